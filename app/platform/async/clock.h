@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDateTime>
+
+#include <chrono>
+#include <coroutine>
+#include <functional>
+#include <memory>
+
+namespace melodeck {
+
+using Milliseconds = std::chrono::milliseconds;
+
+// Time and timers behind one interface, so debounces, back-offs and polls are
+// tested by advancing a fake clock instead of sleeping.
+class Clock
+{
+public:
+    using TimerId = quint64;
+
+    virtual ~Clock() = default;
+
+    virtual QDateTime now() const = 0;
+    // Runs `callback` once after `delay`; the id cancels it.
+    virtual TimerId schedule(Milliseconds delay, std::function<void()> callback) = 0;
+    virtual void cancel(TimerId id) = 0;
+
+    // `co_await clock.sleep(d)` resumes the coroutine after `d`.
+    auto sleep(Milliseconds delay)
+    {
+        struct Awaiter
+        {
+            Clock *clock;
+            Milliseconds delay;
+            bool await_ready() const noexcept { return false; }
+            void await_suspend(std::coroutine_handle<> handle)
+            {
+                clock->schedule(delay, [handle] { handle.resume(); });
+            }
+            void await_resume() const noexcept {}
+        };
+        return Awaiter{this, delay};
+    }
+};
+
+// The real clock: wall time and QTimer single shots on the current thread.
+class SystemClock final : public Clock
+{
+public:
+    SystemClock();
+    ~SystemClock() override;
+
+    QDateTime now() const override;
+    TimerId schedule(Milliseconds delay, std::function<void()> callback) override;
+    void cancel(TimerId id) override;
+
+    static SystemClock &instance();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace melodeck

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+
+#include <deque>
+#include <functional>
+
+namespace melodeck {
+
+// Work "on the next turn of the event loop" and "after the current frame", in one
+// queue that tests can drain deterministically with flush().
+class Scheduler : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Scheduler(QObject *parent = nullptr) : QObject(parent) {}
+
+    void post(std::function<void()> task);
+    // Runs after the next rendered frame; until a window reports frames, on the next turn.
+    void afterFrame(std::function<void()> task);
+    void setFramesReported(bool reported) { m_framesReported = reported; }
+    void frameRendered();
+
+    // Runs every queued task, including those queued while flushing.
+    void flush();
+
+private:
+    void wake();
+
+    std::deque<std::function<void()>> m_tasks;
+    std::deque<std::function<void()>> m_afterFrame;
+    bool m_wakePosted = false;
+    bool m_framesReported = false;
+};
+
+} // namespace melodeck

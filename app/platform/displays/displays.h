@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QRect>
+
+class QScreen;
+
+namespace melodeck {
+
+struct DisplayInfo
+{
+    QString id;
+    QRect geometry; // logical pixels
+    double scale = 1.0;
+    bool primary = false;
+
+    bool operator==(const DisplayInfo &) const = default;
+};
+
+// The connected displays and their changes (for the presentation output).
+class Displays : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    virtual QList<DisplayInfo> displays() const = 0;
+
+Q_SIGNALS:
+    void displaysChanged();
+};
+
+class QtDisplays final : public Displays
+{
+    Q_OBJECT
+public:
+    explicit QtDisplays(QObject *parent = nullptr);
+    QList<DisplayInfo> displays() const override;
+
+private:
+    void watch(QScreen *screen);
+};
+
+} // namespace melodeck

@@ -1,0 +1,27 @@
+#include "platform_providers.h"
+
+#include "secure_storage/keychain_secure_storage.h"
+
+namespace melodeck {
+
+const Provider<std::shared_ptr<SecureStorage>> secureStorageProvider{
+    QStringLiteral("secureStorageProvider"),
+    [](Ref &) -> std::shared_ptr<SecureStorage> { return std::make_shared<KeychainSecureStorage>(); }};
+
+const Provider<std::shared_ptr<AppLifecycle>> appLifecycleProvider{
+    QStringLiteral("appLifecycleProvider"),
+    [](Ref &) -> std::shared_ptr<AppLifecycle> { return std::make_shared<QtAppLifecycle>(); }};
+
+const Provider<std::shared_ptr<UrlOpener>> urlOpenerProvider{
+    QStringLiteral("urlOpenerProvider"),
+    [](Ref &) -> std::shared_ptr<UrlOpener> { return std::make_shared<QtUrlOpener>(); }};
+
+const Provider<std::shared_ptr<Displays>> displaysProvider{
+    QStringLiteral("displaysProvider"),
+    [](Ref &) -> std::shared_ptr<Displays> { return std::make_shared<QtDisplays>(); }};
+
+const Provider<std::shared_ptr<WakeLock>> wakeLockProvider{
+    QStringLiteral("wakeLockProvider"),
+    [](Ref &) -> std::shared_ptr<WakeLock> { return std::make_shared<SystemWakeLock>(); }};
+
+} // namespace melodeck

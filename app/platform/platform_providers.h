@@ -1,0 +1,21 @@
+#pragma once
+
+#include "displays/displays.h"
+#include "lifecycle/app_lifecycle.h"
+#include "registry/provider.h"
+#include "secure_storage/secure_storage.h"
+#include "url_opener/url_opener.h"
+#include "wake_lock/wake_lock.h"
+
+#include <memory>
+
+namespace melodeck {
+
+// The platform facilities, one provider each; tests override them with stand-ins.
+extern const Provider<std::shared_ptr<SecureStorage>> secureStorageProvider;
+extern const Provider<std::shared_ptr<AppLifecycle>> appLifecycleProvider;
+extern const Provider<std::shared_ptr<UrlOpener>> urlOpenerProvider;
+extern const Provider<std::shared_ptr<Displays>> displaysProvider;
+extern const Provider<std::shared_ptr<WakeLock>> wakeLockProvider;
+
+} // namespace melodeck

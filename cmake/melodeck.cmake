@@ -1,0 +1,22 @@
+# Shared build helpers.
+
+# melodeck_add_test(<name> SOURCES <files...> LINKS <targets...> [KEYRING])
+# One QtTest executable per area. Screens render offscreen; KEYRING runs the
+# test inside a private D-Bus session with an unlocked Secret Service.
+function(melodeck_add_test name)
+  cmake_parse_arguments(ARG "KEYRING" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LINKS})
+  target_compile_definitions(${name} PRIVATE
+    MELODECK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    MELODECK_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  if(ARG_KEYRING)
+    add_test(NAME ${name}
+      COMMAND "${PROJECT_SOURCE_DIR}/scripts/with_keyring.sh" $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QML_IMPORT_PATH=${PROJECT_BINARY_DIR}/qml;MELODECK_SCREENSHOT_DIR=${PROJECT_BINARY_DIR}/screenshots;QT_QUICK_BACKEND=software"
+    TIMEOUT 300)
+endfunction()

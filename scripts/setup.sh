@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs whatever a fresh Debian 12 machine lacks to build and test Melodeck,
+# then configures and builds it. Safe to run again: it only installs what is missing.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${MELODECK_BUILD_DIR:-$root/build}"
+
+packages=(
+  build-essential cmake ninja-build ccache pkg-config git
+  qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-tools-dev
+  qt6-websockets-dev qt6-httpserver-dev qt6-pdf-dev qt6-multimedia-dev qt6-svg-dev
+  qt6-charts-dev qt6-qpa-plugins qt6-l10n-tools
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
+  qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
+  qml6-module-qttest qml6-module-qtquick-shapes qml6-module-qt-labs-platform
+  qml6-module-qtmultimedia qml6-module-qtcharts
+  qcoro-qt6-dev qtkeychain-qt6-dev nlohmann-json3-dev libicu-dev libbenchmark-dev
+  libgl-dev libxkbcommon-dev
+  fonts-inter fonts-noto-core
+  dbus dbus-x11 gnome-keyring xvfb xauth
+  nodejs npm
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=""
+  [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+  $sudo_cmd apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The icon font ships in an npm package, pinned in third_party/npm/package.json.
+if [ ! -f "$root/third_party/npm/node_modules/@phosphor-icons/web/src/regular/Phosphor.ttf" ]; then
+  (cd "$root/third_party/npm" && npm ci --no-audit --no-fund --loglevel=error)
+fi
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${MELODECK_BUILD_TYPE:-RelWithDebInfo}"
+cmake --build "$build" --parallel "$(nproc)"

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "fake_clock.h"
+#include "in_memory_secure_storage.h"
+#include "platform_providers.h"
+#include "preferences/shared_preferences_provider.h"
+#include "registry/provider_container.h"
+
+#include <QCoroTask>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace melodeck::test {
+
+// A registry for one test: a fake clock, preferences in a temporary folder and
+// an in-memory credential store, plus any overrides the test adds.
+struct TestRegistry
+{
+    explicit TestRegistry(std::vector<Override> overrides = {}, RetryPolicy retry = defaultRetryPolicy)
+        : preferences(PreferencesStore::open(dir.filePath(QStringLiteral("preferences.json")))),
+          secureStorage(std::make_shared<InMemorySecureStorage>())
+    {
+        overrides.push_back(sharedPreferencesProvider.overrideWithValue(preferences.get()));
+        overrides.push_back(secureStorageProvider.overrideWithValue(secureStorage));
+        container = std::make_unique<ProviderContainer>(
+            ProviderContainer::Options{std::move(overrides), std::move(retry), &clock});
+    }
+
+    // Runs queued work until nothing is left at this instant.
+    void settle()
+    {
+        for (int i = 0; i < 5; ++i) {
+            container->scheduler().flush();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    QTemporaryDir dir;
+    FakeClock clock;
+    std::unique_ptr<PreferencesStore> preferences;
+    std::shared_ptr<InMemorySecureStorage> secureStorage;
+    std::unique_ptr<ProviderContainer> container;
+};
+
+// Waits for a coroutine's result by spinning the event loop (tests only).
+template<typename T>
+T await(QCoro::Task<T> task)
+{
+    return QCoro::waitFor(std::move(task));
+}
+
+} // namespace melodeck::test
