@@ -1,0 +1,28 @@
+#include "models/api/song_tags.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace melodeck {
+
+QStringList normalizeSongTags(const QStringList &tags)
+{
+    QStringList normalized;
+    QSet<QString> seen;
+    for (const QString &tag : tags) {
+        const QString trimmed = tag.trimmed();
+        if (trimmed.isEmpty())
+            continue;
+        const QString key = trimmed.toUpper();
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        normalized.append(trimmed);
+    }
+    std::sort(normalized.begin(), normalized.end(),
+              [](const QString &a, const QString &b) { return a.toUpper() < b.toUpper(); });
+    return normalized;
+}
+
+} // namespace melodeck
