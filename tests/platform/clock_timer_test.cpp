@@ -1,0 +1,61 @@
+#include "async/clock_timer.h"
+#include "fake_clock.h"
+
+#include <QCoroTask>
+
+#include <QTest>
+
+using namespace melodeck;
+using namespace std::chrono_literals;
+
+class ClockTimerTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void restartingDebounces()
+    {
+        test::FakeClock clock;
+        ClockTimer timer(clock);
+        int fired = 0;
+        for (int i = 0; i < 3; ++i) {
+            timer.start(700ms, [&] { ++fired; });
+            clock.advance(300ms);
+        }
+        QCOMPARE(fired, 0);
+        clock.advance(400ms);
+        QCOMPARE(fired, 1);
+        QVERIFY(!timer.isActive());
+    }
+
+    void periodicUntilStoppedOrDestroyed()
+    {
+        test::FakeClock clock;
+        int fired = 0;
+        {
+            ClockTimer timer(clock);
+            timer.start(15s, [&] { ++fired; }, true);
+            clock.advance(46s);
+            QCOMPARE(fired, 3);
+        }
+        clock.advance(60s);
+        QCOMPARE(fired, 3);
+        QCOMPARE(clock.pendingTimers(), 0);
+    }
+
+    void sleepResumesAtTheDueTime()
+    {
+        test::FakeClock clock;
+        bool done = false;
+        auto task = [&]() -> QCoro::Task<> {
+            co_await clock.sleep(1s);
+            done = true;
+        }();
+        clock.advance(999ms);
+        QVERIFY(!done);
+        clock.advance(1ms);
+        QVERIFY(done);
+    }
+};
+
+QTEST_GUILESS_MAIN(ClockTimerTest)
+#include "clock_timer_test.moc"
