@@ -32,6 +32,8 @@ class JsonReader
 public:
     // Throws when json is not an object.
     JsonReader(const nlohmann::ordered_json &json, std::string recordName);
+    // The reader keeps a reference to the object, so it must outlive the reader.
+    JsonReader(nlohmann::ordered_json &&json, std::string recordName) = delete;
 
     // The key's value, or nullptr when the key is missing or null.
     const nlohmann::ordered_json *value(std::string_view key) const;
