@@ -9,6 +9,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   components
   features/chords
   features/auth
+  startup
 )
 # A developer working on a few folders can configure just those (and what they use):
 #   cmake -DMELODECK_SUBSYSTEMS="platform;models/api;core" ...

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "registry/provider_container.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace melodeck {
+
+// The root view's state: refreshes the chord catalogue and checks for updates
+// after the first frame, and checks again on every return to the foreground.
+class MelodeckApp : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MelodeckApp(ProviderContainer &container, QObject *parent = nullptr);
+
+private:
+    void afterFirstFrame();
+    void checkForUpdates();
+
+    ProviderContainer &m_container;
+};
+
+} // namespace melodeck

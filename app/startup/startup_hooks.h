@@ -1,0 +1,20 @@
+#pragma once
+
+#include "registry/provider.h"
+
+#include <QCoroTask>
+
+#include <functional>
+
+namespace melodeck {
+
+// Work the root view starts after the first frame and on returning to the
+// foreground. Each subsystem that owns the work provides it here.
+using ChordCatalogRefresh = std::function<QCoro::Task<>()>;
+using AppUpdateCheck = std::function<QCoro::Task<>(bool force)>;
+
+extern const Provider<ChordCatalogRefresh> chordCatalogRefreshProvider;
+// This build has no update channel yet, so a check completes at once.
+extern const Provider<AppUpdateCheck> appUpdateCheckProvider;
+
+} // namespace melodeck
