@@ -28,6 +28,20 @@ inline Json withKey(Json object, const char *key, const QByteArray &valueText)
     return object;
 }
 
+// A copy of object with every key of patch set to its value; the text "<missing>" removes the
+// key instead (unlike a JSON merge patch, null is kept as null).
+inline Json patched(Json object, const QByteArray &patchText)
+{
+    const Json patch = parseJson(patchText);
+    for (const auto &[key, value] : patch.items()) {
+        if (value.is_string() && value.get<std::string>() == "<missing>")
+            object.erase(key);
+        else
+            object[key] = value;
+    }
+    return object;
+}
+
 // The message of the RecordFormatError that read throws, or an empty text when it succeeds.
 inline QString formatErrorOf(const std::function<void()> &read)
 {
