@@ -8,8 +8,7 @@
 namespace melodeck {
 
 // Rows keyed by id, kept in document order; read-only once built.
-template<typename Row>
-class CatalogTable
+template <typename Row> class CatalogTable
 {
 public:
     // Returns false when the id is empty or already present.
