@@ -13,8 +13,8 @@ public:
     struct Fields
     {
         qint64 id = 0;
-        QString name;
-        QString publicUrl;
+        QString name = {};
+        QString publicUrl = {};
     };
 
     BackgroundImageResponse() = default;

@@ -19,12 +19,12 @@ public:
     {
         qint64 id = 0;
         qint64 organizationId = 0;
-        QString organizationName;
-        std::optional<QString> organizationImageUrl;
+        QString organizationName = {};
+        std::optional<QString> organizationImageUrl = {};
         qint64 userId = 0;
-        std::optional<QString> email;
+        std::optional<QString> email = {};
         MemberStatus status = MemberStatus::pending;
-        std::optional<QDateTime> joinedAt;
+        std::optional<QDateTime> joinedAt = {};
         bool canEditOrganization = false;
         bool canEditSongs = false;
         bool canEditSongbooks = false;

@@ -16,7 +16,7 @@ public:
     struct Fields
     {
         qint64 id = 0;
-        QString title;
+        QString title = {};
     };
 
     MediaSetlistReference() = default;
@@ -38,17 +38,17 @@ public:
     struct Fields
     {
         qint64 id = 0;
-        QString kind;
-        QString name;
-        QString extension;
-        QString contentType;
-        std::optional<double> durationSeconds;
-        QString publicUrl;
-        std::optional<QString> thumbnailUrl;
+        QString kind = {};
+        QString name = {};
+        QString extension = {};
+        QString contentType = {};
+        std::optional<double> durationSeconds = {};
+        QString publicUrl = {};
+        std::optional<QString> thumbnailUrl = {};
         QString processingStatus = QStringLiteral("done");
         // As sent; not reconciled with usedInSetlists.
         qint64 usedInSetlistCount = 0;
-        QList<MediaSetlistReference> usedInSetlists;
+        QList<MediaSetlistReference> usedInSetlists = {};
     };
 
     MediaResponse() = default;

@@ -18,12 +18,12 @@ public:
     struct Fields
     {
         qint64 id = 0;
-        QString name;
+        QString name = {};
         qint64 ownerId = 0;
         OrganizationType organizationType = OrganizationType::church;
-        std::optional<QString> imageUrl;
-        QDateTime createdAt;
-        std::optional<qint64> memberCount;
+        std::optional<QString> imageUrl = {};
+        QDateTime createdAt = {};
+        std::optional<qint64> memberCount = {};
     };
 
     OrganizationResponse() = default;

@@ -18,15 +18,15 @@ public:
     // cleared). clearError drops the error and its trace whatever else is given.
     struct Changes
     {
-        std::optional<QList<T>> items;
-        std::optional<qint64> pageSize;
-        std::optional<qint64> lastLoadedPage;
-        std::optional<qint64> lastPageItemCount;
-        std::optional<qint64> totalItems;
-        std::optional<bool> isInitialLoading;
-        std::optional<bool> isLoadingMore;
-        std::exception_ptr error;
-        std::optional<QString> stackTrace;
+        std::optional<QList<T>> items = {};
+        std::optional<qint64> pageSize = {};
+        std::optional<qint64> lastLoadedPage = {};
+        std::optional<qint64> lastPageItemCount = {};
+        std::optional<qint64> totalItems = {};
+        std::optional<bool> isInitialLoading = {};
+        std::optional<bool> isLoadingMore = {};
+        std::exception_ptr error = {};
+        std::optional<QString> stackTrace = {};
         bool clearError = false;
     };
 

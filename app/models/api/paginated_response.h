@@ -20,7 +20,7 @@ public:
         qint64 page = 1;
         qint64 pageSize = 0;
         qint64 totalItems = 0;
-        std::optional<qint64> unreadCount;
+        std::optional<qint64> unreadCount = {};
     };
 
     PaginationMeta() = default;

@@ -16,11 +16,11 @@ public:
     {
         qint64 id = 0;
         qint64 userId = 0;
-        std::optional<QString> firstName;
-        std::optional<QString> lastName;
-        std::optional<QString> profilePhotoUrl;
+        std::optional<QString> firstName = {};
+        std::optional<QString> lastName = {};
+        std::optional<QString> profilePhotoUrl = {};
         // The participant's accent theme in its text form; avatars take their colours from it.
-        std::optional<QString> appThemeIndex;
+        std::optional<QString> appThemeIndex = {};
     };
 
     ParticipantResponse() = default;

@@ -18,14 +18,14 @@ public:
     struct Fields
     {
         qint64 id = 0;
-        QString title;
-        std::optional<QString> alternativeTitle;
-        std::optional<QString> artist;
-        std::optional<SongCreatorResponse> creator;
-        std::optional<qint64> organizationId;
+        QString title = {};
+        std::optional<QString> alternativeTitle = {};
+        std::optional<QString> artist = {};
+        std::optional<SongCreatorResponse> creator = {};
+        std::optional<qint64> organizationId = {};
         qint64 recordingsCount = 0;
-        QDateTime deletedAt;
-        QDateTime restoreExpiresAt;
+        QDateTime deletedAt = {};
+        QDateTime restoreExpiresAt = {};
     };
 
     RecentlyDeletedSongResponse() = default;

@@ -16,8 +16,8 @@ public:
     {
         qint64 id = 0;
         QString label = QStringLiteral("Recording");
-        QString playbackUrl;
-        std::optional<qint64> durationSeconds;
+        QString playbackUrl = {};
+        std::optional<qint64> durationSeconds = {};
     };
 
     RecordingResponse() = default;

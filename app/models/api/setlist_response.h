@@ -22,33 +22,33 @@ public:
     struct Fields
     {
         qint64 id = 0;
-        QString title;
+        QString title = {};
         // Held in local time.
-        std::optional<QDateTime> performanceDate;
+        std::optional<QDateTime> performanceDate = {};
         // Minutes before the performance date; absent means no reminder.
-        std::optional<qint64> reminderMinutesBefore;
-        std::optional<qint64> venueId;
+        std::optional<qint64> reminderMinutesBefore = {};
+        std::optional<qint64> venueId = {};
         qint64 userId = 0;
         // Absent for a personal set list.
-        std::optional<qint64> organizationId;
+        std::optional<qint64> organizationId = {};
         SetlistType setType = SetlistType::performance;
-        QDateTime createdAt;
-        QDateTime updatedAt;
-        QList<ParticipantResponse> participants;
+        QDateTime createdAt = {};
+        QDateTime updatedAt = {};
+        QList<ParticipantResponse> participants = {};
         qint64 unreadChatCount = 0;
         bool isChatParticipant = false;
         bool chatAvailable = false;
-        std::optional<qint64> songCount;
+        std::optional<qint64> songCount = {};
         bool hasActiveSession = false;
     };
 
     // The fields copyWith can replace; a field left out keeps its value.
     struct Changes
     {
-        std::optional<bool> hasActiveSession;
-        std::optional<bool> isChatParticipant;
-        std::optional<QList<ParticipantResponse>> participants;
-        std::optional<qint64> unreadChatCount;
+        std::optional<bool> hasActiveSession = {};
+        std::optional<bool> isChatParticipant = {};
+        std::optional<QList<ParticipantResponse>> participants = {};
+        std::optional<qint64> unreadChatCount = {};
     };
 
     SetlistResponse() = default;

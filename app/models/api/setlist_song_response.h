@@ -22,11 +22,11 @@ public:
         qint64 songId = 0;
         qint64 orderIndex = 0;
         qint64 transposeSteps = 0;
-        std::optional<SongResponse> song;
-        std::optional<QString> songTitle;
-        std::optional<QString> songAlternativeTitle;
-        std::optional<QString> songContent;
-        std::optional<QString> songOriginalKey;
+        std::optional<SongResponse> song = {};
+        std::optional<QString> songTitle = {};
+        std::optional<QString> songAlternativeTitle = {};
+        std::optional<QString> songContent = {};
+        std::optional<QString> songOriginalKey = {};
     };
 
     SetlistSongResponse() = default;

@@ -15,13 +15,13 @@ class SongChordIssue
 public:
     struct Fields
     {
-        QString code;
-        std::optional<QString> token;
-        std::optional<QString> field;
-        std::optional<qint64> tokenIndex;
-        std::optional<qint64> startUtf16;
-        std::optional<qint64> endUtf16;
-        QStringList candidates;
+        QString code = {};
+        std::optional<QString> token = {};
+        std::optional<QString> field = {};
+        std::optional<qint64> tokenIndex = {};
+        std::optional<qint64> startUtf16 = {};
+        std::optional<qint64> endUtf16 = {};
+        QStringList candidates = {};
         bool blocking = false;
     };
 

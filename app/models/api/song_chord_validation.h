@@ -18,9 +18,9 @@ public:
     struct Fields
     {
         QString status = QStringLiteral("not_checked");
-        std::optional<qint64> schemaVersion;
-        std::optional<qint64> catalogRevision;
-        QList<SongChordIssue> issues;
+        std::optional<qint64> schemaVersion = {};
+        std::optional<qint64> catalogRevision = {};
+        QList<SongChordIssue> issues = {};
     };
 
     SongChordValidation() = default;

@@ -15,10 +15,10 @@ public:
     struct Fields
     {
         qint64 id = 0;
-        std::optional<QString> fullName;
-        std::optional<QString> firstName;
-        std::optional<QString> lastName;
-        std::optional<QString> profilePhotoUrl;
+        std::optional<QString> fullName = {};
+        std::optional<QString> firstName = {};
+        std::optional<QString> lastName = {};
+        std::optional<QString> profilePhotoUrl = {};
     };
 
     SongCreatorResponse() = default;

@@ -15,7 +15,7 @@ public:
     struct Fields
     {
         qint64 id = 0;
-        std::optional<qint64> organizationId;
+        std::optional<qint64> organizationId = {};
     };
 
     SongIdItem() = default;

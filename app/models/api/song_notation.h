@@ -16,7 +16,7 @@ class SongNotationSource
 public:
     struct Fields
     {
-        std::optional<qint64> importId;
+        std::optional<qint64> importId = {};
         qint64 sourceIndex = 0;
     };
 
@@ -37,8 +37,8 @@ class SongNotationConversion
 public:
     struct Fields
     {
-        QString from;
-        QString to;
+        QString from = {};
+        QString to = {};
         qint64 count = 0;
     };
 
@@ -61,17 +61,17 @@ public:
     struct Fields
     {
         qint64 segmentIndex = 0;
-        SongNotationSource source;
-        std::optional<QString> profileId;
-        QString mode;
-        QStringList evidence;
-        QList<SongNotationConversion> conversions;
+        SongNotationSource source = {};
+        std::optional<QString> profileId = {};
+        QString mode = {};
+        QStringList evidence = {};
+        QList<SongNotationConversion> conversions = {};
         qint64 unresolvedCount = 0;
-        std::optional<QString> suggestedProfileId;
+        std::optional<QString> suggestedProfileId = {};
         bool correctable = false;
         // Start and end offset in UTF-16 code units when the service sends two integers.
-        std::optional<QList<qint64>> rangeUtf16;
-        std::optional<QString> rawText;
+        std::optional<QList<qint64>> rangeUtf16 = {};
+        std::optional<QString> rawText = {};
     };
 
     SongNotationSegment() = default;
@@ -100,7 +100,7 @@ class SongNotation
 public:
     struct Fields
     {
-        QList<SongNotationSegment> segments;
+        QList<SongNotationSegment> segments = {};
     };
 
     SongNotation() = default;

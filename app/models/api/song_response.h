@@ -21,32 +21,32 @@ public:
     struct Fields
     {
         qint64 id = 0;
-        QString title;
-        std::optional<QString> alternativeTitle;
-        QString content;
-        std::optional<QString> author;
-        std::optional<qint64> tempoBpm;
-        std::optional<QString> timeSignature;
-        std::optional<QString> description;
-        std::optional<QString> note;
-        std::optional<QString> originalKey;
-        std::optional<QString> toneRangeLow;
-        std::optional<QString> toneRangeHigh;
-        std::optional<QString> audioUrl;
+        QString title = {};
+        std::optional<QString> alternativeTitle = {};
+        QString content = {};
+        std::optional<QString> author = {};
+        std::optional<qint64> tempoBpm = {};
+        std::optional<QString> timeSignature = {};
+        std::optional<QString> description = {};
+        std::optional<QString> note = {};
+        std::optional<QString> originalKey = {};
+        std::optional<QString> toneRangeLow = {};
+        std::optional<QString> toneRangeHigh = {};
+        std::optional<QString> audioUrl = {};
         qint64 recordingsCount = 0;
         qint64 userId = 0;
-        std::optional<SongCreatorResponse> creator;
-        std::optional<qint64> organizationId;
-        std::optional<qint64> originalSongId;
-        QStringList tags;
+        std::optional<SongCreatorResponse> creator = {};
+        std::optional<qint64> organizationId = {};
+        std::optional<qint64> originalSongId = {};
+        QStringList tags = {};
         bool isFavorite = false;
-        std::optional<QDateTime> lastOpenedAt;
-        QDateTime createdAt;
-        QDateTime updatedAt;
+        std::optional<QDateTime> lastOpenedAt = {};
+        QDateTime createdAt = {};
+        QDateTime updatedAt = {};
         // The song's edit version on the service; edits send it back as their base version.
         qint64 version = 0;
-        SongChordValidation chordValidation;
-        std::optional<SongNotation> notation;
+        SongChordValidation chordValidation = {};
+        std::optional<SongNotation> notation = {};
     };
 
     SongResponse() = default;

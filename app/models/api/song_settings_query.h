@@ -15,8 +15,8 @@ public:
     struct Fields
     {
         qint64 songId = 0;
-        std::optional<qint64> setlistId;
-        QString cacheScope;
+        std::optional<qint64> setlistId = {};
+        QString cacheScope = {};
     };
 
     SongSettingsQuery() = default;

@@ -30,7 +30,7 @@ public:
         bool songPreviewChordColorIsWhite = true;
         double songPreviewChordOpacity = 1.0;
         QString source = QStringLiteral("default");
-        std::optional<QDateTime> updatedAt;
+        std::optional<QDateTime> updatedAt = {};
     };
 
     SongSettingsResponse() = default;

@@ -16,14 +16,14 @@ public:
     struct Fields
     {
         qint64 id = 0;
-        QString name;
-        std::optional<QString> coverColor;
-        std::optional<QString> coverIcon;
-        std::optional<QString> coverImageUrl;
-        std::optional<qint64> organizationId;
-        QDateTime createdAt;
-        QDateTime updatedAt;
-        std::optional<qint64> songCount;
+        QString name = {};
+        std::optional<QString> coverColor = {};
+        std::optional<QString> coverIcon = {};
+        std::optional<QString> coverImageUrl = {};
+        std::optional<qint64> organizationId = {};
+        QDateTime createdAt = {};
+        QDateTime updatedAt = {};
+        std::optional<qint64> songCount = {};
     };
 
     SongbookResponse() = default;

@@ -16,7 +16,7 @@ class StandardMeta
 public:
     struct Fields
     {
-        QString message;
+        QString message = {};
     };
 
     StandardMeta() = default;

@@ -12,8 +12,8 @@ class TokenPair
 public:
     struct Fields
     {
-        QString accessToken;
-        QString refreshToken;
+        QString accessToken = {};
+        QString refreshToken = {};
     };
 
     TokenPair() = default;

@@ -37,7 +37,7 @@ public:
         bool inlineChordAutocomplete = true;
         // Kept only to be written back.
         bool inherited = false;
-        std::optional<QString> deviceId;
+        std::optional<QString> deviceId = {};
     };
 
     UserAppSettingsResponse() = default;

@@ -17,12 +17,12 @@ public:
     struct Fields
     {
         qint64 id = 0;
-        std::optional<QString> email;
-        std::optional<QString> firstName;
-        std::optional<QString> lastName;
-        std::optional<QString> profilePhotoUrl;
-        QString languageCode;
-        std::optional<UserAppSettingsResponse> appSettings;
+        std::optional<QString> email = {};
+        std::optional<QString> firstName = {};
+        std::optional<QString> lastName = {};
+        std::optional<QString> profilePhotoUrl = {};
+        QString languageCode = {};
+        std::optional<UserAppSettingsResponse> appSettings = {};
         bool admin = false;
     };
 

@@ -15,8 +15,8 @@ public:
     struct Fields
     {
         qint64 id = 0;
-        QString name;
-        std::optional<QString> address;
+        QString name = {};
+        std::optional<QString> address = {};
         qint64 organizationId = 0;
     };
 
