@@ -1,0 +1,96 @@
+#include "localization/locale_format.h"
+
+#include <unicode/datefmt.h>
+#include <unicode/dtptngen.h>
+#include <unicode/numfmt.h>
+#include <unicode/plurrule.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+namespace {
+
+icu::UnicodeString toIcu(const QString &text)
+{
+    return icu::UnicodeString(reinterpret_cast<const char16_t *>(text.utf16()),
+                              static_cast<int32_t>(text.size()));
+}
+
+QString fromIcu(const icu::UnicodeString &text)
+{
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+icu::Locale icuLocale(const QString &intlLocaleName)
+{
+    return icu::Locale(intlLocaleName.toLatin1().constData());
+}
+
+QString formatWithPattern(const QDateTime &dateTime, const icu::UnicodeString &pattern,
+                          const QString &intlLocaleName)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    icu::SimpleDateFormat format(pattern, icuLocale(intlLocaleName), status);
+    if (U_FAILURE(status))
+        return {};
+    icu::UnicodeString result;
+    format.format(static_cast<UDate>(dateTime.toMSecsSinceEpoch()), result);
+    return fromIcu(result);
+}
+
+} // namespace
+
+QString datePatternForSkeleton(const QString &skeleton, const QString &intlLocaleName)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(icuLocale(intlLocaleName), status));
+    if (U_FAILURE(status) || !generator)
+        return {};
+    const icu::UnicodeString pattern = generator->getBestPattern(toIcu(skeleton), status);
+    return U_FAILURE(status) ? QString() : fromIcu(pattern);
+}
+
+QString formatDateSkeleton(const QDateTime &dateTime, const QString &skeleton,
+                           const QString &intlLocaleName)
+{
+    const QString pattern = datePatternForSkeleton(skeleton, intlLocaleName);
+    if (pattern.isEmpty())
+        return {};
+    return formatWithPattern(dateTime, toIcu(pattern), intlLocaleName);
+}
+
+QString formatDatePattern(const QDateTime &dateTime, const QString &pattern,
+                          const QString &intlLocaleName)
+{
+    return formatWithPattern(dateTime, toIcu(pattern), intlLocaleName);
+}
+
+QString formatNumber(double value, const QString &intlLocaleName)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::NumberFormat> format(
+        icu::NumberFormat::createInstance(icuLocale(intlLocaleName), status));
+    if (U_FAILURE(status) || !format)
+        return QString::number(value);
+    icu::UnicodeString result;
+    format->format(value, result);
+    return fromIcu(result);
+}
+
+QString pluralCategory(double count, const QString &intlLocaleName)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::PluralRules> rules(
+        icu::PluralRules::forLocale(icuLocale(intlLocaleName), status));
+    if (U_FAILURE(status) || !rules)
+        return u"other"_s;
+    return fromIcu(rules->select(count));
+}
+
+} // namespace melodeck

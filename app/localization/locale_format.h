@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace melodeck {
+
+// Locale-aware texts through ICU, by date-format locale name ("pt_BR", "sr_Latn").
+
+// The locale's pattern for a skeleton such as "yMd" or "yMMMd"; empty when ICU has none.
+QString datePatternForSkeleton(const QString &skeleton, const QString &intlLocaleName);
+// The date-time written with the locale's pattern for `skeleton`, in local time.
+QString formatDateSkeleton(const QDateTime &dateTime, const QString &skeleton,
+                           const QString &intlLocaleName);
+// The date-time written with a literal pattern ("MMM y"), in local time.
+QString formatDatePattern(const QDateTime &dateTime, const QString &pattern,
+                          const QString &intlLocaleName);
+// The number with the locale's digits and grouping.
+QString formatNumber(double value, const QString &intlLocaleName);
+// The plural category of `count` in the locale: "zero", "one", "two", "few", "many" or "other".
+QString pluralCategory(double count, const QString &intlLocaleName);
+
+} // namespace melodeck

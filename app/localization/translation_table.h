@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <stdexcept>
+
+namespace melodeck {
+
+class TranslationTableError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One locale's texts by dotted key. In the JSON file nested objects make the key's parts
+// ({"nav": {"home": "Home"}} is "nav.home"); an object whose keys are plural categories
+// (zero, one, two, few, many, other, with "other" present) is one plural text.
+class TranslationTable
+{
+public:
+    TranslationTable() = default;
+    // Throws TranslationTableError when the text is not a table.
+    static TranslationTable fromJson(const QByteArray &json);
+
+    std::optional<QString> text(const QString &key) const;
+    // The form of the plural category, else the "other" form; none when the key is no plural.
+    std::optional<QString> pluralForm(const QString &key, const QString &category) const;
+    bool contains(const QString &key) const;
+    QStringList keys() const;
+    bool isEmpty() const { return m_texts.isEmpty() && m_plurals.isEmpty(); }
+
+private:
+    QHash<QString, QString> m_texts;
+    QHash<QString, QHash<QString, QString>> m_plurals;
+    friend class TranslationTableReader;
+};
+
+} // namespace melodeck

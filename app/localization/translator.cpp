@@ -1,0 +1,147 @@
+#include "localization/translator.h"
+
+#include "localization/app_language.h"
+#include "localization/locale_format.h"
+#include "preferences/preferences_store.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcLocalization, "melodeck.localization")
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+namespace {
+const QString kLocalePreference = u"interface_locale"_s;
+}
+
+Translator::Translator(QString tableDirectory, QObject *parent)
+    : QObject(parent), m_tableDirectory(std::move(tableDirectory))
+{
+    m_english = loadTable(AppLocale::english());
+}
+
+Translator &Translator::instance()
+{
+    static Translator translator;
+    return translator;
+}
+
+QString Translator::bundledTableDirectory()
+{
+    return u":/melodeck/translations"_s;
+}
+
+QString Translator::intlLocaleName() const
+{
+    return intlLocaleNameFor(m_locale);
+}
+
+TranslationTable Translator::loadTable(const AppLocale &locale) const
+{
+    QFile file(m_tableDirectory + u'/' + locale.tag(u'-') + u".json"_s);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        throw TranslationTableError("cannot open " + file.fileName().toStdString());
+    return TranslationTable::fromJson(file.readAll());
+}
+
+void Translator::setLocale(const AppLocale &locale)
+{
+    const AppLocale target = appLanguageFor(locale).locale;
+    TranslationTable table = target == AppLocale::english() ? m_english : loadTable(target);
+    const bool changed = target != m_locale;
+    m_locale = target;
+    m_current = std::move(table);
+    if (changed)
+        Q_EMIT localeChanged();
+    if (m_preferences) {
+        try {
+            m_preferences->setString(kLocalePreference, target.tag(u'-'));
+        } catch (const PreferencesError &error) {
+            // The switch stands; only the next start falls back to the system language.
+            qCWarning(lcLocalization) << "Could not save the interface language" << error.what();
+        }
+    }
+}
+
+void Translator::attachPreferences(PreferencesStore *preferences)
+{
+    m_preferences = nullptr;
+    if (preferences) {
+        if (const auto saved = preferences->getString(kLocalePreference)) {
+            try {
+                setLocale(AppLocale::fromTag(*saved));
+            } catch (const TranslationTableError &error) {
+                qCWarning(lcLocalization) << "Could not restore" << *saved << error.what();
+            }
+        }
+    }
+    m_preferences = preferences;
+}
+
+void Translator::setTableDirectory(const QString &directory)
+{
+    m_tableDirectory = directory;
+    m_english = loadTable(AppLocale::english());
+    m_current = m_locale == AppLocale::english() ? m_english : loadTable(m_locale);
+    Q_EMIT localeChanged();
+}
+
+QString Translator::substitute(QString text, const QVariantMap &args) const
+{
+    for (auto it = args.constBegin(); it != args.constEnd(); ++it) {
+        const QVariant &value = it.value();
+        const bool numeric = value.typeId() == QMetaType::Int ||
+                             value.typeId() == QMetaType::LongLong ||
+                             value.typeId() == QMetaType::Double;
+        text.replace(u'{' + it.key() + u'}',
+                     numeric ? formatNumber(value.toDouble(), intlLocaleName()) : value.toString());
+    }
+    return text;
+}
+
+QString Translator::text(const QString &key, const QVariantMap &args) const
+{
+    std::optional<QString> found = m_current.text(key);
+    if (!found)
+        found = m_english.text(key);
+    if (!found) {
+        qCWarning(lcLocalization) << "Missing translation" << key;
+        return key;
+    }
+    return substitute(*found, args);
+}
+
+QString Translator::plural(const QString &key, double count, const QVariantMap &args) const
+{
+    QVariantMap all = args;
+    all.insert(u"count"_s, count);
+    std::optional<QString> form =
+        m_current.pluralForm(key, pluralCategory(count, intlLocaleName()));
+    if (!form && !m_current.contains(key))
+        form = m_english.pluralForm(key, pluralCategory(count, u"en"_s));
+    if (!form)
+        return text(key, all);
+    return substitute(*form, all);
+}
+
+bool Translator::hasKey(const QString &key) const
+{
+    return m_current.contains(key) || m_english.contains(key);
+}
+
+QString Tr::t(const QString &key, const QVariantMap &args)
+{
+    return Translator::instance().text(key, args);
+}
+
+QString Tr::plural(const QString &key, double count, const QVariantMap &args)
+{
+    return Translator::instance().plural(key, count, args);
+}
+
+} // namespace melodeck

@@ -1,0 +1,68 @@
+#include "localization/translator_bridge.h"
+
+#include "localization/app_language.h"
+#include "localization/locale_format.h"
+#include "localization/translator.h"
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcLocalization)
+
+namespace melodeck {
+
+TranslatorBridge::TranslatorBridge(Translator &translator, QObject *parent)
+    : QObject(parent), m_translator(translator)
+{
+    connect(&m_translator, &Translator::localeChanged, this, [this] {
+        ++m_revision;
+        Q_EMIT localeChanged();
+    });
+}
+
+TranslatorBridge *TranslatorBridge::create(QQmlEngine *, QJSEngine *)
+{
+    return new TranslatorBridge(Translator::instance());
+}
+
+QString TranslatorBridge::localeTag() const
+{
+    return m_translator.locale().tag(u'-');
+}
+
+QString TranslatorBridge::intlLocaleName() const
+{
+    return m_translator.intlLocaleName();
+}
+
+QString TranslatorBridge::text(const QString &key, const QVariantMap &args) const
+{
+    return m_translator.text(key, args);
+}
+
+QString TranslatorBridge::plural(const QString &key, double count, const QVariantMap &args) const
+{
+    return m_translator.plural(key, count, args);
+}
+
+bool TranslatorBridge::setLanguage(const QString &tag)
+{
+    try {
+        m_translator.setLocale(AppLocale::fromTag(tag));
+        return true;
+    } catch (const TranslationTableError &error) {
+        qCWarning(lcLocalization) << "Could not switch to" << tag << error.what();
+        return false;
+    }
+}
+
+QString TranslatorBridge::formatNumber(double value) const
+{
+    return melodeck::formatNumber(value, m_translator.intlLocaleName());
+}
+
+QString TranslatorBridge::formatDate(const QDateTime &dateTime, const QString &skeleton) const
+{
+    return formatDateSkeleton(dateTime, skeleton, m_translator.intlLocaleName());
+}
+
+} // namespace melodeck

@@ -1,0 +1,141 @@
+#include "localization/translator.h"
+#include "preferences/preferences_store.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
+
+using namespace melodeck;
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kFixtures = QStringLiteral(MELODECK_SOURCE_DIR "/tests/localization/fixtures");
+}
+
+class TranslatorTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { Translator::instance().setTableDirectory(kFixtures); }
+    void cleanup()
+    {
+        Translator::instance().setLocale(AppLocale::english());
+        Translator::instance().setTableDirectory(Translator::bundledTableDirectory());
+    }
+
+    void looksUpDottedKeysWithEnglishBehind()
+    {
+        Translator translator(kFixtures);
+        QCOMPARE(translator.text(u"nav.home"_s), u"Home"_s);
+        translator.setLocale(AppLocale::fromTag(u"ru"_s));
+        QCOMPARE(translator.text(u"nav.home"_s), u"Главная"_s);
+        QCOMPARE(translator.text(u"nav.songs"_s), u"Songs"_s);
+        QCOMPARE(translator.text(u"no.such.key"_s), u"no.such.key"_s);
+    }
+
+    void supportedLanguageWithoutTableFallsBackToEnglish()
+    {
+        Translator translator(kFixtures);
+        translator.setLocale(AppLocale::fromTag(u"ko"_s));
+        QCOMPARE(translator.locale().tag(), u"ko"_s);
+        QCOMPARE(translator.text(u"nav.home"_s), u"Home"_s);
+    }
+
+    void unsupportedLocaleSwitchesToEnglish()
+    {
+        Translator translator(kFixtures);
+        translator.setLocale(AppLocale::fromTag(u"de"_s));
+        translator.setLocale(AppLocale::fromTag(u"ja"_s));
+        QCOMPARE(translator.locale().tag(), u"en"_s);
+        QCOMPARE(translator.text(u"nav.home"_s), u"Home"_s);
+    }
+
+    void namedArgumentsAreFilledIn()
+    {
+        Translator translator(kFixtures);
+        translator.setLocale(AppLocale::fromTag(u"de"_s));
+        QCOMPARE(translator.text(u"greeting"_s, {{u"name"_s, u"Ana"_s}}), u"Hallo, Ana"_s);
+    }
+
+    void pluralFormsFollowTheLocaleRules_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("en one") << u"en"_s << 1 << u"1 song"_s;
+        QTest::newRow("en zero") << u"en"_s << 0 << u"0 songs"_s;
+        QTest::newRow("en grouped") << u"en"_s << 1200 << u"1,200 songs"_s;
+        QTest::newRow("ru one") << u"ru"_s << 21 << u"21 песня"_s;
+        QTest::newRow("ru few") << u"ru"_s << 3 << u"3 песни"_s;
+        QTest::newRow("ru many") << u"ru"_s << 5 << u"5 песен"_s;
+        // German has no table entry: English forms with German digits.
+        QTest::newRow("de fallback") << u"de"_s << 1200 << u"1.200 songs"_s;
+    }
+    void pluralFormsFollowTheLocaleRules()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, count);
+        QFETCH(QString, expected);
+        Translator translator(kFixtures);
+        translator.setLocale(AppLocale::fromTag(locale));
+        QCOMPARE(translator.plural(u"songs.count"_s, count), expected);
+    }
+
+    void unreadableTableKeepsThePreviousLanguage()
+    {
+        Translator translator(kFixtures);
+        translator.setLocale(AppLocale::fromTag(u"de"_s));
+        QVERIFY_THROWS_EXCEPTION(TranslationTableError,
+                                 translator.setLocale(AppLocale::fromTag(u"fr"_s)));
+        QCOMPARE(translator.locale().tag(), u"de"_s);
+        QCOMPARE(translator.text(u"nav.home"_s), u"Startseite"_s);
+    }
+
+    void chosenLanguageIsRestoredOnTheNextStart()
+    {
+        QTemporaryDir dir;
+        auto preferences = PreferencesStore::open(dir.filePath(u"preferences.json"_s));
+        {
+            Translator translator(kFixtures);
+            translator.attachPreferences(preferences.get());
+            QCOMPARE(translator.locale().tag(), u"en"_s);
+            translator.setLocale(AppLocale::fromTag(u"pt_BR"_s));
+        }
+        Translator next(kFixtures);
+        next.attachPreferences(preferences.get());
+        QCOMPARE(next.locale().tag(), u"pt-BR"_s);
+    }
+
+    void qmlBindingsFollowALanguageSwitch()
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQml
+            import Melodeck.Localization
+            QtObject {
+                property string title: Tr.t("nav.home")
+                property string count: Tr.plural("songs.count", 5)
+                property string hello: Tr.t("greeting", { name: "Ana" })
+            })",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("title").toString(), u"Home"_s);
+        QCOMPARE(object->property("hello").toString(), u"Hello, Ana"_s);
+
+        Translator::instance().setLocale(AppLocale::fromTag(u"ru"_s));
+        QCOMPARE(object->property("title").toString(), u"Главная"_s);
+        QCOMPARE(object->property("count").toString(), u"5 песен"_s);
+
+        Translator::instance().setLocale(AppLocale::fromTag(u"de"_s));
+        QCOMPARE(object->property("hello").toString(), u"Hallo, Ana"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TranslatorTest)
+#include "translator_test.moc"
