@@ -1,0 +1,29 @@
+#pragma once
+
+#include "features/chords/catalog_chord_parser.h"
+#include "features/chords/chord_document_validation.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace melodeck {
+
+// Checks a song text (chords in brackets, storage notation) against the catalogue.
+class ChordDocumentValidator
+{
+public:
+    explicit ChordDocumentValidator(CatalogChordParser parser);
+
+    ChordDocumentValidation validate(const QString &text) const;
+    // Marks as blocking the issues of token texts that have more issues than
+    // in the stored text, so old problems don't stop an unrelated change.
+    ChordDocumentValidation validateWrite(const QString &text,
+                                          const std::optional<QString> &storedText) const;
+    bool isValidKey(const std::optional<QString> &key) const;
+
+private:
+    CatalogChordParser m_parser;
+};
+
+} // namespace melodeck
