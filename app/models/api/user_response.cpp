@@ -56,8 +56,8 @@ QString UserResponse::displayName() const
     const QString localPart = m_fields.email->section(u'@', 0, 0);
     static const QRegularExpression separators(u"[._-]"_s);
     QStringList words;
-    for (const QString &piece : localPart.split(separators, Qt::SkipEmptyParts))
-        words.append(piece.left(1).toUpper() + piece.mid(1));
+    for (const QString &part : localPart.split(separators, Qt::SkipEmptyParts))
+        words.append(part.left(1).toUpper() + part.mid(1));
     const QString fromEmail = words.join(u' ');
     return fromEmail.isEmpty() ? u"Guest"_s : fromEmail;
 }

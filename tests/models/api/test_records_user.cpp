@@ -45,7 +45,7 @@ private slots:
             << QByteArray(R"({"last_name": "Diaz", "email": "x@y"})") << u"Diaz"_s;
         QTest::newRow("from e-mail")
             << QByteArray(R"({"email": "john.doe-smith@example.com"})") << u"John Doe Smith"_s;
-        QTest::newRow("e-mail keeps the rest of each piece")
+        QTest::newRow("e-mail keeps the rest of each word")
             << QByteArray(R"({"email": "mary_ANN@x"})") << u"Mary ANN"_s;
         QTest::newRow("e-mail without at sign")
             << QByteArray(R"({"email": "solo.artist"})") << u"Solo Artist"_s;
