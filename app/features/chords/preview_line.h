@@ -1,0 +1,20 @@
+#pragma once
+
+#include "features/chords/preview_chord_anchor.h"
+
+#include <QList>
+#include <QString>
+
+namespace melodeck {
+
+enum class PreviewLineType { blank, lyrics, chordsOnly };
+
+// One line of a song: its lyrics without the brackets and its chords.
+struct PreviewLine
+{
+    QString text;
+    PreviewLineType type = PreviewLineType::blank;
+    QList<PreviewChordAnchor> chords;
+};
+
+} // namespace melodeck
