@@ -294,19 +294,29 @@ CatalogChord CatalogChordParser::transposed(const CatalogChord &chord, int steps
 QString CatalogChordParser::transposeStorage(const QString &token, int steps,
                                              std::optional<bool> preferFlats) const
 {
+    const CatalogTextKey key{token, steps, preferFlats};
+    CatalogParseCache &cache = m_catalog.parseCache();
+    if (std::optional<QString> cached = cache.findText(key))
+        return *cached;
     const std::optional<CatalogChord> chord = parse(token).chord();
-    if (!chord)
-        return token;
-    return transposed(*chord, steps, preferFlats).storage(m_catalog);
+    const QString text = chord ? transposed(*chord, steps, preferFlats).storage(m_catalog) : token;
+    cache.insertText(key, text);
+    return text;
 }
 
 QString CatalogChordParser::transpose(const QString &token, int steps, const QString &profileId,
                                       std::optional<bool> preferFlats, const QString &styleId) const
 {
+    const CatalogTextKey key{token, steps, preferFlats, m_catalog.profiles().indexOf(profileId),
+                             m_catalog.styles().indexOf(styleId)};
+    CatalogParseCache &cache = m_catalog.parseCache();
+    if (std::optional<QString> cached = cache.findText(key))
+        return *cached;
     const std::optional<CatalogChord> chord = parse(token).chord();
-    if (!chord)
-        return token;
-    return display(transposed(*chord, steps, preferFlats), profileId, styleId);
+    const QString text =
+        chord ? display(transposed(*chord, steps, preferFlats), profileId, styleId) : token;
+    cache.insertText(key, text);
+    return text;
 }
 
 } // namespace melodeck

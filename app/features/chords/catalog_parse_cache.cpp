@@ -4,38 +4,65 @@ namespace melodeck {
 
 namespace {
 
-QString cacheKey(qsizetype profileIndex, bool lowercaseMinor, const QString &token)
+qsizetype slot(qsizetype profileIndex, bool lowercaseMinor)
 {
-    QString key;
-    key.reserve(token.size() + 2);
-    key.append(QChar(char16_t(profileIndex * 2 + (lowercaseMinor ? 1 : 0))));
-    key.append(token);
-    return key;
+    return profileIndex * 2 + (lowercaseMinor ? 1 : 0);
 }
 
 } // namespace
 
+size_t CatalogTextKeyHash::operator()(const CatalogTextKey &key) const noexcept
+{
+    size_t hash = CatalogTextHash()(key.token);
+    const int flats = key.preferFlats ? (*key.preferFlats ? 2 : 1) : 0;
+    for (const qsizetype part :
+         {qsizetype(key.steps), qsizetype(flats), key.profileIndex, key.styleIndex})
+        hash = (hash ^ size_t(part)) * 1099511628211ull;
+    return hash;
+}
+
 std::optional<CatalogParseResult>
 CatalogParseCache::find(qsizetype profileIndex, bool lowercaseMinor, const QString &token) const
 {
-    const QString key = cacheKey(profileIndex, lowercaseMinor, token);
+    const qsizetype index = slot(profileIndex, lowercaseMinor);
     std::lock_guard lock(m_mutex);
-    const auto it = m_results.constFind(key);
-    if (it == m_results.constEnd())
+    if (index >= m_results.size())
         return std::nullopt;
-    return *it;
+    const auto &results = m_results.at(index);
+    const auto it = results.find(token);
+    if (it == results.end())
+        return std::nullopt;
+    return it->second;
 }
 
 void CatalogParseCache::insert(qsizetype profileIndex, bool lowercaseMinor, const QString &token,
                                const CatalogParseResult &result)
 {
-    const QString key = cacheKey(profileIndex, lowercaseMinor, token);
+    const qsizetype index = slot(profileIndex, lowercaseMinor);
     std::lock_guard lock(m_mutex);
-    // A plain bound: songs use few distinct chords, a full cache only means
-    // someone fed it unusual text.
-    if (m_results.size() >= maxEntries)
-        m_results.clear();
-    m_results.insert(key, result);
+    if (index >= m_results.size())
+        m_results.resize(index + 1);
+    auto &results = m_results[index];
+    if (qsizetype(results.size()) >= maxEntries)
+        results.clear();
+    results.insert_or_assign(token, result);
+}
+
+std::optional<QString> CatalogParseCache::findText(const CatalogTextKey &key) const
+{
+    std::lock_guard lock(m_mutex);
+    const auto it = m_texts.find(key);
+    if (it == m_texts.end())
+        return std::nullopt;
+    return it->second;
+}
+
+void CatalogParseCache::insertText(const CatalogTextKey &key, const QString &text)
+{
+    std::lock_guard lock(m_mutex);
+    if (qsizetype(m_texts.size()) >= maxEntries)
+        m_texts.clear();
+    m_texts.insert_or_assign(key, text);
 }
 
 } // namespace melodeck

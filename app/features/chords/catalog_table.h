@@ -1,9 +1,12 @@
 #pragma once
 
-#include <QHash>
+#include "features/chords/catalog_text_hash.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <unordered_map>
 
 namespace melodeck {
 
@@ -16,7 +19,7 @@ public:
     {
         if (id.isEmpty() || m_index.contains(id))
             return false;
-        m_index.insert(id, m_rows.size());
+        m_index.emplace(id, m_rows.size());
         m_ids.append(id);
         m_rows.append(std::move(row));
         return true;
@@ -24,12 +27,16 @@ public:
 
     const Row *find(const QString &id) const
     {
-        const auto it = m_index.constFind(id);
-        return it == m_index.constEnd() ? nullptr : &m_rows.at(*it);
+        const auto it = m_index.find(id);
+        return it == m_index.end() ? nullptr : &m_rows.at(it->second);
     }
 
     bool contains(const QString &id) const { return m_index.contains(id); }
-    qsizetype indexOf(const QString &id) const { return m_index.value(id, -1); }
+    qsizetype indexOf(const QString &id) const
+    {
+        const auto it = m_index.find(id);
+        return it == m_index.end() ? -1 : it->second;
+    }
     qsizetype size() const { return m_rows.size(); }
     bool isEmpty() const { return m_rows.isEmpty(); }
     const Row &at(qsizetype i) const { return m_rows.at(i); }
@@ -41,7 +48,7 @@ public:
 private:
     QList<Row> m_rows;
     QStringList m_ids;
-    QHash<QString, qsizetype> m_index;
+    std::unordered_map<QString, qsizetype, CatalogTextHash> m_index;
 };
 
 } // namespace melodeck
