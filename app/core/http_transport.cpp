@@ -1,0 +1,217 @@
+#include "core/http_transport.h"
+
+#include "async/clock_timer.h"
+#include "core/log_redaction.h"
+
+#include <QCoroNetworkReply>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+namespace {
+
+enum class AbortReason { None, ConnectTimeout, ReceiveTimeout, Cancelled };
+
+QUrl requestUrl(const QString &baseUrl, const ApiRequest &request)
+{
+    QString address = request.path;
+    if (!address.startsWith("http://"_L1) && !address.startsWith("https://"_L1)) {
+        QString base = baseUrl;
+        while (base.endsWith(u'/'))
+            base.chop(1);
+        address = base + (address.startsWith(u'/') ? address : u'/' + address);
+    }
+    QUrl url(address);
+    if (!request.query.isEmpty()) {
+        QString query;
+        for (const auto &[key, value] : request.query) {
+            if (!query.isEmpty())
+                query += u'&';
+            query += QString::fromLatin1(QUrl::toPercentEncoding(key)) + u'=' +
+                     QString::fromLatin1(QUrl::toPercentEncoding(value));
+        }
+        url.setQuery(query, QUrl::StrictMode);
+    }
+    return url;
+}
+
+QHttpMultiPart *buildMultipart(const MultipartForm &form)
+{
+    auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    auto quoted = [](const QString &text) {
+        QString escaped = text;
+        escaped.replace(u'"', "%22"_L1);
+        return u'"' + escaped + u'"';
+    };
+    for (const auto &[name, value] : form.fields()) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       u"form-data; name="_s + quoted(name));
+        part.setBody(value.toUtf8());
+        multipart->append(part);
+    }
+    for (const MultipartForm::File &file : form.files()) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       u"form-data; name="_s + quoted(file.field) + u"; filename="_s +
+                           quoted(file.fileName));
+        if (!file.contentType.isEmpty())
+            part.setHeader(QNetworkRequest::ContentTypeHeader, file.contentType);
+        part.setBody(file.data);
+        multipart->append(part);
+    }
+    return multipart;
+}
+
+ApiResponse readResponse(QNetworkReply &reply, int status)
+{
+    ApiResponse response;
+    response.status = status;
+    for (const auto &[name, value] : reply.rawHeaderPairs())
+        response.headers.set(QString::fromLatin1(name), QString::fromLatin1(value));
+    response.rawBody = reply.readAll();
+    if (response.rawBody.isEmpty())
+        return response;
+    const QString contentType = response.headers.value(u"Content-Type"_s).value_or(QString());
+    if (contentType.contains("json"_L1, Qt::CaseInsensitive)) {
+        auto parsed = nlohmann::ordered_json::parse(response.rawBody.constBegin(),
+                                                    response.rawBody.constEnd(), nullptr, false);
+        if (!parsed.is_discarded()) {
+            response.data = std::move(parsed);
+            return response;
+        }
+    }
+    response.data = QString::fromUtf8(response.rawBody).toStdString();
+    return response;
+}
+
+ApiErrorKind kindOfTransportFailure(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return ApiErrorKind::ConnectionError;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError:
+        return ApiErrorKind::ConnectionTimeout;
+    case QNetworkReply::OperationCanceledError:
+        return ApiErrorKind::Cancelled;
+    default:
+        return ApiErrorKind::Other;
+    }
+}
+
+} // namespace
+
+HttpTransport::HttpTransport(QString baseUrl, Clock &clock, TransportLimits limits)
+    : m_baseUrl(std::move(baseUrl)), m_clock(clock), m_limits(limits),
+      m_manager(std::make_unique<QNetworkAccessManager>())
+{
+}
+
+HttpTransport::~HttpTransport() = default;
+
+QCoro::Task<ApiResponse> HttpTransport::send(ApiRequest request)
+{
+    if (request.cancelToken && request.cancelToken->isCancelled())
+        throw ApiClientError(ApiErrorKind::Cancelled, std::move(request), std::nullopt);
+
+    QNetworkRequest networkRequest(requestUrl(m_baseUrl, request));
+    const bool multipart = std::holds_alternative<MultipartForm>(request.body);
+    for (const auto &[name, value] : request.headers.entries()) {
+        // A form sets its own content type with the boundary.
+        if (multipart && name.compare("Content-Type"_L1, Qt::CaseInsensitive) == 0)
+            continue;
+        networkRequest.setRawHeader(name.toLatin1(), value.toUtf8());
+    }
+
+    const QByteArray verb = request.method.toUpper().toLatin1();
+    QNetworkReply *reply = nullptr;
+    if (const auto *json = std::get_if<nlohmann::ordered_json>(&request.body)) {
+        reply = m_manager->sendCustomRequest(networkRequest, verb,
+                                             QByteArray::fromStdString(json->dump()));
+    } else if (const auto *form = std::get_if<MultipartForm>(&request.body)) {
+        QHttpMultiPart *parts = buildMultipart(*form);
+        reply = m_manager->sendCustomRequest(networkRequest, verb, parts);
+        parts->setParent(reply);
+    } else {
+        reply = m_manager->sendCustomRequest(networkRequest, verb);
+    }
+    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owner(reply,
+                                                                          [](QNetworkReply *r) {
+                                                                              r->disconnect();
+                                                                              r->deleteLater();
+                                                                          });
+
+    AbortReason reason = AbortReason::None;
+    // Aborted on the next turn, so the reply never finishes inside a timer's callback.
+    auto abortFor = [&reason, reply](AbortReason why) {
+        if (reason != AbortReason::None)
+            return;
+        reason = why;
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    };
+
+    ClockTimer connectTimer(m_clock);
+    ClockTimer receiveTimer(m_clock);
+    const Milliseconds receiveLimit = request.receiveTimeout.value_or(m_limits.receive);
+    auto awaitAnswer = [&] {
+        connectTimer.stop();
+        receiveTimer.start(receiveLimit, [&] { abortFor(AbortReason::ReceiveTimeout); });
+    };
+    connectTimer.start(m_limits.connect, [&] { abortFor(AbortReason::ConnectTimeout); });
+    // Sending has no limit of its own: the connect limit ends when the body starts to go
+    // out, the receive limit starts once it is out and restarts with every part received.
+    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [&](qint64 sent, qint64 total) {
+        if (sent > 0)
+            connectTimer.stop();
+        if (request.onSendProgress)
+            request.onSendProgress(sent, total);
+    });
+    QObject::connect(reply, &QNetworkReply::requestSent, reply, awaitAnswer);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, awaitAnswer);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, awaitAnswer);
+    if (request.cancelToken) {
+        QObject::connect(request.cancelToken->signal(), &CancelTokenSignal::cancelled, reply,
+                         [&] { abortFor(AbortReason::Cancelled); });
+    }
+
+    co_await qCoro(reply).waitForFinished();
+    connectTimer.stop();
+    receiveTimer.stop();
+    reply->disconnect();
+
+    const QNetworkReply::NetworkError error = reply->error();
+    if (reason != AbortReason::None && error == QNetworkReply::OperationCanceledError) {
+        const ApiErrorKind kind =
+            reason == AbortReason::ConnectTimeout   ? ApiErrorKind::ConnectionTimeout
+            : reason == AbortReason::ReceiveTimeout ? ApiErrorKind::ReceiveTimeout
+                                                    : ApiErrorKind::Cancelled;
+        throw ApiClientError(kind, std::move(request), std::nullopt);
+    }
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid()) {
+        ApiResponse response = readResponse(*reply, status.toInt());
+        if (response.status >= 200 && response.status <= 299)
+            co_return response;
+        throw ApiClientError(ApiErrorKind::BadResponse, std::move(request), std::move(response));
+    }
+    throw ApiClientError(kindOfTransportFailure(error), std::move(request), std::nullopt,
+                         redactTokens(reply->errorString()));
+}
+
+} // namespace melodeck

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "registry/provider.h"
+#include "secure_storage/secure_storage.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace melodeck {
+
+// The session's token pair in the protected credential store, under `access_token` and
+// `refresh_token`. One instance per registry, shared by the HTTP client, the session and
+// the realtime connections; whichever saves last wins.
+class SecureStorageService
+{
+public:
+    explicit SecureStorageService(std::shared_ptr<SecureStorage> storage)
+        : m_storage(std::move(storage))
+    {
+    }
+
+    QCoro::Task<std::optional<QString>> getAccessToken();
+    QCoro::Task<std::optional<QString>> getRefreshToken();
+    // Writes both; when either write fails, clears both and writes them once more. A
+    // failure of that second attempt reaches the caller.
+    QCoro::Task<void> saveTokens(QString accessToken, QString refreshToken);
+    QCoro::Task<void> deleteTokens();
+
+private:
+    QCoro::Task<void> writeBoth(const QString &accessToken, const QString &refreshToken);
+
+    std::shared_ptr<SecureStorage> m_storage;
+};
+
+extern const Provider<std::shared_ptr<SecureStorageService>> secureStorageServiceProvider;
+
+} // namespace melodeck

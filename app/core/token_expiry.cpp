@@ -1,0 +1,81 @@
+#include "core/token_expiry.h"
+
+#include <QByteArray>
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+namespace {
+
+constexpr qint64 proactiveRefreshWindowMs = 120'000;
+
+} // namespace
+
+std::optional<QDateTime> jwtExpiresAt(const QString &token)
+{
+    const QStringList parts = token.split(u'.');
+    if (parts.size() != 3)
+        return std::nullopt;
+    QByteArray payload = parts.at(1).toLatin1();
+    if (payload.size() % 4 == 1)
+        return std::nullopt;
+    while (payload.size() % 4 != 0)
+        payload.append('=');
+    const auto decoded = QByteArray::fromBase64Encoding(
+        payload, QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    const QByteArray &bytes = decoded.decoded;
+    const auto json =
+        nlohmann::ordered_json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    if (json.is_discarded() || !json.is_object())
+        return std::nullopt;
+    const auto exp = json.find("exp");
+    if (exp == json.end() || !exp->is_number())
+        return std::nullopt;
+    qint64 milliseconds = 0;
+    if (exp->is_number_integer()) {
+        milliseconds = exp->template get<qint64>() * 1000;
+    } else {
+        const double seconds = exp->template get<double>();
+        if (!std::isfinite(seconds))
+            return std::nullopt;
+        milliseconds = static_cast<qint64>(std::llround(seconds * 1000.0));
+    }
+    return QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC);
+}
+
+bool shouldRefreshProactively(const QString &token, const QDateTime &now)
+{
+    const auto expiry = jwtExpiresAt(token);
+    return expiry && now.msecsTo(*expiry) <= proactiveRefreshWindowMs;
+}
+
+QString tokenExpirySummary(const std::optional<QString> &token, const QDateTime &now)
+{
+    if (!token)
+        return u"No token attached"_s;
+    const auto expiry = jwtExpiresAt(*token);
+    if (!expiry)
+        return u"Token expiry unknown"_s;
+    return u"Token expires in "_s + formatDuration(std::chrono::milliseconds(now.msecsTo(*expiry)));
+}
+
+QString formatDuration(std::chrono::milliseconds duration)
+{
+    const bool negative = duration.count() < 0;
+    const qint64 totalSeconds = std::llabs(duration.count()) / 1000;
+    const qint64 hours = totalSeconds / 3600;
+    const qint64 minutes = (totalSeconds / 60) % 60;
+    const qint64 seconds = totalSeconds % 60;
+    return (negative ? u"-"_s : QString()) + QString::number(hours) + u':' +
+           u"%1"_s.arg(static_cast<qlonglong>(minutes), 2, 10, QChar(u'0')) + u':' +
+           u"%1"_s.arg(static_cast<qlonglong>(seconds), 2, 10, QChar(u'0'));
+}
+
+} // namespace melodeck

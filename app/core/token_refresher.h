@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/app_client_headers.h"
+#include "core/http_transport.h"
+#include "core/secure_storage_service.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace melodeck {
+
+// Where the client headers come from; never fails.
+using ClientHeadersSource = std::function<QCoro::Task<ClientHeaders>()>;
+
+// Exchanges the stored token pair for a new one: POST "/auth/refresh-token" on a client
+// of its own, without the shared client's stages, but with the same connect and receive
+// limits so that a refresh that never answers cannot stall the requests waiting on it.
+class TokenRefresher
+{
+public:
+    TokenRefresher(QString baseUrl, QString deviceId, ClientHeadersSource clientHeaders,
+                   std::shared_ptr<SecureStorageService> tokens, Clock &clock,
+                   TransportLimits limits);
+
+    // Saves and returns the new access token. Fails with StateError "Missing refresh
+    // token" without a stored refresh token, with ApiClientError when the service refuses
+    // or cannot be reached, and with RecordFormatError on a malformed reply.
+    QCoro::Task<QString> refreshAccessToken();
+
+private:
+    QString m_deviceId;
+    ClientHeadersSource m_clientHeaders;
+    std::shared_ptr<SecureStorageService> m_tokens;
+    Clock &m_clock;
+    HttpTransport m_transport;
+};
+
+} // namespace melodeck

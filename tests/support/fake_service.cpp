@@ -1,0 +1,343 @@
+#include "fake_service.h"
+
+#include <QHostAddress>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck::test {
+
+namespace {
+
+QString methodName(QHttpServerRequest::Method method)
+{
+    switch (method) {
+    case QHttpServerRequest::Method::Get:
+        return u"GET"_s;
+    case QHttpServerRequest::Method::Put:
+        return u"PUT"_s;
+    case QHttpServerRequest::Method::Delete:
+        return u"DELETE"_s;
+    case QHttpServerRequest::Method::Post:
+        return u"POST"_s;
+    case QHttpServerRequest::Method::Head:
+        return u"HEAD"_s;
+    case QHttpServerRequest::Method::Options:
+        return u"OPTIONS"_s;
+    case QHttpServerRequest::Method::Patch:
+        return u"PATCH"_s;
+    default:
+        return u"UNKNOWN"_s;
+    }
+}
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 204:
+        return "No Content";
+    case 304:
+        return "Not Modified";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 409:
+        return "Conflict";
+    case 422:
+        return "Unprocessable Entity";
+    case 500:
+        return "Internal Server Error";
+    case 501:
+        return "Not Implemented";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
+    }
+}
+
+} // namespace
+
+QByteArray RecordedRequest::header(const QByteArray &name) const
+{
+    for (const auto &[key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+bool RecordedRequest::hasHeader(const QByteArray &name) const
+{
+    for (const auto &entry : headers) {
+        if (entry.first.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+nlohmann::ordered_json RecordedRequest::json() const
+{
+    auto parsed = nlohmann::ordered_json::parse(body.constBegin(), body.constEnd(), nullptr, false);
+    return parsed.is_discarded() ? nlohmann::ordered_json() : parsed;
+}
+
+FakeReply FakeReply::json(int status, const nlohmann::ordered_json &body)
+{
+    FakeReply reply;
+    reply.status = status;
+    reply.body = QByteArray::fromStdString(body.dump());
+    return reply;
+}
+
+FakeReply FakeReply::text(int status, QByteArray body, QByteArray contentType)
+{
+    FakeReply reply;
+    reply.status = status;
+    reply.body = std::move(body);
+    reply.contentType = std::move(contentType);
+    return reply;
+}
+
+FakeReply FakeReply::noAnswer()
+{
+    FakeReply reply;
+    reply.hold = true;
+    return reply;
+}
+
+FakeReply FakeReply::after(std::chrono::milliseconds wait) const
+{
+    FakeReply copy = *this;
+    copy.delay = wait;
+    return copy;
+}
+
+FakeReply FakeReply::withHeader(QByteArray name, QByteArray value) const
+{
+    FakeReply copy = *this;
+    copy.headers.append({std::move(name), std::move(value)});
+    return copy;
+}
+
+FakeWebSocket::FakeWebSocket(std::unique_ptr<QWebSocket> socket, QObject *parent)
+    : QObject(parent), m_socket(std::move(socket)), m_requestUrl(m_socket->requestUrl())
+{
+    connect(m_socket.get(), &QWebSocket::textMessageReceived, this, [this](const QString &frame) {
+        m_received.append(frame);
+        Q_EMIT textReceived(frame);
+    });
+    connect(m_socket.get(), &QWebSocket::disconnected, this, &FakeWebSocket::disconnected);
+}
+
+FakeWebSocket::~FakeWebSocket()
+{
+    m_socket->disconnect(this);
+    m_socket->abort();
+}
+
+bool FakeWebSocket::isOpen() const
+{
+    return m_socket->state() == QAbstractSocket::ConnectedState;
+}
+
+void FakeWebSocket::sendText(const QString &frame)
+{
+    m_socket->sendTextMessage(frame);
+}
+
+void FakeWebSocket::sendJson(const nlohmann::ordered_json &frame)
+{
+    sendText(QString::fromStdString(frame.dump()));
+}
+
+void FakeWebSocket::close(QWebSocketProtocol::CloseCode code, const QString &reason)
+{
+    m_socket->close(code, reason);
+}
+
+FakeService::FakeService(QObject *parent) : QObject(parent)
+{
+    m_server.setMissingHandler(
+        [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+            handle(request, std::move(responder));
+        });
+    connect(&m_server, &QAbstractHttpServer::newWebSocketConnection, this,
+            &FakeService::acceptPendingWebSockets);
+    m_port = m_server.listen(QHostAddress::LocalHost, 0);
+    if (m_port == 0)
+        qFatal("The fake service could not listen on 127.0.0.1");
+}
+
+FakeService::~FakeService()
+{
+    for (const auto &socket : std::as_const(m_webSockets))
+        delete socket.data();
+}
+
+QUrl FakeService::baseUrl() const
+{
+    return QUrl(u"http://127.0.0.1:%1"_s.arg(m_port));
+}
+
+QUrl FakeService::webSocketUrl(const QString &path) const
+{
+    return QUrl(u"ws://127.0.0.1:%1%2"_s.arg(m_port).arg(path));
+}
+
+void FakeService::on(const QString &method, const QString &path, FakeReply reply)
+{
+    on(method, path, [reply](const RecordedRequest &) { return reply; });
+}
+
+void FakeService::onSequence(const QString &method, const QString &path, QList<FakeReply> replies)
+{
+    Q_ASSERT(!replies.isEmpty());
+    auto next = std::make_shared<qsizetype>(0);
+    on(method, path, [replies, next](const RecordedRequest &) {
+        const qsizetype index = std::min(*next, replies.size() - 1);
+        ++*next;
+        return replies.at(index);
+    });
+}
+
+void FakeService::on(const QString &method, const QString &path, Handler handler)
+{
+    // A later script for the same route replaces the earlier one.
+    std::erase_if(m_routes,
+                  [&](const Route &route) { return route.method == method && route.path == path; });
+    m_routes.push_back(Route{method, path, std::move(handler)});
+}
+
+void FakeService::acceptWebSockets(const QString &path, WebSocketScript script)
+{
+    m_webSocketRoutes.emplace_back(path, std::move(script));
+}
+
+QList<RecordedRequest> FakeService::requests(const QString &method, const QString &path) const
+{
+    QList<RecordedRequest> found;
+    for (const RecordedRequest &request : m_requests) {
+        if (request.method == method && request.path == path)
+            found.append(request);
+    }
+    return found;
+}
+
+int FakeService::count(const QString &method, const QString &path) const
+{
+    return static_cast<int>(requests(method, path).size());
+}
+
+bool FakeService::waitForRequests(int n, std::chrono::milliseconds timeout)
+{
+    return QTest::qWaitFor([&] { return m_requests.size() >= n; },
+                           static_cast<int>(timeout.count()));
+}
+
+QList<FakeWebSocket *> FakeService::webSockets() const
+{
+    QList<FakeWebSocket *> sockets;
+    for (const auto &socket : m_webSockets) {
+        if (socket)
+            sockets.append(socket.data());
+    }
+    return sockets;
+}
+
+bool FakeService::waitForWebSockets(int n, std::chrono::milliseconds timeout)
+{
+    return QTest::qWaitFor([&] { return m_webSockets.size() >= n; },
+                           static_cast<int>(timeout.count()));
+}
+
+void FakeService::releaseHeld()
+{
+    for (const Held &held : std::exchange(m_held, {})) {
+        if (held.socket)
+            answer(held.socket, FakeReply::text(503, "released"));
+    }
+}
+
+void FakeService::handle(const QHttpServerRequest &request, QHttpServerResponder &&responder)
+{
+    RecordedRequest recorded{methodName(request.method()), request.url().path(), request.query(),
+                             request.headers(), request.body()};
+    m_requests.append(recorded);
+
+    FakeReply reply = FakeReply::text(501, "unscripted route");
+    for (const Route &route : m_routes) {
+        if (route.method == recorded.method && route.path == recorded.path) {
+            reply = route.handler(recorded);
+            break;
+        }
+    }
+
+    // The responder holds a plain socket pointer that the server deletes when the client
+    // goes away; answers are written straight to a guarded socket instead.
+    QPointer<QTcpSocket> socket = responder.socket();
+    if (reply.hold) {
+        m_held.push_back(Held{socket});
+        return;
+    }
+    if (reply.delay.count() == 0) {
+        answer(socket, reply);
+        return;
+    }
+    QTimer::singleShot(reply.delay, this, [this, socket, reply] {
+        if (socket)
+            answer(socket, reply);
+    });
+}
+
+void FakeService::answer(QTcpSocket *socket, const FakeReply &reply)
+{
+    if (socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    QByteArray message =
+        "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
+    if (!reply.contentType.isEmpty())
+        message += "Content-Type: " + reply.contentType + "\r\n";
+    for (const auto &[name, value] : reply.headers)
+        message += name + ": " + value + "\r\n";
+    message += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n";
+    message += reply.body;
+    socket->write(message);
+}
+
+void FakeService::acceptPendingWebSockets()
+{
+    while (m_server.hasPendingWebSocketConnections()) {
+        std::unique_ptr<QWebSocket> socket = m_server.nextPendingWebSocketConnection();
+        if (!socket)
+            return;
+        auto *connection = new FakeWebSocket(std::move(socket), this);
+        m_webSockets.append(connection);
+        const auto route =
+            std::find_if(m_webSocketRoutes.begin(), m_webSocketRoutes.end(),
+                         [&](const auto &entry) { return entry.first == connection->path(); });
+        if (route == m_webSocketRoutes.end()) {
+            connection->close(QWebSocketProtocol::CloseCodePolicyViolated, u"unscripted path"_s);
+            continue;
+        }
+        if (route->second)
+            route->second(*connection);
+    }
+}
+
+} // namespace melodeck::test
