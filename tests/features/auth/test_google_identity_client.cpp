@@ -31,7 +31,7 @@ struct GoogleFixture
                                               idTokenFor(nonce()).toLatin1() + "\"}"};
         };
         client = DesktopGoogleIdentityClient::create({
-            .configuration = [this] { return configuration; },
+            .configuration = [this] { return AppConfig(configuration); },
             .openUrl = [this](const QUrl &url) { return browser.open(url); },
             .focusWindow = [this] { ++focusCount; },
             .loadLogo = [] { return u"TE9HTw=="_s; },
@@ -75,7 +75,7 @@ struct GoogleFixture
     FakeGoogle google;
     BrowserStandIn browser;
     FakeClock clock;
-    QHash<QString, QString> configuration;
+    QMap<QString, QString> configuration;
     int focusCount = 0;
     std::shared_ptr<DesktopGoogleIdentityClient> client;
 };

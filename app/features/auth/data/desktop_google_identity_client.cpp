@@ -30,9 +30,9 @@ const auto kTokenBaseKey = u"GOOGLE_TOKEN_BASE_URL"_s;
 const auto kInvalidResponseBody = "Invalid sign-in response. Return to Melodeck."_ba;
 
 // A configured endpoint base: https, or http on the loopback address (a local test double).
-std::optional<QUrl> endpointBase(const QHash<QString, QString> &configuration, const QString &key)
+std::optional<QUrl> endpointBase(const AppConfig &configuration, const QString &key)
 {
-    const QUrl url(configuration.value(key).trimmed(), QUrl::StrictMode);
+    const QUrl url(configuration.value(key).value_or(QString()).trimmed(), QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty())
         return std::nullopt;
     const bool loopback = url.host() == "127.0.0.1"_L1 || url.host() == "localhost"_L1;
@@ -164,9 +164,8 @@ DesktopGoogleIdentityClient::~DesktopGoogleIdentityClient() = default;
 
 DesktopGoogleIdentityClient::Endpoints DesktopGoogleIdentityClient::requireConfiguration() const
 {
-    const auto configuration =
-        m_deps.configuration ? m_deps.configuration() : QHash<QString, QString>();
-    if (configuration.value(kClientIdKey).trimmed().isEmpty())
+    const AppConfig configuration = m_deps.configuration ? m_deps.configuration() : AppConfig();
+    if (configuration.value(kClientIdKey).value_or(QString()).trimmed().isEmpty())
         throw GoogleIdentityConfigurationException("Google sign-in is not configured");
     const auto authorization = endpointBase(configuration, kAuthorizationBaseKey);
     const auto token = endpointBase(configuration, kTokenBaseKey);
@@ -243,9 +242,10 @@ QCoro::Task<std::optional<QString>> DesktopGoogleIdentityClient::runStages(std::
 {
     run->stage = u"configuration"_s;
     const Endpoints endpoints = requireConfiguration();
-    const auto configuration = m_deps.configuration();
-    const QString clientId = configuration.value(kClientIdKey).trimmed();
-    const QString clientSecret = configuration.value(kClientSecretKey).trimmed();
+    const AppConfig configuration = m_deps.configuration();
+    const QString clientId = configuration.value(kClientIdKey).value_or(QString()).trimmed();
+    const QString clientSecret =
+        configuration.value(kClientSecretKey).value_or(QString()).trimmed();
     qCDebug(lcGoogleSignIn).noquote()
         << u"configuration client_id_present=true client_secret_present="_s +
                (clientSecret.isEmpty() ? u"false"_s : u"true"_s);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "async/clock.h"
+#include "core/app_config.h"
 #include "features/auth/data/google_identity_client.h"
 #include "features/auth/data/loopback_callback_listener.h"
 
 #include <QFuture>
-#include <QHash>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPromise>
@@ -30,8 +30,8 @@ class DesktopGoogleIdentityClient final
 public:
     struct Dependencies
     {
-        // The configuration file's keys and values; empty when it is not loaded.
-        std::function<QHash<QString, QString>()> configuration;
+        // The configuration file; empty when it is not loaded.
+        std::function<AppConfig()> configuration;
         // Opens a URL in the system browser; false when it could not.
         std::function<bool(const QUrl &)> openUrl;
         // Brings the application window to the front.

@@ -1,0 +1,86 @@
+#include "features/auth/application/auth_notifier.h"
+
+#include "core/device_identity_service.h"
+#include "core/secure_storage_service.h"
+#include "features/auth/application/notification_tap_navigation.h"
+#include "features/auth/data/google_identity_client_provider.h"
+#include "features/auth/data/user_me_cache_key.h"
+#include "features/auth/domain/email_rules.h"
+#include "preferences/shared_preferences_provider.h"
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+namespace {
+
+const auto kUserMeCacheKey = u"user_me_cache"_s;
+
+} // namespace
+
+QCoro::Task<AuthState> AuthNotifier::build()
+{
+    auto tokens = ref().read(secureStorageServiceProvider);
+    PreferencesStore *preferences = ref().read(sharedPreferencesProvider);
+    const std::optional<QString> accessToken = co_await tokens->getAccessToken();
+    const std::optional<QString> refreshToken = co_await tokens->getRefreshToken();
+    const std::optional<QString> email =
+        normalizeOptionalEmail(preferences->getString(QString::fromLatin1(emailPreference)));
+    if (!accessToken || accessToken->isEmpty())
+        co_return AuthState::signedOut();
+    co_return AuthState{true, accessToken, refreshToken, email};
+}
+
+QCoro::Task<void> AuthNotifier::login(QString accessToken, QString email, QString refreshToken)
+{
+    auto alive = aliveGuard();
+    const QString normalized = normalizeEmail(email);
+    auto tokens = ref().read(secureStorageServiceProvider);
+    PreferencesStore *preferences = ref().read(sharedPreferencesProvider);
+    co_await tokens->saveTokens(accessToken, refreshToken);
+    preferences->setString(QString::fromLatin1(emailPreference), normalized);
+    if (!alive)
+        co_return;
+    setState(AsyncValue<AuthState>::data(AuthState{true, accessToken, refreshToken, normalized}));
+}
+
+QCoro::Task<void> AuthNotifier::logout()
+{
+    auto alive = aliveGuard();
+    // Everything is taken up front: the steps run to their end even if the holder goes.
+    const auto clearNotificationCommand = ref().read(notificationTapNavigationClearProvider);
+    auto tokens = ref().read(secureStorageServiceProvider);
+    PreferencesStore *preferences = ref().read(sharedPreferencesProvider);
+    const QString deviceId = ref().read(deviceIdProvider);
+    auto google = ref().read(googleIdentityClientProvider);
+
+    clearNotificationCommand();
+    co_await tokens->deleteTokens();
+    const QString emailKey = QString::fromLatin1(emailPreference);
+    const std::optional<QString> email = normalizeOptionalEmail(preferences->getString(emailKey));
+    preferences->remove(emailKey);
+    preferences->remove(kUserMeCacheKey);
+    if (email)
+        preferences->remove(kUserMeCacheKey + u':' + *email);
+    // The current user's record is kept under a key that also carries the device id.
+    preferences->remove(userMeCacheKey(email, deviceId));
+    if (alive)
+        setState(AsyncValue<AuthState>::data(AuthState::signedOut()));
+    co_await google->signOut();
+}
+
+bool AuthNotifier::isAuthenticated() const
+{
+    const auto &value = state().valueOrNull();
+    return value && value->isAuthenticated;
+}
+
+QString AuthNotifier::email() const
+{
+    const auto &value = state().valueOrNull();
+    return value && value->email ? *value->email : QString();
+}
+
+const NotifierProvider<AuthNotifier> authProvider{u"authProvider"_s};
+
+} // namespace melodeck

@@ -1,0 +1,214 @@
+#include "await_outcome.h"
+#include "core/device_identity_service.h"
+#include "fake_google_identity_client.h"
+#include "features/auth/application/auth_notifier.h"
+#include "features/auth/application/notification_tap_navigation.h"
+#include "features/auth/data/google_identity_client_provider.h"
+#include "features/auth/domain/email_rules.h"
+#include "platform_providers.h"
+#include "recording_secure_storage.h"
+#include "test_registry.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck::test {
+namespace {
+
+// A registry whose credential store, preferences, notification command and Google client
+// all write into one ordered log.
+struct SessionFixture
+{
+    SessionFixture()
+        : storage(std::make_shared<RecordingSecureStorage>()),
+          google(std::make_shared<FakeGoogleIdentityClient>()),
+          registry({secureStorageProvider.overrideWithValue(storage),
+                    googleIdentityClientProvider.overrideWithValue(google),
+                    notificationTapNavigationClearProvider.overrideWithValue(
+                        [this] { log.append(u"clear notification command"_s); })})
+    {
+        storage->record = [this](const QString &entry) { log.append(entry); };
+        google->onSignOut = [this] { log.append(u"google signOut"_s); };
+        QObject::connect(registry.preferences.get(), &PreferencesStore::changed,
+                         [this](const QString &key) {
+                             if (!registry.preferences->containsKey(key))
+                                 log.append(u"remove "_s + key);
+                         });
+    }
+
+    AuthState load() { return awaitOutcome(registry.container->notifier(authProvider).future()); }
+    AuthNotifier &notifier() { return registry.container->notifier(authProvider); }
+    QString deviceId() { return registry.container->read(deviceIdProvider); }
+
+    std::shared_ptr<RecordingSecureStorage> storage;
+    std::shared_ptr<FakeGoogleIdentityClient> google;
+    QStringList log;
+    TestRegistry registry;
+};
+
+} // namespace
+
+class AuthSessionTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void emailRules_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("dotted local part") << u"ana.maria@example.com"_s << true;
+        QTest::newRow("plus tag") << u"ana+band@example.com"_s << true;
+        QTest::newRow("sub-domain") << u"ana@mail.example.co.uk"_s << true;
+        QTest::newRow("blanks and capitals") << u"  Ana@Example.COM "_s << true;
+        QTest::newRow("no dot after the at sign") << u"ana@example"_s << false;
+        QTest::newRow("space inside") << u"ana maria@example.com"_s << false;
+        QTest::newRow("non-ASCII letter") << u"anć@example.com"_s << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void emailRules()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, valid);
+        QCOMPARE(isValidEmail(address), valid);
+    }
+
+    void normalisesAddresses()
+    {
+        QCOMPARE(normalizeEmail(u"  Ana@Example.COM "_s), u"ana@example.com"_s);
+        QCOMPARE(normalizeOptionalEmail(u"   "_s), std::nullopt);
+        QCOMPARE(normalizeOptionalEmail(std::nullopt), std::nullopt);
+        QCOMPARE(normalizeOptionalEmail(u" A@B.c"_s), std::optional<QString>(u"a@b.c"_s));
+    }
+
+    void loadsTheStoredSession_data()
+    {
+        QTest::addColumn<std::optional<QString>>("access");
+        QTest::addColumn<std::optional<QString>>("refresh");
+        QTest::addColumn<std::optional<QString>>("email");
+        QTest::addColumn<AuthState>("expected");
+        const std::optional<QString> none;
+        QTest::newRow("nothing stored") << none << none << none << AuthState::signedOut();
+        QTest::newRow("empty access token") << std::optional(u""_s) << std::optional(u"r"_s)
+                                            << std::optional(u"a@b.c"_s) << AuthState::signedOut();
+        QTest::newRow("refresh token without access token")
+            << none << std::optional(u"r"_s) << std::optional(u"a@b.c"_s) << AuthState::signedOut();
+        QTest::newRow("no refresh token")
+            << std::optional(u"a"_s) << none << std::optional(u"a@b.c"_s)
+            << AuthState{true, u"a"_s, none, u"a@b.c"_s};
+        QTest::newRow("no e-mail") << std::optional(u"a"_s) << std::optional(u"r"_s) << none
+                                   << AuthState{true, u"a"_s, u"r"_s, none};
+        QTest::newRow("e-mail with blanks and capitals")
+            << std::optional(u"a"_s) << std::optional(u"r"_s)
+            << std::optional(u"  Ana@Example.COM "_s)
+            << AuthState{true, u"a"_s, u"r"_s, u"ana@example.com"_s};
+    }
+    void loadsTheStoredSession()
+    {
+        QFETCH(std::optional<QString>, access);
+        QFETCH(std::optional<QString>, refresh);
+        QFETCH(std::optional<QString>, email);
+        QFETCH(AuthState, expected);
+        SessionFixture f;
+        if (access)
+            f.storage->store.values.insert(u"access_token"_s, *access);
+        if (refresh)
+            f.storage->store.values.insert(u"refresh_token"_s, *refresh);
+        if (email)
+            f.registry.preferences->setString(u"auth_email"_s, *email);
+        QCOMPARE(f.load(), expected);
+    }
+
+    void loginStoresAndPublishesTheNormalisedAddress()
+    {
+        SessionFixture f;
+        f.load();
+        QList<AuthState> published;
+        auto subscription = f.registry.container->listen(
+            authProvider, [&](const auto &, const AsyncValue<AuthState> &next) {
+                if (next.hasValue())
+                    published.append(next.value());
+            });
+        awaitOutcome(f.notifier().login(u"access"_s, u"  Ana@Example.COM "_s, u"refresh"_s));
+        const AuthState expected{true, u"access"_s, u"refresh"_s, u"ana@example.com"_s};
+        QCOMPARE(published, QList<AuthState>{expected});
+        QCOMPARE(f.storage->store.values.value(u"access_token"_s), u"access"_s);
+        QCOMPARE(f.storage->store.values.value(u"refresh_token"_s), u"refresh"_s);
+        QCOMPARE(f.registry.preferences->getString(u"auth_email"_s),
+                 std::optional(u"ana@example.com"_s));
+        QCOMPARE(f.notifier().isAuthenticated(), true);
+        QCOMPARE(f.notifier().email(), u"ana@example.com"_s);
+    }
+
+    void loginThatCannotStoreTheTokensPublishesNothing()
+    {
+        SessionFixture f;
+        f.load();
+        f.storage->store.failWrites = true;
+        bool failed = false;
+        try {
+            awaitOutcome(f.notifier().login(u"access"_s, u"a@b.c"_s, u"refresh"_s));
+        } catch (const SecureStorageError &) {
+            failed = true;
+        }
+        QCOMPARE(failed, true);
+        QCOMPARE(f.notifier().state().value(), AuthState::signedOut());
+        QCOMPARE(f.registry.preferences->containsKey(u"auth_email"_s), false);
+    }
+
+    void logoutRemovesEverythingInOrder()
+    {
+        SessionFixture f;
+        f.storage->store.values = {{u"access_token"_s, u"a"_s}, {u"refresh_token"_s, u"r"_s}};
+        f.registry.preferences->setString(u"auth_email"_s, u"Ana@Example.com"_s);
+        const QString deviceKey = u"user_me_cache:ana@example.com:"_s + f.deviceId();
+        for (const QString &key :
+             {u"user_me_cache"_s, u"user_me_cache:ana@example.com"_s, deviceKey})
+            f.registry.preferences->setString(key, u"{}"_s);
+        f.registry.preferences->setString(u"user_me_cache:bob@example.com:"_s + f.deviceId(),
+                                          u"{}"_s);
+        QCOMPARE(f.load().isAuthenticated, true);
+        auto subscription = f.registry.container->listen(
+            authProvider, [&](const auto &, const AsyncValue<AuthState> &next) {
+                if (next.hasValue() && !next.value().isAuthenticated)
+                    f.log.append(u"signed out"_s);
+            });
+        f.log.clear();
+
+        awaitOutcome(f.notifier().logout());
+
+        QCOMPARE(f.log,
+                 (QStringList{u"clear notification command"_s, u"remove access_token"_s,
+                              u"remove refresh_token"_s, u"remove auth_email"_s,
+                              u"remove user_me_cache"_s, u"remove user_me_cache:ana@example.com"_s,
+                              u"remove "_s + deviceKey, u"signed out"_s, u"google signOut"_s}));
+        QCOMPARE(f.storage->store.values.isEmpty(), true);
+        // Another user's record is not this sign-out's to remove.
+        QCOMPARE(
+            f.registry.preferences->containsKey(u"user_me_cache:bob@example.com:"_s + f.deviceId()),
+            true);
+    }
+
+    void logoutWithoutStoredAddressRemovesTheUnscopedKeys()
+    {
+        SessionFixture f;
+        f.storage->store.values = {{u"access_token"_s, u"a"_s}};
+        f.registry.preferences->setString(u"user_me_cache"_s, u"{}"_s);
+        f.load();
+        f.log.clear();
+        awaitOutcome(f.notifier().logout());
+        QCOMPARE(f.log,
+                 (QStringList{u"clear notification command"_s, u"remove access_token"_s,
+                              u"remove refresh_token"_s, u"remove auth_email"_s,
+                              u"remove user_me_cache"_s, u"remove user_me_cache:"_s + f.deviceId(),
+                              u"google signOut"_s}));
+        QCOMPARE(f.notifier().isAuthenticated(), false);
+    }
+};
+
+} // namespace melodeck::test
+
+Q_DECLARE_METATYPE(melodeck::AuthState)
+QTEST_GUILESS_MAIN(melodeck::test::AuthSessionTest)
+#include "test_auth_session.moc"
