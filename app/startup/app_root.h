@@ -37,7 +37,7 @@ Q_SIGNALS:
     void splashVisibleChanged();
 
 private:
-    QUrl m_startScreen{QStringLiteral("qrc:/qt/qml/Melodeck/App/qml/PlaceholderStartScreen.qml")};
+    QUrl m_startScreen{QStringLiteral("qrc:/Melodeck/App/qml/PlaceholderStartScreen.qml")};
     QUrl m_uploadOverlay;
     bool m_splashVisible = true;
 };

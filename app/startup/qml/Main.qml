@@ -18,7 +18,7 @@ ApplicationWindow {
         id: navigator
         objectName: "rootNavigator"
         anchors.fill: parent
-        initialItem: Qt.resolvedUrl(AppRoot.startScreen)
+        initialItem: AppRoot.startScreen.toString()
     }
 
     // Filled by the recording uploads when they land.

@@ -1,0 +1,109 @@
+#include "app_runtime.h"
+
+#include "app_root.h"
+#include "core/app_config.h"
+#include "core/app_paths.h"
+#include "core/offline_error.h"
+#include "output_window_arguments.h"
+#include "platform_providers.h"
+#include "preferences/shared_preferences_provider.h"
+#include "registry/qml_holder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLoggingCategory>
+#include <QQmlContext>
+#include <QQuickWindow>
+
+Q_LOGGING_CATEGORY(lcStartup, "melodeck.startup")
+
+namespace melodeck {
+
+namespace {
+
+// The registry's retry policy: nothing after an offline failure, the default otherwise.
+std::optional<Milliseconds> startupRetryPolicy(int retryCount, std::exception_ptr error)
+{
+    if (isOfflineError(error))
+        return std::nullopt;
+    return defaultRetryPolicy(retryCount, error);
+}
+
+QUrl rootUrl(const QString &type)
+{
+    return QUrl(QStringLiteral("qrc:/Melodeck/App/qml/%1.qml").arg(type));
+}
+
+} // namespace
+
+StartupPaths StartupPaths::defaults()
+{
+    QString configuration = qEnvironmentVariable("MELODECK_CONFIG");
+    if (configuration.isEmpty())
+        configuration = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(".env"));
+    return StartupPaths{configuration, PreferencesStore::defaultPath()};
+}
+
+AppRuntime::~AppRuntime()
+{
+    m_engine.reset();
+    m_app.reset();
+    m_container.reset();
+}
+
+std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments, const StartupPaths &paths)
+{
+    // The presentation output window: its own registry, no configuration file.
+    if (const auto output = parseOutputWindowArguments(arguments)) {
+        std::unique_ptr<AppRuntime> runtime(new AppRuntime(Mode::OutputWindow));
+        runtime->m_preferences = PreferencesStore::open(paths.preferencesFile);
+        runtime->m_container = std::make_unique<ProviderContainer>(ProviderContainer::Options{
+            {sharedPreferencesProvider.overrideWithValue(runtime->m_preferences.get())}});
+        runtime->startEngine(QStringLiteral("OutputWindowPlaceholder"),
+                             {{QStringLiteral("windowId"), output->windowId}});
+        return runtime;
+    }
+
+    std::unique_ptr<AppRuntime> runtime(new AppRuntime(Mode::Main));
+    const AppConfig config = AppConfig::load(paths.configurationFile);
+    AppPaths::init();
+    runtime->m_preferences = PreferencesStore::open(paths.preferencesFile);
+    runtime->m_container = std::make_unique<ProviderContainer>(ProviderContainer::Options{
+        {sharedPreferencesProvider.overrideWithValue(runtime->m_preferences.get()),
+         appConfigProvider.overrideWithValue(config)},
+        startupRetryPolicy});
+    runtime->m_app = std::make_unique<MelodeckApp>(*runtime->m_container);
+    runtime->startEngine(QStringLiteral("Main"), {});
+    return runtime;
+}
+
+void AppRuntime::startEngine(const QString &rootType, const QVariantMap &properties)
+{
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    setContainerForEngine(*m_engine, *m_container);
+    m_engine->setInitialProperties(properties);
+    m_engine->load(rootUrl(rootType));
+    if (m_engine->rootObjects().isEmpty())
+        throw StartupError("The main window could not be created");
+    if (auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst())) {
+        auto &scheduler = m_container->scheduler();
+        scheduler.setFramesReported(true);
+        QObject::connect(window, &QQuickWindow::frameSwapped, this,
+                         [&scheduler] { scheduler.frameRendered(); });
+    }
+}
+
+bool showStartupError(const QString &message)
+{
+    qCCritical(lcStartup).noquote() << "Start-up failed:" << message;
+    static QQmlApplicationEngine *engine = nullptr;
+    delete engine;
+    engine = new QQmlApplicationEngine(qApp);
+    engine->addImportPath(QStringLiteral("qrc:/"));
+    engine->setInitialProperties({{QStringLiteral("message"), message}});
+    engine->load(rootUrl(QStringLiteral("StartupErrorWindow")));
+    return !engine->rootObjects().isEmpty();
+}
+
+} // namespace melodeck

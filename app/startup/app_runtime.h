@@ -1,0 +1,62 @@
+#pragma once
+
+#include "melodeck_app.h"
+#include "preferences/preferences_store.h"
+#include "registry/provider_container.h"
+
+#include <QQmlApplicationEngine>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <stdexcept>
+
+namespace melodeck {
+
+class StartupError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct StartupPaths
+{
+    QString configurationFile;
+    QString preferencesFile;
+
+    // MELODECK_CONFIG, else ".env" beside the program; the preferences in the app data folder.
+    static StartupPaths defaults();
+};
+
+// One running engine instance: its preferences, its provider registry, its root
+// view and the QML engine that shows it. Members are destroyed in reverse
+// order, the engine (and every screen) before the registry.
+class AppRuntime : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Mode { Main, OutputWindow };
+
+    // Runs the start-up sequence; throws StartupError (or the failing step's error).
+    static std::unique_ptr<AppRuntime> start(const QStringList &arguments, const StartupPaths &paths);
+    ~AppRuntime() override;
+
+    Mode mode() const { return m_mode; }
+    QQmlApplicationEngine &engine() { return *m_engine; }
+    ProviderContainer &container() { return *m_container; }
+
+private:
+    explicit AppRuntime(Mode mode) : m_mode(mode) {}
+    void startEngine(const QString &rootType, const QVariantMap &properties);
+
+    Mode m_mode;
+    std::unique_ptr<PreferencesStore> m_preferences;
+    std::unique_ptr<ProviderContainer> m_container;
+    std::unique_ptr<MelodeckApp> m_app;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+};
+
+// Shows why start-up failed; false when not even that window could be shown.
+bool showStartupError(const QString &message);
+
+} // namespace melodeck

@@ -1,0 +1,88 @@
+#include "app_runtime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_AppPlugin)
+
+using namespace melodeck;
+
+namespace {
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (auto *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+class AppRuntimeTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        // The root view must load without a single QML warning.
+        QTest::failOnWarning(QRegularExpression(u"qml|QML"_qs));
+    }
+
+    void outputWindowReadsNoConfiguration()
+    {
+        QTemporaryDir dir;
+        const StartupPaths paths{dir.filePath(QStringLiteral("missing.env")),
+                                 dir.filePath(QStringLiteral("preferences.json"))};
+        auto runtime = AppRuntime::start({u"multi_window"_qs, u"2"_qs, u"{}"_qs}, paths);
+        QCOMPARE(runtime->mode(), AppRuntime::Mode::OutputWindow);
+        QCOMPARE(runtime->engine().rootObjects().size(), 1);
+    }
+
+    void letterWindowIdStartsNormallyAndNeedsTheConfiguration()
+    {
+        QTemporaryDir dir;
+        const StartupPaths paths{dir.filePath(QStringLiteral("missing.env")),
+                                 dir.filePath(QStringLiteral("preferences.json"))};
+        QVERIFY_THROWS_EXCEPTION(std::exception,
+                                 AppRuntime::start({u"multi_window"_qs, u"abc"_qs, u"{}"_qs}, paths));
+    }
+
+    void normalStartShowsTheMainWindow()
+    {
+        QTemporaryDir dir;
+        const QString config = dir.filePath(QStringLiteral("melodeck.env"));
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("API_BASE_URL=http://127.0.0.1:9\n");
+        file.close();
+        auto runtime = AppRuntime::start({}, {config, dir.filePath(QStringLiteral("preferences.json"))});
+        QCOMPARE(runtime->mode(), AppRuntime::Mode::Main);
+        auto *window = qobject_cast<QQuickWindow *>(runtime->engine().rootObjects().value(0));
+        QVERIFY(window);
+        QCOMPARE(window->title(), u"Melodeck"_qs);
+        QVERIFY(window->findChild<QObject *>(u"rootNavigator"_qs));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // The placeholder start screen is shown and has removed the splash.
+        QTRY_VERIFY(findItem(window->contentItem(), u"placeholderStartScreen"_qs));
+        QTRY_COMPARE(findItem(window->contentItem(), u"splash"_qs)->isVisible(), false);
+        const QString shots = qEnvironmentVariable("MELODECK_SCREENSHOT_DIR");
+        if (!shots.isEmpty()) {
+            QDir().mkpath(shots);
+            window->grabWindow().save(shots + u"/main_window.png"_qs);
+        }
+    }
+};
+
+QTEST_MAIN(AppRuntimeTest)
+#include "app_runtime_test.moc"
