@@ -20,6 +20,11 @@ public:
     explicit CatalogChordParser(ChordCatalog catalog);
 
     const ChordCatalog &catalog() const { return m_catalog; }
+    // Parsers of the same catalogue read alike.
+    bool operator==(const CatalogChordParser &other) const
+    {
+        return m_catalog.isSameAs(other.m_catalog);
+    }
 
     // "♯" becomes "#" and "♭" becomes "b".
     static QString ascii(QStringView text);

@@ -20,6 +20,7 @@ public:
     explicit ChordRendering(std::optional<CatalogChordParser> parser);
 
     const std::optional<CatalogChordParser> &parser() const { return m_parser; }
+    bool operator==(const ChordRendering &other) const = default;
 
     QString transposeChord(const QString &token, int steps, const ChordNotationStyle &style,
                            const MusicalNotationSystem &system,
