@@ -1,0 +1,132 @@
+#include "client_test_support.h"
+#include "core/log_redaction.h"
+#include "core/token_expiry.h"
+
+#include <QTest>
+
+using namespace melodeck;
+using namespace melodeck::test;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+QString tokenWithPayload(const QByteArray &payload)
+{
+    const auto encode = [](const QByteArray &bytes) {
+        return QString::fromLatin1(
+            bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    };
+    return encode(R"({"alg":"none"})") + u'.' + encode(payload) + u".sig"_s;
+}
+
+} // namespace
+
+class TokenExpiryTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void expiry_data();
+    void expiry();
+    void summary();
+    void duration_data();
+    void duration();
+    void redaction_data();
+    void redaction();
+};
+
+void TokenExpiryTest::expiry_data()
+{
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<qint64>("expectedMs"); // -1: no expiry
+
+    QTest::newRow("integer seconds")
+        << tokenWithPayload(R"({"exp":1767268800})") << qint64(1767268800000);
+    QTest::newRow("fraction rounded to the millisecond")
+        << tokenWithPayload(R"({"exp":1767268800.2346})") << qint64(1767268800235);
+    QTest::newRow("payload needing padding")
+        << tokenWithPayload(R"({"exp":1767268800,"s":"ab"})") << qint64(1767268800000);
+    QTest::newRow("two parts") << u"abc.def"_s << qint64(-1);
+    QTest::newRow("four parts") << tokenWithPayload(R"({"exp":1})") + u".x"_s << qint64(-1);
+    QTest::newRow("not base64") << u"a.%%%.c"_s << qint64(-1);
+    QTest::newRow("payload not JSON") << tokenWithPayload("exp=1") << qint64(-1);
+    QTest::newRow("payload a list") << tokenWithPayload("[1]") << qint64(-1);
+    QTest::newRow("exp as text") << tokenWithPayload(R"({"exp":"1767268800"})") << qint64(-1);
+    QTest::newRow("no exp") << tokenWithPayload(R"({"sub":"x"})") << qint64(-1);
+    QTest::newRow("empty") << QString() << qint64(-1);
+}
+
+void TokenExpiryTest::expiry()
+{
+    QFETCH(QString, token);
+    QFETCH(qint64, expectedMs);
+    const auto expiry = jwtExpiresAt(token);
+    if (expectedMs < 0) {
+        QCOMPARE(expiry.has_value(), false);
+        return;
+    }
+    QVERIFY(expiry);
+    QCOMPARE(expiry->toMSecsSinceEpoch(), expectedMs);
+    QCOMPARE(expiry->timeSpec(), Qt::UTC);
+}
+
+void TokenExpiryTest::summary()
+{
+    const QDateTime now(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC);
+    QCOMPARE(tokenExpirySummary(std::nullopt, now), u"No token attached"_s);
+    QCOMPARE(tokenExpirySummary(u"opaque"_s, now), u"Token expiry unknown"_s);
+    QCOMPARE(tokenExpirySummary(jwtExpiringAt(now.addSecs(90)), now),
+             u"Token expires in 0:01:30"_s);
+    QCOMPARE(tokenExpirySummary(jwtExpiringAt(now.addSecs(-90)), now),
+             u"Token expires in -0:01:30"_s);
+    QCOMPARE(shouldRefreshProactively(jwtExpiringAt(now.addSecs(120)), now), true);
+    QCOMPARE(shouldRefreshProactively(jwtExpiringAt(now.addSecs(121)), now), false);
+}
+
+void TokenExpiryTest::duration_data()
+{
+    QTest::addColumn<qint64>("milliseconds");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("90 s") << qint64(90'000) << u"0:01:30"_s;
+    QTest::newRow("minus 90 s") << qint64(-90'000) << u"-0:01:30"_s;
+    QTest::newRow("26 hours") << qint64(26 * 3'600'000LL) << u"26:00:00"_s;
+    QTest::newRow("zero") << qint64(0) << u"0:00:00"_s;
+    QTest::newRow("fraction dropped") << qint64(59'999) << u"0:00:59"_s;
+}
+
+void TokenExpiryTest::duration()
+{
+    QFETCH(qint64, milliseconds);
+    QFETCH(QString, expected);
+    QCOMPARE(formatDuration(std::chrono::milliseconds(milliseconds)), expected);
+}
+
+void TokenExpiryTest::redaction_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("token in a query")
+        << u"ws://h/ws/chat?token=abc.def&x=1"_s << u"ws://h/ws/chat?token=<redacted>&x=1"_s;
+    QTest::newRow("access and refresh tokens")
+        << u"a?access_token=A1&refresh_token=R1"_s
+        << u"a?access_token=<redacted>&refresh_token=<redacted>"_s;
+    QTest::newRow("JSON fields")
+        << uR"({"access_token": "A1", "token":"T\"2", "id":3})"_s
+        << uR"({"access_token": "<redacted>", "token":"<redacted>", "id":3})"_s;
+    QTest::newRow("other names untouched") << u"?tokens=1&mytoken=2"_s << u"?tokens=1&mytoken=2"_s;
+}
+
+void TokenExpiryTest::redaction()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(redactTokens(text), expected);
+    QCOMPARE(redactedUrl(QUrl(u"wss://h.test/ws/setlist?token=secret"_s)),
+             u"wss://h.test/ws/setlist?token=<redacted>"_s);
+}
+
+QTEST_MAIN(TokenExpiryTest)
+#include "token_expiry_test.moc"
