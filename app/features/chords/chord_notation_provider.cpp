@@ -1,0 +1,10 @@
+#include "features/chords/chord_notation_provider.h"
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+const Provider<ChordNotation> chordNotationProvider{u"chordNotationProvider"_s,
+                                                    [](Ref &) { return ChordNotation{}; }};
+
+} // namespace melodeck
