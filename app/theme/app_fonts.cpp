@@ -1,0 +1,53 @@
+#include "theme/app_fonts.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcFonts, "melodeck.theme")
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+QString AppFonts::display()
+{
+    return u"Inter"_s;
+}
+
+QString AppFonts::body()
+{
+    return display();
+}
+
+QString AppFonts::symbols()
+{
+    return u"Noto Sans Symbols"_s;
+}
+
+QString AppFonts::icons()
+{
+    return u"Phosphor"_s;
+}
+
+QStringList registerAppFonts()
+{
+    static QStringList families;
+    if (!families.isEmpty())
+        return families;
+    const QDir directory(u":/melodeck/fonts"_s);
+    for (const QString &name : directory.entryList(QDir::Files, QDir::Name)) {
+        const int id = QFontDatabase::addApplicationFont(directory.filePath(name));
+        if (id < 0) {
+            qCWarning(lcFonts) << "Could not load the font" << name;
+            continue;
+        }
+        for (const QString &family : QFontDatabase::applicationFontFamilies(id)) {
+            if (!families.contains(family))
+                families.append(family);
+        }
+    }
+    return families;
+}
+
+} // namespace melodeck

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace melodeck {
+
+// The typefaces built into the program.
+namespace AppFonts {
+// Inter: every role text style.
+QString display();
+QString body();
+// Noto Sans Symbols: the sharp and flat signs of chord symbols.
+QString symbols();
+// The regular-weight icon font whose glyphs screens address by code point.
+QString icons();
+} // namespace AppFonts
+
+// Adds the built-in font files to the application's font database; returns the families
+// that were registered. Called once by the program's entry, before any screen is shown.
+QStringList registerAppFonts();
+
+} // namespace melodeck

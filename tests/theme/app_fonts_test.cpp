@@ -1,0 +1,59 @@
+#include "theme/app_fonts.h"
+
+#include <QFontDatabase>
+#include <QRawFont>
+#include <QTest>
+
+using namespace melodeck;
+using namespace Qt::StringLiterals;
+
+// The program brings its own typefaces: a missing file or glyph shows as boxes on screen.
+class AppFontsTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void builtInFontsRegister()
+    {
+        const QStringList families = registerAppFonts();
+        QVERIFY2(families.contains(AppFonts::display()), qPrintable(families.join(u", ")));
+        QVERIFY2(families.contains(AppFonts::symbols()), qPrintable(families.join(u", ")));
+        QVERIFY2(families.contains(AppFonts::icons()), qPrintable(families.join(u", ")));
+    }
+
+    void everyWeightOfTheTextStylesIsBuiltIn()
+    {
+        for (const char *name : {"Regular", "Medium", "SemiBold", "Bold", "ExtraBold", "Black"}) {
+            const QRawFont font(u":/melodeck/fonts/Inter-"_s + QLatin1StringView(name) + u".otf"_s,
+                                16);
+            QVERIFY2(font.isValid(), name);
+            QCOMPARE(font.familyName(), AppFonts::display());
+        }
+    }
+
+    void glyphsExist_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<uint>("codePoint");
+        const QString icons = u":/melodeck/fonts/Phosphor.ttf"_s;
+        const QString symbols = u":/melodeck/fonts/NotoSansSymbols-Regular.ttf"_s;
+        const QString inter = u":/melodeck/fonts/Inter-Regular.otf"_s;
+        for (uint codePoint :
+             {0xE4F6u, 0xE30Cu, 0xE182u, 0xE136u, 0xE138u, 0xE08Eu, 0xE03Eu, 0xE094u})
+            QTest::addRow("icon U+%X", codePoint) << icons << codePoint;
+        QTest::newRow("sharp") << symbols << 0x266Fu;
+        QTest::newRow("flat") << symbols << 0x266Du;
+        QTest::newRow("Inter letter") << inter << uint(u'Ž');
+        QTest::newRow("Inter Cyrillic") << inter << uint(u'Ж');
+    }
+    void glyphsExist()
+    {
+        QFETCH(QString, file);
+        QFETCH(uint, codePoint);
+        const QRawFont font(file, 16);
+        QVERIFY2(font.isValid(), qPrintable(file));
+        QVERIFY(font.supportsCharacter(codePoint));
+    }
+};
+
+QTEST_MAIN(AppFontsTest)
+#include "app_fonts_test.moc"
