@@ -1,0 +1,149 @@
+#include "core/date_formatting.h"
+
+#include "core/text_case.h"
+
+#include <unicode/dtptngen.h>
+#include <unicode/locid.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+namespace {
+
+icu::UnicodeString toIcu(const QString &text)
+{
+    return icu::UnicodeString(reinterpret_cast<const UChar *>(text.utf16()),
+                              static_cast<int32_t>(text.size()));
+}
+
+QString fromIcu(const icu::UnicodeString &text)
+{
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+icu::Locale icuLocale(const QString &intlLocale)
+{
+    return icu::Locale(intlLocale.toLatin1().constData());
+}
+
+QString formatWithPattern(const QDateTime &dateTime, const QString &pattern,
+                          const QString &intlLocale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    icu::SimpleDateFormat format(toIcu(pattern), icuLocale(intlLocale), status);
+    if (U_FAILURE(status))
+        return {};
+    icu::UnicodeString text;
+    format.format(static_cast<UDate>(dateTime.toMSecsSinceEpoch()), text);
+    return fromIcu(text);
+}
+
+QString formatSkeleton(const QDateTime &dateTime, const QString &skeleton,
+                       const QString &intlLocale)
+{
+    return formatWithPattern(dateTime, datePatternForSkeleton(skeleton, intlLocale), intlLocale);
+}
+
+QString weekdayName(int dayOfWeek)
+{
+    static const char *const names[] = {"monday", "tuesday",  "wednesday", "thursday",
+                                        "friday", "saturday", "sunday"};
+    return QString::fromLatin1(names[dayOfWeek - 1]);
+}
+
+} // namespace
+
+QString datePatternForSkeleton(const QString &skeleton, const QString &intlLocale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(icuLocale(intlLocale), status));
+    if (U_FAILURE(status) || !generator)
+        return {};
+    const icu::UnicodeString pattern = generator->getBestPattern(toIcu(skeleton), status);
+    if (U_FAILURE(status))
+        return {};
+    return fromIcu(pattern);
+}
+
+QString toFormattedShortDate(const QDateTime &dateTime, const QString &intlLocale)
+{
+    return toTitleCase(formatSkeleton(dateTime, u"yMMMd"_s, intlLocale));
+}
+
+QString toFormattedMonthDay(const QDateTime &dateTime, const QString &intlLocale)
+{
+    return toTitleCase(formatSkeleton(dateTime, u"MMMd"_s, intlLocale));
+}
+
+QString toFormattedMonthYear(const QDateTime &dateTime, const QString &intlLocale)
+{
+    return toTitleCase(formatWithPattern(dateTime, u"MMM y"_s, intlLocale));
+}
+
+QString toFormattedTime(const QDateTime &dateTime, const QString &intlLocale)
+{
+    return formatSkeleton(dateTime, u"jm"_s, intlLocale);
+}
+
+QString toFormattedShortDateWithTime(const QDateTime &dateTime, const QString &intlLocale)
+{
+    return toTitleCase(formatSkeleton(dateTime, u"yMMMd"_s, intlLocale) + u' ' +
+                       formatSkeleton(dateTime, u"jm"_s, intlLocale));
+}
+
+QString toFormattedTimeOfDay(const QTime &time, const QString &intlLocale)
+{
+    const QDateTime today(QDate::currentDate(), QTime(time.hour(), time.minute()));
+    return toFormattedTime(today, intlLocale);
+}
+
+MonthDayParts toFormattedMonthDayParts(const QDateTime &dateTime, const QString &intlLocale)
+{
+    const QStringList pieces = toFormattedMonthDay(dateTime, intlLocale).split(u' ');
+    if (pieces.size() == 1)
+        return MonthDayParts{pieces.first().toUpper(), QString()};
+    const bool dayFirst = std::any_of(pieces.first().cbegin(), pieces.first().cend(),
+                                      [](QChar c) { return c.isDigit(); });
+    if (dayFirst) {
+        QString day = pieces.first();
+        day.remove(u'.');
+        return MonthDayParts{pieces.mid(1).join(u' ').toUpper(), day};
+    }
+    QString day = pieces.mid(1).join(u' ');
+    day.remove(u'.');
+    return MonthDayParts{pieces.first().toUpper(), day};
+}
+
+QString toHumanReadableDate(const QDateTime &dateTime, const QDateTime &now,
+                            const QString &intlLocale, const TextLookup &lookup)
+{
+    const QDate date = dateTime.toLocalTime().date();
+    const qint64 days = now.toLocalTime().date().daysTo(date);
+    const QString time = toFormattedTime(dateTime, intlLocale);
+    auto text = [&](const QString &key) { return lookup.text ? lookup.text(key, {}) : key; };
+
+    QString label;
+    if (days == 0)
+        label = text(u"time_ago.today"_s);
+    else if (days == 1)
+        label = text(u"time_in.tomorrow"_s);
+    else if (days >= 2 && days <= 6)
+        label = text(u"time_in."_s + weekdayName(date.dayOfWeek()));
+    else if (days == -1)
+        label = text(u"time_ago.yesterday"_s);
+    else if (days >= -6 && days <= -2)
+        label = lookup.plural
+                    ? lookup.plural(u"time_ago.days_ago"_s, static_cast<double>(-days), {})
+                    : u"time_ago.days_ago"_s;
+    if (label.isNull())
+        return toFormattedShortDateWithTime(dateTime, intlLocale);
+    return label + u", "_s + time;
+}
+
+} // namespace melodeck

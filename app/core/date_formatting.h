@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/text_lookup.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+
+namespace melodeck {
+
+// Date and time texts in the interface language. `intlLocale` is the date-format locale
+// name of the interface language ("en", "pt_BR", "sr_Latn"); skeletons such as "yMMMd"
+// become the locale's own order and punctuation. Times are shown in local time.
+
+// "yMMMd", title case.
+QString toFormattedShortDate(const QDateTime &dateTime, const QString &intlLocale);
+// "MMMd", title case.
+QString toFormattedMonthDay(const QDateTime &dateTime, const QString &intlLocale);
+// The literal pattern "MMM y", title case.
+QString toFormattedMonthYear(const QDateTime &dateTime, const QString &intlLocale);
+// "jm": hours and minutes in the locale's hour cycle.
+QString toFormattedTime(const QDateTime &dateTime, const QString &intlLocale);
+// "yMMMd" and "jm" joined with a blank, title case.
+QString toFormattedShortDateWithTime(const QDateTime &dateTime, const QString &intlLocale);
+// "jm" of today's date at the given hour and minute.
+QString toFormattedTimeOfDay(const QTime &time, const QString &intlLocale);
+
+struct MonthDayParts
+{
+    QString month;
+    QString day;
+    bool operator==(const MonthDayParts &other) const = default;
+};
+// The month (upper case) and the day of "MMMd", whichever order the locale writes them in.
+MonthDayParts toFormattedMonthDayParts(const QDateTime &dateTime, const QString &intlLocale);
+
+// "Today, 18:30", "Tomorrow, ...", a weekday within the coming week, "Yesterday, ..." or
+// "3 days ago, ..." (through `lookup`), else the short date with time. `now` is the current
+// time.
+QString toHumanReadableDate(const QDateTime &dateTime, const QDateTime &now,
+                            const QString &intlLocale, const TextLookup &lookup);
+
+// The locale's pattern for a skeleton; empty when there is none.
+QString datePatternForSkeleton(const QString &skeleton, const QString &intlLocale);
+
+} // namespace melodeck

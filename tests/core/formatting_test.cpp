@@ -1,0 +1,169 @@
+#include "core/date_formatting.h"
+#include "core/max_contrast.h"
+#include "core/text_case.h"
+
+#include <QTest>
+
+using namespace melodeck;
+using namespace Qt::StringLiterals;
+
+class FormattingTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void titleCase_data();
+    void titleCase();
+    void maxContrastOfColours_data();
+    void maxContrastOfColours();
+    void dateTexts_data();
+    void dateTexts();
+    void monthDayParts_data();
+    void monthDayParts();
+    void humanReadableDate_data();
+    void humanReadableDate();
+};
+
+void FormattingTest::titleCase_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("capitalized");
+    QTest::addColumn<QString>("titleCase");
+
+    QTest::newRow("three words") << u"new york city"_s << u"New york city"_s << u"New York City"_s;
+    QTest::newRow("two blanks kept") << u"a  b"_s << u"A  b"_s << u"A  B"_s;
+    QTest::newRow("later letters keep their case")
+        << u"mcGREGOR"_s << u"McGREGOR"_s << u"McGREGOR"_s;
+    QTest::newRow("empty") << QString() << QString() << QString();
+    QTest::newRow("not a letter first") << u"5. jan"_s << u"5. jan"_s << u"5. Jan"_s;
+    QTest::newRow("accented") << u"čeština éte"_s << u"Čeština éte"_s << u"Čeština Éte"_s;
+}
+
+void FormattingTest::titleCase()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, capitalized);
+    QFETCH(QString, titleCase);
+    QCOMPARE(capitalize(text), capitalized);
+    QCOMPARE(toTitleCase(text), titleCase);
+}
+
+void FormattingTest::maxContrastOfColours_data()
+{
+    QTest::addColumn<QList<QColor>>("colors");
+    QTest::addColumn<QColor>("expected");
+
+    QTest::newRow("empty") << QList<QColor>() << QColor(Qt::white);
+    QTest::newRow("pure white") << QList<QColor>{QColor(Qt::white)} << QColor(Qt::black);
+    QTest::newRow("pure black") << QList<QColor>{QColor(Qt::black)} << QColor(Qt::white);
+    // Yellow: 0.2127 + 0.7152 = 0.93, far above the 0.342 line.
+    QTest::newRow("yellow") << QList<QColor>{QColor(0xFF, 0xFF, 0x00)} << QColor(Qt::black);
+    QTest::newRow("indigo") << QList<QColor>{QColor(0x4B, 0x00, 0x82)} << QColor(Qt::white);
+    // White and black average to 0.5: black.
+    QTest::newRow("white and black")
+        << QList<QColor>{QColor(Qt::white), QColor(Qt::black)} << QColor(Qt::black);
+    // Pure green alone: 0.7152; with two blacks it averages 0.238: white.
+    QTest::newRow("green and two blacks")
+        << QList<QColor>{QColor(Qt::green), QColor(Qt::black), QColor(Qt::black)}
+        << QColor(Qt::white);
+}
+
+void FormattingTest::maxContrastOfColours()
+{
+    QFETCH(QList<QColor>, colors);
+    QFETCH(QColor, expected);
+    QCOMPARE(maxContrast(colors), expected);
+}
+
+void FormattingTest::dateTexts_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("shortDate");
+    QTest::addColumn<QString>("monthDay");
+    QTest::addColumn<QString>("monthYear");
+    QTest::addColumn<QString>("time");
+
+    QTest::newRow("en") << u"en"_s << u"Jan 5, 2026"_s << u"Jan 5"_s << u"Jan 2026"_s
+                        << u"6:30\u202FPM"_s;
+    QTest::newRow("de") << u"de"_s << u"5. Jan. 2026"_s << u"5. Jan."_s << u"Jan. 2026"_s
+                        << u"18:30"_s;
+    QTest::newRow("sr_Latn") << u"sr_Latn"_s << u"5. Jan 2026."_s << u"5. Jan"_s << u"Jan 2026"_s
+                             << u"18:30"_s;
+    QTest::newRow("es") << u"es"_s << u"5 Ene 2026"_s << u"5 Ene"_s << u"Ene 2026"_s << u"18:30"_s;
+}
+
+void FormattingTest::dateTexts()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, shortDate);
+    QFETCH(QString, monthDay);
+    QFETCH(QString, monthYear);
+    QFETCH(QString, time);
+
+    const QDateTime dateTime(QDate(2026, 1, 5), QTime(18, 30));
+    QCOMPARE(toFormattedShortDate(dateTime, locale), shortDate);
+    QCOMPARE(toFormattedMonthDay(dateTime, locale), monthDay);
+    QCOMPARE(toFormattedMonthYear(dateTime, locale), monthYear);
+    QCOMPARE(toFormattedTime(dateTime, locale), time);
+    QCOMPARE(toFormattedShortDateWithTime(dateTime, locale), shortDate + u' ' + time);
+    QCOMPARE(toFormattedTimeOfDay(QTime(18, 30), locale), time);
+}
+
+void FormattingTest::monthDayParts_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("day");
+
+    QTest::newRow("month first (Jan 5)") << u"en"_s << u"JAN"_s << u"5"_s;
+    QTest::newRow("day first with a dot (5. Jan)") << u"sr_Latn"_s << u"JAN"_s << u"5"_s;
+    QTest::newRow("day first with a dot (5. Sij)") << u"hr"_s << u"SIJ"_s << u"5"_s;
+    QTest::newRow("day first without a dot (5 Ene)") << u"es"_s << u"ENE"_s << u"5"_s;
+}
+
+void FormattingTest::monthDayParts()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, month);
+    QFETCH(QString, day);
+    const auto parts = toFormattedMonthDayParts(QDateTime(QDate(2026, 1, 5), QTime(9, 0)), locale);
+    QCOMPARE(parts.month, month);
+    QCOMPARE(parts.day, day);
+}
+
+void FormattingTest::humanReadableDate_data()
+{
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QString>("label"); // empty: the short date with time
+
+    // "Now" is Wednesday 7 January 2026.
+    QTest::newRow("today") << 0 << u"time_ago.today"_s;
+    QTest::newRow("tomorrow") << 1 << u"time_in.tomorrow"_s;
+    QTest::newRow("in two days") << 2 << u"time_in.friday"_s;
+    QTest::newRow("in six days") << 6 << u"time_in.tuesday"_s;
+    QTest::newRow("in seven days") << 7 << QString();
+    QTest::newRow("in eight days") << 8 << QString();
+    QTest::newRow("yesterday") << -1 << u"time_ago.yesterday"_s;
+    QTest::newRow("three days back") << -3 << u"time_ago.days_ago#3"_s;
+    QTest::newRow("six days back") << -6 << u"time_ago.days_ago#6"_s;
+    QTest::newRow("seven days back") << -7 << QString();
+}
+
+void FormattingTest::humanReadableDate()
+{
+    QFETCH(int, days);
+    QFETCH(QString, label);
+
+    const TextLookup lookup{[](const QString &key, const QVariantMap &) { return key; },
+                            [](const QString &key, double count, const QVariantMap &) {
+                                return key + u'#' + QString::number(count);
+                            }};
+    const QDateTime now(QDate(2026, 1, 7), QTime(23, 50));
+    const QDateTime dateTime(QDate(2026, 1, 7).addDays(days), QTime(0, 15));
+    const QString expected = label.isEmpty() ? toFormattedShortDateWithTime(dateTime, u"en"_s)
+                                             : label + u", "_s + toFormattedTime(dateTime, u"en"_s);
+    QCOMPARE(toHumanReadableDate(dateTime, now, u"en"_s, lookup), expected);
+}
+
+QTEST_MAIN(FormattingTest)
+#include "formatting_test.moc"
