@@ -1,0 +1,28 @@
+#include "features/auth/data/user_me_cache.h"
+
+#include "features/auth/data/user_me_cache_key.h"
+
+namespace melodeck {
+
+void UserMeCache::write(const std::optional<QString> &email, const UserResponse &user)
+{
+    m_preferences.setString(userMeCacheKey(email, m_deviceId),
+                            QString::fromStdString(user.toJson().dump()));
+}
+
+std::optional<UserResponse> UserMeCache::read(const std::optional<QString> &email) const
+{
+    const auto text = m_preferences.getString(userMeCacheKey(email, m_deviceId));
+    if (!text || text->isEmpty())
+        return std::nullopt;
+    const auto json = nlohmann::ordered_json::parse(text->toStdString(), nullptr, false);
+    if (!json.is_object())
+        return std::nullopt;
+    try {
+        return UserResponse::fromJson(json);
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+} // namespace melodeck
