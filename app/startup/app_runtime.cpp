@@ -4,6 +4,7 @@
 #include "core/app_config.h"
 #include "core/app_paths.h"
 #include "core/offline_error.h"
+#include "features/chords/chord_diagram_license.h"
 #include "output_window_arguments.h"
 #include "platform_providers.h"
 #include "preferences/shared_preferences_provider.h"
@@ -53,6 +54,8 @@ AppRuntime::~AppRuntime()
 
 std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments, const StartupPaths &paths)
 {
+    registerChordDiagramLicense();
+
     // The presentation output window: its own registry, no configuration file.
     if (const auto output = parseOutputWindowArguments(arguments)) {
         std::unique_ptr<AppRuntime> runtime(new AppRuntime(Mode::OutputWindow));

@@ -1,10 +1,16 @@
 #include "startup_hooks.h"
 
+#include "features/chords/chord_catalog_providers.h"
+
 namespace melodeck {
 
 const Provider<ChordCatalogRefresh> chordCatalogRefreshProvider{
     QStringLiteral("chordCatalogRefreshProvider"),
-    [](Ref &) -> ChordCatalogRefresh { return []() -> QCoro::Task<> { co_return; }; }};
+    [](Ref &ref) -> ChordCatalogRefresh {
+        return [&container = ref.container()]() -> QCoro::Task<> {
+            return container.notifier(chordCatalogProvider).refresh();
+        };
+    }};
 
 const Provider<AppUpdateCheck> appUpdateCheckProvider{
     QStringLiteral("appUpdateCheckProvider"),

@@ -9,7 +9,7 @@
 namespace melodeck {
 
 // Work the root view starts after the first frame and on returning to the
-// foreground. Each subsystem that owns the work provides it here.
+// foreground, reached through providers so tests can replace it.
 using ChordCatalogRefresh = std::function<QCoro::Task<>()>;
 using AppUpdateCheck = std::function<QCoro::Task<>(bool force)>;
 

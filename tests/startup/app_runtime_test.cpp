@@ -1,4 +1,5 @@
 #include "app_runtime.h"
+#include "notices/open_source_notices.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,6 +48,9 @@ private Q_SLOTS:
         auto runtime = AppRuntime::start({u"multi_window"_qs, u"2"_qs, u"{}"_qs}, paths);
         QCOMPARE(runtime->mode(), AppRuntime::Mode::OutputWindow);
         QCOMPARE(runtime->engine().rootObjects().size(), 1);
+        // The chord data's licence is among the notices either way, loaded on demand.
+        QCOMPARE(OpenSourceNotices::entries().size(), size_t(1));
+        QVERIFY(OpenSourceNotices::entries().front().loadText().contains(u"chord"_qs, Qt::CaseInsensitive));
     }
 
     void letterWindowIdStartsNormallyAndNeedsTheConfiguration()
