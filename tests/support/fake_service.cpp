@@ -227,6 +227,14 @@ void FakeService::on(const QString &method, const QString &path, Handler handler
 void FakeService::acceptWebSockets(const QString &path, WebSocketScript script)
 {
     m_webSocketRoutes.emplace_back(path, std::move(script));
+    // The server upgrades only a request that a route takes without writing an answer;
+    // a plain HTTP request to the same path is answered as any other.
+    m_server.route(path,
+                   [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+                       if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
+                           return;
+                       handle(request, std::move(responder));
+                   });
 }
 
 QList<RecordedRequest> FakeService::requests(const QString &method, const QString &path) const
@@ -331,11 +339,7 @@ void FakeService::acceptPendingWebSockets()
         const auto route =
             std::find_if(m_webSocketRoutes.begin(), m_webSocketRoutes.end(),
                          [&](const auto &entry) { return entry.first == connection->path(); });
-        if (route == m_webSocketRoutes.end()) {
-            connection->close(QWebSocketProtocol::CloseCodePolicyViolated, u"unscripted path"_s);
-            continue;
-        }
-        if (route->second)
+        if (route != m_webSocketRoutes.end() && route->second)
             route->second(*connection);
     }
 }

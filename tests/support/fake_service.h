@@ -86,7 +86,8 @@ private:
 // A scripted stand-in for the service on 127.0.0.1 and a free port: HTTP routes answer
 // with the replies a test sets for them, WebSocket paths run the test's script on
 // connect, and every request is recorded. An unscripted route answers 501 with
-// "unscripted route" so that a test never passes on an answer it did not set.
+// "unscripted route" so that a test never passes on an answer it did not set; an
+// upgrade on an unscripted path is refused the same way.
 class FakeService : public QObject
 {
     Q_OBJECT
