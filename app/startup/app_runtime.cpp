@@ -2,6 +2,7 @@
 
 #include "app_root.h"
 #include "core/app_config.h"
+#include "core/api_image_cache.h"
 #include "core/app_paths.h"
 #include "core/offline_error.h"
 #include "features/chords/chord_diagram_license.h"
@@ -84,6 +85,7 @@ void AppRuntime::startEngine(const QString &rootType, const QVariantMap &propert
 {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/"));
+    installApiImageCache(*m_engine);
     setContainerForEngine(*m_engine, *m_container);
     m_engine->setInitialProperties(properties);
     m_engine->load(rootUrl(rootType));

@@ -11,6 +11,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_AppPlugin)
 
 using namespace melodeck;
