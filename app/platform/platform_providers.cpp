@@ -5,8 +5,9 @@
 namespace melodeck {
 
 const Provider<std::shared_ptr<SecureStorage>> secureStorageProvider{
-    QStringLiteral("secureStorageProvider"),
-    [](Ref &) -> std::shared_ptr<SecureStorage> { return std::make_shared<KeychainSecureStorage>(); }};
+    QStringLiteral("secureStorageProvider"), [](Ref &) -> std::shared_ptr<SecureStorage> {
+        return std::make_shared<KeychainSecureStorage>();
+    }};
 
 const Provider<std::shared_ptr<AppLifecycle>> appLifecycleProvider{
     QStringLiteral("appLifecycleProvider"),

@@ -1,8 +1,8 @@
 #include "app_runtime.h"
 
 #include "app_root.h"
-#include "core/app_config.h"
 #include "core/api_image_cache.h"
+#include "core/app_config.h"
 #include "core/app_paths.h"
 #include "core/offline_error.h"
 #include "features/chords/chord_diagram_license.h"
@@ -42,7 +42,8 @@ StartupPaths StartupPaths::defaults()
 {
     QString configuration = qEnvironmentVariable("MELODECK_CONFIG");
     if (configuration.isEmpty())
-        configuration = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(".env"));
+        configuration =
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(".env"));
     return StartupPaths{configuration, PreferencesStore::defaultPath()};
 }
 
@@ -53,7 +54,8 @@ AppRuntime::~AppRuntime()
     m_container.reset();
 }
 
-std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments, const StartupPaths &paths)
+std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
+                                              const StartupPaths &paths)
 {
     registerChordDiagramLicense();
 

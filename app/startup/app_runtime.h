@@ -38,7 +38,8 @@ public:
     enum class Mode { Main, OutputWindow };
 
     // Runs the start-up sequence; throws StartupError (or the failing step's error).
-    static std::unique_ptr<AppRuntime> start(const QStringList &arguments, const StartupPaths &paths);
+    static std::unique_ptr<AppRuntime> start(const QStringList &arguments,
+                                             const StartupPaths &paths);
     ~AppRuntime() override;
 
     Mode mode() const { return m_mode; }

@@ -13,9 +13,8 @@ std::optional<OutputWindowArguments> parseOutputWindowArguments(const QStringLis
     if (!ok)
         return std::nullopt;
     const QByteArray payloadText = arguments.at(2).toUtf8();
-    auto payload = nlohmann::ordered_json::parse(payloadText.constData(),
-                                                 payloadText.constData() + payloadText.size(),
-                                                 nullptr, false);
+    auto payload = nlohmann::ordered_json::parse(
+        payloadText.constData(), payloadText.constData() + payloadText.size(), nullptr, false);
     if (payload.is_discarded())
         throw std::invalid_argument("The output window's payload is not JSON");
     return OutputWindowArguments{windowId, std::move(payload)};

@@ -5,8 +5,7 @@
 namespace melodeck {
 
 const Provider<ChordCatalogRefresh> chordCatalogRefreshProvider{
-    QStringLiteral("chordCatalogRefreshProvider"),
-    [](Ref &ref) -> ChordCatalogRefresh {
+    QStringLiteral("chordCatalogRefreshProvider"), [](Ref &ref) -> ChordCatalogRefresh {
         return [&container = ref.container()]() -> QCoro::Task<> {
             return container.notifier(chordCatalogProvider).refresh();
         };

@@ -33,7 +33,8 @@ private Q_SLOTS:
         int fired = 0;
         {
             ClockTimer timer(clock);
-            timer.start(15s, [&] { ++fired; }, true);
+            timer.start(
+                15s, [&] { ++fired; }, true);
             clock.advance(46s);
             QCOMPARE(fired, 3);
         }

@@ -14,7 +14,8 @@ class KeychainSecureStorageTest : public QObject
 private Q_SLOTS:
     void writesReadsAndRemoves()
     {
-        KeychainSecureStorage storage(QStringLiteral("Melodeck test ") + QUuid::createUuid().toString());
+        KeychainSecureStorage storage(QStringLiteral("Melodeck test ") +
+                                      QUuid::createUuid().toString());
         QCOMPARE(await(storage.read(QStringLiteral("access_token"))), std::optional<QString>());
         await(storage.write(QStringLiteral("access_token"), QStringLiteral("a.b.c")));
         await(storage.write(QStringLiteral("refresh_token"), QStringLiteral("r-1")));

@@ -20,10 +20,12 @@ private Q_SLOTS:
             store->setInt(QStringLiteral("int"), 12);
             store->setDouble(QStringLiteral("real"), 12.0);
             store->setBool(QStringLiteral("flag"), true);
-            store->setStringList(QStringLiteral("list"), {QStringLiteral("a"), QStringLiteral("b")});
+            store->setStringList(QStringLiteral("list"),
+                                 {QStringLiteral("a"), QStringLiteral("b")});
         }
         auto store = PreferencesStore::open(path);
-        QCOMPARE(store->getString(QStringLiteral("text")), std::optional<QString>(QStringLiteral("12")));
+        QCOMPARE(store->getString(QStringLiteral("text")),
+                 std::optional<QString>(QStringLiteral("12")));
         QCOMPARE(store->getInt(QStringLiteral("text")), std::optional<qint64>());
         QCOMPARE(store->getInt(QStringLiteral("int")), std::optional<qint64>(12));
         QCOMPARE(store->getInt(QStringLiteral("real")), std::optional<qint64>());
@@ -62,7 +64,8 @@ private Q_SLOTS:
         auto store = PreferencesStore::open(path);
         QCOMPARE(store->keys().size(), 0);
         store->setInt(QStringLiteral("k"), 1);
-        QCOMPARE(PreferencesStore::open(path)->getInt(QStringLiteral("k")), std::optional<qint64>(1));
+        QCOMPARE(PreferencesStore::open(path)->getInt(QStringLiteral("k")),
+                 std::optional<qint64>(1));
     }
 };
 

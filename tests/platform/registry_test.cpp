@@ -37,8 +37,8 @@ const Provider<QString> labelProvider{QStringLiteral("labelProvider"),
                                       },
                                       /*autoDispose=*/true};
 
-const NotifierFamily<int, Counter> counterFamily(
-    QStringLiteral("counterFamily"), [](const QString &name, const int &key) {
+const NotifierFamily<int, Counter>
+    counterFamily(QStringLiteral("counterFamily"), [](const QString &name, const int &key) {
         return std::make_unique<NotifierProvider<Counter>>(
             name,
             [key](Ref &ref) {
@@ -131,8 +131,10 @@ private Q_SLOTS:
     {
         TestRegistry r;
         QList<int> seen;
-        auto subscription = r.container->listen(
-            doubledProvider, [&](const std::optional<int> &, const int &next) { seen.append(next); });
+        auto subscription =
+            r.container->listen(doubledProvider, [&](const std::optional<int> &, const int &next) {
+                seen.append(next);
+            });
         auto &counter = r.container->notifier(counterProvider);
         counter.increment();
         counter.increment();

@@ -51,7 +51,8 @@ private Q_SLOTS:
         QCOMPARE(runtime->engine().rootObjects().size(), 1);
         // The chord data's licence is among the notices either way, loaded on demand.
         QCOMPARE(OpenSourceNotices::entries().size(), size_t(1));
-        QVERIFY(OpenSourceNotices::entries().front().loadText().contains(u"chord"_qs, Qt::CaseInsensitive));
+        QVERIFY(OpenSourceNotices::entries().front().loadText().contains(u"chord"_qs,
+                                                                         Qt::CaseInsensitive));
     }
 
     void letterWindowIdStartsNormallyAndNeedsTheConfiguration()
@@ -59,8 +60,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const StartupPaths paths{dir.filePath(QStringLiteral("missing.env")),
                                  dir.filePath(QStringLiteral("preferences.json"))};
-        QVERIFY_THROWS_EXCEPTION(std::exception,
-                                 AppRuntime::start({u"multi_window"_qs, u"abc"_qs, u"{}"_qs}, paths));
+        QVERIFY_THROWS_EXCEPTION(
+            std::exception, AppRuntime::start({u"multi_window"_qs, u"abc"_qs, u"{}"_qs}, paths));
     }
 
     void normalStartShowsTheMainWindow()
@@ -71,7 +72,8 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("API_BASE_URL=http://127.0.0.1:9\n");
         file.close();
-        auto runtime = AppRuntime::start({}, {config, dir.filePath(QStringLiteral("preferences.json"))});
+        auto runtime =
+            AppRuntime::start({}, {config, dir.filePath(QStringLiteral("preferences.json"))});
         QCOMPARE(runtime->mode(), AppRuntime::Mode::Main);
         auto *window = qobject_cast<QQuickWindow *>(runtime->engine().rootObjects().value(0));
         QVERIFY(window);

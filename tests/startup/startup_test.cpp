@@ -18,10 +18,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("outputWindow");
         QTest::addColumn<qint64>("windowId");
-        QTest::newRow("window 2") << QStringList{u"multi_window"_qs, u"2"_qs, u"{}"_qs} << true << qint64(2);
-        QTest::newRow("id of letters") << QStringList{u"multi_window"_qs, u"abc"_qs, u"{}"_qs} << false << qint64(0);
-        QTest::newRow("two arguments") << QStringList{u"multi_window"_qs, u"2"_qs} << false << qint64(0);
-        QTest::newRow("other first") << QStringList{u"window"_qs, u"2"_qs, u"{}"_qs} << false << qint64(0);
+        QTest::newRow("window 2") << QStringList{u"multi_window"_qs, u"2"_qs, u"{}"_qs} << true
+                                  << qint64(2);
+        QTest::newRow("id of letters")
+            << QStringList{u"multi_window"_qs, u"abc"_qs, u"{}"_qs} << false << qint64(0);
+        QTest::newRow("two arguments")
+            << QStringList{u"multi_window"_qs, u"2"_qs} << false << qint64(0);
+        QTest::newRow("other first")
+            << QStringList{u"window"_qs, u"2"_qs, u"{}"_qs} << false << qint64(0);
         QTest::newRow("none") << QStringList{} << false << qint64(0);
     }
     void outputWindowArguments()
@@ -37,8 +41,9 @@ private Q_SLOTS:
 
     void outputWindowPayloadMustBeJson()
     {
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                                 parseOutputWindowArguments({u"multi_window"_qs, u"2"_qs, u"{"_qs}));
+        QVERIFY_THROWS_EXCEPTION(
+            std::invalid_argument,
+            parseOutputWindowArguments({u"multi_window"_qs, u"2"_qs, u"{"_qs}));
         const auto parsed = parseOutputWindowArguments(
             {u"multi_window"_qs, u"7"_qs, uR"({"slide":{"index":3}})"_qs});
         QCOMPARE(parsed->payload["slide"]["index"].get<int>(), 3);
@@ -76,11 +81,12 @@ private Q_SLOTS:
     void nothingRunsWhenTheRootViewIsGoneBeforeTheFirstFrame()
     {
         int refreshes = 0;
-        TestRegistry r({appLifecycleProvider.overrideWithValue(std::make_shared<FakeAppLifecycle>()),
-                        chordCatalogRefreshProvider.overrideWithValue([&]() -> QCoro::Task<> {
-                            ++refreshes;
-                            co_return;
-                        })});
+        TestRegistry r(
+            {appLifecycleProvider.overrideWithValue(std::make_shared<FakeAppLifecycle>()),
+             chordCatalogRefreshProvider.overrideWithValue([&]() -> QCoro::Task<> {
+                 ++refreshes;
+                 co_return;
+             })});
         r.container->scheduler().setFramesReported(true);
         {
             MelodeckApp app(*r.container);

@@ -24,9 +24,11 @@ void FakeClock::advance(Milliseconds by)
 {
     const QDateTime end = m_now.addMSecs(by.count());
     for (;;) {
-        auto next = std::min_element(m_timers.begin(), m_timers.end(), [](const auto &a, const auto &b) {
-            return a.second.due < b.second.due || (a.second.due == b.second.due && a.first < b.first);
-        });
+        auto next =
+            std::min_element(m_timers.begin(), m_timers.end(), [](const auto &a, const auto &b) {
+                return a.second.due < b.second.due ||
+                       (a.second.due == b.second.due && a.first < b.first);
+            });
         if (next == m_timers.end() || next->second.due > end)
             break;
         m_now = std::max(m_now, next->second.due);

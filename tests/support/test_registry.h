@@ -16,7 +16,8 @@ namespace melodeck::test {
 // an in-memory credential store, plus any overrides the test adds.
 struct TestRegistry
 {
-    explicit TestRegistry(std::vector<Override> overrides = {}, RetryPolicy retry = defaultRetryPolicy)
+    explicit TestRegistry(std::vector<Override> overrides = {},
+                          RetryPolicy retry = defaultRetryPolicy)
         : preferences(PreferencesStore::open(dir.filePath(QStringLiteral("preferences.json")))),
           secureStorage(std::make_shared<InMemorySecureStorage>())
     {
@@ -43,8 +44,7 @@ struct TestRegistry
 };
 
 // Waits for a coroutine's result by spinning the event loop (tests only).
-template<typename T>
-T await(QCoro::Task<T> task)
+template <typename T> T await(QCoro::Task<T> task)
 {
     return QCoro::waitFor(std::move(task));
 }

@@ -8,8 +8,7 @@ namespace melodeck {
 
 // Set at start-up to the opened store; there is no default.
 inline const Provider<PreferencesStore *> sharedPreferencesProvider{
-    QStringLiteral("sharedPreferencesProvider"),
-    [](Ref &) -> PreferencesStore * {
+    QStringLiteral("sharedPreferencesProvider"), [](Ref &) -> PreferencesStore * {
         throw ProgrammingError("sharedPreferencesProvider must be overridden");
     }};
 

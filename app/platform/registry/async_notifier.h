@@ -17,7 +17,7 @@ class AsyncNotifierMarker
 
 // A state holder whose state is an AsyncValue<T>, built by the coroutine `build()`.
 // A failed build is retried by the registry's policy.
-template<typename T>
+template <typename T>
 class AsyncNotifier : public Notifier<AsyncValue<T>>, public AsyncNotifierMarker
 {
 public:
@@ -40,14 +40,16 @@ protected:
     virtual QCoro::Task<T> build() = 0;
 
 private:
-    template<typename N>
-    friend class NotifierElement;
+    template <typename N> friend class NotifierElement;
 
     struct SettledAwaiter
     {
         AsyncNotifier *notifier;
         bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> handle) { notifier->m_waiters.push_back(handle); }
+        void await_suspend(std::coroutine_handle<> handle)
+        {
+            notifier->m_waiters.push_back(handle);
+        }
         void await_resume() const noexcept {}
     };
 

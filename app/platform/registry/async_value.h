@@ -10,8 +10,7 @@ namespace melodeck {
 // The state of an asynchronous provider: loading, data or error. A loading or
 // failed state can keep the previous value, and a reload after `invalidate`
 // (refreshing) is told apart from one after a watched dependency changed (reloading).
-template<typename T>
-class AsyncValue
+template <typename T> class AsyncValue
 {
 public:
     enum class Kind { Loading, Data, Error };
@@ -64,8 +63,8 @@ public:
     bool operator==(const AsyncValue &other) const
     {
         if constexpr (requires(const T &a, const T &b) { a == b; }) {
-            return m_kind == other.m_kind && m_value == other.m_value &&
-                   m_error == other.m_error && m_refresh == other.m_refresh;
+            return m_kind == other.m_kind && m_value == other.m_value && m_error == other.m_error &&
+                   m_refresh == other.m_refresh;
         } else {
             return false;
         }

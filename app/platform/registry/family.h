@@ -8,15 +8,13 @@
 
 namespace melodeck {
 
-template<typename K>
-struct FamilyKeyHash
+template <typename K> struct FamilyKeyHash
 {
     size_t operator()(const K &key) const { return static_cast<size_t>(qHash(key)); }
 };
 
 // One provider per key; keys compare by value (== and qHash).
-template<typename K, typename P>
-class Family
+template <typename K, typename P> class Family
 {
 public:
     using MakeMember = std::function<std::unique_ptr<P>(const QString &name, const K &key)>;
@@ -47,11 +45,10 @@ private:
     mutable std::unordered_map<K, std::unique_ptr<P>, FamilyKeyHash<K>> m_members;
 };
 
-template<typename K, typename N>
-using NotifierFamily = Family<K, NotifierProvider<N>>;
+template <typename K, typename N> using NotifierFamily = Family<K, NotifierProvider<N>>;
 
 // A family of state holders constructed as N(ref, key).
-template<typename K, typename N>
+template <typename K, typename N>
 NotifierFamily<K, N> makeNotifierFamily(QString name, bool autoDispose = true)
 {
     return NotifierFamily<K, N>(std::move(name), [autoDispose](const QString &name, const K &key) {
@@ -60,30 +57,32 @@ NotifierFamily<K, N> makeNotifierFamily(QString name, bool autoDispose = true)
     });
 }
 
-template<typename K, typename T>
+template <typename K, typename T>
 Family<K, Provider<T>> makeProviderFamily(QString name, std::function<T(Ref &, const K &)> create,
                                           bool autoDispose = true)
 {
-    return Family<K, Provider<T>>(std::move(name), [create, autoDispose](const QString &name, const K &key) {
-        return std::make_unique<Provider<T>>(
-            name, [create, key](Ref &ref) { return create(ref, key); }, autoDispose);
-    });
+    return Family<K, Provider<T>>(
+        std::move(name), [create, autoDispose](const QString &name, const K &key) {
+            return std::make_unique<Provider<T>>(
+                name, [create, key](Ref &ref) { return create(ref, key); }, autoDispose);
+        });
 }
 
-template<typename K, typename T>
+template <typename K, typename T>
 Family<K, FutureProvider<T>> makeFutureFamily(QString name,
                                               std::function<QCoro::Task<T>(Ref &, const K &)> build,
                                               bool autoDispose = true)
 {
-    return Family<K, FutureProvider<T>>(std::move(name), [build, autoDispose](const QString &name, const K &key) {
-        return std::make_unique<FutureProvider<T>>(
-            name,
-            [build, key](Ref &ref) {
-                return std::make_unique<FutureNotifier<T>>(
-                    ref, [build, key](Ref &r) { return build(r, key); });
-            },
-            autoDispose);
-    });
+    return Family<K, FutureProvider<T>>(
+        std::move(name), [build, autoDispose](const QString &name, const K &key) {
+            return std::make_unique<FutureProvider<T>>(
+                name,
+                [build, key](Ref &ref) {
+                    return std::make_unique<FutureNotifier<T>>(
+                        ref, [build, key](Ref &r) { return build(r, key); });
+                },
+                autoDispose);
+        });
 }
 
 } // namespace melodeck

@@ -39,8 +39,7 @@ protected:
     Ref &ref() { return m_ref; }
 
 private:
-    template<typename N>
-    friend class NotifierElement;
+    template <typename N> friend class NotifierElement;
     void markDisposed() { m_disposed = true; }
 
     Ref m_ref;
@@ -48,8 +47,7 @@ private:
 };
 
 // A state holder whose state is an immutable value of type S, replaced whole.
-template<typename S>
-class Notifier : public NotifierBase
+template <typename S> class Notifier : public NotifierBase
 {
 public:
     using State = S;
@@ -81,8 +79,7 @@ protected:
     }
 
 private:
-    template<typename N>
-    friend class NotifierElement;
+    template <typename N> friend class NotifierElement;
 
     S m_state;
     std::function<void(const S &previous)> m_onChange;

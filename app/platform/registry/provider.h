@@ -12,8 +12,7 @@
 
 namespace melodeck {
 
-template<typename T>
-class ValueElement final : public TypedElement<T>
+template <typename T> class ValueElement final : public TypedElement<T>
 {
 public:
     using Create = std::function<T(Ref &)>;
@@ -71,8 +70,7 @@ private:
 };
 
 // A value computed from other providers, created lazily on first use.
-template<typename T>
-class Provider final : public ProviderBase
+template <typename T> class Provider final : public ProviderBase
 {
 public:
     using State = T;
@@ -104,8 +102,7 @@ private:
     Create m_create;
 };
 
-template<typename N>
-class NotifierElement final : public TypedElement<typename N::State>
+template <typename N> class NotifierElement final : public TypedElement<typename N::State>
 {
 public:
     using S = typename N::State;
@@ -130,7 +127,8 @@ public:
     std::exception_ptr currentError() const override
     {
         if constexpr (std::is_base_of_v<AsyncNotifierMarker, N>)
-            return m_notifier && m_notifier->state().hasError() ? m_notifier->state().error() : nullptr;
+            return m_notifier && m_notifier->state().hasError() ? m_notifier->state().error()
+                                                                : nullptr;
         else
             return nullptr;
     }
@@ -187,8 +185,7 @@ private:
 
 // A provider of one state holder N (a Notifier or AsyncNotifier). Watching it
 // yields N's state; `notifier()` on a container or ref yields N itself.
-template<typename N>
-class NotifierProvider final : public ProviderBase
+template <typename N> class NotifierProvider final : public ProviderBase
 {
 public:
     using Notifier = N;
@@ -222,8 +219,7 @@ private:
 };
 
 // An AsyncNotifier made from one coroutine: the spec's future providers.
-template<typename T>
-class FutureNotifier final : public AsyncNotifier<T>
+template <typename T> class FutureNotifier final : public AsyncNotifier<T>
 {
 public:
     using Build = std::function<QCoro::Task<T>(Ref &)>;
@@ -236,10 +232,9 @@ private:
     Build m_build;
 };
 
-template<typename T>
-using FutureProvider = NotifierProvider<FutureNotifier<T>>;
+template <typename T> using FutureProvider = NotifierProvider<FutureNotifier<T>>;
 
-template<typename T>
+template <typename T>
 FutureProvider<T> makeFutureProvider(QString name, typename FutureNotifier<T>::Build build,
                                      bool autoDispose = false)
 {

@@ -27,11 +27,11 @@ public:
     // The family this provider is a member of, if any.
     const void *family() const { return m_family; }
 
-    virtual std::unique_ptr<ProviderElementBase> createElement(ProviderContainer &container) const = 0;
+    virtual std::unique_ptr<ProviderElementBase>
+    createElement(ProviderContainer &container) const = 0;
 
 private:
-    template<typename K, typename P>
-    friend class Family;
+    template <typename K, typename P> friend class Family;
 
     QString m_name;
     bool m_autoDispose;

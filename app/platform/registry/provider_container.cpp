@@ -19,8 +19,9 @@ ProviderContainer::~ProviderContainer()
     m_disposing = true;
     // Dependents first where possible: a state holder's dispose hook may still read others.
     while (!m_elements.empty()) {
-        auto it = std::find_if(m_elements.begin(), m_elements.end(),
-                               [](const auto &entry) { return entry.second->m_dependents.empty(); });
+        auto it = std::find_if(m_elements.begin(), m_elements.end(), [](const auto &entry) {
+            return entry.second->m_dependents.empty();
+        });
         if (it == m_elements.end())
             it = m_elements.begin();
         auto element = std::move(it->second);
@@ -49,7 +50,8 @@ ProviderElementBase *ProviderContainer::find(const ProviderBase &provider) const
     return it == m_elements.end() ? nullptr : it->second.get();
 }
 
-Subscription ProviderContainer::subscribe(const ProviderBase &provider, std::function<void()> onChange)
+Subscription ProviderContainer::subscribe(const ProviderBase &provider,
+                                          std::function<void()> onChange)
 {
     auto &element = elementFor(provider);
     element.ensureBuilt();
@@ -77,7 +79,8 @@ void ProviderContainer::invalidateFamily(const void *family)
         member->invalidate();
 }
 
-std::optional<Milliseconds> ProviderContainer::retryDelay(int retryCount, std::exception_ptr error) const
+std::optional<Milliseconds> ProviderContainer::retryDelay(int retryCount,
+                                                          std::exception_ptr error) const
 {
     return m_retry ? m_retry(retryCount, error) : std::nullopt;
 }

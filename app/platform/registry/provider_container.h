@@ -40,21 +40,18 @@ public:
     explicit ProviderContainer(Options options, QObject *parent = nullptr);
     ~ProviderContainer() override;
 
-    template<typename P>
-    typename P::State read(const P &provider)
+    template <typename P> typename P::State read(const P &provider)
     {
         return element(provider).value();
     }
 
     // The state holder itself (for calling its operations), without subscribing.
-    template<typename P>
-    typename P::Notifier &notifier(const P &provider)
+    template <typename P> typename P::Notifier &notifier(const P &provider)
     {
         return element(provider).notifier();
     }
 
-    template<typename P>
-    std::optional<typename P::State> readIfExists(const P &provider)
+    template <typename P> std::optional<typename P::State> readIfExists(const P &provider)
     {
         if (!exists(provider))
             return std::nullopt;
@@ -63,7 +60,7 @@ public:
 
     // Calls `listener(previous, next)` on every change; the value already held
     // is not reported unless `fireImmediately`.
-    template<typename P, typename F>
+    template <typename P, typename F>
     [[nodiscard]] Subscription listen(const P &provider, F listener, bool fireImmediately = false)
     {
         auto &e = element(provider);
@@ -78,14 +75,14 @@ public:
     }
 
     // Untyped change notice (state changed or value rebuilt), keeping the provider alive.
-    [[nodiscard]] Subscription subscribe(const ProviderBase &provider, std::function<void()> onChange);
+    [[nodiscard]] Subscription subscribe(const ProviderBase &provider,
+                                         std::function<void()> onChange);
 
     void invalidate(const ProviderBase &provider);
     // Invalidates every member of a family that exists in this container.
     void invalidateFamily(const void *family);
 
-    template<typename P>
-    typename P::State refresh(const P &provider)
+    template <typename P> typename P::State refresh(const P &provider)
     {
         invalidate(provider);
         return read(provider);
@@ -100,8 +97,7 @@ public:
     ProviderElementBase &elementFor(const ProviderBase &provider);
     ProviderElementBase *find(const ProviderBase &provider) const;
 
-    template<typename P>
-    typename P::Element &element(const P &provider)
+    template <typename P> typename P::Element &element(const P &provider)
     {
         return static_cast<typename P::Element &>(elementFor(provider));
     }

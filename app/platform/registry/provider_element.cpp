@@ -141,7 +141,8 @@ void ProviderElementBase::releaseKeepAlive()
 void ProviderElementBase::addDependency(ProviderElementBase &dependency)
 {
     if (&dependency == this)
-        throw ProgrammingError("A provider cannot watch itself: " + m_provider.name().toStdString());
+        throw ProgrammingError("A provider cannot watch itself: " +
+                               m_provider.name().toStdString());
     m_dependencies.insert(&dependency);
     dependency.m_dependents.insert(this);
 }

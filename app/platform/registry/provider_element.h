@@ -83,13 +83,11 @@ private:
     bool m_building = false;
     bool m_dependencyChanged = false;
 
-    template<typename S>
-    friend class TypedElement;
+    template <typename S> friend class TypedElement;
 };
 
 // An element whose value has type S, with listeners told the previous and next value.
-template<typename S>
-class TypedElement : public ProviderElementBase
+template <typename S> class TypedElement : public ProviderElementBase
 {
 public:
     using Listener = std::function<void(const std::optional<S> &previous, const S &next)>;

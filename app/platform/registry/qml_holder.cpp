@@ -19,7 +19,8 @@ ProviderContainer *containerForEngine(QQmlEngine *engine)
 {
     if (!engine)
         return nullptr;
-    return qobject_cast<ProviderContainer *>(engine->property(kContainerProperty).value<QObject *>());
+    return qobject_cast<ProviderContainer *>(
+        engine->property(kContainerProperty).value<QObject *>());
 }
 
 std::map<QString, QmlHolderCatalog::Entry> &QmlHolderCatalog::entries()

@@ -31,16 +31,18 @@ public:
     static void add(const QString &name, Entry entry);
     static const Entry *find(const QString &name);
 
-    template<typename N>
+    template <typename N>
     static void addProvider(const QString &name, const NotifierProvider<N> &provider)
     {
-        add(name, Entry{[&provider](const QVariant &) { return static_cast<const ProviderBase *>(&provider); },
+        add(name, Entry{[&provider](const QVariant &) {
+                            return static_cast<const ProviderBase *>(&provider);
+                        },
                         [&provider](ProviderContainer &c, const ProviderBase &) -> QObject * {
                             return &c.notifier(provider);
                         }});
     }
 
-    template<typename K, typename N>
+    template <typename K, typename N>
     static void addFamily(const QString &name, const NotifierFamily<K, N> &family)
     {
         add(name, Entry{[&family](const QVariant &key) -> const ProviderBase * {

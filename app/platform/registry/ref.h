@@ -11,8 +11,7 @@ public:
     explicit Ref(ProviderElementBase &element) : m_element(&element) {}
 
     // The value, rebuilding this provider whenever it changes.
-    template<typename P>
-    typename P::State watch(const P &provider)
+    template <typename P> typename P::State watch(const P &provider)
     {
         auto &dependency = container().element(provider);
         dependency.ensureBuilt();
@@ -20,20 +19,18 @@ public:
         return dependency.value();
     }
 
-    template<typename P>
-    typename P::State read(const P &provider)
+    template <typename P> typename P::State read(const P &provider)
     {
         return container().read(provider);
     }
 
-    template<typename P>
-    typename P::Notifier &notifier(const P &provider)
+    template <typename P> typename P::Notifier &notifier(const P &provider)
     {
         return container().notifier(provider);
     }
 
     // A listen that ends with this provider's current value.
-    template<typename P, typename F>
+    template <typename P, typename F>
     void listen(const P &provider, F listener, bool fireImmediately = false)
     {
         auto subscription = std::make_shared<Subscription>(
@@ -41,7 +38,10 @@ public:
         onDispose([subscription] { subscription->reset(); });
     }
 
-    void onDispose(std::function<void()> hook) { m_element->m_disposeHooks.push_back(std::move(hook)); }
+    void onDispose(std::function<void()> hook)
+    {
+        m_element->m_disposeHooks.push_back(std::move(hook));
+    }
 
     // Keeps an auto-dispose provider alive while the link is held.
     [[nodiscard]] KeepAliveLink keepAlive();

@@ -9,8 +9,7 @@ namespace melodeck {
 
 namespace {
 
-template<typename Job>
-QCoro::Task<std::unique_ptr<Job>> runJob(std::unique_ptr<Job> job)
+template <typename Job> QCoro::Task<std::unique_ptr<Job>> runJob(std::unique_ptr<Job> job)
 {
     job->setAutoDelete(false);
     job->start();
