@@ -1,6 +1,7 @@
 pragma Singleton
 import QtQuick
 import Melodeck.Platform
+import Melodeck.Theme
 
 // The user's accent for accent-coloured controls: Accent.primary, Accent.secondary.
 QtObject {

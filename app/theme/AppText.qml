@@ -2,19 +2,14 @@ import QtQuick
 import Melodeck.Theme
 
 // Text in a role style: AppText { textStyle: AppTextStyles.labelMedium; text: ... }.
-// `color` follows the style unless the caller sets it.
+// `color` follows the style unless the caller sets it; a style's line height is a
+// multiple of its size, as the styles define it.
 Text {
     property textStyle textStyle: AppTextStyles.bodyMedium
 
     font: textStyle.font
     color: textStyle.color.valid ? textStyle.color : AppTheme.textPrimary
-    lineHeightMode: Text.FixedHeight
-    lineHeight: textStyle.lineHeight > 0 ? textStyle.lineHeight * font.pixelSize
-                                         : Math.ceil(fontMetrics.height)
+    lineHeightMode: textStyle.lineHeight > 0 ? Text.FixedHeight : Text.ProportionalHeight
+    lineHeight: textStyle.lineHeight > 0 ? textStyle.lineHeight * font.pixelSize : 1.0
     renderType: Text.QtRendering
-
-    FontMetrics {
-        id: fontMetrics
-        font: parent.font
-    }
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QJSValue>
+
+#include <functional>
+#include <stdexcept>
+
+class QJSEngine;
+
+namespace melodeck {
+
+class JsActionError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// An action a control runs and waits for: a C++ coroutine, or a screen's JavaScript
+// function whose result, when it is a promise-like value (it has `then`), is awaited.
+using AsyncAction = std::function<QCoro::Task<>()>;
+
+// Wraps a JavaScript function; a thrown error or a rejection becomes JsActionError.
+AsyncAction jsAsyncAction(QJSEngine *engine, QJSValue function);
+
+} // namespace melodeck

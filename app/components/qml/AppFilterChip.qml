@@ -1,0 +1,126 @@
+import QtQuick
+import QtQuick.Shapes
+import QtQuick.Templates as T
+import Melodeck.Theme
+import Melodeck.Components
+
+// A pill filter: accent gradient when selected, faint otherwise; optionally a sort
+// arrow, a menu caret or a trailing icon.
+T.AbstractButton {
+    id: chip
+
+    property string label
+    property bool selected: false
+    property bool showSortDirection: false
+    property bool ascending: true
+    property bool showDropdownCaret: false
+    property int trailingIcon: 0
+    property bool animate: false
+    property var handler: null
+
+    readonly property color textColor: selected ? Accent.contrast : Qt.rgba(1, 1, 1, 0.7)
+
+    leftPadding: 14
+    rightPadding: trailingIcon !== 0 ? 10 : 14
+    topPadding: 8
+    bottomPadding: 8
+    implicitWidth: content.implicitWidth + leftPadding + rightPadding
+    implicitHeight: content.implicitHeight + topPadding + bottomPadding
+    onClicked: if (handler) handler()
+
+    background: Item {
+        SoftShadow {
+            anchors.fill: parent
+            color: chip.selected ? AppTheme.withOpacity(Accent.primary, 0.25) : "transparent"
+            radius: height / 2
+            offsetY: 4
+            blur: 10
+        }
+        Shape {
+            id: pill
+            anchors.fill: parent
+            opacity: chip.selected ? 1 : 0
+            Behavior on opacity { enabled: chip.animate; NumberAnimation { duration: 150 } }
+            ShapePath {
+                strokeWidth: 1.2
+                strokeColor: Qt.rgba(1, 1, 1, 0.2)
+                fillGradient: LinearGradient {
+                    x1: 0; y1: 0; x2: pill.width; y2: pill.height
+                    GradientStop { position: 0; color: Accent.primary }
+                    GradientStop { position: 1; color: Accent.secondary }
+                }
+                startX: pill.height / 2; startY: 0.6
+                PathLine { x: pill.width - pill.height / 2; y: 0.6 }
+                PathArc { x: pill.width - pill.height / 2; y: pill.height - 0.6; radiusX: pill.height / 2 - 0.6; radiusY: pill.height / 2 - 0.6 }
+                PathLine { x: pill.height / 2; y: pill.height - 0.6 }
+                PathArc { x: pill.height / 2; y: 0.6; radiusX: pill.height / 2 - 0.6; radiusY: pill.height / 2 - 0.6 }
+            }
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: height / 2
+            opacity: chip.selected ? 0 : 1
+            Behavior on opacity { enabled: chip.animate; NumberAnimation { duration: 150 } }
+            color: Qt.rgba(1, 1, 1, 0.05)
+            border.width: 1.2
+            border.color: Qt.rgba(1, 1, 1, 0.08)
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: height / 2
+            color: chip.down ? AppTheme.withOpacity(Accent.secondary, 0.16)
+                   : chip.hovered || chip.visualFocus ? AppTheme.withOpacity(Accent.secondary, 0.08)
+                   : "transparent"
+        }
+    }
+
+    contentItem: Item {
+        Row {
+            id: content
+            anchors.centerIn: parent
+            Item {
+                implicitWidth: labelText.implicitWidth
+                implicitHeight: labelText.implicitHeight
+                anchors.verticalCenter: parent.verticalCenter
+                AppText {
+                    visible: chip.selected
+                    x: 0; y: 1
+                    text: chip.label
+                    textStyle: labelText.textStyle
+                    color: Qt.rgba(0, 0, 0, 0.2)
+                }
+                AppText {
+                    id: labelText
+                    text: chip.label
+                    textStyle: AppTextStyles.with(AppTextStyles.labelMedium, { size: 13, letterSpacing: 0.1 })
+                    color: chip.textColor
+                    Behavior on color { enabled: chip.animate; ColorAnimation { duration: 150 } }
+                }
+            }
+            Item { width: chip.showSortDirection ? 4 : 0; height: 1 }
+            AppIcon {
+                visible: chip.showSortDirection
+                glyph: chip.ascending ? Icons.sortAscending : Icons.sortDescending
+                size: 14
+                color: chip.textColor
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Item { width: chip.showDropdownCaret ? 4 : 0; height: 1 }
+            AppIcon {
+                visible: chip.showDropdownCaret
+                glyph: Icons.caretDown
+                size: 18
+                color: chip.textColor
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Item { width: chip.trailingIcon !== 0 ? 5 : 0; height: 1 }
+            AppIcon {
+                visible: chip.trailingIcon !== 0
+                glyph: chip.trailingIcon
+                size: 14
+                color: chip.textColor
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+    }
+}

@@ -1,0 +1,220 @@
+import QtQuick
+import QtQuick.Controls as C
+import Melodeck.Theme
+import Melodeck.Components
+
+// The frame of full-page screens: a flat app bar whose title fades in once the content
+// has scrolled 40 px under it, a large header, and a scroll view of `sections` that can
+// be pulled to refresh when `refreshAction` is set.
+Rectangle {
+    id: screen
+
+    property string title
+    property string subtitle
+    property Component subtitleView: null
+    property Component titleBadge: null
+    property Component header: null
+    property Component actions: null
+    default property alias sections: sectionsColumn.data
+    property var backHandler: null
+    property bool initiallyShowAppBarTitle: false
+    property bool alwaysShowAppBarTitle: false
+    property bool centerHeader: false
+    property Component bottomBar: null
+    property Component floatingButton: null
+    property Component sidePanel: null
+    property Component body: null
+    property var refreshAction: null
+    property bool showBackButton: true
+    property Component leading: null
+    property bool centerTitle: false
+    property bool showSubtitleInAppBar: true
+    property bool showHeader: true
+    signal scrolled(real offset)
+
+    readonly property Flickable flickable: refreshAction ? refreshView : plainView
+    property bool showAppBarTitle: initiallyShowAppBarTitle
+
+    function syncTitle() {
+        const visibleNow = ControlMetrics.appBarTitleVisible(flickable.contentY + flickable.topMargin)
+        if (visibleNow !== showAppBarTitle)
+            showAppBarTitle = visibleNow
+    }
+    function goBack() {
+        if (backHandler)
+            backHandler()
+        else if (NavigatorKey.navigator && NavigatorKey.navigator.depth > 1)
+            NavigatorKey.navigator.pop()
+    }
+
+    color: AppTheme.pageBackground
+
+    // A tap outside a field takes the keyboard focus away from it.
+    TapHandler { onTapped: screen.forceActiveFocus() }
+
+    Item {
+        id: appBar
+        width: parent.width
+        height: 56
+        z: 2
+        Rectangle { anchors.fill: parent; color: AppTheme.pageBackground }
+        Loader {
+            id: leadingLoader
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: screen.leading ? screen.leading
+                                            : screen.showBackButton ? backButton : null
+        }
+        Component {
+            id: backButton
+            AppIconButton {
+                iconGlyph: Icons.caretLeft
+                size: 40
+                handler: () => screen.goBack()
+            }
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            x: screen.centerTitle ? (parent.width - width) / 2 : leadingLoader.x + leadingLoader.width + 12
+            width: Math.min(implicitWidth, parent.width - x - actionsLoader.width - 12)
+            opacity: screen.alwaysShowAppBarTitle || screen.showAppBarTitle ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 200 } }
+            Row {
+                spacing: 8
+                AppText {
+                    text: screen.title
+                    textStyle: AppTextStyles.titleSmall
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                Loader { sourceComponent: screen.titleBadge; anchors.verticalCenter: parent.verticalCenter }
+            }
+            AppText {
+                visible: screen.showSubtitleInAppBar && screen.subtitle.length > 0
+                text: screen.subtitle
+                textStyle: AppTextStyles.metadata(Qt.rgba(1, 1, 1, 0.6), true)
+            }
+        }
+        Loader {
+            id: actionsLoader
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: screen.actions
+        }
+    }
+
+    Component {
+        id: headerBlock
+        Item {
+            width: screen.width
+            implicitHeight: screen.showHeader ? headerColumn.implicitHeight + 24 : 0
+            visible: screen.showHeader
+            Loader {
+                x: 20
+                width: parent.width - 40
+                sourceComponent: screen.header
+                active: screen.header !== null
+            }
+            Column {
+                id: headerColumn
+                visible: screen.header === null
+                x: screen.centerHeader ? (parent.width - width) / 2 : 20
+                width: Math.min(implicitWidth, parent.width - 40)
+                spacing: 6
+                Row {
+                    spacing: 12
+                    anchors.horizontalCenter: screen.centerHeader ? parent.horizontalCenter : undefined
+                    AppText {
+                        text: screen.title
+                        textStyle: AppTextStyles.displayLarge
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                    Loader { sourceComponent: screen.titleBadge; anchors.verticalCenter: parent.verticalCenter }
+                }
+                Loader {
+                    active: screen.subtitleView !== null
+                    sourceComponent: screen.subtitleView
+                }
+                AppText {
+                    visible: screen.subtitleView === null && screen.subtitle.length > 0
+                    text: screen.subtitle
+                    textStyle: AppTextStyles.bodySmall
+                    color: Qt.rgba(1, 1, 1, 0.5)
+                }
+            }
+        }
+    }
+
+    Row {
+        id: content
+        anchors.top: appBar.bottom
+        anchors.bottom: bottomLoader.top
+        width: parent.width
+        visible: screen.body === null
+
+        Item {
+            width: parent.width - sideLoader.width
+            height: parent.height
+            Flickable {
+                id: plainView
+                anchors.fill: parent
+                visible: !screen.refreshAction
+                contentWidth: width
+                contentHeight: pageColumn.implicitHeight
+                clip: true
+                onContentYChanged: { screen.syncTitle(); screen.scrolled(contentY) }
+            }
+            AppPullToRefresh {
+                id: refreshView
+                anchors.fill: parent
+                visible: !!screen.refreshAction
+                refreshAction: screen.refreshAction
+                contentHeight: pageColumn.implicitHeight
+                clip: true
+                onContentYChanged: { screen.syncTitle(); screen.scrolled(contentY) }
+            }
+            // The header and sections live once, inside whichever view is in use.
+            Column {
+                id: pageColumn
+                parent: screen.refreshAction ? refreshView.contentItem : plainView.contentItem
+                width: parent ? parent.width : 0
+                Loader { sourceComponent: headerBlock }
+                Column {
+                    id: sectionsColumn
+                    width: parent.width
+                }
+            }
+        }
+        Loader {
+            id: sideLoader
+            height: parent.height
+            sourceComponent: screen.sidePanel
+        }
+    }
+    Loader {
+        anchors.top: appBar.bottom
+        anchors.bottom: bottomLoader.top
+        width: parent.width
+        active: screen.body !== null
+        sourceComponent: Column {
+            Loader { sourceComponent: headerBlock }
+            Loader { width: parent.width; sourceComponent: screen.body }
+        }
+    }
+
+    Loader {
+        id: bottomLoader
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: item ? item.implicitHeight : 0
+        sourceComponent: screen.bottomBar
+    }
+    Loader {
+        anchors.right: parent.right
+        anchors.bottom: bottomLoader.top
+        anchors.margins: 16
+        sourceComponent: screen.floatingButton
+    }
+}

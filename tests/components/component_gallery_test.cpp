@@ -1,0 +1,174 @@
+#include "localization/translator.h"
+#include "registry/qml_holder.h"
+#include "test_registry.h"
+#include "theme/app_fonts.h"
+#include "theme/theme_holders.h"
+
+#include <QDir>
+#include <QFontInfo>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QRawFont>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
+
+using namespace melodeck;
+using namespace melodeck::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList g_qmlWarnings;
+QtMessageHandler g_previousHandler = nullptr;
+
+void collectQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type >= QtWarningMsg && (message.contains(u".qml"_s) || message.contains(u"QML"_s)))
+        g_qmlWarnings.append(message);
+    g_previousHandler(type, context, message);
+}
+
+void visitItems(QQuickItem *item, const std::function<void(QQuickItem *)> &visit)
+{
+    visit(item);
+    for (QQuickItem *child : item->childItems())
+        visitItems(child, visit);
+}
+
+QQuickItem *findItem(QQuickItem *root, const QString &objectName)
+{
+    QQuickItem *found = nullptr;
+    visitItems(root, [&](QQuickItem *item) {
+        if (!found && item->objectName() == objectName)
+            found = item;
+    });
+    return found;
+}
+
+void saveScreenshot(const QImage &image, const QString &name)
+{
+    const QString directory = qEnvironmentVariable("MELODECK_SCREENSHOT_DIR");
+    if (directory.isEmpty())
+        return;
+    QDir().mkpath(directory);
+    QVERIFY(image.save(QDir(directory).filePath(name)));
+}
+
+} // namespace
+
+// The gallery of shared controls, rendered offscreen: it must load without warnings,
+// draw every text with the built-in fonts, and follow a language switch.
+class ComponentGalleryTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        registerAppFonts();
+        registerThemeHolders();
+        g_previousHandler = qInstallMessageHandler(collectQmlWarnings);
+    }
+    void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
+
+    void init()
+    {
+        g_qmlWarnings.clear();
+        m_registry = std::make_unique<TestRegistry>();
+        m_view = std::make_unique<QQuickView>();
+        setContainerForEngine(*m_view->engine(), *m_registry->container);
+        m_view->setSource(QUrl(u"qrc:/Melodeck/Components/ComponentGallery.qml"_s));
+        QVERIFY2(m_view->status() == QQuickView::Ready,
+                 qPrintable(m_view->errors().isEmpty() ? QString()
+                                                       : m_view->errors().first().toString()));
+        QQuickItem *root = m_view->rootObject();
+        m_view->resize(qCeil(root->width()), qCeil(root->height()));
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        QTest::qWait(300);
+    }
+    void cleanup()
+    {
+        m_view.reset();
+        m_registry.reset();
+        Translator::instance().setLocale(AppLocale::english());
+        Translator::instance().setTableDirectory(Translator::bundledTableDirectory());
+    }
+
+    void rendersEveryControlWithoutWarnings()
+    {
+        const QImage image = m_view->grabWindow();
+        QVERIFY(!image.isNull());
+        saveScreenshot(image, u"component_gallery.png"_s);
+        QCOMPARE(g_qmlWarnings.join(u'\n'), QString());
+    }
+
+    void everyTextIsDrawnByItsOwnFont()
+    {
+        QStringList missing;
+        int checkedTexts = 0;
+        visitItems(m_view->rootObject(), [&](QQuickItem *item) {
+            const QMetaObject *meta = item->metaObject();
+            const int textIndex = meta->indexOfProperty("text");
+            const int fontIndex = meta->indexOfProperty("font");
+            if (textIndex < 0 || fontIndex < 0 || !item->isVisible() || item->opacity() == 0)
+                return;
+            const QString text = meta->property(textIndex).read(item).toString();
+            const QFont font = meta->property(fontIndex).read(item).value<QFont>();
+            if (text.trimmed().isEmpty())
+                return;
+            ++checkedTexts;
+            const QString family = font.families().value(0, font.family());
+            if (QFontInfo(font).family() != family)
+                missing.append(u"font %1 for \"%2\""_s.arg(family, text));
+            const QRawFont raw = QRawFont::fromFont(font);
+            for (char32_t codePoint : text.toUcs4()) {
+                if (QChar::isSpace(codePoint))
+                    continue;
+                if (!raw.supportsCharacter(codePoint))
+                    missing.append(u"U+%1 in %2 (\"%3\")"_s.arg(uint(codePoint), 4, 16, QChar(u'0'))
+                                       .arg(family, text));
+            }
+        });
+        QVERIFY(checkedTexts > 50);
+        missing.removeDuplicates();
+        QCOMPARE(missing.join(u'\n'), QString());
+    }
+
+    void textsFollowALanguageSwitch()
+    {
+        QTemporaryDir tables;
+        QVERIFY(QFile::copy(u":/melodeck/translations/en.json"_s, tables.filePath(u"en.json"_s)));
+        QFile german(tables.filePath(u"de.json"_s));
+        QVERIFY(german.open(QIODevice::WriteOnly));
+        german.write(R"({"common": {"save": "Speichern"},
+                         "gallery": {"subtitle": "Alle Bedienelemente in ihren Zuständen"}})");
+        german.close();
+        Translator::instance().setTableDirectory(tables.path());
+
+        QQuickItem *save = findItem(m_view->rootObject(), u"saveButton"_s);
+        QVERIFY(save);
+        QCOMPARE(save->property("label").toString(), u"Save"_s);
+        Translator::instance().setLocale(AppLocale::fromTag(u"de"_s));
+        QCOMPARE(save->property("label").toString(), u"Speichern"_s);
+        QQuickItem *subtitle = findItem(m_view->rootObject(), u"gallerySubtitle"_s);
+        QVERIFY(subtitle);
+        QCOMPARE(subtitle->property("text").toString(),
+                 u"Alle Bedienelemente in ihren Zuständen"_s);
+        QTest::qWait(300); // the label's cross-fade
+        saveScreenshot(m_view->grabWindow(), u"component_gallery_de.png"_s);
+        QCOMPARE(g_qmlWarnings.join(u'\n'), QString());
+    }
+
+private:
+    std::unique_ptr<TestRegistry> m_registry;
+    std::unique_ptr<QQuickView> m_view;
+};
+
+QTEST_MAIN(ComponentGalleryTest)
+#include "component_gallery_test.moc"
