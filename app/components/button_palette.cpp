@@ -1,5 +1,6 @@
 #include "components/button_palette.h"
 
+#include "core/max_contrast.h"
 #include "theme/color_math.h"
 
 namespace melodeck {

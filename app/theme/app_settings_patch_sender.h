@@ -19,7 +19,7 @@ public:
     virtual QCoro::Task<> send(nlohmann::ordered_json patch) = 0;
 };
 
-// The sender the accent holder uses; the program sets it to one on the shared HTTP client.
+// The sender the accent holder uses: by default the shared HTTP client.
 extern const Provider<std::shared_ptr<AppSettingsPatchSender>> appSettingsPatchSenderProvider;
 
 } // namespace melodeck

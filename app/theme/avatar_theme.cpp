@@ -1,5 +1,6 @@
 #include "theme/avatar_theme.h"
 
+#include "core/max_contrast.h"
 #include "theme/app_button_theme.h"
 #include "theme/color_math.h"
 

@@ -1,7 +1,7 @@
 #include "theme/button_theme_notifier.h"
 
+#include "core/settings_cache_keys.h"
 #include "preferences/shared_preferences_provider.h"
-#include "theme/account_settings_key.h"
 #include "theme/app_button_theme.h"
 #include "theme/app_settings_patch_sender.h"
 #include "theme/session_email_provider.h"
@@ -33,7 +33,8 @@ std::optional<QString> accountEmail(Ref &ref, PreferencesStore *preferences)
 ButtonThemeNotifier::Stored ButtonThemeNotifier::readStored(Ref &ref)
 {
     PreferencesStore *preferences = ref.watch(sharedPreferencesProvider);
-    const QString key = accountSettingsKey(u"app_theme_index"_s, accountEmail(ref, preferences));
+    const QString key =
+        settingsAccountCacheKey(u"app_theme_index"_s, accountEmail(ref, preferences));
     if (const auto text = preferences->getString(key))
         return {appButtonThemeFromStorageValue(*text), key};
     const auto legacyIndex = preferences->getInt(key);

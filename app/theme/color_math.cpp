@@ -31,16 +31,4 @@ double relativeLuminance(const QColor &color)
            0.0722 * linear(color.blueF());
 }
 
-QColor maxContrast(const QList<QColor> &colors)
-{
-    if (colors.isEmpty())
-        return Qt::white;
-    double sum = 0;
-    for (const QColor &color : colors) {
-        sum += 0.2126729 * std::pow(color.redF(), 2.4) + 0.7151522 * std::pow(color.greenF(), 2.4) +
-               0.072175 * std::pow(color.blueF(), 2.4);
-    }
-    return sum / colors.size() >= 0.342 ? QColor(Qt::black) : QColor(Qt::white);
-}
-
 } // namespace melodeck

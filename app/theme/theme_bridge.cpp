@@ -1,5 +1,6 @@
 #include "theme/theme_bridge.h"
 
+#include "core/max_contrast.h"
 #include "theme/app_fonts.h"
 #include "theme/app_gradients.h"
 #include "theme/app_palette.h"

@@ -2,6 +2,7 @@
 #include "theme/app_tap_feedback.h"
 #include "theme/app_text_styles.h"
 #include "theme/avatar_theme.h"
+#include "core/max_contrast.h"
 #include "theme/color_math.h"
 #include "theme/hex_to_color.h"
 
