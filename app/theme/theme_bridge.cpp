@@ -9,10 +9,6 @@
 #include "theme/color_math.h"
 #include "theme/hex_to_color.h"
 
-#include <QUrl>
-
-using namespace Qt::StringLiterals;
-
 namespace melodeck {
 
 QColor ThemeBridge::pageBackground() const
@@ -132,15 +128,6 @@ QString ThemeBridge::avatarInitials(const QString &firstName, const QString &las
 {
     return melodeck::avatarInitials(firstName, lastName,
                                     email.isEmpty() ? std::nullopt : std::optional(email));
-}
-
-bool ThemeBridge::isImageUrl(const QString &url) const
-{
-    const QString trimmed = url.trimmed();
-    if (trimmed.isEmpty())
-        return false;
-    const QUrl parsed(trimmed);
-    return parsed.isValid() && (parsed.scheme() == u"http"_s || parsed.scheme() == u"https"_s);
 }
 
 } // namespace melodeck

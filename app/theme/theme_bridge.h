@@ -63,8 +63,6 @@ public:
     Q_INVOKABLE QColor avatarForeground(const QString &themeValue) const;
     Q_INVOKABLE QString avatarInitials(const QString &firstName, const QString &lastName,
                                        const QString &email) const;
-    // True for a trimmed http or https address.
-    Q_INVOKABLE bool isImageUrl(const QString &url) const;
 };
 
 } // namespace melodeck

@@ -14,6 +14,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)

@@ -1,10 +1,11 @@
+#include "core/max_contrast.h"
 #include "theme/app_gradients.h"
 #include "theme/app_tap_feedback.h"
 #include "theme/app_text_styles.h"
 #include "theme/avatar_theme.h"
-#include "core/max_contrast.h"
 #include "theme/color_math.h"
 #include "theme/hex_to_color.h"
+#include "theme/legal_links.h"
 
 #include <QTest>
 
@@ -157,6 +158,15 @@ private Q_SLOTS:
         QCOMPARE(avatarThemeForeground(u"F7FAFC-E3E8EF"_s), QColor(Qt::black));
         // Text that is no accent gives the default (indigo) accent.
         QCOMPARE(avatarThemeGradient(u"nonsense"_s).colors.first(), QColor(0x303CFB));
+    }
+
+    void legalLinksLeadToTheSitesPages()
+    {
+        const QUrl site(u"https://melodeck.example/app?from=1"_s);
+        QCOMPARE(melodeckPrivacyPolicyUri(site),
+                 QUrl(u"https://melodeck.example/privacy-policy"_s));
+        QCOMPARE(melodeckTermsAndConditionsUri(site),
+                 QUrl(u"https://melodeck.example/terms-and-conditions"_s));
     }
 };
 

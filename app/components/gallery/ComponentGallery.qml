@@ -40,6 +40,7 @@ Rectangle {
                     UserAvatar { radius: 20; firstName: "Ana"; themeValue: "oceanBlue" }
                     UserAvatar { radius: 20; email: "jane.doe@example.org"; themeValue: "F7FAFC-E3E8EF" }
                     UserAvatar { radius: 20; lastName: "smith" }
+                    UserAvatar { radius: 20; firstName: "Bo"; photoUrl: "ftp://example.org/a.png"; themeValue: "indigo"; borderColor: "#F0F0FF" }
                 }
             }
         }
