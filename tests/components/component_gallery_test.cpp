@@ -166,6 +166,33 @@ private Q_SLOTS:
         QCOMPARE(g_qmlWarnings.join(u'\n'), QString());
     }
 
+    void screenWrapperShowsItsTitleOnceScrolledPast40px()
+    {
+        QQuickView view;
+        setContainerForEngine(*view.engine(), *m_registry->container);
+        view.setSource(QUrl::fromLocalFile(
+            QStringLiteral(MELODECK_SOURCE_DIR "/tests/components/ScreenWrapperPage.qml")));
+        QVERIFY2(
+            view.status() == QQuickView::Ready,
+            qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
+        view.resize(420, 640);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QQuickItem *screen = view.rootObject();
+        auto *flickable = screen->property("flickable").value<QQuickItem *>();
+        QVERIFY(flickable);
+        QCOMPARE(screen->property("showAppBarTitle").toBool(), false);
+        flickable->setProperty("contentY", 40);
+        QCOMPARE(screen->property("showAppBarTitle").toBool(), false);
+        flickable->setProperty("contentY", 41);
+        QCOMPARE(screen->property("showAppBarTitle").toBool(), true);
+        QTest::qWait(250); // the title's fade
+        saveScreenshot(view.grabWindow(), u"screen_wrapper.png"_s);
+        flickable->setProperty("contentY", 0);
+        QCOMPARE(screen->property("showAppBarTitle").toBool(), false);
+        QCOMPARE(g_qmlWarnings.join(u'\n'), QString());
+    }
+
 private:
     std::unique_ptr<TestRegistry> m_registry;
     std::unique_ptr<QQuickView> m_view;

@@ -49,7 +49,7 @@ Flickable {
         height: Math.max(view.pulled, view.refreshing ? 72 : 0)
         visible: view.pulled > 0 || view.refreshing
         Rectangle {
-            readonly property real diameter: ControlMetrics.refreshDiameter(view.refreshing ? 1 : view.progress)
+            property real diameter: ControlMetrics.refreshDiameter(view.refreshing ? 1 : view.progress)
             readonly property bool active: view.armed || view.refreshing
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
