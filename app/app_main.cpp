@@ -2,12 +2,9 @@
 
 #include "app_runtime.h"
 
-#include <QCoreApplication>
-#include <QtQml/qqmlextensionplugin.h>
+#include "static_qml_modules.h"
 
-Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_AppPlugin)
+#include <QCoreApplication>
 
 namespace melodeck {
 

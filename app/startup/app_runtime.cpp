@@ -6,6 +6,9 @@
 #include "core/app_paths.h"
 #include "core/offline_error.h"
 #include "features/chords/chord_diagram_license.h"
+#include "localization/translator.h"
+#include "theme/app_fonts.h"
+#include "theme/theme_holders.h"
 #include "output_window_arguments.h"
 #include "platform_providers.h"
 #include "preferences/shared_preferences_provider.h"
@@ -49,6 +52,8 @@ StartupPaths StartupPaths::defaults()
 
 AppRuntime::~AppRuntime()
 {
+    if (m_preferences)
+        Translator::instance().attachPreferences(nullptr);
     m_engine.reset();
     m_app.reset();
     m_container.reset();
@@ -58,11 +63,14 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
                                               const StartupPaths &paths)
 {
     registerChordDiagramLicense();
+    registerAppFonts();
+    registerThemeHolders();
 
     // The presentation output window: its own registry, no configuration file.
     if (const auto output = parseOutputWindowArguments(arguments)) {
         std::unique_ptr<AppRuntime> runtime(new AppRuntime(Mode::OutputWindow));
         runtime->m_preferences = PreferencesStore::open(paths.preferencesFile);
+        Translator::instance().attachPreferences(runtime->m_preferences.get());
         runtime->m_container = std::make_unique<ProviderContainer>(ProviderContainer::Options{
             {sharedPreferencesProvider.overrideWithValue(runtime->m_preferences.get())}});
         runtime->startEngine(QStringLiteral("OutputWindowPlaceholder"),
@@ -74,6 +82,7 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     const AppConfig config = AppConfig::load(paths.configurationFile);
     AppPaths::init();
     runtime->m_preferences = PreferencesStore::open(paths.preferencesFile);
+    Translator::instance().attachPreferences(runtime->m_preferences.get());
     runtime->m_container = std::make_unique<ProviderContainer>(ProviderContainer::Options{
         {sharedPreferencesProvider.overrideWithValue(runtime->m_preferences.get()),
          appConfigProvider.overrideWithValue(config)},

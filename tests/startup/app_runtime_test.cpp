@@ -1,18 +1,15 @@
 #include "app_runtime.h"
 #include "notices/open_source_notices.h"
+#include "static_qml_modules.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_AppPlugin)
 
 using namespace melodeck;
 
@@ -62,6 +59,21 @@ private Q_SLOTS:
                                  dir.filePath(QStringLiteral("preferences.json"))};
         QVERIFY_THROWS_EXCEPTION(
             std::exception, AppRuntime::start({u"multi_window"_qs, u"abc"_qs, u"{}"_qs}, paths));
+    }
+
+    void failedStartShowsWhatWentWrong()
+    {
+        QVERIFY(showStartupError(u"The configuration file is missing"_qs));
+        const auto windows = QGuiApplication::topLevelWindows();
+        auto it = std::find_if(windows.begin(), windows.end(), [](QWindow *w) {
+            return w->findChild<QObject *>(u"startupErrorMessage"_qs) ||
+                   (qobject_cast<QQuickWindow *>(w) &&
+                    findItem(qobject_cast<QQuickWindow *>(w)->contentItem(), u"startupErrorMessage"_qs));
+        });
+        QVERIFY(it != windows.end());
+        auto *message = findItem(qobject_cast<QQuickWindow *>(*it)->contentItem(), u"startupErrorMessage"_qs);
+        QCOMPARE(message->property("text").toString(), u"The configuration file is missing"_qs);
+        (*it)->close();
     }
 
     void normalStartShowsTheMainWindow()

@@ -1,8 +1,10 @@
 import QtQuick
 import QtQuick.Controls
+import Melodeck.Localization
 
 // Shown when start-up cannot continue, instead of a splash that never goes away.
 ApplicationWindow {
+    id: root
     required property string message
     title: "Melodeck"
     width: 640
@@ -15,7 +17,7 @@ ApplicationWindow {
         spacing: 16
         Text {
             width: parent.width
-            text: "Melodeck could not start"
+            text: Tr.t("startup.error_title")
             color: "#FFFFFF"
             font.pixelSize: 22
             font.weight: Font.Bold
@@ -23,7 +25,7 @@ ApplicationWindow {
         Text {
             objectName: "startupErrorMessage"
             width: parent.width
-            text: parent.parent.message
+            text: root.message
             color: "#B0B0CC"
             font.pixelSize: 15
             wrapMode: Text.Wrap

@@ -1,0 +1,13 @@
+#pragma once
+
+// The QML modules of the static subsystem libraries. Included by exactly one
+// source file of each program that shows the application's screens.
+
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_AppPlugin)
