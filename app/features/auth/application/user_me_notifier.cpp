@@ -8,6 +8,7 @@
 #include "features/auth/data/user_repository.h"
 #include "features/auth/domain/user_record_copies.h"
 #include "preferences/shared_preferences_provider.h"
+#include "theme/button_theme_notifier.h"
 
 using namespace Qt::StringLiterals;
 
@@ -114,8 +115,12 @@ QCoro::Task<void> UserMeNotifier::applyAppSettings(const UserResponse &user)
 {
     if (!user.appSettings())
         co_return;
-    auto settings = ref().read(remoteSettingsApplierProvider);
-    co_await settings->applyRemoteSettings(*user.appSettings());
+    auto alive = aliveGuard();
+    const UserAppSettingsResponse settings = *user.appSettings();
+    co_await ref().read(remoteSettingsApplierProvider)->applyRemoteSettings(settings);
+    if (!alive)
+        co_return;
+    co_await ref().notifier(buttonThemeProvider).applyRemoteTheme(settings.appThemeIndex());
 }
 
 std::optional<QString> UserMeNotifier::cacheEmailFor(const UserResponse &user)

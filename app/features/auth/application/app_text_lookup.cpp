@@ -1,0 +1,20 @@
+#include "features/auth/application/app_text_lookup.h"
+
+#include "localization/translator.h"
+
+namespace melodeck {
+
+TextLookup appTextLookup()
+{
+    return TextLookup{[](const QString &key, const QVariantMap &args) { return Tr::t(key, args); },
+                      [](const QString &key, double count, const QVariantMap &args) {
+                          return Tr::plural(key, count, args);
+                      }};
+}
+
+QString authText(const QString &key, const QString &fallback)
+{
+    return Translator::instance().hasKey(key) ? Tr::t(key) : fallback;
+}
+
+} // namespace melodeck

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/text_lookup.h"
+
+#include <QString>
+
+namespace melodeck {
+
+// The interface language's translation lookup, as the error messages of the shared client use it.
+TextLookup appTextLookup();
+
+// The translation of `key` when the tables hold it, otherwise `fallback` unchanged, so
+// that a missing key never shows the key itself.
+QString authText(const QString &key, const QString &fallback);
+
+} // namespace melodeck
