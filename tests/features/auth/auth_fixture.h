@@ -7,9 +7,9 @@
 #include "fake_google_identity_client.h"
 #include "fake_service.h"
 #include "features/auth/application/auth_notifier.h"
-#include "features/auth/application/remote_settings_applier.h"
 #include "features/auth/data/google_identity_client_provider.h"
 #include "test_registry.h"
+#include "theme/remote_settings_applier.h"
 
 #include <QTcpServer>
 

@@ -3,12 +3,12 @@
 #include "core/device_identity_service.h"
 #include "core/offline_error.h"
 #include "features/auth/application/auth_notifier.h"
-#include "features/auth/application/remote_settings_applier.h"
 #include "features/auth/data/user_me_cache.h"
 #include "features/auth/data/user_repository.h"
 #include "features/auth/domain/user_record_copies.h"
 #include "preferences/shared_preferences_provider.h"
 #include "theme/button_theme_notifier.h"
+#include "theme/remote_settings_applier.h"
 
 using namespace Qt::StringLiterals;
 

@@ -15,7 +15,7 @@ namespace melodeck {
 
 namespace {
 
-const auto kLogoResource = u":/qt/qml/Melodeck/Auth/assets/app_logo.png"_s;
+const auto kLogoResource = u":/Melodeck/Auth/assets/app_logo.png"_s;
 
 void focusMainWindow()
 {

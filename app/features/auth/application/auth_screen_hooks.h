@@ -1,0 +1,19 @@
+#pragma once
+
+#include "registry/provider.h"
+
+#include <QUrl>
+
+#include <functional>
+
+namespace melodeck {
+
+// The signed-in main screen. Until the application shell provides its own by overriding
+// this, a placeholder shows the signed-in user and a sign-out button.
+extern const Provider<QUrl> mainScreenUrlProvider;
+
+// Removes the start-up splash screen; the root view provides it by overriding this.
+using SplashRemover = std::function<void()>;
+extern const Provider<SplashRemover> splashRemoverProvider;
+
+} // namespace melodeck

@@ -1,0 +1,52 @@
+#include "features/auth/application/interface_locale_sync.h"
+
+#include "localization/app_language.h"
+#include "localization/translator.h"
+
+#include <QLocale>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcLocaleSync, "melodeck.localization")
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+namespace {
+
+void setLocaleIfNeeded(const AppLocale &target)
+{
+    Translator &translator = Translator::instance();
+    if (translator.locale() == target)
+        return;
+    try {
+        translator.setLocale(target);
+    } catch (const std::exception &failure) {
+        qCWarning(lcLocaleSync).noquote() << u"[localization] Could not switch to "_s +
+                                                 target.tag() + u": "_s +
+                                                 QString::fromUtf8(failure.what());
+    }
+}
+
+} // namespace
+
+const Provider<QList<AppLocale>> platformPreferredLocalesProvider{
+    u"platformPreferredLocalesProvider"_s, [](Ref &) {
+        QList<AppLocale> locales;
+        for (const QString &tag : QLocale::system().uiLanguages())
+            locales.append(AppLocale::fromTag(tag));
+        return locales;
+    }};
+
+void syncPreAuthLocale(ProviderContainer &container)
+{
+    setLocaleIfNeeded(
+        appLocaleForPlatformLocales(container.read(platformPreferredLocalesProvider)));
+}
+
+void syncSignedInLocale(const QString &languageCode)
+{
+    setLocaleIfNeeded(appLocaleForLanguageCode(languageCode));
+}
+
+} // namespace melodeck

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "registry/provider_container.h"
+
+#include <QCoroTask>
+#include <QPointer>
+
+namespace melodeck {
+
+// Leaves the signed-in part for the login screen: the interface language follows the
+// operating system again and the login screen becomes the only route. Does nothing
+// while there is no root navigator.
+QCoro::Task<void> resetToAuthRoot(QPointer<ProviderContainer> container);
+
+// Leaves the sign-in screens: once the current user is known, the main screen (both
+// names present) or the add-name screen becomes the only route. Abandoned when the
+// calling screen is gone meanwhile; a failure to load the user reaches the caller.
+QCoro::Task<void> resetToSignedInRoot(QPointer<ProviderContainer> container,
+                                      QPointer<QObject> callingScreen);
+
+} // namespace melodeck

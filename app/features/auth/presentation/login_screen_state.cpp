@@ -1,0 +1,237 @@
+#include "features/auth/presentation/login_screen_state.h"
+
+#include "components/app_toast_notifier.h"
+#include "features/auth/application/app_text_lookup.h"
+#include "features/auth/application/apple_login_notifier.h"
+#include "features/auth/application/auth_notifier.h"
+#include "features/auth/application/auth_screen_hooks.h"
+#include "features/auth/application/google_login_notifier.h"
+#include "features/auth/application/login_notifier.h"
+#include "features/auth/application/navigation_roots.h"
+#include "features/auth/domain/email_rules.h"
+#include "features/auth/presentation/auth_screen_urls.h"
+#include "features/auth/presentation/root_navigator.h"
+#include "localization/app_language.h"
+#include "localization/translator.h"
+#include "registry/qml_holder.h"
+
+#include <QCoroSignal>
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+namespace {
+
+std::optional<AuthState> sessionOf(const AsyncValue<AuthState> &value)
+{
+    return value.valueOrNull();
+}
+
+} // namespace
+
+void LoginScreenState::componentComplete()
+{
+    m_container = containerForEngine(qmlEngine(this));
+    if (!m_container)
+        return;
+    auto &container = *m_container;
+    // The login screen can become the root before the start screen removed the splash.
+    container.read(splashRemoverProvider)();
+    m_subscriptions.push_back(container.listen(
+        authProvider, [this](const auto &previous, const AsyncValue<AuthState> &next) {
+            onSessionChanged(previous ? sessionOf(*previous) : std::nullopt, sessionOf(next));
+        }));
+    m_subscriptions.push_back(container.listen(
+        googleLoginProvider, [this](const auto &previous, const GoogleLoginState &next) {
+            onGoogleChanged(previous.value_or(GoogleLoginState{}), next);
+        }));
+    m_subscriptions.push_back(container.listen(
+        loginNotifierProvider, [this](const auto &, const auto &) { Q_EMIT changed(); }));
+    m_subscriptions.push_back(container.listen(
+        appleLoginProvider, [this](const auto &, const auto &) { Q_EMIT changed(); }));
+    QPointer<LoginScreenState> self(this);
+    container.scheduler().afterFrame([self] {
+        if (self && self->m_container)
+            self->m_container->notifier(loginNotifierProvider).reset();
+    });
+    prefillFromSession();
+}
+
+void LoginScreenState::setEmail(const QString &email)
+{
+    if (email == m_email)
+        return;
+    m_email = email;
+    Q_EMIT emailChanged();
+    if (m_container)
+        m_container->notifier(loginNotifierProvider).validateEmail(email);
+}
+
+bool LoginScreenState::requestingCode() const
+{
+    return m_container && m_container->notifier(loginNotifierProvider).state().isLoading;
+}
+
+bool LoginScreenState::providerSignInRunning() const
+{
+    return googleLoading() ||
+           (m_container && m_container->notifier(appleLoginProvider).isLoading());
+}
+
+bool LoginScreenState::canRequestCode() const
+{
+    return m_container && m_container->notifier(loginNotifierProvider).state().isEmailValid &&
+           !requestingCode() && !providerSignInRunning();
+}
+
+bool LoginScreenState::googleLoading() const
+{
+    return m_container && m_container->notifier(googleLoginProvider).state().isLoading;
+}
+
+bool LoginScreenState::googleEnabled() const
+{
+    const bool appleLoading = m_container && m_container->notifier(appleLoginProvider).isLoading();
+    return !requestingCode() && !appleLoading && !googleLoading();
+}
+
+void LoginScreenState::submitEmail()
+{
+    if (canRequestCode())
+        handleRequestOtp();
+}
+
+QCoro::Task<void> LoginScreenState::handleRequestOtp()
+{
+    QPointer<LoginScreenState> self(this);
+    QPointer<ProviderContainer> container = m_container;
+    if (!container || requestingCode() || providerSignInRunning())
+        co_return;
+    auto &login = container->notifier(loginNotifierProvider);
+    if (m_email.isEmpty())
+        m_emailError = Tr::t(u"auth.email_empty_error"_s);
+    else if (!login.state().isEmailValid)
+        m_emailError = Tr::t(u"auth.email_invalid_error"_s);
+    else
+        m_emailError.clear();
+    Q_EMIT changed();
+    if (!m_emailError.isEmpty())
+        co_return;
+    const QString address = normalizeEmail(m_email);
+    const bool sent = co_await login.requestOtp(address);
+    if (!self || !container)
+        co_return;
+    if (sent) {
+        auto root = container->read(rootNavigatorProvider);
+        QQuickItem *stack = root->navigator() ? root->navigator() : RootNavigator::stackOf(this);
+        root->push(stack, authScreenUrl(u"OtpScreen"_s),
+                   {{u"email"_s, address}, {u"isGoogleConfirmation"_s, false}});
+        co_return;
+    }
+    if (const auto message = container->notifier(loginNotifierProvider).state().errorMessage)
+        container->notifier(appToastProvider).showErrorToast(*message);
+}
+
+void LoginScreenState::signInWithGoogle()
+{
+    if (!m_container || !googleEnabled())
+        return;
+    const QString language = backendLanguageCodeFor(Translator::instance().locale());
+    m_container->notifier(googleLoginProvider).signIn(language);
+}
+
+void LoginScreenState::cancelGoogleSignIn()
+{
+    if (m_container)
+        m_container->notifier(googleLoginProvider).cancelDesktopSignIn();
+}
+
+std::optional<AuthState> LoginScreenState::currentSession() const
+{
+    if (!m_container)
+        return std::nullopt;
+    return sessionOf(m_container->notifier(authProvider).state());
+}
+
+void LoginScreenState::onSessionChanged(const std::optional<AuthState> &previous,
+                                        const std::optional<AuthState> &next)
+{
+    Q_EMIT changed();
+    if (next && next->isAuthenticated) {
+        redirectIfAuthenticated(next);
+    } else if (next) {
+        // Signed out while the field still shows the address that was put there.
+        if (m_emailPrefilled && previous && previous->email && m_email == *previous->email)
+            setEmail(QString());
+        m_emailPrefilled = false;
+    }
+    prefillFromSession();
+}
+
+void LoginScreenState::prefillFromSession()
+{
+    if (m_emailPrefilled)
+        return;
+    const auto session = currentSession();
+    redirectIfAuthenticated(session);
+    if (!session || !session->isAuthenticated || !session->email || session->email->isEmpty())
+        return;
+    const QString email = *session->email;
+    QPointer<LoginScreenState> self(this);
+    m_container->scheduler().afterFrame([self, email] {
+        if (!self || self->m_emailPrefilled)
+            return;
+        const auto now = self->currentSession();
+        if (!now || !now->isAuthenticated || now->email != email)
+            return;
+        self->m_emailPrefilled = true;
+        self->setEmail(email);
+    });
+}
+
+void LoginScreenState::redirectIfAuthenticated(const std::optional<AuthState> &session)
+{
+    if (m_confirmationOpen || m_redirectScheduled || !session || !session->isAuthenticated)
+        return;
+    m_redirectScheduled = true;
+    QPointer<LoginScreenState> self(this);
+    m_container->scheduler().afterFrame([self] {
+        if (self)
+            resetToSignedInRoot(self->m_container, self.data());
+    });
+}
+
+void LoginScreenState::onGoogleChanged(const GoogleLoginState &previous,
+                                       const GoogleLoginState &next)
+{
+    Q_EMIT changed();
+    if (next.confirmationEmail && !m_confirmationOpen)
+        showGoogleConfirmation(*next.confirmationEmail);
+    if (m_confirmationOpen || !next.errorKey || next.errorKey == previous.errorKey)
+        return;
+    m_container->notifier(appToastProvider)
+        .showErrorToast(
+            authText(u"auth."_s + *next.errorKey, u"Google sign-in failed. Please try again."_s));
+}
+
+QCoro::Task<void> LoginScreenState::showGoogleConfirmation(QString address)
+{
+    QPointer<LoginScreenState> self(this);
+    if (m_confirmationOpen || !m_container)
+        co_return;
+    m_confirmationOpen = true;
+    auto root = m_container->read(rootNavigatorProvider);
+    QQuickItem *stack = root->navigator() ? root->navigator() : RootNavigator::stackOf(this);
+    QPointer<QQuickItem> page =
+        root->push(stack, authScreenUrl(u"OtpScreen"_s),
+                   {{u"email"_s, address}, {u"isGoogleConfirmation"_s, true}});
+    if (page)
+        co_await qCoro(page.data(), &QObject::destroyed);
+    if (!self || !m_container)
+        co_return;
+    m_confirmationOpen = false;
+    m_container->notifier(googleLoginProvider).cancelConfirmation();
+}
+
+} // namespace melodeck

@@ -1,0 +1,259 @@
+#include "features/auth/presentation/otp_screen_state.h"
+
+#include "components/app_toast_notifier.h"
+#include "core/api_error_message.h"
+#include "features/auth/application/app_text_lookup.h"
+#include "features/auth/application/auth_notifier.h"
+#include "features/auth/application/google_login_notifier.h"
+#include "features/auth/application/navigation_roots.h"
+#include "features/auth/application/otp_notifier.h"
+#include "features/auth/data/auth_repository.h"
+#include "features/auth/domain/otp_code_input.h"
+#include "localization/app_language.h"
+#include "localization/translator.h"
+#include "registry/qml_holder.h"
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+OtpScreenState::OtpScreenState(QObject *parent) : QObject(parent) {}
+
+OtpScreenState::~OtpScreenState() = default;
+
+void OtpScreenState::componentComplete()
+{
+    m_container = containerForEngine(qmlEngine(this));
+    if (!m_container)
+        return;
+    auto &container = *m_container;
+    m_cooldownTimer = std::make_unique<ClockTimer>(container.clock());
+    m_subscriptions.push_back(container.listen(authProvider, [this](const auto &, const auto &) {
+        Q_EMIT changed();
+        redirectIfAuthenticated();
+    }));
+    m_subscriptions.push_back(container.listen(
+        googleLoginProvider, [this](const auto &previous, const GoogleLoginState &next) {
+            Q_EMIT changed();
+            const bool expired = next.errorKey == u"provider_confirmation_expired"_s;
+            const bool wasExpired =
+                previous && previous->errorKey == u"provider_confirmation_expired"_s;
+            if (!m_googleMode || !expired || wasExpired)
+                return;
+            m_container->notifier(appToastProvider)
+                .showErrorToast(Tr::t(u"auth.provider_confirmation_expired"_s));
+            Q_EMIT closeRequested();
+        }));
+    m_subscriptions.push_back(container.listen(
+        otpNotifierProvider, [this](const auto &, const auto &) { Q_EMIT changed(); }));
+    redirectIfAuthenticated();
+}
+
+void OtpScreenState::setEmail(const QString &email)
+{
+    if (email == m_email)
+        return;
+    m_email = email;
+    Q_EMIT changed();
+}
+
+void OtpScreenState::setGoogleConfirmation(bool googleMode)
+{
+    if (googleMode == m_googleMode)
+        return;
+    m_googleMode = googleMode;
+    Q_EMIT changed();
+}
+
+bool OtpScreenState::isLoading() const
+{
+    if (!m_container)
+        return false;
+    return m_googleMode ? m_container->notifier(googleLoginProvider).state().isLoading
+                        : m_container->notifier(otpNotifierProvider).state().isLoading;
+}
+
+bool OtpScreenState::hasError() const
+{
+    if (!m_container)
+        return false;
+    return m_googleMode ? m_container->notifier(googleLoginProvider).state().errorKey.has_value()
+                        : m_container->notifier(otpNotifierProvider).state().hasError;
+}
+
+QString OtpScreenState::errorText() const
+{
+    if (!hasError())
+        return {};
+    std::optional<QString> message;
+    if (m_googleMode)
+        message = u"auth."_s + *m_container->notifier(googleLoginProvider).state().errorKey;
+    else
+        message = m_container->notifier(otpNotifierProvider).state().errorMessage;
+    if (m_googleMode)
+        return Tr::t(*message);
+    return message ? *message : Tr::t(u"auth.otp_invalid_error"_s);
+}
+
+QString OtpScreenState::title() const
+{
+    return m_googleMode ? Tr::t(u"auth.confirm_google_email"_s)
+                        : authText(u"auth.check_email"_s, u"Check your email."_s);
+}
+
+QString OtpScreenState::resendLabel() const
+{
+    if (m_cooldown < 1)
+        return Tr::t(u"auth.resend_request"_s);
+    return Tr::t(u"auth.resend_in"_s, {{u"seconds"_s, m_cooldown}});
+}
+
+QString OtpScreenState::cleanCode(const QString &text)
+{
+    return cleanOtpInput(text);
+}
+
+void OtpScreenState::codeEdited(const QString &code)
+{
+    m_code = code;
+    Q_EMIT changed();
+    if (m_code.size() == kCodeLength && !isLoading())
+        Q_EMIT confirmFocusRequested();
+    if (hasError())
+        clearError();
+}
+
+void OtpScreenState::codeCompleted(const QString &code)
+{
+    m_code = code;
+    Q_EMIT changed();
+    Q_EMIT confirmFocusRequested();
+    if (canConfirm())
+        handleConfirm();
+}
+
+void OtpScreenState::confirm()
+{
+    if (canConfirm())
+        handleConfirm();
+}
+
+QCoro::Task<void> OtpScreenState::handleConfirm()
+{
+    QPointer<OtpScreenState> self(this);
+    QPointer<ProviderContainer> container = m_container;
+    if (!container || m_code.size() != kCodeLength || m_resending)
+        co_return;
+    if (m_googleMode) {
+        co_await container->notifier(googleLoginProvider).confirmEmail(m_code);
+        co_return;
+    }
+    auto &otp = container->notifier(otpNotifierProvider);
+    if (otp.state().isLoading)
+        co_return;
+    const bool signedIn = co_await otp.confirmOtp(m_email, m_code);
+    if (!self || !container)
+        co_return;
+    if (signedIn) {
+        // The session change may have scheduled the hand-over already: once per screen.
+        if (!m_redirectScheduled) {
+            m_redirectScheduled = true;
+            co_await resetToSignedInRoot(container, self.data());
+        }
+        co_return;
+    }
+    if (const auto message = container->notifier(otpNotifierProvider).state().errorMessage)
+        container->notifier(appToastProvider).showErrorToast(*message);
+}
+
+void OtpScreenState::resend()
+{
+    handleResendOtp();
+}
+
+QCoro::Task<void> OtpScreenState::handleResendOtp()
+{
+    if (m_resending || m_cooldown >= 1 || isLoading())
+        co_return;
+    m_resending = true;
+    Q_EMIT changed();
+    co_await resendOtp();
+}
+
+QCoro::Task<void> OtpScreenState::resendOtp()
+{
+    QPointer<OtpScreenState> self(this);
+    QPointer<ProviderContainer> container = m_container;
+    std::exception_ptr failure;
+    try {
+        auto repository = container->read(authRepositoryProvider);
+        const QString language = backendLanguageCodeFor(Translator::instance().locale());
+        co_await repository->requestOtp(m_email, language);
+        if (self && container) {
+            m_code.clear();
+            ++m_clearCounter;
+            Q_EMIT changed();
+            clearError();
+            container->notifier(appToastProvider).showSuccessToast(Tr::t(u"auth.otp_resent"_s));
+            startResendCooldown();
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || !container)
+        co_return;
+    if (failure) {
+        container->notifier(appToastProvider)
+            .showErrorToast(
+                buildApiErrorMessage(failure, Tr::t(u"api_errors.generic"_s), appTextLookup()));
+    }
+    m_resending = false;
+    Q_EMIT changed();
+}
+
+void OtpScreenState::startResendCooldown()
+{
+    m_cooldownTimer->stop();
+    m_cooldown = kCooldownSeconds;
+    Q_EMIT changed();
+    QPointer<OtpScreenState> self(this);
+    m_cooldownTimer->start(
+        std::chrono::seconds(1),
+        [self] {
+            if (!self)
+                return;
+            if (self->m_cooldown > 1) {
+                --self->m_cooldown;
+            } else {
+                self->m_cooldownTimer->stop();
+                self->m_cooldown = 0;
+            }
+            Q_EMIT self->changed();
+        },
+        true);
+}
+
+void OtpScreenState::clearError()
+{
+    if (m_googleMode)
+        m_container->notifier(googleLoginProvider).clearError();
+    else
+        m_container->notifier(otpNotifierProvider).setError(false);
+}
+
+void OtpScreenState::redirectIfAuthenticated()
+{
+    if (m_redirectScheduled || !m_container)
+        return;
+    const auto session = m_container->notifier(authProvider).state().valueOrNull();
+    if (!session || !session->isAuthenticated)
+        return;
+    m_redirectScheduled = true;
+    QPointer<OtpScreenState> self(this);
+    m_container->scheduler().afterFrame([self] {
+        if (self)
+            resetToSignedInRoot(self->m_container, self.data());
+    });
+}
+
+} // namespace melodeck

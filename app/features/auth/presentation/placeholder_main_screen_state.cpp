@@ -1,0 +1,49 @@
+#include "features/auth/presentation/placeholder_main_screen_state.h"
+
+#include "features/auth/application/auth_notifier.h"
+#include "features/auth/application/navigation_roots.h"
+#include "features/auth/application/user_me_notifier.h"
+#include "registry/qml_holder.h"
+
+namespace melodeck {
+
+void PlaceholderMainScreenState::componentComplete()
+{
+    m_container = containerForEngine(qmlEngine(this));
+    if (m_container) {
+        m_subscription = m_container->listen(
+            userMeProvider, [this](const auto &, const auto &) { Q_EMIT changed(); });
+    }
+}
+
+QString PlaceholderMainScreenState::displayName() const
+{
+    return m_container ? m_container->notifier(userMeProvider).displayName() : QString();
+}
+
+QString PlaceholderMainScreenState::email() const
+{
+    return m_container ? m_container->notifier(userMeProvider).email() : QString();
+}
+
+QCoro::Task<void> PlaceholderMainScreenState::signOutAndLeave()
+{
+    QPointer<PlaceholderMainScreenState> self(this);
+    QPointer<ProviderContainer> container = m_container;
+    if (!container || m_signingOut)
+        co_return;
+    m_signingOut = true;
+    Q_EMIT changed();
+    try {
+        co_await container->notifier(authProvider).logout();
+    } catch (...) {
+        // Whatever was removed stays removed; the user still leaves for the login screen.
+    }
+    co_await resetToAuthRoot(container);
+    if (self) {
+        m_signingOut = false;
+        Q_EMIT changed();
+    }
+}
+
+} // namespace melodeck

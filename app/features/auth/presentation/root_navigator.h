@@ -1,0 +1,42 @@
+#pragma once
+
+#include "registry/provider.h"
+
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <memory>
+
+namespace melodeck {
+
+// The root navigator of the engine that shows this registry's screens, reached through the
+// design system's `NavigatorKey` (the root view hands it its StackView). The start screen
+// tells it the engine when it is created.
+class RootNavigator
+{
+public:
+    void setEngine(QQmlEngine *engine) { m_engine = engine; }
+    QQmlEngine *engine() const { return m_engine; }
+
+    // The root StackView, or null while there is none.
+    QQuickItem *navigator() const;
+    // Pushes `screen` as an ordinary page route and returns the page; null without a navigator.
+    QQuickItem *push(QQuickItem *stack, const QUrl &screen,
+                     const QVariantMap &properties = {}) const;
+    // Replaces every route of `stack` with `screen`.
+    void replaceAll(QQuickItem *stack, const QUrl &screen,
+                    const QVariantMap &properties = {}) const;
+
+    // The StackView that holds `page`, or null.
+    static QQuickItem *stackOf(QObject *page);
+
+private:
+    QPointer<QQmlEngine> m_engine;
+};
+
+extern const Provider<std::shared_ptr<RootNavigator>> rootNavigatorProvider;
+
+} // namespace melodeck

@@ -1,0 +1,36 @@
+import QtQuick
+import Melodeck.Auth
+
+// The first screen of the main window: while it decides, the splash stays on top of an
+// empty page; then the login, add-name or main screen takes its place, or an error view
+// with a way to try again.
+Item {
+    id: start
+    objectName: "appStartScreen"
+
+    AppStartScreenState { id: startState }
+
+    Rectangle {
+        objectName: "appStartLoadingScreen"
+        anchors.fill: parent
+        color: "#0D0D1A"
+        visible: startState.loading
+    }
+
+    Loader {
+        id: resolved
+        objectName: "resolvedScreen"
+        anchors.fill: parent
+        active: !startState.loading && startState.resolvedScreen.toString() !== ""
+        source: startState.resolvedScreen
+    }
+
+    AppStartErrorScreen {
+        objectName: "appStartErrorScreen"
+        anchors.fill: parent
+        visible: !startState.loading && startState.resolvedScreen.toString() === ""
+        title: startState.errorTitle
+        message: startState.errorMessage
+        onRetry: startState.retry()
+    }
+}
