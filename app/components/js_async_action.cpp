@@ -16,8 +16,14 @@ public:
     bool settled() const { return m_settled; }
     const QString &error() const { return m_error; }
     bool failed() const { return m_failed; }
+    const QJSValue &value() const { return m_value; }
 
-    Q_INVOKABLE void resolve(const QJSValue &) { finish(false, {}); }
+    Q_INVOKABLE void resolve(const QJSValue &value)
+    {
+        if (!m_settled)
+            m_value = value;
+        finish(false, {});
+    }
     Q_INVOKABLE void reject(const QJSValue &reason) { finish(true, reason.toString()); }
 
 Q_SIGNALS:
@@ -37,17 +43,20 @@ private:
     bool m_settled = false;
     bool m_failed = false;
     QString m_error;
+    QJSValue m_value;
 };
 
-QCoro::Task<> runJs(QJSEngine *engine, QJSValue function)
+} // namespace
+
+QCoro::Task<QJSValue> jsAsyncCall(QJSEngine *engine, QJSValue function, QJSValueList arguments)
 {
     if (!function.isCallable())
-        co_return;
-    const QJSValue result = function.call();
+        co_return QJSValue();
+    const QJSValue result = function.call(arguments);
     if (result.isError())
         throw JsActionError(result.toString().toStdString());
     if (!engine || !result.isObject() || !result.property(QStringLiteral("then")).isCallable())
-        co_return;
+        co_return result;
     auto waiter = std::make_unique<ThenableWaiter>();
     QJSEngine::setObjectOwnership(waiter.get(), QJSEngine::CppOwnership);
     QJSValue handle = engine->newQObject(waiter.get());
@@ -58,13 +67,12 @@ QCoro::Task<> runJs(QJSEngine *engine, QJSValue function)
         co_await qCoro(waiter.get(), &ThenableWaiter::done);
     if (waiter->failed())
         throw JsActionError(waiter->error().toStdString());
+    co_return waiter->value();
 }
-
-} // namespace
 
 AsyncAction jsAsyncAction(QJSEngine *engine, QJSValue function)
 {
-    return [engine, function] { return runJs(engine, function); };
+    return [engine, function]() -> QCoro::Task<> { co_await jsAsyncCall(engine, function); };
 }
 
 } // namespace melodeck

@@ -23,4 +23,9 @@ using AsyncAction = std::function<QCoro::Task<>()>;
 // Wraps a JavaScript function; a thrown error or a rejection becomes JsActionError.
 AsyncAction jsAsyncAction(QJSEngine *engine, QJSValue function);
 
+// Calls a JavaScript function and gives its result, awaited when it is promise-like;
+// a thrown error or a rejection becomes JsActionError.
+QCoro::Task<QJSValue> jsAsyncCall(QJSEngine *engine, QJSValue function,
+                                  QJSValueList arguments = {});
+
 } // namespace melodeck

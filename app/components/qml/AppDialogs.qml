@@ -1,0 +1,48 @@
+pragma Singleton
+import QtQuick
+
+// Opens every dialog on the root navigator's window:
+//   AppDialogs.show(component, { title: ... }, { barrierDismissible: false }).then(result => ...)
+// resolves with the value the dialog closed with (undefined for none). `open` gives the
+// route itself, whose `finish(result)` closes exactly that dialog. Without a root
+// navigator nothing opens and the result is undefined.
+QtObject {
+    id: dialogs
+
+    // Made on first use: a singleton may not depend on the module's own views at load time.
+    property Component routeComponent: null
+
+    function open(component, properties, options) {
+        const navigator = NavigatorKey.navigator
+        if (!navigator || !component)
+            return null
+        const opts = options || {}
+        if (!routeComponent)
+            routeComponent = Qt.createComponent("AppDialogRoute.qml")
+        const route = routeComponent.createObject(navigator, {
+            barrierColor: opts.barrierColor !== undefined ? opts.barrierColor : Qt.rgba(0, 0, 0, 0.54),
+            barrierDismissible: opts.barrierDismissible !== undefined ? opts.barrierDismissible : true
+        })
+        const content = component.createObject(route.slot, properties || {})
+        if (!content) {
+            route.destroy()
+            return null
+        }
+        if ("route" in content)
+            content.route = route
+        content.focus = true
+        route.content = content
+        route.open()
+        return route
+    }
+
+    function show(component, properties, options) {
+        const route = open(component, properties, options)
+        return new Promise(resolve => {
+            if (!route)
+                resolve(undefined)
+            else
+                route.finished.connect(resolve)
+        })
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// The modal route of one dialog over the whole window: a barrier in `barrierColor` and
+// the dialog's content on top. `finish(result)` closes exactly this route; `finished`
+// follows once it has gone (undefined for no value).
+T.Popup {
+    id: route
+
+    property color barrierColor: Qt.rgba(0, 0, 0, 0.54)
+    property bool barrierDismissible: true
+    property Item content: null
+    property var result: undefined
+    property bool finishing: false
+    readonly property Item slot: slotItem
+
+    signal finished(var result)
+
+    function finish(value) {
+        if (finishing)
+            return
+        finishing = true
+        result = value
+        close()
+    }
+
+    parent: T.Overlay.overlay
+    x: 0
+    y: 0
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    padding: 0
+    modal: true
+    dim: false
+    focus: true
+    closePolicy: T.Popup.NoAutoClose
+    onClosed: {
+        finished(result)
+        destroy()
+    }
+    onOpened: if (content) content.forceActiveFocus()
+
+    background: Rectangle { color: route.barrierColor }
+    contentItem: FocusScope {
+        focus: true
+        Keys.onEscapePressed: if (route.barrierDismissible) route.finish(undefined)
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onClicked: mouse => {
+                if (mouse.button === Qt.LeftButton && route.barrierDismissible)
+                    route.finish(undefined)
+            }
+            onWheel: wheel => wheel.accepted = true
+        }
+        FocusScope {
+            id: slotItem
+            anchors.fill: parent
+            focus: true
+        }
+    }
+    enter: Transition {
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 }
+    }
+    exit: Transition {
+        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 100 }
+    }
+}
