@@ -62,10 +62,11 @@ inline quint16 closedPort()
 // fake Google client and recorded settings.
 struct AuthFixture
 {
-    explicit AuthFixture(bool reachable = true, std::vector<Override> extra = {})
+    explicit AuthFixture(bool reachable = true, std::vector<Override> extra = {},
+                         RetryPolicy retry = defaultRetryPolicy)
         : google(std::make_shared<FakeGoogleIdentityClient>()),
           settings(std::make_shared<RecordingSettingsApplier>()),
-          registry(overridesFor(reachable, std::move(extra)))
+          registry(overridesFor(reachable, std::move(extra)), std::move(retry))
     {
     }
 

@@ -21,6 +21,8 @@ void AddNameScreenState::componentComplete()
     m_subscriptions.push_back(m_container->listen(
         userMeProvider, [this](const auto &, const auto &) { redirectIfProfileComplete(); }));
     redirectIfProfileComplete();
+    // The bindings were first evaluated before the registry was known.
+    Q_EMIT changed();
 }
 
 void AddNameScreenState::setFirstName(const QString &name)

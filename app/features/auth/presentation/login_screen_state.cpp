@@ -56,6 +56,8 @@ void LoginScreenState::componentComplete()
             self->m_container->notifier(loginNotifierProvider).reset();
     });
     prefillFromSession();
+    // The bindings were first evaluated before the registry was known.
+    Q_EMIT changed();
 }
 
 void LoginScreenState::setEmail(const QString &email)

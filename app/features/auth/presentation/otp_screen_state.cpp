@@ -47,6 +47,8 @@ void OtpScreenState::componentComplete()
     m_subscriptions.push_back(container.listen(
         otpNotifierProvider, [this](const auto &, const auto &) { Q_EMIT changed(); }));
     redirectIfAuthenticated();
+    // The bindings were first evaluated before the registry was known.
+    Q_EMIT changed();
 }
 
 void OtpScreenState::setEmail(const QString &email)
@@ -192,6 +194,7 @@ QCoro::Task<void> OtpScreenState::resendOtp()
         if (self && container) {
             m_code.clear();
             ++m_clearCounter;
+            Q_EMIT clearCounterChanged();
             Q_EMIT changed();
             clearError();
             container->notifier(appToastProvider).showSuccessToast(Tr::t(u"auth.otp_resent"_s));

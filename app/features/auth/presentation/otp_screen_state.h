@@ -25,7 +25,7 @@ class OtpScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool isGoogleConfirmation READ isGoogleConfirmation WRITE setGoogleConfirmation
                    NOTIFY changed)
     Q_PROPERTY(QString code READ code NOTIFY changed)
-    Q_PROPERTY(int clearCounter READ clearCounter NOTIFY changed)
+    Q_PROPERTY(int clearCounter READ clearCounter NOTIFY clearCounterChanged)
     Q_PROPERTY(int cooldownSeconds READ cooldownSeconds NOTIFY changed)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
     Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
@@ -75,6 +75,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // The boxes empty and take the focus.
+    void clearCounterChanged();
     // The keyboard focus goes to the Confirm button.
     void confirmFocusRequested();
     // The screen closes itself (an expired Google confirmation).

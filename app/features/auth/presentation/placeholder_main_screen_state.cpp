@@ -11,19 +11,18 @@ void PlaceholderMainScreenState::componentComplete()
 {
     m_container = containerForEngine(qmlEngine(this));
     if (m_container) {
-        m_subscription = m_container->listen(
-            userMeProvider, [this](const auto &, const auto &) { Q_EMIT changed(); });
+        m_subscription =
+            m_container->listen(userMeProvider, [this](const auto &, const auto &) { readUser(); });
+        readUser();
     }
 }
 
-QString PlaceholderMainScreenState::displayName() const
+void PlaceholderMainScreenState::readUser()
 {
-    return m_container ? m_container->notifier(userMeProvider).displayName() : QString();
-}
-
-QString PlaceholderMainScreenState::email() const
-{
-    return m_container ? m_container->notifier(userMeProvider).email() : QString();
+    const auto &holder = m_container->notifier(userMeProvider);
+    m_displayName = holder.displayName();
+    m_email = holder.email();
+    Q_EMIT changed();
 }
 
 QCoro::Task<void> PlaceholderMainScreenState::signOutAndLeave()

@@ -23,8 +23,8 @@ class PlaceholderMainScreenState : public QObject, public QQmlParserStatus
 public:
     explicit PlaceholderMainScreenState(QObject *parent = nullptr) : QObject(parent) {}
 
-    QString displayName() const;
-    QString email() const;
+    QString displayName() const { return m_displayName; }
+    QString email() const { return m_email; }
     bool signingOut() const { return m_signingOut; }
 
     Q_INVOKABLE void signOut() { signOutAndLeave(); }
@@ -38,7 +38,11 @@ Q_SIGNALS:
 
 private:
     QPointer<ProviderContainer> m_container;
+    void readUser();
+
     Subscription m_subscription;
+    QString m_displayName;
+    QString m_email;
     bool m_signingOut = false;
 };
 

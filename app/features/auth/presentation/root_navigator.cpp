@@ -1,6 +1,7 @@
 #include "features/auth/presentation/root_navigator.h"
 
 #include <QJSValue>
+#include <QQmlComponent>
 
 using namespace Qt::StringLiterals;
 
@@ -21,11 +22,17 @@ QQuickItem *RootNavigator::navigator() const
 {
     if (!m_engine)
         return nullptr;
-    const int type = qmlTypeId("Melodeck.Components", 1, 0, "NavigatorKey");
-    if (type < 0)
-        return nullptr;
-    QObject *key = m_engine->singletonInstance<QObject *>(type);
-    return key ? key->property("navigator").value<QQuickItem *>() : nullptr;
+    if (!m_key) {
+        // NavigatorKey is a singleton written in QML: only QML code can name it.
+        QQmlComponent probe(m_engine);
+        probe.setData("import QtQml\nimport Melodeck.Components\nQtObject { readonly property var "
+                      "key: NavigatorKey }",
+                      QUrl());
+        std::unique_ptr<QObject> instance(probe.create());
+        if (instance)
+            m_key = instance->property("key").value<QObject *>();
+    }
+    return m_key ? m_key->property("navigator").value<QQuickItem *>() : nullptr;
 }
 
 QQuickItem *RootNavigator::push(QQuickItem *stack, const QUrl &screen,
@@ -54,6 +61,8 @@ void RootNavigator::replaceAll(QQuickItem *stack, const QUrl &screen,
 
 QQuickItem *RootNavigator::stackOf(QObject *page)
 {
+    while (page && !qobject_cast<QQuickItem *>(page))
+        page = page->parent();
     auto *item = qobject_cast<QQuickItem *>(page);
     for (; item; item = item->parentItem()) {
         if (item->inherits("QQuickStackView"))

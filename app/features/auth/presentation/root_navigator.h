@@ -18,7 +18,11 @@ namespace melodeck {
 class RootNavigator
 {
 public:
-    void setEngine(QQmlEngine *engine) { m_engine = engine; }
+    void setEngine(QQmlEngine *engine)
+    {
+        m_engine = engine;
+        m_key.clear();
+    }
     QQmlEngine *engine() const { return m_engine; }
 
     // The root StackView, or null while there is none.
@@ -35,6 +39,7 @@ public:
 
 private:
     QPointer<QQmlEngine> m_engine;
+    mutable QPointer<QObject> m_key;
 };
 
 extern const Provider<std::shared_ptr<RootNavigator>> rootNavigatorProvider;

@@ -76,7 +76,7 @@ AuthScreenScaffold {
             otpState: otpState
             hasError: otpState.hasError
             clearCounter: otpState.clearCounter
-            onCodeChanged: (code) => otpState.codeEdited(code)
+            onCodeEdited: (code) => otpState.codeEdited(code)
             onCompleted: (code) => otpState.codeCompleted(code)
         }
         Item { width: 1; height: 12 }

@@ -11,7 +11,7 @@ Item {
     property int length: 6
     property bool hasError: false
     property int clearCounter: 0
-    signal codeChanged(string code)
+    signal codeEdited(string code)
     signal completed(string code)
 
     readonly property string code: hidden.text
@@ -69,7 +69,7 @@ Item {
                 cursorPosition = cleaned.length
                 return
             }
-            boxes.codeChanged(cleaned)
+            boxes.codeEdited(cleaned)
         }
         onAccepted: if (text.length === boxes.length) boxes.completed(text)
     }

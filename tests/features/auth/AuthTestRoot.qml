@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick.Controls
+import Melodeck.Components
+
+// The root view as the program has it: the root navigator, handed to NavigatorKey, with
+// the start screen as its first page.
+Item {
+    width: 1280
+    height: 720
+
+    StackView {
+        id: navigator
+        objectName: "rootNavigator"
+        anchors.fill: parent
+        initialItem: "qrc:/Melodeck/Auth/AppStartScreen.qml"
+    }
+
+    Component.onCompleted: NavigatorKey.navigator = navigator
+}

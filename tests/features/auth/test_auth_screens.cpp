@@ -1,0 +1,423 @@
+#include "auth_fixture.h"
+#include "components/app_toast_notifier.h"
+#include "core/offline_error.h"
+#include "features/auth/application/auth_overrides.h"
+#include "features/auth/application/interface_locale_sync.h"
+#include "features/auth/application/notification_device_registration.h"
+#include "features/auth/presentation/root_navigator.h"
+#include "localization/translator.h"
+#include "registry/qml_holder.h"
+#include "theme/app_fonts.h"
+#include "theme/theme_holders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_AuthPlugin)
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using Json = nlohmann::ordered_json;
+
+namespace melodeck::test {
+namespace {
+
+QStringList g_qmlWarnings;
+QtMessageHandler g_previousHandler = nullptr;
+
+// Warnings of the sign-in screens (and of this test's root view).
+void collectQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type >= QtWarningMsg &&
+        (message.contains(u"/Melodeck/Auth/"_s) || message.contains(u"AuthTestRoot"_s)))
+        g_qmlWarnings.append(message);
+    g_previousHandler(type, context, message);
+}
+
+// Counts device registrations for notifications.
+class CountingRegistration final : public NotificationDeviceRegistrationCoordinator
+{
+public:
+    QCoro::Task<void> registerAfterAuthentication() override
+    {
+        ++calls;
+        co_return;
+    }
+    int calls = 0;
+};
+
+// No retry after an offline failure, as at start-up.
+std::optional<Milliseconds> startupRetry(int retryCount, std::exception_ptr error)
+{
+    if (isOfflineError(error))
+        return std::nullopt;
+    return defaultRetryPolicy(retryCount, error);
+}
+
+void mergeInto(Json &target, const Json &source)
+{
+    for (auto it = source.begin(); it != source.end(); ++it) {
+        if (it->is_object() && target.contains(it.key()) && target[it.key()].is_object())
+            mergeInto(target[it.key()], *it);
+        else
+            target[it.key()] = *it;
+    }
+}
+
+Json readJson(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Json::object();
+    return Json::parse(file.readAll().toStdString());
+}
+
+// Made before the registry that uses it.
+struct RegistrationCounter
+{
+    std::shared_ptr<CountingRegistration> registration = std::make_shared<CountingRegistration>();
+};
+
+// The program's screens in an offscreen window over a fake service.
+struct ScreensFixture : RegistrationCounter, AuthFixture
+{
+    explicit ScreensFixture(bool reachable = true)
+        : AuthFixture(reachable, extraOverrides(), startupRetry)
+    {
+        // The English texts of the sign-in screens beside the program's own table.
+        Json english = readJson(u":/melodeck/translations/en.json"_s);
+        mergeInto(english,
+                  readJson(QStringLiteral(MELODECK_SOURCE_DIR
+                                          "/tests/features/auth/fixtures/auth_texts.en.json")));
+        QFile table(tables.filePath(u"en.json"_s));
+        if (table.open(QIODevice::WriteOnly))
+            table.write(QByteArray::fromStdString(english.dump()));
+        table.close();
+        Translator::instance().setTableDirectory(tables.path());
+        Translator::instance().setLocale(AppLocale::english());
+    }
+    ~ScreensFixture()
+    {
+        view.reset();
+        Translator::instance().setLocale(AppLocale::english());
+        Translator::instance().setTableDirectory(Translator::bundledTableDirectory());
+    }
+
+    std::vector<Override> extraOverrides()
+    {
+        auto overrides = authProviderOverrides();
+        overrides.push_back(notificationDeviceRegistrationProvider.overrideWithValue(registration));
+        overrides.push_back(
+            platformPreferredLocalesProvider.overrideWithValue({AppLocale::english()}));
+        return overrides;
+    }
+
+    void show()
+    {
+        view = std::make_unique<QQuickView>();
+        view->engine()->addImportPath(u"qrc:/"_s);
+        setContainerForEngine(*view->engine(), *registry.container);
+        // The toast layer reaches the registry's toast slot through a call that would hand
+        // it to the QML engine to delete; the registry owns it.
+        QQmlEngine::setObjectOwnership(&registry.container->notifier(appToastProvider),
+                                       QQmlEngine::CppOwnership);
+        view->setSource(QUrl::fromLocalFile(
+            QStringLiteral(MELODECK_SOURCE_DIR "/tests/features/auth/AuthTestRoot.qml")));
+        QVERIFY2(
+            view->status() == QQuickView::Ready,
+            qPrintable(view->errors().isEmpty() ? QString() : view->errors().first().toString()));
+        view->resize(1280, 720);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    }
+
+    QQuickItem *find(const QString &objectName) const
+    {
+        QQuickItem *found = nullptr;
+        std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+            if (found)
+                return;
+            if (item->objectName() == objectName && item->isVisible()) {
+                found = item;
+                return;
+            }
+            for (QQuickItem *child : item->childItems())
+                visit(child);
+        };
+        visit(view->rootObject());
+        return found;
+    }
+    // The item once it is shown and no page transition runs.
+    QQuickItem *waitFor(const QString &objectName, int timeout = 5000) const
+    {
+        (void)QTest::qWaitFor(
+            [&] {
+                return find(objectName) != nullptr &&
+                       !find(u"rootNavigator"_s)->property("busy").toBool();
+            },
+            timeout);
+        return find(objectName);
+    }
+    int routes() const { return find(u"rootNavigator"_s)->property("depth").toInt(); }
+
+    void click(QQuickItem *item)
+    {
+        const QPointF center = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, center.toPoint());
+    }
+    void typeInto(QQuickItem *field, const QString &text)
+    {
+        auto *input = field->property("input").value<QQuickItem *>();
+        (input ? input : field)->forceActiveFocus();
+        typeText(text);
+    }
+    void typeText(const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(view.get(), c.toLatin1());
+    }
+    void screenshot(const QString &name)
+    {
+        QTest::qWait(400); // transitions settle
+        const QString directory = qEnvironmentVariable("MELODECK_SCREENSHOT_DIR");
+        if (directory.isEmpty())
+            return;
+        QDir().mkpath(directory);
+        QVERIFY(view->grabWindow().save(QDir(directory).filePath(name)));
+    }
+
+    QTemporaryDir tables;
+    std::unique_ptr<QQuickView> view;
+};
+
+FakeReply userReply(const QString &first, const QString &last, const QString &language = u"en"_s)
+{
+    return FakeReply::json(200, envelope(userJson(first, last, language)));
+}
+
+FakeReply tokenReply()
+{
+    const auto encode = [](const QByteArray &bytes) {
+        return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    };
+    const QByteArray access =
+        encode("{}") + '.' + encode("{\"email\":\"ana@example.com\"}") + ".c2ln";
+    return FakeReply::json(
+        200, envelope({{"access_token", access.toStdString()}, {"refresh_token", "r"}}));
+}
+
+} // namespace
+
+class AuthScreensTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        registerAppFonts();
+        registerThemeHolders();
+        registerAuthQmlHolders();
+        g_previousHandler = qInstallMessageHandler(collectQmlWarnings);
+    }
+    void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
+    void init() { g_qmlWarnings.clear(); }
+    void cleanup() { QCOMPARE(g_qmlWarnings.join(u'\n'), QString()); }
+
+    void signsInWithAnEmailCodeEndToEnd()
+    {
+        ScreensFixture f;
+        f.service.on(u"POST"_s, u"/auth/otp"_s, FakeReply::json(200, envelope(nullptr)));
+        f.service.on(u"POST"_s, u"/auth/token"_s, tokenReply());
+        f.service.on(u"GET"_s, u"/user/me"_s, userReply(u"Ana"_s, u"Horvat"_s));
+        f.show();
+
+        QQuickItem *email = f.waitFor(u"emailField"_s);
+        QVERIFY(email);
+        QQuickItem *send = f.find(u"sendCodeButton"_s);
+        QVERIFY(send);
+        QCOMPARE(send->isEnabled(), false);
+        f.typeInto(email, u"Ana@Example.com"_s);
+        QTRY_COMPARE(send->isEnabled(), true);
+        f.screenshot(u"auth_login.png"_s);
+        f.click(send);
+
+        QQuickItem *boxes = f.waitFor(u"otpBoxes"_s);
+        QVERIFY(boxes);
+        QCOMPARE(f.service.requests().constFirst().json().dump(),
+                 Json({{"email", "ana@example.com"}}).dump());
+        QTRY_VERIFY(f.find(u"otpHiddenField"_s)->hasActiveFocus());
+        f.typeText(u"123"_s);
+        QCOMPARE(boxes->property("code").toString(), u"123"_s);
+        f.screenshot(u"auth_code.png"_s);
+        f.typeText(u"4567"_s);
+        // A seventh digit is not taken; the Confirm button gets the focus, nothing is sent yet.
+        QCOMPARE(boxes->property("code").toString(), u"123456"_s);
+        QTRY_VERIFY(f.find(u"confirmButton"_s)->hasActiveFocus());
+        QCOMPARE(f.service.count(u"POST"_s, u"/auth/token"_s), 0);
+        QTest::keyClick(f.view.get(), Qt::Key_Return);
+
+        QQuickItem *name = f.waitFor(u"signedInName"_s);
+        QVERIFY(name);
+        QTRY_COMPARE(name->property("text").toString(), u"Ana Horvat"_s);
+        QTRY_COMPARE(f.routes(), 1);
+        QCOMPARE(f.service.requests(u"POST"_s, u"/auth/token"_s).constFirst().json().dump(),
+                 Json({{"email", "ana@example.com"}, {"one_time_password", "123456"}}).dump());
+        QCOMPARE(f.registry.secureStorage->values.value(u"refresh_token"_s), u"r"_s);
+        QVERIFY(f.registration->calls >= 1);
+
+        // Sign-out leads back to the login screen as the only route.
+        f.click(f.find(u"signOutButton"_s));
+        QVERIFY(f.waitFor(u"loginScreen"_s));
+        QTRY_COMPARE(f.routes(), 1);
+        QCOMPARE(f.registry.secureStorage->values.isEmpty(), true);
+    }
+
+    void codeBoxesCleanPastedTextAndLimitResends()
+    {
+        ScreensFixture f;
+        f.service.on(u"POST"_s, u"/auth/otp"_s, FakeReply::json(200, envelope(nullptr)));
+        f.show();
+        QVERIFY(f.waitFor(u"loginScreen"_s));
+        RootNavigator().push(f.find(u"rootNavigator"_s),
+                             QUrl(u"qrc:/Melodeck/Auth/OtpScreen.qml"_s),
+                             {{u"email"_s, u"ana@example.com"_s}});
+        QQuickItem *boxes = f.waitFor(u"otpBoxes"_s);
+        QVERIFY(boxes);
+        QQuickItem *hidden = f.find(u"otpHiddenField"_s);
+        hidden->setProperty("text", u"123 - 456 789"_s);
+        QCOMPARE(boxes->property("code").toString(), u"123456"_s);
+        QTRY_VERIFY(f.find(u"confirmButton"_s)->hasActiveFocus());
+        QCOMPARE(f.service.count(u"POST"_s, u"/auth/token"_s), 0);
+
+        QQuickItem *resend = f.find(u"resendButton"_s);
+        f.click(resend);
+        f.click(resend);
+        QTRY_COMPARE(f.service.count(u"POST"_s, u"/auth/otp"_s), 1);
+        QTRY_COMPARE(resend->property("label").toString(), u"New code in 60 s"_s);
+        QCOMPARE(boxes->property("code").toString(), QString());
+        QCOMPARE(resend->isEnabled(), false);
+        f.registry.clock.advance(59s);
+        QCOMPARE(resend->property("label").toString(), u"New code in 1 s"_s);
+        f.registry.clock.advance(1s);
+        QCOMPARE(resend->property("label").toString(), u"Send a new code"_s);
+        QCOMPARE(resend->isEnabled(), true);
+
+        // Leaving during a cooldown leaves no timer behind.
+        f.click(resend);
+        QTRY_COMPARE(resend->property("label").toString(), u"New code in 60 s"_s);
+        const int timers = f.registry.clock.pendingTimers();
+        f.click(f.find(u"otpBackButton"_s));
+        QTRY_VERIFY(f.find(u"otpScreen"_s) == nullptr);
+        QTRY_COMPARE(f.registry.clock.pendingTimers(), timers - 1);
+    }
+
+    void startRouting_data()
+    {
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("registrations");
+        QTest::newRow("first name of spaces") << u"   "_s << u"addNameScreen"_s << 0;
+        QTest::newRow("both names") << u"Ana"_s << u"mainScreen"_s << 1;
+    }
+    void startRouting()
+    {
+        QFETCH(QString, firstName);
+        QFETCH(QString, screen);
+        QFETCH(int, registrations);
+        ScreensFixture f;
+        f.storeSession();
+        f.service.on(u"GET"_s, u"/user/me"_s, userReply(firstName, u"Horvat"_s, u"hr"_s));
+        f.show();
+        QVERIFY(f.waitFor(screen));
+        QCOMPARE(f.registration->calls, registrations);
+        QCOMPARE(Translator::instance().locale(), AppLocale::fromTag(u"hr"_s));
+    }
+
+    void startWithoutSessionShowsLoginInTheSystemLanguage()
+    {
+        ScreensFixture f;
+        Translator::instance().setLocale(AppLocale::fromTag(u"de"_s));
+        f.show();
+        QVERIFY(f.waitFor(u"loginScreen"_s));
+        QCOMPARE(Translator::instance().locale(), AppLocale::english());
+        QCOMPARE(f.service.requests().size(), 0);
+    }
+
+    void offlineStartOffersARetryThatWorks()
+    {
+        ScreensFixture f;
+        f.storeSession();
+        f.service.on(u"GET"_s, u"/user/me"_s, FakeReply::noAnswer());
+        f.show();
+        QVERIFY(f.service.waitForRequests(1));
+        f.registry.clock.advance(31s); // the receive time-out
+        QQuickItem *title = f.waitFor(u"startErrorTitle"_s);
+        QVERIFY(title);
+        QCOMPARE(title->property("text").toString(), u"You're offline"_s);
+
+        f.service.on(u"GET"_s, u"/user/me"_s, userReply(u"Ana"_s, u"Horvat"_s));
+        f.click(f.find(u"tryAgainButton"_s));
+        QQuickItem *name = f.waitFor(u"signedInName"_s);
+        QVERIFY(name);
+        QTRY_COMPARE(name->property("text").toString(), u"Ana Horvat"_s);
+        f.service.releaseHeld();
+    }
+
+    void serviceErrorShowsTheSessionCheckFailure()
+    {
+        ScreensFixture f;
+        f.storeSession();
+        f.service.on(u"GET"_s, u"/user/me"_s,
+                     FakeReply::json(500, Json{{"code", "INTERNAL_SERVER_ERROR"}}));
+        f.show();
+        QQuickItem *title = f.waitFor(u"startErrorTitle"_s);
+        QVERIFY(title);
+        QCOMPARE(title->property("text").toString(), u"We couldn't check your session"_s);
+    }
+
+    void addNameSavesTrimmedNames()
+    {
+        ScreensFixture f;
+        f.storeSession();
+        f.service.on(u"GET"_s, u"/user/me"_s, userReply(u""_s, u""_s));
+        f.service.on(u"PUT"_s, u"/user/me"_s, userReply(u"Ana"_s, u"Horvat"_s));
+        f.show();
+        QQuickItem *first = f.waitFor(u"firstNameField"_s);
+        QVERIFY(first);
+        QQuickItem *button = f.find(u"letMeInButton"_s);
+        f.typeInto(first, u"   "_s);
+        f.typeInto(f.find(u"lastNameField"_s), u"  "_s);
+        QCOMPARE(button->isEnabled(), false);
+        QTest::keyClick(f.view.get(), Qt::Key_Return);
+        f.screenshot(u"auth_add_name.png"_s);
+        QCOMPARE(f.service.count(u"PUT"_s, u"/user/me"_s), 0);
+
+        f.typeInto(first, u"Ana "_s);
+        f.typeInto(f.find(u"lastNameField"_s), u"Horvat"_s);
+        QTRY_COMPARE(button->isEnabled(), true);
+        f.click(button);
+        f.click(button);
+        QVERIFY(f.waitFor(u"mainScreen"_s));
+        QCOMPARE(f.service.count(u"PUT"_s, u"/user/me"_s), 1);
+        QCOMPARE(f.service.requests(u"PUT"_s, u"/user/me"_s).constFirst().json().dump(),
+                 Json({{"first_name", "Ana"}, {"last_name", "Horvat"}}).dump());
+        QTRY_COMPARE(f.routes(), 1);
+    }
+};
+
+} // namespace melodeck::test
+
+QTEST_MAIN(melodeck::test::AuthScreensTest)
+#include "test_auth_screens.moc"
