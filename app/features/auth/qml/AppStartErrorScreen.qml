@@ -33,8 +33,7 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            textStyle: AppTextStyles.titleLarge
-            font.weight: Font.Bold
+            textStyle: AppTextStyles.with(AppTextStyles.titleLarge, { weight: 700 })
             text: errorScreen.title
         }
         AppText {

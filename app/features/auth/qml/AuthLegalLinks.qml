@@ -24,7 +24,7 @@ Item {
         id: sentence
         objectName: "legalLinks"
         width: parent.width
-        textStyle: AppTextStyles.labelSmall
+        textStyle: AppTextStyles.metadata()
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         textFormat: Text.StyledText

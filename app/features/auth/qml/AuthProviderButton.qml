@@ -44,9 +44,7 @@ T.Button {
             AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: control.label
-                color: "#FFFFFF"
-                font.pixelSize: 14
-                font.weight: Font.Medium
+                textStyle: AppTextStyles.with(AppTextStyles.bodyMedium, { size: 14, weight: 500, color: "#FFFFFF" })
                 fontSizeMode: Text.HorizontalFit
             }
         }

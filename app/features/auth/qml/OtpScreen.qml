@@ -58,8 +58,7 @@ AuthScreenScaffold {
         AppText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            textStyle: AppTextStyles.bodyMedium
-            font.weight: Font.DemiBold
+            textStyle: AppTextStyles.with(AppTextStyles.bodyMedium, { weight: 600 })
             elide: Text.ElideMiddle
             text: screen.email
         }
