@@ -6,6 +6,7 @@
 #include "features/auth/application/notification_device_registration.h"
 #include "features/auth/presentation/root_navigator.h"
 #include "localization/translator.h"
+#include "models/api/user_response.h"
 #include "registry/qml_holder.h"
 #include "theme/app_fonts.h"
 #include "theme/theme_holders.h"
@@ -373,6 +374,19 @@ private Q_SLOTS:
         QVERIFY(name);
         QTRY_COMPARE(name->property("text").toString(), u"Ana Horvat"_s);
         f.service.releaseHeld();
+    }
+
+    void offlineStartShowsTheCachedUser()
+    {
+        ScreensFixture f(false);
+        f.storeSession();
+        const UserResponse cached = UserResponse::fromJson(userJson(u"Ana"_s, u"Cached"_s));
+        f.registry.preferences->setString(f.cacheKey(),
+                                          QString::fromStdString(cached.toJson().dump()));
+        f.show();
+        QQuickItem *name = f.waitFor(u"signedInName"_s);
+        QVERIFY(name);
+        QTRY_COMPARE(name->property("text").toString(), u"Ana Cached"_s);
     }
 
     void serviceErrorShowsTheSessionCheckFailure()

@@ -1,4 +1,5 @@
 #include "auth_fixture.h"
+#include "browser_stand_in.h"
 #include "core/api_client_error.h"
 #include "core/api_error_message.h"
 #include "fake_google.h"
@@ -11,6 +12,7 @@
 #include "features/auth/domain/google_login_error_key.h"
 #include "features/auth/domain/melodeck_token_email.h"
 #include "localization/translator.h"
+#include "platform_providers.h"
 
 #include <QLoggingCategory>
 #include <QTest>
@@ -304,6 +306,53 @@ private Q_SLOTS:
         QCOMPARE(f.session().isAuthenticated, false);
         QCOMPARE(f.registry.secureStorage->values.contains(u"access_token"_s), false);
         QCOMPARE(f.googleLogin().state(), GoogleLoginState{});
+    }
+
+    void googleSignInThroughTheSystemBrowserEndToEnd()
+    {
+        // Google's endpoints and the service are both the fake service; the browser is a
+        // stand-in behind urlOpenerProvider that goes back to the loopback address.
+        FakeService service;
+        auto browser = std::make_shared<BrowserStandIn>();
+        struct StandInOpener final : UrlOpener
+        {
+            std::shared_ptr<BrowserStandIn> browser;
+            bool open(const QUrl &url) override { return browser->open(url); }
+        };
+        auto opener = std::make_shared<StandInOpener>();
+        opener->browser = browser;
+        const QString base = service.baseUrl().toString();
+        TestRegistry registry({appConfigProvider.overrideWithValue(AppConfig({
+                                   {u"API_BASE_URL"_s, base},
+                                   {u"GOOGLE_DESKTOP_CLIENT_ID"_s, u"desktop-client"_s},
+                                   {u"GOOGLE_AUTHORIZATION_BASE_URL"_s, base},
+                                   {u"GOOGLE_TOKEN_BASE_URL"_s, base},
+                               })),
+                               urlOpenerProvider.overrideWithValue(opener)});
+        service.on(u"POST"_s, u"/token"_s, [browser](const RecordedRequest &) {
+            const QString nonce = QUrlQuery(browser->opened.constLast()).queryItemValue(u"nonce"_s);
+            const QString idToken =
+                fakeIdToken(Json{{"nonce", nonce.toStdString()}}.dump().c_str());
+            return FakeReply::json(
+                200, Json{{"id_token", idToken.toStdString()}, {"access_token", "g"}});
+        });
+        service.on(u"POST"_s, u"/auth/google"_s, tokenReply());
+        awaitOutcome(registry.container->notifier(authProvider).future());
+
+        awaitOutcome(registry.container->notifier(googleLoginProvider).signIn(u"en"_s));
+
+        QCOMPARE(browser->opened.size(), 1);
+        QCOMPARE(browser->opened.constFirst().path(), u"/o/oauth2/v2/auth"_s);
+        QTRY_COMPARE(browser->pages.size(), 1);
+        QCOMPARE(browser->pages.constFirst().status, 200);
+        const RecordedRequest exchange = service.requests(u"POST"_s, u"/token"_s).constFirst();
+        QCOMPARE(exchange.hasHeader("token"), false);
+        QCOMPARE(exchange.hasHeader("device-id"), false);
+        const RecordedRequest signIn = service.requests(u"POST"_s, u"/auth/google"_s).constFirst();
+        QVERIFY(signIn.json().value("id_token", std::string()).size() > 0);
+        QCOMPARE(registry.container->notifier(googleLoginProvider).state(), GoogleLoginState{});
+        QCOMPARE(registry.container->read(authProvider).value().email,
+                 std::optional(u"ana@example.com"_s));
     }
 
     void googleErrorKeys_data()
