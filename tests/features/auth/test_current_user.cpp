@@ -3,6 +3,7 @@
 #include "core/offline_error.h"
 #include "features/auth/application/user_invitations_notifier.h"
 #include "features/auth/application/user_me_notifier.h"
+#include "theme/button_theme_notifier.h"
 
 #include <QTest>
 
@@ -71,6 +72,8 @@ private Q_SLOTS:
         QVERIFY(state.hasValue() && state.value());
         QCOMPARE(state.value()->firstName(), std::optional(u"Ana"_s));
         QCOMPARE(f.settings->applied, QStringList{u"FF0000-00FF00"_s});
+        QCOMPARE(f.registry.container->notifier(buttonThemeProvider).primary(),
+                 QColor(u"#FF0000"_s));
         const auto cached = f.registry.preferences->getString(f.cacheKey());
         QVERIFY(cached);
         QCOMPARE(UserResponse::fromJson(Json::parse(cached->toStdString())).lastName(),
@@ -90,6 +93,8 @@ private Q_SLOTS:
         QVERIFY(state.hasValue() && state.value());
         QCOMPARE(state.value()->lastName(), std::optional(u"Cached"_s));
         QCOMPARE(f.settings->applied, QStringList{u"111111-222222"_s});
+        QCOMPARE(f.registry.container->notifier(buttonThemeProvider).primary(),
+                 QColor(u"#111111"_s));
     }
 
     void failuresWithoutAUsableCopy_data()
