@@ -1,5 +1,7 @@
 #include "core/offline_error.h"
 
+#include "registry/retry_policy.h"
+
 #include "core/api_client_error.h"
 
 namespace melodeck {
@@ -34,6 +36,13 @@ bool isOfflineError(const std::exception &failure)
         break;
     }
     return false;
+}
+
+std::optional<Milliseconds> offlineAwareRetryPolicy(int retryCount, std::exception_ptr failure)
+{
+    if (isOfflineError(failure))
+        return std::nullopt;
+    return defaultRetryPolicy(retryCount, failure);
 }
 
 } // namespace melodeck

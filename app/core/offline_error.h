@@ -1,6 +1,9 @@
 #pragma once
 
+#include "async/clock.h"
+
 #include <exception>
+#include <optional>
 
 namespace melodeck {
 
@@ -9,5 +12,9 @@ namespace melodeck {
 // included). The registry does not retry a provider after one.
 bool isOfflineError(std::exception_ptr failure);
 bool isOfflineError(const std::exception &failure);
+
+// The registry's retry policy in every engine instance that talks to the service:
+// nothing after an offline failure, the default back-off otherwise.
+std::optional<Milliseconds> offlineAwareRetryPolicy(int retryCount, std::exception_ptr failure);
 
 } // namespace melodeck

@@ -20,8 +20,6 @@ class AppRoot : public QObject
     Q_PROPERTY(QUrl uploadOverlay READ uploadOverlay CONSTANT)
     Q_PROPERTY(bool splashVisible READ splashVisible NOTIFY splashVisibleChanged)
 public:
-    explicit AppRoot(QObject *parent = nullptr) : QObject(parent) {}
-
     static AppRoot *instance();
     static AppRoot *create(QQmlEngine *, QJSEngine *);
 
@@ -37,7 +35,10 @@ Q_SIGNALS:
     void splashVisibleChanged();
 
 private:
-    QUrl m_startScreen{QStringLiteral("qrc:/Melodeck/App/qml/PlaceholderStartScreen.qml")};
+    // Not default-constructible from outside, so QML takes the one instance from create().
+    AppRoot() = default;
+
+    QUrl m_startScreen;
     QUrl m_uploadOverlay;
     bool m_splashVisible = true;
 };

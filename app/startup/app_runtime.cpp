@@ -5,6 +5,9 @@
 #include "core/app_config.h"
 #include "core/app_paths.h"
 #include "core/offline_error.h"
+#include "features/auth/application/auth_overrides.h"
+#include "features/auth/application/auth_screen_hooks.h"
+#include "features/auth/presentation/auth_screen_urls.h"
 #include "features/chords/chord_diagram_license.h"
 #include "localization/translator.h"
 #include "theme/app_fonts.h"
@@ -25,14 +28,6 @@ Q_LOGGING_CATEGORY(lcStartup, "melodeck.startup")
 namespace melodeck {
 
 namespace {
-
-// The registry's retry policy: nothing after an offline failure, the default otherwise.
-std::optional<Milliseconds> startupRetryPolicy(int retryCount, std::exception_ptr error)
-{
-    if (isOfflineError(error))
-        return std::nullopt;
-    return defaultRetryPolicy(retryCount, error);
-}
 
 QUrl rootUrl(const QString &type)
 {
@@ -83,10 +78,15 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     AppPaths::init();
     runtime->m_preferences = PreferencesStore::open(paths.preferencesFile);
     Translator::instance().attachPreferences(runtime->m_preferences.get());
-    runtime->m_container = std::make_unique<ProviderContainer>(ProviderContainer::Options{
-        {sharedPreferencesProvider.overrideWithValue(runtime->m_preferences.get()),
-         appConfigProvider.overrideWithValue(config)},
-        startupRetryPolicy});
+    std::vector<Override> overrides = authProviderOverrides();
+    overrides.push_back(sharedPreferencesProvider.overrideWithValue(runtime->m_preferences.get()));
+    overrides.push_back(appConfigProvider.overrideWithValue(config));
+    overrides.push_back(
+        splashRemoverProvider.overrideWithValue([] { AppRoot::instance()->removeSplash(); }));
+    runtime->m_container = std::make_unique<ProviderContainer>(
+        ProviderContainer::Options{std::move(overrides), offlineAwareRetryPolicy});
+    registerAuthQmlHolders();
+    AppRoot::instance()->setStartScreen(authScreenUrl(QStringLiteral("AppStartScreen")));
     runtime->m_app = std::make_unique<MelodeckApp>(*runtime->m_container);
     runtime->startEngine(QStringLiteral("Main"), {});
     return runtime;

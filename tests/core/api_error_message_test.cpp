@@ -533,6 +533,9 @@ void ApiErrorMessageTest::offlineErrors()
                     Json(), static_cast<ApiErrorKind>(kind));
     QCOMPARE(isOfflineError(failure), offline);
     QCOMPARE(isOfflineError(std::make_exception_ptr(std::runtime_error("x"))), false);
+    // The registry gives up at once on an offline failure and backs off on the others.
+    QCOMPARE(offlineAwareRetryPolicy(0, failure),
+             offline ? std::optional<Milliseconds>() : std::optional<Milliseconds>(Milliseconds(200)));
 }
 
 void ApiErrorMessageTest::importFailureMessage_data()

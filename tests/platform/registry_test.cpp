@@ -2,6 +2,7 @@
 #include "registry/family.h"
 #include "test_registry.h"
 
+#include <QJSEngine>
 #include <QTest>
 
 using namespace melodeck;
@@ -324,6 +325,22 @@ private Q_SLOTS:
         // Only the second build's result arrives; the first holder stayed silent.
         QCOMPARE(g_script.builds, 2);
         QCOMPARE(r.container->read(loaderProvider).value(), 1);
+    }
+
+    void aScriptEngineNeverDeletesAHolder()
+    {
+        TestRegistry r;
+        QPointer<Counter> counter = &r.container->notifier(counterProvider);
+        {
+            QJSEngine engine;
+            engine.globalObject().setProperty(u"holder"_qs, engine.newQObject(counter));
+            engine.globalObject().deleteProperty(u"holder"_qs);
+            engine.collectGarbage();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(counter);
+        counter->increment();
+        QCOMPARE(r.container->read(counterProvider), 1);
     }
 
     void futureWaitsForTheFirstValue()

@@ -92,8 +92,8 @@ private Q_SLOTS:
         QCOMPARE(window->title(), u"Melodeck"_qs);
         QVERIFY(window->findChild<QObject *>(u"rootNavigator"_qs));
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        // The placeholder start screen is shown and has removed the splash.
-        QTRY_VERIFY(findItem(window->contentItem(), u"placeholderStartScreen"_qs));
+        // Nobody is signed in: the start screen leads to the login screen and removes the splash.
+        QTRY_VERIFY(findItem(window->contentItem(), u"loginScreen"_qs));
         QTRY_COMPARE(findItem(window->contentItem(), u"splash"_qs)->isVisible(), false);
         const QString shots = qEnvironmentVariable("MELODECK_SCREENSHOT_DIR");
         if (!shots.isEmpty()) {

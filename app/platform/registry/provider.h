@@ -4,6 +4,7 @@
 #include "registry/notifier.h"
 #include "registry/ref.h"
 
+#include <QJSEngine>
 #include <QString>
 
 #include <functional>
@@ -137,6 +138,9 @@ protected:
     void build(Ref &ref) override
     {
         m_notifier = m_create(ref);
+        // The registry owns its holders: a screen that receives one from an invokable
+        // must never make the QML engine delete it.
+        QJSEngine::setObjectOwnership(m_notifier.get(), QJSEngine::CppOwnership);
         if constexpr (std::is_base_of_v<AsyncNotifierMarker, N>) {
             m_notifier->start(m_previous, this->rebuiltBecauseDependencyChanged(),
                               [this](std::exception_ptr error) { this->buildFailed(error); });

@@ -1,9 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import Melodeck.App
+import Melodeck.Auth
+import Melodeck.Components
 
-// The root view: the root navigator with the start screen, the splash screen
-// until the start screen removes it, and the overlay that floats above every page.
+// The root view: the root navigator with the start screen, the overlay that
+// floats above every page, and the splash until the start screen removes it.
 ApplicationWindow {
     id: window
     title: "Melodeck"
@@ -14,19 +16,24 @@ ApplicationWindow {
     visible: true
     color: "#0D0D1A"
 
-    StackView {
-        id: navigator
-        objectName: "rootNavigator"
+    WebPhonePortraitGuard {
         anchors.fill: parent
-        initialItem: AppRoot.startScreen.toString()
-    }
 
-    // Filled by the recording uploads when they land.
-    Loader {
-        objectName: "uploadOverlay"
-        anchors.fill: parent
-        active: AppRoot.uploadOverlay.toString() !== ""
-        source: AppRoot.uploadOverlay
+        StackView {
+            id: navigator
+            objectName: "rootNavigator"
+            anchors.fill: parent
+            initialItem: AppRoot.startScreen.toString()
+            Component.onCompleted: NavigatorKey.navigator = navigator
+        }
+
+        // Filled by the recording uploads when they land.
+        Loader {
+            objectName: "uploadOverlay"
+            anchors.fill: parent
+            active: AppRoot.uploadOverlay.toString() !== ""
+            source: AppRoot.uploadOverlay
+        }
     }
 
     Rectangle {

@@ -58,32 +58,6 @@ public:
     int calls = 0;
 };
 
-// No retry after an offline failure, as at start-up.
-std::optional<Milliseconds> startupRetry(int retryCount, std::exception_ptr error)
-{
-    if (isOfflineError(error))
-        return std::nullopt;
-    return defaultRetryPolicy(retryCount, error);
-}
-
-void mergeInto(Json &target, const Json &source)
-{
-    for (auto it = source.begin(); it != source.end(); ++it) {
-        if (it->is_object() && target.contains(it.key()) && target[it.key()].is_object())
-            mergeInto(target[it.key()], *it);
-        else
-            target[it.key()] = *it;
-    }
-}
-
-Json readJson(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Json::object();
-    return Json::parse(file.readAll().toStdString());
-}
-
 // Made before the registry that uses it.
 struct RegistrationCounter
 {
@@ -94,25 +68,14 @@ struct RegistrationCounter
 struct ScreensFixture : RegistrationCounter, AuthFixture
 {
     explicit ScreensFixture(bool reachable = true)
-        : AuthFixture(reachable, extraOverrides(), startupRetry)
+        : AuthFixture(reachable, extraOverrides(), offlineAwareRetryPolicy)
     {
-        // The English texts of the sign-in screens beside the program's own table.
-        Json english = readJson(u":/melodeck/translations/en.json"_s);
-        mergeInto(english,
-                  readJson(QStringLiteral(MELODECK_SOURCE_DIR
-                                          "/tests/features/auth/fixtures/auth_texts.en.json")));
-        QFile table(tables.filePath(u"en.json"_s));
-        if (table.open(QIODevice::WriteOnly))
-            table.write(QByteArray::fromStdString(english.dump()));
-        table.close();
-        Translator::instance().setTableDirectory(tables.path());
         Translator::instance().setLocale(AppLocale::english());
     }
     ~ScreensFixture()
     {
         view.reset();
         Translator::instance().setLocale(AppLocale::english());
-        Translator::instance().setTableDirectory(Translator::bundledTableDirectory());
     }
 
     std::vector<Override> extraOverrides()
@@ -198,7 +161,6 @@ struct ScreensFixture : RegistrationCounter, AuthFixture
         QVERIFY(view->grabWindow().save(QDir(directory).filePath(name)));
     }
 
-    QTemporaryDir tables;
     std::unique_ptr<QQuickView> view;
 };
 

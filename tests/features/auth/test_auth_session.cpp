@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(melodeck::AuthState)
+
 using namespace Qt::StringLiterals;
 
 namespace melodeck::test {
@@ -209,6 +211,6 @@ private Q_SLOTS:
 
 } // namespace melodeck::test
 
-Q_DECLARE_METATYPE(melodeck::AuthState)
 QTEST_GUILESS_MAIN(melodeck::test::AuthSessionTest)
 #include "test_auth_session.moc"
+
