@@ -20,8 +20,9 @@ packages=(
   libgl-dev libxkbcommon-dev
   fonts-inter fonts-noto-core
   dbus dbus-x11 gnome-keyring xvfb xauth
-  nodejs npm
 )
+# The icon font's npm package needs npm; a machine that already has Node.js keeps its own.
+command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 
 missing=()
 for p in "${packages[@]}"; do
