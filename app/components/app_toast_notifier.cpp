@@ -7,11 +7,12 @@ namespace melodeck {
 const NotifierProvider<AppToastNotifier> appToastProvider{u"appToastProvider"_s};
 
 AppToastNotifier::AppToastNotifier(Ref &ref)
-    : Notifier<AppToastState>(ref, {}), m_displayTimer(std::make_unique<ClockTimer>(ref.clock())),
-      m_exitTimer(std::make_unique<ClockTimer>(ref.clock()))
+    : Notifier<AppToastState>(ref, {}), m_displayTimer(std::make_shared<ClockTimer>(ref.clock())),
+      m_exitTimer(std::make_shared<ClockTimer>(ref.clock()))
 {
-    // The holder itself may go after the registry's clock.
-    ref.onDispose([display = m_displayTimer.get(), exit = m_exitTimer.get()] {
+    // The holder itself may go after the registry and its clock: the timers stop with the
+    // registry entry.
+    ref.onDispose([display = m_displayTimer, exit = m_exitTimer] {
         display->stop();
         exit->stop();
     });

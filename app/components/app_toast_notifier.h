@@ -98,8 +98,8 @@ private:
     std::function<void()> m_onAction;
     std::function<void()> m_onTap;
     std::function<void()> m_afterExit;
-    std::unique_ptr<ClockTimer> m_displayTimer;
-    std::unique_ptr<ClockTimer> m_exitTimer;
+    std::shared_ptr<ClockTimer> m_displayTimer;
+    std::shared_ptr<ClockTimer> m_exitTimer;
 };
 
 extern const NotifierProvider<AppToastNotifier> appToastProvider;

@@ -4,6 +4,8 @@
 #include "components/deferred_loading_run.h"
 #include "components/js_async_action.h"
 
+#include <QJSEngine>
+
 #include <QCoroSignal>
 #include <QQmlEngine>
 
@@ -31,7 +33,8 @@ void LoadingDialogRequest::routeFinished()
     if (m_closed)
         return;
     m_closed = true;
-    Q_EMIT closed();
+    // The run goes on from the next turn, not from inside the route's own signal.
+    QMetaObject::invokeMethod(this, &LoadingDialogRequest::closed, Qt::QueuedConnection);
 }
 
 QCoro::Task<> LoadingDialogRequest::close()
@@ -40,7 +43,7 @@ QCoro::Task<> LoadingDialogRequest::close()
         co_return;
     QPointer<LoadingDialogRequest> self(this);
     QMetaObject::invokeMethod(m_route, "finish", Q_ARG(QVariant, QVariant()));
-    if (self && !m_closed)
+    if (self)
         co_await qCoro(this, &LoadingDialogRequest::closed);
 }
 
@@ -87,40 +90,67 @@ private:
     QPointer<QQuickItem> m_caller;
 };
 
-QCoro::Task<> runOverlay(QPointer<DeferredLoadingOverlayRunner> runner, QJSValue operation,
+// The job belongs to the runner and goes only at the end of this run.
+QCoro::Task<> runOverlay(DeferredLoadingOverlayRunner *runner, DeferredLoadingJob *job,
                          QPointer<QQuickItem> caller, QList<DeferredLoadingMessage> messages,
-                         bool controlled, QJSValue resolve, QJSValue reject,
                          DeferredLoadingOptions options)
 {
-    QJSEngine *engine = qjsEngine(runner);
     QmlLoadingDialogPresenter presenter(*runner, caller);
     try {
-        const QJSValue result = co_await runWithControlledDeferredLoadingOverlay<QJSValue>(
+        co_await runWithControlledDeferredLoadingOverlay<QJSValue>(
             controlClock(runner), presenter,
-            [engine, operation, controlled](DeferredLoadingOverlayController &controller) {
-                QJSValueList arguments;
-                if (controlled && engine) {
-                    QJSEngine::setObjectOwnership(&controller, QJSEngine::CppOwnership);
-                    arguments.append(engine->newQObject(&controller));
-                }
-                return jsAsyncCall(engine, operation, arguments);
+            [job](DeferredLoadingOverlayController &controller) -> QCoro::Task<QJSValue> {
+                job->setController(&controller);
+                co_return co_await job->outcome();
             },
             std::move(messages), options);
-        resolve.call({result});
-    } catch (const std::exception &error) {
-        reject.call({QJSValue(QString::fromUtf8(error.what()))});
+    } catch (const std::exception &) {
+        // The job holds the error for its view.
     }
+    QMetaObject::invokeMethod(job, &DeferredLoadingJob::finished, Qt::QueuedConnection);
+    job->deleteLater();
 }
 
 } // namespace
 
-void DeferredLoadingOverlayRunner::run(const QJSValue &operation, QQuickItem *caller,
-                                       const QVariantList &messages, bool controlled,
-                                       const QJSValue &resolve, const QJSValue &reject,
-                                       int showDelayMs, int minimumVisibleMs)
+void DeferredLoadingJob::succeed(const QJSValue &value)
 {
-    runOverlay(this, operation, caller, deferredLoadingMessagesFromVariant(messages), controlled,
-               resolve, reject, {Milliseconds(showDelayMs), Milliseconds(minimumVisibleMs)});
+    if (m_settled)
+        return;
+    m_settled = true;
+    m_value = value;
+    QMetaObject::invokeMethod(this, &DeferredLoadingJob::settledChanged, Qt::QueuedConnection);
+}
+
+void DeferredLoadingJob::fail(const QString &error)
+{
+    if (m_settled)
+        return;
+    m_settled = true;
+    m_failed = true;
+    m_error = error;
+    QMetaObject::invokeMethod(this, &DeferredLoadingJob::settledChanged, Qt::QueuedConnection);
+}
+
+QCoro::Task<QJSValue> DeferredLoadingJob::outcome()
+{
+    if (!m_settled)
+        co_await qCoro(this, &DeferredLoadingJob::settledChanged);
+    if (m_failed)
+        throw JsActionError(m_error.toStdString());
+    // A copy: co_return of a member would move out of it.
+    co_return QJSValue(m_value);
+}
+
+DeferredLoadingJob *DeferredLoadingOverlayRunner::start(QQuickItem *caller,
+                                                        const QVariantList &messages,
+                                                        int showDelayMs, int minimumVisibleMs)
+{
+    auto *job = new DeferredLoadingJob(this);
+    QJSEngine::setObjectOwnership(job, QJSEngine::CppOwnership);
+    runOverlay(this, job, caller, deferredLoadingMessagesFromVariant(messages),
+               {Milliseconds(showDelayMs), Milliseconds(minimumVisibleMs)});
+    return job;
 }
 
 } // namespace melodeck

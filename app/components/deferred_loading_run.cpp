@@ -5,9 +5,10 @@ namespace melodeck {
 DeferredLoadingRun::DeferredLoadingRun(Clock &clock, LoadingDialogPresenter &presenter,
                                        QList<DeferredLoadingMessage> messages,
                                        DeferredLoadingOptions options)
-    : m_clock(clock), m_presenter(presenter), m_options(options), m_controller(clock)
+    : m_clock(clock), m_presenter(presenter), m_options(options),
+      m_controller(new DeferredLoadingOverlayController(clock))
 {
-    m_controller.showMessages(std::move(messages));
+    m_controller->showMessages(std::move(messages));
     m_showTimer = m_clock.schedule(m_options.showDelay, [this] {
         m_showTimer = 0;
         showDialog();
@@ -25,13 +26,13 @@ void DeferredLoadingRun::showDialog()
     if (m_completed || !m_presenter.callerShown())
         return;
     m_shownAt = m_clock.now();
-    m_dialog = m_presenter.open(m_controller);
+    m_dialog = m_presenter.open(*m_controller);
 }
 
 QCoro::Task<> DeferredLoadingRun::finish()
 {
     m_completed = true;
-    m_controller.complete();
+    m_controller->complete();
     if (m_showTimer) {
         m_clock.cancel(m_showTimer);
         m_showTimer = 0;

@@ -30,7 +30,7 @@ public:
     DeferredLoadingRun(const DeferredLoadingRun &) = delete;
     DeferredLoadingRun &operator=(const DeferredLoadingRun &) = delete;
 
-    DeferredLoadingOverlayController &controller() { return m_controller; }
+    DeferredLoadingOverlayController &controller() { return *m_controller; }
     bool dialogVisible() const { return m_dialog != nullptr; }
 
     // After the operation, with a result or an error alike: stops the schedule and, when the
@@ -43,7 +43,12 @@ private:
     Clock &m_clock;
     LoadingDialogPresenter &m_presenter;
     DeferredLoadingOptions m_options;
-    DeferredLoadingOverlayController m_controller;
+    // Views may still hold the controller while they go, so it is deleted on a later turn.
+    struct LaterDeleter
+    {
+        void operator()(QObject *object) const { object->deleteLater(); }
+    };
+    std::unique_ptr<DeferredLoadingOverlayController, LaterDeleter> m_controller;
     Clock::TimerId m_showTimer = 0;
     std::unique_ptr<LoadingDialogPresenter::Dialog> m_dialog;
     QDateTime m_shownAt;

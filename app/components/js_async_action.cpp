@@ -37,7 +37,8 @@ private:
         m_settled = true;
         m_failed = failed;
         m_error = error;
-        Q_EMIT done();
+        // The waiting coroutine resumes on the next turn, outside the engine's call.
+        QMetaObject::invokeMethod(this, &ThenableWaiter::done, Qt::QueuedConnection);
     }
 
     bool m_settled = false;
@@ -57,7 +58,13 @@ QCoro::Task<QJSValue> jsAsyncCall(QJSEngine *engine, QJSValue function, QJSValue
         throw JsActionError(result.toString().toStdString());
     if (!engine || !result.isObject() || !result.property(QStringLiteral("then")).isCallable())
         co_return result;
-    auto waiter = std::make_unique<ThenableWaiter>();
+    // The promise settles inside a call of the waiter's own method, which resumes this
+    // coroutine; the waiter therefore goes on a later turn, never from inside that call.
+    struct LaterDeleter
+    {
+        void operator()(QObject *object) const { object->deleteLater(); }
+    };
+    std::unique_ptr<ThenableWaiter, LaterDeleter> waiter(new ThenableWaiter);
     QJSEngine::setObjectOwnership(waiter.get(), QJSEngine::CppOwnership);
     QJSValue handle = engine->newQObject(waiter.get());
     result.property(QStringLiteral("then"))

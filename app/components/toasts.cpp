@@ -26,7 +26,12 @@ Toasts *Toasts::create(QQmlEngine *engine, QJSEngine *)
 AppToastNotifier *Toasts::slot() const
 {
     ProviderContainer *container = containerForEngine(m_engine);
-    return container ? &container->notifier(appToastProvider) : nullptr;
+    if (!container)
+        return nullptr;
+    // The registry owns the slot; a method's result would otherwise pass to the engine.
+    AppToastNotifier *toasts = &container->notifier(appToastProvider);
+    QJSEngine::setObjectOwnership(toasts, QJSEngine::CppOwnership);
+    return toasts;
 }
 
 void Toasts::showErrorToast(const QString &message)

@@ -24,18 +24,34 @@ QtObject {
                 { delay: 32000, loadingLabel: takingLonger }]
     }
 
+    function run(operation, caller, messages, controlled, showDelay, minimumVisibleDuration) {
+        const job = runner().start(caller, messages, showDelay, minimumVisibleDuration)
+        return new Promise((resolve, reject) => {
+            job.finished.connect(() => {
+                if (job.failed)
+                    reject(job.error)
+                else
+                    resolve(job.value())
+            })
+            try {
+                Promise.resolve(controlled ? operation(job.controller) : operation())
+                    .then(value => job.succeed(value), error => job.fail(String(error)))
+            } catch (error) {
+                job.fail(String(error))
+            }
+        })
+    }
+
     function runWithDeferredLoadingOverlay(operation, caller, messages) {
-        return new Promise((resolve, reject) =>
-            runner().run(operation, caller, messages, false, resolve, reject, 1000, 1000))
+        return run(operation, caller, messages, false, 1000, 1000)
     }
 
     // The operation receives the controller: controller.setLabel(text),
     // controller.showMessages([...]).
     function runWithControlledDeferredLoadingOverlay(operation, caller, messages, options) {
         const opts = options || {}
-        return new Promise((resolve, reject) =>
-            runner().run(operation, caller, messages, true, resolve, reject,
-                       opts.showDelay !== undefined ? opts.showDelay : 1000,
-                       opts.minimumVisibleDuration !== undefined ? opts.minimumVisibleDuration : 1000))
+        return run(operation, caller, messages, true,
+                   opts.showDelay !== undefined ? opts.showDelay : 1000,
+                   opts.minimumVisibleDuration !== undefined ? opts.minimumVisibleDuration : 1000)
     }
 }

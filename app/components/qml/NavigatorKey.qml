@@ -11,6 +11,6 @@ QtObject {
     onNavigatorChanged: {
         if (toastHost)
             toastHost.destroy()
-        toastHost = navigator ? Qt.createComponent("AppToastHost.qml").createObject(navigator) : null
+        toastHost = navigator ? Qt.createComponent("AppToastHost.qml").createObject(navigator, { navigator: navigator }) : null
     }
 }

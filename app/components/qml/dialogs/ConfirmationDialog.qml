@@ -10,11 +10,12 @@ PremiumDialog {
     property string message
     property string confirmLabel
     property var confirmColor: undefined
+    property bool destructive: false
 
     maxWidth: 400
     primaryLabel: confirmLabel
     primaryColor: confirmColor
-    isDestructive: isDestructive || (confirmColor !== undefined
+    isDestructive: destructive || (confirmColor !== undefined
                                      && Qt.colorEqual(confirmColor, "#FF5555"))
     primaryHandler: () => close(true)
     closeHandler: () => close(false)

@@ -44,6 +44,16 @@ FocusScope {
     readonly property real sideMargin: mobile ? 16 : 24
     readonly property real availableHeight: height - 24 - (mobile ? 16 : 24)
 
+    SoftShadow {
+        x: panel.x
+        y: panel.y
+        width: panel.width
+        height: panel.height
+        color: "#CC000000"
+        radius: 24
+        offsetY: 12
+        blur: 32
+    }
     Rectangle {
         id: panel
         anchors.centerIn: parent
@@ -60,14 +70,6 @@ FocusScope {
         // The panel takes its own clicks so that they never reach the barrier.
         MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
 
-        SoftShadow {
-            z: -1
-            anchors.fill: parent
-            color: "#CC000000"
-            radius: 24
-            offsetY: 12
-            blur: 32
-        }
 
         Column {
             id: column

@@ -16,6 +16,16 @@ FocusScope {
     // Escape is refused.
     Keys.onEscapePressed: event => event.accepted = true
 
+    SoftShadow {
+        x: panel.x
+        y: panel.y
+        width: panel.width
+        height: panel.height
+        color: "#CC000000"
+        radius: 24
+        offsetY: 12
+        blur: 32
+    }
     Rectangle {
         id: panel
         anchors.centerIn: parent
@@ -24,14 +34,6 @@ FocusScope {
         radius: 24
         color: "#27274A"
         MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
-        SoftShadow {
-            z: -1
-            anchors.fill: parent
-            color: "#CC000000"
-            radius: 24
-            offsetY: 12
-            blur: 32
-        }
         Column {
             id: column
             x: 32
@@ -73,7 +75,7 @@ FocusScope {
                             outgoing.text = strip.shown
                             swap.restart()
                         }
-                        strip.shown = text
+                        strip.shown = incoming.text
                     }
                 }
                 ParallelAnimation {

@@ -7,8 +7,10 @@ Item {
     id: host
 
     readonly property QtObject slot: Toasts.slot()
+    property Item navigator: null
 
-    parent: Window.contentItem
+    // Over the window's content once the navigator is in a window.
+    parent: Window.contentItem ? Window.contentItem : navigator
     anchors.fill: parent
     z: 1000002
     Component.onCompleted: if (slot) slot.attachHost()
@@ -18,7 +20,7 @@ Item {
         model: host.slot && host.slot.visible ? [host.slot.toastId] : []
         AppToastOverlay {
             slot: host.slot
-            x: (host.width - width) / 2
+            x: parent ? (parent.width - width) / 2 : 0
             y: 12
         }
     }

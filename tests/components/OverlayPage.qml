@@ -1,0 +1,90 @@
+import QtQuick
+import Melodeck.Theme
+import Melodeck.Components
+
+// A root navigator with anchors for menus, and hooks the overlay tests drive.
+Rectangle {
+    id: page
+    width: 900
+    height: 700
+    color: AppTheme.pageBackground
+
+    property var lastResult: "none"
+    property int settled: 0
+    property var finishOperation: null
+    // The view that starts the loading operation; the test may take it away.
+    readonly property Item caller: callerLoader.item
+    function dropCaller() { callerLoader.active = false }
+
+    function record(promise) {
+        lastResult = "pending"
+        promise.then(value => { lastResult = value; settled += 1 },
+                     error => { lastResult = "error: " + error; settled += 1 })
+    }
+
+    function openConfirmation() {
+        record(AppDialogs.show(confirmation, { title: "Delete song?", message: "This removes the song.",
+                                               confirmLabel: "Delete", confirmColor: "#FF5555" }))
+    }
+    function openDeleteOptions() {
+        record(AppDialogs.show(deleteOptions, { title: "Delete set list", message: "Its songs stay.",
+                                                optionLabel: "Also delete the chat", confirmLabel: "Delete" }))
+    }
+    function openActionMenu(placement) {
+        record(AppMenus.showAppActionPopupMenu(moreButton, [
+            { value: "edit", icon: Icons.search, label: "Edit" },
+            { value: "share", icon: Icons.search, label: "Share", description: "Send a link to the song",
+              sectionLabel: "Sharing" },
+            { value: "locked", icon: Icons.check, label: "Locked", enabled: false,
+              disabledTapHandler: () => page.lastResult = "disabled tapped" },
+            { value: "delete", icon: Icons.clear, label: "Delete", destructive: true, dividerBefore: true }
+        ], { placement: placement, switchTargets: placement === "above"
+                 ? [{ anchor: sortButton, open: () => page.openSelectionMenu() }] : [] }))
+    }
+    function openSelectionMenu() {
+        record(AppMenus.showAppSelectionPopupMenu(sortButton, "az", [
+            { title: "Sort by", options: [
+                { value: "az", icon: Icons.sortAscending, label: "Title" },
+                { value: "recent", icon: Icons.refresh, label: "Recently added" },
+                { value: "key", icon: Icons.caretDown, label: "Key" }] }
+        ], { resetValue: "az" }))
+    }
+    function startOperation() {
+        record(LoadingOverlay.runWithDeferredLoadingOverlay(
+                   () => new Promise(resolve => page.finishOperation = resolve), caller,
+                   LoadingOverlay.standardMessages("Copying songs", "Still working", "Almost there",
+                                                  "Finishing", "Taking longer")))
+    }
+
+    Component.onCompleted: NavigatorKey.navigator = page
+    Component.onDestruction: NavigatorKey.navigator = null
+
+    Component { id: confirmation; ConfirmationDialog {} }
+    Component { id: deleteOptions; DeleteOptionsDialog {} }
+
+    Loader { id: callerLoader; sourceComponent: Item { width: 10; height: 10 } }
+
+    AppActionPopupMenuIconButton {
+        id: moreButton
+        objectName: "moreButton"
+        x: 700
+        y: 500
+        handler: () => page.openActionMenu("below")
+    }
+    AppIconButton {
+        id: sortButton
+        objectName: "sortButton"
+        x: 640
+        y: 502
+        iconGlyph: Icons.sortAscending
+        handler: () => page.openSelectionMenu()
+    }
+    AppButton {
+        objectName: "pageButton"
+        x: 400
+        y: 20
+        label: "Beneath"
+        handler: () => page.lastResult = "page tapped"
+    }
+
+}

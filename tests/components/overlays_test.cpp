@@ -1,0 +1,249 @@
+#include "components/app_toast_notifier.h"
+#include "localization/translator.h"
+#include "registry/qml_holder.h"
+#include "test_registry.h"
+#include "theme/app_fonts.h"
+#include "theme/theme_holders.h"
+
+#include <QDir>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
+
+using namespace melodeck;
+using namespace melodeck::test;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+QStringList g_qmlWarnings;
+QtMessageHandler g_previousHandler = nullptr;
+
+void collectQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type >= QtWarningMsg && (message.contains(u".qml"_s) || message.contains(u"QML"_s)))
+        g_qmlWarnings.append(message);
+    g_previousHandler(type, context, message);
+}
+
+QQuickItem *findItem(QQuickItem *root, const QString &objectName)
+{
+    if (root->objectName() == objectName && root->isVisible())
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+void saveScreenshot(const QImage &image, const QString &name)
+{
+    const QString directory = qEnvironmentVariable("MELODECK_SCREENSHOT_DIR");
+    if (directory.isEmpty())
+        return;
+    QDir().mkpath(directory);
+    QVERIFY(image.save(QDir(directory).filePath(name)));
+}
+
+} // namespace
+
+// Dialogs, menus, toasts and the loading overlay on a real window, offscreen.
+class OverlaysTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        registerAppFonts();
+        registerThemeHolders();
+        g_previousHandler = qInstallMessageHandler(collectQmlWarnings);
+    }
+    void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
+
+    void init()
+    {
+        g_qmlWarnings.clear();
+        m_registry = std::make_unique<TestRegistry>();
+        m_view = std::make_unique<QQuickView>();
+        setContainerForEngine(*m_view->engine(), *m_registry->container);
+        m_view->setSource(QUrl::fromLocalFile(
+            QStringLiteral(MELODECK_SOURCE_DIR "/tests/components/OverlayPage.qml")));
+        QVERIFY2(m_view->status() == QQuickView::Ready,
+                 qPrintable(m_view->errors().isEmpty() ? QString()
+                                                       : m_view->errors().first().toString()));
+        m_view->resize(900, 700);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    }
+    void cleanup()
+    {
+        QCOMPARE(g_qmlWarnings.join(u'\n'), QString());
+        m_view.reset();
+        m_registry.reset();
+    }
+
+    void confirmationAnswersTrueOnEnter()
+    {
+        call("openConfirmation");
+        QTRY_VERIFY(findItem(scene(), u"dialogPrimaryButton"_s));
+        QTest::qWait(200);
+        saveScreenshot(m_view->grabWindow(), u"confirmation_dialog.png"_s);
+        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        QTRY_COMPARE(root()->property("lastResult"), QVariant(true));
+        QTRY_VERIFY(!findItem(scene(), u"dialogPrimaryButton"_s));
+    }
+
+    void confirmationAnswersFalseOnEscape()
+    {
+        call("openConfirmation");
+        QTRY_VERIFY(findItem(scene(), u"dialogPrimaryButton"_s));
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTRY_COMPARE(root()->property("lastResult"), QVariant(false));
+    }
+
+    void barrierTapGivesNoValue()
+    {
+        call("openConfirmation");
+        QTRY_VERIFY(findItem(scene(), u"dialogPrimaryButton"_s));
+        QTest::qWait(200);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(20, 20));
+        QTRY_COMPARE(root()->property("settled").toInt(), 1);
+        QCOMPARE(root()->property("lastResult"), QVariant());
+    }
+
+    void deleteOptionsReportsTheTick()
+    {
+        call("openDeleteOptions");
+        QTRY_VERIFY(findItem(scene(), u"deleteOption"_s));
+        QTest::qWait(200);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          centreOf(findItem(scene(), u"deleteOption"_s)));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          centreOf(findItem(scene(), u"dialogPrimaryButton"_s)));
+        QTRY_COMPARE(root()->property("settled").toInt(), 1);
+        const QVariantMap result = root()->property("lastResult").toMap();
+        QCOMPARE(result.value(u"confirmed"_s), QVariant(true));
+        QCOMPARE(result.value(u"ticked"_s), QVariant(true));
+    }
+
+    void toastShowsTrimmedTextAndLeavesByItself()
+    {
+        auto &toasts = m_registry->container->notifier(appToastProvider);
+        toasts.showErrorToast(u"  Could not save the song  "_s);
+        QTRY_VERIFY(findItem(scene(), u"toastMessage"_s));
+        QCOMPARE(findItem(scene(), u"toastMessage"_s)->property("text").toString(),
+                 u"Could not save the song"_s);
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"toast_error.png"_s);
+        toasts.showSuccessToast(u"Song copied"_s, u"Open"_s, [] {});
+        QTRY_VERIFY(findItem(scene(), u"toastAction"_s));
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"toast_success.png"_s);
+        m_registry->clock.advance(4s);
+        m_registry->clock.advance(180ms);
+        QTRY_VERIFY(!findItem(scene(), u"toastMessage"_s));
+    }
+
+    void errorToastLetsClicksThrough()
+    {
+        auto &toasts = m_registry->container->notifier(appToastProvider);
+        toasts.showErrorToast(
+            u"A message long enough to cover the page's button on the left side"_s);
+        QTRY_VERIFY(findItem(scene(), u"toastCard"_s));
+        QQuickItem *card = findItem(scene(), u"toastCard"_s);
+        QQuickItem *button = findItem(scene(), u"pageButton"_s);
+        const QRectF overlap = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()))
+                                   .intersected(button->mapRectToScene(
+                                       QRectF(0, 0, button->width(), button->height())));
+        QVERIFY(!overlap.isEmpty());
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, overlap.center().toPoint());
+        QTRY_COMPARE(root()->property("lastResult").toString(), u"page tapped"_s);
+    }
+
+    void actionMenuCompletesWithTheChosenValue()
+    {
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          centreOf(findItem(scene(), u"moreButton"_s)));
+        QTRY_VERIFY(findItem(scene(), u"menuOutsideTapLayer"_s));
+        QTest::qWait(250);
+        saveScreenshot(m_view->grabWindow(), u"action_menu.png"_s);
+        QQuickItem *more = findItem(scene(), u"moreButton"_s);
+        // The anchor shows itself active while its menu is open.
+        QCOMPARE(more->childItems().last()->property("active"), QVariant(true));
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTRY_COMPARE(root()->property("settled").toInt(), 1);
+        QCOMPARE(root()->property("lastResult"), QVariant());
+        QTRY_COMPARE(more->childItems().last()->property("active"), QVariant(false));
+    }
+
+    void selectionMenuAppliesThePendingChoice()
+    {
+        call("openSelectionMenu");
+        QTRY_VERIFY(findItem(scene(), u"selectionApply"_s));
+        QTest::qWait(250);
+        saveScreenshot(m_view->grabWindow(), u"selection_menu.png"_s);
+        // Options are 40 px high, 8 px apart, under the 28 px title.
+        QQuickItem *apply = findItem(scene(), u"selectionApply"_s);
+        const QPointF applyCentre =
+            apply->mapToScene(QPointF(apply->width() / 2, apply->height() / 2));
+        QQuickItem *entry = apply->parentItem()->parentItem()->parentItem();
+        const QPointF entryTop = entry->mapToScene(QPointF(entry->width() / 2, 0));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          QPoint(int(entryTop.x()), int(entryTop.y() + 14 + 28 + 48 + 20)));
+        QCOMPARE(root()->property("lastResult").toString(), u"pending"_s);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, applyCentre.toPoint());
+        QTRY_COMPARE(root()->property("lastResult").toString(), u"recent"_s);
+    }
+
+    void loadingDialogShowsAfterOneSecondAndClosesWithTheOperation()
+    {
+        call("startOperation");
+        m_registry->clock.advance(999ms);
+        QTest::qWait(50);
+        QVERIFY(!findItem(scene(), u"loadingLabel"_s));
+        m_registry->clock.advance(1ms);
+        QTRY_VERIFY(findItem(scene(), u"loadingLabel"_s));
+        QCOMPARE(findItem(scene(), u"loadingLabel"_s)->property("text").toString(),
+                 u"Copying songs"_s);
+        QTest::qWait(200);
+        saveScreenshot(m_view->grabWindow(), u"loading_dialog.png"_s);
+        // Escape does not close it, and the caller going away does not keep it.
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        call("dropCaller");
+        QJSValue finish = root()->property("finishOperation").value<QJSValue>();
+        QVERIFY(finish.isCallable());
+        finish.call({QJSValue(7)});
+        QTest::qWait(50);
+        QVERIFY(findItem(scene(), u"loadingLabel"_s)); // kept for its minimum second
+        QCOMPARE(root()->property("lastResult").toString(), u"pending"_s);
+        m_registry->clock.advance(1s);
+        QTRY_VERIFY(!findItem(scene(), u"loadingLabel"_s));
+        QTRY_COMPARE(root()->property("lastResult"), QVariant(7));
+    }
+
+private:
+    QQuickItem *root() const { return m_view->rootObject(); }
+    QQuickItem *scene() const { return m_view->contentItem(); }
+    void call(const char *function) { QVERIFY(QMetaObject::invokeMethod(root(), function)); }
+
+    std::unique_ptr<TestRegistry> m_registry;
+    std::unique_ptr<QQuickView> m_view;
+};
+
+QTEST_MAIN(OverlaysTest)
+#include "overlays_test.moc"
