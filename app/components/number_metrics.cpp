@@ -1,6 +1,7 @@
 #include "components/number_metrics.h"
 
 #include "components/animated_number_math.h"
+#include "components/easing_curves.h"
 
 #include <algorithm>
 
@@ -59,6 +60,18 @@ QVariantMap NumberMetrics::compactCount(double count) const
 QString NumberMetrics::compactCountText(double count) const
 {
     return M::compactCountText(M::roundHalfAwayFromZero(count));
+}
+
+double NumberMetrics::easeOutCubic(double t) const
+{
+    static const QEasingCurve curve = EasingCurves::easeOutCubic();
+    return curve.valueForProgress(std::clamp(t, 0.0, 1.0));
+}
+
+double NumberMetrics::easeInOutCubic(double t) const
+{
+    static const QEasingCurve curve = EasingCurves::easeInOutCubic();
+    return curve.valueForProgress(std::clamp(t, 0.0, 1.0));
 }
 
 } // namespace melodeck

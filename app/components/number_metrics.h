@@ -27,6 +27,9 @@ public:
     // { whole, fraction (-1 for none), unit: "" | "k" | "M" }.
     Q_INVOKABLE QVariantMap compactCount(double count) const;
     Q_INVOKABLE QString compactCountText(double count) const;
+    // The named curves at progress t, for views that derive several values from one.
+    Q_INVOKABLE double easeOutCubic(double t) const;
+    Q_INVOKABLE double easeInOutCubic(double t) const;
 };
 
 } // namespace melodeck

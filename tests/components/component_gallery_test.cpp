@@ -109,36 +109,25 @@ private Q_SLOTS:
         QCOMPARE(g_qmlWarnings.join(u'\n'), QString());
     }
 
-    void everyTextIsDrawnByItsOwnFont()
+    void everyTextIsDrawnByItsOwnFont() { checkFonts(m_view->rootObject(), 50); }
+
+    // The second page: dialogs, menus, toasts, pickers, checklists, numbers and panels.
+    void overlaysPageRendersEveryControlWithItsFonts()
     {
-        QStringList missing;
-        int checkedTexts = 0;
-        visitItems(m_view->rootObject(), [&](QQuickItem *item) {
-            const QMetaObject *meta = item->metaObject();
-            const int textIndex = meta->indexOfProperty("text");
-            const int fontIndex = meta->indexOfProperty("font");
-            if (textIndex < 0 || fontIndex < 0 || !item->isVisible() || item->opacity() == 0)
-                return;
-            const QString text = meta->property(textIndex).read(item).toString();
-            const QFont font = meta->property(fontIndex).read(item).value<QFont>();
-            if (text.trimmed().isEmpty())
-                return;
-            ++checkedTexts;
-            const QString family = font.families().value(0, font.family());
-            if (QFontInfo(font).family() != family)
-                missing.append(u"font %1 for \"%2\""_s.arg(family, text));
-            const QRawFont raw = QRawFont::fromFont(font);
-            for (char32_t codePoint : text.toUcs4()) {
-                if (QChar::isSpace(codePoint))
-                    continue;
-                if (!raw.supportsCharacter(codePoint))
-                    missing.append(u"U+%1 in %2 (\"%3\")"_s.arg(uint(codePoint), 4, 16, QChar(u'0'))
-                                       .arg(family, text));
-            }
-        });
-        QVERIFY(checkedTexts > 50);
-        missing.removeDuplicates();
-        QCOMPARE(missing.join(u'\n'), QString());
+        QQuickView view;
+        setContainerForEngine(*view.engine(), *m_registry->container);
+        view.setSource(QUrl(u"qrc:/Melodeck/Components/ComponentGalleryOverlays.qml"_s));
+        QVERIFY2(
+            view.status() == QQuickView::Ready,
+            qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
+        QQuickItem *root = view.rootObject();
+        view.resize(qCeil(root->width()), qCeil(root->height()));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTest::qWait(1500); // the numbers' and lists' first animations
+        saveScreenshot(view.grabWindow(), u"component_gallery_overlays.png"_s);
+        checkFonts(root, 80);
+        QCOMPARE(g_qmlWarnings.join(u'\n'), QString());
     }
 
     void textsFollowALanguageSwitch()
@@ -194,6 +183,38 @@ private Q_SLOTS:
     }
 
 private:
+    static void checkFonts(QQuickItem *root, int atLeast)
+    {
+        QStringList missing;
+        int checkedTexts = 0;
+        visitItems(root, [&](QQuickItem *item) {
+            const QMetaObject *meta = item->metaObject();
+            const int textIndex = meta->indexOfProperty("text");
+            const int fontIndex = meta->indexOfProperty("font");
+            if (textIndex < 0 || fontIndex < 0 || !item->isVisible() || item->opacity() == 0)
+                return;
+            const QString text = meta->property(textIndex).read(item).toString();
+            const QFont font = meta->property(fontIndex).read(item).value<QFont>();
+            if (text.trimmed().isEmpty())
+                return;
+            ++checkedTexts;
+            const QString family = font.families().value(0, font.family());
+            if (QFontInfo(font).family() != family)
+                missing.append(u"font %1 for \"%2\""_s.arg(family, text));
+            const QRawFont raw = QRawFont::fromFont(font);
+            for (char32_t codePoint : text.toUcs4()) {
+                if (QChar::isSpace(codePoint))
+                    continue;
+                if (!raw.supportsCharacter(codePoint))
+                    missing.append(u"U+%1 in %2 (\"%3\")"_s.arg(uint(codePoint), 4, 16, QChar(u'0'))
+                                       .arg(family, text));
+            }
+        });
+        QVERIFY(checkedTexts > atLeast);
+        missing.removeDuplicates();
+        QCOMPARE(missing.join(u'\n'), QString());
+    }
+
     std::unique_ptr<TestRegistry> m_registry;
     std::unique_ptr<QQuickView> m_view;
 };

@@ -45,4 +45,16 @@ QtObject {
                 route.finished.connect(resolve)
         })
     }
+
+    // Resolves with the chosen date on Save, undefined otherwise.
+    function showPremiumDatePicker(firstDate, initialDate, lastDate) {
+        return show(Qt.createComponent("PremiumDatePickerDialog.qml"),
+                    { firstDate: firstDate, initialDate: initialDate, lastDate: lastDate })
+    }
+
+    // Resolves with { hour, minute } on Save, undefined otherwise.
+    function showPremiumTimePicker(hour, minute) {
+        return show(Qt.createComponent("PremiumTimePickerDialog.qml"),
+                    { initialHour: hour, initialMinute: minute })
+    }
 }

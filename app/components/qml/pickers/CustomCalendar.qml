@@ -1,0 +1,122 @@
+import QtQuick
+import Melodeck.Localization
+import Melodeck.Theme
+import Melodeck.Components
+
+// A month grid in the interface language: the month title between month arrows, the
+// weekday row from the locale's first day of the week and six weeks of days. Days outside
+// first…last cannot be chosen; a tapped day is reported through `dateHandler(date)`.
+Column {
+    id: calendar
+
+    property date initialDate: new Date()
+    property date firstDate: new Date(2000, 0, 1)
+    property date lastDate: new Date(2100, 11, 31)
+    property var dateHandler: null
+    property date selectedDate: initialDate
+    property date currentMonth: PickerMetrics.firstOfMonth(initialDate)
+    property int direction: 1
+
+    readonly property string locale: TranslatorBackend.intlLocaleName
+    readonly property int firstDayIndex: PickerMetrics.firstDayIndex(locale)
+
+    width: 7 * 52
+    spacing: 0
+
+    Item {
+        width: parent.width
+        height: 40
+        AppIconButton {
+            objectName: "previousMonth"
+            plain: true
+            size: 40
+            iconSize: 18
+            iconGlyph: Glyphs.caretLeft
+            iconColor: Accent.primary
+            handler: PickerMetrics.canGoPrevious(calendar.currentMonth, calendar.firstDate)
+                     ? () => { calendar.direction = -1; calendar.currentMonth = PickerMetrics.previousMonth(calendar.currentMonth) }
+                     : null
+        }
+        AppText {
+            objectName: "monthTitle"
+            anchors.centerIn: parent
+            text: PickerMetrics.monthTitle(calendar.currentMonth, calendar.locale)
+            textStyle: AppTextStyles.with(AppTextStyles.titleMedium, { size: 18, weight: 700 })
+            color: "white"
+        }
+        AppIconButton {
+            objectName: "nextMonth"
+            anchors.right: parent.right
+            plain: true
+            size: 40
+            iconSize: 18
+            iconGlyph: Glyphs.caretRight
+            iconColor: Accent.primary
+            handler: PickerMetrics.canGoNext(calendar.currentMonth, calendar.lastDate)
+                     ? () => { calendar.direction = 1; calendar.currentMonth = PickerMetrics.nextMonth(calendar.currentMonth) }
+                     : null
+        }
+    }
+    Item { width: 1; height: 16 }
+    Row {
+        Repeater {
+            model: PickerMetrics.weekdayLabels(calendar.locale)
+            AppText {
+                required property string modelData
+                width: calendar.width / 7
+                horizontalAlignment: Text.AlignHCenter
+                text: modelData
+                textStyle: AppTextStyles.with(AppTextStyles.labelSmall, { size: 12, weight: 600, letterSpacing: 1.0 })
+                color: Qt.rgba(1, 1, 1, 0.4)
+            }
+        }
+    }
+    Item { width: 1; height: 12 }
+    Grid {
+        id: grid
+        columns: 7
+        rowSpacing: 8
+        property real cellWidth: calendar.width / 7
+        Repeater {
+            model: PickerMetrics.calendarCells(calendar.currentMonth, calendar.firstDayIndex,
+                                               calendar.selectedDate, calendar.firstDate, calendar.lastDate)
+            Item {
+                id: cell
+                required property var modelData
+                width: grid.cellWidth
+                height: grid.cellWidth / 1.15
+                Rectangle {
+                    visible: cell.modelData.day > 0 && (cell.modelData.selected || cell.modelData.today)
+                    anchors.centerIn: parent
+                    width: Math.min(parent.width, parent.height)
+                    height: width
+                    radius: width / 2
+                    color: cell.modelData.selected ? Accent.secondary : "transparent"
+                    border.width: cell.modelData.selected ? 0 : 1.5
+                    border.color: Accent.secondary
+                }
+                AppText {
+                    anchors.centerIn: parent
+                    visible: cell.modelData.day > 0
+                    text: cell.modelData.day
+                    textStyle: AppTextStyles.with(AppTextStyles.bodyMedium,
+                                                  { size: 15, weight: cell.modelData.selected || cell.modelData.today ? 700 : 500 })
+                    color: !cell.modelData.enabled ? Qt.rgba(1, 1, 1, 0.2)
+                           : cell.modelData.selected ? PickerMetrics.textOn(Accent.secondary)
+                           : Qt.rgba(1, 1, 1, 0.8)
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: cell.modelData.day > 0 && cell.modelData.enabled
+                    onClicked: {
+                        const day = new Date(calendar.currentMonth.getFullYear(), calendar.currentMonth.getMonth(),
+                                             cell.modelData.day)
+                        calendar.selectedDate = day
+                        if (calendar.dateHandler)
+                            calendar.dateHandler(day)
+                    }
+                }
+            }
+        }
+    }
+}
