@@ -96,14 +96,16 @@ QCoro::Task<> runOverlay(DeferredLoadingOverlayRunner *runner, DeferredLoadingJo
                          DeferredLoadingOptions options)
 {
     QmlLoadingDialogPresenter presenter(*runner, caller);
+    // Named before the co_await: a temporary with a destructor inside the awaited
+    // expression is destroyed twice by this compiler.
+    std::function<QCoro::Task<QJSValue>(DeferredLoadingOverlayController &)> operation =
+        [job](DeferredLoadingOverlayController &controller) -> QCoro::Task<QJSValue> {
+        job->setController(&controller);
+        co_return co_await job->outcome();
+    };
     try {
         co_await runWithControlledDeferredLoadingOverlay<QJSValue>(
-            controlClock(runner), presenter,
-            [job](DeferredLoadingOverlayController &controller) -> QCoro::Task<QJSValue> {
-                job->setController(&controller);
-                co_return co_await job->outcome();
-            },
-            std::move(messages), options);
+            controlClock(runner), presenter, operation, std::move(messages), options);
     } catch (const std::exception &) {
         // The job holds the error for its view.
     }

@@ -108,14 +108,16 @@ QCoro::Task<> runPick(ImagePickerService *service, ImagePickJob *job, QQuickItem
 {
     QPointer<QQuickItem> shown(caller);
     QQmlEngine *engine = qmlEngine(service);
-    const auto result = co_await pickAndCropImage(
-        {*service, *service,
-         [engine](const QString &message) {
-             if (ProviderContainer *container = containerForEngine(engine))
-                 container->notifier(appToastProvider).showErrorToast(message);
-         },
-         [shown] { return shown && shown->window(); }, controlClock(service)},
-        preset, source);
+    // Built before the co_await: a temporary with a destructor inside the awaited
+    // expression is destroyed twice by this compiler.
+    ImagePickEnvironment environment{
+        *service, *service,
+        [engine](const QString &message) {
+            if (ProviderContainer *container = containerForEngine(engine))
+                container->notifier(appToastProvider).showErrorToast(message);
+        },
+        [shown] { return shown && shown->window(); }, controlClock(service)};
+    const auto result = co_await pickAndCropImage(environment, preset, source);
     if (result)
         job->setResult(result->bytes, result->fileName);
     QMetaObject::invokeMethod(job, &ImagePickJob::finished, Qt::QueuedConnection);

@@ -56,6 +56,21 @@ Rectangle {
                                                   "Finishing", "Taking longer")))
     }
 
+    // The image flow with the file dialog answered by the test.
+    property string pickedFile
+    property var picked: "none"
+    ImagePickerService {
+        id: picker
+        onFileRequested: request => page.pickedFile !== "" ? request.choose(page.pickedFile) : request.cancel()
+        onCropRequested: request => AppDialogs.open(cropDialog, { request: request }, { barrierDismissible: false })
+    }
+    Component { id: cropDialog; ImageCropperDialog {} }
+    function pickImage(source) {
+        picked = "pending"
+        const job = picker.pick(page, ImagePicking.avatar, source)
+        job.finished.connect(() => page.picked = job.picked ? job.fileName + " " + job.bytes.byteLength : null)
+    }
+
     Component.onCompleted: NavigatorKey.navigator = page
     Component.onDestruction: NavigatorKey.navigator = null
 

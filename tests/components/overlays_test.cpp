@@ -9,6 +9,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -234,6 +235,46 @@ private Q_SLOTS:
         m_registry->clock.advance(1s);
         QTRY_VERIFY(!findItem(scene(), u"loadingLabel"_s));
         QTRY_COMPARE(root()->property("lastResult"), QVariant(7));
+    }
+
+    void pickedImageIsCroppedInTheDialog()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"photo.png"_s);
+        QImage image(800, 600, QImage::Format_RGB32);
+        image.fill(QColor(0x30, 0x3C, 0xFB));
+        QVERIFY(image.save(path));
+        root()->setProperty("pickedFile", QUrl::fromLocalFile(path).toString());
+        QVERIFY(QMetaObject::invokeMethod(root(), "pickImage", Q_ARG(QVariant, 0)));
+        QTRY_VERIFY(findItem(scene(), u"cropView"_s));
+        QTest::qWait(250);
+        saveScreenshot(m_view->grabWindow(), u"crop_dialog.png"_s);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          centreOf(findItem(scene(), u"dialogPrimaryButton"_s)));
+        QTRY_VERIFY(root()->property("picked").toString() != u"pending"_s);
+        const QStringList picked = root()->property("picked").toString().split(u' ');
+        QCOMPARE(picked.size(), 2);
+        QVERIFY(picked[0].startsWith(u"avatar_"_s) && picked[0].endsWith(u".jpg"_s));
+        QVERIFY(picked[1].toInt() > 1000);
+        QTRY_VERIFY(!findItem(scene(), u"cropView"_s));
+    }
+
+    void cameraShowsTheUnsupportedToast()
+    {
+        QVERIFY(QMetaObject::invokeMethod(root(), "pickImage", Q_ARG(QVariant, 1)));
+        QTRY_VERIFY(root()->property("picked").isNull());
+        QTRY_VERIFY(findItem(scene(), u"toastMessage"_s));
+        QCOMPARE(findItem(scene(), u"toastMessage"_s)->property("text").toString(),
+                 Translator::instance().text(u"settings.camera_unsupported"_s));
+    }
+
+    void cancelledFileDialogGivesNothingAndNoToast()
+    {
+        root()->setProperty("pickedFile", QString());
+        QVERIFY(QMetaObject::invokeMethod(root(), "pickImage", Q_ARG(QVariant, 0)));
+        QTRY_VERIFY(root()->property("picked").isNull());
+        QTest::qWait(50);
+        QVERIFY(!findItem(scene(), u"toastMessage"_s));
     }
 
 private:

@@ -8,7 +8,7 @@ import Melodeck.Components
 PremiumDialog {
     id: dialog
 
-    property QtObject request: null
+    required property QtObject request
     property bool cropping: false
 
     title: Tr.t("profile.crop_image")
@@ -44,9 +44,10 @@ PremiumDialog {
             objectName: "cropView"
             anchors.fill: parent
             anchors.margins: 1
-            image: dialog.request ? dialog.request.image : undefined
-            aspectRatio: dialog.request ? dialog.request.aspectRatio : 1
-            circular: dialog.request ? dialog.request.circular : false
+            // The request may go before the dialog's exit has finished.
+            Binding on image { when: dialog.request !== null; value: dialog.request ? dialog.request.image : null; restoreMode: Binding.RestoreNone }
+            Binding on aspectRatio { when: dialog.request !== null; value: dialog.request ? dialog.request.aspectRatio : 1; restoreMode: Binding.RestoreNone }
+            Binding on circular { when: dialog.request !== null; value: dialog.request ? dialog.request.circular : false; restoreMode: Binding.RestoreNone }
 
             DragHandler {
                 target: null
@@ -92,8 +93,8 @@ PremiumDialog {
                         height: 16
                         radius: 3
                         color: "white"
-                        x: (index === 1 || index === 2 ? parent.width : 0) - 8
-                        y: (index >= 2 ? parent.height : 0) - 8
+                        x: (parent && (index === 1 || index === 2) ? parent.width : 0) - 8
+                        y: (parent && index >= 2 ? parent.height : 0) - 8
                         DragHandler {
                             target: null
                             onCentroidChanged: if (active) {
