@@ -60,12 +60,15 @@ public:
         shownSize = image.size();
         if (cancel)
             co_return CropOutcome{};
+        if (failCrop) // a crop that would not read back as a JPEG
+            co_return CropOutcome{CropOutcome::Failed, {}};
         const auto bytes = cropToPreset(image, QRectF(QPointF(0, 0), image.size()), preset);
         co_return bytes ? CropOutcome{CropOutcome::Cropped, *bytes}
                         : CropOutcome{CropOutcome::Failed, {}};
     }
     QSize shownSize;
     bool cancel = false;
+    bool failCrop = false;
 };
 
 struct Flow
@@ -197,6 +200,23 @@ private Q_SLOTS:
         QCOMPARE(flow.errors, QStringList{Tr::t(error)});
         QVERIFY(flow.errors.first() != error); // an English text, not the key
         QCOMPARE(flow.cropper.shownSize, QSize());
+    }
+
+    void failedCropShowsAnErrorInsteadOfBytes()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"photo.png"_s);
+        QVERIFY(picture(64, 64).save(path));
+        Flow flow;
+        flow.chooser.path = path;
+        flow.cropper.failCrop = true;
+        QCOMPARE(flow.run(ImageCropPreset::Avatar, ImageSource::Gallery).has_value(), false);
+        QCOMPARE(flow.errors, QStringList{Tr::t(u"api_errors.image_process_failed"_s)});
+        flow.errors.clear();
+        flow.cropper.failCrop = false;
+        flow.cropper.cancel = true;
+        QCOMPARE(flow.run(ImageCropPreset::Avatar, ImageSource::Gallery).has_value(), false);
+        QCOMPARE(flow.errors, QStringList());
     }
 
     void cameraIsUnsupportedOnTheDesktop()
