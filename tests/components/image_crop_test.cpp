@@ -44,7 +44,7 @@ public:
         ++asked;
         if (fails)
             throw std::runtime_error("picker unavailable");
-        co_return path;
+        co_return std::optional<QString>(path); // a copy: co_return of a member moves out of it
     }
     std::optional<QString> path;
     bool fails = false;
@@ -216,7 +216,7 @@ private Q_SLOTS:
         flow.cropper.failCrop = false;
         flow.cropper.cancel = true;
         QCOMPARE(flow.run(ImageCropPreset::Avatar, ImageSource::Gallery).has_value(), false);
-        QCOMPARE(flow.errors, QStringList());
+        QCOMPARE(flow.errors.join(u'|'), QString());
     }
 
     void cameraIsUnsupportedOnTheDesktop()
