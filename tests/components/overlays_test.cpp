@@ -192,6 +192,33 @@ private Q_SLOTS:
         QTRY_COMPARE(more->childItems().last()->property("active"), QVariant(false));
     }
 
+    void tapNearASwitchTargetOpensItsMenu()
+    {
+        QVERIFY(QMetaObject::invokeMethod(root(), "openActionMenu", Q_ARG(QVariant, u"above"_s)));
+        QTRY_VERIFY(findItem(scene(), u"menuOutsideTapLayer"_s));
+        QTest::qWait(200);
+        QQuickItem *sort = findItem(scene(), u"sortButton"_s);
+        const QPointF left = sort->mapToScene(QPointF(-5, sort->height() / 2));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, left.toPoint());
+        QTRY_COMPARE(root()->property("settled").toInt(), 1); // the first menu gave nothing
+        QTRY_VERIFY(findItem(scene(), u"selectionApply"_s));  // and the target's menu opened
+        QCOMPARE(root()->property("lastResult").toString(), u"pending"_s);
+    }
+
+    void tapAwayFromSwitchTargetsOnlyCloses()
+    {
+        QVERIFY(QMetaObject::invokeMethod(root(), "openActionMenu", Q_ARG(QVariant, u"above"_s)));
+        QTRY_VERIFY(findItem(scene(), u"menuOutsideTapLayer"_s));
+        QTest::qWait(200);
+        QQuickItem *sort = findItem(scene(), u"sortButton"_s);
+        const QPointF below = sort->mapToScene(QPointF(sort->width() / 2, sort->height() + 8));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, below.toPoint());
+        QTRY_COMPARE(root()->property("settled").toInt(), 1);
+        QTest::qWait(100);
+        QVERIFY(!findItem(scene(), u"selectionApply"_s));
+        QVERIFY(!findItem(scene(), u"menuOutsideTapLayer"_s));
+    }
+
     void selectionMenuAppliesThePendingChoice()
     {
         call("openSelectionMenu");
