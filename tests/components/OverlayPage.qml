@@ -23,11 +23,11 @@ Rectangle {
     }
 
     function openConfirmation() {
-        record(AppDialogs.show(confirmation, { title: "Delete song?", message: "This removes the song.",
+        record(AppDialogs.showAppDialog(confirmation, { title: "Delete song?", message: "This removes the song.",
                                                confirmLabel: "Delete", confirmColor: "#FF5555" }))
     }
     function openDeleteOptions() {
-        record(AppDialogs.show(deleteOptions, { title: "Delete set list", message: "Its songs stay.",
+        record(AppDialogs.showAppDialog(deleteOptions, { title: "Delete set list", message: "Its songs stay.",
                                                 optionLabel: "Also delete the chat", confirmLabel: "Delete" }))
     }
     function openActionMenu(placement) {

@@ -2,7 +2,7 @@ pragma Singleton
 import QtQuick
 
 // Opens every dialog on the root navigator's window:
-//   AppDialogs.show(component, { title: ... }, { barrierDismissible: false }).then(result => ...)
+//   AppDialogs.showAppDialog(component, { title: ... }, { barrierDismissible: false }).then(result => ...)
 // resolves with the value the dialog closed with (undefined for none). `open` gives the
 // route itself, whose `finish(result)` closes exactly that dialog. Without a root
 // navigator nothing opens and the result is undefined.
@@ -36,7 +36,7 @@ QtObject {
         return route
     }
 
-    function show(component, properties, options) {
+    function showAppDialog(component, properties, options) {
         const route = open(component, properties, options)
         return new Promise(resolve => {
             if (!route)
@@ -48,13 +48,13 @@ QtObject {
 
     // Resolves with the chosen date on Save, undefined otherwise.
     function showPremiumDatePicker(firstDate, initialDate, lastDate) {
-        return show(Qt.createComponent("PremiumDatePickerDialog.qml"),
+        return showAppDialog(Qt.createComponent("PremiumDatePickerDialog.qml"),
                     { firstDate: firstDate, initialDate: initialDate, lastDate: lastDate })
     }
 
     // Resolves with { hour, minute } on Save, undefined otherwise.
     function showPremiumTimePicker(hour, minute) {
-        return show(Qt.createComponent("PremiumTimePickerDialog.qml"),
+        return showAppDialog(Qt.createComponent("PremiumTimePickerDialog.qml"),
                     { initialHour: hour, initialMinute: minute })
     }
 }

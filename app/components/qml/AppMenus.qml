@@ -64,7 +64,7 @@ QtObject {
     }
 
     function showAppMenuBottomSheet(title, body, bodyProperties) {
-        return AppDialogs.show(component("AppMenuBottomSheet"), { title: title, body: body, bodyProperties: bodyProperties || {} })
+        return AppDialogs.showAppDialog(component("AppMenuBottomSheet"), { title: title, body: body, bodyProperties: bodyProperties || {} })
     }
 
     function showAppActionBottomSheet(items, title) {
