@@ -1,5 +1,6 @@
 #include "localization/app_language.h"
 
+#include "core/date_formatting.h"
 #include "localization/locale_format.h"
 
 using namespace Qt::StringLiterals;

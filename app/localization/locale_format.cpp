@@ -1,5 +1,7 @@
 #include "localization/locale_format.h"
 
+#include "core/date_formatting.h"
+
 #include <unicode/datefmt.h>
 #include <unicode/dtptngen.h>
 #include <unicode/numfmt.h>
@@ -44,17 +46,6 @@ QString formatWithPattern(const QDateTime &dateTime, const icu::UnicodeString &p
 }
 
 } // namespace
-
-QString datePatternForSkeleton(const QString &skeleton, const QString &intlLocaleName)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::DateTimePatternGenerator> generator(
-        icu::DateTimePatternGenerator::createInstance(icuLocale(intlLocaleName), status));
-    if (U_FAILURE(status) || !generator)
-        return {};
-    const icu::UnicodeString pattern = generator->getBestPattern(toIcu(skeleton), status);
-    return U_FAILURE(status) ? QString() : fromIcu(pattern);
-}
 
 QString formatDateSkeleton(const QDateTime &dateTime, const QString &skeleton,
                            const QString &intlLocaleName)

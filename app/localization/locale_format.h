@@ -5,10 +5,9 @@
 
 namespace melodeck {
 
-// Locale-aware texts through ICU, by date-format locale name ("pt_BR", "sr_Latn").
+// Locale-aware texts through ICU, by date-format locale name ("pt_BR", "sr_Latn"); the
+// pattern for a skeleton comes from core's datePatternForSkeleton.
 
-// The locale's pattern for a skeleton such as "yMd" or "yMMMd"; empty when ICU has none.
-QString datePatternForSkeleton(const QString &skeleton, const QString &intlLocaleName);
 // The date-time written with the locale's pattern for `skeleton`, in local time.
 QString formatDateSkeleton(const QDateTime &dateTime, const QString &skeleton,
                            const QString &intlLocaleName);
