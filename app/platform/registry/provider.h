@@ -222,7 +222,7 @@ private:
     Create m_create;
 };
 
-// An AsyncNotifier made from one coroutine: the spec's future providers.
+// An AsyncNotifier made from one coroutine: a future provider.
 template <typename T> class FutureNotifier final : public AsyncNotifier<T>
 {
 public:
