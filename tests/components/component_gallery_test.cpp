@@ -1,4 +1,5 @@
 #include "localization/translator.h"
+#include "quick_items.h"
 #include "registry/qml_holder.h"
 #include "test_registry.h"
 #include "theme/app_fonts.h"
@@ -40,25 +41,6 @@ void visitItems(QQuickItem *item, const std::function<void(QQuickItem *)> &visit
     visit(item);
     for (QQuickItem *child : item->childItems())
         visitItems(child, visit);
-}
-
-QQuickItem *findItem(QQuickItem *root, const QString &objectName)
-{
-    QQuickItem *found = nullptr;
-    visitItems(root, [&](QQuickItem *item) {
-        if (!found && item->objectName() == objectName)
-            found = item;
-    });
-    return found;
-}
-
-void saveScreenshot(const QImage &image, const QString &name)
-{
-    const QString directory = qEnvironmentVariable("MELODECK_SCREENSHOT_DIR");
-    if (directory.isEmpty())
-        return;
-    QDir().mkpath(directory);
-    QVERIFY(image.save(QDir(directory).filePath(name)));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "components/app_toast_notifier.h"
 #include "localization/translator.h"
+#include "quick_items.h"
 #include "registry/qml_holder.h"
 #include "test_registry.h"
 #include "theme/app_fonts.h"
@@ -36,12 +37,12 @@ void collectQmlWarnings(QtMsgType type, const QMessageLogContext &context, const
     g_previousHandler(type, context, message);
 }
 
-QQuickItem *findItem(QQuickItem *root, const QString &objectName)
+QQuickItem *findVisibleItem(QQuickItem *root, const QString &objectName)
 {
     if (root->objectName() == objectName && root->isVisible())
         return root;
     for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, objectName))
+        if (QQuickItem *found = findVisibleItem(child, objectName))
             return found;
     }
     return nullptr;
@@ -50,15 +51,6 @@ QQuickItem *findItem(QQuickItem *root, const QString &objectName)
 QPoint centreOf(QQuickItem *item)
 {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
-void saveScreenshot(const QImage &image, const QString &name)
-{
-    const QString directory = qEnvironmentVariable("MELODECK_SCREENSHOT_DIR");
-    if (directory.isEmpty())
-        return;
-    QDir().mkpath(directory);
-    QVERIFY(image.save(QDir(directory).filePath(name)));
 }
 
 } // namespace
@@ -101,18 +93,18 @@ private Q_SLOTS:
     void confirmationAnswersTrueOnEnter()
     {
         call("openConfirmation");
-        QTRY_VERIFY(findItem(scene(), u"dialogPrimaryButton"_s));
+        QTRY_VERIFY(findVisibleItem(scene(), u"dialogPrimaryButton"_s));
         QTest::qWait(200);
         saveScreenshot(m_view->grabWindow(), u"confirmation_dialog.png"_s);
         QTest::keyClick(m_view.get(), Qt::Key_Return);
         QTRY_COMPARE(root()->property("lastResult"), QVariant(true));
-        QTRY_VERIFY(!findItem(scene(), u"dialogPrimaryButton"_s));
+        QTRY_VERIFY(!findVisibleItem(scene(), u"dialogPrimaryButton"_s));
     }
 
     void confirmationAnswersFalseOnEscape()
     {
         call("openConfirmation");
-        QTRY_VERIFY(findItem(scene(), u"dialogPrimaryButton"_s));
+        QTRY_VERIFY(findVisibleItem(scene(), u"dialogPrimaryButton"_s));
         QTest::keyClick(m_view.get(), Qt::Key_Escape);
         QTRY_COMPARE(root()->property("lastResult"), QVariant(false));
     }
@@ -120,7 +112,7 @@ private Q_SLOTS:
     void barrierTapGivesNoValue()
     {
         call("openConfirmation");
-        QTRY_VERIFY(findItem(scene(), u"dialogPrimaryButton"_s));
+        QTRY_VERIFY(findVisibleItem(scene(), u"dialogPrimaryButton"_s));
         QTest::qWait(200);
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(20, 20));
         QTRY_COMPARE(root()->property("settled").toInt(), 1);
@@ -130,12 +122,12 @@ private Q_SLOTS:
     void deleteOptionsReportsTheTick()
     {
         call("openDeleteOptions");
-        QTRY_VERIFY(findItem(scene(), u"deleteOption"_s));
+        QTRY_VERIFY(findVisibleItem(scene(), u"deleteOption"_s));
         QTest::qWait(200);
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
-                          centreOf(findItem(scene(), u"deleteOption"_s)));
+                          centreOf(findVisibleItem(scene(), u"deleteOption"_s)));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
-                          centreOf(findItem(scene(), u"dialogPrimaryButton"_s)));
+                          centreOf(findVisibleItem(scene(), u"dialogPrimaryButton"_s)));
         QTRY_COMPARE(root()->property("settled").toInt(), 1);
         const QVariantMap result = root()->property("lastResult").toMap();
         QCOMPARE(result.value(u"confirmed"_s), QVariant(true));
@@ -146,18 +138,18 @@ private Q_SLOTS:
     {
         auto &toasts = m_registry->container->notifier(appToastProvider);
         toasts.showErrorToast(u"  Could not save the song  "_s);
-        QTRY_VERIFY(findItem(scene(), u"toastMessage"_s));
-        QCOMPARE(findItem(scene(), u"toastMessage"_s)->property("text").toString(),
+        QTRY_VERIFY(findVisibleItem(scene(), u"toastMessage"_s));
+        QCOMPARE(findVisibleItem(scene(), u"toastMessage"_s)->property("text").toString(),
                  u"Could not save the song"_s);
         QTest::qWait(300);
         saveScreenshot(m_view->grabWindow(), u"toast_error.png"_s);
         toasts.showSuccessToast(u"Song copied"_s, u"Open"_s, [] {});
-        QTRY_VERIFY(findItem(scene(), u"toastAction"_s));
+        QTRY_VERIFY(findVisibleItem(scene(), u"toastAction"_s));
         QTest::qWait(300);
         saveScreenshot(m_view->grabWindow(), u"toast_success.png"_s);
         m_registry->clock.advance(4s);
         m_registry->clock.advance(180ms);
-        QTRY_VERIFY(!findItem(scene(), u"toastMessage"_s));
+        QTRY_VERIFY(!findVisibleItem(scene(), u"toastMessage"_s));
     }
 
     void errorToastLetsClicksThrough()
@@ -165,9 +157,9 @@ private Q_SLOTS:
         auto &toasts = m_registry->container->notifier(appToastProvider);
         toasts.showErrorToast(
             u"A message long enough to cover the page's button on the left side"_s);
-        QTRY_VERIFY(findItem(scene(), u"toastCard"_s));
-        QQuickItem *card = findItem(scene(), u"toastCard"_s);
-        QQuickItem *button = findItem(scene(), u"pageButton"_s);
+        QTRY_VERIFY(findVisibleItem(scene(), u"toastCard"_s));
+        QQuickItem *card = findVisibleItem(scene(), u"toastCard"_s);
+        QQuickItem *button = findVisibleItem(scene(), u"pageButton"_s);
         const QRectF overlap = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()))
                                    .intersected(button->mapRectToScene(
                                        QRectF(0, 0, button->width(), button->height())));
@@ -179,11 +171,11 @@ private Q_SLOTS:
     void actionMenuCompletesWithTheChosenValue()
     {
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
-                          centreOf(findItem(scene(), u"moreButton"_s)));
-        QTRY_VERIFY(findItem(scene(), u"menuOutsideTapLayer"_s));
+                          centreOf(findVisibleItem(scene(), u"moreButton"_s)));
+        QTRY_VERIFY(findVisibleItem(scene(), u"menuOutsideTapLayer"_s));
         QTest::qWait(250);
         saveScreenshot(m_view->grabWindow(), u"action_menu.png"_s);
-        QQuickItem *more = findItem(scene(), u"moreButton"_s);
+        QQuickItem *more = findVisibleItem(scene(), u"moreButton"_s);
         // The anchor shows itself active while its menu is open.
         QCOMPARE(more->childItems().last()->property("active"), QVariant(true));
         QTest::keyClick(m_view.get(), Qt::Key_Escape);
@@ -195,38 +187,38 @@ private Q_SLOTS:
     void tapNearASwitchTargetOpensItsMenu()
     {
         QVERIFY(QMetaObject::invokeMethod(root(), "openActionMenu", Q_ARG(QVariant, u"above"_s)));
-        QTRY_VERIFY(findItem(scene(), u"menuOutsideTapLayer"_s));
+        QTRY_VERIFY(findVisibleItem(scene(), u"menuOutsideTapLayer"_s));
         QTest::qWait(200);
-        QQuickItem *sort = findItem(scene(), u"sortButton"_s);
+        QQuickItem *sort = findVisibleItem(scene(), u"sortButton"_s);
         const QPointF left = sort->mapToScene(QPointF(-5, sort->height() / 2));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, left.toPoint());
-        QTRY_COMPARE(root()->property("settled").toInt(), 1); // the first menu gave nothing
-        QTRY_VERIFY(findItem(scene(), u"selectionApply"_s));  // and the target's menu opened
+        QTRY_COMPARE(root()->property("settled").toInt(), 1);       // the first menu gave nothing
+        QTRY_VERIFY(findVisibleItem(scene(), u"selectionApply"_s)); // and the target's menu opened
         QCOMPARE(root()->property("lastResult").toString(), u"pending"_s);
     }
 
     void tapAwayFromSwitchTargetsOnlyCloses()
     {
         QVERIFY(QMetaObject::invokeMethod(root(), "openActionMenu", Q_ARG(QVariant, u"above"_s)));
-        QTRY_VERIFY(findItem(scene(), u"menuOutsideTapLayer"_s));
+        QTRY_VERIFY(findVisibleItem(scene(), u"menuOutsideTapLayer"_s));
         QTest::qWait(200);
-        QQuickItem *sort = findItem(scene(), u"sortButton"_s);
+        QQuickItem *sort = findVisibleItem(scene(), u"sortButton"_s);
         const QPointF below = sort->mapToScene(QPointF(sort->width() / 2, sort->height() + 8));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, below.toPoint());
         QTRY_COMPARE(root()->property("settled").toInt(), 1);
         QTest::qWait(100);
-        QVERIFY(!findItem(scene(), u"selectionApply"_s));
-        QVERIFY(!findItem(scene(), u"menuOutsideTapLayer"_s));
+        QVERIFY(!findVisibleItem(scene(), u"selectionApply"_s));
+        QVERIFY(!findVisibleItem(scene(), u"menuOutsideTapLayer"_s));
     }
 
     void selectionMenuAppliesThePendingChoice()
     {
         call("openSelectionMenu");
-        QTRY_VERIFY(findItem(scene(), u"selectionApply"_s));
+        QTRY_VERIFY(findVisibleItem(scene(), u"selectionApply"_s));
         QTest::qWait(250);
         saveScreenshot(m_view->grabWindow(), u"selection_menu.png"_s);
         // Options are 40 px high, 8 px apart, under the 28 px title.
-        QQuickItem *apply = findItem(scene(), u"selectionApply"_s);
+        QQuickItem *apply = findVisibleItem(scene(), u"selectionApply"_s);
         const QPointF applyCentre =
             apply->mapToScene(QPointF(apply->width() / 2, apply->height() / 2));
         QQuickItem *entry = apply->parentItem()->parentItem()->parentItem();
@@ -243,10 +235,10 @@ private Q_SLOTS:
         call("startOperation");
         m_registry->clock.advance(999ms);
         QTest::qWait(50);
-        QVERIFY(!findItem(scene(), u"loadingLabel"_s));
+        QVERIFY(!findVisibleItem(scene(), u"loadingLabel"_s));
         m_registry->clock.advance(1ms);
-        QTRY_VERIFY(findItem(scene(), u"loadingLabel"_s));
-        QCOMPARE(findItem(scene(), u"loadingLabel"_s)->property("text").toString(),
+        QTRY_VERIFY(findVisibleItem(scene(), u"loadingLabel"_s));
+        QCOMPARE(findVisibleItem(scene(), u"loadingLabel"_s)->property("text").toString(),
                  u"Copying songs"_s);
         QTest::qWait(200);
         saveScreenshot(m_view->grabWindow(), u"loading_dialog.png"_s);
@@ -257,10 +249,10 @@ private Q_SLOTS:
         QVERIFY(finish.isCallable());
         finish.call({QJSValue(7)});
         QTest::qWait(50);
-        QVERIFY(findItem(scene(), u"loadingLabel"_s)); // kept for its minimum second
+        QVERIFY(findVisibleItem(scene(), u"loadingLabel"_s)); // kept for its minimum second
         QCOMPARE(root()->property("lastResult").toString(), u"pending"_s);
         m_registry->clock.advance(1s);
-        QTRY_VERIFY(!findItem(scene(), u"loadingLabel"_s));
+        QTRY_VERIFY(!findVisibleItem(scene(), u"loadingLabel"_s));
         QTRY_COMPARE(root()->property("lastResult"), QVariant(7));
     }
 
@@ -273,25 +265,25 @@ private Q_SLOTS:
         QVERIFY(image.save(path));
         root()->setProperty("pickedFile", QUrl::fromLocalFile(path).toString());
         QVERIFY(QMetaObject::invokeMethod(root(), "pickImage", Q_ARG(QVariant, 0)));
-        QTRY_VERIFY(findItem(scene(), u"cropView"_s));
+        QTRY_VERIFY(findVisibleItem(scene(), u"cropView"_s));
         QTest::qWait(250);
         saveScreenshot(m_view->grabWindow(), u"crop_dialog.png"_s);
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
-                          centreOf(findItem(scene(), u"dialogPrimaryButton"_s)));
+                          centreOf(findVisibleItem(scene(), u"dialogPrimaryButton"_s)));
         QTRY_VERIFY(root()->property("picked").toString() != u"pending"_s);
         const QStringList picked = root()->property("picked").toString().split(u' ');
         QCOMPARE(picked.size(), 2);
         QVERIFY(picked[0].startsWith(u"avatar_"_s) && picked[0].endsWith(u".jpg"_s));
         QVERIFY(picked[1].toInt() > 1000);
-        QTRY_VERIFY(!findItem(scene(), u"cropView"_s));
+        QTRY_VERIFY(!findVisibleItem(scene(), u"cropView"_s));
     }
 
     void cameraShowsTheUnsupportedToast()
     {
         QVERIFY(QMetaObject::invokeMethod(root(), "pickImage", Q_ARG(QVariant, 1)));
         QTRY_VERIFY(root()->property("picked").isNull());
-        QTRY_VERIFY(findItem(scene(), u"toastMessage"_s));
-        QCOMPARE(findItem(scene(), u"toastMessage"_s)->property("text").toString(),
+        QTRY_VERIFY(findVisibleItem(scene(), u"toastMessage"_s));
+        QCOMPARE(findVisibleItem(scene(), u"toastMessage"_s)->property("text").toString(),
                  Translator::instance().text(u"settings.camera_unsupported"_s));
     }
 
@@ -301,7 +293,7 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(root(), "pickImage", Q_ARG(QVariant, 0)));
         QTRY_VERIFY(root()->property("picked").isNull());
         QTest::qWait(50);
-        QVERIFY(!findItem(scene(), u"toastMessage"_s));
+        QVERIFY(!findVisibleItem(scene(), u"toastMessage"_s));
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "app_runtime.h"
 #include "notices/open_source_notices.h"
+#include "quick_items.h"
 #include "static_qml_modules.h"
 
 #include <QDir>
@@ -12,21 +13,7 @@
 #include <QTest>
 
 using namespace melodeck;
-
-namespace {
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (auto *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-} // namespace
+using melodeck::test::findItem;
 
 class AppRuntimeTest : public QObject
 {
@@ -68,10 +55,12 @@ private Q_SLOTS:
         auto it = std::find_if(windows.begin(), windows.end(), [](QWindow *w) {
             return w->findChild<QObject *>(u"startupErrorMessage"_qs) ||
                    (qobject_cast<QQuickWindow *>(w) &&
-                    findItem(qobject_cast<QQuickWindow *>(w)->contentItem(), u"startupErrorMessage"_qs));
+                    findItem(qobject_cast<QQuickWindow *>(w)->contentItem(),
+                             u"startupErrorMessage"_qs));
         });
         QVERIFY(it != windows.end());
-        auto *message = findItem(qobject_cast<QQuickWindow *>(*it)->contentItem(), u"startupErrorMessage"_qs);
+        auto *message =
+            findItem(qobject_cast<QQuickWindow *>(*it)->contentItem(), u"startupErrorMessage"_qs);
         QCOMPARE(message->property("text").toString(), u"The configuration file is missing"_qs);
         (*it)->close();
     }
@@ -95,11 +84,7 @@ private Q_SLOTS:
         // Nobody is signed in: the start screen leads to the login screen and removes the splash.
         QTRY_VERIFY(findItem(window->contentItem(), u"loginScreen"_qs));
         QTRY_COMPARE(findItem(window->contentItem(), u"splash"_qs)->isVisible(), false);
-        const QString shots = qEnvironmentVariable("MELODECK_SCREENSHOT_DIR");
-        if (!shots.isEmpty()) {
-            QDir().mkpath(shots);
-            window->grabWindow().save(shots + u"/main_window.png"_qs);
-        }
+        test::saveScreenshot(window->grabWindow(), u"main_window.png"_qs);
     }
 };
 

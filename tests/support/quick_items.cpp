@@ -1,0 +1,30 @@
+#include "quick_items.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace melodeck::test {
+
+QQuickItem *findItem(QQuickItem *root, const QString &objectName)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == objectName)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+void saveScreenshot(const QImage &image, const QString &name)
+{
+    const QString directory = qEnvironmentVariable("MELODECK_SCREENSHOT_DIR");
+    if (directory.isEmpty())
+        return;
+    QDir().mkpath(directory);
+    QVERIFY(image.save(QDir(directory).filePath(name)));
+}
+
+} // namespace melodeck::test
