@@ -75,6 +75,12 @@ TranslationTable TranslationTable::fromJson(const QByteArray &json)
     return table;
 }
 
+void TranslationTable::merge(const TranslationTable &other)
+{
+    m_texts.insert(other.m_texts);
+    m_plurals.insert(other.m_plurals);
+}
+
 std::optional<QString> TranslationTable::text(const QString &key) const
 {
     if (auto it = m_texts.constFind(key); it != m_texts.constEnd())

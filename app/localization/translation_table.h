@@ -24,6 +24,8 @@ public:
     TranslationTable() = default;
     // Throws TranslationTableError when the text is not a table.
     static TranslationTable fromJson(const QByteArray &json);
+    // Adds another file's texts of the same locale; a key both define keeps the other's text.
+    void merge(const TranslationTable &other);
 
     std::optional<QString> text(const QString &key) const;
     // The form of the plural category, else the "other" form; none when the key is no plural.

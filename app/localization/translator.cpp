@@ -4,6 +4,7 @@
 #include "localization/locale_format.h"
 #include "preferences/preferences_store.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
 
@@ -41,12 +42,23 @@ QString Translator::intlLocaleName() const
 
 TranslationTable Translator::loadTable(const AppLocale &locale) const
 {
-    QFile file(m_tableDirectory + u'/' + locale.tag(u'-') + u".json"_s);
-    if (!file.exists())
-        return {};
-    if (!file.open(QIODevice::ReadOnly))
-        throw TranslationTableError("cannot open " + file.fileName().toStdString());
-    return TranslationTable::fromJson(file.readAll());
+    // A locale's texts are "<tag>.json" and, so that each area keeps its own file,
+    // every "<tag>/*.json" beside it.
+    const QString tag = locale.tag(u'-');
+    QStringList paths{m_tableDirectory + u'/' + tag + u".json"_s};
+    const QDir areaFolder(m_tableDirectory + u'/' + tag);
+    for (const QString &name : areaFolder.entryList({u"*.json"_s}, QDir::Files, QDir::Name))
+        paths.append(areaFolder.filePath(name));
+    TranslationTable table;
+    for (const QString &path : std::as_const(paths)) {
+        QFile file(path);
+        if (!file.exists())
+            continue;
+        if (!file.open(QIODevice::ReadOnly))
+            throw TranslationTableError("cannot open " + file.fileName().toStdString());
+        table.merge(TranslationTable::fromJson(file.readAll()));
+    }
+    return table;
 }
 
 void Translator::setLocale(const AppLocale &locale)

@@ -1,6 +1,8 @@
 #include "localization/translator.h"
 #include "preferences/preferences_store.h"
 
+#include <QDir>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -35,6 +37,24 @@ private Q_SLOTS:
         QCOMPARE(translator.text(u"nav.home"_s), u"Главная"_s);
         QCOMPARE(translator.text(u"nav.songs"_s), u"Songs"_s);
         QCOMPARE(translator.text(u"no.such.key"_s), u"no.such.key"_s);
+    }
+
+    void areaFilesJoinTheLocaleTable()
+    {
+        QTemporaryDir tables;
+        QVERIFY(QDir(tables.path()).mkpath(u"en"_s));
+        const auto write = [&](const QString &name, const QByteArray &json) {
+            QFile file(tables.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(json);
+        };
+        write(u"en.json"_s, R"({"nav": {"home": "Home"}})");
+        write(u"en/songs.json"_s,
+              R"({"nav": {"songs": "Songs"}, "songs": {"title": "All songs"}})");
+        Translator translator(tables.path());
+        QCOMPARE(translator.text(u"nav.home"_s), u"Home"_s);
+        QCOMPARE(translator.text(u"nav.songs"_s), u"Songs"_s);
+        QCOMPARE(translator.text(u"songs.title"_s), u"All songs"_s);
     }
 
     void supportedLanguageWithoutTableFallsBackToEnglish()
