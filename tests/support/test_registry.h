@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fake_clock.h"
+#include "fake_desktop_accessibility.h"
 #include "in_memory_secure_storage.h"
 #include "platform_providers.h"
 #include "preferences/shared_preferences_provider.h"
@@ -12,17 +13,21 @@
 
 namespace melodeck::test {
 
-// A registry for one test: a fake clock, preferences in a temporary folder and
-// an in-memory credential store, plus any overrides the test adds.
+// A registry for one test: a fake clock, preferences in a temporary folder, an
+// in-memory credential store and the desktop's default accessibility settings (so no
+// test asks the real desktop), plus any overrides the test adds (they win).
 struct TestRegistry
 {
     explicit TestRegistry(std::vector<Override> overrides = {},
                           RetryPolicy retry = defaultRetryPolicy)
         : preferences(PreferencesStore::open(dir.filePath(QStringLiteral("preferences.json")))),
-          secureStorage(std::make_shared<InMemorySecureStorage>())
+          secureStorage(std::make_shared<InMemorySecureStorage>()),
+          desktopAccessibility(std::make_shared<FakeDesktopAccessibility>())
     {
         overrides.push_back(sharedPreferencesProvider.overrideWithValue(preferences.get()));
         overrides.push_back(secureStorageProvider.overrideWithValue(secureStorage));
+        overrides.push_back(desktopAccessibilityProvider.overrideWithValue(
+            std::static_pointer_cast<DesktopAccessibility>(desktopAccessibility)));
         container = std::make_unique<ProviderContainer>(
             ProviderContainer::Options{std::move(overrides), std::move(retry), &clock});
     }
@@ -40,6 +45,7 @@ struct TestRegistry
     FakeClock clock;
     std::unique_ptr<PreferencesStore> preferences;
     std::shared_ptr<InMemorySecureStorage> secureStorage;
+    std::shared_ptr<FakeDesktopAccessibility> desktopAccessibility;
     std::unique_ptr<ProviderContainer> container;
 };
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Melodeck.Components
 import Melodeck.Theme
 
 // A label whose text change slides the new text up into place while the old one fades
@@ -40,13 +41,13 @@ Item {
     }
     ParallelAnimation {
         id: swap
-        NumberAnimation { target: current; property: "opacity"; from: 0; to: 1; duration: 220
+        NumberAnimation { target: current; property: "opacity"; from: 0; to: 1; duration: Motion.ms(220)
             easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeOutCubic }
-        NumberAnimation { target: current; property: "y"; from: current.height * 0.35; to: 0; duration: 220
+        NumberAnimation { target: current; property: "y"; from: current.height * 0.35; to: 0; duration: Motion.ms(220)
             easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeOutCubic }
-        NumberAnimation { target: previous; property: "opacity"; from: 1; to: 0; duration: 220
+        NumberAnimation { target: previous; property: "opacity"; from: 1; to: 0; duration: Motion.ms(220)
             easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeInCubic }
-        NumberAnimation { target: previous; property: "y"; from: 0; to: previous.height * 0.35; duration: 220
+        NumberAnimation { target: previous; property: "y"; from: 0; to: previous.height * 0.35; duration: Motion.ms(220)
             easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeInCubic }
     }
 }

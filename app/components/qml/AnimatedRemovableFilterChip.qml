@@ -16,7 +16,7 @@ Item {
     property real reveal: visibleChip ? 1 : 0
     Behavior on reveal {
         NumberAnimation {
-            duration: 180
+            duration: Motion.ms(180)
             easing.type: Easing.BezierSpline
             easing.bezierCurve: root.visibleChip ? Easings.easeOutCubic : Easings.easeInCubic
         }

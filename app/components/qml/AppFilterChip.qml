@@ -40,7 +40,7 @@ T.AbstractButton {
             id: pill
             anchors.fill: parent
             opacity: chip.selected ? 1 : 0
-            Behavior on opacity { enabled: chip.animate; NumberAnimation { duration: 150 } }
+            Behavior on opacity { enabled: chip.animate; NumberAnimation { duration: Motion.ms(150) } }
             ShapePath {
                 strokeWidth: 1.2
                 strokeColor: Qt.rgba(1, 1, 1, 0.2)
@@ -60,7 +60,7 @@ T.AbstractButton {
             anchors.fill: parent
             radius: height / 2
             opacity: chip.selected ? 0 : 1
-            Behavior on opacity { enabled: chip.animate; NumberAnimation { duration: 150 } }
+            Behavior on opacity { enabled: chip.animate; NumberAnimation { duration: Motion.ms(150) } }
             color: Qt.rgba(1, 1, 1, 0.05)
             border.width: 1.2
             border.color: Qt.rgba(1, 1, 1, 0.08)
@@ -94,7 +94,7 @@ T.AbstractButton {
                     text: chip.label
                     textStyle: AppTextStyles.with(AppTextStyles.labelMedium, { size: 13, letterSpacing: 0.1 })
                     color: chip.textColor
-                    Behavior on color { enabled: chip.animate; ColorAnimation { duration: 150 } }
+                    Behavior on color { enabled: chip.animate; ColorAnimation { duration: Motion.ms(150) } }
                 }
             }
             Item { width: chip.showSortDirection ? 4 : 0; height: 1 }

@@ -26,8 +26,8 @@ T.Button {
     enabled: handler !== null && handler !== undefined && !press.busy
     scale: press.scale
     opacity: press.busy ? 0.7 : 1
-    Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeOutCubic } }
-    Behavior on opacity { NumberAnimation { duration: 120 } }
+    Behavior on scale { NumberAnimation { duration: Motion.ms(180); easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeOutCubic } }
+    Behavior on opacity { NumberAnimation { duration: Motion.ms(120) } }
     implicitWidth: text.implicitWidth + leftPadding + rightPadding
     implicitHeight: text.implicitHeight + topPadding + bottomPadding
     onClicked: press.tap(handler)

@@ -43,8 +43,8 @@ T.Button {
         color: control.colors.fill
         border.width: 1
         border.color: control.colors.border
-        Behavior on color { ColorAnimation { duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeOutCubic } }
-        Behavior on border.color { ColorAnimation { duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeOutCubic } }
+        Behavior on color { ColorAnimation { duration: Motion.ms(180); easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeOutCubic } }
+        Behavior on border.color { ColorAnimation { duration: Motion.ms(180); easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeOutCubic } }
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
@@ -59,7 +59,7 @@ T.Button {
             glyph: control.iconGlyph
             size: control.iconSize
             color: control.colors.icon
-            Behavior on color { ColorAnimation { duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeOutCubic } }
+            Behavior on color { ColorAnimation { duration: Motion.ms(180); easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeOutCubic } }
         }
         Loader {
             anchors.centerIn: parent

@@ -24,7 +24,7 @@ Flickable {
     boundsBehavior: Flickable.DragOverBounds
     flickableDirection: Flickable.VerticalFlick
     topMargin: refreshing ? 72 : 0
-    Behavior on topMargin { NumberAnimation { duration: 180 } }
+    Behavior on topMargin { NumberAnimation { duration: Motion.ms(180) } }
 
     PullToRefreshController {
         id: controller
@@ -61,7 +61,7 @@ Flickable {
             color: active ? AppTheme.withOpacity("#6C63FF", 0.22) : AppTheme.withOpacity("#27274A", 0.92)
             border.width: 1
             border.color: active ? AppTheme.withOpacity("#6C63FF", 0.38) : Qt.rgba(1, 1, 1, 0.12)
-            Behavior on diameter { NumberAnimation { duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeOutCubic } }
+            Behavior on diameter { NumberAnimation { duration: Motion.ms(180); easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeOutCubic } }
             AppIcon {
                 anchors.centerIn: parent
                 visible: !parent.active

@@ -78,7 +78,7 @@ Rectangle {
             x: screen.centerTitle ? (parent.width - width) / 2 : leadingLoader.x + leadingLoader.width + 12
             width: Math.min(implicitWidth, parent.width - x - actionsLoader.width - 12)
             opacity: screen.alwaysShowAppBarTitle || screen.showAppBarTitle ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: 200 } }
+            Behavior on opacity { NumberAnimation { duration: Motion.ms(200) } }
             Row {
                 spacing: 8
                 AppText {

@@ -13,7 +13,7 @@ Item {
     property real reveal: shown ? 1 : 0
     Behavior on reveal {
         NumberAnimation {
-            duration: 180
+            duration: Motion.ms(180)
             easing.type: Easing.BezierSpline
             easing.bezierCurve: root.shown ? Easings.easeOutCubic : Easings.easeInCubic
         }

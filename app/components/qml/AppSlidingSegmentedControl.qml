@@ -45,7 +45,7 @@ Item {
         }
         border.width: 1
         border.color: Qt.rgba(1, 1, 1, 0.14)
-        Behavior on x { NumberAnimation { duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeOutCubic } }
+        Behavior on x { NumberAnimation { duration: Motion.ms(180); easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeOutCubic } }
     }
 
     Row {
@@ -74,7 +74,7 @@ Item {
                             ? { size: control.fontSize, weight: 900, letterSpacing: 0 }
                             : { weight: 900, letterSpacing: 0 })
                         color: segment.isSelected ? Accent.contrast : "#B0B0CC"
-                        Behavior on color { ColorAnimation { duration: 180 } }
+                        Behavior on color { ColorAnimation { duration: Motion.ms(180) } }
                     }
                     Loader {
                         anchors.centerIn: parent

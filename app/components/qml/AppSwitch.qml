@@ -1,4 +1,5 @@
 import QtQuick
+import Melodeck.Components
 import QtQuick.Templates as T
 import Melodeck.Theme
 
@@ -28,7 +29,7 @@ T.Switch {
         color: control.checked ? Accent.secondary : "#27274A"
         border.width: control.checked ? 0 : 2
         border.color: "#8585A5"
-        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on color { ColorAnimation { duration: Motion.ms(150) } }
         Rectangle {
             property real diameter: control.checked ? 24 : 16
             width: diameter
@@ -37,8 +38,8 @@ T.Switch {
             y: (parent.height - diameter) / 2
             x: control.checked ? parent.width - diameter - 4 : 8
             color: control.checked ? "white" : "#8585A5"
-            Behavior on x { NumberAnimation { duration: 150 } }
-            Behavior on diameter { NumberAnimation { duration: 150 } }
+            Behavior on x { NumberAnimation { duration: Motion.ms(150) } }
+            Behavior on diameter { NumberAnimation { duration: Motion.ms(150) } }
         }
         Rectangle {
             anchors.fill: parent

@@ -43,7 +43,7 @@ T.AbstractButton {
                     text: tab.label
                     textStyle: tab.selected ? tab.selectedStyle : tab.unselectedStyle
                     color: tab.selected ? "#F0F0FF" : Qt.rgba(0.941, 0.941, 1, 0.5)
-                    Behavior on color { ColorAnimation { duration: tab.animationDuration } }
+                    Behavior on color { ColorAnimation { duration: Motion.ms(tab.animationDuration) } }
                 }
             }
             Item {
@@ -57,7 +57,7 @@ T.AbstractButton {
                     width: tab.selected ? 28 : 0
                     color: tab.indicatorColor
                     Behavior on width {
-                        NumberAnimation { duration: tab.animationDuration; easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeInOutCubic }
+                        NumberAnimation { duration: Motion.ms(tab.animationDuration); easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeInOutCubic }
                     }
                 }
             }

@@ -40,7 +40,7 @@ Flickable {
         id: scroll
         target: row
         property: "contentX"
-        duration: row.animationDuration
+        duration: Motion.ms(row.animationDuration)
         easing.type: Easing.BezierSpline
         easing.bezierCurve: Easings.easeOutCubic
     }

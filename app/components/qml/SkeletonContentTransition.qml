@@ -15,7 +15,7 @@ Item {
     implicitHeight: activeItem ? activeItem.implicitHeight : 0
     clip: true
     Behavior on implicitHeight {
-        NumberAnimation { duration: 300; easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeInOut }
+        NumberAnimation { duration: Motion.ms(300); easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeInOut }
     }
 
     Loader {
@@ -25,7 +25,7 @@ Item {
         active: opacity > 0
         opacity: root.loaded ? 0 : 1
         Behavior on opacity {
-            NumberAnimation { duration: 400; easing.type: Easing.BezierSpline
+            NumberAnimation { duration: Motion.ms(400); easing.type: Easing.BezierSpline
                 easing.bezierCurve: root.loaded ? Easings.easeOut : Easings.easeIn }
         }
     }
@@ -36,7 +36,7 @@ Item {
         active: root.loaded || opacity > 0
         opacity: root.loaded ? 1 : 0
         Behavior on opacity {
-            NumberAnimation { duration: 400; easing.type: Easing.BezierSpline
+            NumberAnimation { duration: Motion.ms(400); easing.type: Easing.BezierSpline
                 easing.bezierCurve: root.loaded ? Easings.easeIn : Easings.easeOut }
         }
     }

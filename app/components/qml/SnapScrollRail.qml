@@ -29,7 +29,7 @@ Flickable {
         id: snap
         target: rail
         property: "contentX"
-        duration: 300
+        duration: Motion.ms(300)
         easing.type: Easing.OutCubic
     }
 }

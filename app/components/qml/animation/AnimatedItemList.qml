@@ -13,7 +13,7 @@ ListView {
     property int duration: 250
     property bool animate: true
 
-    readonly property int effectiveDuration: animate ? duration : 0
+    readonly property int effectiveDuration: animate ? Motion.ms(duration) : 0
 
     model: AnimatedItemModel {
         items: list.items

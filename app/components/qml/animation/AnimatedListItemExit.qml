@@ -1,4 +1,5 @@
 import QtQuick
+import Melodeck.Components
 
 // Wraps one row: while `exiting` it fades out in the first half of 380 ms and folds its
 // height from 28 % of the time on, then reports `exitComplete` once (also when it is torn
@@ -48,10 +49,10 @@ Item {
         target: row
         property: "v"
         to: 0
-        duration: 380 * row.v
+        duration: Motion.ms(380 * row.v)
         onFinished: row.reportOnce()
     }
-    NumberAnimation { id: back; target: row; property: "v"; to: 1; duration: 380 * (1 - row.v) }
+    NumberAnimation { id: back; target: row; property: "v"; to: 1; duration: Motion.ms(380 * (1 - row.v)) }
 
     Item {
         id: inner

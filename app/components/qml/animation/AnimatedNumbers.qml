@@ -44,7 +44,7 @@ Item {
         ready = true
         if (fromValue !== toValue) {
             progress = 0
-            roll.duration = durationFor(fromValue, toValue)
+            roll.duration = Motion.ms(durationFor(fromValue, toValue))
             roll.start()
         }
     }
@@ -56,7 +56,7 @@ Item {
         fromValue = shown
         toValue = value
         progress = 0
-        roll.duration = durationFor(fromValue, toValue)
+        roll.duration = Motion.ms(durationFor(fromValue, toValue))
         roll.start()
     }
 

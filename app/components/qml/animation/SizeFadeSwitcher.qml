@@ -16,8 +16,8 @@ Item {
     width: implicitWidth
     height: implicitHeight
     clip: true
-    Behavior on width { NumberAnimation { duration: switcher.duration; easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeInOut } }
-    Behavior on height { NumberAnimation { duration: switcher.duration; easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeInOut } }
+    Behavior on width { NumberAnimation { duration: Motion.ms(switcher.duration); easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeInOut } }
+    Behavior on height { NumberAnimation { duration: Motion.ms(switcher.duration); easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeInOut } }
 
     onSourceComponentChanged: {
         const previous = current
@@ -31,12 +31,12 @@ Item {
 
     Component {
         id: fadeIn
-        NumberAnimation { property: "opacity"; to: 1; duration: switcher.duration
+        NumberAnimation { property: "opacity"; to: 1; duration: Motion.ms(switcher.duration)
             onFinished: destroy() }
     }
     Component {
         id: fadeOut
-        NumberAnimation { property: "opacity"; to: 0; duration: switcher.reverseDuration
+        NumberAnimation { property: "opacity"; to: 0; duration: Motion.ms(switcher.reverseDuration)
             onFinished: { target.destroy(); destroy() } }
     }
 }

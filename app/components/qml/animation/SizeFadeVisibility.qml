@@ -25,9 +25,9 @@ Item {
     Component.onCompleted: if (shown && animateOnFirstShow) show.start()
     onShownChanged: shown ? show.restart() : hide.restart()
 
-    NumberAnimation { id: show; target: box; property: "t"; to: 1; duration: box.duration
+    NumberAnimation { id: show; target: box; property: "t"; to: 1; duration: Motion.ms(box.duration)
         easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeInOut }
-    NumberAnimation { id: hide; target: box; property: "t"; to: 0; duration: box.reverseDuration
+    NumberAnimation { id: hide; target: box; property: "t"; to: 0; duration: Motion.ms(box.reverseDuration)
         easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeInOut }
 
     Item {

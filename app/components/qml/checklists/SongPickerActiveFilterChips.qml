@@ -24,7 +24,7 @@ Item {
         orientation: ListView.Horizontal
         topMargin: 12
         spacing: 8
-        duration: 150
+        duration: Motion.ms(150)
         items: ActiveFilterChips.chips(bar.sortLabel, bar.sortAscending, bar.searchInAuthor,
                                        bar.searchInLyrics, bar.tags)
         itemId: chip => chip.key

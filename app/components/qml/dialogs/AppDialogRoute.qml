@@ -1,4 +1,5 @@
 import QtQuick
+import Melodeck.Components
 import QtQuick.Templates as T
 
 // The modal route of one dialog over the whole window: a barrier in `barrierColor` and
@@ -60,9 +61,9 @@ T.Popup {
         }
     }
     enter: Transition {
-        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 }
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Motion.ms(150) }
     }
     exit: Transition {
-        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 100 }
+        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: Motion.ms(100) }
     }
 }

@@ -65,7 +65,7 @@ FocusScope {
         clip: true
         Behavior on height {
             enabled: dialog.animateSize
-            NumberAnimation { duration: 220; easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeOutCubic }
+            NumberAnimation { duration: Motion.ms(220); easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeOutCubic }
         }
         // The panel takes its own clicks so that they never reach the barrier.
         MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }

@@ -80,13 +80,13 @@ FocusScope {
                 }
                 ParallelAnimation {
                     id: swap
-                    NumberAnimation { target: incoming; property: "opacity"; from: 0; to: 1; duration: 240
+                    NumberAnimation { target: incoming; property: "opacity"; from: 0; to: 1; duration: Motion.ms(240)
                         easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeOutCubic }
-                    NumberAnimation { target: incoming; property: "y"; from: -24; to: 0; duration: 240
+                    NumberAnimation { target: incoming; property: "y"; from: -24; to: 0; duration: Motion.ms(240)
                         easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeOutCubic }
-                    NumberAnimation { target: outgoing; property: "opacity"; from: 1; to: 0; duration: 240
+                    NumberAnimation { target: outgoing; property: "opacity"; from: 1; to: 0; duration: Motion.ms(240)
                         easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeInCubic }
-                    NumberAnimation { target: outgoing; property: "y"; from: 0; to: 24; duration: 240
+                    NumberAnimation { target: outgoing; property: "y"; from: 0; to: 24; duration: Motion.ms(240)
                         easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeInCubic }
                 }
             }

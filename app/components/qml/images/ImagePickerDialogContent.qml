@@ -46,7 +46,7 @@ Column {
     SizeFadeVisibility {
         anchors.horizontalCenter: parent.horizontalCenter
         shown: content.removeHandler !== null && content.removeHandler !== undefined
-        duration: 220
+        duration: Motion.ms(220)
         AppTextButton {
             label: content.removeLabel
             iconGlyph: Glyphs.trash

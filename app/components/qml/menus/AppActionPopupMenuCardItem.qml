@@ -45,7 +45,7 @@ T.AbstractButton {
                    : card.down ? AppTheme.withOpacity(card.feedback, 0.12)
                    : card.hovered || card.visualFocus ? AppTheme.withOpacity(card.feedback, 0.06)
                    : "transparent"
-            Behavior on color { ColorAnimation { duration: 200 } }
+            Behavior on color { ColorAnimation { duration: Motion.ms(200) } }
         }
     }
     contentItem: Item {

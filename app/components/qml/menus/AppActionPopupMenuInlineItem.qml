@@ -33,7 +33,7 @@ T.AbstractButton {
         color: row.down ? AppTheme.withOpacity(row.feedback, 0.12)
                         : row.hovered || row.visualFocus ? AppTheme.withOpacity(row.feedback, 0.06)
                                                          : "transparent"
-        Behavior on color { ColorAnimation { duration: 200 } }
+        Behavior on color { ColorAnimation { duration: Motion.ms(200) } }
     }
     contentItem: Item {
         Rectangle {

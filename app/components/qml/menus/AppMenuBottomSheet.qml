@@ -29,7 +29,7 @@ FocusScope {
         property: "t"
         from: 0
         to: 1
-        duration: 250
+        duration: Motion.ms(250)
         easing.type: Easing.BezierSpline
         easing.bezierCurve: Easings.easeOutCubic
     }

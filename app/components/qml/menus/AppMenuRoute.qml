@@ -193,11 +193,11 @@ T.Popup {
         }
     }
     enter: Transition {
-        NumberAnimation { target: route; property: "t"; from: 0; to: 1; duration: route.openDuration
+        NumberAnimation { target: route; property: "t"; from: 0; to: 1; duration: Motion.ms(route.openDuration)
             easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeOutCubic }
     }
     exit: Transition {
-        NumberAnimation { target: route; property: "t"; from: 1; to: 0; duration: route.closeDuration
+        NumberAnimation { target: route; property: "t"; from: 1; to: 0; duration: Motion.ms(route.closeDuration)
             easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeInCubic }
     }
 }

@@ -28,7 +28,7 @@ T.AbstractButton {
             radius: 10
             color: card.down ? AppTheme.withOpacity("#6C63FF", 0.12)
                    : card.hovered || card.visualFocus ? AppTheme.withOpacity("#6C63FF", 0.06) : "transparent"
-            Behavior on color { ColorAnimation { duration: 200 } }
+            Behavior on color { ColorAnimation { duration: Motion.ms(200) } }
         }
     }
     contentItem: Item {

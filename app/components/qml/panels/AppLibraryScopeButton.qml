@@ -22,7 +22,7 @@ T.AbstractButton {
 
     enabled: handler !== null && handler !== undefined
     opacity: enabled ? 1 : 0.46
-    Behavior on opacity { NumberAnimation { duration: 160 } }
+    Behavior on opacity { NumberAnimation { duration: Motion.ms(160) } }
     leftPadding: compact ? 7 : 11
     rightPadding: leftPadding
     implicitHeight: compact ? 24 : 40

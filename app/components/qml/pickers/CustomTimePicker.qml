@@ -77,7 +77,7 @@ Column {
                 height: 48
                 radius: 20
                 color: Accent.secondary
-                Behavior on y { NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
+                Behavior on y { NumberAnimation { duration: Motion.ms(200); easing.type: Easing.InOutQuad } }
             }
             Repeater {
                 model: [false, true]
@@ -94,7 +94,7 @@ Column {
                         textStyle: AppTextStyles.with(AppTextStyles.labelLarge, { size: 13, weight: 700 })
                         color: picker.model.pm === parent.modelData ? PickerMetrics.textOn(Accent.secondary)
                                                                      : Qt.rgba(1, 1, 1, 0.7)
-                        Behavior on color { ColorAnimation { duration: 200 } }
+                        Behavior on color { ColorAnimation { duration: Motion.ms(200) } }
                     }
                     MouseArea { anchors.fill: parent; onClicked: picker.model.setPm(parent.modelData) }
                 }

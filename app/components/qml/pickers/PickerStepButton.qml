@@ -27,14 +27,14 @@ Item {
         color: !button.stepEnabled ? "transparent"
                : button.pressed ? Qt.rgba(1, 1, 1, 0.13)
                : area.containsMouse ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
-        Behavior on color { ColorAnimation { duration: 120 } }
+        Behavior on color { ColorAnimation { duration: Motion.ms(120) } }
     }
     AppIcon {
         anchors.centerIn: parent
         glyph: button.iconGlyph
         size: 28
         color: button.stepEnabled ? Qt.rgba(1, 1, 1, 0.7) : Qt.rgba(1, 1, 1, 0.2)
-        Behavior on color { ColorAnimation { duration: 120 } }
+        Behavior on color { ColorAnimation { duration: Motion.ms(120) } }
     }
     Timer {
         id: repeat

@@ -31,7 +31,7 @@ Item {
         running: true
         from: 0
         to: 1
-        duration: 260
+        duration: Motion.ms(260)
         easing.type: Easing.BezierSpline
         easing.bezierCurve: Easings.easeOutCubic
     }
@@ -40,7 +40,7 @@ Item {
         target: toast
         property: "t"
         to: 0
-        duration: 180
+        duration: Motion.ms(180)
         easing.type: Easing.BezierSpline
         easing.bezierCurve: Easings.easeOutCubic
     }
