@@ -97,7 +97,7 @@ private slots:
         QVERIFY(!suggestions.contains(u"C=C"_s));
         QVERIFY(!suggestions.contains(u"7alt=C7alt"_s));
         QCOMPARE(suggestions.last(), u"/=C/*"_s);
-        QCOMPARE(suggestions.size(), 3 + 22 + 1);
+        QCOMPARE(suggestions.size(), 3 + 27 + 1);
     }
 
     void modifierToggles()
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(b.noteLabel(u"Bb"_s), u"B"_s);
         QCOMPARE(b.formLabel(u"maj7"_s), u"Δ7"_s);
         QCOMPARE(b.modifierLabel(u"#11"_s), u"♯11"_s);
-        QCOMPARE(b.forms().size(), 23);
+        QCOMPARE(b.forms().size(), 28);
         QCOMPARE(b.forms().first()->id, u"major"_s);
         QCOMPARE(b.groups().size(), 7);
         QCOMPARE(b.groups().first()->id, u"major"_s);

@@ -69,7 +69,7 @@ private slots:
     {
         CatalogRegistry r(u"http://127.0.0.1:1"_s);
         const ChordCatalogSnapshotPtr first = r.snapshot();
-        QCOMPARE(first->catalog.revision(), 1);
+        QCOMPARE(first->catalog.revision(), assetCatalog().revision());
         QCOMPARE(first->etag, std::nullopt);
         await(r.notifier().refresh());
         QCOMPARE(r.container().read(chordCatalogProvider).value().get(), first.get());
@@ -103,20 +103,21 @@ private slots:
 
     void newerRevisionIsPublishedAndCached()
     {
+        const int newer = assetCatalog().revision() + 1;
         FakeService service;
-        service.on(u"GET"_s, u"/chord-catalog"_s, catalogReply(catalogWithRevision(2)));
+        service.on(u"GET"_s, u"/chord-catalog"_s, catalogReply(catalogWithRevision(newer)));
         CatalogRegistry r(service.baseUrl().toString());
         r.snapshot();
         QCOMPARE(service.requests().isEmpty(), true);
         await(r.notifier().refresh());
 
         const ChordCatalogSnapshotPtr now = r.container().read(chordCatalogProvider).value();
-        QCOMPARE(now->catalog.revision(), 2);
+        QCOMPARE(now->catalog.revision(), newer);
         QCOMPARE(now->etag, u"\"r2\""_s);
-        QCOMPARE(r.container().read(chordRenderingProvider).parser()->catalog().revision(), 2);
+        QCOMPARE(r.container().read(chordRenderingProvider).parser()->catalog().revision(), newer);
         const CatalogJson entry =
             CatalogJson::parse(r.registry.preferences->getString(r.cacheKey())->toStdString());
-        QCOMPARE(entry.at("catalog").at("catalog_revision"), CatalogJson(2));
+        QCOMPARE(entry.at("catalog").at("catalog_revision"), CatalogJson(newer));
         QCOMPARE(entry.at("etag"), CatalogJson("\"r2\""));
         QCOMPARE(QString::fromStdString(entry.begin().key()), u"catalog"_s);
 
@@ -124,7 +125,7 @@ private slots:
         CatalogRegistry restarted(service.baseUrl().toString());
         restarted.registry.preferences->setString(restarted.cacheKey(),
                                                   *r.registry.preferences->getString(r.cacheKey()));
-        QCOMPARE(restarted.snapshot()->catalog.revision(), 2);
+        QCOMPARE(restarted.snapshot()->catalog.revision(), newer);
         QCOMPARE(restarted.snapshot()->etag, u"\"r2\""_s);
     }
 

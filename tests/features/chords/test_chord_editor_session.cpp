@@ -82,7 +82,8 @@ private slots:
         QTest::newRow("german chord") << u"la [Hø7/A]"_s << u"la [Bm7b5/A]"_s;
         QTest::newRow("lower-case minor") << u"la [fis]"_s << u"la [fis]"_s;
         QTest::newRow("lower-case minor read") << u"la [f#]"_s << u"la [F#m]"_s;
-        QTest::newRow("several readings kept") << u"la [C9sus]"_s << u"la [C9sus]"_s;
+        QTest::newRow("unread token kept") << u"la [C9sus2]"_s << u"la [C9sus2]"_s;
+        QTest::newRow("preserved spelling") << u"la [C9sus]"_s << u"la [C9sus4]"_s;
         QTest::newRow("section alone kept") << u"[Chorus]\nla"_s << u"[Chorus]\nla"_s;
         QTest::newRow("section after lyrics") << u"la [Chorus]"_s << u"la [Chorus]"_s;
         QTest::newRow("special token kept") << u"[|] la"_s << u"[|] la"_s;
