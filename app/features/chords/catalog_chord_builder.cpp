@@ -1,5 +1,7 @@
 #include "features/chords/catalog_chord_builder.h"
 
+#include "features/chords/catalog_modifier_decomposition.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -69,8 +71,11 @@ QList<CatalogChord> CatalogChordBuilder::displayReadings(const QString &text) co
             noteDisplays.append(&display);
     }
 
+    QList<ModifierSpelling> modifierTokens;
+    for (qsizetype m = 0; m < catalog.modifiers().size(); ++m)
+        modifierTokens.append({m, catalog.modifiers().at(m).displayByStyle.value(m_styleId)});
+
     QList<CatalogChord> readings;
-    QStringList stack;
     for (const CatalogNoteDisplay *root : std::as_const(noteDisplays)) {
         if (!text.startsWith(root->text))
             continue;
@@ -88,9 +93,12 @@ QList<CatalogChord> CatalogChordBuilder::displayReadings(const QString &text) co
                     continue;
                 if (bass && !form.allowSlashBass)
                     continue;
-                QList<QStringList> splits;
-                splitModifiers(body.sliced(suffix.size()), stack, splits);
-                for (const QStringList &split : std::as_const(splits)) {
+                const ModifierDecompositions decompositions =
+                    decomposeModifiers(body.sliced(suffix.size()), modifierTokens);
+                for (const QList<qsizetype> &indexes : decompositions.distinct) {
+                    QStringList split;
+                    for (const qsizetype index : indexes)
+                        split.append(catalog.modifiers().at(index).id);
                     if (!catalog.allowsModifiers(form, split))
                         continue;
                     mergeReading(readings, CatalogChord(root->noteId, form.id,
@@ -100,24 +108,6 @@ QList<CatalogChord> CatalogChordBuilder::displayReadings(const QString &text) co
         }
     }
     return readings;
-}
-
-void CatalogChordBuilder::splitModifiers(QStringView remainder, QStringList &stack,
-                                         QList<QStringList> &splits) const
-{
-    if (remainder.isEmpty()) {
-        splits.append(stack);
-        return;
-    }
-    for (const CatalogModifier &modifier : m_parser.catalog().modifiers()) {
-        // Display tokens are never empty (the catalogue refuses them), so this ends.
-        const QString token = modifier.displayByStyle.value(m_styleId);
-        if (token.isEmpty() || !remainder.startsWith(token))
-            continue;
-        stack.append(modifier.id);
-        splitModifiers(remainder.sliced(token.size()), stack, splits);
-        stack.removeLast();
-    }
 }
 
 QList<CatalogChordSuggestion> CatalogChordBuilder::suggestions(const QString &typed) const

@@ -36,8 +36,6 @@ public:
 
 private:
     QList<CatalogChord> displayReadings(const QString &text) const;
-    void splitModifiers(QStringView remainder, QStringList &stack,
-                        QList<QStringList> &splits) const;
 
     CatalogChordParser m_parser;
     QString m_profileId;

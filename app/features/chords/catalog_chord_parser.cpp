@@ -1,11 +1,11 @@
 #include "features/chords/catalog_chord_parser.h"
 
+#include "features/chords/catalog_modifier_decomposition.h"
 #include "features/chords/catalog_parse_cache.h"
 
 #include <QSet>
 
 #include <algorithm>
-#include <functional>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -22,27 +22,6 @@ bool isRootLetter(QChar c)
 int pitchMod(int value)
 {
     return ((value % 12) + 12) % 12;
-}
-
-using DecompositionVisitor = std::function<void(const QStringList &)>;
-
-// Every way the remainder splits into modifier spellings, depth first.
-void decompose(const CatalogTable<CatalogModifier> &modifiers, QStringView remainder,
-               QStringList &stack, const DecompositionVisitor &visit)
-{
-    if (remainder.isEmpty()) {
-        visit(stack);
-        return;
-    }
-    for (const CatalogModifier &modifier : modifiers) {
-        for (const QString &spelling : modifier.spellings) {
-            if (!remainder.startsWith(spelling))
-                continue;
-            stack.append(modifier.id);
-            decompose(modifiers, remainder.sliced(spelling.size()), stack, visit);
-            stack.removeLast();
-        }
-    }
 }
 
 } // namespace
@@ -120,7 +99,6 @@ CatalogParseResult CatalogChordParser::parseUncached(const QString &token, qsize
     QList<CatalogChord> found;
     QSet<QString> identities;
     bool refusedCombination = false;
-    QStringList stack;
 
     for (const CatalogNoteInput *root : std::as_const(roots)) {
         const QStringView rest = QStringView(text).sliced(root->text.size());
@@ -151,26 +129,30 @@ CatalogParseResult CatalogChordParser::parseUncached(const QString &token, qsize
                 for (const CatalogFormSpelling &spelling : spellingsByForm.at(f)) {
                     if (!chordPart.startsWith(spelling.text))
                         continue;
-                    decompose(m_catalog.modifiers(), chordPart.sliced(spelling.text.size()), stack,
-                              [&](const QStringList &modifierIds) {
-                                  if (!m_catalog.allowsModifiers(meant, modifierIds)) {
-                                      refusedCombination = true;
-                                      return;
-                                  }
-                                  const QStringList ordered =
-                                      m_catalog.orderedModifiers(modifierIds);
-                                  for (const std::optional<QString> &bass : basses) {
-                                      CatalogChord chord(root->noteId, meant.id, ordered, bass,
-                                                         spelling.preserveSpelling
-                                                             ? std::optional(spelling.text)
-                                                             : std::nullopt);
-                                      const QString identity = chord.identity();
-                                      if (identities.contains(identity))
-                                          continue;
-                                      identities.insert(identity);
-                                      found.append(chord);
-                                  }
-                              });
+                    const ModifierDecompositions decompositions = decomposeModifiers(
+                        chordPart.sliced(spelling.text.size()), m_catalog.modifierSpellings());
+                    refusedCombination = refusedCombination || decompositions.repeatsModifier;
+                    for (const QList<qsizetype> &indexes : decompositions.distinct) {
+                        QStringList modifierIds;
+                        for (const qsizetype index : indexes)
+                            modifierIds.append(m_catalog.modifiers().at(index).id);
+                        if (!m_catalog.allowsModifiers(meant, modifierIds)) {
+                            refusedCombination = true;
+                            continue;
+                        }
+                        const QStringList ordered = m_catalog.orderedModifiers(modifierIds);
+                        for (const std::optional<QString> &bass : std::as_const(basses)) {
+                            CatalogChord chord(root->noteId, meant.id, ordered, bass,
+                                               spelling.preserveSpelling
+                                                   ? std::optional(spelling.text)
+                                                   : std::nullopt);
+                            const QString identity = chord.identity();
+                            if (identities.contains(identity))
+                                continue;
+                            identities.insert(identity);
+                            found.append(chord);
+                        }
+                    }
                 }
             }
         }
@@ -200,7 +182,9 @@ CatalogParseResult CatalogChordParser::noReading(const QString &text, qsizetype 
                                                  bool lowercaseMinor, bool refusedCombination) const
 {
     const CatalogProfile &profile = m_catalog.profiles().at(profileIndex);
-    for (qsizetype i = 1; i < text.size(); ++i) {
+    // Longer leading parts cannot read, which keeps a token full of "/" linear.
+    const qsizetype longest = std::min(text.size(), m_catalog.longestReading(profileIndex) + 1);
+    for (qsizetype i = 1; i < longest; ++i) {
         if (text.at(i) != u'/')
             continue;
         if (parseInProfile(text.first(i), profileIndex, lowercaseMinor).chords().isEmpty())

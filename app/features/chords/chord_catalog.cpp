@@ -163,6 +163,16 @@ const QList<QList<CatalogFormSpelling>> &ChordCatalog::formSpellings(qsizetype p
     return d->formSpellings.at(profileIndex);
 }
 
+const QList<ModifierSpelling> &ChordCatalog::modifierSpellings() const
+{
+    return d->modifierSpellings;
+}
+
+qsizetype ChordCatalog::longestReading(qsizetype profileIndex) const
+{
+    return d->longestReading.at(profileIndex);
+}
+
 CatalogParseCache &ChordCatalog::parseCache() const
 {
     return d->parseCache;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/chords/catalog_json.h"
+#include "features/chords/catalog_modifier_decomposition.h"
 #include "features/chords/catalog_records.h"
 #include "features/chords/catalog_table.h"
 
@@ -57,6 +58,10 @@ public:
     // Form spellings of a profile in parser search order (storage suffix,
     // the profile's aliases, then ambiguous aliases), for every form.
     const QList<QList<CatalogFormSpelling>> &formSpellings(qsizetype profileIndex) const;
+    // Every modifier spelling the parser tries, in its search order.
+    const QList<ModifierSpelling> &modifierSpellings() const;
+    // No longer token has a reading in the profile: a reading uses each modifier once.
+    qsizetype longestReading(qsizetype profileIndex) const;
     CatalogParseCache &parseCache() const;
 
     bool isSameAs(const ChordCatalog &other) const { return d == other.d; }

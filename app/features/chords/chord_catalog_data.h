@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/chords/catalog_json.h"
+#include "features/chords/catalog_modifier_decomposition.h"
 #include "features/chords/catalog_parse_cache.h"
 #include "features/chords/catalog_records.h"
 #include "features/chords/catalog_table.h"
@@ -26,6 +27,10 @@ struct ChordCatalogData
     QList<CatalogAmbiguousAlias> ambiguousAliases;
     // Per profile, per form: the spellings the parser tries.
     QList<QList<QList<CatalogFormSpelling>>> formSpellings;
+    // Every modifier spelling, by modifier then spelling.
+    QList<ModifierSpelling> modifierSpellings;
+    // Per profile: the longest token that can have a reading.
+    QList<qsizetype> longestReading;
     mutable CatalogParseCache parseCache;
 };
 

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -625,6 +626,28 @@ private:
                 byForm.append(spellings);
             }
             m_data->formSpellings.append(byForm);
+        }
+
+        qsizetype modifiersLength = 0;
+        for (qsizetype m = 0; m < m_data->modifiers.size(); ++m) {
+            qsizetype longest = 0;
+            for (const QString &spelling : m_data->modifiers.at(m).spellings) {
+                m_data->modifierSpellings.append({m, spelling});
+                longest = std::max(longest, spelling.size());
+            }
+            modifiersLength += longest;
+        }
+        for (qsizetype p = 0; p < m_data->profiles.size(); ++p) {
+            qsizetype root = 0;
+            for (const CatalogNoteInput &input : m_data->profiles.at(p).noteInputs)
+                root = std::max(root, input.text.size());
+            qsizetype form = 0;
+            for (const QList<CatalogFormSpelling> &spellings : m_data->formSpellings.at(p)) {
+                for (const CatalogFormSpelling &spelling : spellings)
+                    form = std::max(form, spelling.text.size());
+            }
+            // Root, form, each modifier once, "/" and a bass note.
+            m_data->longestReading.append(root + form + modifiersLength + 1 + root);
         }
     }
 

@@ -5,6 +5,8 @@
 #include "features/chords/song_text_layout.h"
 #include "features/chords/song_text_tokens.h"
 
+#include <QHash>
+
 namespace melodeck {
 
 ChordEditorSession::ChordEditorSession(CatalogChordParser parser, QString inputProfileId,
@@ -44,18 +46,23 @@ void ChordEditorSession::updateText(const QString &text)
            m_text.at(oldLength - 1 - suffix) == text.at(newLength - 1 - suffix))
         ++suffix;
 
-    QList<EditorToken> candidates = m_tokens;
     const QList<SongTextToken> tokens = songTextTokens(text);
-    QList<std::optional<EditorToken>> tied(tokens.size());
-
-    const auto take = [&](const auto &matches) -> std::optional<EditorToken> {
-        for (qsizetype i = 0; i < candidates.size(); ++i) {
-            if (matches(candidates.at(i)))
-                return candidates.takeAt(i);
-        }
-        return std::nullopt;
+    // Each old token keeps its storage text for at most one new token; the lookups by
+    // offset and by text keep this linear in the number of tokens.
+    QList<bool> taken(m_tokens.size(), false);
+    QHash<qsizetype, qsizetype> byOffset;
+    QHash<QString, QList<qsizetype>> byDisplay;
+    for (qsizetype i = 0; i < m_tokens.size(); ++i) {
+        byOffset.insert(m_tokens.at(i).offset, i);
+        byDisplay[m_tokens.at(i).display].append(i);
+    }
+    QHash<QString, qsizetype> nextByDisplay;
+    const auto takeIndex = [&](qsizetype index) -> std::optional<EditorToken> {
+        taken[index] = true;
+        return m_tokens.at(index);
     };
 
+    QList<std::optional<EditorToken>> tied(tokens.size());
     for (qsizetype i = 0; i < tokens.size(); ++i) {
         const SongTextToken &token = tokens.at(i);
         std::optional<qsizetype> oldOffset;
@@ -63,11 +70,11 @@ void ChordEditorSession::updateText(const QString &text)
             oldOffset = token.start;
         else if (token.start >= newLength - suffix)
             oldOffset = token.start + oldLength - newLength;
-        if (oldOffset) {
-            tied[i] = take([&](const EditorToken &candidate) {
-                return candidate.offset == *oldOffset && candidate.display == token.text;
-            });
-        }
+        if (!oldOffset)
+            continue;
+        const qsizetype index = byOffset.value(*oldOffset, -1);
+        if (index >= 0 && !taken.at(index) && m_tokens.at(index).display == token.text)
+            tied[i] = takeIndex(index);
     }
 
     QList<EditorToken> updated;
@@ -75,8 +82,13 @@ void ChordEditorSession::updateText(const QString &text)
         const SongTextToken &token = tokens.at(i);
         std::optional<EditorToken> source = tied.at(i);
         if (!source) {
-            source =
-                take([&](const EditorToken &candidate) { return candidate.display == token.text; });
+            const QString display = token.text.toString();
+            const QList<qsizetype> sameText = byDisplay.value(display);
+            qsizetype &next = nextByDisplay[display];
+            while (next < sameText.size() && taken.at(sameText.at(next)))
+                ++next;
+            if (next < sameText.size())
+                source = takeIndex(sameText.at(next));
         }
         updated.append({token.start, token.text.toString(),
                         source ? source->storage : std::optional<QString>()});

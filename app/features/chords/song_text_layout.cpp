@@ -4,12 +4,16 @@ namespace melodeck {
 
 bool standsAloneOnLine(QStringView text, qsizetype start, qsizetype end)
 {
-    const qsizetype lineStart = start == 0 ? 0 : text.lastIndexOf(u'\n', start - 1) + 1;
-    qsizetype lineEnd = text.indexOf(u'\n', end);
-    if (lineEnd < 0)
-        lineEnd = text.size();
-    return text.sliced(lineStart, start - lineStart).trimmed().isEmpty() &&
-           text.sliced(end, lineEnd - end).trimmed().isEmpty();
+    // Stops at the first other character, so a line full of tokens stays linear.
+    for (qsizetype i = start - 1; i >= 0 && text.at(i) != u'\n'; --i) {
+        if (!text.at(i).isSpace())
+            return false;
+    }
+    for (qsizetype i = end; i < text.size() && text.at(i) != u'\n'; ++i) {
+        if (!text.at(i).isSpace())
+            return false;
+    }
+    return true;
 }
 
 } // namespace melodeck

@@ -3,8 +3,6 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
@@ -15,6 +13,8 @@ const QStringList sharpNames{u"C"_s,  u"C♯"_s, u"D"_s,  u"D♯"_s, u"E"_s,  u"
                              u"F♯"_s, u"G"_s,  u"G♯"_s, u"A"_s,  u"A♯"_s, u"B"_s};
 const QStringList flatNames{u"C"_s,  u"D♭"_s, u"D"_s,  u"E♭"_s, u"E"_s,  u"F"_s,
                             u"G♭"_s, u"G"_s,  u"A♭"_s, u"A"_s,  u"B♭"_s, u"B"_s};
+
+constexpr qint64 maxOctave = 1000000;
 
 int letterValue(QChar letter)
 {
@@ -54,10 +54,18 @@ std::optional<QString> ToneRangeTransposer::transpose(const std::optional<QStrin
     const QString accidental = match.captured(2);
     const bool sharp = accidental == u"#" || accidental == u"♯";
     const bool flat = accidental == u"b" || accidental == u"♭";
-    const int octave = match.captured(3).toInt();
-    const int absolute = steps + letterValue(letter) + (sharp ? 1 : flat ? -1 : 0) + octave * 12;
-    const int newOctave = int(std::floor(absolute / 12.0));
-    const int pitchClass = absolute - newOctave * 12;
+    bool readable = false;
+    const qint64 octave = match.captured(3).toLongLong(&readable);
+    // No voice sings there; an octave this far out is not a tone but a typo.
+    if (!readable || octave < -maxOctave || octave > maxOctave)
+        return trimmed;
+    const qint64 absolute = qint64(steps) + letterValue(letter) +
+                            (sharp  ? 1
+                             : flat ? -1
+                                    : 0) +
+                            octave * 12;
+    const qint64 pitchClass = ((absolute % 12) + 12) % 12;
+    const qint64 newOctave = (absolute - pitchClass) / 12;
     const bool useFlats = preferFlats.value_or(flat);
     return (useFlats ? flatNames : sharpNames).at(pitchClass) + QString::number(newOctave);
 }

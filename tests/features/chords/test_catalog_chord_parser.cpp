@@ -1,5 +1,8 @@
 #include "chord_test_catalog.h"
 
+#include "features/chords/catalog_chord_builder.h"
+
+#include <QThread>
 #include <QtTest>
 
 #include <stdexcept>
@@ -182,6 +185,81 @@ private slots:
         QCOMPARE(parser.unresolvedCandidates(u"h7"_s), QStringList{u"Bm7"_s});
         QCOMPARE(parser.unresolvedCandidates(u"c"_s), QStringList({u"C"_s, u"Cm"_s}));
         QCOMPARE(parser.unresolvedCandidates(u"c2"_s), QStringList({u"Csus2"_s, u"Cadd9"_s}));
+    }
+
+    // Tokens a careless paste or a hostile document can hold; each must end quickly and
+    // on a small stack (1 MiB, as on the main thread on Windows).
+    void hostileTokens_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("many slashes, no reading")
+            << u"C"_s + u"x/"_s.repeated(2000) << QStringList() << u"UNKNOWN_CHORD"_s;
+        QTest::newRow("chord, then many slashes")
+            << u"C"_s + u"/x"_s.repeated(2000) << QStringList() << u"INVALID_BASS"_s;
+        QTest::newRow("long alteration chain") << u"C7"_s + u"b9"_s.repeated(10000) << QStringList()
+                                               << u"INVALID_ALTERATION_COMBINATION"_s;
+        QTest::newRow("long chain that does not end")
+            << u"C7"_s + u"b9"_s.repeated(10000) + u"x"_s << QStringList() << u"UNKNOWN_CHORD"_s;
+        QTest::newRow("slash form over a bass")
+            << u"C6/9/E"_s << QStringList{u"C|69||E"_s} << QString();
+    }
+
+    void hostileTokens()
+    {
+        QFETCH(QString, token);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, code);
+        const CatalogChordParser parser(ChordCatalog::fromJson(assetDocument()));
+        const CatalogChordBuilder builder(parser, u"standard"_s, u"shorthand"_s);
+        CatalogParseResult parsed;
+        CatalogParseResult input;
+        QThread *worker = QThread::create([&] {
+            parsed = parser.parse(token);
+            input = builder.parseInput(token);
+        });
+        worker->setStackSize(1024 * 1024);
+        worker->start();
+        QVERIFY(worker->wait(20000));
+        delete worker;
+        QCOMPARE(identities(parsed), expected);
+        QCOMPARE(parsed.code().value_or(QString()), code);
+        QCOMPARE(identities(input), expected);
+    }
+
+    // Two spellings of one modifier where one starts the other: the service may send
+    // such a catalogue, and a run of them splits in exponentially many ways.
+    void overlappingModifierSpellings_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("short spelling") << u"C7x"_s << QStringList{u"C|7|b9|null"_s} << QString();
+        QTest::newRow("long spelling, not the short one twice")
+            << u"C7xx"_s << QStringList{u"C|7|b9|null"_s} << QString();
+        QTest::newRow("with another modifier")
+            << u"C7xx#9"_s << QStringList{u"C|7|b9,#9|null"_s} << QString();
+        QTest::newRow("long run") << u"C7"_s + u"x"_s.repeated(80) << QStringList()
+                                  << u"INVALID_ALTERATION_COMBINATION"_s;
+    }
+
+    void overlappingModifierSpellings()
+    {
+        QFETCH(QString, token);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, code);
+        CatalogJson document = assetDocument();
+        for (CatalogJson &modifier : document["modifiers"]) {
+            if (modifier["id"] == "b9") {
+                modifier["input_aliases"].push_back("x");
+                modifier["input_aliases"].push_back("xx");
+            }
+        }
+        const CatalogChordParser parser(ChordCatalog::fromJson(document));
+        const CatalogParseResult result = parser.parse(token);
+        QCOMPARE(identities(result), expected);
+        QCOMPARE(result.code().value_or(QString()), code);
     }
 
     void cacheReturnsSameReadings()

@@ -175,6 +175,11 @@ private slots:
         QTest::newRow("negative octave") << u"C0"_s << -1 << QString() << u"B-1"_s;
         QTest::newRow("no octave") << u"C"_s << 1 << QString() << u"C"_s;
         QTest::newRow("no steps") << u" C3 "_s << 0 << QString() << u"C3"_s;
+        QTest::newRow("octave beyond any voice")
+            << u"C200000000"_s << 1 << QString() << u"C200000000"_s;
+        QTest::newRow("octave beyond 64 bits")
+            << u"C-99999999999999999999"_s << 1 << QString() << u"C-99999999999999999999"_s;
+        QTest::newRow("large step count") << u"C4"_s << 2147483647 << QString() << u"G178956974"_s;
     }
 
     void toneRange()
