@@ -9,7 +9,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-tools-dev
   qt6-websockets-dev qt6-httpserver-dev qt6-pdf-dev qt6-multimedia-dev qt6-svg-dev
-  qt6-charts-dev qt6-qpa-plugins qt6-l10n-tools
+  qt6-charts-dev qt6-qpa-plugins qt6-l10n-tools libqt6sql6-sqlite
   qml6-module-qtqml qml6-module-qtqml-models
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript

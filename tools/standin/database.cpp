@@ -1,0 +1,195 @@
+#include "database.h"
+
+#include <QSqlError>
+#include <QUuid>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck::standin {
+
+namespace {
+
+const char *const schema[] = {
+    "CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS users (id INTEGER PRIMARY KEY, email TEXT NOT NULL UNIQUE,"
+    " first_name TEXT, last_name TEXT, language_code TEXT NOT NULL DEFAULT 'en',"
+    " profile_photo_url TEXT, app_settings TEXT, admin INTEGER NOT NULL DEFAULT 0,"
+    " created_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS otp_codes (email TEXT PRIMARY KEY, code TEXT NOT NULL,"
+    " expires_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS sessions (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL,"
+    " access_token TEXT NOT NULL UNIQUE, access_expires_at TEXT NOT NULL,"
+    " refresh_token TEXT NOT NULL UNIQUE, revoked INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS organizations (id INTEGER PRIMARY KEY, name TEXT NOT NULL,"
+    " owner_id INTEGER NOT NULL, organization_type TEXT NOT NULL, image_url TEXT,"
+    " created_at TEXT NOT NULL, updated_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS members (id INTEGER PRIMARY KEY, organization_id INTEGER NOT NULL,"
+    " user_id INTEGER NOT NULL, status TEXT NOT NULL, role TEXT NOT NULL, joined_at TEXT,"
+    " can_edit_organization INTEGER NOT NULL DEFAULT 0, can_edit_songs INTEGER NOT NULL DEFAULT 0,"
+    " can_edit_songbooks INTEGER NOT NULL DEFAULT 0, can_edit_setlists INTEGER NOT NULL DEFAULT 0,"
+    " can_invite_members INTEGER NOT NULL DEFAULT 0,"
+    " can_copy_out_of_organization INTEGER NOT NULL DEFAULT 0,"
+    " UNIQUE (organization_id, user_id))",
+    "CREATE TABLE IF NOT EXISTS background_images (id INTEGER PRIMARY KEY,"
+    " organization_id INTEGER NOT NULL, name TEXT NOT NULL, extension TEXT, content_type TEXT,"
+    " size_bytes INTEGER, image_id INTEGER NOT NULL, uploaded_by_user_id INTEGER,"
+    " created_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS images (id INTEGER PRIMARY KEY, content_type TEXT NOT NULL,"
+    " bytes BLOB NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS songs (id INTEGER PRIMARY KEY, title TEXT NOT NULL,"
+    " alternative_title TEXT, content TEXT NOT NULL, artist TEXT, tempo_bpm INTEGER,"
+    " time_signature TEXT, description TEXT, note TEXT, original_key TEXT, tone_range_low TEXT,"
+    " tone_range_high TEXT, audio_url TEXT, user_id INTEGER NOT NULL, organization_id INTEGER,"
+    " original_song_id INTEGER, tags TEXT NOT NULL DEFAULT '[]', is_favorite INTEGER NOT NULL"
+    " DEFAULT 0, version INTEGER NOT NULL DEFAULT 1, chord_validation TEXT, created_at TEXT NOT"
+    " NULL, updated_at TEXT NOT NULL, deleted_at TEXT)",
+    "CREATE INDEX IF NOT EXISTS songs_by_owner ON songs (organization_id, user_id, deleted_at)",
+    "CREATE INDEX IF NOT EXISTS songs_by_title ON songs (title COLLATE NOCASE)",
+    "CREATE TABLE IF NOT EXISTS song_opens (song_id INTEGER NOT NULL, user_id INTEGER NOT NULL,"
+    " opened_at TEXT NOT NULL, PRIMARY KEY (song_id, user_id))",
+    "CREATE TABLE IF NOT EXISTS song_settings (song_id INTEGER NOT NULL, user_id INTEGER NOT NULL,"
+    " settings TEXT NOT NULL, updated_at TEXT NOT NULL, PRIMARY KEY (song_id, user_id))",
+    "CREATE TABLE IF NOT EXISTS songbooks (id INTEGER PRIMARY KEY, name TEXT NOT NULL,"
+    " cover_color TEXT, cover_icon TEXT, cover_image_url TEXT, user_id INTEGER NOT NULL,"
+    " organization_id INTEGER, created_at TEXT NOT NULL, updated_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS songbook_songs (id INTEGER PRIMARY KEY,"
+    " songbook_id INTEGER NOT NULL, song_id INTEGER NOT NULL, order_index INTEGER NOT NULL,"
+    " added_at TEXT NOT NULL, UNIQUE (songbook_id, song_id))",
+    "CREATE INDEX IF NOT EXISTS songbook_songs_by_song ON songbook_songs (song_id)",
+};
+
+[[noreturn]] void fail(const QSqlQuery &query, const QString &sql)
+{
+    throw std::runtime_error(
+        (u"SQL failed: "_s + query.lastError().text() + u" in "_s + sql).toStdString());
+}
+
+} // namespace
+
+Database::Database(const QString &path)
+    : m_connection(u"standin-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+    m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connection);
+    m_db.setDatabaseName(path);
+    if (!m_db.open())
+        throw std::runtime_error(
+            (u"Cannot open "_s + path + u": "_s + m_db.lastError().text()).toStdString());
+    run(u"PRAGMA journal_mode = WAL"_s);
+    run(u"PRAGMA synchronous = NORMAL"_s);
+    createSchema();
+}
+
+Database::~Database()
+{
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+void Database::createSchema()
+{
+    for (const char *statement : schema)
+        run(QString::fromLatin1(statement));
+}
+
+QSqlQuery Database::run(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        fail(query, sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        fail(query, sql);
+    return query;
+}
+
+std::optional<QSqlRecord> Database::one(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query = run(sql, values);
+    if (!query.next())
+        return std::nullopt;
+    return query.record();
+}
+
+QList<QSqlRecord> Database::all(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query = run(sql, values);
+    QList<QSqlRecord> rows;
+    while (query.next())
+        rows.append(query.record());
+    return rows;
+}
+
+qint64 Database::insert(const QString &sql, const QVariantList &values)
+{
+    return run(sql, values).lastInsertId().toLongLong();
+}
+
+qint64 Database::count(const QString &sql, const QVariantList &values)
+{
+    const auto row = one(sql, values);
+    return row ? row->value(0).toLongLong() : 0;
+}
+
+std::optional<QString> Database::meta(const QString &key)
+{
+    const auto row = one(u"SELECT value FROM meta WHERE key = ?"_s, {key});
+    if (!row)
+        return std::nullopt;
+    return row->value(0).toString();
+}
+
+void Database::setMeta(const QString &key, const QString &value)
+{
+    run(u"INSERT INTO meta (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value ="
+        " excluded.value"_s,
+        {key, value});
+}
+
+void Database::begin()
+{
+    if (m_depth++ == 0 && !m_db.transaction())
+        throw std::runtime_error("Cannot start a transaction");
+}
+
+void Database::commit()
+{
+    if (--m_depth == 0 && !m_db.commit())
+        throw std::runtime_error("Cannot commit");
+}
+
+void Database::rollback()
+{
+    if (--m_depth == 0)
+        m_db.rollback();
+}
+
+Json textOrNull(const QVariant &value)
+{
+    if (value.isNull())
+        return nullptr;
+    return value.toString().toStdString();
+}
+
+Json intOrNull(const QVariant &value)
+{
+    if (value.isNull())
+        return nullptr;
+    return value.toLongLong();
+}
+
+QVariant nullable(const std::optional<QString> &text)
+{
+    return text ? QVariant(*text) : QVariant(QMetaType::fromType<QString>());
+}
+
+QVariant nullable(const std::optional<qint64> &number)
+{
+    return number ? QVariant(*number) : QVariant(QMetaType::fromType<qint64>());
+}
+
+} // namespace melodeck::standin

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "http_exchange.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace melodeck::standin {
+
+// What a request must carry before its handler runs.
+enum class Access {
+    Open,    // nothing: the chord catalogue and images, fetched without the client's headers
+    Device,  // the device-id header: sign-in
+    Session, // device-id and a valid token
+};
+
+// One matched request: the ids of its path, the signed-in user and the parsed body.
+class RouteContext
+{
+public:
+    RouteContext(const HttpRequest &request, QList<qint64> ids, qint64 userId)
+        : m_request(request), m_ids(std::move(ids)), m_userId(userId)
+    {
+    }
+
+    const HttpRequest &request() const { return m_request; }
+    qint64 id(qsizetype index = 0) const { return m_ids.at(index); }
+    qint64 userId() const { return m_userId; }
+    // The JSON body; an empty body reads as an empty object, malformed JSON is a 400.
+    const Json &body();
+
+private:
+    const HttpRequest &m_request;
+    QList<qint64> m_ids;
+    qint64 m_userId = 0;
+    std::optional<Json> m_body;
+};
+
+using RouteHandler = std::function<HttpReply(RouteContext &)>;
+// The user id of a token, or an ApiError with status 401.
+using Authenticator = std::function<qint64(const QString &token)>;
+
+// Paths are literal segments and "{id}" segments, which take decimal ids only.
+class Router
+{
+public:
+    explicit Router(Authenticator authenticate) : m_authenticate(std::move(authenticate)) {}
+
+    void add(const QString &method, const QString &pattern, Access access, RouteHandler handler);
+    // Never throws: every refusal and failure becomes a reply with the service's error body.
+    HttpReply dispatch(const HttpRequest &request) const;
+
+private:
+    struct Route
+    {
+        QString method;
+        QStringList segments;
+        Access access;
+        RouteHandler handler;
+    };
+    static std::optional<QList<qint64>> match(const Route &route, const QStringList &segments);
+    HttpReply run(const Route &route, const HttpRequest &request, QList<qint64> ids) const;
+
+    Authenticator m_authenticate;
+    QList<Route> m_routes;
+};
+
+} // namespace melodeck::standin

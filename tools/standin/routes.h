@@ -1,0 +1,22 @@
+#pragma once
+
+#include "router.h"
+#include "service_state.h"
+#include "sessions.h"
+
+namespace melodeck::standin {
+
+// One function per endpoint group.
+void addAuthRoutes(Router &router, ServiceState &state, Sessions &sessions);
+void addUserRoutes(Router &router, ServiceState &state, Sessions &sessions);
+void addMediaRoutes(Router &router, ServiceState &state);
+void addOrganizationRoutes(Router &router, ServiceState &state);
+void addSongRoutes(Router &router, ServiceState &state);
+void addSongSettingsRoutes(Router &router, ServiceState &state);
+void addSongbookRoutes(Router &router, ServiceState &state);
+
+// Stores an uploaded image part and returns its address; a 422 FILE_INVALID_TYPE for
+// anything but an image.
+QString storeImage(ServiceState &state, const struct FormPart &part);
+
+} // namespace melodeck::standin

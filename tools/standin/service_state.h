@@ -1,0 +1,38 @@
+#pragma once
+
+#include "database.h"
+#include "standin_options.h"
+
+#include "features/chords/chord_document_validator.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+namespace melodeck::standin {
+
+// What every endpoint group shares: the state file, the options, the clock and the chord
+// checks of the catalogue the stand-in serves.
+struct ServiceState
+{
+    Database &db;
+    const StandinOptions &options;
+    ChordDocumentValidator validator;
+    QByteArray catalogText;
+    int catalogRevision = 0;
+    // http://127.0.0.1:<port>, for the addresses of stored images.
+    QString baseUrl;
+    // Lines for the person at the console (the sign-in code).
+    std::function<void(const QString &)> say;
+
+    QDateTime now() const { return options.now(); }
+    QString nowText() const { return isoText(now()); }
+    static QString isoText(const QDateTime &time)
+    {
+        return time.toUTC().toString(Qt::ISODateWithMs);
+    }
+};
+
+} // namespace melodeck::standin

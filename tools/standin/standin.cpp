@@ -1,0 +1,198 @@
+#include "standin.h"
+
+#include "api_error.h"
+#include "routes.h"
+#include "seed.h"
+
+#include "features/chords/chord_catalog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTcpSocket>
+#include <QTextStream>
+#include <QTimer>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck::standin {
+
+namespace {
+
+QString methodName(QHttpServerRequest::Method method)
+{
+    switch (method) {
+    case QHttpServerRequest::Method::Get:
+        return u"GET"_s;
+    case QHttpServerRequest::Method::Put:
+        return u"PUT"_s;
+    case QHttpServerRequest::Method::Delete:
+        return u"DELETE"_s;
+    case QHttpServerRequest::Method::Post:
+        return u"POST"_s;
+    case QHttpServerRequest::Method::Head:
+        return u"HEAD"_s;
+    case QHttpServerRequest::Method::Options:
+        return u"OPTIONS"_s;
+    case QHttpServerRequest::Method::Patch:
+        return u"PATCH"_s;
+    default:
+        return u"OTHER"_s;
+    }
+}
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 304:
+        return "Not Modified";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 409:
+        return "Conflict";
+    case 410:
+        return "Gone";
+    case 413:
+        return "Payload Too Large";
+    case 422:
+        return "Unprocessable Entity";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return status >= 500 ? "Server Error" : "Status";
+    }
+}
+
+QString defaultDataDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + u"/standin"_s;
+}
+
+void say(const QString &line)
+{
+    QTextStream out(stdout);
+    out << line << Qt::endl;
+}
+
+} // namespace
+
+Standin::Standin(StandinOptions options, QObject *parent)
+    : QObject(parent), m_options(std::move(options))
+{
+    const QString folder = m_options.dataDir.isEmpty() ? defaultDataDir() : m_options.dataDir;
+    if (!QDir().mkpath(folder))
+        throw std::runtime_error((u"Cannot create "_s + folder).toStdString());
+    m_databasePath = QDir(folder).filePath(u"standin.sqlite"_s);
+    if (m_options.reset) {
+        for (const QString &suffix : {u""_s, u"-wal"_s, u"-shm"_s})
+            QFile::remove(m_databasePath + suffix);
+    }
+    m_db = std::make_unique<Database>(m_databasePath);
+
+    QFile catalogFile(u":/assets/chords/catalog.json"_s);
+    if (!catalogFile.open(QIODevice::ReadOnly))
+        throw std::runtime_error("The built-in chord catalogue is missing");
+    const QByteArray catalogText = catalogFile.readAll();
+    const ChordCatalog catalog = ChordCatalog::decode(catalogText);
+    m_state.reset(new ServiceState{*m_db, m_options,
+                                   ChordDocumentValidator(CatalogChordParser(catalog)),
+                                   catalogText.trimmed(), catalog.revision(), QString(), say});
+    m_sessions = std::make_unique<Sessions>(*m_state);
+    m_router = std::make_unique<Router>(
+        [this](const QString &token) { return m_sessions->authenticate(token); });
+    addAuthRoutes(*m_router, *m_state, *m_sessions);
+    addUserRoutes(*m_router, *m_state, *m_sessions);
+    addMediaRoutes(*m_router, *m_state);
+    addOrganizationRoutes(*m_router, *m_state);
+    addSongSettingsRoutes(*m_router, *m_state);
+    addSongRoutes(*m_router, *m_state);
+    addSongbookRoutes(*m_router, *m_state);
+
+    seedFixtures(*m_state, u":/standin/fixtures/library.json"_s);
+    generateSongs(*m_state, m_options.songs);
+
+    m_server.setMissingHandler(
+        [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+            handle(request, std::move(responder));
+        });
+}
+
+Standin::~Standin() = default;
+
+bool Standin::listen()
+{
+    m_port = m_server.listen(QHostAddress::LocalHost, m_options.port);
+    m_state->baseUrl = baseUrl();
+    m_started.start();
+    return m_port != 0;
+}
+
+QString Standin::baseUrl() const
+{
+    return u"http://127.0.0.1:%1"_s.arg(m_port);
+}
+
+void Standin::handle(const QHttpServerRequest &request, QHttpServerResponder &&responder)
+{
+    // Answers go straight to a guarded socket, so that a delayed answer to a client that
+    // went away is dropped instead of written to a deleted socket.
+    QPointer<QTcpSocket> socket = responder.socket();
+    if (m_options.offlineAfter && m_started.elapsed() >= m_options.offlineAfter->count()) {
+        socket->abort();
+        return;
+    }
+    HttpReply reply;
+    if (m_options.failRate > 0.0 &&
+        QRandomGenerator::global()->generateDouble() < m_options.failRate) {
+        reply = HttpReply::json(
+            503, ApiError(503, u"INTERNAL_SERVER_ERROR"_s, u"A failure injected by --fail-rate"_s)
+                     .body());
+    } else {
+        const HttpRequest exchange{methodName(request.method()), request.url().path(),
+                                   request.query(), request.headers(), request.body()};
+        reply = m_router->dispatch(exchange);
+    }
+    if (m_options.latency.count() == 0) {
+        answer(socket, reply);
+        return;
+    }
+    QTimer::singleShot(m_options.latency, this, [this, socket, reply] {
+        if (socket)
+            answer(socket, reply);
+    });
+}
+
+void Standin::answer(QTcpSocket *socket, const HttpReply &reply)
+{
+    if (socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    QByteArray message =
+        "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
+    if (!reply.contentType.isEmpty() && reply.status != 304)
+        message += "Content-Type: " + reply.contentType + "\r\n";
+    for (const auto &[name, value] : reply.headers)
+        message += name + ": " + value + "\r\n";
+    message += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n";
+    message += reply.body;
+    socket->write(message);
+}
+
+} // namespace melodeck::standin

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "database.h"
+#include "router.h"
+#include "service_state.h"
+#include "sessions.h"
+#include "standin_options.h"
+
+#include <QElapsedTimer>
+#include <QHttpServer>
+#include <QObject>
+
+#include <memory>
+
+class QTcpSocket;
+
+namespace melodeck::standin {
+
+// The local stand-in of the service: an HTTP server on 127.0.0.1 answering the client's
+// requests from an SQLite state file, seeded from the fixtures on first start.
+class Standin : public QObject
+{
+public:
+    // Throws when the state file or the built-in chord catalogue cannot be opened.
+    explicit Standin(StandinOptions options, QObject *parent = nullptr);
+    ~Standin() override;
+
+    // False when the port is taken.
+    bool listen();
+    quint16 port() const { return m_port; }
+    QString baseUrl() const;
+    QString databasePath() const { return m_databasePath; }
+
+private:
+    void handle(const QHttpServerRequest &request, QHttpServerResponder &&responder);
+    void answer(QTcpSocket *socket, const HttpReply &reply);
+
+    StandinOptions m_options;
+    QString m_databasePath;
+    std::unique_ptr<Database> m_db;
+    std::unique_ptr<ServiceState> m_state;
+    std::unique_ptr<Sessions> m_sessions;
+    std::unique_ptr<Router> m_router;
+    QHttpServer m_server;
+    QElapsedTimer m_started;
+    quint16 m_port = 0;
+};
+
+} // namespace melodeck::standin

@@ -1,0 +1,85 @@
+#include "standin_options.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck::standin {
+
+std::optional<std::chrono::milliseconds> parseDuration(const QString &text)
+{
+    static const QRegularExpression pattern(u"^(\\d{1,9})(ms|s|m|h)$"_s);
+    const auto match = pattern.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const qint64 amount = match.captured(1).toLongLong();
+    const QString unit = match.captured(2);
+    qint64 factor = 1;
+    if (unit == "s"_L1)
+        factor = 1000;
+    else if (unit == "m"_L1)
+        factor = 60'000;
+    else if (unit == "h"_L1)
+        factor = 3'600'000;
+    return std::chrono::milliseconds(amount * factor);
+}
+
+std::variant<StandinOptions, QString> parseOptions(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.addOptions({
+        {u"port"_s, u"Port on 127.0.0.1 (0 picks a free one)."_s, u"port"_s, u"8080"_s},
+        {u"data"_s, u"Folder of the state file."_s, u"folder"_s},
+        {u"fixed-code"_s, u"Sign-in code to accept instead of a random one."_s, u"code"_s},
+        {u"token-lifetime"_s, u"Lifetime of access tokens, e.g. 60s."_s, u"duration"_s, u"1h"_s},
+        {u"songs"_s, u"Generate this many more songs on first start."_s, u"count"_s, u"0"_s},
+        {u"reset"_s, u"Start from a fresh state file."_s},
+        {u"no-catalog"_s, u"Answer 404 for the chord catalogue."_s},
+        {u"latency"_s, u"Delay of every reply, e.g. 800ms."_s, u"duration"_s, u"0ms"_s},
+        {u"fail-rate"_s, u"Share of requests answered with 503 (0 to 1)."_s, u"rate"_s, u"0"_s},
+        {u"offline-after"_s, u"Drop every connection after this time."_s, u"duration"_s},
+    });
+    if (!parser.parse(QStringList{u"melodeck-standin"_s} + arguments))
+        return parser.errorText();
+    if (!parser.positionalArguments().isEmpty())
+        return u"Unexpected argument: "_s + parser.positionalArguments().constFirst();
+
+    StandinOptions options;
+    bool ok = false;
+    const uint port = parser.value(u"port"_s).toUInt(&ok);
+    if (!ok || port > 65535)
+        return u"--port needs a number from 0 to 65535"_s;
+    options.port = static_cast<quint16>(port);
+    options.dataDir = parser.value(u"data"_s);
+    if (parser.isSet(u"fixed-code"_s)) {
+        const QString code = parser.value(u"fixed-code"_s);
+        if (!QRegularExpression(u"^\\d{6}$"_s).match(code).hasMatch())
+            return u"--fixed-code needs six digits"_s;
+        options.fixedCode = code;
+    }
+    const auto lifetime = parseDuration(parser.value(u"token-lifetime"_s));
+    if (!lifetime || lifetime->count() < 1000)
+        return u"--token-lifetime needs a duration of at least 1s, e.g. 60s"_s;
+    options.tokenLifetime = *lifetime;
+    options.songs = parser.value(u"songs"_s).toInt(&ok);
+    if (!ok || options.songs < 0 || options.songs > 1'000'000)
+        return u"--songs needs a number from 0 to 1000000"_s;
+    options.reset = parser.isSet(u"reset"_s);
+    options.serveCatalog = !parser.isSet(u"no-catalog"_s);
+    const auto latency = parseDuration(parser.value(u"latency"_s));
+    if (!latency)
+        return u"--latency needs a duration, e.g. 800ms"_s;
+    options.latency = *latency;
+    options.failRate = parser.value(u"fail-rate"_s).toDouble(&ok);
+    if (!ok || options.failRate < 0.0 || options.failRate > 1.0)
+        return u"--fail-rate needs a number from 0 to 1"_s;
+    if (parser.isSet(u"offline-after"_s)) {
+        options.offlineAfter = parseDuration(parser.value(u"offline-after"_s));
+        if (!options.offlineAfter)
+            return u"--offline-after needs a duration, e.g. 30s"_s;
+    }
+    return options;
+}
+
+} // namespace melodeck::standin

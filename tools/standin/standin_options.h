@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <variant>
+
+namespace melodeck::standin {
+
+struct StandinOptions
+{
+    quint16 port = 8080;
+    // Where the SQLite file lives; created when missing.
+    QString dataDir;
+    std::optional<QString> fixedCode;
+    std::chrono::milliseconds tokenLifetime = std::chrono::hours(1);
+    // Extra generated songs in the personal library of the first user.
+    int songs = 0;
+    bool reset = false;
+    bool serveCatalog = true;
+    std::chrono::milliseconds latency{0};
+    double failRate = 0.0;
+    std::optional<std::chrono::milliseconds> offlineAfter;
+    // Tests move time; the program uses the wall clock.
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
+};
+
+// "800ms", "60s", "2m", "1h"; nothing for anything else.
+std::optional<std::chrono::milliseconds> parseDuration(const QString &text);
+
+// The options of a command line (without the program name), or the text of what is wrong.
+std::variant<StandinOptions, QString> parseOptions(const QStringList &arguments);
+
+} // namespace melodeck::standin
