@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts Melodeck.
+# Sets up, builds and starts Melodeck. With the example's service address and nothing
+# listening there, it starts the local stand-in of the service for the session.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${MELODECK_BUILD_DIR:-$root/build}"
@@ -15,9 +16,33 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; t
   cat >&2 <<MSG
 No display found (neither DISPLAY nor WAYLAND_DISPLAY is set).
 Start Melodeck under a virtual display instead:
-  MELODECK_CONFIG=$config $root/scripts/with_keyring.sh xvfb-run -a -s "-screen 0 1600x1000x24" $build/host/melodeck
+  MELODECK_CONFIG=$config $root/scripts/with_keyring.sh xvfb-run -a -s "-screen 0 1600x1000x24" $root/scripts/run.sh
 MSG
   exit 2
 fi
 export MELODECK_CONFIG="$config"
-exec "$build/host/melodeck" "$@"
+
+api_of() { sed -n 's/^API_BASE_URL=//p' "$1" | tail -n 1 | tr -d '[:space:]'; }
+api="$(api_of "$config")"
+example_api="$(api_of "$root/config/melodeck.env.example")"
+port="${api##*:}"
+answers() { (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; }
+
+if [ "$api" != "$example_api" ] || answers; then
+  exec "$build/host/melodeck" "$@"
+fi
+
+code="$(printf '%06d' $(((RANDOM * 32768 + RANDOM) % 1000000)))"
+"$build/tools/standin/melodeck-standin" --port "$port" --data "$build/standin" \
+  --fixed-code "$code" >"$build/standin.log" 2>&1 &
+standin=$!
+trap 'kill "$standin" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+  answers && break
+  kill -0 "$standin" 2>/dev/null || { cat "$build/standin.log" >&2; exit 1; }
+  sleep 0.1
+done
+echo "Started the local stand-in of the service on $api (log: $build/standin.log); sign in with mara@melodeck.test or any e-mail and the code $code."
+status=0
+"$build/host/melodeck" "$@" || status=$?
+exit "$status"
