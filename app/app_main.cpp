@@ -11,7 +11,14 @@ namespace melodeck {
 int appMain(const QStringList &arguments)
 {
     try {
-        auto runtime = AppRuntime::start(arguments, StartupPaths::defaults());
+        const StartupPaths paths = StartupPaths::defaults();
+        if (AppRuntime::handOverToRunningInstance(arguments, paths)) {
+            // The running instance shows itself; this one leaves as soon as its loop runs.
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                      Qt::QueuedConnection);
+            return 0;
+        }
+        auto runtime = AppRuntime::start(arguments, paths);
         runtime.release()->setParent(QCoreApplication::instance());
         return 0;
     } catch (const std::exception &error) {

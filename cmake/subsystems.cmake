@@ -9,6 +9,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   components
   features/chords
   features/auth
+  shell
   startup
 )
 # A developer working on a few folders can configure just those (and what they use):

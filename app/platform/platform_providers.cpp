@@ -21,6 +21,11 @@ const Provider<std::shared_ptr<Displays>> displaysProvider{
     QStringLiteral("displaysProvider"),
     [](Ref &) -> std::shared_ptr<Displays> { return std::make_shared<QtDisplays>(); }};
 
+const Provider<std::shared_ptr<IncomingLinks>> incomingLinksProvider{
+    QStringLiteral("incomingLinksProvider"), [](Ref &) -> std::shared_ptr<IncomingLinks> {
+        return std::make_shared<ProcessIncomingLinks>();
+    }};
+
 const Provider<std::shared_ptr<WakeLock>> wakeLockProvider{
     QStringLiteral("wakeLockProvider"),
     [](Ref &) -> std::shared_ptr<WakeLock> { return std::make_shared<SystemWakeLock>(); }};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "displays/displays.h"
+#include "incoming_links/incoming_links.h"
 #include "lifecycle/app_lifecycle.h"
 #include "registry/provider.h"
 #include "secure_storage/secure_storage.h"
@@ -17,5 +18,8 @@ extern const Provider<std::shared_ptr<AppLifecycle>> appLifecycleProvider;
 extern const Provider<std::shared_ptr<UrlOpener>> urlOpenerProvider;
 extern const Provider<std::shared_ptr<Displays>> displaysProvider;
 extern const Provider<std::shared_ptr<WakeLock>> wakeLockProvider;
+// Links into the application; the start-up gives it the command line's link and the
+// links that later starts hand over.
+extern const Provider<std::shared_ptr<IncomingLinks>> incomingLinksProvider;
 
 } // namespace melodeck

@@ -10,12 +10,13 @@
 #include "features/auth/presentation/auth_screen_urls.h"
 #include "features/chords/chord_diagram_license.h"
 #include "localization/translator.h"
-#include "theme/app_fonts.h"
-#include "theme/theme_holders.h"
 #include "output_window_arguments.h"
 #include "platform_providers.h"
 #include "preferences/shared_preferences_provider.h"
 #include "registry/qml_holder.h"
+#include "shell/shell_overrides.h"
+#include "theme/app_fonts.h"
+#include "theme/theme_holders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -75,10 +76,22 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
 
     std::unique_ptr<AppRuntime> runtime(new AppRuntime(Mode::Main));
     const AppConfig config = AppConfig::load(paths.configurationFile);
+    // Later starts hand their links to this instance.
+    auto links =
+        std::make_shared<ProcessIncomingLinks>(ProcessIncomingLinks::linkFromArguments(arguments));
+    runtime->m_singleInstance = std::make_unique<SingleInstance>();
+    runtime->m_singleInstance->listen(SingleInstance::serverName(paths.preferencesFile));
+    QObject::connect(runtime->m_singleInstance.get(), &SingleInstance::linkReceived, links.get(),
+                     &ProcessIncomingLinks::deliver);
+    QObject::connect(runtime->m_singleInstance.get(), &SingleInstance::activationRequested,
+                     runtime.get(), &AppRuntime::bringWindowForward);
     AppPaths::init();
     runtime->m_preferences = PreferencesStore::open(paths.preferencesFile);
     Translator::instance().attachPreferences(runtime->m_preferences.get());
     std::vector<Override> overrides = authProviderOverrides();
+    for (Override &override : shellProviderOverrides())
+        overrides.push_back(std::move(override));
+    overrides.push_back(incomingLinksProvider.overrideWithValue(links));
     overrides.push_back(sharedPreferencesProvider.overrideWithValue(runtime->m_preferences.get()));
     overrides.push_back(appConfigProvider.overrideWithValue(config));
     overrides.push_back(
@@ -89,7 +102,31 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     AppRoot::instance()->setStartScreen(authScreenUrl(QStringLiteral("AppStartScreen")));
     runtime->m_app = std::make_unique<MelodeckApp>(*runtime->m_container);
     runtime->startEngine(QStringLiteral("Main"), {});
+    const auto lifecycle = runtime->m_container->read(appLifecycleProvider);
+    if (auto *qtLifecycle = dynamic_cast<QtAppLifecycle *>(lifecycle.get()))
+        qtLifecycle->watchWindow(
+            qobject_cast<QWindow *>(runtime->m_engine->rootObjects().constFirst()));
     return runtime;
+}
+
+bool AppRuntime::handOverToRunningInstance(const QStringList &arguments, const StartupPaths &paths)
+{
+    if (parseOutputWindowArguments(arguments))
+        return false;
+    const auto link = ProcessIncomingLinks::linkFromArguments(arguments);
+    return SingleInstance::forward(SingleInstance::serverName(paths.preferencesFile),
+                                   link.value_or(QUrl()));
+}
+
+void AppRuntime::bringWindowForward()
+{
+    auto *window = m_engine ? qobject_cast<QWindow *>(m_engine->rootObjects().value(0)) : nullptr;
+    if (!window)
+        return;
+    if (window->visibility() == QWindow::Minimized || !window->isVisible())
+        window->showNormal();
+    window->raise();
+    window->requestActivate();
 }
 
 void AppRuntime::startEngine(const QString &rootType, const QVariantMap &properties)

@@ -3,6 +3,7 @@
 #include "melodeck_app.h"
 #include "preferences/preferences_store.h"
 #include "registry/provider_container.h"
+#include "single_instance/single_instance.h"
 
 #include <QQmlApplicationEngine>
 #include <QString>
@@ -40,6 +41,10 @@ public:
     // Runs the start-up sequence; throws StartupError (or the failing step's error).
     static std::unique_ptr<AppRuntime> start(const QStringList &arguments,
                                              const StartupPaths &paths);
+    // A normal start while a main window of this user runs: hands it the start's link and
+    // returns true (the caller then leaves). False for the output window and when no
+    // instance answers.
+    static bool handOverToRunningInstance(const QStringList &arguments, const StartupPaths &paths);
     ~AppRuntime() override;
 
     Mode mode() const { return m_mode; }
@@ -49,12 +54,14 @@ public:
 private:
     explicit AppRuntime(Mode mode) : m_mode(mode) {}
     void startEngine(const QString &rootType, const QVariantMap &properties);
+    void bringWindowForward();
 
     Mode m_mode;
     std::unique_ptr<PreferencesStore> m_preferences;
     std::unique_ptr<ProviderContainer> m_container;
     std::unique_ptr<MelodeckApp> m_app;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<SingleInstance> m_singleInstance;
 };
 
 // Shows why start-up failed; false when not even that window could be shown.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWindow>
 
 namespace melodeck {
 
@@ -20,7 +22,8 @@ Q_SIGNALS:
     void resumed();
 };
 
-// Follows QGuiApplication's application state.
+// Follows QGuiApplication's application state. Desktop platforms report only active and
+// inactive, so hidden comes from the watched main window being minimised or hidden.
 class QtAppLifecycle final : public AppLifecycle
 {
     Q_OBJECT
@@ -28,7 +31,12 @@ public:
     explicit QtAppLifecycle(QObject *parent = nullptr);
     State state() const override { return m_state; }
 
+    void watchWindow(QWindow *window);
+
 private:
+    void update();
+
+    QPointer<QWindow> m_window;
     State m_state;
 };
 

@@ -9,6 +9,10 @@ namespace melodeck {
 const Provider<QUrl> mainScreenUrlProvider{
     u"mainScreenUrlProvider"_s, [](Ref &) { return authScreenUrl(u"PlaceholderMainScreen"_s); }};
 
+const Provider<StartScreenHook> startScreenHookProvider{
+    u"startScreenHookProvider"_s,
+    [](Ref &) -> StartScreenHook { return [](ProviderContainer &) {}; }};
+
 const Provider<SplashRemover> splashRemoverProvider{u"splashRemoverProvider"_s,
                                                     [](Ref &) -> SplashRemover { return [] {}; }};
 

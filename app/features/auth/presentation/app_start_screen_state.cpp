@@ -26,6 +26,11 @@ void AppStartScreenState::componentComplete()
         return;
     m_container->read(rootNavigatorProvider)->setEngine(engine);
     QPointer<AppStartScreenState> self(this);
+    QPointer<ProviderContainer> container = m_container;
+    m_container->scheduler().post([container] {
+        if (container)
+            container->read(startScreenHookProvider)(*container);
+    });
     m_container->scheduler().post([self] {
         if (self)
             self->resolveStartup();

@@ -1,0 +1,679 @@
+#include "components/app_toast_notifier.h"
+#include "core/api_error_message.h"
+#include "features/auth/application/app_text_lookup.h"
+#include "features/auth/application/user_invitations_notifier.h"
+#include "features/auth/application/user_me_notifier.h"
+#include "localization/translator.h"
+#include "shell/main_screen/main_screen_state.h"
+#include "shell/main_screen/organization_data.h"
+#include "shell/main_screen/shell_navigator.h"
+#include "shell/ports/account_port.h"
+#include "shell/ports/chat_screens_port.h"
+#include "shell/ports/import_port.h"
+#include "shell/ports/live_sessions_port.h"
+#include "shell/ports/organization_screens_port.h"
+#include "shell/ports/setlists_port.h"
+#include "shell/ports/song_editor_port.h"
+#include "shell/ports/song_library_port.h"
+#include "shell/ports/song_screens_port.h"
+#include "shell/ports/song_viewer_port.h"
+#include "shell/ports/songbook_screens_port.h"
+
+#include <QCoroSignal>
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+namespace {
+
+using Type = NotificationTapDestination::Type;
+
+QVariant optionalId(std::optional<qint64> id)
+{
+    return id.value_or(-1);
+}
+
+} // namespace
+
+// Notification commands.
+
+void MainScreenState::scheduleNotificationTapCommand(const NotificationTapCommand &command)
+{
+    if (!m_container || command.id == m_lastNotificationCommandId)
+        return;
+    m_lastNotificationCommandId = command.id;
+    QPointer<MainScreenState> self(this);
+    m_container->scheduler().afterFrame([self, command] {
+        if (!self || !self->m_container)
+            return;
+        ProviderContainer &container = *self->m_container;
+        // Only a command the channel still holds is handled: one replaced or cleared (as at
+        // sign-out) meanwhile is dropped.
+        if (!container.read(notificationsPortProvider).consumeTapCommand(container, command.id))
+            return;
+        self->handleNotificationTapCommand(command);
+    });
+}
+
+void MainScreenState::handleNotificationTapCommand(const NotificationTapCommand &command)
+{
+    const NotificationTapDestination &destination = command.destination;
+    const std::optional<qint64> id = destination.id;
+    ProviderContainer &container = *m_container;
+    switch (destination.type) {
+    case Type::Notifications:
+        openNotificationsEntryPoint();
+        return;
+    case Type::Announcements:
+        openAnnouncementFromNotification(id);
+        return;
+    case Type::AnnouncementContent:
+        if (!id)
+            return;
+        container.read(notificationsPortProvider).revealAnnouncement(container, *id);
+        openNotificationsEntryPoint(true);
+        return;
+    case Type::Imports:
+        if (id) {
+            const auto notification =
+                container.read(notificationsPortProvider).notificationForImport(container, *id);
+            if (notification) {
+                openImportAttention(*id, *notification);
+                return;
+            }
+        }
+        openImportsEntryPoint();
+        return;
+    case Type::Account:
+        if (destination.accountSection == u"organizations"_s) {
+            revealMainRoute();
+            openOrganizationsWorkspace();
+        } else if (destination.accountSection.isEmpty()) {
+            openAccountWorkspace();
+        } else {
+            openAnnouncementAccountSection(destination.accountSection);
+        }
+        return;
+    case Type::OrganizationInvitation:
+    case Type::OrganizationMembers:
+        if (!destination.organizationId) {
+            revealMainRoute();
+            openOrganizationsWorkspace();
+            return;
+        }
+        openOrganizationMembersFromNotification(*destination.organizationId, command.id,
+                                                destination.type == Type::OrganizationInvitation);
+        return;
+    case Type::Song:
+        id ? openSongByIdEntryPoint(*id) : openNotificationsEntryPoint();
+        return;
+    case Type::Songs:
+        container.read(songLibraryPortProvider).setOrganizationFilter(container, id);
+        update([](MainScreenFields &f) {
+            ++f.externalSelectionSignal;
+            f.clearDashboardSelections();
+            f.show(MainTab::Songs);
+        });
+        return;
+    case Type::Songbook:
+        id ? openDashboardSongbookById(*id) : openNotificationsEntryPoint();
+        return;
+    case Type::Sets:
+        update([](MainScreenFields &f) {
+            ++f.externalSelectionSignal;
+            f.clearDashboardSelections();
+            f.show(MainTab::Sets);
+        });
+        return;
+    case Type::Setlist:
+        id ? openDashboardSetById(*id) : openNotificationsEntryPoint();
+        return;
+    case Type::LiveSetlist:
+        id ? openLiveSetlistById(*id) : openNotificationsEntryPoint();
+        return;
+    case Type::ConversationChat:
+        openConversationChatEntryPoint(destination);
+        return;
+    }
+}
+
+void MainScreenState::handleChatAttachmentNavigationCommand(const ChatAttachment &attachment)
+{
+    switch (attachment.type) {
+    case ChatAttachment::Type::Song:
+        openSongByIdEntryPoint(attachment.targetId);
+        return;
+    case ChatAttachment::Type::Songbook:
+        openDashboardSongbookById(attachment.targetId);
+        return;
+    case ChatAttachment::Type::Setlist:
+        openDashboardSetById(attachment.targetId);
+        return;
+    }
+}
+
+// Notifications and imports.
+
+void MainScreenState::openNotificationsEntryPoint(bool announcements)
+{
+    if (!m_container)
+        return;
+    const NotificationsPort notifications = m_container->read(notificationsPortProvider);
+    if (announcements) {
+        notifications.showAnnouncementsTab(*m_container);
+        notifications.refreshAnnouncements(*m_container);
+    }
+    if (isPhoneSized())
+        push(notifications.phoneScreen);
+    else
+        openNotificationsWorkspace();
+}
+
+void MainScreenState::openNotificationsWorkspace()
+{
+    if (m_fields.visitedTabs.contains(static_cast<int>(MainTab::Notifications)))
+        hydrateTab(static_cast<int>(MainTab::Notifications));
+    update([](MainScreenFields &f) {
+        f.clearDashboardSelections();
+        f.show(MainTab::Notifications);
+    });
+}
+
+void MainScreenState::openMobileNotificationsScreen()
+{
+    if (m_container)
+        push(m_container->read(notificationsPortProvider).phoneScreen);
+}
+
+void MainScreenState::openImportsEntryPoint()
+{
+    if (!m_container)
+        return;
+    if (isPhoneSized())
+        push(m_container->read(importPortProvider).historyScreen, {{u"importId"_s, -1}});
+    else
+        selectTab(static_cast<int>(MainTab::Import));
+}
+
+void MainScreenState::openImportAttention(qint64 importId, qint64 notificationId)
+{
+    [](QPointer<MainScreenState> self, qint64 importId, qint64 notificationId) -> QCoro::Task<> {
+        ProviderContainer &container = *self->m_container;
+        const ImportPort imports = container.read(importPortProvider);
+        const ImportAttention attention = imports.importAttention(container, importId);
+        if (attention.settled) {
+            imports.settleImportAttention(container, importId, notificationId);
+            self->push(imports.historyScreen, {{u"importId"_s, importId}});
+            co_return;
+        }
+        const QString title = attention.batchName.isEmpty()
+                                  ? Tr::t(u"dashboard.attention_import_title"_s)
+                                  : attention.batchName;
+        if (!self->isPhoneSized()) {
+            self->openDashboardImportResults(importId, title, notificationId);
+            co_return;
+        }
+        QPointer<QObject> page =
+            self->push(imports.resultsScreen, {{u"importId"_s, importId},
+                                               {u"importName"_s, title},
+                                               {u"notificationId"_s, notificationId}});
+        if (page)
+            co_await qCoro(page.data(), &QObject::destroyed);
+        if (self && self->m_container)
+            imports.closeImportReview(*self->m_container);
+    }(this, importId, notificationId);
+}
+
+void MainScreenState::openDashboardImportResults(qint64 importId, const QString &importName,
+                                                 qint64 notificationId)
+{
+    update([&](MainScreenFields &f) {
+        ++f.importResultsSignal;
+        f.pendingImportId = importId;
+        f.pendingImportName = importName;
+        f.pendingImportNotificationId = notificationId;
+        f.clearDashboardSelections();
+        f.show(MainTab::Songs);
+    });
+}
+
+// Songs, songbooks and set lists.
+
+void MainScreenState::openSongByIdEntryPoint(qint64 songId)
+{
+    if (!m_container)
+        return;
+    if (isPhoneSized()) {
+        push(m_container->read(songViewerPortProvider).songScreen, {{u"songId"_s, songId}});
+        return;
+    }
+    update([&](MainScreenFields &f) {
+        ++f.externalSelectionSignal;
+        f.clearDashboardSelections();
+        f.pendingSongId = songId;
+        f.show(MainTab::Songs);
+    });
+}
+
+void MainScreenState::openSongbookEntryPoint(const SongbookResponse &songbook)
+{
+    if (!m_container)
+        return;
+    if (isPhoneSized()) {
+        push(m_container->read(songbookScreensPortProvider).songbookScreen,
+             {{u"songbookId"_s, songbook.id()}, {u"songbook"_s, QVariant::fromValue(songbook)}});
+        return;
+    }
+    update([&](MainScreenFields &f) {
+        ++f.externalSelectionSignal;
+        f.clearDashboardSelections();
+        f.pendingSongbook = songbook;
+        f.show(MainTab::Songbooks);
+    });
+}
+
+QCoro::Task<void> MainScreenState::openSongbookById(qint64 songbookId)
+{
+    QPointer<MainScreenState> self(this);
+    QPointer<ProviderContainer> container = m_container;
+    if (!container)
+        co_return;
+    const SongLibraryPort library = container->read(songLibraryPortProvider);
+    std::optional<SongbookResponse> songbook = library.loadedSongbook(*container, songbookId);
+    if (!songbook) {
+        try {
+            songbook = co_await library.fetchSongbook(*container, songbookId);
+        } catch (...) {
+            if (self)
+                self->update([](MainScreenFields &f) {
+                    ++f.externalSelectionSignal;
+                    f.clearDashboardSelections();
+                    f.show(MainTab::Songbooks);
+                });
+            co_return;
+        }
+        if (!self)
+            co_return;
+    }
+    openSongbookEntryPoint(*songbook);
+}
+
+void MainScreenState::openDashboardSet(const SetlistResponse &setlist)
+{
+    update([&](MainScreenFields &f) {
+        ++f.externalSelectionSignal;
+        f.clearDashboardSelections();
+        f.pendingSetlistId = setlist.id();
+        f.pendingSetlist = setlist;
+        f.show(MainTab::Sets);
+    });
+}
+
+void MainScreenState::openDashboardSetById(qint64 setlistId)
+{
+    update([&](MainScreenFields &f) {
+        ++f.externalSelectionSignal;
+        f.clearDashboardSelections();
+        f.pendingSetlistId = setlistId;
+        f.show(MainTab::Sets);
+    });
+}
+
+QCoro::Task<void> MainScreenState::openLiveSetlist(qint64 setlistId)
+{
+    QPointer<MainScreenState> self(this);
+    QPointer<ProviderContainer> container = m_container;
+    if (!container)
+        co_return;
+    const auto fallBack = [&] {
+        if (self)
+            self->openDashboardSetById(setlistId);
+    };
+    try {
+        const SetlistsPort setlists = container->read(setlistsPortProvider);
+        const SetlistDetailResponse detail = co_await setlists.loadDetail(*container, setlistId);
+        if (!self || !container)
+            co_return;
+        std::optional<qint64> userId;
+        if (const auto user = container->read(userMeProvider); user.hasValue() && user.value())
+            userId = user.value()->id();
+        bool mayJoin = userId && (detail.userId() == *userId ||
+                                  std::ranges::any_of(detail.participants(), [&](const auto &p) {
+                                      return p.userId() == *userId;
+                                  }));
+        if (!mayJoin && detail.organizationId())
+            mayJoin = co_await canEditSetlists(*container, *detail.organizationId());
+        if (!self || !container)
+            co_return;
+        if (!mayJoin) {
+            fallBack();
+            co_return;
+        }
+        const auto session = co_await container->read(liveSessionsPortProvider)
+                                 .refreshLiveSession(*container, setlistId);
+        if (!self || !container)
+            co_return;
+        if (!session) {
+            fallBack();
+            co_return;
+        }
+        if (!co_await setlists.openLivePerformance(*container, detail, *session))
+            fallBack();
+    } catch (...) {
+        fallBack();
+    }
+}
+
+// Chats.
+
+QCoro::Task<void>
+MainScreenState::openConversationChatEntryPoint(NotificationTapDestination destination)
+{
+    QPointer<MainScreenState> self(this);
+    QPointer<ProviderContainer> container = m_container;
+    if (!container)
+        co_return;
+    if (!destination.id) {
+        openNotificationsEntryPoint();
+        co_return;
+    }
+    std::optional<ConversationSummary> conversation;
+    try {
+        conversation = co_await container->read(chatPortProvider)
+                           .refreshConversation(*container, *destination.id);
+    } catch (...) {
+        if (self && container)
+            container->notifier(appToastProvider)
+                .showErrorToast(buildApiErrorMessage(std::current_exception(),
+                                                     Tr::t(u"chat.load_error"_s), appTextLookup()));
+    }
+    if (!self || !container)
+        co_return;
+    if (!conversation) {
+        openNotificationsEntryPoint();
+        co_return;
+    }
+    QString title = conversation->title.trimmed();
+    if (title.isEmpty())
+        title = destination.conversationTitle.trimmed();
+    if (title.isEmpty())
+        title = Tr::t(u"chat.title"_s);
+    if (!isPhoneSized()) {
+        openChatsWorkspace(conversation->setlistId, conversation->id, destination.messageId);
+        co_return;
+    }
+    push(container->read(chatScreensPortProvider).conversationScreen,
+         {{u"conversationId"_s, conversation->id},
+          {u"conversationType"_s, conversation->type},
+          {u"setlistId"_s, optionalId(conversation->setlistId)},
+          {u"organizationId"_s, optionalId(conversation->organizationId)},
+          {u"fallbackTitle"_s, title},
+          {u"fallbackDirectMessageAvailable"_s, conversation->directMessageAvailable},
+          {u"focusMessageId"_s, optionalId(destination.messageId)}});
+}
+
+void MainScreenState::openChatsWorkspace(std::optional<qint64> setlistId,
+                                         std::optional<qint64> conversationId,
+                                         std::optional<qint64> focusMessageId,
+                                         std::optional<ChatAttachment> attachment)
+{
+    hydrateTab(static_cast<int>(MainTab::Chats));
+    update([&](MainScreenFields &f) {
+        f.clearDashboardSelections();
+        if (!attachment) {
+            if (setlistId || conversationId) {
+                f.chatSetlistId = setlistId;
+                f.chatConversationId = conversationId;
+                f.chatFocusMessageId = focusMessageId;
+                ++f.chatTargetSignal;
+            }
+        } else {
+            f.chatSetlistId.reset();
+            f.chatConversationId.reset();
+            f.chatFocusMessageId.reset();
+            f.chatAttachment = attachment;
+            ++f.chatAttachmentSignal;
+            ++f.chatTargetSignal;
+        }
+        f.show(MainTab::Chats);
+    });
+}
+
+void MainScreenState::openMobileChatThreadsScreen()
+{
+    if (m_container)
+        push(m_container->read(chatScreensPortProvider).threadsScreen);
+}
+
+// Account and organisations.
+
+void MainScreenState::openAccountWorkspace()
+{
+    if (m_fields.visitedTabs.contains(static_cast<int>(MainTab::Account)))
+        hydrateTab(static_cast<int>(MainTab::Account));
+    update([](MainScreenFields &f) {
+        f.clearDashboardSelections();
+        f.requestAccountSection(u"profile"_s);
+        f.show(MainTab::Account);
+    });
+}
+
+void MainScreenState::openAnnouncementAccountSection(const QString &section)
+{
+    if (!m_container)
+        return;
+    const bool notifications = section == u"notifications"_s;
+    if (notifications && isPhoneSized()) {
+        push(m_container->read(accountPortProvider).settingsScreen,
+             {{u"section"_s, u"preferences"_s}});
+        return;
+    }
+    update([&](MainScreenFields &f) {
+        f.clearDashboardSelections();
+        f.requestAccountSection(notifications ? u"notifications"_s : u"profile"_s);
+        f.show(MainTab::Account);
+    });
+}
+
+void MainScreenState::openOrganizationsWorkspace(std::optional<qint64> invitationId)
+{
+    if (m_fields.visitedTabs.contains(static_cast<int>(MainTab::Account)))
+        hydrateTab(static_cast<int>(MainTab::Account));
+    if (isCompact()) {
+        openMobileAccountSection(u"organizations"_s, invitationId);
+        return;
+    }
+    update([&](MainScreenFields &f) {
+        f.clearDashboardSelections();
+        f.requestAccountSection(u"organizations"_s);
+        f.accountInvitationId = invitationId;
+        f.show(MainTab::Account);
+    });
+}
+
+void MainScreenState::openMobileAccountSection(const QString &section,
+                                               std::optional<qint64> invitationId,
+                                               bool openOrganizationMembers,
+                                               std::optional<qint64> organizationId)
+{
+    if (!m_container)
+        return;
+    push(m_container->read(accountPortProvider).workspace,
+         {{u"section"_s, section},
+          {u"sectionSignal"_s, 0},
+          {u"active"_s, true},
+          {u"organizationId"_s, optionalId(organizationId)},
+          {u"openOrganizationMembers"_s, openOrganizationMembers},
+          {u"invitationId"_s, optionalId(invitationId)},
+          {u"standAlone"_s, true}});
+}
+
+void MainScreenState::openHomeOrganization(qint64 organizationId)
+{
+    if (!m_container)
+        return;
+    if (isCompact()) {
+        push(m_container->read(organizationScreensPortProvider).organizationScreen,
+             {{u"organizationId"_s, organizationId},
+              {u"embedded"_s, false},
+              {u"section"_s, u"overview"_s},
+              {u"closesOnAccessLoss"_s, true}});
+        return;
+    }
+    if (m_fields.visitedTabs.contains(static_cast<int>(MainTab::Account)))
+        hydrateTab(static_cast<int>(MainTab::Account));
+    update([&](MainScreenFields &f) {
+        f.clearDashboardSelections();
+        f.requestAccountSection(u"organizations"_s);
+        f.accountOrganizationId = organizationId;
+        f.accountOpenOrganizationMembers = false;
+        f.show(MainTab::Account);
+    });
+}
+
+QCoro::Task<void> MainScreenState::openOrganizationMembersFromNotification(qint64 organizationId,
+                                                                           int commandId,
+                                                                           bool invitation)
+{
+    QPointer<MainScreenState> self(this);
+    QPointer<ProviderContainer> container = m_container;
+    // A newer notification command wins over this one.
+    const auto current = [&] {
+        return self && container && self->m_lastNotificationCommandId == commandId;
+    };
+    const auto openOrganization = [&] {
+        self->revealMainRoute();
+        if (self->isCompact()) {
+            self->openMobileAccountSection(u"organizations"_s, std::nullopt, true, organizationId);
+            return;
+        }
+        self->update([&](MainScreenFields &f) {
+            f.clearDashboardSelections();
+            f.requestAccountSection(u"organizations"_s);
+            f.accountOrganizationId = organizationId;
+            f.accountOpenOrganizationMembers = true;
+            f.show(MainTab::Account);
+        });
+    };
+    try {
+        const QList<OrganizationResponse> organizations = co_await refreshOrganizations(*container);
+        if (!current())
+            co_return;
+        const bool listed = std::ranges::any_of(
+            organizations, [&](const auto &o) { return o.id() == organizationId; });
+        if (listed) {
+            discardOrganizationMembers(*container, organizationId);
+            const bool member = co_await isOwnerOrMember(*container, organizationId);
+            if (!current())
+                co_return;
+            if (member) {
+                openOrganization();
+                co_return;
+            }
+        }
+        if (invitation) {
+            const QList<InvitationResponse> invitations =
+                co_await container->notifier(userInvitationsProvider).refresh();
+            if (!current())
+                co_return;
+            const auto found = std::ranges::find_if(
+                invitations, [&](const auto &i) { return i.organizationId() == organizationId; });
+            if (found != invitations.end()) {
+                self->revealMainRoute();
+                self->openOrganizationsWorkspace(found->id());
+                co_return;
+            }
+        }
+        self->revealMainRoute();
+        self->openOrganizationsWorkspace();
+    } catch (...) {
+        if (!current())
+            co_return;
+        self->revealMainRoute();
+        self->openOrganizationsWorkspace();
+        container->notifier(appToastProvider)
+            .showErrorToast(buildApiErrorMessage(std::current_exception(),
+                                                 Tr::t(u"api_errors.generic"_s), appTextLookup()));
+    }
+}
+
+QCoro::Task<void>
+MainScreenState::openAnnouncementFromNotification(std::optional<qint64> announcementId)
+{
+    QPointer<MainScreenState> self(this);
+    QPointer<ProviderContainer> container = m_container;
+    if (!container)
+        co_return;
+    bool opened = false;
+    try {
+        opened = co_await container->read(notificationsPortProvider)
+                     .openAnnouncement(*container, announcementId);
+    } catch (...) {
+    }
+    if (self && !opened)
+        self->openNotificationsEntryPoint(true);
+}
+
+// Creating songs from the homes.
+
+QCoro::Task<void> MainScreenState::writeSong()
+{
+    QPointer<MainScreenState> self(this);
+    QPointer<ProviderContainer> container = m_container;
+    if (!container)
+        co_return;
+    const QList<OrganizationResponse> organizations =
+        co_await editableSongOrganizations(*container);
+    if (!self || !container)
+        co_return;
+    std::optional<qint64> target;
+    if (!organizations.isEmpty()) {
+        const auto chosen = co_await container->read(importPortProvider)
+                                .showImportTargetPicker(*container, organizations);
+        if (!chosen || !self || !container)
+            co_return;
+        target = *chosen;
+    }
+    co_await container->read(songEditorPortProvider)
+        .openSongEditor(*container, SongEditRequest{std::nullopt, std::nullopt, target});
+}
+
+QCoro::Task<void> MainScreenState::addSong()
+{
+    QPointer<MainScreenState> self(this);
+    QPointer<ProviderContainer> container = m_container;
+    if (!container)
+        co_return;
+    const QList<OrganizationResponse> organizations =
+        co_await editableSongOrganizations(*container);
+    if (!self || !container)
+        co_return;
+    const auto filter = container->read(songLibraryPortProvider).organizationFilter(*container);
+    const auto choice = co_await container->read(songScreensPortProvider)
+                            .showAddSongDialog(*container, organizations, filter);
+    if (!choice || !self || !container)
+        co_return;
+    using Mode = AddSongChoice::Mode;
+    static const std::map<Mode, SongImportAction> actions{
+        {Mode::Text, SongImportAction::Text},
+        {Mode::Camera, SongImportAction::Camera},
+        {Mode::Gallery, SongImportAction::Gallery},
+        {Mode::Document, SongImportAction::Document}};
+    if (choice->mode == Mode::Manual) {
+        co_await container->read(songEditorPortProvider)
+            .openSongEditor(*container,
+                            SongEditRequest{std::nullopt, std::nullopt, choice->organizationId});
+        co_return;
+    }
+    container->read(importPortProvider)
+        .runSongImportAction(*container, actions.at(choice->mode), choice->organizationId);
+}
+
+void MainScreenState::revealMainRoute()
+{
+    if (m_container)
+        m_container->read(shellNavigatorProvider)->popToFirst();
+}
+
+} // namespace melodeck

@@ -1,0 +1,303 @@
+#include "shell/main_screen/main_screen_state.h"
+
+#include "features/auth/application/auth_screen_hooks.h"
+#include "features/auth/application/user_me_notifier.h"
+#include "platform_providers.h"
+#include "registry/qml_holder.h"
+#include "shell/deep_links/deep_link_notifier.h"
+#include "shell/main_screen/organization_data.h"
+#include "shell/main_screen/shell_navigator.h"
+#include "shell/main_screen/tab_hydration.h"
+#include "shell/ports/account_port.h"
+#include "shell/ports/chat_screens_port.h"
+#include "shell/ports/import_port.h"
+#include "shell/ports/live_sessions_port.h"
+#include "shell/ports/setlists_port.h"
+#include "shell/ports/song_library_port.h"
+#include "shell/ports/song_screens_port.h"
+#include "shell/ports/songbook_screens_port.h"
+#include "shell/size_classes.h"
+
+#include <QQmlEngine>
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+MainScreenState::~MainScreenState()
+{
+    m_subscriptions.clear();
+    if (m_lifecycle)
+        QObject::disconnect(m_lifecycle.get(), nullptr, this, nullptr);
+    if (m_container)
+        m_container->read(liveSessionsPortProvider).disconnectForeground(*m_container);
+}
+
+void MainScreenState::componentComplete()
+{
+    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
+        attach(*container);
+}
+
+void MainScreenState::attach(ProviderContainer &container)
+{
+    m_container = &container;
+    m_lifecycle = container.read(appLifecycleProvider);
+    connect(m_lifecycle.get(), &AppLifecycle::stateChanged, this, &MainScreenState::onLifecycle);
+    const LiveSessionsPort live = container.read(liveSessionsPortProvider);
+    live.startLifecycleCoordinator(container);
+    live.connectForeground(container);
+    listen();
+    readBadges();
+    readUser();
+    container.read(splashRemoverProvider)();
+    QPointer<MainScreenState> self(this);
+    container.scheduler().post([self] {
+        if (self && self->m_container)
+            self->handlePendingDeepLink(self->m_container->read(deepLinkProvider));
+    });
+}
+
+void MainScreenState::listen()
+{
+    ProviderContainer &container = *m_container;
+    m_subscriptions.push_back(container.listen(
+        notificationTapCommandProvider,
+        [this](const auto &, const std::optional<NotificationTapCommand> &command) {
+            if (command)
+                scheduleNotificationTapCommand(*command);
+        },
+        true));
+    m_subscriptions.push_back(container.listen(
+        chatWorkspaceCommandProvider, [this](const auto &previous, const auto &next) {
+            if (!next || (previous && *previous && (*previous)->id == next->id))
+                return;
+            if (m_container)
+                m_container->read(shellNavigatorProvider)->popToFirst();
+            openChatsWorkspace(std::nullopt, next->conversationId);
+        }));
+    m_subscriptions.push_back(container.listen(
+        chatAttachmentCommandProvider, [this](const auto &previous, const auto &next) {
+            if (!next || (previous && *previous && (*previous)->id == next->id))
+                return;
+            handleChatAttachmentNavigationCommand(next->attachment);
+        }));
+    m_subscriptions.push_back(
+        container.listen(importedSongsRequestProvider, [this](const auto &previous,
+                                                              const ImportedSongsRequest &next) {
+            if (next.counter == 0 || (previous && previous->counter == next.counter))
+                return;
+            m_container->read(songLibraryPortProvider)
+                .showImportedSongsView(*m_container, next.organizationId);
+            selectTab(static_cast<int>(MainTab::Songs));
+        }));
+    m_subscriptions.push_back(
+        container.listen(deepLinkProvider, [this](const auto &, const DeepLinkState &next) {
+            handlePendingDeepLink(next);
+        }));
+    m_subscriptions.push_back(
+        container.listen(userMeProvider, [this](const auto &, const auto &) { readUser(); }));
+    m_subscriptions.push_back(
+        container.listen(inboxUnseenCountProvider, [this](const auto &, int) { readBadges(); }));
+    m_subscriptions.push_back(
+        container.listen(chatUnreadCountProvider, [this](const auto &, int) { readBadges(); }));
+}
+
+void MainScreenState::readBadges()
+{
+    if (!m_container)
+        return;
+    m_notificationCount = m_container->read(inboxUnseenCountProvider);
+    m_chatUnreadCount = m_container->read(chatUnreadCountProvider);
+    Q_EMIT badgesChanged();
+}
+
+void MainScreenState::readUser()
+{
+    if (!m_container)
+        return;
+    const auto state = m_container->read(userMeProvider);
+    if (!state.hasValue() || !state.value()) {
+        m_user = {{u"loaded"_s, false}};
+    } else {
+        const UserResponse &user = *state.value();
+        m_user = {
+            {u"loaded"_s, true},
+            {u"firstName"_s, user.firstName().value_or(QString())},
+            {u"lastName"_s, user.lastName().value_or(QString())},
+            {u"email"_s, user.email().value_or(QString())},
+            {u"photoUrl"_s, user.profilePhotoUrl().value_or(QString())},
+            {u"theme"_s, user.appSettings() ? user.appSettings()->appThemeIndex() : QString()}};
+    }
+    Q_EMIT userChanged();
+}
+
+void MainScreenState::update(const std::function<void(MainScreenFields &)> &change)
+{
+    change(m_fields);
+    Q_EMIT changed();
+}
+
+void MainScreenState::setWindowSize(double width, double height)
+{
+    m_windowWidth = width;
+    m_windowHeight = height;
+    Q_EMIT windowChanged();
+}
+
+void MainScreenState::setTopRoute(bool topRoute)
+{
+    m_topRoute = topRoute;
+    Q_EMIT windowChanged();
+}
+
+bool MainScreenState::isPhoneSized() const
+{
+    return ShellLayout::isPhoneSized(m_windowWidth, m_windowHeight);
+}
+
+bool MainScreenState::isCompact() const
+{
+    return ShellLayout::sizeClass(m_windowWidth) == ShellLayout::Compact;
+}
+
+QVariantList MainScreenState::visitedTabs() const
+{
+    QVariantList tabs;
+    for (int tab : m_fields.visitedTabs)
+        tabs.append(tab);
+    return tabs;
+}
+
+QVariant MainScreenState::pendingSetlist() const
+{
+    return m_fields.pendingSetlist ? QVariant::fromValue(*m_fields.pendingSetlist) : QVariant();
+}
+
+QVariant MainScreenState::pendingSongbook() const
+{
+    return m_fields.pendingSongbook ? QVariant::fromValue(*m_fields.pendingSongbook) : QVariant();
+}
+
+QVariantMap MainScreenState::chatAttachment() const
+{
+    return m_fields.chatAttachment ? m_fields.chatAttachment->toVariant() : QVariantMap();
+}
+
+QUrl MainScreenState::tabScreen(int index, bool large) const
+{
+    if (!m_container)
+        return {};
+    ProviderContainer &container = *m_container;
+    switch (static_cast<MainTab>(index)) {
+    case MainTab::Home:
+        return shellScreenUrl(large ? u"DesktopHomePlaceholder"_s
+                                    : u"MobileDashboardPlaceholder"_s);
+    case MainTab::Songs: {
+        const TabScreens tab = container.read(songScreensPortProvider).tab;
+        return large ? tab.large : tab.phone;
+    }
+    case MainTab::Sets: {
+        const TabScreens tab = container.read(setlistsPortProvider).tab;
+        return large ? tab.large : tab.phone;
+    }
+    case MainTab::Songbooks: {
+        const TabScreens tab = container.read(songbookScreensPortProvider).tab;
+        return large ? tab.large : tab.phone;
+    }
+    case MainTab::Account:
+        return container.read(accountPortProvider).workspace;
+    case MainTab::Import:
+        return container.read(importPortProvider).workspace;
+    case MainTab::Notifications:
+        return large ? container.read(notificationsPortProvider).workspace : QUrl();
+    case MainTab::Chats:
+        return large ? container.read(chatScreensPortProvider).workspace : QUrl();
+    }
+    return {};
+}
+
+void MainScreenState::selectTab(int index)
+{
+    if (index < 0 || index >= kMainTabCount)
+        return;
+    if (m_fields.visitedTabs.contains(index))
+        hydrateTab(index);
+    if (index == m_fields.selectedTab)
+        return;
+    const bool phone = isPhoneSized();
+    update([&](MainScreenFields &f) {
+        if (phone)
+            ++f.selectionResetSignal;
+        f.clearDashboardSelections();
+        if (phone && index == static_cast<int>(MainTab::Account))
+            f.requestAccountSection(u"profile"_s);
+        f.selectedTab = index;
+        f.visitedTabs.insert(index);
+    });
+}
+
+void MainScreenState::hydrateTab(int index)
+{
+    if (m_container)
+        hydrateMainTab(*m_container, index);
+}
+
+void MainScreenState::clearDashboardSelections()
+{
+    update([](MainScreenFields &f) { f.clearDashboardSelections(); });
+}
+
+void MainScreenState::chatAttachmentShown()
+{
+    if (m_fields.chatAttachment)
+        update([](MainScreenFields &f) { f.chatAttachment.reset(); });
+}
+
+void MainScreenState::onLifecycle(AppLifecycle::State state)
+{
+    if (!m_container)
+        return;
+    ProviderContainer &container = *m_container;
+    if (state == AppLifecycle::State::Resumed)
+        container.read(notificationsPortProvider).refreshAnnouncements(container);
+    const LiveSessionsPort live = container.read(liveSessionsPortProvider);
+    if (state != AppLifecycle::State::Resumed && state != AppLifecycle::State::Inactive) {
+        m_wentToBackground = true;
+        live.disconnectForeground(container);
+        return;
+    }
+    live.connectForeground(container);
+    if (state == AppLifecycle::State::Inactive || !m_wentToBackground)
+        return;
+    m_wentToBackground = false;
+    live.discardLiveSessions(container);
+    container.read(chatPortProvider).refreshUnreadSummary(container);
+    reconcileOrganizationsOnResume(container);
+}
+
+void MainScreenState::handlePendingDeepLink(const DeepLinkState &state)
+{
+    if (!state.pendingDestination || state.sequence <= m_lastDeepLinkSequence)
+        return;
+    m_lastDeepLinkSequence = state.sequence;
+    openProfileFromDeepLink();
+    m_container->notifier(deepLinkProvider).consumePendingDestination();
+}
+
+void MainScreenState::openProfileFromDeepLink()
+{
+    update([](MainScreenFields &f) {
+        f.clearDashboardSelections();
+        f.requestAccountSection(u"profile"_s);
+        f.show(MainTab::Account);
+    });
+}
+
+QObject *MainScreenState::push(const QUrl &screen, const QVariantMap &properties)
+{
+    return m_container ? m_container->read(shellNavigatorProvider)->push(screen, properties)
+                       : nullptr;
+}
+
+} // namespace melodeck

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "models/api/organization_response.h"
+#include "registry/provider.h"
+#include "shell/ports/tab_screens.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace melodeck {
+
+class ProviderContainer;
+
+// The imported-songs state's request to show the imported songs in the songs tab: a
+// counter raised with each request and the organisation of those songs (none: personal).
+struct ImportedSongsRequest
+{
+    int counter = 0;
+    std::optional<qint64> organizationId;
+    bool operator==(const ImportedSongsRequest &) const = default;
+};
+
+// An import started from the add-song choices.
+enum class SongImportAction { Text, Camera, Gallery, Document };
+
+// Where an import issue of the home attention stands: settled when its review batch has no
+// pending songs, or without a batch when its loaded detail needs no review.
+struct ImportAttention
+{
+    bool settled = false;
+    // The review batch's name; empty without one.
+    QString batchName;
+};
+
+// The song import as the shell reaches it.
+//
+// Tab 5: no inputs. History (pushed): `importId` (-1 for the default form). Results
+// (pushed): `importId`, `importName`, `notificationId`.
+struct ImportPort
+{
+    QUrl workspace = shellScreenUrl(QStringLiteral("ImportWorkspacePlaceholder"));
+    QUrl historyScreen = shellScreenUrl(QStringLiteral("ImportHistoryPlaceholder"));
+    QUrl resultsScreen = shellScreenUrl(QStringLiteral("ImportResultsPlaceholder"));
+    // The first page of the import history, reloaded.
+    std::function<void(ProviderContainer &)> refreshHistory = [](auto &) {};
+    std::function<ImportAttention(ProviderContainer &, qint64)> importAttention = [](auto &, auto) {
+        return ImportAttention{};
+    };
+    // Dismisses the import issue and marks its notification read.
+    std::function<void(ProviderContainer &, qint64 importId, qint64 notificationId)>
+        settleImportAttention = [](auto &, auto, auto) {};
+    std::function<void(ProviderContainer &)> closeImportReview = [](auto &) {};
+    // Where a new song goes: the target picker over the organisations; none when dismissed,
+    // else the chosen organisation (none inside: the personal library).
+    std::function<QCoro::Task<std::optional<std::optional<qint64>>>(ProviderContainer &,
+                                                                    QList<OrganizationResponse>)>
+        showImportTargetPicker =
+            [](auto &, auto) -> QCoro::Task<std::optional<std::optional<qint64>>> {
+        co_return std::nullopt;
+    };
+    // Runs an import flow for the organisation (none: personal); refuses with its own toast
+    // while another import runs.
+    std::function<void(ProviderContainer &, SongImportAction, std::optional<qint64>)>
+        runSongImportAction = [](auto &, auto, auto) {};
+};
+
+extern const Provider<ImportPort> importPortProvider;
+
+// Watched: the owner overrides it with a provider that watches the imported-songs state.
+extern const Provider<ImportedSongsRequest> importedSongsRequestProvider;
+
+} // namespace melodeck

@@ -1,0 +1,72 @@
+#include "shell/ports/account_port.h"
+#include "shell/ports/chat_port.h"
+#include "shell/ports/chat_screens_port.h"
+#include "shell/ports/import_port.h"
+#include "shell/ports/live_sessions_port.h"
+#include "shell/ports/notifications_port.h"
+#include "shell/ports/organization_screens_port.h"
+#include "shell/ports/setlists_port.h"
+#include "shell/ports/song_editor_port.h"
+#include "shell/ports/song_library_port.h"
+#include "shell/ports/song_screens_port.h"
+#include "shell/ports/song_viewer_port.h"
+#include "shell/ports/songbook_screens_port.h"
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+namespace {
+
+template <typename T> const Provider<T> defaultPort(const QString &name)
+{
+    return Provider<T>{name, [](Ref &) { return T{}; }};
+}
+
+} // namespace
+
+const Provider<SongLibraryPort> songLibraryPortProvider =
+    defaultPort<SongLibraryPort>(u"songLibraryPortProvider"_s);
+const Provider<SongViewerPort> songViewerPortProvider =
+    defaultPort<SongViewerPort>(u"songViewerPortProvider"_s);
+const Provider<SongScreensPort> songScreensPortProvider =
+    defaultPort<SongScreensPort>(u"songScreensPortProvider"_s);
+const Provider<SongbookScreensPort> songbookScreensPortProvider =
+    defaultPort<SongbookScreensPort>(u"songbookScreensPortProvider"_s);
+const Provider<SongEditorPort> songEditorPortProvider =
+    defaultPort<SongEditorPort>(u"songEditorPortProvider"_s);
+const Provider<SetlistsPort> setlistsPortProvider =
+    defaultPort<SetlistsPort>(u"setlistsPortProvider"_s);
+const Provider<LiveSessionsPort> liveSessionsPortProvider =
+    defaultPort<LiveSessionsPort>(u"liveSessionsPortProvider"_s);
+const Provider<ChatPort> chatPortProvider = defaultPort<ChatPort>(u"chatPortProvider"_s);
+const Provider<ChatScreensPort> chatScreensPortProvider =
+    defaultPort<ChatScreensPort>(u"chatScreensPortProvider"_s);
+const Provider<NotificationsPort> notificationsPortProvider =
+    defaultPort<NotificationsPort>(u"notificationsPortProvider"_s);
+const Provider<ImportPort> importPortProvider = defaultPort<ImportPort>(u"importPortProvider"_s);
+const Provider<AccountPort> accountPortProvider =
+    defaultPort<AccountPort>(u"accountPortProvider"_s);
+const Provider<OrganizationScreensPort> organizationScreensPortProvider =
+    defaultPort<OrganizationScreensPort>(u"organizationScreensPortProvider"_s);
+
+const Provider<int> chatUnreadCountProvider = defaultPort<int>(u"chatUnreadCountProvider"_s);
+const Provider<std::optional<ChatWorkspaceCommand>> chatWorkspaceCommandProvider =
+    defaultPort<std::optional<ChatWorkspaceCommand>>(u"chatWorkspaceCommandProvider"_s);
+const Provider<std::optional<ChatAttachmentCommand>> chatAttachmentCommandProvider =
+    defaultPort<std::optional<ChatAttachmentCommand>>(u"chatAttachmentCommandProvider"_s);
+const Provider<int> inboxUnseenCountProvider = defaultPort<int>(u"inboxUnseenCountProvider"_s);
+const Provider<std::optional<NotificationTapCommand>> notificationTapCommandProvider =
+    defaultPort<std::optional<NotificationTapCommand>>(u"notificationTapCommandProvider"_s);
+const Provider<ImportedSongsRequest> importedSongsRequestProvider =
+    defaultPort<ImportedSongsRequest>(u"importedSongsRequestProvider"_s);
+
+QVariantMap ChatAttachment::toVariant() const
+{
+    static const QString names[] = {u"song"_s, u"songbook"_s, u"setlist"_s};
+    return {{u"type"_s, names[static_cast<int>(type)]},
+            {u"targetId"_s, targetId},
+            {u"organizationId"_s, organizationId.value_or(-1)}};
+}
+
+} // namespace melodeck

@@ -1,0 +1,34 @@
+import QtQuick
+import Melodeck.Components
+import Melodeck.Shell
+
+// The screen every signed-in session lives in: the phone layout below 600 of available
+// width, the large-screen shell from 600.
+Rectangle {
+    id: screen
+    objectName: "mainScreen"
+    color: "#0D0D1A"
+
+    readonly property bool large: ShellLayout.usesLargeShell(width)
+
+    MainScreenState {
+        id: mainState
+        objectName: "mainScreenState"
+        windowWidth: screen.Window.width
+        windowHeight: screen.Window.height
+        topRoute: NavigatorKey.navigator ? NavigatorKey.navigator.depth <= 1 : true
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: screen.large ? largeLayout : phoneLayout
+    }
+    Component {
+        id: phoneLayout
+        MobileScaffold { mainState: mainState }
+    }
+    Component {
+        id: largeLayout
+        LargeScreenAppShell { mainState: mainState }
+    }
+}
