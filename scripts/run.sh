@@ -22,6 +22,21 @@ MSG
 fi
 export MELODECK_CONFIG="$config"
 
+# Links of the melodeckapp scheme open in Melodeck (a running window takes them over).
+applications="${XDG_DATA_HOME:-$HOME/.local/share}/applications"
+mkdir -p "$applications"
+cat > "$applications/melodeck.desktop" <<DESKTOP
+[Desktop Entry]
+Type=Application
+Name=Melodeck
+Exec=env MELODECK_CONFIG=$config $build/host/melodeck %u
+MimeType=x-scheme-handler/melodeckapp;
+NoDisplay=true
+DESKTOP
+if command -v xdg-mime >/dev/null 2>&1; then
+  xdg-mime default melodeck.desktop x-scheme-handler/melodeckapp || true
+fi
+
 api_of() { sed -n 's/^API_BASE_URL=//p' "$1" | tail -n 1 | tr -d '[:space:]'; }
 api="$(api_of "$config")"
 example_api="$(api_of "$root/config/melodeck.env.example")"

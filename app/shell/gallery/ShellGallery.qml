@@ -1,6 +1,7 @@
 import QtQuick
 import Melodeck.Components
 import Melodeck.Localization
+import Melodeck.Theme
 import Melodeck.Shell
 
 // The workspace chrome and selection controls side by side, for looking at them.
@@ -19,7 +20,7 @@ WorkspaceContentScaffold {
             backAction: function() {}
             stackActionsWhenNarrow: true
             subtitleTrailing: Component {
-                AppText { text: Tr.t("shell.gallery.trailing"); color: Accent.primary }
+                AppText { text: Tr.t("shell.gallery.trailing"); color: AppTheme.textSecondary }
             }
             actions: Component {
                 Row {

@@ -50,6 +50,7 @@ void MainScreenState::attach(ProviderContainer &container)
     listen();
     readBadges();
     readUser();
+    Q_EMIT changed();
     container.read(splashRemoverProvider)();
     QPointer<MainScreenState> self(this);
     container.scheduler().post([self] {

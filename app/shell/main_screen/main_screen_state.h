@@ -31,6 +31,8 @@ class MainScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(double windowWidth MEMBER m_windowWidth NOTIFY windowChanged)
     Q_PROPERTY(double windowHeight MEMBER m_windowHeight NOTIFY windowChanged)
     Q_PROPERTY(bool topRoute MEMBER m_topRoute NOTIFY windowChanged)
+    // Set once the screen runs on a registry; the tab screens are known from then on.
+    Q_PROPERTY(bool attached READ attached NOTIFY changed)
     Q_PROPERTY(int selectedTab READ selectedTab NOTIFY changed)
     Q_PROPERTY(QVariantList visitedTabs READ visitedTabs NOTIFY changed)
     Q_PROPERTY(int selectionResetSignal READ selectionResetSignal NOTIFY changed)
@@ -67,6 +69,7 @@ public:
     // Starts the screen on a registry; QML does this when the element is complete.
     void attach(ProviderContainer &container);
 
+    bool attached() const { return m_container != nullptr; }
     const MainScreenFields &fields() const { return m_fields; }
     int selectedTab() const { return m_fields.selectedTab; }
     QVariantList visitedTabs() const;

@@ -12,7 +12,7 @@ Rectangle {
     readonly property bool large: ShellLayout.usesLargeShell(width)
 
     MainScreenState {
-        id: mainState
+        id: screenState
         objectName: "mainScreenState"
         windowWidth: screen.Window.width
         windowHeight: screen.Window.height
@@ -25,10 +25,10 @@ Rectangle {
     }
     Component {
         id: phoneLayout
-        MobileScaffold { mainState: mainState }
+        MobileScaffold { mainState: screenState }
     }
     Component {
         id: largeLayout
-        LargeScreenAppShell { mainState: mainState }
+        LargeScreenAppShell { mainState: screenState }
     }
 }

@@ -119,7 +119,7 @@ Item {
             width: stack.width - 2 * x
             height: stack.height
             visible: stack.mainState.selectedTab === index
-            readonly property url screen: stack.mainState.tabScreen(index, stack.large)
+            readonly property url screen: stack.mainState.attached ? stack.mainState.tabScreen(index, stack.large) : ""
             readonly property bool visited: stack.mainState.visitedTabs.indexOf(index) >= 0
             active: visited && screen.toString() !== ""
             onActiveChanged: if (active) load()

@@ -85,7 +85,8 @@ Item {
                     id: subtitleBox
                     width: header.trailingStacked || !trailing.item
                            ? parent.width
-                           : Math.min(WorkspaceChromeLayout.subtitleMaxWidth, parent.width - trailing.width - 24)
+                           : Math.min(WorkspaceChromeLayout.subtitleMaxWidth,
+                                      parent.width - trailing.item.implicitWidth - 24)
                     height: subtitleLoader.item ? subtitleLoader.height : subtitleText.height
                     Loader {
                         id: subtitleLoader

@@ -30,7 +30,7 @@ ComingScreen {
         value: screen.sectionSignal
         onRequested: {
             screen.shownSection = screen.section
-            screen.handle(Tr.t("shell.requests.account_section", { section: screen.section }))
+            screen.handle(Tr.t("shell.requests.account_section", { section: Tr.t("shell.sections." + screen.section) }))
         }
     }
 

@@ -60,7 +60,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             textStyle: AppTextStyles.labelMedium
-            color: Accent.primary
+            color: Accent.specular
             text: coming.lastRequest
         }
         Column {

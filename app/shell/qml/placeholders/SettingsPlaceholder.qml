@@ -9,5 +9,5 @@ ComingScreen {
 
     property string section
 
-    Component.onCompleted: handle(Tr.t("shell.requests.settings_section", { section: section }))
+    Component.onCompleted: handle(Tr.t("shell.requests.settings_section", { section: Tr.t("shell.sections." + section) }))
 }

@@ -1,0 +1,239 @@
+#include "../features/auth/auth_fixture.h"
+#include "components/app_toast_notifier.h"
+#include "features/auth/application/auth_overrides.h"
+#include "features/auth/presentation/root_navigator.h"
+#include "localization/translator.h"
+#include "quick_items.h"
+#include "registry/qml_holder.h"
+#include "shell/ports/chat_port.h"
+#include "shell/ports/notifications_port.h"
+#include "shell/shell_overrides.h"
+#include "theme/app_fonts.h"
+#include "theme/theme_holders.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_AuthPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ShellPlugin)
+
+using namespace melodeck;
+using namespace melodeck::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList g_qmlWarnings;
+QtMessageHandler g_previousHandler = nullptr;
+
+void collectQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type >= QtWarningMsg &&
+        (message.contains(u"/Melodeck/Shell/"_s) || message.contains(u"ShellTestRoot"_s)))
+        g_qmlWarnings.append(message);
+    g_previousHandler(type, context, message);
+}
+
+// The main screen of a signed-in user, with unread chats, in an offscreen window; every
+// later area is its placeholder.
+struct ShellScreenFixture
+{
+    explicit ShellScreenFixture(int chatUnread = 3, int inboxUnseen = 0)
+        : auth(true, {chatUnreadCountProvider.overrideWithValue(chatUnread),
+                      inboxUnseenCountProvider.overrideWithValue(inboxUnseen)})
+    {
+        auth.storeSession();
+        auth.service.on(u"GET"_s, u"/user/me"_s,
+                        FakeReply::json(200, envelope(userJson(u"Ana"_s, u"Lopez"_s, u"en"_s,
+                                                               u"303CFB-A950FB"_s))));
+    }
+    ~ShellScreenFixture() { view.reset(); }
+
+    void show(const QString &root, int width, int height)
+    {
+        view = std::make_unique<QQuickView>();
+        view->engine()->addImportPath(u"qrc:/"_s);
+        setContainerForEngine(*view->engine(), *auth.registry.container);
+        // The start screen tells the root navigator its engine in the program.
+        auth.registry.container->read(rootNavigatorProvider)->setEngine(view->engine());
+        QQmlEngine::setObjectOwnership(&auth.registry.container->notifier(appToastProvider),
+                                       QQmlEngine::CppOwnership);
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->setSource(QUrl(root));
+        QVERIFY2(
+            view->status() == QQuickView::Ready,
+            qPrintable(view->errors().isEmpty() ? QString() : view->errors().first().toString()));
+        view->resize(width, height);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    }
+    void resize(int width, int height)
+    {
+        view->resize(width, height);
+        QTest::qWait(50);
+    }
+    void click(QQuickItem *item)
+    {
+        QVERIFY(item);
+        const QPointF center = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, center.toPoint());
+        settle();
+    }
+    QQuickItem *find(const QString &name) const { return findItem(view->rootObject(), name); }
+    QObject *state() const
+    {
+        return view->rootObject()->findChild<QObject *>(u"mainScreenState"_s);
+    }
+    void call(const char *method, QGenericArgument argument = QGenericArgument())
+    {
+        QVERIFY(QMetaObject::invokeMethod(state(), method, argument));
+        settle();
+    }
+    void settle()
+    {
+        auth.registry.settle();
+        QTest::qWait(30);
+        auth.registry.settle();
+    }
+    void screenshot(const QString &name)
+    {
+        QTest::qWait(300); // animations settle
+        saveScreenshot(view->grabWindow(), name);
+    }
+
+    AuthFixture auth;
+    std::unique_ptr<QQuickView> view;
+};
+
+const QString kRoot =
+    QStringLiteral("file://" MELODECK_SOURCE_DIR "/tests/shell/ShellTestRoot.qml");
+
+} // namespace
+
+class MainScreenTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        registerAppFonts();
+        registerThemeHolders();
+        registerAuthQmlHolders();
+        Translator::instance().setLocale(AppLocale::english());
+        g_previousHandler = qInstallMessageHandler(collectQmlWarnings);
+    }
+    void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
+    void init() { g_qmlWarnings.clear(); }
+    void cleanup() { QCOMPARE(g_qmlWarnings.join(u'\n'), QString()); }
+
+    void largeShellShowsEachTab()
+    {
+        ShellScreenFixture f(3, 0);
+        f.show(kRoot, 1280, 720);
+        QTRY_VERIFY(f.find(u"largeScreenAppShell"_s));
+        QTRY_VERIFY(f.find(u"desktopHomePlaceholder"_s));
+        QTRY_COMPARE(f.state()->property("user").toMap().value(u"loaded"_s).toBool(), true);
+        auto *chats = f.find(u"chatsButton"_s);
+        auto *notifications = f.find(u"notificationsButton"_s);
+        QCOMPARE(findItem(chats, u"badgeDot"_s)->isVisible(), true);
+        QCOMPARE(findItem(notifications, u"badgeDot"_s)->isVisible(), false);
+        f.screenshot(u"shell_large_home.png"_s);
+
+        // A request reaches the songs workspace once, after the frame.
+        f.call("openSongByIdEntryPoint", Q_ARG(qint64, 42));
+        auto *songs = f.find(u"songsWorkspacePlaceholder"_s);
+        QVERIFY(songs);
+        QTRY_COMPARE(songs->property("lastRequest").toString(), u"Opening song 42"_s);
+        QCOMPARE(songs->property("handledCount").toInt(), 1);
+        // Every tab but home is inset; 32 on a 1280-wide content area.
+        QCOMPARE(f.find(u"tab1"_s)->x(), 32.0);
+        QCOMPARE(f.find(u"tab0"_s)->x(), 0.0);
+        f.screenshot(u"shell_large_songs.png"_s);
+
+        const QList<std::pair<int, QString>> tabs{{2, u"sets"_s},
+                                                  {3, u"songbooks"_s},
+                                                  {5, u"import"_s},
+                                                  {6, u"notifications"_s},
+                                                  {7, u"chats"_s}};
+        for (const auto &[tab, name] : tabs) {
+            f.call("selectTab", Q_ARG(int, tab));
+            f.screenshot(u"shell_large_"_s + name + u".png"_s);
+        }
+        QCOMPARE(songs->property("handledCount").toInt(), 1);
+        // Chats on show: no top tab is highlighted, the chats button is.
+        QCOMPARE(f.find(u"topTabs"_s)->property("selectedValue").toInt(), -1);
+        QCOMPARE(findItem(chats, u"underline"_s)->opacity(), 1.0);
+
+        f.call("openOrganizationsWorkspaceWithoutInvitation");
+        QTRY_VERIFY(f.find(u"organizationsSectionPlaceholder"_s));
+        QTRY_COMPARE(f.find(u"accountName"_s)->property("text").toString(), u"Ana Lopez"_s);
+        f.screenshot(u"shell_large_account.png"_s);
+    }
+
+    void wordmarkFollowsTheWindowWidth()
+    {
+        ShellScreenFixture f;
+        f.show(kRoot, 979, 700);
+        QTRY_VERIFY(f.find(u"brand"_s));
+        QTRY_COMPARE(f.find(u"wordmark"_s)->width(), 0.0);
+        QCOMPARE(f.find(u"brandGap"_s)->implicitWidth(), 18.0);
+        f.resize(980, 700);
+        QTRY_VERIFY(f.find(u"wordmark"_s)->width() > 50);
+        QCOMPARE(f.find(u"brandGap"_s)->implicitWidth(), 34.0);
+        // The bar's content stays 1320 wide on very wide windows.
+        f.resize(1600, 800);
+        QTRY_COMPARE(f.find(u"topBarContent"_s)->width(), 1320.0);
+    }
+
+    void phoneLayoutShowsEachTab()
+    {
+        ShellScreenFixture f(3, 2);
+        f.show(kRoot, 420, 860);
+        QTRY_VERIFY(f.find(u"mobileScaffold"_s));
+        QTRY_VERIFY(f.find(u"mobileDashboardPlaceholder"_s));
+        QTRY_COMPARE(f.state()->property("user").toMap().value(u"loaded"_s).toBool(), true);
+        f.screenshot(u"shell_phone_home.png"_s);
+        const QList<std::pair<int, QString>> tabs{
+            {1, u"songs"_s}, {3, u"songbooks"_s}, {2, u"sets"_s}, {4, u"account"_s}};
+        for (const auto &[tab, name] : tabs) {
+            f.click(f.find(u"navItem"_s + QString::number(tab)));
+            QTRY_COMPARE(f.state()->property("selectedTab").toInt(), tab);
+            f.screenshot(u"shell_phone_"_s + name + u".png"_s);
+        }
+        // Phone-sized: each switch clears the selection, which the tab shows once.
+        QTRY_COMPARE(f.find(u"setsPlaceholder"_s)->property("lastRequest").toString(),
+                     u"Selection cleared"_s);
+        // Phone-sized windows push the viewer for a song.
+        f.call("openSongByIdEntryPoint", Q_ARG(qint64, 7));
+        QTRY_VERIFY(f.find(u"songViewerPlaceholder"_s));
+        f.screenshot(u"shell_phone_song_viewer.png"_s);
+    }
+
+    void galleryOfChromeAndSelectionControls()
+    {
+        ShellScreenFixture f;
+        f.show(u"qrc:/Melodeck/Shell/ShellGallery.qml"_s, 1280, 900);
+        f.screenshot(u"shell_chrome_gallery.png"_s);
+        auto *controls = f.find(u"galleryCollapsedControls"_s);
+        QVERIFY(controls);
+        auto *pill = findItem(controls, u"selectionPill"_s);
+        f.click(pill);
+        f.click(pill);
+        QTRY_COMPARE(f.view->rootObject()->property("selecting").toBool(), true);
+        QTRY_VERIFY(findItem(controls, u"selectAllSlot"_s)->width() > 40);
+        f.screenshot(u"shell_chrome_gallery_selecting.png"_s);
+        f.resize(560, 900);
+        f.screenshot(u"shell_chrome_gallery_narrow.png"_s);
+    }
+};
+
+QTEST_MAIN(MainScreenTest)
+#include "main_screen_test.moc"
