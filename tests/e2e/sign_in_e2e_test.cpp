@@ -165,14 +165,18 @@ private slots:
             QVERIFY(program.click(u"sendCodeButton"_s));
             QVERIFY(program.type(u"otpHiddenField"_s, u"123456"_s));
             QVERIFY(program.click(u"confirmButton"_s));
+            QVERIFY(program.waitFor(u"mainScreen"_s));
+            program.grab(u"e2e_main.png"_s);
+            QVERIFY(program.click(u"accountButton"_s));
             QVERIFY(program.waitFor(u"signedInName"_s));
             QCOMPARE(program.text(u"signedInName"_s), u"Mara Lind"_s);
-            program.grab(u"e2e_main.png"_s);
+            program.grab(u"e2e_account.png"_s);
         }
         {
             // The kept session opens the main screen without signing in again.
             Program program(m_dir.filePath(u"automation"_s));
             QVERIFY(program.start(programEnvironment()));
+            QVERIFY(program.click(u"accountButton"_s));
             QVERIFY(program.waitFor(u"signedInName"_s));
             QCOMPARE(program.text(u"signedInName"_s), u"Mara Lind"_s);
             QVERIFY(program.click(u"signOutButton"_s));

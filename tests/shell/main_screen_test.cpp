@@ -174,7 +174,7 @@ private Q_SLOTS:
 
         f.call("openOrganizationsWorkspaceWithoutInvitation");
         QTRY_VERIFY(f.find(u"organizationsSectionPlaceholder"_s));
-        QTRY_COMPARE(f.find(u"accountName"_s)->property("text").toString(), u"Ana Lopez"_s);
+        QTRY_COMPARE(f.find(u"signedInName"_s)->property("text").toString(), u"Ana Lopez"_s);
         f.screenshot(u"shell_large_account.png"_s);
     }
 

@@ -35,7 +35,7 @@ ComingScreen {
     }
 
     AppText {
-        objectName: "accountName"
+        objectName: "signedInName"
         anchors.horizontalCenter: parent.horizontalCenter
         textStyle: AppTextStyles.titleMedium
         text: account.displayName
