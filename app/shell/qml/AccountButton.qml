@@ -1,4 +1,5 @@
 import QtQuick
+import Melodeck.Components
 import QtQuick.Templates as T
 import Melodeck.Localization
 import Melodeck.Theme
@@ -23,8 +24,8 @@ T.AbstractButton {
         color: button.selected ? AppTheme.withOpacity(Accent.secondary, 0.18) : Qt.rgba(1, 1, 1, 0.05)
         border.width: 1.5
         border.color: button.selected ? Accent.secondary : Qt.rgba(1, 1, 1, 0.12)
-        Behavior on color { ColorAnimation { duration: 180 } }
-        Behavior on border.color { ColorAnimation { duration: 180 } }
+        Behavior on color { ColorAnimation { duration: Motion.ms(180) } }
+        Behavior on border.color { ColorAnimation { duration: Motion.ms(180) } }
     }
     contentItem: Item {
         UserAvatar {

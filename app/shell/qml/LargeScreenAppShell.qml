@@ -53,7 +53,7 @@ Item {
                 tabHeight: 50
                 tabHorizontalPadding: 16
                 spacing: 6
-                animationDuration: 500
+                animationDuration: Motion.ms(500)
                 onSelected: value => shell.mainState.selectTab(value)
             }
             ShellIconButton {

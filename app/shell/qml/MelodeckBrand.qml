@@ -1,4 +1,5 @@
 import QtQuick
+import Melodeck.Components
 import Melodeck.Auth
 import Melodeck.Theme
 
@@ -25,7 +26,7 @@ Item {
         height: parent.height
         width: brand.showWordmark ? 12 + wordmark.implicitWidth : 0
         clip: true
-        Behavior on width { NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
+        Behavior on width { NumberAnimation { duration: Motion.ms(220); easing.type: Easing.OutCubic } }
 
         AppText {
             id: wordmark

@@ -1,4 +1,5 @@
 import QtQuick
+import Melodeck.Components
 import QtQuick.Templates as T
 import Melodeck.Theme
 
@@ -36,7 +37,7 @@ T.AbstractButton {
                 glyph: item.glyph
                 size: 22
                 color: item.foreground
-                Behavior on color { ColorAnimation { duration: 160 } }
+                Behavior on color { ColorAnimation { duration: Motion.ms(160) } }
             }
             UserAvatar {
                 anchors.centerIn: parent

@@ -40,8 +40,8 @@ Item {
         width: button.selected ? 14 : 0
         opacity: button.selected ? 1 : 0
         color: Accent.secondary
-        Behavior on width { NumberAnimation { duration: 180 } }
-        Behavior on opacity { NumberAnimation { duration: 180 } }
+        Behavior on width { NumberAnimation { duration: Motion.ms(180) } }
+        Behavior on opacity { NumberAnimation { duration: Motion.ms(180) } }
     }
     Rectangle {
         objectName: "badgeDot"

@@ -1,4 +1,5 @@
 import QtQuick
+import Melodeck.Components
 import QtQuick.Templates as T
 import Melodeck.Theme
 
@@ -14,7 +15,7 @@ T.AbstractButton {
     enabled: handler !== null && handler !== undefined
     onClicked: if (handler) handler()
     opacity: enabled ? 1 : 0.46
-    Behavior on opacity { NumberAnimation { duration: 180; easing.type: Easing.InOutCubic } }
+    Behavior on opacity { NumberAnimation { duration: Motion.ms(180); easing.type: Easing.InOutCubic } }
     implicitHeight: Math.max(40, row.implicitHeight)
     implicitWidth: row.implicitWidth + 24
 

@@ -35,7 +35,7 @@ Item {
     property real progress: controlsState.expanded ? 1 : 0
     Behavior on progress {
         NumberAnimation {
-            duration: 180
+            duration: Motion.ms(180)
             easing.type: Easing.BezierSpline
             easing.bezierCurve: controlsState.expanded ? Easings.easeOutCubic : Easings.easeInCubic
         }
@@ -75,7 +75,7 @@ Item {
             foregroundColor: cancel ? AppTheme.maxContrast([Accent.secondary]) : AppTheme.textSecondary
             tintColor: Accent.secondary
             handler: function() { controlsState.press() }
-            Behavior on backgroundColor { ColorAnimation { duration: 180 } }
+            Behavior on backgroundColor { ColorAnimation { duration: Motion.ms(180) } }
         }
     }
 }
