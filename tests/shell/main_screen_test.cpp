@@ -193,6 +193,21 @@ private Q_SLOTS:
         QTRY_COMPARE(f.find(u"topBarContent"_s)->width(), 1320.0);
     }
 
+    void aShortWideWindowShowsTheLargeShellButPushesLikeAPhone()
+    {
+        ShellScreenFixture f;
+        f.show(kRoot, 1100, 580);
+        QTRY_VERIFY(f.find(u"largeScreenAppShell"_s));
+        f.call("selectTab", Q_ARG(int, 1));
+        QCOMPARE(f.state()->property("selectionResetSignal").toInt(), 1);
+        f.call("openSongByIdEntryPoint", Q_ARG(qint64, 42));
+        QTRY_VERIFY(f.find(u"songViewerPlaceholder"_s));
+        f.screenshot(u"shell_short_wide_song_viewer.png"_s);
+        QTRY_COMPARE(f.find(u"rootNavigator"_s)->property("busy").toBool(), false);
+        f.click(findItem(f.find(u"songViewerPlaceholder"_s), u"comingBackButton"_s));
+        QTRY_COMPARE(f.find(u"rootNavigator"_s)->property("depth").toInt(), 1);
+    }
+
     void phoneLayoutShowsEachTab()
     {
         ShellScreenFixture f(3, 2);
