@@ -92,9 +92,10 @@ struct ShellScreenFixture
     {
         return view->rootObject()->findChild<QObject *>(u"mainScreenState"_s);
     }
-    void call(const char *method, QGenericArgument argument = QGenericArgument())
+    void call(const char *method, QGenericArgument first = QGenericArgument(),
+              QGenericArgument second = QGenericArgument())
     {
-        QVERIFY(QMetaObject::invokeMethod(state(), method, argument));
+        QVERIFY(QMetaObject::invokeMethod(state(), method, first, second));
         settle();
     }
     void settle()
@@ -230,6 +231,53 @@ private Q_SLOTS:
         f.call("openSongByIdEntryPoint", Q_ARG(qint64, 7));
         QTRY_VERIFY(f.find(u"songViewerPlaceholder"_s));
         f.screenshot(u"shell_phone_song_viewer.png"_s);
+    }
+
+    void phoneEntryPointsPushTheirScreens_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("notifications") << u"openMobileNotificationsScreen"_s << u"notificationsPlaceholder"_s;
+        QTest::newRow("chat threads") << u"openMobileChatThreadsScreen"_s << u"chatThreadsPlaceholder"_s;
+        QTest::newRow("import history") << u"openImportsEntryPoint"_s << u"importHistoryPlaceholder"_s;
+        QTest::newRow("organisations") << u"openOrganizationsWorkspaceWithoutInvitation"_s
+                                       << u"accountWorkspacePlaceholder"_s;
+    }
+    void phoneEntryPointsPushTheirScreens()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, screen);
+        ShellScreenFixture f;
+        f.show(kRoot, 420, 860);
+        QTRY_VERIFY(f.find(u"mobileScaffold"_s));
+        QVERIFY(QMetaObject::invokeMethod(f.state(), method.toLatin1().constData()));
+        f.settle();
+        QTRY_COMPARE(f.find(u"rootNavigator"_s)->property("depth").toInt(), 2);
+        QTRY_VERIFY(f.find(u"rootNavigator"_s)->property("currentItem").value<QQuickItem *>()
+                        ->objectName() == screen);
+        f.screenshot(u"shell_phone_pushed_"_s + screen + u".png"_s);
+        if (screen == u"accountWorkspacePlaceholder"_s)
+            QTRY_VERIFY(f.find(u"organizationsSectionPlaceholder"_s));
+    }
+
+    void phoneEntryPointsWithArgumentsPushTheirScreens()
+    {
+        ShellScreenFixture f;
+        f.show(kRoot, 420, 860);
+        QTRY_VERIFY(f.find(u"mobileScaffold"_s));
+        const auto current = [&] {
+            auto *item = f.find(u"rootNavigator"_s)->property("currentItem").value<QQuickItem *>();
+            return item ? item->objectName() : QString();
+        };
+        f.call("openAnnouncementAccountSection", Q_ARG(QString, u"notifications"_s));
+        QTRY_COMPARE(current(), u"settingsPlaceholder"_s);
+        f.screenshot(u"shell_phone_pushed_settings.png"_s);
+        f.call("openHomeOrganization", Q_ARG(qint64, 12));
+        QTRY_COMPARE(current(), u"organizationScreenPlaceholder"_s);
+        f.screenshot(u"shell_phone_pushed_organization.png"_s);
+        f.call("openImportAttention", Q_ARG(qint64, 5), Q_ARG(qint64, 9));
+        QTRY_COMPARE(current(), u"importResultsPlaceholder"_s);
+        f.screenshot(u"shell_phone_pushed_import_results.png"_s);
     }
 
     void galleryOfChromeAndSelectionControls()

@@ -59,10 +59,14 @@ ComingScreen {
         width: Math.min(440, screen.width - 48)
         height: 180
         active: screen.shownSection === "organizations"
-        onActiveChanged: if (active) setSource(ShellScreens.organizationsSection, {
-            organizationId: screen.organizationId,
-            openOrganizationMembers: screen.openOrganizationMembers,
-            invitationId: screen.invitationId
-        })
+        onActiveChanged: if (active) load()
+        Component.onCompleted: if (active) load()
+        function load() {
+            setSource(ShellScreens.organizationsSection, {
+                organizationId: screen.organizationId,
+                openOrganizationMembers: screen.openOrganizationMembers,
+                invitationId: screen.invitationId
+            })
+        }
     }
 }
