@@ -9,6 +9,7 @@
 #include "features/auth/application/auth_screen_hooks.h"
 #include "features/auth/presentation/auth_screen_urls.h"
 #include "features/chords/chord_diagram_license.h"
+#include "features/chords/editing/chord_signs_font_license.h"
 #include "localization/translator.h"
 #include "output_window_arguments.h"
 #include "platform_providers.h"
@@ -59,6 +60,7 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
                                               const StartupPaths &paths)
 {
     registerChordDiagramLicense();
+    registerChordSignsFontLicense();
     registerAppFonts();
     registerThemeHolders();
 

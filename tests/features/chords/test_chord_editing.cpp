@@ -73,8 +73,7 @@ private slots:
             << selected(u"[Am] x"_s, 0, 4) << at(u" x"_s, 0) << at(u" x"_s, 0);
         QTest::newRow("a selection of two units ending in [ is never refused")
             << selected(u"a [C]"_s, 1, 3) << at(u"aC]"_s, 1) << at(u"aC]"_s, 1);
-        QTest::newRow("insertions pass")
-            << at(u"[A]"_s, 2) << at(u"[Am]"_s, 3) << at(u"[Am]"_s, 3);
+        QTest::newRow("insertions pass") << at(u"[A]"_s, 2) << at(u"[Am]"_s, 3) << at(u"[Am]"_s, 3);
     }
     void guardsSingleRemovals()
     {
@@ -175,7 +174,8 @@ private slots:
         QFETCH(int, target);
         QFETCH(QString, text);
         QFETCH(int, caret);
-        const std::optional<ChordEditValue> moved = moveChordToOffset(at(u"[C] [Am] x"_s, 2), target);
+        const std::optional<ChordEditValue> moved =
+            moveChordToOffset(at(u"[C] [Am] x"_s, 2), target);
         if (text.isEmpty()) {
             QVERIFY(!moved);
             return;
@@ -221,8 +221,8 @@ private slots:
 
     void signsAreMarkedOnlyAfterANoteLetter()
     {
-        const QList<ChordTokenHighlight> tokens = chordTokenHighlights(
-            u"[Bb7b5] [F#/Eb]"_s, nullptr, MusicalNotationSystem(), {});
+        const QList<ChordTokenHighlight> tokens =
+            chordTokenHighlights(u"[Bb7b5] [F#/Eb]"_s, nullptr, MusicalNotationSystem(), {});
         QCOMPARE(tokens.at(0).accidentals, QList<qsizetype>{2});
         QCOMPARE(tokens.at(1).accidentals, (QList<qsizetype>{10, 13}));
     }

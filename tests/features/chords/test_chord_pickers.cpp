@@ -117,8 +117,7 @@ private slots:
         QTest::newRow("German H") << u"H3"_s << u"C4"_s << 48;
         QTest::newRow("lower case") << u"c4"_s << u"C4"_s << 48;
         QTest::newRow("empty") << QString() << u"C4"_s << 48;
-        QTest::newRow("octave too large for an integer")
-            << u"C99999999999"_s << u"C4"_s << 48;
+        QTest::newRow("octave too large for an integer") << u"C99999999999"_s << u"C4"_s << 48;
     }
     void readsRangeTones()
     {
@@ -219,14 +218,14 @@ private slots:
         QTest::newRow("C to F natural") << u"C"_s << u"F"_s << 1 << 5 << true << u"F"_s;
         QTest::newRow("C to F sharp") << u"C"_s << u"F"_s << 2 << 6 << false << u"F#"_s;
         QTest::newRow("C to B natural") << u"C"_s << u"B"_s << 1 << -1 << false << u"B"_s;
-        QTest::newRow("C to E natural: pitch class 4") << u"C"_s << u"E"_s << 1 << 4 << false
-                                                       << u"E"_s;
-        QTest::newRow("the mode follows a minor original") << u"Am"_s << u"C"_s << 1 << 3
-                                                           << false << u"Cm"_s;
-        QTest::newRow("any form of the minor family") << u"Am7"_s << u"D"_s << 1 << 5 << false
-                                                      << u"Dm"_s;
-        QTest::newRow("no original key: no steps") << QString() << u"E"_s << 1 << 0 << false
-                                                   << u"E"_s;
+        QTest::newRow("C to E natural: pitch class 4")
+            << u"C"_s << u"E"_s << 1 << 4 << false << u"E"_s;
+        QTest::newRow("the mode follows a minor original")
+            << u"Am"_s << u"C"_s << 1 << 3 << false << u"Cm"_s;
+        QTest::newRow("any form of the minor family")
+            << u"Am7"_s << u"D"_s << 1 << 5 << false << u"Dm"_s;
+        QTest::newRow("no original key: no steps")
+            << QString() << u"E"_s << 1 << 0 << false << u"E"_s;
     }
     void transposesToTheChosenKey()
     {
@@ -333,8 +332,7 @@ private slots:
                  u"Njemački nazivi (H)"_s);
         QCOMPARE(chordNotationLabel(&assetCatalog(), u"german"_s, false, u"fr"_s),
                  u"German names (H)"_s);
-        QCOMPARE(chordNotationLabel(&assetCatalog(), u"solfege"_s, false, u"en"_s),
-                 u"solfege"_s);
+        QCOMPARE(chordNotationLabel(&assetCatalog(), u"solfege"_s, false, u"en"_s), u"solfege"_s);
         QCOMPARE(chordNotationLabel(&assetCatalog(), u"symbolic"_s, true, u"en"_s),
                  u"Symbols (Δ7, °)"_s);
     }

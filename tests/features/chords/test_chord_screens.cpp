@@ -84,6 +84,13 @@ QQuickItem *findVisibleItem(QQuickItem *root, const QString &objectName)
     return nullptr;
 }
 
+void visit(QQuickItem *item, const std::function<void(QQuickItem *)> &visitor)
+{
+    visitor(item);
+    for (QQuickItem *child : item->childItems())
+        visit(child, visitor);
+}
+
 QPoint centreOf(QQuickItem *item)
 {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
@@ -111,8 +118,8 @@ private Q_SLOTS:
         m_gate = std::make_unique<CatalogGate>();
         g_gate = m_gate.get();
         m_gate->held = QByteArray(QTest::currentTestFunction()).contains("Loading");
-        m_registry = std::make_unique<TestRegistry>(std::vector<Override>{
-            chordCatalogProvider.overrideWith(
+        m_registry =
+            std::make_unique<TestRegistry>(std::vector<Override>{chordCatalogProvider.overrideWith(
                 [](Ref &ref) { return std::make_unique<GatedCatalog>(ref); })});
         m_view = std::make_unique<QQuickView>();
         m_view->engine()->addImportPath(u"qrc:/"_s);
@@ -147,7 +154,330 @@ private Q_SLOTS:
         saveScreenshot(m_view->grabWindow(), u"chords_gallery.png"_s);
     }
 
+    void editorReconcilesKeys_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("selectionStart");
+        QTest::addColumn<int>("selectionEnd");
+        QTest::addColumn<QString>("keys"); // "backspace", "delete", "cut" or text to type
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("cursor");
+
+        QTest::newRow("backspace on [ of a token with text")
+            << u"x [Am] y"_s << 3 << 3 << u"backspace"_s << u"x [Am] y"_s << 3;
+        QTest::newRow("backspace on [ of an empty pair")
+            << u"x [] y"_s << 3 << 3 << u"backspace"_s << u"x  y"_s << 2;
+        QTest::newRow("backspace on ] of [Am]")
+            << u"[Am] y"_s << 4 << 4 << u"backspace"_s << u"[A] y"_s << 2;
+        QTest::newRow("backspace on ] of []")
+            << u"a[]"_s << 3 << 3 << u"backspace"_s << u"a[]"_s << 2;
+        QTest::newRow("delete on [ of a token with text")
+            << u"[Am] y"_s << 0 << 0 << u"delete"_s << u"[Am] y"_s << 0;
+        QTest::newRow("delete on ] of [Am]")
+            << u"[Am] y"_s << 3 << 3 << u"delete"_s << u"[A] y"_s << 2;
+        QTest::newRow("cut of one [") << u"x [Am]"_s << 2 << 3 << u"cut"_s << u"x [Am]"_s << 3;
+        QTest::newRow("deleting several units is never refused")
+            << u"x [Am] y"_s << 1 << 6 << u"delete"_s << u"x y"_s << 1;
+        QTest::newRow("[ outside brackets") << u"ab"_s << 1 << 1 << u"["_s << u"a[]b"_s << 2;
+        QTest::newRow("[ inside an open bracket")
+            << u"[A b"_s << 2 << 2 << u"["_s << u"[A[ b"_s << 3;
+        QTest::newRow("plain typing") << u"[A]"_s << 2 << 2 << u"m"_s << u"[Am]"_s << 3;
+    }
+    void editorReconcilesKeys()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, selectionStart);
+        QFETCH(int, selectionEnd);
+        QFETCH(QString, keys);
+        QFETCH(QString, expected);
+        QFETCH(int, cursor);
+        QQuickItem *field = editor();
+        controller()->replaceDocument(text);
+        field->forceActiveFocus();
+        QVERIFY(QMetaObject::invokeMethod(field, "select", Q_ARG(int, selectionStart),
+                                          Q_ARG(int, selectionEnd)));
+        QCOMPARE(controller()->selectionStart(), selectionStart);
+        QCOMPARE(controller()->selectionEnd(), selectionEnd);
+        if (keys == u"backspace"_s)
+            QTest::keyClick(m_view.get(), Qt::Key_Backspace);
+        else if (keys == u"delete"_s)
+            QTest::keyClick(m_view.get(), Qt::Key_Delete);
+        else if (keys == u"cut"_s)
+            QTest::keySequence(m_view.get(), QKeySequence::Cut);
+        else
+            typeText(keys);
+        QTRY_COMPARE(editorText(), expected);
+        QTRY_COMPARE(field->property("cursorPosition").toInt(), cursor);
+        QCOMPARE(controller()->text(), expected);
+    }
+
+    void composingTextPassesUntouched()
+    {
+        QQuickItem *field = editor();
+        controller()->replaceDocument(u"ab"_s);
+        field->forceActiveFocus();
+        field->setProperty("cursorPosition", 1);
+        QInputMethodEvent composing(u"k"_s, {});
+        composing.setCommitString(u"["_s);
+        QCoreApplication::sendEvent(field, &composing);
+        QCOMPARE(editorText(), u"a[b"_s);
+        QInputMethodEvent done;
+        QCoreApplication::sendEvent(field, &done);
+        QCOMPARE(editorText(), u"a[b"_s);
+    }
+
+    void movesTheChordAtTheCaret()
+    {
+        QQuickItem *field = editor();
+        controller()->replaceDocument(u"[C][Am] x\n[G]"_s);
+        field->setProperty("cursorPosition", 5);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          centreOf(findItem(root(), u"moveChordLeft"_s)));
+        QTRY_COMPARE(editorText(), u"[Am][C] x\n[G]"_s);
+        QTRY_COMPARE(field->property("cursorPosition").toInt(), 2);
+        // At the line's start it stays.
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          centreOf(findItem(root(), u"moveChordLeft"_s)));
+        QCOMPARE(editorText(), u"[Am][C] x\n[G]"_s);
+        controller()->moveChordToOffset(9);
+        QTRY_COMPARE(editorText(), u"[C] x[Am]\n[G]"_s);
+    }
+
+    void rejectedTokensStayRedUntilTheTextChanges()
+    {
+        QVERIFY(controller()->attachCatalogSession(u"standard"_s, u"shorthand"_s));
+        controller()->replaceDocument(u"[Am] la [C]"_s);
+        controller()->setServerIssueStarts({8});
+        QCOMPARE(kindAt(8), u"bad"_s);
+        QCOMPARE(kindAt(0), u"valid"_s);
+        QQuickItem *field = editor();
+        field->forceActiveFocus();
+        field->setProperty("cursorPosition", 7);
+        typeText(u"a"_s);
+        QCOMPARE(controller()->serverIssueStarts(), QVariantList());
+        QCOMPARE(kindAt(9), u"valid"_s);
+        // A structure problem anywhere turns every chord red: delete "D]" of the last line.
+        controller()->replaceDocument(u"[Am] la [C]\n[D]"_s);
+        QCOMPARE(kindAt(0), u"valid"_s);
+        QVERIFY(QMetaObject::invokeMethod(field, "select", Q_ARG(int, 13), Q_ARG(int, 15)));
+        QTest::keyClick(m_view.get(), Qt::Key_Delete);
+        QTRY_COMPARE(editorText(), u"[Am] la [C]\n["_s);
+        QCOMPARE(kindAt(0), u"bad"_s);
+        QCOMPARE(kindAt(9), u"bad"_s);
+    }
+
+    void advancedPickerBuildsAChord()
+    {
+        m_view->resize(1000, 1100);
+        root()->setProperty("height", 1100);
+        QVERIFY(QMetaObject::invokeMethod(root(), "openAdvancedPicker"));
+        QTRY_VERIFY(findVisibleItem(scene(), u"chip_family_power"_s));
+        QTest::qWait(200);
+        QQuickItem *insert = findVisibleItem(scene(), u"dialogPrimaryButton"_s);
+        QVERIFY(insert);
+        QCOMPARE(insert->isEnabled(), false);
+
+        click(u"chip_family_power"_s);
+        QCOMPARE(insert->isEnabled(), true);
+        QCOMPARE(insert->property("label").toString(), u"Insert C5"_s);
+        QQuickItem *extension = findItem(scene(), u"extensionSection"_s);
+        QCOMPARE(extension->property("shown").toBool(), false);
+
+        click(u"chip_family_dominant"_s);
+        click(u"chip_root_Bb"_s);
+        QTRY_VERIFY(findVisibleItem(scene(), u"chip_bass_D"_s));
+        QTRY_COMPARE(findItem(scene(), u"alterationSection"_s)->property("t").toDouble(), 1.0);
+        QTRY_COMPARE(findItem(scene(), u"bassSection"_s)->property("t").toDouble(), 1.0);
+        click(u"chip_alteration_b5"_s);
+        click(u"chip_alteration_#5"_s); // conflicts: nothing changes
+        click(u"chip_bass_D"_s);
+        QCOMPARE(insert->property("label").toString(), u"Insert Bb7b5/D"_s);
+        QTest::qWait(350);
+        saveScreenshot(m_view->grabWindow(), u"advanced_chord_picker.png"_s);
+        click(u"chip_bass_D"_s); // the chosen bass again removes it
+        QCOMPARE(insert->property("label").toString(), u"Insert Bb7b5"_s);
+
+        editor()->setProperty("cursorPosition", 0);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(insert));
+        QTRY_COMPARE(root()->property("lastResult").toString(), u"[Bb7b5]"_s);
+        QTRY_VERIFY(editorText().startsWith(u"[Bb7b5][Verse]"_s));
+    }
+
+    void advancedPickerWithAnUnknownProfileShowsOnlyTheNotice()
+    {
+        root()->setProperty("notationSystem", u"solfege"_s);
+        QVERIFY(QMetaObject::invokeMethod(root(), "openAdvancedPicker"));
+        QTRY_VERIFY(findVisibleItem(scene(), u"notationUnavailable"_s));
+        QCOMPARE(findVisibleItem(scene(), u"notationUnavailable"_s)->property("text").toString(),
+                 u"This chord notation is not available yet. Please try again later."_s);
+        QVERIFY(!findVisibleItem(scene(), u"chip_root_C"_s));
+        QVERIFY(!findVisibleItem(scene(), u"dialogPrimaryButton"_s));
+    }
+
+    void notationLabelAndPickerWaitForLoading()
+    {
+        root()->setProperty("notationSystem", u"german"_s);
+        QQuickItem *systemButton = findItem(root(), u"systemButton"_s);
+        QCOMPARE(systemButton->property("label").toString(), u"Note names: german"_s);
+        QVERIFY(QMetaObject::invokeMethod(root(), "openNotationPicker", Q_ARG(QVariant, false),
+                                          Q_ARG(QVariant, QVariant::fromValue(systemButton))));
+        QTest::qWait(50);
+        QVERIFY(!findVisibleItem(scene(), u"checklistOption"_s));
+
+        m_gate->open();
+        QTRY_COMPARE(systemButton->property("label").toString(), u"Note names: German names (H)"_s);
+        QTRY_VERIFY(findVisibleItem(scene(), u"checklistOption"_s));
+        QTest::qWait(200);
+        saveScreenshot(m_view->grabWindow(), u"notation_picker.png"_s);
+        QQuickItem *standard = nullptr;
+        visit(scene(), [&](QQuickItem *item) {
+            if (item->objectName() == u"checklistOption"_s &&
+                item->property("title").toString() == u"Standard names (B)"_s)
+                standard = item;
+        });
+        QVERIFY(standard);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(standard));
+        QTRY_COMPARE(root()->property("lastResult").toString(), u"standard"_s);
+        QCOMPARE(systemButton->property("label").toString(), u"Note names: Standard names (B)"_s);
+    }
+
+    void notationPickerShowsNothingOnceItsViewHasGoneAfterLoading()
+    {
+        QQuickItem *styleButton = findItem(root(), u"styleButton"_s);
+        QVERIFY(QMetaObject::invokeMethod(root(), "openNotationPicker", Q_ARG(QVariant, true),
+                                          Q_ARG(QVariant, QVariant::fromValue(styleButton))));
+        styleButton->setVisible(false);
+        m_gate->open();
+        QTRY_COMPARE(root()->property("lastResult").toString(), u"dismissed"_s);
+        QTest::qWait(50);
+        QVERIFY(!findVisibleItem(scene(), u"checklistOption"_s));
+    }
+
+    void keyPickerAsPanelAndSheet()
+    {
+        QVERIFY(QMetaObject::invokeMethod(root(), "openKeyPicker"));
+        QTRY_VERIFY(findVisibleItem(scene(), u"musicPickerPanel"_s));
+        QTest::qWait(200);
+        saveScreenshot(m_view->grabWindow(), u"key_picker_panel.png"_s);
+        click(u"pickerSave"_s);
+        QTRY_COMPARE(root()->property("lastResult").toString(), u"Eb"_s);
+
+        narrow();
+        QVERIFY(QMetaObject::invokeMethod(root(), "openKeyPicker"));
+        QTRY_VERIFY(findVisibleItem(scene(), u"musicPickerSheet"_s));
+        QVERIFY(!findVisibleItem(scene(), u"musicPickerPanel"_s));
+        QTest::qWait(300); // the sheet slides in
+        click(u"musicChoice_G"_s);
+        clickSegment(u"keyAccidental"_s, 2, 3);
+        clickSegment(u"keyMode"_s, 1, 2);
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"key_picker_sheet.png"_s);
+        click(u"pickerSave"_s);
+        QTRY_COMPARE(root()->property("lastResult").toString(), u"G#m"_s);
+
+        QVERIFY(QMetaObject::invokeMethod(root(), "openKeyPicker"));
+        QTRY_VERIFY(findVisibleItem(scene(), u"musicPickerSheetClose"_s));
+        QTest::qWait(250);
+        click(u"musicPickerSheetClose"_s);
+        QTRY_COMPARE(root()->property("lastResult").toString(), u"dismissed"_s);
+    }
+
+    void dismissingThePanelGivesNoValue()
+    {
+        QVERIFY(QMetaObject::invokeMethod(root(), "openKeyPicker"));
+        QTRY_VERIFY(findVisibleItem(scene(), u"musicPickerPanel"_s));
+        QTest::qWait(200);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(980, 740));
+        QTRY_COMPARE(root()->property("lastResult").toString(), u"dismissed"_s);
+    }
+
+    void rangePickerAsPanelAndSheet()
+    {
+        root()->setProperty("rangeLow", u"Eb3"_s);
+        root()->setProperty("rangeHigh", u"D#3"_s);
+        QVERIFY(QMetaObject::invokeMethod(root(), "openRangePicker"));
+        QTRY_VERIFY(findVisibleItem(scene(), u"musicPickerPanel"_s));
+        QVERIFY(!findVisibleItem(scene(), u"rangeInvalid"_s));
+        click(u"pickerSave"_s);
+        QTRY_COMPARE(root()->property("lastResult").toString(), u"Eb3-D#3"_s);
+
+        root()->setProperty("rangeLow", u"X9"_s);
+        root()->setProperty("rangeHigh", u"B3"_s);
+        QVERIFY(QMetaObject::invokeMethod(root(), "openRangePicker"));
+        QTRY_VERIFY(findVisibleItem(scene(), u"rangeInvalid"_s));
+        QTest::qWait(200);
+        saveScreenshot(m_view->grabWindow(), u"range_picker_panel.png"_s);
+        QCOMPARE(findVisibleItem(scene(), u"pickerSave"_s)->isEnabled(), false);
+        // Switching to the high side keeps the low tone (C4 from the unreadable text).
+        clickSegment(u"rangeSide"_s, 1, 2);
+        click(u"musicChoice_E"_s);
+        click(u"musicChoice_5"_s);
+        QTRY_VERIFY(!findVisibleItem(scene(), u"rangeInvalid"_s));
+        click(u"pickerSave"_s);
+        QTRY_COMPARE(root()->property("lastResult").toString(), u"C4-E5"_s);
+
+        narrow();
+        QVERIFY(QMetaObject::invokeMethod(root(), "openRangePicker"));
+        QTRY_VERIFY(findVisibleItem(scene(), u"musicPickerSheet"_s));
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"range_picker_sheet.png"_s);
+    }
+
+    void transposePickerReportsAtOnce()
+    {
+        click(u"musicChoice_E"_s);
+        QTRY_COMPARE(root()->property("transposeReport").toString(), u"2,false,E"_s);
+        QQuickItem *picker = findItem(root(), u"transposePicker"_s);
+        picker->setProperty("originalKey", u"G"_s);
+        root()->setProperty("shownKey", u"G"_s);
+        click(u"musicChoice_B"_s);
+        clickSegment(u"transposeAccidental"_s, 0, 3);
+        QTRY_COMPARE(root()->property("transposeReport").toString(), u"3,true,Bb"_s);
+        QTest::qWait(250);
+        saveScreenshot(m_view->grabWindow(), u"transpose_picker_wide.png"_s);
+        narrow();
+        QTest::qWait(250);
+        saveScreenshot(m_view->grabWindow(), u"transpose_picker_narrow.png"_s);
+    }
+
 private:
+    void typeText(const QString &text)
+    {
+        for (QChar c : text) {
+            if (c == u'\n')
+                QTest::keyClick(m_view.get(), Qt::Key_Return);
+            else
+                QTest::keyClick(m_view.get(), c.toLatin1());
+        }
+    }
+    // In the open picker panel or sheet when there is one, else anywhere.
+    void click(const QString &name)
+    {
+        QQuickItem *scope = findVisibleItem(scene(), u"musicPickerPanel"_s);
+        if (!scope)
+            scope = findVisibleItem(scene(), u"musicPickerSheet"_s);
+        QQuickItem *item = findVisibleItem(scope ? scope : scene(), name);
+        QVERIFY2(item, qPrintable(name));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(item));
+        QTest::qWait(50); // rebuilt chips are laid out on the next polish
+    }
+    // The segment `index` of `count` of a sliding segmented control.
+    void clickSegment(const QString &name, int index, int count)
+    {
+        QQuickItem *control = findVisibleItem(scene(), name);
+        QVERIFY2(control, qPrintable(name));
+        const double segment = (control->width() - 8) / count;
+        QTest::mouseClick(
+            m_view.get(), Qt::LeftButton, {},
+            control->mapToScene(QPointF(4 + segment * (index + 0.5), control->height() / 2))
+                .toPoint());
+    }
+    void narrow()
+    {
+        root()->setProperty("width", 600);
+        m_view->resize(600, 760);
+        QTest::qWait(50);
+    }
     QQuickItem *root() const { return m_view->rootObject(); }
     QQuickItem *scene() const { return m_view->contentItem(); }
     QQuickItem *editor() const { return findItem(root(), u"chordEditor"_s); }

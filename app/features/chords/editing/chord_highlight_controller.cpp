@@ -6,6 +6,7 @@
 #include "features/chords/editing/chord_text_input_formatter.h"
 #include "registry/qml_holder.h"
 
+#include <QScopedValueRollback>
 #include <QTextDocument>
 
 using namespace Qt::StringLiterals;
@@ -94,12 +95,16 @@ void ChordHighlightController::clearServerIssues()
     emit serverIssueStartsChanged();
 }
 
-void ChordHighlightController::apply(const ChordEditValue &value, bool resetField)
+void ChordHighlightController::apply(const ChordEditValue &value, Reset reset)
 {
     m_value = value;
     emit valueChanged();
-    if (resetField)
-        emit valueReset(m_value.text, m_value.selectionStart, m_value.selectionEnd);
+    if (reset != Reset::None) {
+        // The field's new text repaints it as a whole.
+        emit valueReset(m_value.text, m_value.selectionStart, m_value.selectionEnd,
+                        reset == Reset::AfterKey);
+        return;
+    }
     // One keystroke may change tokens on other lines (an unclosed bracket).
     if (m_highlighter)
         m_highlighter->restyle(false);
@@ -109,16 +114,20 @@ void ChordHighlightController::setValue(const ChordEditValue &next)
 {
     if (next.text != m_value.text)
         clearServerIssues();
-    apply(guardChordEdit(m_value, next), true);
+    apply(guardChordEdit(m_value, next), Reset::Now);
 }
 
 void ChordHighlightController::edit(const QString &text, int selectionStart, int selectionEnd,
                                     const QString &preeditText)
 {
+    // Repainting reports the unchanged text again; a pending reset is on its way.
+    if (m_editing)
+        return;
     if (text == m_value.text) {
         select(text, selectionStart, selectionEnd);
         return;
     }
+    const QScopedValueRollback editing(m_editing, true);
     ChordEditValue next{text, selectionStart, selectionEnd};
     if (!preeditText.isEmpty()) {
         next.composingStart = selectionEnd;
@@ -127,13 +136,18 @@ void ChordHighlightController::edit(const QString &text, int selectionStart, int
     clearServerIssues();
     const ChordEditValue formatted = ChordTextInputFormatter::formatEditUpdate(m_value, next);
     const ChordEditValue guarded = guardChordEdit(m_value, formatted);
-    apply(guarded, guarded != next);
+    apply(guarded, guarded == next ? Reset::None : Reset::AfterKey);
 }
 
 void ChordHighlightController::select(const QString &text, int selectionStart, int selectionEnd)
 {
     if (text != m_value.text ||
         (selectionStart == m_value.selectionStart && selectionEnd == m_value.selectionEnd))
+        return;
+    // The field moves its caret before it reports the text of the same keystroke: a
+    // caret for a document that is no longer the controller's text belongs to that edit.
+    if (m_document && m_document->textDocument() &&
+        m_document->textDocument()->toPlainText() != m_value.text)
         return;
     m_value.selectionStart = selectionStart;
     m_value.selectionEnd = selectionEnd;
@@ -155,7 +169,7 @@ void ChordHighlightController::moveChordToOffset(int target)
 void ChordHighlightController::replaceDocument(const QString &text)
 {
     clearServerIssues();
-    apply(ChordEditValue::caret(text, 0), true);
+    apply(ChordEditValue::caret(text, 0), Reset::Now);
 }
 
 void ChordHighlightController::setSession(std::shared_ptr<ChordEditorSession> session)

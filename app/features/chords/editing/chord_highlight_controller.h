@@ -86,15 +86,17 @@ public:
 Q_SIGNALS:
     void documentChanged();
     void valueChanged();
-    // The field must show this value instead of what it holds.
-    void valueReset(const QString &text, int selectionStart, int selectionEnd);
+    // The field must show this value instead of what it holds; `afterKey` when the
+    // field is still handling the key that made the change.
+    void valueReset(const QString &text, int selectionStart, int selectionEnd, bool afterKey);
     void notationSystemChanged();
     void serverIssueStartsChanged();
     void colorsChanged();
     void sessionChanged();
 
 private:
-    void apply(const ChordEditValue &value, bool resetField);
+    enum class Reset { None, Now, AfterKey };
+    void apply(const ChordEditValue &value, Reset reset);
     void clearServerIssues();
     QList<ChordTokenHighlight> classify(const QString &text);
 
@@ -107,6 +109,7 @@ private:
     QColor m_accent{0x8B, 0x5C, 0xF6};
     QColor m_error{0xEF, 0x44, 0x44};
     ProviderContainer *m_container = nullptr;
+    bool m_editing = false;
 };
 
 } // namespace melodeck

@@ -44,8 +44,7 @@ std::optional<ChordAtCaret> chordAtCaret(const ChordEditValue &value)
 
 // The neighbouring token's other bracket, searching from `from` by `step` and stopping
 // at a line feed or at a bracket of the wrong kind.
-qsizetype neighbourBracket(const QString &text, qsizetype from, int step, QChar wanted,
-                           QChar stop)
+qsizetype neighbourBracket(const QString &text, qsizetype from, int step, QChar wanted, QChar stop)
 {
     for (qsizetype i = from; i >= 0 && i < text.size(); i += step) {
         const QChar c = text.at(i);

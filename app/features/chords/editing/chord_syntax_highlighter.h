@@ -33,10 +33,16 @@ protected:
     void highlightBlock(const QString &text) override;
 
 private:
+    bool textChanged(int from, int removed, int added) const;
+    static int signature(QList<ChordTokenHighlight>::const_iterator it,
+                         QList<ChordTokenHighlight>::const_iterator end, qsizetype blockStart,
+                         qsizetype blockEnd);
+
     QColor m_accent{0x8B, 0x5C, 0xF6};
     QColor m_error{0xEF, 0x44, 0x44};
     Classify m_classify;
     QList<ChordTokenHighlight> m_highlights;
+    QString m_text;
     bool m_stale = true;
 };
 

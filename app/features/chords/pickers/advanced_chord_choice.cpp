@@ -90,7 +90,8 @@ bool AdvancedChordChoice::canAddModifier(const QString &modifierId) const
         return false;
     if (m_modifierIds.contains(modifierId))
         return true;
-    return m_builder.parser().catalog().allowsModifiers(*chosen, m_modifierIds + QStringList{modifierId});
+    return m_builder.parser().catalog().allowsModifiers(*chosen,
+                                                        m_modifierIds + QStringList{modifierId});
 }
 
 std::optional<CatalogChord> AdvancedChordChoice::chord() const

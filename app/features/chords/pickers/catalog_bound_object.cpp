@@ -21,11 +21,11 @@ void CatalogBoundObject::componentComplete()
     m_container = containerForEngine(qmlEngine(this));
     if (!m_container)
         return;
-    m_subscription = m_container->listen(
-        chordRenderingProvider, [this](const auto &, const ChordRendering &next) {
-            m_rendering = next;
-            rebuild();
-        });
+    m_subscription = m_container->listen(chordRenderingProvider,
+                                         [this](const auto &, const ChordRendering &next) {
+                                             m_rendering = next;
+                                             rebuild();
+                                         });
     m_rendering = m_container->read(chordRenderingProvider);
     rebuild();
 }

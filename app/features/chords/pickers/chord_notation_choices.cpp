@@ -21,8 +21,7 @@ QString chordNotationLabel(const ChordCatalog *catalog, const QString &id, bool 
 }
 
 QList<ChordNotationEntry> chordNotationEntries(const ChordCatalog &catalog, bool isStyle,
-                                               const QString &language,
-                                               const QString &currentId)
+                                               const QString &language, const QString &currentId)
 {
     QList<ChordNotationEntry> entries;
     if (isStyle) {

@@ -26,7 +26,6 @@ QString chordNotationLabel(const ChordCatalog *catalog, const QString &id, bool 
 
 // Styles by their order, profiles in catalogue order.
 QList<ChordNotationEntry> chordNotationEntries(const ChordCatalog &catalog, bool isStyle,
-                                               const QString &language,
-                                               const QString &currentId);
+                                               const QString &language, const QString &currentId);
 
 } // namespace melodeck

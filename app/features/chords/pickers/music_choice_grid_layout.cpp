@@ -16,8 +16,8 @@ MusicChoiceGridLayout MusicChoiceGridLayout::compute(double width, int count)
     const int rowLimit = std::clamp(int(std::floor((width + 6) / 50)), 1, count);
     layout.rows = oneRow ? 1 : (count + rowLimit - 1) / rowLimit;
     layout.columns = (count + layout.rows - 1) / layout.rows;
-    layout.buttonSize = std::clamp(
-        (width - (layout.columns - 1) * layout.gap) / layout.columns, 44.0, 48.0);
+    layout.buttonSize =
+        std::clamp((width - (layout.columns - 1) * layout.gap) / layout.columns, 44.0, 48.0);
     for (int row = 0; row < layout.rows; ++row) {
         const int first = row * layout.columns;
         const int inRow = std::min(layout.columns, count - first);

@@ -19,9 +19,8 @@ QRectF panelRect(const QRectF &anchor, const QSizeF &screen, double contentHeigh
 {
     const double height = std::clamp(contentHeight, 0.0, maxPanelHeight(screen.height()));
     // max before min: a screen narrower than the panel keeps it at the left margin.
-    const double x = std::max(
-        screenMargin, std::min(anchor.center().x() - panelWidth / 2,
-                               screen.width() - panelWidth - screenMargin));
+    const double x = std::max(screenMargin, std::min(anchor.center().x() - panelWidth / 2,
+                                                     screen.width() - panelWidth - screenMargin));
     double y = anchor.bottom() + anchorGap;
     if (y + height > screen.height() - screenMargin)
         y = anchor.top() - height - anchorGap;

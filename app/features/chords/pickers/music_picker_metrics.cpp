@@ -19,11 +19,10 @@ double MusicPickerMetrics::maxPanelHeight(double screenHeight) const
     return MusicPanelPlacement::maxPanelHeight(screenHeight);
 }
 
-QRectF MusicPickerMetrics::panelRect(const QRectF &anchor, double screenWidth,
-                                     double screenHeight, double contentHeight) const
+QRectF MusicPickerMetrics::panelRect(const QRectF &anchor, double screenWidth, double screenHeight,
+                                     double contentHeight) const
 {
-    return MusicPanelPlacement::panelRect(anchor, QSizeF(screenWidth, screenHeight),
-                                          contentHeight);
+    return MusicPanelPlacement::panelRect(anchor, QSizeF(screenWidth, screenHeight), contentHeight);
 }
 
 QVariantMap MusicPickerMetrics::gridLayout(double width, int count) const
@@ -32,9 +31,12 @@ QVariantMap MusicPickerMetrics::gridLayout(double width, int count) const
     QVariantList positions;
     for (const QPointF &position : layout.positions)
         positions.append(QVariantMap{{u"x"_s, position.x()}, {u"y"_s, position.y()}});
-    return {{u"rows"_s, layout.rows},     {u"columns"_s, layout.columns},
-            {u"buttonSize"_s, layout.buttonSize}, {u"gap"_s, layout.gap},
-            {u"height"_s, layout.height}, {u"positions"_s, positions}};
+    return {{u"rows"_s, layout.rows},
+            {u"columns"_s, layout.columns},
+            {u"buttonSize"_s, layout.buttonSize},
+            {u"gap"_s, layout.gap},
+            {u"height"_s, layout.height},
+            {u"positions"_s, positions}};
 }
 
 } // namespace melodeck

@@ -42,7 +42,10 @@ public:
     int letterIndex() const { return int(m_naturals.indexOf(m_choice.active().letter)); }
     int accidental() const { return m_choice.active().accidental; }
     QStringList octaveLabels() const;
-    int octaveIndex() const { return int(m_choice.octaveChoices().indexOf(m_choice.active().octave)); }
+    int octaveIndex() const
+    {
+        return int(m_choice.octaveChoices().indexOf(m_choice.active().octave));
+    }
     bool valid() const { return catalog() && m_choice.isValid(*catalog()); }
     QString low() const { return m_choice.low.value(); }
     QString high() const { return m_choice.high.value(); }

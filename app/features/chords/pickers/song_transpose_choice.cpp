@@ -38,7 +38,8 @@ TransposeChoice SongTransposeSelection::select(int letterIndex, int accidental) 
     const int steps = m_rendering.getTransposeSteps(m_originalKey, key);
     bool preferFlats = accidental == 0;
     if (accidental == 1)
-        preferFlats = natural == u"F"_s || m_rendering.preferFlatsForTranspose(m_originalKey, steps);
+        preferFlats =
+            natural == u"F"_s || m_rendering.preferFlatsForTranspose(m_originalKey, steps);
     return {steps, preferFlats, key};
 }
 

@@ -22,8 +22,7 @@ void SongTransposePickerModel::rebuild()
         for (const QString &note : std::as_const(m_naturals))
             m_labels.append(rendering().transposeChord(note, 0, ChordNotationStyle(),
                                                        MusicalNotationSystem(m_system)));
-        const SongTransposeSelection selection(rendering(), m_naturals, m_originalKey,
-                                               m_shownKey);
+        const SongTransposeSelection selection(rendering(), m_naturals, m_originalKey, m_shownKey);
         m_letterIndex = selection.letterIndex();
         m_accidental = selection.accidental();
     }

@@ -37,14 +37,23 @@ T.TextArea {
         notationSystem: field.notationSystem
         accentColor: Accent.primary
         errorColor: AppTheme.error
-        onValueReset: (text, selectionStart, selectionEnd) => {
-            if (field.text !== text)
-                field.text = text
-            field.select(selectionStart, selectionEnd)
+        // After a key, only once the field has fully handled it, or it would move the
+        // caret again.
+        onValueReset: (text, selectionStart, selectionEnd, afterKey) => {
+            const show = () => {
+                if (field.text !== text)
+                    field.text = text
+                field.select(selectionStart, selectionEnd)
+            }
+            if (afterKey)
+                Qt.callLater(show)
+            else
+                show()
         }
     }
 
     onTextChanged: controller.edit(text, selectionStart, selectionEnd, preeditText)
+    onCursorPositionChanged: controller.select(text, selectionStart, selectionEnd)
     onSelectionStartChanged: controller.select(text, selectionStart, selectionEnd)
     onSelectionEndChanged: controller.select(text, selectionStart, selectionEnd)
 }

@@ -22,8 +22,17 @@ FocusScope {
     anchors.fill: parent
     focus: true
 
+    property Item item: null
     readonly property rect placed: MusicPickerMetrics.panelRect(
-        anchorRect, width, height, loader.item ? loader.item.implicitHeight : 0)
+        anchorRect, width, height, item ? item.implicitHeight : 0)
+
+    // Built with its properties at once: pickers read their initial values when complete.
+    Component.onCompleted: {
+        if (content)
+            item = content.createObject(holder, Object.assign({
+                width: Qt.binding(() => holder.width), closeHandler: value => frame.close(value) },
+                                                              contentProperties))
+    }
 
     Rectangle {
         id: surface
@@ -41,18 +50,13 @@ FocusScope {
         MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
         Flickable {
             anchors.fill: parent
-            contentHeight: loader.height
+            contentHeight: holder.height
             boundsBehavior: Flickable.StopAtBounds
             interactive: contentHeight > height
-            Loader {
-                id: loader
+            Item {
+                id: holder
                 width: surface.width
-                sourceComponent: frame.content
-                onLoaded: {
-                    for (const name in frame.contentProperties)
-                        item[name] = frame.contentProperties[name]
-                    item.closeHandler = value => frame.close(value)
-                }
+                height: frame.item ? frame.item.implicitHeight : 0
             }
         }
     }

@@ -20,7 +20,16 @@ FocusScope {
 
     anchors.fill: parent
     focus: true
-    Component.onCompleted: slide.start()
+    property Item item: null
+
+    // Built with its properties at once: pickers read their initial values when complete.
+    Component.onCompleted: {
+        if (content)
+            item = content.createObject(holder, Object.assign({
+                width: Qt.binding(() => holder.width), closeHandler: value => sheet.close(value) },
+                                                              contentProperties))
+        slide.start()
+    }
     NumberAnimation { id: slide; target: sheet; property: "t"; from: 0; to: 1; duration: 220
         easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeOutCubic }
 
@@ -61,15 +70,10 @@ FocusScope {
                         handler: () => sheet.close(undefined)
                     }
                 }
-                Loader {
-                    id: loader
+                Item {
+                    id: holder
                     width: parent.width
-                    sourceComponent: sheet.content
-                    onLoaded: {
-                        for (const name in sheet.contentProperties)
-                            item[name] = sheet.contentProperties[name]
-                        item.closeHandler = value => sheet.close(value)
-                    }
+                    height: sheet.item ? sheet.item.implicitHeight : 0
                 }
             }
         }

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Melodeck.Chords
 import Melodeck.Localization
 import Melodeck.Components
 
