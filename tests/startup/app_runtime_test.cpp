@@ -33,10 +33,13 @@ private Q_SLOTS:
         auto runtime = AppRuntime::start({u"multi_window"_qs, u"2"_qs, u"{}"_qs}, paths);
         QCOMPARE(runtime->mode(), AppRuntime::Mode::OutputWindow);
         QCOMPARE(runtime->engine().rootObjects().size(), 1);
-        // The chord data's licence is among the notices either way, loaded on demand.
-        QCOMPARE(OpenSourceNotices::entries().size(), size_t(1));
+        // The chord data's and the chord signs font's licences are among the notices
+        // either way, loaded on demand.
+        QCOMPARE(OpenSourceNotices::entries().size(), size_t(2));
         QVERIFY(OpenSourceNotices::entries().front().loadText().contains(u"chord"_qs,
                                                                          Qt::CaseInsensitive));
+        QVERIFY(
+            OpenSourceNotices::entries().back().loadText().contains(u"SIL OPEN FONT LICENSE"_qs));
     }
 
     void letterWindowIdStartsNormallyAndNeedsTheConfiguration()

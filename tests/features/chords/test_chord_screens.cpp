@@ -1,5 +1,6 @@
 #include "chord_test_catalog.h"
 
+#include "accessibility_settings.h"
 #include "features/chords/chord_catalog_notifier.h"
 #include "features/chords/chord_catalog_providers.h"
 #include "features/chords/editing/chord_highlight_controller.h"
@@ -301,6 +302,20 @@ private Q_SLOTS:
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(insert));
         QTRY_COMPARE(root()->property("lastResult").toString(), u"[Bb7b5]"_s);
         QTRY_VERIFY(editorText().startsWith(u"[Bb7b5][Verse]"_s));
+    }
+
+    void advancedPickerSectionsAppearAtOnceUnderReducedMotion()
+    {
+        m_registry->desktopAccessibility->set({true, 1.0});
+        QTRY_VERIFY(m_registry->container->read(reducedMotionProvider));
+        QVERIFY(QMetaObject::invokeMethod(root(), "openAdvancedPicker"));
+        QTRY_VERIFY(findVisibleItem(scene(), u"chip_family_major"_s));
+        QTest::qWait(200);
+        QQuickItem *extension = findItem(scene(), u"extensionSection"_s);
+        QCOMPARE(extension->property("t").toDouble(), 0.0);
+        click(u"chip_family_major"_s);
+        QCOMPARE(extension->property("t").toDouble(), 1.0);
+        QVERIFY(findVisibleItem(scene(), u"chordReset"_s));
     }
 
     void advancedPickerWithAnUnknownProfileShowsOnlyTheNotice()

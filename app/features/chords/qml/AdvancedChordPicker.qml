@@ -14,12 +14,10 @@ PremiumDialog {
     property string styleId: "shorthand"
     property var insertHandler: null
     readonly property alias model: model
-    readonly property bool reducedMotion: false
-    readonly property int sectionDuration: reducedMotion ? 0 : 320
 
     title: Tr.t("editor.build_chord")
     maxWidth: 440
-    animateSize: !reducedMotion
+    animateSize: true
     primaryLabel: model.status === "ready" ? Tr.t("editor.insert_chord", { chord: model.chordText }) : ""
     isPrimaryEnabled: model.canInsert
     primaryHandler: () => {
@@ -65,7 +63,7 @@ PremiumDialog {
         SizeFadeVisibility {
             objectName: "extensionSection"
             shown: model.showsExtensions
-            duration: dialog.sectionDuration
+            duration: 320
             AdvancedChordSection {
                 width: sections.width
                 name: "extension"
@@ -86,7 +84,7 @@ PremiumDialog {
         SizeFadeVisibility {
             objectName: "alterationSection"
             shown: model.showsAlterations
-            duration: dialog.sectionDuration
+            duration: 320
             AdvancedChordSection {
                 width: sections.width
                 name: "alteration"
@@ -99,7 +97,7 @@ PremiumDialog {
         SizeFadeVisibility {
             objectName: "bassSection"
             shown: model.showsBass
-            duration: dialog.sectionDuration
+            duration: 320
             AdvancedChordSection {
                 width: sections.width
                 name: "bass"

@@ -30,7 +30,7 @@ FocusScope {
                                                               contentProperties))
         slide.start()
     }
-    NumberAnimation { id: slide; target: sheet; property: "t"; from: 0; to: 1; duration: 220
+    NumberAnimation { id: slide; target: sheet; property: "t"; from: 0; to: 1; duration: Motion.ms(220)
         easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeOutCubic }
 
     Item {
