@@ -10,6 +10,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   features/chords
   features/auth
   shell
+  features/library
   startup
 )
 # A developer working on a few folders can configure just those (and what they use):

@@ -111,18 +111,10 @@ public:
 // A registry whose shared client talks to a fake service, with version 3.1.0 build 12.
 struct ClientFixture
 {
-    ClientFixture()
+    // `overrides` come on top of the client's own.
+    explicit ClientFixture(std::vector<Override> overrides = {})
         : sessionEnd(std::make_shared<RecordingSessionEnd>()),
-          registry(
-              {appConfigProvider.overrideWithValue(
-                   AppConfig({{QStringLiteral("API_BASE_URL"), service.baseUrl().toString()}})),
-               sessionEndHandlerProvider.overrideWithValue(sessionEnd),
-               appVersionInfoProvider.overrideWith([](Ref &ref) {
-                   return std::make_unique<FutureNotifier<AppVersionInfo>>(
-                       ref, [](Ref &) -> QCoro::Task<AppVersionInfo> {
-                           co_return AppVersionInfo{QStringLiteral("3.1.0"), QStringLiteral("12")};
-                       });
-               })})
+          registry(withClientOverrides(std::move(overrides), service, sessionEnd))
     {
         sessionEnd->clock = &registry.clock;
         sessionEnd->storage = registry.secureStorage;
@@ -142,6 +134,23 @@ struct ClientFixture
     FakeService service;
     std::shared_ptr<RecordingSessionEnd> sessionEnd;
     TestRegistry registry;
+
+private:
+    static std::vector<Override> withClientOverrides(std::vector<Override> overrides,
+                                                     const FakeService &service,
+                                                     std::shared_ptr<SessionEndHandler> sessionEnd)
+    {
+        overrides.push_back(appConfigProvider.overrideWithValue(
+            AppConfig({{QStringLiteral("API_BASE_URL"), service.baseUrl().toString()}})));
+        overrides.push_back(sessionEndHandlerProvider.overrideWithValue(std::move(sessionEnd)));
+        overrides.push_back(appVersionInfoProvider.overrideWith([](Ref &ref) {
+            return std::make_unique<FutureNotifier<AppVersionInfo>>(
+                ref, [](Ref &) -> QCoro::Task<AppVersionInfo> {
+                    co_return AppVersionInfo{QStringLiteral("3.1.0"), QStringLiteral("12")};
+                });
+        }));
+        return overrides;
+    }
 };
 
 } // namespace melodeck::test

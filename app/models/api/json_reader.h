@@ -102,6 +102,13 @@ public:
         return records;
     }
 
+    // The key must hold a list (possibly empty) of objects, each read by T::fromJson.
+    template <typename T> QList<T> requiredRecordList(std::string_view key) const
+    {
+        requiredOfKind(key, &nlohmann::ordered_json::is_array, "a list");
+        return recordList<T>(key);
+    }
+
     // Missing or null gives an empty list; only the text elements are kept.
     QStringList filteredTextList(std::string_view key) const;
     // Missing or null gives an empty list; every element must be a text.

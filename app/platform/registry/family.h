@@ -10,7 +10,12 @@ namespace melodeck {
 
 template <typename K> struct FamilyKeyHash
 {
-    size_t operator()(const K &key) const { return static_cast<size_t>(qHash(key)); }
+    size_t operator()(const K &key) const
+    {
+        // Qt's overloads for plain keys, beside any found by argument-dependent lookup.
+        using ::qHash;
+        return static_cast<size_t>(qHash(key));
+    }
 };
 
 // One provider per key; keys compare by value (== and qHash).

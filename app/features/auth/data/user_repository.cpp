@@ -1,10 +1,9 @@
 #include "features/auth/data/user_repository.h"
 
 #include "core/api_client_provider.h"
+#include "core/file_upload_request.h"
 #include "models/api/json_reader.h"
 #include "models/api/standard_response.h"
-
-#include <QMimeDatabase>
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -17,14 +16,6 @@ UserResponse userOf(const ApiResponse &response)
 {
     return StandardResponse<UserResponse>::fromJson(response.data, &UserResponse::fromJson)
         .content();
-}
-
-MultipartForm photoForm(const QByteArray &bytes, const QString &fileName)
-{
-    MultipartForm form;
-    form.addFile({u"file"_s, fileName,
-                  QMimeDatabase().mimeTypeForFileNameAndData(fileName, bytes).name(), bytes});
-    return form;
 }
 
 } // namespace
@@ -59,15 +50,8 @@ QCoro::Task<UserAppSettingsResponse> UserRepository::updateAppSettings(nlohmann:
 
 QCoro::Task<UserResponse> UserRepository::uploadProfilePhoto(QByteArray bytes, QString fileName)
 {
-    ApiRequest request;
-    request.method = u"POST"_s;
-    request.path = u"/user/me/photo"_s;
-    request.body = photoForm(bytes, fileName);
-    // A form goes out once: a repeat after a token refresh builds it again.
-    request.setRetryDataBuilder([bytes, fileName]() -> QCoro::Task<ApiRequestBody> {
-        co_return photoForm(bytes, fileName);
-    });
-    co_return userOf(co_await m_client->send(std::move(request)));
+    co_return userOf(co_await m_client->send(
+        fileUploadRequest(u"/user/me/photo"_s, std::move(bytes), std::move(fileName))));
 }
 
 QCoro::Task<UserResponse> UserRepository::deleteProfilePhoto()
