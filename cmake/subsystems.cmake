@@ -15,4 +15,8 @@ set(MELODECK_ALL_SUBSYSTEMS
 )
 # A developer working on a few folders can configure just those (and what they use):
 #   cmake -DMELODECK_SUBSYSTEMS="platform;models/api;core" ...
-set(MELODECK_SUBSYSTEMS "${MELODECK_ALL_SUBSYSTEMS}" CACHE STRING "Subsystem folders to build")
+# Empty means every folder, so a build tree picks up folders added later.
+set(MELODECK_SUBSYSTEMS "" CACHE STRING "Subsystem folders to build (empty: all)")
+if(NOT MELODECK_SUBSYSTEMS)
+  set(MELODECK_SUBSYSTEMS "${MELODECK_ALL_SUBSYSTEMS}")
+endif()
