@@ -18,6 +18,31 @@ QQuickItem *findItem(QQuickItem *root, const QString &objectName)
     return nullptr;
 }
 
+QQuickItem *findVisibleItem(QQuickItem *root, const QString &objectName)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->objectName() == objectName)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findVisibleItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+void visitItems(QQuickItem *root, const std::function<void(QQuickItem *)> &visitor)
+{
+    visitor(root);
+    for (QQuickItem *child : root->childItems())
+        visitItems(child, visitor);
+}
+
+QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
 void saveScreenshot(const QImage &image, const QString &name)
 {
     const QString directory = qEnvironmentVariable("MELODECK_SCREENSHOT_DIR");

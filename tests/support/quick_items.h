@@ -4,10 +4,22 @@
 #include <QQuickItem>
 #include <QString>
 
+#include <functional>
+
 namespace melodeck::test {
 
 // The first item named `objectName` under `root` (itself included), or null.
 QQuickItem *findItem(QQuickItem *root, const QString &objectName);
+
+// The first visible item named `objectName` under `root` (itself included), or null:
+// the one on screen where a closed popup or a hidden page holds another.
+QQuickItem *findVisibleItem(QQuickItem *root, const QString &objectName);
+
+// Calls `visitor` for `root` and every item under it.
+void visitItems(QQuickItem *root, const std::function<void(QQuickItem *)> &visitor);
+
+// The centre of `item` in its window, where a click lands on it.
+QPoint centreOf(QQuickItem *item);
 
 // Saves a screen under $MELODECK_SCREENSHOT_DIR so anyone can look at it; nothing
 // when the variable is unset.

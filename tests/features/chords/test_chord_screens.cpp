@@ -48,6 +48,7 @@ class CatalogGate : public QObject
     Q_OBJECT
 public:
     bool held = false;
+    bool fails = false;
     void open()
     {
         held = false;
@@ -69,33 +70,12 @@ protected:
     {
         if (g_gate->held)
             co_await qCoro(g_gate, &CatalogGate::opened);
+        if (g_gate->fails)
+            throw std::runtime_error("no catalogue");
         co_return std::make_shared<const ChordCatalogSnapshot>(
             ChordCatalogSnapshot{assetCatalog(), std::nullopt});
     }
 };
-
-QQuickItem *findVisibleItem(QQuickItem *root, const QString &objectName)
-{
-    if (root->objectName() == objectName && root->isVisible())
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findVisibleItem(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
-
-void visit(QQuickItem *item, const std::function<void(QQuickItem *)> &visitor)
-{
-    visitor(item);
-    for (QQuickItem *child : item->childItems())
-        visit(child, visitor);
-}
-
-QPoint centreOf(QQuickItem *item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
 
 } // namespace
 
@@ -118,10 +98,13 @@ private Q_SLOTS:
         g_qmlWarnings.clear();
         m_gate = std::make_unique<CatalogGate>();
         g_gate = m_gate.get();
-        m_gate->held = QByteArray(QTest::currentTestFunction()).contains("Loading");
-        m_registry =
-            std::make_unique<TestRegistry>(std::vector<Override>{chordCatalogProvider.overrideWith(
-                [](Ref &ref) { return std::make_unique<GatedCatalog>(ref); })});
+        const QByteArray test(QTest::currentTestFunction());
+        m_gate->held = test.contains("Loading");
+        m_gate->fails = test.contains("Fails");
+        m_registry = std::make_unique<TestRegistry>(
+            std::vector<Override>{chordCatalogProvider.overrideWith(
+                [](Ref &ref) { return std::make_unique<GatedCatalog>(ref); })},
+            [](int, std::exception_ptr) { return std::optional<Milliseconds>(); });
         m_view = std::make_unique<QQuickView>();
         m_view->engine()->addImportPath(u"qrc:/"_s);
         setContainerForEngine(*m_view->engine(), *m_registry->container);
@@ -132,7 +115,7 @@ private Q_SLOTS:
         m_view->resize(1000, 760);
         m_view->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-        if (!m_gate->held)
+        if (!m_gate->held && !m_gate->fails)
             QTRY_VERIFY(m_registry->container->read(catalogChordParserProvider).hasValue());
     }
     void cleanup()
@@ -345,7 +328,7 @@ private Q_SLOTS:
         QTest::qWait(200);
         saveScreenshot(m_view->grabWindow(), u"notation_picker.png"_s);
         QQuickItem *standard = nullptr;
-        visit(scene(), [&](QQuickItem *item) {
+        visitItems(scene(), [&](QQuickItem *item) {
             if (item->objectName() == u"checklistOption"_s &&
                 item->property("title").toString() == u"Standard names (B)"_s)
                 standard = item;
@@ -365,6 +348,18 @@ private Q_SLOTS:
         m_gate->open();
         QTRY_COMPARE(root()->property("lastResult").toString(), u"dismissed"_s);
         QTest::qWait(50);
+        QVERIFY(!findVisibleItem(scene(), u"checklistOption"_s));
+    }
+
+    void notationPickerShowsAnErrorWhenTheCatalogueFails()
+    {
+        QQuickItem *styleButton = findItem(root(), u"styleButton"_s);
+        QVERIFY(QMetaObject::invokeMethod(root(), "openNotationPicker", Q_ARG(QVariant, true),
+                                          Q_ARG(QVariant, QVariant::fromValue(styleButton))));
+        QTRY_COMPARE(root()->property("lastResult").toString(), u"dismissed"_s);
+        QTRY_VERIFY(findVisibleItem(scene(), u"toastMessage"_s));
+        QCOMPARE(findVisibleItem(scene(), u"toastMessage"_s)->property("text").toString(),
+                 u"Something went wrong. Please try again."_s);
         QVERIFY(!findVisibleItem(scene(), u"checklistOption"_s));
     }
 
