@@ -36,13 +36,6 @@ void collectQmlWarnings(QtMsgType type, const QMessageLogContext &context, const
     g_previousHandler(type, context, message);
 }
 
-void visitItems(QQuickItem *item, const std::function<void(QQuickItem *)> &visit)
-{
-    visit(item);
-    for (QQuickItem *child : item->childItems())
-        visitItems(child, visit);
-}
-
 } // namespace
 
 // The gallery of shared controls, rendered offscreen: it must load without warnings,
