@@ -1,5 +1,7 @@
 #include "fake_service.h"
 
+#include "http_wire.h"
+
 #include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -12,66 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace melodeck::test {
-
-namespace {
-
-QString methodName(QHttpServerRequest::Method method)
-{
-    switch (method) {
-    case QHttpServerRequest::Method::Get:
-        return u"GET"_s;
-    case QHttpServerRequest::Method::Put:
-        return u"PUT"_s;
-    case QHttpServerRequest::Method::Delete:
-        return u"DELETE"_s;
-    case QHttpServerRequest::Method::Post:
-        return u"POST"_s;
-    case QHttpServerRequest::Method::Head:
-        return u"HEAD"_s;
-    case QHttpServerRequest::Method::Options:
-        return u"OPTIONS"_s;
-    case QHttpServerRequest::Method::Patch:
-        return u"PATCH"_s;
-    default:
-        return u"UNKNOWN"_s;
-    }
-}
-
-QByteArray reasonPhrase(int status)
-{
-    switch (status) {
-    case 200:
-        return "OK";
-    case 201:
-        return "Created";
-    case 204:
-        return "No Content";
-    case 304:
-        return "Not Modified";
-    case 400:
-        return "Bad Request";
-    case 401:
-        return "Unauthorized";
-    case 403:
-        return "Forbidden";
-    case 404:
-        return "Not Found";
-    case 409:
-        return "Conflict";
-    case 422:
-        return "Unprocessable Entity";
-    case 500:
-        return "Internal Server Error";
-    case 501:
-        return "Not Implemented";
-    case 503:
-        return "Service Unavailable";
-    default:
-        return "Status";
-    }
-}
-
-} // namespace
 
 QByteArray RecordedRequest::header(const QByteArray &name) const
 {
@@ -284,8 +226,8 @@ void FakeService::releaseHeld()
 
 void FakeService::handle(const QHttpServerRequest &request, QHttpServerResponder &&responder)
 {
-    RecordedRequest recorded{methodName(request.method()), request.url().path(), request.query(),
-                             request.headers(), request.body()};
+    RecordedRequest recorded{httpMethodName(request.method()), request.url().path(),
+                             request.query(), request.headers(), request.body()};
     m_requests.append(recorded);
 
     FakeReply reply = FakeReply::text(501, "unscripted route");
@@ -315,17 +257,7 @@ void FakeService::handle(const QHttpServerRequest &request, QHttpServerResponder
 
 void FakeService::answer(QTcpSocket *socket, const FakeReply &reply)
 {
-    if (socket->state() != QAbstractSocket::ConnectedState)
-        return;
-    QByteArray message =
-        "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
-    if (!reply.contentType.isEmpty())
-        message += "Content-Type: " + reply.contentType + "\r\n";
-    for (const auto &[name, value] : reply.headers)
-        message += name + ": " + value + "\r\n";
-    message += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n";
-    message += reply.body;
-    socket->write(message);
+    writeHttpResponse(socket, reply.status, reply.contentType, reply.headers, reply.body);
 }
 
 void FakeService::acceptPendingWebSockets()

@@ -53,7 +53,7 @@ void addMediaRoutes(Router &router, ServiceState &state)
             throw ApiError(404, u"NOT_FOUND"_s, u"No chord catalogue is published"_s);
         const QByteArray etag = catalogEtag(state.catalogRevision);
         if (context.request().header("if-none-match") == etag)
-            return HttpReply{304, {}, {}, {{"ETag", etag}}};
+            return HttpReply{304, QByteArray(), QByteArray(), {{"ETag", etag}}};
         HttpReply reply{200,
                         "application/json",
                         R"({"meta":{"message":"OK"},"content":)" + state.catalogText + '}',

@@ -27,18 +27,6 @@ QVariant optionalText(const Json &object, const char *key)
     return value.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(value);
 }
 
-Json validationOf(ServiceState &state, const QString &content)
-{
-    Json issues = Json::array();
-    const ChordDocumentValidation result = state.validator.validate(content);
-    for (const ChordIssue &issue : result.issues())
-        issues.push_back(issue.toJson());
-    return {{"status", issues.empty() ? "valid" : "needs_review"},
-            {"schema_version", result.schemaVersion()},
-            {"catalog_revision", result.catalogRevision()},
-            {"issues", issues}};
-}
-
 // Spread the fixtures' times over the past weeks so sorting by date means something.
 QString pastTime(ServiceState &state, int index)
 {
@@ -127,8 +115,8 @@ void seedFixtures(ServiceState &state, const QString &fixturesPath)
                               organization.isEmpty() ? QVariant(QMetaType::fromType<qint64>())
                                                      : QVariant(organizations.value(organization)),
                               QString::fromStdString(song.value("tags", Json::array()).dump()),
-                              QString::fromStdString(validationOf(state, content).dump()), created,
-                              created}));
+                              QString::fromStdString(chordValidationJson(state, content).dump()),
+                              created, created}));
         }
         for (const Json &songbook : fixtures.at("songbooks")) {
             const QString organization = text(songbook, "organization");
@@ -166,7 +154,7 @@ void generateSongs(ServiceState &state, int count)
     };
     static const QStringList words{u"river"_s,  u"morning"_s, u"lantern"_s, u"harbour"_s,
                                    u"meadow"_s, u"winter"_s,  u"candle"_s,  u"valley"_s};
-    const Json validation = validationOf(state, u"[G]la"_s);
+    const Json validation = chordValidationJson(state, u"[G]la"_s);
     state.db.transaction([&] {
         for (qint64 n = have + 1; n <= count; ++n) {
             const QStringList &chords = progressions[n % 4];

@@ -3,6 +3,8 @@
 #include "access.h"
 #include "api_error.h"
 
+#include <QSqlRecord>
+
 using namespace Qt::StringLiterals;
 
 namespace melodeck::standin {
@@ -105,10 +107,34 @@ SqlFilter songListFilter(ServiceState &state, const QueryReader &query, qint64 u
     return filter;
 }
 
-QString sortDirection(const QueryReader &query)
+QString sortClause(const QueryReader &query, const QList<QPair<QString, QString>> &columns,
+                   const QString &tieBreak)
 {
-    return query.choice("sort_order", {u"asc"_s, u"desc"_s}, u"asc"_s) == "asc"_L1 ? u"ASC"_s
-                                                                                   : u"DESC"_s;
+    QStringList names;
+    for (const auto &[name, _] : columns)
+        names.append(name);
+    const QString field = query.choice("sort_by", names, names.first());
+    const QString direction =
+        query.choice("sort_order", {u"asc"_s, u"desc"_s}, u"asc"_s) == "asc"_L1 ? u"ASC"_s
+                                                                                : u"DESC"_s;
+    // Columns come from the caller's fixed list, never from the request.
+    return u" ORDER BY "_s + columns.at(names.indexOf(field)).second + u' ' + direction + u", "_s +
+           tieBreak + u' ' + direction;
+}
+
+Json titleConflicts(Database &db, SqlFilter target, const QVariant &title, const QVariant &exceptId)
+{
+    target.add(u"lower(s.title) = lower(?) AND s.id <> ?"_s, {title, exceptId});
+    Json conflicts = Json::array();
+    for (const QSqlRecord &row :
+         db.all(u"SELECT s.id, s.title, s.user_id, s.updated_at FROM songs s"_s + target.where() +
+                    u" ORDER BY s.id"_s,
+                target.values))
+        conflicts.push_back({{"song_id", row.value(0).toLongLong()},
+                             {"title", row.value(1).toString().toStdString()},
+                             {"user_id", row.value(2).toLongLong()},
+                             {"updated_at", row.value(3).toString().toStdString()}});
+    return conflicts;
 }
 
 } // namespace melodeck::standin

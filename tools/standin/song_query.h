@@ -30,7 +30,13 @@ void addSongSearch(SqlFilter &filter, const QueryReader &query);
 // The list query of GET /song and GET /song/ids: scope, organisation, songbook, unfiled,
 // tags and search, over songs `s` that are not deleted.
 SqlFilter songListFilter(ServiceState &state, const QueryReader &query, qint64 userId);
-// "ASC" or "DESC" from `sort_order` (ascending when absent).
-QString sortDirection(const QueryReader &query);
+// " ORDER BY ..." from `sort_by` (one of `columns`' wire names, the first when absent) and
+// `sort_order` (ascending when absent), with `tieBreak` so that pages never overlap.
+QString sortClause(const QueryReader &query, const QList<QPair<QString, QString>> &columns,
+                   const QString &tieBreak);
+// The songs among `target` other than `exceptId` titled like `title`: the conflict
+// candidates of a copy preview.
+Json titleConflicts(Database &db, SqlFilter target, const QVariant &title,
+                    const QVariant &exceptId);
 
 } // namespace melodeck::standin

@@ -29,15 +29,11 @@ Json songById(Database &db, qint64 songId, qint64 viewer)
 
 QString songOrder(const QueryReader &query)
 {
-    const QString field =
-        query.choice("sort_by", {u"title"_s, u"created_at"_s, u"last_opened_at"_s}, u"title"_s);
-    const QString direction = sortDirection(query);
-    QString column = u"s.title COLLATE NOCASE"_s;
-    if (field == "created_at"_L1)
-        column = u"s.created_at"_s;
-    else if (field == "last_opened_at"_L1)
-        column = u"o.opened_at"_s;
-    return u" ORDER BY "_s + column + u' ' + direction + u", s.id "_s + direction;
+    return sortClause(query,
+                      {{u"title"_s, u"s.title COLLATE NOCASE"_s},
+                       {u"created_at"_s, u"s.created_at"_s},
+                       {u"last_opened_at"_s, u"o.opened_at"_s}},
+                      u"s.id"_s);
 }
 
 void checkTitle(const QString &title)
@@ -387,17 +383,9 @@ void addSongRoutes(Router &router, ServiceState &state)
                 seen.insert(id.get<qint64>());
                 const QSqlRecord source =
                     copySource(state, id.get<qint64>(), context.userId(), target);
-                SqlFilter filter = targetFilter(target, context.userId());
-                filter.add(u"lower(s.title) = lower(?)"_s, {source.value(u"title"_s)});
-                Json conflicts = Json::array();
-                for (const QSqlRecord &row :
-                     state.db.all(u"SELECT s.id, s.title, s.user_id, s.updated_at FROM songs s"_s +
-                                      filter.where() + u" ORDER BY s.id"_s,
-                                  filter.values))
-                    conflicts.push_back({{"song_id", row.value(0).toLongLong()},
-                                         {"title", row.value(1).toString().toStdString()},
-                                         {"user_id", row.value(2).toLongLong()},
-                                         {"updated_at", row.value(3).toString().toStdString()}});
+                const Json conflicts =
+                    titleConflicts(state.db, targetFilter(target, context.userId()),
+                                   source.value(u"title"_s), source.value(u"id"_s));
                 songs.push_back({{"source_song_id", id},
                                  {"title", source.value(u"title"_s).toString().toStdString()},
                                  {"conflicts", conflicts}});

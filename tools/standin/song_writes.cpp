@@ -41,6 +41,11 @@ Json validateSongText(ServiceState &state, const QString &content,
         throw ApiError(422, u"CHORD_VALIDATION_FAILED"_s, u"The song's chords need attention"_s,
                        {{"issues", blocking}});
     }
+    return chordValidationJson(state, content);
+}
+
+Json chordValidationJson(ServiceState &state, const QString &content)
+{
     const ChordDocumentValidation result = state.validator.validate(content);
     Json issues = Json::array();
     for (const ChordIssue &issue : result.issues())

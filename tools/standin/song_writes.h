@@ -17,6 +17,8 @@ void requireChordSchema(const HttpRequest &request);
 Json validateSongText(ServiceState &state, const QString &content,
                       const std::optional<QString> &storedContent,
                       const std::optional<QString> &originalKey);
+// The chord_validation JSON of a song text: valid, or needs_review with its issues.
+Json chordValidationJson(ServiceState &state, const QString &content);
 // Tags trimmed, without blanks and repeats, in their order.
 QStringList cleanTags(const QStringList &tags);
 

@@ -39,15 +39,11 @@ QString songbookName(const BodyReader &body)
 
 QString membershipOrder(const QueryReader &query)
 {
-    const QString field =
-        query.choice("sort_by", {u"title"_s, u"added_at"_s, u"last_opened_at"_s}, u"title"_s);
-    const QString direction = sortDirection(query);
-    QString column = u"s.title COLLATE NOCASE"_s;
-    if (field == "added_at"_L1)
-        column = u"m.added_at"_s;
-    else if (field == "last_opened_at"_L1)
-        column = u"o.opened_at"_s;
-    return u" ORDER BY "_s + column + u' ' + direction + u", m.id "_s + direction;
+    return sortClause(query,
+                      {{u"title"_s, u"s.title COLLATE NOCASE"_s},
+                       {u"added_at"_s, u"m.added_at"_s},
+                       {u"last_opened_at"_s, u"o.opened_at"_s}},
+                      u"m.id"_s);
 }
 
 QString membershipSelect()
@@ -116,18 +112,8 @@ Json previewJson(ServiceState &state, const CopyPlan &plan, qint64 userId)
 {
     Json songs = Json::array();
     for (const QSqlRecord &song : plan.songs) {
-        SqlFilter filter = targetSongs(plan, userId);
-        filter.add(u"lower(s.title) = lower(?) AND s.id <> ?"_s,
-                   {song.value(u"title"_s), song.value(u"id"_s)});
-        Json conflicts = Json::array();
-        for (const QSqlRecord &row :
-             state.db.all(u"SELECT s.id, s.title, s.user_id, s.updated_at FROM songs s"_s +
-                              filter.where() + u" ORDER BY s.id"_s,
-                          filter.values))
-            conflicts.push_back({{"song_id", row.value(0).toLongLong()},
-                                 {"title", row.value(1).toString().toStdString()},
-                                 {"user_id", row.value(2).toLongLong()},
-                                 {"updated_at", row.value(3).toString().toStdString()}});
+        const Json conflicts = titleConflicts(state.db, targetSongs(plan, userId),
+                                              song.value(u"title"_s), song.value(u"id"_s));
         songs.push_back({{"source_song_id", song.value(u"id"_s).toLongLong()},
                          {"title", song.value(u"title"_s).toString().toStdString()},
                          {"conflicts", conflicts}});

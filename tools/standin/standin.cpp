@@ -4,6 +4,8 @@
 #include "routes.h"
 #include "seed.h"
 
+#include "http_wire.h"
+
 #include "features/chords/chord_catalog.h"
 
 #include <QDir>
@@ -24,62 +26,6 @@ using namespace Qt::StringLiterals;
 namespace melodeck::standin {
 
 namespace {
-
-QString methodName(QHttpServerRequest::Method method)
-{
-    switch (method) {
-    case QHttpServerRequest::Method::Get:
-        return u"GET"_s;
-    case QHttpServerRequest::Method::Put:
-        return u"PUT"_s;
-    case QHttpServerRequest::Method::Delete:
-        return u"DELETE"_s;
-    case QHttpServerRequest::Method::Post:
-        return u"POST"_s;
-    case QHttpServerRequest::Method::Head:
-        return u"HEAD"_s;
-    case QHttpServerRequest::Method::Options:
-        return u"OPTIONS"_s;
-    case QHttpServerRequest::Method::Patch:
-        return u"PATCH"_s;
-    default:
-        return u"OTHER"_s;
-    }
-}
-
-QByteArray reasonPhrase(int status)
-{
-    switch (status) {
-    case 200:
-        return "OK";
-    case 201:
-        return "Created";
-    case 304:
-        return "Not Modified";
-    case 400:
-        return "Bad Request";
-    case 401:
-        return "Unauthorized";
-    case 403:
-        return "Forbidden";
-    case 404:
-        return "Not Found";
-    case 405:
-        return "Method Not Allowed";
-    case 409:
-        return "Conflict";
-    case 410:
-        return "Gone";
-    case 413:
-        return "Payload Too Large";
-    case 422:
-        return "Unprocessable Entity";
-    case 503:
-        return "Service Unavailable";
-    default:
-        return status >= 500 ? "Server Error" : "Status";
-    }
-}
 
 QString defaultDataDir()
 {
@@ -166,7 +112,7 @@ void Standin::handle(const QHttpServerRequest &request, QHttpServerResponder &&r
             503, ApiError(503, u"INTERNAL_SERVER_ERROR"_s, u"A failure injected by --fail-rate"_s)
                      .body());
     } else {
-        const HttpRequest exchange{methodName(request.method()), request.url().path(),
+        const HttpRequest exchange{httpMethodName(request.method()), request.url().path(),
                                    request.query(), request.headers(), request.body()};
         reply = m_router->dispatch(exchange);
     }
@@ -182,17 +128,7 @@ void Standin::handle(const QHttpServerRequest &request, QHttpServerResponder &&r
 
 void Standin::answer(QTcpSocket *socket, const HttpReply &reply)
 {
-    if (socket->state() != QAbstractSocket::ConnectedState)
-        return;
-    QByteArray message =
-        "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
-    if (!reply.contentType.isEmpty() && reply.status != 304)
-        message += "Content-Type: " + reply.contentType + "\r\n";
-    for (const auto &[name, value] : reply.headers)
-        message += name + ": " + value + "\r\n";
-    message += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n";
-    message += reply.body;
-    socket->write(message);
+    writeHttpResponse(socket, reply.status, reply.contentType, reply.headers, reply.body);
 }
 
 } // namespace melodeck::standin
