@@ -1,5 +1,6 @@
 #include "standin_client.h"
 
+#include "features/chords/chord_catalog.h"
 #include "models/api/invitation_response.h"
 #include "models/api/organization_response.h"
 #include "models/api/paginated_response.h"
@@ -245,6 +246,25 @@ private slots:
         } else {
             QVERIFY(answer.body["meta"].is_object());
         }
+    }
+
+    // The catalogue is the program's own, and an unchanged one is a 304 by its tag.
+    void catalogueHonoursItsTag()
+    {
+        const Answer first = client().send("GET", u"/chord-catalog?schema_version=1"_s, {}, {});
+        QCOMPARE(first.status, 200);
+        const ChordCatalog catalog = ChordCatalog::fromJson(first.body["content"]);
+        QVERIFY(catalog.revision() > 0);
+        const Answer again = client().send(
+            "GET", u"/chord-catalog?schema_version=1"_s, {},
+            {{"If-None-Match",
+              "\"catalog-%1\""_ba.replace("%1", QByteArray::number(catalog.revision()))}});
+        QCOMPARE(again.status, 304);
+
+        StandinOptions options;
+        options.serveCatalog = false;
+        StandinClient bare(options);
+        QCOMPARE(bare.send("GET", u"/chord-catalog?schema_version=1"_s, {}, {}).status, 404);
     }
 
     // A chord refusal lists the blocking issues the way the editor maps them back.
