@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Templates as T
+import Melodeck.Components
 import Melodeck.Theme
 
 // Selects every item matching the list's query: accent-filled once all are selected, a
@@ -39,12 +39,11 @@ T.AbstractButton {
             id: row
             anchors.centerIn: parent
             spacing: 8
-            BusyIndicator {
+            AppWaveformLoader {
                 objectName: "selectAllBusy"
                 visible: button.busy
-                running: button.busy
-                width: 16
-                height: 16
+                size: 16
+                color: button.foreground
                 anchors.verticalCenter: parent.verticalCenter
             }
             AppIcon {

@@ -64,18 +64,45 @@ Item {
                 handler: controls.selectAllAction
             }
         }
-        WorkspacePillButton {
+        // The two labels cross-fade while the pill's width follows the one on show.
+        Item {
             id: pill
             objectName: "selectionPill"
             readonly property bool cancel: controlsState.showCancelLabel
-            label: cancel ? controls.cancelLabel : controls.selectLabel
-            iconGlyph: cancel ? 0xE4F6 : 0xE186
-            backgroundColor: cancel ? Accent.secondary : Qt.rgba(1, 1, 1, 0.06)
-            borderColor: cancel ? Accent.secondary : Qt.rgba(1, 1, 1, 0.09)
-            foregroundColor: cancel ? AppTheme.maxContrast([Accent.secondary]) : AppTheme.textSecondary
-            tintColor: Accent.secondary
-            handler: function() { controlsState.press() }
-            Behavior on backgroundColor { ColorAnimation { duration: Motion.ms(180) } }
+            height: 44
+            width: cancel ? cancelPill.implicitWidth : selectPill.implicitWidth
+            Behavior on width { NumberAnimation { duration: Motion.ms(180); easing.type: Easing.OutCubic } }
+
+            WorkspacePillButton {
+                id: selectPill
+                objectName: "selectPill"
+                anchors.right: parent.right
+                opacity: pill.cancel ? 0 : 1
+                visible: opacity > 0
+                label: controls.selectLabel
+                iconGlyph: 0xE186
+                backgroundColor: Qt.rgba(1, 1, 1, 0.06)
+                borderColor: Qt.rgba(1, 1, 1, 0.09)
+                foregroundColor: AppTheme.textSecondary
+                tintColor: Accent.secondary
+                handler: pill.cancel ? null : function() { controlsState.press() }
+                Behavior on opacity { NumberAnimation { duration: Motion.ms(180); easing.type: pill.cancel ? Easing.InCubic : Easing.OutCubic } }
+            }
+            WorkspacePillButton {
+                id: cancelPill
+                objectName: "cancelPill"
+                anchors.right: parent.right
+                opacity: pill.cancel ? 1 : 0
+                visible: opacity > 0
+                label: controls.cancelLabel
+                iconGlyph: 0xE4F6
+                backgroundColor: Accent.secondary
+                borderColor: Accent.secondary
+                foregroundColor: AppTheme.maxContrast([Accent.secondary])
+                tintColor: Accent.secondary
+                handler: pill.cancel ? function() { controlsState.press() } : null
+                Behavior on opacity { NumberAnimation { duration: Motion.ms(180); easing.type: pill.cancel ? Easing.OutCubic : Easing.InCubic } }
+            }
         }
     }
 }
