@@ -60,6 +60,8 @@ inline const NotifierProvider<Channel<ChatWorkspaceCommand>> testChatWorkspaceCh
 struct FakeNeighbours
 {
     QStringList calls;
+    bool markReadFails = false;
+    QList<NotificationTapDestination> dispatched;
     std::shared_ptr<FakeAppLifecycle> lifecycle = std::make_shared<FakeAppLifecycle>();
     std::shared_ptr<RecordingNavigator> navigator = std::make_shared<RecordingNavigator>();
 
@@ -92,6 +94,15 @@ struct FakeNeighbours
             const bool held = channel.state() && channel.state()->id == id;
             channel.set(std::nullopt);
             return held;
+        };
+        notifications.markRead = [this](ProviderContainer &, qint64 id) -> QCoro::Task<void> {
+            calls.append(u"notifications.markRead %1"_qs.arg(id));
+            if (markReadFails)
+                throw std::runtime_error("refused");
+            co_return;
+        };
+        notifications.dispatch = [this](ProviderContainer &, NotificationTapDestination d) {
+            dispatched.append(d);
         };
         ImportPort imports;
         imports.refreshHistory = record(u"imports.refresh"_qs);

@@ -279,6 +279,41 @@ private Q_SLOTS:
         QCOMPARE(f.screen.chatAttachmentSignal(), 1);
     }
 
+    void homeAttentionTap_data()
+    {
+        QTest::addColumn<bool>("importIssue");
+        QTest::addColumn<bool>("markReadFails");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<int>("dispatched");
+        QTest::addColumn<int>("importResultsSignal");
+        QTest::newRow("import issue") << true << false << QStringList() << 0 << 1;
+        QTest::newRow("marked read")
+            << false << false << QStringList{u"notifications.markRead 77"_s} << 1 << 0;
+        QTest::newRow("refused") << false << true << QStringList{u"notifications.markRead 77"_s}
+                                 << 0 << 0;
+    }
+    void homeAttentionTap()
+    {
+        QFETCH(bool, importIssue);
+        QFETCH(bool, markReadFails);
+        QFETCH(QStringList, calls);
+        QFETCH(int, dispatched);
+        QFETCH(int, importResultsSignal);
+        MainScreenFixture f;
+        f.neighbours.markReadFails = markReadFails;
+        HomeAttentionNotification notification;
+        notification.id = 77;
+        notification.importId = 5;
+        notification.importIssue = importIssue;
+        notification.destination.type = Type::Imports;
+        notification.destination.id = 5;
+        f.screen.onHomeAttentionNotificationTap(notification);
+        f.registry.settle();
+        QCOMPARE(f.neighbours.calls, calls);
+        QCOMPARE(f.neighbours.dispatched.size(), dispatched);
+        QCOMPARE(f.screen.importResultsSignal(), importResultsSignal);
+    }
+
     void aSongbookThatCannotBeFetchedShowsTheSongbooksTab()
     {
         MainScreenFixture f;

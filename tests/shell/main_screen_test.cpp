@@ -237,11 +237,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("screen");
-        QTest::newRow("notifications") << u"openMobileNotificationsScreen"_s << u"notificationsPlaceholder"_s;
-        QTest::newRow("chat threads") << u"openMobileChatThreadsScreen"_s << u"chatThreadsPlaceholder"_s;
-        QTest::newRow("import history") << u"openImportsEntryPoint"_s << u"importHistoryPlaceholder"_s;
-        QTest::newRow("organisations") << u"openOrganizationsWorkspaceWithoutInvitation"_s
-                                       << u"accountWorkspacePlaceholder"_s;
+        QTest::newRow("notifications")
+            << u"openMobileNotificationsScreen"_s << u"notificationsPlaceholder"_s;
+        QTest::newRow("chat threads")
+            << u"openMobileChatThreadsScreen"_s << u"chatThreadsPlaceholder"_s;
+        QTest::newRow("import history")
+            << u"openImportsEntryPoint"_s << u"importHistoryPlaceholder"_s;
+        QTest::newRow("organisations")
+            << u"openOrganizationsWorkspaceWithoutInvitation"_s << u"accountWorkspacePlaceholder"_s;
     }
     void phoneEntryPointsPushTheirScreens()
     {
@@ -253,7 +256,9 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(f.state(), method.toLatin1().constData()));
         f.settle();
         QTRY_COMPARE(f.find(u"rootNavigator"_s)->property("depth").toInt(), 2);
-        QTRY_VERIFY(f.find(u"rootNavigator"_s)->property("currentItem").value<QQuickItem *>()
+        QTRY_VERIFY(f.find(u"rootNavigator"_s)
+                        ->property("currentItem")
+                        .value<QQuickItem *>()
                         ->objectName() == screen);
         f.screenshot(u"shell_phone_pushed_"_s + screen + u".png"_s);
         if (screen == u"accountWorkspacePlaceholder"_s)

@@ -615,6 +615,32 @@ MainScreenState::openAnnouncementFromNotification(std::optional<qint64> announce
         self->openNotificationsEntryPoint(true);
 }
 
+QCoro::Task<void>
+MainScreenState::onHomeAttentionNotificationTap(HomeAttentionNotification notification)
+{
+    QPointer<MainScreenState> self(this);
+    QPointer<ProviderContainer> container = m_container;
+    if (!container)
+        co_return;
+    if (notification.importIssue && notification.importId) {
+        openImportAttention(*notification.importId, notification.id);
+        co_return;
+    }
+    const NotificationsPort notifications = container->read(notificationsPortProvider);
+    try {
+        co_await notifications.markRead(*container, notification.id);
+    } catch (...) {
+        if (self && container)
+            container->notifier(appToastProvider)
+                .showErrorToast(buildApiErrorMessage(
+                    std::current_exception(), Tr::t(u"notifications_workspace.mark_read_failed"_s),
+                    appTextLookup()));
+        co_return;
+    }
+    if (self && container)
+        notifications.dispatch(*container, notification.destination);
+}
+
 // Creating songs from the homes.
 
 QCoro::Task<void> MainScreenState::writeSong()

@@ -149,6 +149,7 @@ public:
                                   std::optional<qint64> organizationId = std::nullopt);
     Q_INVOKABLE void openHomeOrganization(qint64 organizationId);
     QCoro::Task<void> openAnnouncementFromNotification(std::optional<qint64> announcementId);
+    QCoro::Task<void> onHomeAttentionNotificationTap(HomeAttentionNotification notification);
     Q_INVOKABLE void writeDashboardSong() { writeSong(); }
     QCoro::Task<void> writeSong();
     Q_INVOKABLE void openImportDialog() { addSong(); }

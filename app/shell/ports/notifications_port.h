@@ -50,6 +50,18 @@ struct NotificationTapCommand
     bool operator==(const NotificationTapCommand &) const = default;
 };
 
+// A notification of the homes' attention digest as the home hands it to the main screen:
+// its import (the notification's song import id, else its data's), whether it is an import
+// issue judged against the imported songs' review batches, and the destination built from
+// its type and data ("song_import_id" set to the import).
+struct HomeAttentionNotification
+{
+    qint64 id = 0;
+    std::optional<qint64> importId;
+    bool importIssue = false;
+    NotificationTapDestination destination;
+};
+
 // The notifications and announcements as the shell reaches them.
 //
 // Tab 6 (large only) and the pushed phone screen take no inputs.
@@ -70,6 +82,13 @@ struct NotificationsPort
     // The first loaded notification about the song import, or none.
     std::function<std::optional<qint64>(ProviderContainer &, qint64)> notificationForImport =
         [](auto &, auto) { return std::optional<qint64>(); };
+    // Marks a notification read at once and on the service; fails (restoring it) when the
+    // service refuses.
+    std::function<QCoro::Task<void>(ProviderContainer &, qint64)> markRead =
+        [](auto &, auto) -> QCoro::Task<void> { co_return; };
+    // Publishes a destination on the notification channel, to come back as a command.
+    std::function<void(ProviderContainer &, NotificationTapDestination)> dispatch = [](auto &,
+                                                                                       auto) {};
     // Waits for the signed-in user, refreshes the announcements and runs the action of the
     // announcement `id` when it still belongs to that user and has one; false when there
     // was nothing to run (the caller then shows the announcements).
