@@ -443,11 +443,43 @@ private Q_SLOTS:
         click(u"musicChoice_B"_s);
         clickSegment(u"transposeAccidental"_s, 0, 3);
         QTRY_COMPARE(root()->property("transposeReport").toString(), u"3,true,Bb"_s);
+
+        QVERIFY(QMetaObject::invokeMethod(root(), "openTransposePanel"));
+        QTRY_VERIFY(findVisibleItem(scene(), u"musicPickerPanel"_s));
         QTest::qWait(250);
-        saveScreenshot(m_view->grabWindow(), u"transpose_picker_wide.png"_s);
+        saveScreenshot(m_view->grabWindow(), u"transpose_picker_panel.png"_s);
+        click(u"musicChoice_D"_s);
+        QTRY_COMPARE(root()->property("transposeReport").toString(), u"-1,true,Db"_s);
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTRY_COMPARE(root()->property("lastResult").toString(), u"dismissed"_s);
+
         narrow();
-        QTest::qWait(250);
-        saveScreenshot(m_view->grabWindow(), u"transpose_picker_narrow.png"_s);
+        QVERIFY(QMetaObject::invokeMethod(root(), "openTransposePanel"));
+        QTRY_VERIFY(findVisibleItem(scene(), u"musicPickerSheet"_s));
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"transpose_picker_sheet.png"_s);
+    }
+
+    void choiceGridWithoutSelectionStillReportsPresses()
+    {
+        QQmlComponent component(m_view->engine());
+        component.setData(
+            "import QtQuick\nimport Melodeck.Chords\n"
+            "MusicChoiceGrid { width: 348; labels: ['1', '2', '3']; selectedIndex: -1;"
+            " property int pressed: -2; handler: index => pressed = index }",
+            QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        auto *grid = qobject_cast<QQuickItem *>(object.get());
+        grid->setParentItem(root());
+        QQuickItem *second = findItem(grid, u"musicChoice_2"_s);
+        QVERIFY(second);
+        visitItems(grid, [](QQuickItem *item) {
+            if (item->objectName().startsWith(u"musicChoice_"_s))
+                QCOMPARE(item->property("selected").toBool(), false);
+        });
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(second));
+        QCOMPARE(grid->property("pressed").toInt(), 1);
     }
 
 private:

@@ -43,6 +43,10 @@ Rectangle {
                    return range.low + "-" + range.high
                }))
     }
+    // As the viewer's tools panel would show it: anchored on wide screens, a sheet on narrow.
+    function openTransposePanel() {
+        record(MusicPickers.showMusicPickerPanel(transposeButton, transposePanel, {}))
+    }
     function openAdvancedPicker() {
         record(MusicPickers.showAdvancedChordPicker(notationSystem, notationStyle,
                                                     token => editor.insert(editor.cursorPosition, token)))
@@ -58,6 +62,28 @@ Rectangle {
                    }
                    return id
                }))
+    }
+
+    Component {
+        id: transposePanel
+        Item {
+            property var closeHandler: null
+            implicitHeight: panelPicker.implicitHeight + 32
+            SongTransposePicker {
+                id: panelPicker
+                objectName: "panelTransposePicker"
+                x: 16
+                y: 16
+                width: parent.width - 32
+                originalKey: "D"
+                shownKey: page.shownKey
+                notationSystem: page.notationSystem
+                handler: (steps, preferFlats, key) => {
+                    page.transposeReport = steps + "," + preferFlats + "," + key
+                    page.shownKey = key
+                }
+            }
+        }
     }
 
     Component.onCompleted: NavigatorKey.navigator = page
@@ -123,6 +149,12 @@ Rectangle {
                     objectName: "rangeButton"
                     label: Tr.t("chords_gallery.tone_range") + ": " + page.rangeLow + " – " + page.rangeHigh
                     handler: () => page.openRangePicker()
+                }
+                AppSecondaryButton {
+                    id: transposeButton
+                    objectName: "transposeButton"
+                    label: Tr.t("chords_gallery.transpose") + ": " + page.shownKey
+                    handler: () => page.openTransposePanel()
                 }
                 AppSecondaryButton {
                     objectName: "advancedButton"
