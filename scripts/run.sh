@@ -16,7 +16,7 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; t
   cat >&2 <<MSG
 No display found (neither DISPLAY nor WAYLAND_DISPLAY is set).
 Start Melodeck under a virtual display instead:
-  MELODECK_CONFIG=$config $root/scripts/with_keyring.sh xvfb-run -a -s "-screen 0 1600x1000x24" $root/scripts/run.sh
+  MELODECK_CONFIG=$config MELODECK_KEYRING_HOME=$build/virtual-display-home $root/scripts/with_keyring.sh xvfb-run -a -s "-screen 0 1600x1000x24" $root/scripts/run.sh
 MSG
   exit 2
 fi
