@@ -10,6 +10,7 @@
 #include "features/auth/presentation/auth_screen_urls.h"
 #include "features/chords/chord_diagram_license.h"
 #include "features/chords/editing/chord_signs_font_license.h"
+#include "features/library/library_overrides.h"
 #include "localization/translator.h"
 #include "output_window_arguments.h"
 #include "platform_providers.h"
@@ -93,6 +94,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     std::vector<Override> overrides = authProviderOverrides();
     for (Override &override : shellProviderOverrides())
         overrides.push_back(std::move(override));
+    for (Override &override : libraryProviderOverrides())
+        overrides.push_back(std::move(override));
     overrides.push_back(incomingLinksProvider.overrideWithValue(links));
     overrides.push_back(sharedPreferencesProvider.overrideWithValue(runtime->m_preferences.get()));
     overrides.push_back(appConfigProvider.overrideWithValue(config));
@@ -101,6 +104,7 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     runtime->m_container = std::make_unique<ProviderContainer>(
         ProviderContainer::Options{std::move(overrides), offlineAwareRetryPolicy});
     registerAuthQmlHolders();
+    registerLibraryQmlHolders();
     AppRoot::instance()->setStartScreen(authScreenUrl(QStringLiteral("AppStartScreen")));
     runtime->m_app = std::make_unique<MelodeckApp>(*runtime->m_container);
     runtime->startEngine(QStringLiteral("Main"), {});
