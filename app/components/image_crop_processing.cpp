@@ -1,5 +1,6 @@
 #include "components/image_crop_processing.h"
 
+#include "components/catmull_rom_resampler.h"
 #include "components/presentation_image_format.h"
 #include "components/supported_entity_image.h"
 
@@ -44,9 +45,9 @@ std::optional<QByteArray> cropToPreset(const QImage &source, const QRectF &area,
     const QRect cut = area.toAlignedRect().intersected(source.rect());
     if (source.isNull() || cut.isEmpty())
         return std::nullopt;
-    const QImage scaled = source.copy(cut)
-                              .convertToFormat(QImage::Format_RGB32)
-                              .scaled(spec.output, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled =
+        resampleCatmullRom(source.copy(cut).convertToFormat(QImage::Format_RGB32), spec.output)
+            .convertToFormat(QImage::Format_RGB32);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -1,5 +1,7 @@
 #include "components/image_crop_view.h"
 
+#include "components/rounded_corners.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -78,8 +80,20 @@ void ImageCropView::dragCorner(int corner, double x, double y)
     changed();
 }
 
+void ImageCropView::setCornerRadius(double radius)
+{
+    if (qFuzzyCompare(radius, m_cornerRadius))
+        return;
+    m_cornerRadius = radius;
+    update();
+    Q_EMIT imageChanged();
+}
+
 void ImageCropView::paint(QPainter *painter)
 {
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    const double r = m_cornerRadius;
+    painter->setClipPath(roundedRectPath(boundingRect(), {r, r, r, r}));
     painter->fillRect(boundingRect(), Qt::black);
     if (m_image.isNull())
         return;

@@ -19,6 +19,8 @@ class ImageCropView : public QQuickPaintedItem
     Q_PROPERTY(double aspectRatio READ aspectRatio WRITE setAspectRatio NOTIFY imageChanged)
     Q_PROPERTY(bool circular READ circular WRITE setCircular NOTIFY imageChanged)
     Q_PROPERTY(QRectF frame READ frame NOTIFY geometryUpdated)
+    // Everything drawn stays inside a rounded rectangle of this radius.
+    Q_PROPERTY(double cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY imageChanged)
 public:
     explicit ImageCropView(QQuickItem *parent = nullptr);
 
@@ -29,6 +31,8 @@ public:
     bool circular() const { return m_circular; }
     void setCircular(bool circular);
     QRectF frame() const { return m_geometry.frame(); }
+    double cornerRadius() const { return m_cornerRadius; }
+    void setCornerRadius(double radius);
 
     Q_INVOKABLE void pan(double dx, double dy);
     Q_INVOKABLE void zoomAt(double x, double y, double steps);
@@ -53,6 +57,7 @@ private:
     QImage m_image;
     double m_aspectRatio = 1;
     bool m_circular = false;
+    double m_cornerRadius = 0;
     CropGeometry m_geometry;
 };
 

@@ -46,9 +46,9 @@ ReadResult readBounded(const QString &path, qint64 limit)
 
 } // namespace
 
-QString croppedImageFileName(ImageCropPreset preset, const QDateTime &now)
+QString croppedImageFileName(ImageCropPreset preset, qint64 microsecondsSinceEpoch)
 {
-    return u"%1_%2.jpg"_s.arg(imageCropPresetSpec(preset).name).arg(now.toMSecsSinceEpoch() * 1000);
+    return u"%1_%2.jpg"_s.arg(imageCropPresetSpec(preset).name).arg(microsecondsSinceEpoch);
 }
 
 QCoro::Task<std::optional<CroppedImageData>>
@@ -106,7 +106,7 @@ pickAndCropImage(ImagePickEnvironment environment, ImageCropPreset preset, Image
     if (outcome.kind == CropOutcome::Cancelled)
         co_return std::nullopt;
     co_return CroppedImageData{outcome.bytes,
-                               croppedImageFileName(preset, environment.clock.now())};
+                               croppedImageFileName(preset, environment.clock.nowMicroseconds())};
 }
 
 } // namespace melodeck

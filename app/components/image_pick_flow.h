@@ -33,7 +33,7 @@ struct ImagePickEnvironment
 };
 
 // The preset's name, "_", the time in microseconds since the epoch and ".jpg".
-QString croppedImageFileName(ImageCropPreset preset, const QDateTime &now);
+QString croppedImageFileName(ImageCropPreset preset, qint64 microsecondsSinceEpoch);
 
 // Picks an image, checks it, lets the user crop it and gives the JPEG of the preset's size;
 // nothing when the user cancels at any step or an error was shown. This build has no

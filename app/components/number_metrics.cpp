@@ -74,4 +74,18 @@ double NumberMetrics::easeInOutCubic(double t) const
     return curve.valueForProgress(std::clamp(t, 0.0, 1.0));
 }
 
+double NumberMetrics::curve(const QString &name, double t) const
+{
+    static const QHash<QString, QEasingCurve> curves{
+        {u"easeIn"_s, EasingCurves::easeIn()},
+        {u"easeOut"_s, EasingCurves::easeOut()},
+        {u"easeInOut"_s, EasingCurves::easeInOut()},
+        {u"easeInCubic"_s, EasingCurves::easeInCubic()},
+        {u"easeOutCubic"_s, EasingCurves::easeOutCubic()},
+        {u"easeInOutCubic"_s, EasingCurves::easeInOutCubic()}};
+    const double clamped = std::clamp(t, 0.0, 1.0);
+    const auto found = curves.constFind(name);
+    return found == curves.constEnd() ? clamped : found->valueForProgress(clamped);
+}
+
 } // namespace melodeck

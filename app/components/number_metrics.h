@@ -30,6 +30,8 @@ public:
     // The named curves at progress t, for views that derive several values from one.
     Q_INVOKABLE double easeOutCubic(double t) const;
     Q_INVOKABLE double easeInOutCubic(double t) const;
+    // Any named curve ("easeInOut", "easeOutCubic", ...; "linear" and unknown names: t).
+    Q_INVOKABLE double curve(const QString &name, double t) const;
 };
 
 } // namespace melodeck

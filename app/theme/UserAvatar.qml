@@ -5,10 +5,13 @@ import Melodeck.Theme
 
 // A round avatar: the photo when there is a usable address (the face meanwhile and on
 // failure), else the face: the initials on the person's accent gradient, or on a faint
-// disc without an accent.
+// disc without an accent. `user` is a user record in its wire form ({ first_name,
+// last_name, email, profile_photo_url, app_settings: { app_theme_index } }); the separate
+// inputs stand in for what it lacks, and the accent falls back to the record's own.
 Item {
     id: avatar
 
+    property var user: null
     property string firstName
     property string lastName
     property string email
@@ -18,9 +21,19 @@ Item {
     property color backgroundColor: Qt.rgba(1, 1, 1, 0.08)
     property color borderColor: "transparent"
 
-    readonly property bool hasAccent: themeValue.length > 0
-    readonly property bool hasPhoto: ApiImages.hasImage(photoUrl)
-    readonly property string initials: AppTheme.avatarInitials(firstName, lastName, email)
+    function fromUser(key, fallback) {
+        const value = user ? user[key] : undefined
+        return typeof value === "string" && value.trim().length > 0 ? value.trim() : fallback
+    }
+    readonly property string shownFirstName: fromUser("first_name", firstName)
+    readonly property string shownLastName: fromUser("last_name", lastName)
+    readonly property string shownEmail: fromUser("email", email.trim())
+    readonly property string shownPhotoUrl: user && user.profile_photo_url ? user.profile_photo_url : photoUrl
+    readonly property string accentValue: themeValue.length > 0 ? themeValue
+        : user && user.app_settings && user.app_settings.app_theme_index ? user.app_settings.app_theme_index : ""
+    readonly property bool hasAccent: accentValue.length > 0
+    readonly property bool hasPhoto: ApiImages.hasImage(shownPhotoUrl)
+    readonly property string initials: AppTheme.avatarInitials(shownFirstName, shownLastName, shownEmail)
 
     implicitWidth: radius * 2
     implicitHeight: radius * 2
@@ -32,7 +45,7 @@ Item {
                 id: disc
                 anchors.fill: parent
                 visible: avatar.hasAccent
-                readonly property var spec: AppTheme.avatarGradient(avatar.themeValue)
+                readonly property var spec: AppTheme.avatarGradient(avatar.accentValue)
                 ShapePath {
                     strokeWidth: -1
                     fillGradient: LinearGradient {
@@ -57,7 +70,7 @@ Item {
                 font.family: AppTheme.fontFamily
                 font.pixelSize: avatar.radius * 0.8
                 font.weight: Font.Bold
-                color: avatar.hasAccent ? AppTheme.avatarForeground(avatar.themeValue)
+                color: avatar.hasAccent ? AppTheme.avatarForeground(avatar.accentValue)
                                         : Qt.rgba(1, 1, 1, 0.9)
                 renderType: Text.QtRendering
             }
@@ -66,7 +79,7 @@ Item {
 
     ApiCircularImage {
         visible: avatar.hasPhoto
-        url: avatar.hasPhoto ? avatar.photoUrl : ""
+        url: avatar.hasPhoto ? avatar.shownPhotoUrl : ""
         size: avatar.radius * 2
         placeholder: face
     }

@@ -16,15 +16,21 @@ Rectangle {
     readonly property Item caller: callerLoader.item
     function dropCaller() { callerLoader.active = false }
 
+    property var lastError: null
     function record(promise) {
         lastResult = "pending"
         promise.then(value => { lastResult = value; settled += 1 },
-                     error => { lastResult = "error: " + error; settled += 1 })
+                     error => { lastError = error; lastResult = "error: " + error; settled += 1 })
     }
 
     function openConfirmation() {
         record(AppDialogs.showAppDialog(confirmation, { title: "Delete song?", message: "This removes the song.",
                                                confirmLabel: "Delete", confirmColor: "#FF5555" }))
+    }
+    function openScrollThroughConfirmation(dismissible) {
+        record(AppDialogs.showAppDialog(confirmation, { title: "Transpose", message: "Pick a key.", confirmLabel: "Apply" },
+                                        { allowBackgroundScroll: true, barrierDismissible: dismissible,
+                                          barrierColor: "transparent" }))
     }
     function openDeleteOptions() {
         record(AppDialogs.showAppDialog(deleteOptions, { title: "Delete set list", message: "Its songs stay.",
@@ -48,6 +54,11 @@ Rectangle {
                 { value: "recent", icon: Icons.refresh, label: "Recently added" },
                 { value: "key", icon: Icons.caretDown, label: "Key" }] }
         ], { resetValue: "az" }))
+    }
+    function startFailingOperation() {
+        record(LoadingOverlay.runWithDeferredLoadingOverlay(() => Promise.reject({ code: 7 }), caller,
+                   LoadingOverlay.standardMessages("Copying songs", "Still working", "Almost there",
+                                                  "Finishing", "Taking longer")))
     }
     function startOperation() {
         record(LoadingOverlay.runWithDeferredLoadingOverlay(
@@ -76,6 +87,15 @@ Rectangle {
 
     Component { id: confirmation; ConfirmationDialog {} }
     Component { id: deleteOptions; DeleteOptionsDialog {} }
+
+    // A long page beside the dialogs, for the wheel to scroll.
+    Flickable {
+        objectName: "backgroundScroller"
+        width: 120
+        height: page.height
+        contentHeight: 4000
+        Rectangle { width: 120; height: 4000; color: "transparent" }
+    }
 
     Loader { id: callerLoader; sourceComponent: Item { width: 10; height: 10 } }
 

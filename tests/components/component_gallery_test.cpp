@@ -67,6 +67,9 @@ private Q_SLOTS:
         m_view->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
         QTest::qWait(300);
+        // Entry animations on the screen's (fake) clock.
+        m_registry->clock.advance(std::chrono::milliseconds(1000));
+        QTest::qWait(50);
     }
     void cleanup()
     {

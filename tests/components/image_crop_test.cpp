@@ -171,6 +171,17 @@ private Q_SLOTS:
         QCOMPARE(flow.errors, QStringList());
     }
 
+    void fileNameKeepsTheWholeMicrosecondTime()
+    {
+        QCOMPARE(croppedImageFileName(ImageCropPreset::SongbookCover, 1767225600123456),
+                 u"songbookCover_1767225600123456.jpg"_s);
+        // The real clock gives finer time than milliseconds.
+        bool finer = false;
+        for (int i = 0; i < 100000 && !finer; ++i)
+            finer = SystemClock::instance().nowMicroseconds() % 1000 != 0;
+        QVERIFY(finer);
+    }
+
     void failuresShowTheirErrorToast_data()
     {
         QTest::addColumn<QByteArray>("file");

@@ -103,6 +103,66 @@ private Q_SLOTS:
         QCOMPARE(root()->property("lastResult"), QVariant());
     }
 
+    void backgroundScrollDialogLetsTheWheelThrough_data()
+    {
+        QTest::addColumn<bool>("dismissible");
+        QTest::newRow("dismissible") << true;
+        QTest::newRow("not dismissible") << false;
+    }
+    void backgroundScrollDialogLetsTheWheelThrough()
+    {
+        QFETCH(bool, dismissible);
+        call("openScrollThroughConfirmation", dismissible);
+        QTRY_VERIFY(findVisibleItem(scene(), u"dialogPrimaryButton"_s));
+        QTest::qWait(200);
+        QQuickItem *scroller = findVisibleItem(scene(), u"backgroundScroller"_s);
+        QVERIFY(scroller);
+        const QPoint beside(40, 350);
+
+        QWheelEvent wheel(beside, m_view->mapToGlobal(beside), {}, QPoint(0, -360), Qt::NoButton,
+                          {}, Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(m_view.get(), &wheel);
+        QTRY_VERIFY(scroller->property("contentY").toDouble() > 0);
+
+        // A right click beside the dialog reaches nothing and keeps it open.
+        QTest::mouseClick(m_view.get(), Qt::RightButton, {}, beside);
+        QTest::qWait(50);
+        QCOMPARE(root()->property("lastResult"), QVariant(u"pending"_s));
+
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, beside);
+        if (dismissible) {
+            QTRY_COMPARE(root()->property("settled").toInt(), 1);
+            QCOMPARE(root()->property("lastResult"), QVariant());
+        } else {
+            QTest::qWait(200);
+            QCOMPARE(root()->property("lastResult"), QVariant(u"pending"_s));
+            QTest::keyClick(m_view.get(), Qt::Key_Escape);
+            QTRY_COMPARE(root()->property("settled").toInt(), 1);
+        }
+    }
+
+    void modalDialogKeepsTheWheel()
+    {
+        call("openConfirmation");
+        QTRY_VERIFY(findVisibleItem(scene(), u"dialogPrimaryButton"_s));
+        QTest::qWait(200);
+        const QPoint beside(40, 350);
+        QWheelEvent wheel(beside, m_view->mapToGlobal(beside), {}, QPoint(0, -360), Qt::NoButton,
+                          {}, Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(m_view.get(), &wheel);
+        QTest::qWait(100);
+        QCOMPARE(findItem(scene(), u"backgroundScroller"_s)->property("contentY").toDouble(), 0.0);
+    }
+
+    void loadingOverlayHandsTheOperationsErrorOnUnchanged()
+    {
+        call("startFailingOperation");
+        m_registry->clock.advance(std::chrono::milliseconds(10));
+        QTRY_COMPARE(root()->property("settled").toInt(), 1);
+        const QVariantMap error = root()->property("lastError").toMap();
+        QCOMPARE(error.value(u"code"_s).toInt(), 7);
+    }
+
     void deleteOptionsReportsTheTick()
     {
         call("openDeleteOptions");
@@ -284,6 +344,10 @@ private:
     QQuickItem *root() const { return m_view->rootObject(); }
     QQuickItem *scene() const { return m_view->contentItem(); }
     void call(const char *function) { QVERIFY(QMetaObject::invokeMethod(root(), function)); }
+    void call(const char *function, const QVariant &argument)
+    {
+        QVERIFY(QMetaObject::invokeMethod(root(), function, Q_ARG(QVariant, argument)));
+    }
 
     std::unique_ptr<TestRegistry> m_registry;
     std::unique_ptr<QQuickView> m_view;

@@ -40,6 +40,7 @@ Rectangle {
                     UserAvatar { radius: 20; firstName: "Ana"; themeValue: "oceanBlue" }
                     UserAvatar { radius: 20; email: "jane.doe@example.org"; themeValue: "F7FAFC-E3E8EF" }
                     UserAvatar { radius: 20; lastName: "smith" }
+                    UserAvatar { radius: 20; user: ({ first_name: " mia ", app_settings: { app_theme_index: "oceanBlue" } }) }
                     UserAvatar { radius: 20; firstName: "Bo"; photoUrl: "ftp://example.org/a.png"; themeValue: "indigo"; borderColor: "#F0F0FF" }
                 }
             }
@@ -209,6 +210,70 @@ Rectangle {
                     model: ["Bb", "F#m7", "Ab/Eb", "C/G", "Cm7b5", "Hb"]
                     ChordText { chord: modelData; fontSize: 28 }
                 }
+            }
+            Row {
+                spacing: 28
+                readonly property var lyric: [Tr.t("gallery.lyric_start") + " ", { text: "Bb", chord: true },
+                                              " " + Tr.t("gallery.lyric_middle") + " ", { text: "F#m7", chord: true },
+                                              " " + Tr.t("gallery.lyric_end") + " ", { text: "Ab/Eb", chord: true }]
+                ChordText {
+                    objectName: "wrappedChordText"
+                    width: 300
+                    segments: parent.lyric
+                    fontSize: 16
+                    chordColor: Accent.primary
+                }
+                ChordText {
+                    objectName: "limitedChordText"
+                    width: 300
+                    segments: parent.lyric
+                    fontSize: 16
+                    maximumLineCount: 2
+                    chordColor: Accent.primary
+                }
+            }
+        }
+
+        Section {
+            title: Tr.t("gallery.shadows")
+            Row {
+                spacing: 48
+                topPadding: 8
+                bottomPadding: 40
+                Repeater {
+                    model: [{ blur: 8, label: "gallery.shadow_small", glow: false },
+                            { blur: 16, label: "gallery.shadow_medium", glow: false },
+                            { blur: 32, label: "gallery.shadow_large", glow: true }]
+                    Item {
+                        width: 160
+                        height: 80
+                        SoftShadow {
+                            anchors.fill: parent
+                            radius: 16
+                            offsetY: modelData.blur / 2
+                            blur: modelData.blur
+                            color: modelData.glow ? AppTheme.withOpacity(Accent.primary, 0.7) : Qt.rgba(0, 0, 0, 0.9)
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 16
+                            color: "#27274A"
+                            AppText { anchors.centerIn: parent; text: Tr.t(modelData.label); textStyle: AppTextStyles.labelLarge }
+                        }
+                    }
+                }
+            }
+        }
+
+        Section {
+            title: Tr.t("gallery.animated_wrap")
+            AnimatedItemWrap {
+                objectName: "galleryWrap"
+                width: parent.width
+                spacing: 8
+                runSpacing: 8
+                items: ["Bb", "F#m7", "Ab/Eb", "C/G", "Cm7b5", "Hb", "D", "E7"]
+                delegate: AppMetadataChip { property var modelData; label: modelData }
             }
         }
 

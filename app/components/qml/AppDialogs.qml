@@ -3,14 +3,16 @@ import QtQuick
 
 // Opens every dialog on the root navigator's window:
 //   AppDialogs.showAppDialog(component, { title: ... }, { barrierDismissible: false }).then(result => ...)
-// resolves with the value the dialog closed with (undefined for none). `open` gives the
-// route itself, whose `finish(result)` closes exactly that dialog. Without a root
+// resolves with the value the dialog closed with (undefined for none). With
+// { allowBackgroundScroll: true } the wheel beside the dialog still scrolls the page.
+// `open` gives the route itself, whose `finish(result)` closes exactly that dialog. Without a root
 // navigator nothing opens and the result is undefined.
 QtObject {
     id: dialogs
 
     // Made on first use: a singleton may not depend on the module's own views at load time.
     property Component routeComponent: null
+    property Component scrollThroughRouteComponent: null
 
     function open(component, properties, options) {
         const navigator = NavigatorKey.navigator
@@ -19,7 +21,10 @@ QtObject {
         const opts = options || {}
         if (!routeComponent)
             routeComponent = Qt.createComponent("AppDialogRoute.qml")
-        const route = routeComponent.createObject(navigator, {
+        if (!scrollThroughRouteComponent)
+            scrollThroughRouteComponent = Qt.createComponent("AppBackgroundScrollDialogRoute.qml")
+        const kind = opts.allowBackgroundScroll === true ? scrollThroughRouteComponent : routeComponent
+        const route = kind.createObject(navigator, {
             barrierColor: opts.barrierColor !== undefined ? opts.barrierColor : Qt.rgba(0, 0, 0, 0.54),
             barrierDismissible: opts.barrierDismissible !== undefined ? opts.barrierDismissible : true
         })

@@ -5,7 +5,9 @@ import Melodeck.Theme
 import Melodeck.Components
 
 // A pill filter: accent gradient when selected, faint otherwise; optionally a sort
-// arrow, a menu caret or a trailing icon.
+// arrow, a menu caret or a trailing icon. A tap awaits `handler` (which may return a
+// promise); then, with `ensureVisibleOnTap`, the nearest scroll view centres the chip. A
+// failing handler's error goes on to the caller and nothing scrolls.
 T.AbstractButton {
     id: chip
 
@@ -17,6 +19,7 @@ T.AbstractButton {
     property int trailingIcon: 0
     property bool animate: false
     property var handler: null
+    property bool ensureVisibleOnTap: false
 
     readonly property color textColor: selected ? Accent.contrast : Qt.rgba(1, 1, 1, 0.7)
 
@@ -26,7 +29,37 @@ T.AbstractButton {
     bottomPadding: 8
     implicitWidth: content.implicitWidth + leftPadding + rightPadding
     implicitHeight: content.implicitHeight + topPadding + bottomPadding
-    onClicked: if (handler) handler()
+    onClicked: tap()
+
+    function tap() {
+        const done = Promise.resolve(handler ? handler() : undefined)
+        return done.then(() => {
+            if (chip.ensureVisibleOnTap && chip.visible)
+                chip.centreInScrollView()
+        })
+    }
+    function centreInScrollView() {
+        let view = chip.parent
+        while (view && !(view instanceof Flickable))
+            view = view.parent
+        if (!view)
+            return
+        const horizontal = view.contentWidth > view.width
+        const p = chip.mapToItem(view.contentItem, 0, 0)
+        const target = horizontal ? p.x + chip.width / 2 - view.width / 2
+                                  : p.y + chip.height / 2 - view.height / 2
+        const limit = horizontal ? view.contentWidth - view.width : view.contentHeight - view.height
+        reveal.target = view
+        reveal.property = horizontal ? "contentX" : "contentY"
+        reveal.to = Math.max(0, Math.min(target, Math.max(0, limit)))
+        reveal.restart()
+    }
+    NumberAnimation {
+        id: reveal
+        duration: Motion.ms(300)
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: Easings.easeInOut
+    }
 
     background: Item {
         SoftShadow {
@@ -106,12 +139,19 @@ T.AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
             }
             Item { width: chip.showDropdownCaret ? 4 : 0; height: 1 }
-            AppIcon {
+            // The caret is larger than the text but leaves the chip as tall as its neighbours.
+            Item {
                 visible: chip.showDropdownCaret
-                glyph: Icons.caretDown
-                size: 18
-                color: chip.textColor
+                width: caret.implicitWidth
+                height: labelText.implicitHeight
                 anchors.verticalCenter: parent.verticalCenter
+                AppIcon {
+                    id: caret
+                    anchors.centerIn: parent
+                    glyph: Icons.caretDown
+                    size: 18
+                    color: chip.textColor
+                }
             }
             Item { width: chip.trailingIcon !== 0 ? 5 : 0; height: 1 }
             AppIcon {

@@ -1,7 +1,7 @@
 import QtQuick
 import Melodeck.Theme
 
-// A small static chip of an icon and a short text.
+// A small static chip of an optional icon and a short text.
 Rectangle {
     id: chip
 
@@ -23,6 +23,8 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 4
         AppIcon {
+            // No icon, no slot: the text stays centred.
+            visible: chip.iconGlyph !== 0
             glyph: chip.iconGlyph
             size: 11
             color: chip.foregroundColor

@@ -62,6 +62,14 @@ Flickable {
             border.width: 1
             border.color: active ? AppTheme.withOpacity("#6C63FF", 0.38) : Qt.rgba(1, 1, 1, 0.12)
             Behavior on diameter { NumberAnimation { duration: Motion.ms(180); easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeOutCubic } }
+            SoftShadow {
+                anchors.fill: parent
+                z: -1
+                radius: parent.radius
+                offsetY: 8
+                blur: 16
+                color: Qt.rgba(0, 0, 0, (view.refreshing ? 1 : view.progress) * 0.18)
+            }
             AppIcon {
                 anchors.centerIn: parent
                 visible: !parent.active

@@ -5,7 +5,9 @@ import Melodeck.Components
 
 // The frame of full-page screens: a flat app bar whose title fades in once the content
 // has scrolled 40 px under it, a large header, and a scroll view of `sections` that can
-// be pulled to refresh when `refreshAction` is set.
+// be pulled to refresh when `refreshAction` is set. `bodyBuilder` replaces the whole body
+// and gets the header as `headerSections` (null when the header is hidden); `scrolled`
+// passes the scroll view in use on every scroll change.
 Rectangle {
     id: screen
 
@@ -27,10 +29,12 @@ Rectangle {
     property var refreshAction: null
     property bool showBackButton: true
     property Component leading: null
+    property real leadingWidth: 56
+    property Component bodyBuilder: null
     property bool centerTitle: false
     property bool showSubtitleInAppBar: true
     property bool showHeader: true
-    signal scrolled(real offset)
+    signal scrolled(Flickable controller)
 
     readonly property Flickable flickable: refreshAction ? refreshView : plainView
     property bool showAppBarTitle: initiallyShowAppBarTitle
@@ -58,10 +62,14 @@ Rectangle {
         height: 56
         z: 2
         Rectangle { anchors.fill: parent; color: AppTheme.pageBackground }
+        Item {
+            id: leadingSlot
+            width: leadingLoader.item ? screen.leadingWidth : 0
+            height: parent.height
+        }
         Loader {
             id: leadingLoader
-            x: 12
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.centerIn: leadingSlot
             sourceComponent: screen.leading ? screen.leading
                                             : screen.showBackButton ? backButton : null
         }
@@ -75,7 +83,7 @@ Rectangle {
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            x: screen.centerTitle ? (parent.width - width) / 2 : leadingLoader.x + leadingLoader.width + 12
+            x: screen.centerTitle ? (parent.width - width) / 2 : leadingSlot.width + 12
             width: Math.min(implicitWidth, parent.width - x - actionsLoader.width - 12)
             opacity: screen.alwaysShowAppBarTitle || screen.showAppBarTitle ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: Motion.ms(200) } }
@@ -152,7 +160,7 @@ Rectangle {
         anchors.top: appBar.bottom
         anchors.bottom: bottomLoader.top
         width: parent.width
-        visible: screen.body === null
+        visible: screen.body === null && screen.bodyBuilder === null
 
         Item {
             width: parent.width - sideLoader.width
@@ -164,7 +172,7 @@ Rectangle {
                 contentWidth: width
                 contentHeight: pageColumn.implicitHeight
                 clip: true
-                onContentYChanged: { screen.syncTitle(); screen.scrolled(contentY) }
+                onContentYChanged: { screen.syncTitle(); screen.scrolled(plainView) }
             }
             AppPullToRefresh {
                 id: refreshView
@@ -173,7 +181,7 @@ Rectangle {
                 refreshAction: screen.refreshAction
                 contentHeight: pageColumn.implicitHeight
                 clip: true
-                onContentYChanged: { screen.syncTitle(); screen.scrolled(contentY) }
+                onContentYChanged: { screen.syncTitle(); screen.scrolled(refreshView) }
             }
             // The header and sections live once, inside whichever view is in use.
             Column {
@@ -197,11 +205,20 @@ Rectangle {
         anchors.top: appBar.bottom
         anchors.bottom: bottomLoader.top
         width: parent.width
-        active: screen.body !== null
+        active: screen.body !== null && screen.bodyBuilder === null
         sourceComponent: Column {
             Loader { sourceComponent: headerBlock }
             Loader { width: parent.width; sourceComponent: screen.body }
         }
+    }
+
+    Loader {
+        anchors.top: appBar.bottom
+        anchors.bottom: bottomLoader.top
+        width: parent.width
+        active: screen.bodyBuilder !== null
+        sourceComponent: screen.bodyBuilder
+        property Component headerSections: screen.showHeader ? headerBlock : null
     }
 
     Loader {

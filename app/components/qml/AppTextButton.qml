@@ -16,6 +16,8 @@ T.Button {
     property var backgroundColor: undefined
     property color disabledForegroundColor: Qt.rgba(1, 1, 1, 0.3)
     property real fontSize: 12
+    // The label's weight; the role style's when 0.
+    property int fontWeight: 0
     property real minimumHeight: 0
     property bool outlined: false
     property var borderColor: undefined
@@ -65,7 +67,9 @@ T.Button {
             }
             AppText {
                 text: control.label
-                textStyle: AppTextStyles.with(AppTextStyles.labelMedium, { size: control.fontSize })
+                textStyle: AppTextStyles.with(AppTextStyles.labelMedium, control.fontWeight > 0
+                                              ? { size: control.fontSize, weight: control.fontWeight }
+                                              : { size: control.fontSize })
                 color: control.labelColor
                 anchors.verticalCenter: parent.verticalCenter
             }

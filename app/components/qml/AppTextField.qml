@@ -20,7 +20,9 @@ FocusScope {
     property var focusColor: undefined
     property var contentPadding: undefined
     property bool isDense: false
-    property bool compactOnMobile: true
+    property bool compactOnMobile: false
+    // A tap anywhere outside the field takes the keyboard focus away.
+    property bool unfocusOnTapOutside: false
     property real borderRadius: 16
     property bool brightHint: false
     property string errorText
@@ -37,6 +39,21 @@ FocusScope {
 
     implicitWidth: 280
     implicitHeight: column.implicitHeight
+
+    // Over the whole window while the field has focus; presses pass on to what is beneath.
+    MouseArea {
+        parent: root.Window.contentItem
+        anchors.fill: parent
+        z: 1000000
+        enabled: root.unfocusOnTapOutside && input.activeFocus
+        visible: enabled
+        onPressed: mouse => {
+            const p = mapToItem(box, mouse.x, mouse.y)
+            if (p.x < 0 || p.y < 0 || p.x > box.width || p.y > box.height)
+                input.focus = false
+            mouse.accepted = false
+        }
+    }
 
     Column {
         id: column

@@ -43,7 +43,7 @@ T.AbstractButton {
                     text: tab.label
                     textStyle: tab.selected ? tab.selectedStyle : tab.unselectedStyle
                     color: tab.selected ? "#F0F0FF" : Qt.rgba(0.941, 0.941, 1, 0.5)
-                    Behavior on color { ColorAnimation { duration: Motion.ms(tab.animationDuration) } }
+                    Behavior on color { ColorAnimation { duration: Motion.ms(tab.animationDuration); easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeInOutCubic } }
                 }
             }
             Item {

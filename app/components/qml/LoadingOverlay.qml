@@ -27,17 +27,23 @@ QtObject {
     function run(operation, caller, messages, controlled, showDelay, minimumVisibleDuration) {
         const job = runner().start(caller, messages, showDelay, minimumVisibleDuration)
         return new Promise((resolve, reject) => {
+            // The operation's own error, handed on unchanged (the job keeps only its text).
+            let failure
+            const fail = error => {
+                failure = error
+                job.fail(String(error))
+            }
             job.finished.connect(() => {
                 if (job.failed)
-                    reject(job.error)
+                    reject(failure !== undefined ? failure : job.error)
                 else
                     resolve(job.value())
             })
             try {
                 Promise.resolve(controlled ? operation(job.controller) : operation())
-                    .then(value => job.succeed(value), error => job.fail(String(error)))
+                    .then(value => job.succeed(value), fail)
             } catch (error) {
-                job.fail(String(error))
+                fail(error)
             }
         })
     }

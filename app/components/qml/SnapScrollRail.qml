@@ -3,6 +3,7 @@ import Melodeck.Components
 
 // A horizontal rail of equal items that comes to rest on an item boundary: a release
 // settles on the nearest boundary, and each 1000 px/s of fling carries one item further.
+// It settles with a spring (at once under reduced motion).
 Flickable {
     id: rail
 
@@ -20,16 +21,21 @@ Flickable {
         if (clamped === contentX)
             return
         cancelFlick()
+        if (Motion.reduced) {
+            contentX = clamped
+            return
+        }
         snap.to = clamped
         snap.restart()
     }
     onDraggingHorizontallyChanged: if (!draggingHorizontally) settle(horizontalVelocity)
 
-    NumberAnimation {
+    SpringAnimation {
         id: snap
         target: rail
         property: "contentX"
-        duration: Motion.ms(300)
-        easing.type: Easing.OutCubic
+        spring: 4
+        damping: 0.35
+        epsilon: 0.25
     }
 }

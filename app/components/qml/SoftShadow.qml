@@ -1,6 +1,8 @@
 import QtQuick
+import Melodeck.Components
 
-// A blurred drop shadow of a rounded box, drawn as rings of fading rounded rectangles.
+// A blurred drop shadow of a rounded box the size of this item, moved by the offset and
+// grown by `spread` on every side.
 Item {
     id: shadow
     property color color: "transparent"
@@ -8,20 +10,16 @@ Item {
     property real offsetX: 0
     property real offsetY: 0
     property real blur: 0
-    readonly property int steps: 6
+    property real spread: 0
 
     visible: color.a > 0
-    Repeater {
-        model: shadow.visible ? shadow.steps : 0
-        Rectangle {
-            readonly property real grow: shadow.blur * (index + 1) / shadow.steps - shadow.blur / 2
-            x: shadow.offsetX - grow
-            y: shadow.offsetY - grow
-            width: shadow.width + 2 * grow
-            height: shadow.height + 2 * grow
-            radius: Math.min(height / 2, shadow.radius + Math.max(0, grow))
-            color: Qt.rgba(shadow.color.r, shadow.color.g, shadow.color.b,
-                           shadow.color.a / shadow.steps)
-        }
+    BlurredShadow {
+        x: shadow.offsetX - shadow.spread - extent
+        y: shadow.offsetY - shadow.spread - extent
+        width: shadow.width + 2 * (shadow.spread + extent)
+        height: shadow.height + 2 * (shadow.spread + extent)
+        color: shadow.color
+        radius: shadow.radius > 0 ? shadow.radius + shadow.spread : 0
+        blur: shadow.blur
     }
 }

@@ -25,6 +25,13 @@ QDateTime SystemClock::now() const
     return QDateTime::currentDateTimeUtc();
 }
 
+qint64 SystemClock::nowMicroseconds() const
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 Clock::TimerId SystemClock::schedule(Milliseconds delay, std::function<void()> callback)
 {
     const TimerId id = d->nextId++;

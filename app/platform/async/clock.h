@@ -21,6 +21,9 @@ public:
     virtual ~Clock() = default;
 
     virtual QDateTime now() const = 0;
+    // Microseconds since the epoch; clocks without finer time than now() give its
+    // milliseconds × 1000.
+    virtual qint64 nowMicroseconds() const { return now().toMSecsSinceEpoch() * 1000; }
     // Runs `callback` once after `delay`; the id cancels it.
     virtual TimerId schedule(Milliseconds delay, std::function<void()> callback) = 0;
     virtual void cancel(TimerId id) = 0;
@@ -51,6 +54,7 @@ public:
     ~SystemClock() override;
 
     QDateTime now() const override;
+    qint64 nowMicroseconds() const override;
     TimerId schedule(Milliseconds delay, std::function<void()> callback) override;
     void cancel(TimerId id) override;
 

@@ -21,6 +21,10 @@ Item {
     property string groupingSeparator: ","
     property int speed: 1
     property int mode: 3
+    // Where the digits sit in a wider box: Qt.AlignLeft, Qt.AlignHCenter or Qt.AlignRight.
+    property int alignment: Qt.AlignLeft
+    // The easing of the roll, as a Bézier curve for Easing.BezierSpline.
+    property var curve: Easings.easeInOutCubic
 
     property real fromValue: 0
     property real toValue: 0
@@ -67,17 +71,27 @@ Item {
         from: 0
         to: 1
         easing.type: Easing.BezierSpline
-        easing.bezierCurve: Easings.easeInOutCubic
+        easing.bezierCurve: numbers.curve
     }
     TextMetrics { id: digitSize; font: numbers.textStyle.font; text: "0" }
 
     Row {
         id: row
-        AppText {
+        x: numbers.alignment & Qt.AlignRight ? numbers.width - width
+           : numbers.alignment & Qt.AlignHCenter ? (numbers.width - width) / 2 : 0
+        // The sign slot: the minus cross-fades in and out over 140 ms as the value crosses 0.
+        Item {
             visible: numbers.currentValue < 0 || numbers.toValue < 0 || numbers.fromValue < 0
-            text: numbers.currentValue < 0 ? "-" : ""
-            textStyle: numbers.textStyle
-            color: numbers.color
+            width: minus.implicitWidth
+            height: minus.implicitHeight
+            AppText {
+                id: minus
+                text: "-"
+                opacity: numbers.currentValue < 0 ? 1 : 0
+                Behavior on opacity { NumberAnimation { duration: Motion.ms(140) } }
+                textStyle: numbers.textStyle
+                color: numbers.color
+            }
         }
         Repeater {
             model: numbers.slots

@@ -44,6 +44,7 @@ PremiumDialog {
             objectName: "cropView"
             anchors.fill: parent
             anchors.margins: 1
+            cornerRadius: 15
             // The request may go before the dialog's exit has finished.
             Binding on image { when: dialog.request !== null; value: dialog.request ? dialog.request.image : null; restoreMode: Binding.RestoreNone }
             Binding on aspectRatio { when: dialog.request !== null; value: dialog.request ? dialog.request.aspectRatio : 1; restoreMode: Binding.RestoreNone }

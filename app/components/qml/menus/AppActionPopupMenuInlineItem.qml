@@ -11,6 +11,9 @@ T.AbstractButton {
     property var item: ({})
     property color feedbackColor: "#6C63FF"
     property var selectHandler: null
+    // Radii of the panel corners this row touches (first and last rows).
+    property real topRadius: 0
+    property real bottomRadius: 0
 
     readonly property bool itemEnabled: item.enabled !== false
     readonly property bool hasDescription: !!item.description
@@ -29,7 +32,11 @@ T.AbstractButton {
         }
     }
 
-    background: Rectangle {
+    background: CornerRect {
+        topLeftRadius: row.topRadius
+        topRightRadius: row.topRadius
+        bottomLeftRadius: row.bottomRadius
+        bottomRightRadius: row.bottomRadius
         color: row.down ? AppTheme.withOpacity(row.feedback, 0.12)
                         : row.hovered || row.visualFocus ? AppTheme.withOpacity(row.feedback, 0.06)
                                                          : "transparent"

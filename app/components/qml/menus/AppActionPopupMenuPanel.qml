@@ -13,6 +13,8 @@ Column {
     property var selectHandler: null
     property color feedbackColor: "#6C63FF"
     property string cardSectionTitle
+    // The corner radius of the panel around the rows.
+    property real cornerRadius: 24
 
     readonly property bool cardForm: cardSectionTitle !== ""
 
@@ -62,6 +64,9 @@ Column {
                 width: parent.width
                 sourceComponent: panel.cardForm ? cardRow : listRow
                 property var rowItem: entry.modelData
+                property bool firstRow: entry.index === 0 && !entry.modelData.dividerBefore
+                                        && !entry.modelData.sectionLabel
+                property bool lastRow: entry.index === panel.items.length - 1
             }
         }
     }
@@ -71,6 +76,8 @@ Column {
             item: parent ? parent.rowItem : ({})
             feedbackColor: panel.feedbackColor
             selectHandler: panel.selectHandler
+            topRadius: parent && parent.firstRow ? panel.cornerRadius : 0
+            bottomRadius: parent && parent.lastRow ? panel.cornerRadius : 0
         }
     }
     Component {

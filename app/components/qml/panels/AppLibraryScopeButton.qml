@@ -26,7 +26,10 @@ T.AbstractButton {
     leftPadding: compact ? 7 : 11
     rightPadding: leftPadding
     implicitHeight: compact ? 24 : 40
-    implicitWidth: row.implicitWidth + leftPadding + rightPadding
+    // Everything but the label; the label takes what is left and ends in "…" when short.
+    readonly property real fixedWidth: (compact ? 18 : 26) + (compact ? 6 : 9) + (compact ? 3 : 5)
+                                       + caret.implicitWidth
+    implicitWidth: fixedWidth + scopeLabel.implicitWidth + leftPadding + rightPadding
     transform: Translate { x: button.compact ? -3 : 0 }
     onClicked: if (handler) handler()
 
@@ -54,21 +57,26 @@ T.AbstractButton {
                     anchors.fill: parent
                     size: parent.size
                     url: button.logoUrl
-                    placeholder: Component {
-                        Item {
-                            AppIcon {
-                                anchors.centerIn: parent
-                                glyph: LibraryScope.glyph(button.scope)
-                                size: button.compact ? 11 : 15
-                                color: Qt.rgba(1, 1, 1, 0.82)
-                            }
+                    // Nothing while a logo loads; the scope's icon when there is none.
+                    placeholder: ApiImages.hasImage(button.logoUrl) ? null : scopeIcon
+                }
+                Component {
+                    id: scopeIcon
+                    Item {
+                        AppIcon {
+                            anchors.centerIn: parent
+                            glyph: LibraryScope.glyph(button.scope)
+                            size: button.compact ? 11 : 15
+                            color: Qt.rgba(1, 1, 1, 0.82)
                         }
                     }
                 }
             }
             Item { width: button.compact ? 6 : 9; height: 1 }
             AppText {
+                id: scopeLabel
                 objectName: "scopeLabel"
+                width: Math.max(0, Math.min(implicitWidth, button.availableWidth - button.fixedWidth))
                 text: TranslatorBackend.revision >= 0
                       ? LibraryScope.label(button.scope, button.organizations, button.allLabel) : ""
                 elide: Text.ElideRight
@@ -79,6 +87,7 @@ T.AbstractButton {
             }
             Item { width: button.compact ? 3 : 5; height: 1 }
             AppIcon {
+                id: caret
                 glyph: Glyphs.caretDown
                 size: button.compact ? 17 : 20
                 color: Qt.rgba(1, 1, 1, 0.56)

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Melodeck.Theme
 import Melodeck.Components
 
@@ -37,16 +38,29 @@ Item {
             Row {
                 width: parent.width
                 spacing: 18
-                Rectangle {
+                // The icon tile: its gradient runs from the top-left to the bottom-right corner.
+                Shape {
+                    id: iconTile
                     width: 58
                     height: 58
-                    radius: 18
-                    border.width: 1
-                    border.color: AppTheme.withOpacity(Accent.primary, 0.2)
-                    gradient: Gradient {
-                        orientation: Gradient.Vertical
-                        GradientStop { position: 0; color: AppTheme.withOpacity(Accent.primary, 0.28) }
-                        GradientStop { position: 1; color: AppTheme.withOpacity(Accent.secondary, 0.12) }
+                    readonly property real r: 18
+                    ShapePath {
+                        strokeWidth: 1
+                        strokeColor: AppTheme.withOpacity(Accent.primary, 0.2)
+                        fillGradient: LinearGradient {
+                            x1: 0; y1: 0; x2: iconTile.width; y2: iconTile.height
+                            GradientStop { position: 0; color: AppTheme.withOpacity(Accent.primary, 0.28) }
+                            GradientStop { position: 1; color: AppTheme.withOpacity(Accent.secondary, 0.12) }
+                        }
+                        startX: iconTile.r; startY: 0.5
+                        PathLine { x: iconTile.width - iconTile.r; y: 0.5 }
+                        PathArc { x: iconTile.width - 0.5; y: iconTile.r; radiusX: iconTile.r - 0.5; radiusY: iconTile.r - 0.5 }
+                        PathLine { x: iconTile.width - 0.5; y: iconTile.height - iconTile.r }
+                        PathArc { x: iconTile.width - iconTile.r; y: iconTile.height - 0.5; radiusX: iconTile.r - 0.5; radiusY: iconTile.r - 0.5 }
+                        PathLine { x: iconTile.r; y: iconTile.height - 0.5 }
+                        PathArc { x: 0.5; y: iconTile.height - iconTile.r; radiusX: iconTile.r - 0.5; radiusY: iconTile.r - 0.5 }
+                        PathLine { x: 0.5; y: iconTile.r }
+                        PathArc { x: iconTile.r; y: 0.5; radiusX: iconTile.r - 0.5; radiusY: iconTile.r - 0.5 }
                     }
                     AppIcon { anchors.centerIn: parent; glyph: panel.iconGlyph; size: 28; color: Accent.primary }
                 }

@@ -16,6 +16,17 @@ Column {
     property date selectedDate: initialDate
     property date currentMonth: PickerMetrics.firstOfMonth(initialDate)
     property int direction: 1
+    // The month change: the old month slides and fades out while the new one comes in.
+    property date previousMonth: currentMonth
+    property date shownMonth: currentMonth
+    property real slide: 1
+
+    onCurrentMonthChanged: {
+        previousMonth = shownMonth
+        shownMonth = currentMonth
+        monthChange.restart()
+    }
+    NumberAnimation { id: monthChange; target: calendar; property: "slide"; from: 0; to: 1; duration: Motion.ms(300) }
 
     readonly property string locale: TranslatorBackend.intlLocaleName
     readonly property int firstDayIndex: PickerMetrics.firstDayIndex(locale)
@@ -37,12 +48,27 @@ Column {
                      ? () => { calendar.direction = -1; calendar.currentMonth = PickerMetrics.previousMonth(calendar.currentMonth) }
                      : null
         }
-        AppText {
-            objectName: "monthTitle"
-            anchors.centerIn: parent
-            text: PickerMetrics.monthTitle(calendar.currentMonth, calendar.locale)
-            textStyle: AppTextStyles.with(AppTextStyles.titleMedium, { size: 18, weight: 700 })
-            color: "white"
+        Item {
+            anchors.fill: parent
+            anchors.leftMargin: 40
+            anchors.rightMargin: 40
+            clip: true
+            Repeater {
+                // The month leaving and the month shown, while the change runs.
+                model: [{ month: calendar.previousMonth, leaving: true }, { month: calendar.currentMonth, leaving: false }]
+                AppText {
+                    required property var modelData
+                    objectName: modelData.leaving ? "" : "monthTitle"
+                    visible: !modelData.leaving || calendar.slide < 1
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: (parent.height - height) / 2 + 0.3 * height * calendar.direction
+                       * (modelData.leaving ? -calendar.slide : 1 - calendar.slide)
+                    opacity: modelData.leaving ? 1 - calendar.slide : calendar.slide
+                    text: PickerMetrics.monthTitle(modelData.month, calendar.locale)
+                    textStyle: AppTextStyles.with(AppTextStyles.titleMedium, { size: 18, weight: 700 })
+                    color: "white"
+                }
+            }
         }
         AppIconButton {
             objectName: "nextMonth"
@@ -72,48 +98,61 @@ Column {
         }
     }
     Item { width: 1; height: 12 }
-    Grid {
-        id: grid
-        columns: 7
-        rowSpacing: 8
-        property real cellWidth: calendar.width / 7
+    Item {
+        width: calendar.width
+        height: 6 * calendar.width / 7 / 1.15 + 5 * 8
+        clip: true
         Repeater {
-            model: PickerMetrics.calendarCells(calendar.currentMonth, calendar.firstDayIndex,
-                                               calendar.selectedDate, calendar.firstDate, calendar.lastDate)
-            Item {
-                id: cell
+            model: [{ month: calendar.previousMonth, leaving: true }, { month: calendar.currentMonth, leaving: false }]
+            Grid {
+                id: grid
                 required property var modelData
-                width: grid.cellWidth
-                height: grid.cellWidth / 1.15
-                Rectangle {
-                    visible: cell.modelData.day > 0 && (cell.modelData.selected || cell.modelData.today)
-                    anchors.centerIn: parent
-                    width: Math.min(parent.width, parent.height)
-                    height: width
-                    radius: width / 2
-                    color: cell.modelData.selected ? Accent.secondary : "transparent"
-                    border.width: cell.modelData.selected ? 0 : 1.5
-                    border.color: Accent.secondary
-                }
-                AppText {
-                    anchors.centerIn: parent
-                    visible: cell.modelData.day > 0
-                    text: cell.modelData.day
-                    textStyle: AppTextStyles.with(AppTextStyles.bodyMedium,
-                                                  { size: 15, weight: cell.modelData.selected || cell.modelData.today ? 700 : 500 })
-                    color: !cell.modelData.enabled ? Qt.rgba(1, 1, 1, 0.2)
-                           : cell.modelData.selected ? PickerMetrics.textOn(Accent.secondary)
-                           : Qt.rgba(1, 1, 1, 0.8)
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    enabled: cell.modelData.day > 0 && cell.modelData.enabled
-                    onClicked: {
-                        const day = new Date(calendar.currentMonth.getFullYear(), calendar.currentMonth.getMonth(),
-                                             cell.modelData.day)
-                        calendar.selectedDate = day
-                        if (calendar.dateHandler)
-                            calendar.dateHandler(day)
+                columns: 7
+                rowSpacing: 8
+                visible: !modelData.leaving || calendar.slide < 1
+                x: 0.15 * calendar.width * calendar.direction * (modelData.leaving ? -calendar.slide : 1 - calendar.slide)
+                opacity: modelData.leaving ? 1 - calendar.slide : calendar.slide
+                enabled: !modelData.leaving
+                property real cellWidth: calendar.width / 7
+                Repeater {
+                    model: PickerMetrics.calendarCells(grid.modelData.month, calendar.firstDayIndex,
+                                                       calendar.selectedDate, calendar.firstDate, calendar.lastDate)
+                    Item {
+                        id: cell
+                        required property var modelData
+                        width: grid.cellWidth
+                        height: grid.cellWidth / 1.15
+                        Rectangle {
+                            visible: cell.modelData.day > 0 && (cell.modelData.selected || cell.modelData.today)
+                            anchors.centerIn: parent
+                            width: Math.min(parent.width, parent.height)
+                            height: width
+                            radius: width / 2
+                            color: cell.modelData.selected ? Accent.secondary : "transparent"
+                            border.width: cell.modelData.selected ? 0 : 1.5
+                            border.color: Accent.secondary
+                        }
+                        AppText {
+                            anchors.centerIn: parent
+                            visible: cell.modelData.day > 0
+                            text: cell.modelData.day
+                            textStyle: AppTextStyles.with(AppTextStyles.bodyMedium,
+                                                          { size: 15, weight: cell.modelData.selected || cell.modelData.today ? 700 : 500 })
+                            color: !cell.modelData.enabled ? Qt.rgba(1, 1, 1, 0.2)
+                                   : cell.modelData.selected ? PickerMetrics.textOn(Accent.secondary)
+                                   : Qt.rgba(1, 1, 1, 0.8)
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            enabled: cell.modelData.day > 0 && cell.modelData.enabled
+                            onClicked: {
+                                const day = new Date(grid.modelData.month.getFullYear(), grid.modelData.month.getMonth(),
+                                                     cell.modelData.day)
+                                calendar.selectedDate = day
+                                if (calendar.dateHandler)
+                                    calendar.dateHandler(day)
+                            }
+                        }
                     }
                 }
             }

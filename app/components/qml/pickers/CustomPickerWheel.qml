@@ -51,29 +51,30 @@ Item {
                 textStyle: AppTextStyles.with(AppTextStyles.titleLarge, { size: 24, weight: 700 })
                 color: PickerMetrics.textOn(Accent.secondary)
             }
-            DragHandler {
-                id: drag
-                target: null
-                yAxis.enabled: true
-                xAxis.enabled: false
-                property real last: 0
-                property real accumulated: 0
-                onActiveChanged: { last = 0; accumulated = 0 }
-                onTranslationChanged: {
-                    accumulated += translation.y - last
-                    last = translation.y
-                    if (Math.abs(accumulated) >= 28) {
-                        wheel.move(accumulated > 0 ? -1 : 1)
-                        accumulated = 0
-                    }
-                }
-            }
         }
         PickerStepButton {
             anchors.horizontalCenter: parent.horizontalCenter
             iconGlyph: Glyphs.caretDown
             stepEnabled: wheel.canStep(1)
             pressHandler: () => wheel.move(1)
+        }
+    }
+    // A drag anywhere on the wheel steps it, one step every 28 px.
+    DragHandler {
+        id: drag
+        target: null
+        yAxis.enabled: true
+        xAxis.enabled: false
+        property real last: 0
+        property real accumulated: 0
+        onActiveChanged: { last = 0; accumulated = 0 }
+        onTranslationChanged: {
+            accumulated += translation.y - last
+            last = translation.y
+            if (Math.abs(accumulated) >= 28) {
+                wheel.move(accumulated > 0 ? -1 : 1)
+                accumulated = 0
+            }
         }
     }
     WheelHandler {

@@ -41,8 +41,9 @@ Item {
         property: "t"
         to: 0
         duration: Motion.ms(180)
+        // The entry's curve run backwards: t = easeOutCubic(1 - s) over the exit's time s.
         easing.type: Easing.BezierSpline
-        easing.bezierCurve: Easings.easeOutCubic
+        easing.bezierCurve: [0.645, 0, 0.785, 0.39, 1, 1]
     }
     Connections {
         target: toast.slot
@@ -129,6 +130,7 @@ Item {
                 visible: toast.slot && toast.slot.hasAction
                 label: toast.slot ? toast.slot.actionLabel : ""
                 foregroundColor: toast.accent
+                fontWeight: 900
                 leftPadding: 10
                 rightPadding: 10
                 topPadding: 7

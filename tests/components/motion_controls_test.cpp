@@ -1,0 +1,157 @@
+#include "components/easing_curves.h"
+#include "quick_items.h"
+#include "registry/qml_holder.h"
+#include "test_registry.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
+
+using namespace melodeck;
+using namespace melodeck::test;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+class MotionControlsTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        m_registry = std::make_unique<TestRegistry>();
+        m_view = std::make_unique<QQuickView>();
+        setContainerForEngine(*m_view->engine(), *m_registry->container);
+    }
+    void cleanup()
+    {
+        m_view.reset();
+        m_registry.reset();
+    }
+
+    // A removed child folds sideways and fades along ease-in-out over 320 ms of the
+    // screen's clock while the others close up, then goes.
+    void removedChildCollapsesOverTime_data()
+    {
+        QTest::addColumn<int>("elapsedMs");
+        QTest::newRow("at once") << 0;
+        QTest::newRow("a quarter") << 80;
+        QTest::newRow("half") << 160;
+        QTest::newRow("three quarters") << 240;
+        QTest::newRow("end") << 320;
+    }
+    void removedChildCollapsesOverTime()
+    {
+        QFETCH(int, elapsedMs);
+        show();
+        setKeys({u"a"_s, u"c"_s});
+        advance(Milliseconds(elapsedMs));
+        const double expected = EasingCurves::easeInOut().valueForProgress(1 - elapsedMs / 320.0);
+        if (elapsedMs < 320) {
+            QQuickItem *leaving = wrapperOf(u"box-b"_s);
+            QVERIFY(leaving);
+            QCOMPARE(qRound(leaving->width() * 100), qRound(100 * expected * 100));
+            QCOMPARE(leaving->opacity(), expected);
+            QVERIFY(!leaving->isEnabled());
+        }
+        // The leaving child moved to the end: c stands right after a.
+        QCOMPARE(wrapperOf(u"box-c"_s)->x(), 110.0);
+        if (elapsedMs == 320) {
+            QTRY_VERIFY(!findItem(m_view->rootObject(), u"box-b"_s));
+        }
+    }
+
+    void childGivenBackGrowsFromWhereItWas()
+    {
+        show();
+        setKeys({u"a"_s, u"c"_s});
+        advance(160ms);
+        setKeys({u"a"_s, u"b"_s, u"c"_s});
+        advance(80ms);
+        QQuickItem *back = wrapperOf(u"box-b"_s);
+        const double value = 0.75; // 0.5 left, then 80 of 320 ms forward
+        QCOMPARE(qRound(back->width() * 100),
+                 qRound(100 * EasingCurves::easeInOut().valueForProgress(value) * 100));
+        QVERIFY(back->isEnabled());
+        QTRY_COMPARE(back->x(), 110.0); // in its place again
+        advance(400ms);
+        QCOMPARE(back->width(), 100.0);
+        QVERIFY(findItem(m_view->rootObject(), u"box-b"_s));
+    }
+
+    void reducedMotionRemovesInTheSameFrame()
+    {
+        m_registry->desktopAccessibility->set({true, 1.0});
+        m_registry->settle();
+        show();
+        QCOMPARE(wrapperOf(u"box-a"_s)->width(), 100.0); // no entry animation either
+        setKeys({u"a"_s, u"c"_s});
+        QTRY_VERIFY(!findItem(m_view->rootObject(), u"box-b"_s));
+        QCOMPARE(wrapperOf(u"box-c"_s)->x(), 110.0);
+    }
+
+    // A press on the handle starts the drag at once (no long press); disabled, nothing.
+    void reorderHandleStartsOnPress_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QStringList>("log");
+        QTest::newRow("enabled") << true << QStringList{u"start 3"_s, u"move"_s, u"end"_s};
+        QTest::newRow("disabled") << false << QStringList{};
+    }
+    void reorderHandleStartsOnPress()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(QStringList, log);
+        show();
+        m_view->rootObject()->setProperty("handleEnabled", enabled);
+        QTest::mousePress(m_view.get(), Qt::LeftButton, {}, QPoint(20, 140));
+        if (enabled)
+            QCOMPARE(m_view->rootObject()->property("dragLog").toStringList(),
+                     QStringList{u"start 3"_s});
+        QTest::mouseMove(m_view.get(), QPoint(20, 170));
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, QPoint(20, 170));
+        QCOMPARE(m_view->rootObject()->property("dragLog").toStringList(), log);
+    }
+
+private:
+    void show()
+    {
+        m_view->setSource(QUrl::fromLocalFile(
+            QStringLiteral(MELODECK_SOURCE_DIR "/tests/components/MotionControlsPage.qml")));
+        QVERIFY2(m_view->status() == QQuickView::Ready,
+                 qPrintable(m_view->errors().isEmpty() ? QString()
+                                                       : m_view->errors().first().toString()));
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        advance(400ms);
+    }
+    void setKeys(const QStringList &keys)
+    {
+        m_view->rootObject()->setProperty("keys", QVariant(keys));
+        QCoreApplication::processEvents();
+    }
+    void advance(Milliseconds by)
+    {
+        m_registry->clock.advance(by);
+        QCoreApplication::processEvents(); // the flow places its children after the frame
+    }
+    // The AnimatedWrapItem around a box.
+    QQuickItem *wrapperOf(const QString &box) const
+    {
+        QQuickItem *item = findItem(m_view->rootObject(), box);
+        return item && item->parentItem() ? item->parentItem()->parentItem() : nullptr;
+    }
+
+    std::unique_ptr<TestRegistry> m_registry;
+    std::unique_ptr<QQuickView> m_view;
+};
+
+QTEST_MAIN(MotionControlsTest)
+#include "motion_controls_test.moc"
