@@ -28,39 +28,68 @@ void AnimatedItemModel::setItemId(const QJSValue &itemId)
     setItems(m_items);
 }
 
+int AnimatedItemModel::modelRow(int shown) const
+{
+    int seen = 0;
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i].leaving)
+            continue;
+        if (seen == shown)
+            return static_cast<int>(i);
+        ++seen;
+    }
+    return static_cast<int>(m_rows.size());
+}
+
+QVariantList AnimatedItemModel::shownIds() const
+{
+    QVariantList ids;
+    for (const Row &row : m_rows)
+        if (!row.leaving)
+            ids.append(row.id);
+    return ids;
+}
+
 void AnimatedItemModel::setItems(const QVariantList &items)
 {
     m_items = items;
     QVariantList ids;
     for (const QVariant &item : items)
         ids.append(idOf(item));
-    const ListSync sync = syncAnimatedList(m_shownIds, ids);
+    const ListSync sync = syncAnimatedList(shownIds(), ids);
+    const bool entering = m_primed;
+    m_primed = true;
     if (sync.reset) {
         beginResetModel();
-        m_shownItems = items;
-        m_shownIds = ids;
+        m_rows.clear();
+        for (qsizetype i = 0; i < items.size(); ++i)
+            m_rows.append({items[i], ids[i], m_nextSerial++, false, false});
         endResetModel();
         Q_EMIT itemsChanged();
         return;
     }
     for (const ListSyncStep &step : sync.steps) {
+        const int at = modelRow(step.row);
         switch (step.kind) {
         case ListSyncStep::Remove:
-            beginRemoveRows({}, step.row, step.row);
-            m_shownItems.removeAt(step.row);
-            m_shownIds.removeAt(step.row);
-            endRemoveRows();
+            if (m_keepLeavingRows) {
+                m_rows[at].leaving = true;
+                Q_EMIT dataChanged(index(at), index(at), {LeavingRole});
+            } else {
+                beginRemoveRows({}, at, at);
+                m_rows.removeAt(at);
+                endRemoveRows();
+            }
             break;
         case ListSyncStep::Insert:
-            beginInsertRows({}, step.row, step.row);
-            m_shownItems.insert(step.row, items[step.item]);
-            m_shownIds.insert(step.row, ids[step.item]);
+            beginInsertRows({}, at, at);
+            m_rows.insert(at, {items[step.item], ids[step.item], m_nextSerial++, false, entering});
             endInsertRows();
             break;
         case ListSyncStep::Update:
-            if (m_shownItems[step.row] != items[step.item]) {
-                m_shownItems[step.row] = items[step.item];
-                Q_EMIT dataChanged(index(step.row), index(step.row), {ModelDataRole});
+            if (m_rows[at].item != items[step.item]) {
+                m_rows[at].item = items[step.item];
+                Q_EMIT dataChanged(index(at), index(at), {ModelDataRole});
             }
             break;
         }
@@ -68,25 +97,51 @@ void AnimatedItemModel::setItems(const QVariantList &items)
     Q_EMIT itemsChanged();
 }
 
+void AnimatedItemModel::release(int serial)
+{
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i].serial != serial || !m_rows[i].leaving)
+            continue;
+        beginRemoveRows({}, static_cast<int>(i), static_cast<int>(i));
+        m_rows.removeAt(i);
+        endRemoveRows();
+        return;
+    }
+}
+
 int AnimatedItemModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_shownItems.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
 
 QVariant AnimatedItemModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_shownItems.size())
+    if (!index.isValid() || index.row() >= m_rows.size())
         return {};
-    if (role == ModelDataRole)
-        return m_shownItems[index.row()];
-    if (role == ItemKeyRole)
-        return m_shownIds[index.row()];
-    return {};
+    const Row &row = m_rows[index.row()];
+    switch (role) {
+    case ModelDataRole:
+        return row.item;
+    case ItemKeyRole:
+        return row.id;
+    case LeavingRole:
+        return row.leaving;
+    case EnteringRole:
+        return row.entering;
+    case SerialRole:
+        return row.serial;
+    default:
+        return {};
+    }
 }
 
 QHash<int, QByteArray> AnimatedItemModel::roleNames() const
 {
-    return {{ModelDataRole, "modelData"}, {ItemKeyRole, "itemKey"}};
+    return {{ModelDataRole, "modelData"},
+            {ItemKeyRole, "itemKey"},
+            {LeavingRole, "leaving"},
+            {EnteringRole, "entering"},
+            {SerialRole, "serial"}};
 }
 
 } // namespace melodeck

@@ -8,15 +8,24 @@ namespace melodeck {
 
 // The rows of an AnimatedItemList: follows `items` by identity (`itemId`, else an item's
 // `id`, else the item itself) with row removals and insertions that the list view animates,
-// and in-place updates without animation.
+// and in-place updates without animation. With `keepLeavingRows` a removed row stays, with
+// `leaving` set, until `release(serial)` after its exit animation; rows inserted after the
+// first items come with `entering` set.
 class AnimatedItemModel : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList items READ items WRITE setItems NOTIFY itemsChanged)
     Q_PROPERTY(QJSValue itemId READ itemId WRITE setItemId NOTIFY itemIdChanged)
+    Q_PROPERTY(bool keepLeavingRows MEMBER m_keepLeavingRows NOTIFY itemsChanged)
 public:
-    enum Roles { ModelDataRole = Qt::UserRole + 1, ItemKeyRole };
+    enum Roles {
+        ModelDataRole = Qt::UserRole + 1,
+        ItemKeyRole,
+        LeavingRole,
+        EnteringRole,
+        SerialRole
+    };
 
     using QAbstractListModel::QAbstractListModel;
 
@@ -24,6 +33,8 @@ public:
     void setItems(const QVariantList &items);
     QJSValue itemId() const { return m_itemId; }
     void setItemId(const QJSValue &itemId);
+    // Drops a leaving row once its exit has ended.
+    Q_INVOKABLE void release(int serial);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -34,12 +45,25 @@ Q_SIGNALS:
     void itemIdChanged();
 
 private:
+    struct Row
+    {
+        QVariant item;
+        QVariant id;
+        int serial = 0;
+        bool leaving = false;
+        bool entering = false;
+    };
     QVariant idOf(const QVariant &item) const;
+    // The model row of the shown row `shown` (leaving rows are not shown), or the end.
+    int modelRow(int shown) const;
+    QVariantList shownIds() const;
 
     QVariantList m_items;
     QJSValue m_itemId;
-    QVariantList m_shownItems;
-    QVariantList m_shownIds;
+    QList<Row> m_rows;
+    int m_nextSerial = 1;
+    bool m_keepLeavingRows = false;
+    bool m_primed = false;
 };
 
 } // namespace melodeck

@@ -7,6 +7,7 @@ Item {
     width: 600
     height: 200
     property var keys: ["a", "b", "c"]
+    property var rowKeys: ["r1", "r2", "r3"]
     property bool handleEnabled: true
     property var dragLog: []
 
@@ -33,5 +34,24 @@ Item {
         onDragMoved: position => parent.dragLog = parent.dragLog.concat(["move"])
         onDragEnded: parent.dragLog = parent.dragLog.concat(["end"])
         Rectangle { width: 40; height: 40; color: "grey" }
+    }
+
+    AnimatedItemList {
+        objectName: "list"
+        x: 300
+        y: 0
+        width: 200
+        height: 200
+        duration: 320
+        rowSpacing: 10
+        items: parent.rowKeys.map(key => ({ id: key }))
+        rowDelegate: Rectangle {
+            property var modelData
+            property int index
+            objectName: "row-" + modelData.id
+            width: 100
+            height: 40
+            color: "orange"
+        }
     }
 }

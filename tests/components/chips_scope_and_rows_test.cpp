@@ -94,6 +94,30 @@ private Q_SLOTS:
         QCOMPARE(model.data(model.index(0), AnimatedItemModel::ItemKeyRole), QVariant(4));
     }
 
+    void leavingRowsStayUntilReleased()
+    {
+        AnimatedItemModel model;
+        model.setProperty("keepLeavingRows", true);
+        model.setItems(rows({1, 2, 3}));
+        QCOMPARE(model.data(model.index(0), AnimatedItemModel::EnteringRole), QVariant(false));
+        model.setItems(rows({1, 3, 4}));
+        // 2 leaves in place, 4 comes in after 3.
+        QCOMPARE(model.rowCount(), 4);
+        QCOMPARE(model.data(model.index(1), AnimatedItemModel::ItemKeyRole), QVariant(2));
+        QCOMPARE(model.data(model.index(1), AnimatedItemModel::LeavingRole), QVariant(true));
+        QCOMPARE(model.data(model.index(3), AnimatedItemModel::ItemKeyRole), QVariant(4));
+        QCOMPARE(model.data(model.index(3), AnimatedItemModel::EnteringRole), QVariant(true));
+        // A further change counts only the rows still shown.
+        model.setItems(rows({3, 4}));
+        QCOMPARE(model.rowCount(), 4);
+        QCOMPARE(model.data(model.index(0), AnimatedItemModel::LeavingRole), QVariant(true));
+        const int serial = model.data(model.index(1), AnimatedItemModel::SerialRole).toInt();
+        model.release(serial);
+        QCOMPARE(model.rowCount(), 3);
+        model.release(model.data(model.index(2), AnimatedItemModel::SerialRole).toInt()); // 4 stays
+        QCOMPARE(model.rowCount(), 3);
+    }
+
     void rowWithNewDataIsUpdatedInPlace()
     {
         AnimatedItemModel model;

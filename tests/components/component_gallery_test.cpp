@@ -103,6 +103,8 @@ private Q_SLOTS:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QTest::qWait(1500); // the numbers' and lists' first animations
+        m_registry->clock.advance(std::chrono::milliseconds(1000)); // those on the screen's clock
+        QTest::qWait(50);
         saveScreenshot(view.grabWindow(), u"component_gallery_overlays.png"_s);
         checkFonts(root, 80);
         QCOMPARE(g_qmlWarnings.join(u'\n'), QString());

@@ -120,6 +120,51 @@ private Q_SLOTS:
         QCOMPARE(m_view->rootObject()->property("dragLog").toStringList(), log);
     }
 
+    // A removed list row folds its height (with its leading gap) and fades over 320 ms of
+    // the screen's clock, then leaves the model; the rows below move up with it.
+    void removedListRowCollapses_data()
+    {
+        QTest::addColumn<int>("elapsedMs");
+        QTest::newRow("a quarter") << 80;
+        QTest::newRow("half") << 160;
+        QTest::newRow("three quarters") << 240;
+    }
+    void removedListRowCollapses()
+    {
+        QFETCH(int, elapsedMs);
+        show();
+        QQuickItem *third = listRowOf(u"row-r3"_s);
+        QVERIFY(third);
+        m_view->rootObject()->setProperty("rowKeys", QStringList{u"r1"_s, u"r3"_s});
+        QCoreApplication::processEvents();
+        advance(Milliseconds(elapsedMs));
+        const double factor = EasingCurves::easeInOut().valueForProgress(1 - elapsedMs / 320.0);
+        QQuickItem *leaving = listRowOf(u"row-r2"_s);
+        QVERIFY(leaving);
+        QCOMPARE(qRound(leaving->height() * 100), qRound(50 * factor * 100));
+        QCOMPARE(leaving->opacity(), factor);
+        QTRY_COMPARE(third->y(), 40 + leaving->height());
+        advance(320ms);
+        QTRY_VERIFY(!findItem(m_view->rootObject(), u"row-r2"_s));
+        QTRY_COMPARE(third->y(), 40.0);
+    }
+
+    void listRowsComeInGrowing()
+    {
+        show();
+        m_view->rootObject()->setProperty("rowKeys",
+                                          QStringList{u"r1"_s, u"r2"_s, u"r3"_s, u"r4"_s});
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(listRowOf(u"row-r4"_s)); // made at the list's next layout
+        QQuickItem *added = listRowOf(u"row-r4"_s);
+        QCOMPARE(added->height(), 0.0);
+        advance(160ms);
+        QCOMPARE(qRound(added->height() * 100),
+                 qRound(50 * EasingCurves::easeInOut().valueForProgress(0.5) * 100));
+        advance(200ms);
+        QCOMPARE(added->height(), 50.0);
+    }
+
 private:
     void show()
     {
@@ -141,6 +186,15 @@ private:
     {
         m_registry->clock.advance(by);
         QCoreApplication::processEvents(); // the flow places its children after the frame
+    }
+    // The animated row of the list around a box (box, its holder, the gap, the transition's
+    // content item, the transition).
+    QQuickItem *listRowOf(const QString &box) const
+    {
+        QQuickItem *item = findItem(m_view->rootObject(), box);
+        for (int i = 0; i < 4 && item; ++i)
+            item = item->parentItem();
+        return item;
     }
     // The AnimatedWrapItem around a box.
     QQuickItem *wrapperOf(const QString &box) const

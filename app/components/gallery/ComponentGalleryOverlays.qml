@@ -142,10 +142,10 @@ Rectangle {
                     AnimatedItemList {
                         width: parent.width
                         height: 150
-                        spacing: 8
+                        rowSpacing: 8
                         items: [{ id: 1, title: "Amazing Grace" }, { id: 2, title: "Be Thou My Vision" },
                                 { id: 3, title: "Come Thou Fount" }]
-                        delegate: AppSurfaceCard {
+                        rowDelegate: AppSurfaceCard {
                             required property var modelData
                             width: 700
                             margin: 0

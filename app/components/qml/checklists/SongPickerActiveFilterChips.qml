@@ -23,12 +23,12 @@ Item {
         anchors.fill: parent
         orientation: ListView.Horizontal
         topMargin: 12
-        spacing: 8
-        duration: Motion.ms(150)
+        rowSpacing: 8
+        duration: 150
         items: ActiveFilterChips.chips(bar.sortLabel, bar.sortAscending, bar.searchInAuthor,
                                        bar.searchInLyrics, bar.tags)
         itemId: chip => chip.key
-        delegate: AppFilterChip {
+        rowDelegate: AppFilterChip {
             required property var modelData
             label: modelData.label
             selected: true
