@@ -1,14 +1,17 @@
 import QtQuick
 import Melodeck.Components
 
-// An AnimatedItemWrap of 100 × 40 boxes keyed by letter, and a reorder handle, for the
-// tests of the motion controls.
+// An AnimatedItemWrap of 100 × 40 boxes keyed by letter, an animated list, a reorder
+// handle, a chip in a rail and a text field, for the tests of the motion controls.
 Item {
     width: 600
-    height: 200
+    height: 300
     property var keys: ["a", "b", "c"]
     property var rowKeys: ["r1", "r2", "r3"]
     property bool handleEnabled: true
+    // The chip's handler waits for the test: finishTap(true) resolves it, (false) rejects it.
+    property var finishTap: null
+    function finish(ok) { finishTap(ok) }
     property var dragLog: []
 
     AnimatedItemWrap {
@@ -53,5 +56,30 @@ Item {
             height: 40
             color: "orange"
         }
+    }
+
+    Flickable {
+        objectName: "chipRail"
+        y: 200
+        width: 200
+        height: 50
+        contentWidth: 1000
+        contentHeight: 50
+        AppFilterChip {
+            objectName: "farChip"
+            x: 700
+            label: "Key"
+            ensureVisibleOnTap: true
+            handler: () => new Promise((resolve, reject) => {
+                parent.parent.parent.finishTap = ok => ok ? resolve() : reject("failed")
+            })
+        }
+    }
+    AppTextField {
+        objectName: "field"
+        x: 300
+        y: 220
+        width: 200
+        unfocusOnTapOutside: true
     }
 }

@@ -165,6 +165,49 @@ private Q_SLOTS:
         QCOMPARE(added->height(), 50.0);
     }
 
+    // The chip awaits its handler, then centres itself in the rail; a failing handler
+    // leaves the rail where it is.
+    void chipScrollsIntoViewAfterItsHandler_data()
+    {
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("handler succeeds") << true;
+        QTest::newRow("handler fails") << false;
+    }
+    void chipScrollsIntoViewAfterItsHandler()
+    {
+        QFETCH(bool, succeeds);
+        show();
+        QQuickItem *rail = findItem(m_view->rootObject(), u"chipRail"_s);
+        QQuickItem *chip = findItem(m_view->rootObject(), u"farChip"_s);
+        QVERIFY(QMetaObject::invokeMethod(chip, "tap"));
+        QTest::qWait(50);
+        QCOMPARE(rail->property("contentX").toDouble(), 0.0); // still waiting for the handler
+        QVERIFY(
+            QMetaObject::invokeMethod(m_view->rootObject(), "finish", Q_ARG(QVariant, succeeds)));
+        const double centred = 700 + chip->width() / 2 - 100;
+        if (succeeds) {
+            QTRY_COMPARE(rail->property("contentX").toDouble(), centred);
+        } else {
+            QTest::qWait(400);
+            QCOMPARE(rail->property("contentX").toDouble(), 0.0);
+        }
+    }
+
+    void fieldLetsGoOfTheFocusOnATapOutside()
+    {
+        show();
+        QQuickItem *field = findItem(m_view->rootObject(), u"field"_s);
+        QQuickItem *input = qvariant_cast<QQuickItem *>(field->property("input"));
+        QVERIFY(input);
+        const QPoint inside = input->mapToScene(QPointF(10, input->height() / 2)).toPoint();
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, inside);
+        QTRY_VERIFY(input->hasActiveFocus());
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, inside); // a tap inside keeps it
+        QVERIFY(input->hasActiveFocus());
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(550, 190));
+        QTRY_VERIFY(!input->hasActiveFocus());
+    }
+
 private:
     void show()
     {
