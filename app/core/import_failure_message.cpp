@@ -6,25 +6,31 @@ namespace melodeck {
 
 namespace {
 
+// Worker codes with a fixed key; IMPORT_DECODE_FAILED prefers the detail.
+const QList<std::pair<QString, QString>> &workerCodeKeys()
+{
+    static const QList<std::pair<QString, QString>> table{
+        {u"IMPORT_AI_REJECTED"_s, u"api_errors.worker_import_ai_rejected"_s},
+        {u"IMPORT_AI_TRANSIENT"_s, u"api_errors.worker_import_ai_transient"_s},
+        {u"IMPORT_NO_SONGS_DETECTED"_s, u"api_errors.worker_import_no_songs_detected"_s},
+        {u"IMPORT_DECODE_FAILED"_s, u"api_errors.import_decode_failed"_s},
+        {u"IMPORT_IMAGE_INVALID"_s, u"api_errors.worker_import_image_invalid"_s},
+        {u"IMPORT_TEXT_PAYLOAD_MISSING"_s, u"api_errors.worker_import_internal"_s},
+        {u"INTERNAL_AI_NOT_CONFIGURED"_s, u"api_errors.worker_import_internal"_s},
+        {u"INTERNAL_SERVER_ERROR"_s, u"api_errors.worker_import_internal"_s}};
+    return table;
+}
+
 std::optional<ApiErrorMessage> messageForWorkerImportCode(const QString &code,
                                                           const QString &detail)
 {
-    if (code == "IMPORT_AI_REJECTED"_L1)
-        return ApiErrorMessage::ofKey(u"api_errors.worker_import_ai_rejected"_s);
-    if (code == "IMPORT_AI_TRANSIENT"_L1)
-        return ApiErrorMessage::ofKey(u"api_errors.worker_import_ai_transient"_s);
-    if (code == "IMPORT_NO_SONGS_DETECTED"_L1)
-        return ApiErrorMessage::ofKey(u"api_errors.worker_import_no_songs_detected"_s);
-    if (code == "IMPORT_DECODE_FAILED"_L1) {
-        if (!detail.isEmpty())
+    for (const auto &[known, key] : workerCodeKeys()) {
+        if (code != known)
+            continue;
+        if (code == "IMPORT_DECODE_FAILED"_L1 && !detail.isEmpty())
             return ApiErrorMessage::ofText(detail);
-        return ApiErrorMessage::ofKey(u"api_errors.import_decode_failed"_s);
+        return ApiErrorMessage::ofKey(key);
     }
-    if (code == "IMPORT_IMAGE_INVALID"_L1)
-        return ApiErrorMessage::ofKey(u"api_errors.worker_import_image_invalid"_s);
-    if (code == "IMPORT_TEXT_PAYLOAD_MISSING"_L1 || code == "INTERNAL_AI_NOT_CONFIGURED"_L1 ||
-        code == "INTERNAL_SERVER_ERROR"_L1)
-        return ApiErrorMessage::ofKey(u"api_errors.worker_import_internal"_s);
     return std::nullopt;
 }
 
@@ -42,6 +48,14 @@ ApiErrorMessage buildImportFailureMessage(const std::optional<QString> &code,
     if (!trimmedDetail.isEmpty())
         return ApiErrorMessage::ofText(trimmedDetail);
     return ApiErrorMessage::ofKey(u"song_import.failed"_s);
+}
+
+QStringList knownWorkerImportCodes()
+{
+    QStringList codes;
+    for (const auto &entry : workerCodeKeys())
+        codes.append(entry.first);
+    return codes;
 }
 
 } // namespace melodeck

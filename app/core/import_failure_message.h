@@ -3,6 +3,7 @@
 #include "core/api_error_message.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -12,5 +13,7 @@ namespace melodeck {
 // code and detail: the worker code table, else the detail, else "song_import.failed".
 ApiErrorMessage buildImportFailureMessage(const std::optional<QString> &code,
                                           const std::optional<QString> &detail);
+// Every worker code with a message of its own.
+QStringList knownWorkerImportCodes();
 
 } // namespace melodeck

@@ -116,13 +116,28 @@ QString Translator::substitute(QString text, const QVariantMap &args) const
     return text;
 }
 
+void Translator::reportMissing(const QString &key) const
+{
+    {
+        const QMutexLocker lock(&m_reportedMutex);
+        if (m_reportedMissing.contains(key))
+            return;
+        m_reportedMissing.insert(key);
+    }
+    qCWarning(lcLocalization) << "Missing translation" << key;
+    // Every key the program shows needs an English text; a debug build stops where one
+    // is missing, so the test that reached it fails.
+    Q_ASSERT_X(m_tableDirectory != bundledTableDirectory(), "Translator::text",
+               qPrintable(u"no English text for "_s + key));
+}
+
 QString Translator::text(const QString &key, const QVariantMap &args) const
 {
     std::optional<QString> found = m_current.text(key);
     if (!found)
         found = m_english.text(key);
     if (!found) {
-        qCWarning(lcLocalization) << "Missing translation" << key;
+        reportMissing(key);
         return key;
     }
     return substitute(*found, args);

@@ -3,7 +3,9 @@
 #include "localization/app_locale.h"
 #include "localization/translation_table.h"
 
+#include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QVariantMap>
 
 namespace melodeck {
@@ -49,12 +51,16 @@ Q_SIGNALS:
 private:
     TranslationTable loadTable(const AppLocale &locale) const;
     QString substitute(QString text, const QVariantMap &args) const;
+    void reportMissing(const QString &key) const;
 
     QString m_tableDirectory;
     AppLocale m_locale = AppLocale::english();
     TranslationTable m_english;
     TranslationTable m_current;
     PreferencesStore *m_preferences = nullptr;
+    // Keys already reported as missing, so a screen that repaints does not flood the log.
+    mutable QSet<QString> m_reportedMissing;
+    mutable QMutex m_reportedMutex;
 };
 
 // Short forms for C++ callers: Tr::t(u"nav.home"_s), Tr::plural(u"songs.count"_s, n).

@@ -38,7 +38,7 @@ private Q_SLOTS:
             keys.append(chip.key);
         QCOMPARE(keys, (QStringList{u"sort"_s, u"author"_s, u"tag-ADVENT"_s, u"tag-WORSHIP"_s}));
         QCOMPARE(chips[0], (ActiveFilterChip{u"sort"_s, u"A–Z"_s, false, true, false}));
-        QCOMPARE(chips[1].label, Tr::t(u"songbook.search_in_author"_s));
+        QCOMPARE(chips[1].label, u"Author"_s);
         QCOMPARE(chips[3].label, u"worship"_s); // the first spelling, trimmed
         QCOMPARE(chips[3].removable, true);
     }
@@ -53,7 +53,7 @@ private Q_SLOTS:
                              << QString();
         QTest::newRow("null") << QVariant::fromValue(nullptr) << u"All songs"_s
                               << LibraryScope::kAllGlyph << QString();
-        QTest::newRow("personal") << QVariant(-1) << Tr::t(u"common.personal"_s)
+        QTest::newRow("personal") << QVariant(-1) << u"Personal"_s
                                   << LibraryScope::kPersonalGlyph << QString();
         QTest::newRow("organisation with a logo")
             << QVariant(7) << u"Grace Choir"_s << LibraryScope::kOrganizationGlyph

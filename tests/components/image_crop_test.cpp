@@ -222,7 +222,7 @@ private Q_SLOTS:
         flow.chooser.path = path;
         flow.cropper.failCrop = true;
         QCOMPARE(flow.run(ImageCropPreset::Avatar, ImageSource::Gallery).has_value(), false);
-        QCOMPARE(flow.errors, QStringList{Tr::t(u"api_errors.image_process_failed"_s)});
+        QCOMPARE(flow.errors, QStringList{u"The image could not be processed. Try another one."_s});
         flow.errors.clear();
         flow.cropper.failCrop = false;
         flow.cropper.cancel = true;
@@ -235,7 +235,7 @@ private Q_SLOTS:
         Flow flow;
         QCOMPARE(flow.run(ImageCropPreset::Avatar, ImageSource::Camera).has_value(), false);
         QCOMPARE(flow.chooser.asked, 0);
-        QCOMPARE(flow.errors, QStringList{Tr::t(u"settings.camera_unsupported"_s)});
+        QCOMPARE(flow.errors, QStringList{u"The camera is not available on this computer."_s});
     }
 
     void cancellingShowsNothing()
@@ -250,7 +250,7 @@ private Q_SLOTS:
         Flow flow;
         flow.chooser.fails = true;
         QCOMPARE(flow.run(ImageCropPreset::Avatar, ImageSource::Gallery).has_value(), false);
-        QCOMPARE(flow.errors, QStringList{Tr::t(u"api_errors.generic"_s)});
+        QCOMPARE(flow.errors, QStringList{u"Something went wrong. Please try again."_s});
     }
 
     void roundFrameKeepsTheImageUnderIt()

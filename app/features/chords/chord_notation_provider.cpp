@@ -4,7 +4,9 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-const Provider<ChordNotation> chordNotationProvider{u"chordNotationProvider"_s,
-                                                    [](Ref &) { return ChordNotation{}; }};
+const Provider<ChordNotation> chordNotationProvider{
+    u"chordNotationProvider"_s, [](Ref &) {
+        return ChordNotation{ChordNotationStyle(), MusicalNotationSystem()};
+    }};
 
 } // namespace melodeck

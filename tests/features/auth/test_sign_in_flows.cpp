@@ -117,6 +117,7 @@ private Q_SLOTS:
         f.service.on(u"POST"_s, u"/auth/otp"_s, reply);
         f.login().validateEmail(u"ana@example.com"_s);
         QCOMPARE(awaitOutcome(f.login().requestOtp(u"ana@example.com"_s)), false);
+        QVERIFY(Translator::instance().englishTable().contains(expectedKey));
         QCOMPARE(f.login().state(), (LoginState{true, false, Tr::t(expectedKey)}));
         // A later change that names no message clears it.
         f.login().validateEmail(u"nope"_s);
@@ -134,7 +135,8 @@ private Q_SLOTS:
         QFETCH(QString, code);
         FlowFixture f;
         QCOMPARE(awaitOutcome(f.otp().confirmOtp(u"ana@example.com"_s, code)), false);
-        QCOMPARE(f.otp().state(), (OtpState{false, true, Tr::t(u"auth.otp_invalid_error"_s)}));
+        QCOMPARE(f.otp().state(),
+                 (OtpState{false, true, u"That code is not valid. Check it and try again."_s}));
         QCOMPARE(f.service.requests().size(), 0);
     }
 
