@@ -155,9 +155,14 @@ std::optional<ApiErrorMessage> detailOr(const std::optional<QString> &detail, co
 
 ApiErrorMessage fileTooLargeMessage(const Json &params, std::optional<qint64> fallbackMegabytes)
 {
+    // A limit no file can reach is no limit to name; such a max is ignored.
+    constexpr double largestMegabytes = 1e12;
     std::optional<qint64> size = fallbackMegabytes;
-    if (const auto bytes = jsonNumberValue(paramOf(params, "max")))
-        size = static_cast<qint64>(std::ceil(*bytes / 1048576.0));
+    if (const auto bytes = jsonNumberValue(paramOf(params, "max"))) {
+        const double megabytes = std::ceil(*bytes / 1048576.0);
+        if (*bytes >= 0 && megabytes <= largestMegabytes)
+            size = static_cast<qint64>(megabytes);
+    }
     const QString kind = jsonTextValue(paramOf(params, "kind")).value_or(QString());
     if (kind != "media_image"_L1 && kind != "media_video"_L1) {
         if (!size)

@@ -44,9 +44,12 @@ QUrl requestUrl(const QString &baseUrl, const ApiRequest &request)
 QHttpMultiPart *buildMultipart(const MultipartForm &form)
 {
     auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    // As browsers do: a quote or a line break in a name would end the header early.
     auto quoted = [](const QString &text) {
         QString escaped = text;
         escaped.replace(u'"', "%22"_L1);
+        escaped.replace(u'\r', "%0D"_L1);
+        escaped.replace(u'\n', "%0A"_L1);
         return u'"' + escaped + u'"';
     };
     for (const auto &[name, value] : form.fields()) {

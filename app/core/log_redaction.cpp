@@ -13,9 +13,12 @@ QString redactedUrl(const QUrl &url)
 
 QString redactTokens(const QString &text)
 {
-    static const QRegularExpression queryToken(u"\\b((?:access_|refresh_)?token=)[^&\\s#\"']*"_s);
-    static const QRegularExpression jsonToken(
-        u"(\"(?:access_|refresh_)?token\"\\s*:\\s*)\"(?:[^\"\\\\]|\\\\.)*\""_s);
+    // Tokens of any kind (token, id_token, access_token, ...) and the sign-in exchange's
+    // code, code verifier and client secret.
+    static const QString names = u"(?:\\w*_)?token|code|code_verifier|client_secret"_s;
+    static const QRegularExpression queryToken(u"\\b((?:"_s + names + u")=)[^&\\s#\"']*"_s);
+    static const QRegularExpression jsonToken(u"(\"(?:"_s + names +
+                                              u")\"\\s*:\\s*)\"(?:[^\"\\\\]|\\\\.)*\""_s);
     QString redacted = text;
     redacted.replace(queryToken, u"\\1<redacted>"_s);
     redacted.replace(jsonToken, u"\\1\"<redacted>\""_s);

@@ -109,6 +109,7 @@ private Q_SLOTS:
     void proactiveRefreshWindow();
     void expiringTokenBurstRefreshesOnce();
     void rejectedUploadIsRebuilt();
+    void lineBreaksInAFileNameStayInsideItsHeader();
     void missingRefreshTokenSignsOut_data();
     void missingRefreshTokenSignsOut();
     void failedRepeatSignsOut();
@@ -458,6 +459,25 @@ void ApiClientTest::rejectedUploadIsRebuilt()
     QVERIFY(sends.at(1).body.contains("name=\"attempt\"\r\n\r\n2\r\n"));
     QVERIFY(sends.at(1).body.contains("filename=\"cover.png\""));
     QVERIFY(sends.at(1).body.contains("PNGDATA"));
+}
+
+void ApiClientTest::lineBreaksInAFileNameStayInsideItsHeader()
+{
+    ClientFixture fixture;
+    fixture.storeTokens(jwtExpiringAt(fixture.now().addSecs(3600)), u"refresh-1"_s);
+    fixture.service.on(u"POST"_s, u"/media"_s, FakeReply::json(200, Json::object()));
+    MultipartForm form;
+    form.addFile({u"file"_s, u"song\r\nContent-Type: text/html\r\n\".png"_s, u"image/png"_s,
+                  QByteArray("PNGDATA")});
+    ApiRequest request;
+    request.method = u"POST"_s;
+    request.path = u"/media"_s;
+    request.body = form;
+
+    QCOMPARE(settle(fixture.client()->send(std::move(request))).value->status, 200);
+    const QByteArray body = fixture.service.requests(u"POST"_s, u"/media"_s).at(0).body;
+    QVERIFY(body.contains("filename=\"song%0D%0AContent-Type: text/html%0D%0A%22.png\""));
+    QVERIFY(!body.contains("\r\nContent-Type: text/html"));
 }
 
 void ApiClientTest::missingRefreshTokenSignsOut_data()

@@ -308,6 +308,18 @@ void ApiErrorMessageTest::codeWithParams_data()
         << 413
         << QByteArray(R"({"code":"FILE_TOO_LARGE","params":{"kind":"media_image","max":20971520}})")
         << u"key:presentation.media_file_too_large max=20"_s;
+    QTest::newRow("max beyond any size")
+        << 413 << QByteArray(R"({"code":"FILE_TOO_LARGE","params":{"max":1e30}})")
+        << u"key:api_errors.too_large"_s;
+    QTest::newRow("max as text beyond any size")
+        << 413 << QByteArray(R"({"code":"ZIP_TOO_LARGE","params":{"max":"1e300"}})")
+        << u"key:api_errors.file_too_large_with_max max=50"_s;
+    QTest::newRow("negative max") << 413
+                                  << QByteArray(R"({"code":"FILE_TOO_LARGE","params":{"max":-5}})")
+                                  << u"key:api_errors.too_large"_s;
+    QTest::newRow("max not a number")
+        << 413 << QByteArray(R"({"code":"FILE_TOO_LARGE","params":{"max":"nan"}})")
+        << u"key:api_errors.too_large"_s;
     QTest::newRow("zip too large, no params") << 413 << QByteArray(R"({"code":"ZIP_TOO_LARGE"})")
                                               << u"key:api_errors.file_too_large_with_max max=50"_s;
     QTest::newRow("allowed list from params")
@@ -535,7 +547,8 @@ void ApiErrorMessageTest::offlineErrors()
     QCOMPARE(isOfflineError(std::make_exception_ptr(std::runtime_error("x"))), false);
     // The registry gives up at once on an offline failure and backs off on the others.
     QCOMPARE(offlineAwareRetryPolicy(0, failure),
-             offline ? std::optional<Milliseconds>() : std::optional<Milliseconds>(Milliseconds(200)));
+             offline ? std::optional<Milliseconds>()
+                     : std::optional<Milliseconds>(Milliseconds(200)));
 }
 
 void ApiErrorMessageTest::importFailureMessage_data()

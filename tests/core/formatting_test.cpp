@@ -14,6 +14,8 @@ class FormattingTest : public QObject
 private Q_SLOTS:
     void titleCase_data();
     void titleCase();
+    void typedWordStart_data();
+    void typedWordStart();
     void maxContrastOfColours_data();
     void maxContrastOfColours();
     void dateTexts_data();
@@ -46,6 +48,31 @@ void FormattingTest::titleCase()
     QFETCH(QString, titleCase);
     QCOMPARE(capitalize(text), capitalized);
     QCOMPARE(toTitleCase(text), titleCase);
+}
+
+void FormattingTest::typedWordStart_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("first letter") << u""_s << u"a"_s << u"A"_s;
+    QTest::newRow("inside a word") << u"A"_s << u"An"_s << u"An"_s;
+    QTest::newRow("after a blank") << u"Ana "_s << u"Ana m"_s << u"Ana M"_s;
+    QTest::newRow("inserted at a word start")
+        << u"Ana Horvat"_s << u"Ana mHorvat"_s << u"Ana MHorvat"_s;
+    QTest::newRow("corrected back to lower case") << u"d"_s << u"de"_s << u"de"_s;
+    QTest::newRow("pasted") << u""_s << u"van der berg"_s << u"van der berg"_s;
+    QTest::newRow("digit") << u""_s << u"1"_s << u"1"_s;
+    QTest::newRow("deleted") << u"Ana"_s << u"An"_s << u"An"_s;
+    QTest::newRow("accented letter") << u""_s << u"č"_s << u"Č"_s;
+}
+
+void FormattingTest::typedWordStart()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, expected);
+    QCOMPARE(capitalizeTypedWordStart(before, after), expected);
 }
 
 void FormattingTest::maxContrastOfColours_data()

@@ -116,7 +116,16 @@ void TokenExpiryTest::redaction_data()
     QTest::newRow("JSON fields")
         << uR"({"access_token": "A1", "token":"T\"2", "id":3})"_s
         << uR"({"access_token": "<redacted>", "token":"<redacted>", "id":3})"_s;
-    QTest::newRow("other names untouched") << u"?tokens=1&mytoken=2"_s << u"?tokens=1&mytoken=2"_s;
+    QTest::newRow("other names untouched") << u"?tokens=1&mytoken=2&error_code=E&codes=3"_s
+                                           << u"?tokens=1&mytoken=2&error_code=E&codes=3"_s;
+    QTest::newRow("sign-in exchange form")
+        << u"code=C1&code_verifier=V1&client_secret=S1&redirect_uri=x"_s
+        << u"code=<redacted>&code_verifier=<redacted>&client_secret=<redacted>&redirect_uri=x"_s;
+    QTest::newRow("any token name") << u"?id_token=I&device_push_token=P"_s
+                                    << u"?id_token=<redacted>&device_push_token=<redacted>"_s;
+    QTest::newRow("JSON secrets")
+        << uR"({"id_token":"I", "client_secret": "S", "code":"C", "scope":"s"})"_s
+        << uR"({"id_token":"<redacted>", "client_secret": "<redacted>", "code":"<redacted>", "scope":"s"})"_s;
 }
 
 void TokenExpiryTest::redaction()

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzz::check(issue.startUtf16() >= 0 && issue.startUtf16() <= issue.endUtf16() &&
                     issue.endUtf16() <= song.size());
     // Against itself nothing is new, so nothing but a broken structure blocks the write.
-    for (const ChordIssue &issue : validator.validateWrite(song, song).issues())
+    const ChordDocumentValidation write = validator.validateWrite(song, song);
+    for (const ChordIssue &issue : write.issues())
         fuzz::check(!issue.blocking().value_or(false) || !issue.token() ||
                     issue.code() == u"INVALID_DOCUMENT_SYNTAX"_s);
     return 0;

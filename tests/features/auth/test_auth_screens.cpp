@@ -238,13 +238,79 @@ private Q_SLOTS:
         QCOMPARE(f.service.requests(u"POST"_s, u"/auth/token"_s).constFirst().json().dump(),
                  Json({{"email", "ana@example.com"}, {"one_time_password", "123456"}}).dump());
         QCOMPARE(f.registry.secureStorage->values.value(u"refresh_token"_s), u"r"_s);
-        QVERIFY(f.registration->calls >= 1);
+        // Both sign-in screens watch the session; the main screen still comes once.
+        QTest::qWait(300);
+        QCOMPARE(f.registration->calls, 1);
+        QCOMPARE(f.service.count(u"GET"_s, u"/user/me"_s), 1);
 
         // Sign-out leads back to the login screen as the only route.
         f.click(f.find(u"signOutButton"_s));
         QVERIFY(f.waitFor(u"loginScreen"_s));
         QTRY_COMPARE(f.routes(), 1);
         QCOMPARE(f.registry.secureStorage->values.isEmpty(), true);
+    }
+
+    // A good code, then the current user cannot be loaded: the code screen says so and its
+    // button tries the hand-over again, which then reaches the main screen once.
+    void signedInButUserNotLoadedOffersARetry()
+    {
+        ScreensFixture f;
+        f.service.on(u"POST"_s, u"/auth/otp"_s, FakeReply::json(200, envelope(nullptr)));
+        f.service.on(u"POST"_s, u"/auth/token"_s, tokenReply());
+        f.service.onSequence(u"GET"_s, u"/user/me"_s,
+                             {FakeReply::json(500, {{"code", "INTERNAL_SERVER_ERROR"}}),
+                              userReply(u"Ana"_s, u"Horvat"_s)});
+        f.show();
+        f.typeInto(f.waitFor(u"emailField"_s), u"ana@example.com"_s);
+        QTRY_VERIFY(f.find(u"sendCodeButton"_s)->isEnabled());
+        f.click(f.find(u"sendCodeButton"_s));
+        QVERIFY(f.waitFor(u"otpBoxes"_s));
+        QTRY_VERIFY(f.find(u"otpHiddenField"_s)->hasActiveFocus());
+        f.typeText(u"123456"_s);
+        QTest::keyClick(f.view.get(), Qt::Key_Return);
+
+        QQuickItem *error = f.waitFor(u"otpError"_s);
+        QVERIFY(error);
+        QTRY_COMPARE(error->property("text").toString(),
+                     u"Something went wrong on our side. Please try again later."_s);
+        QQuickItem *retry = f.find(u"confirmButton"_s);
+        QTRY_COMPARE(retry->property("label").toString(), u"Try again"_s);
+        QTRY_VERIFY(retry->isEnabled());
+        QCOMPARE(f.find(u"mainScreen"_s), nullptr);
+        f.screenshot(u"auth_code_hand_over_failed.png"_s);
+
+        f.click(retry);
+        QVERIFY(f.waitFor(u"mainScreen"_s));
+        QTRY_COMPARE(f.routes(), 1);
+        QTest::qWait(300);
+        QCOMPARE(f.registration->calls, 1);
+        QCOMPARE(f.service.count(u"GET"_s, u"/user/me"_s), 2);
+        QCOMPARE(f.service.count(u"POST"_s, u"/auth/token"_s), 1);
+    }
+
+    // Right after sign-in the add-name screen takes typing at once, words capitalised.
+    void addNameHasTheFocusAfterSignIn()
+    {
+        ScreensFixture f;
+        f.service.on(u"POST"_s, u"/auth/otp"_s, FakeReply::json(200, envelope(nullptr)));
+        f.service.on(u"POST"_s, u"/auth/token"_s, tokenReply());
+        f.service.on(u"GET"_s, u"/user/me"_s, userReply(u""_s, u""_s));
+        f.show();
+        f.typeInto(f.waitFor(u"emailField"_s), u"ana@example.com"_s);
+        QTRY_VERIFY(f.find(u"sendCodeButton"_s)->isEnabled());
+        f.click(f.find(u"sendCodeButton"_s));
+        QVERIFY(f.waitFor(u"otpBoxes"_s));
+        QTRY_VERIFY(f.find(u"otpHiddenField"_s)->hasActiveFocus());
+        f.typeText(u"123456"_s);
+        QTest::keyClick(f.view.get(), Qt::Key_Return);
+
+        QQuickItem *first = f.waitFor(u"firstNameField"_s);
+        QVERIFY(first);
+        QTRY_VERIFY(first->property("input").value<QQuickItem *>()->hasActiveFocus());
+        f.typeText(u"ana marija"_s);
+        QTRY_COMPARE(first->property("text").toString(), u"Ana Marija"_s);
+        QTRY_COMPARE(f.routes(), 1);
+        QCOMPARE(f.registration->calls, 0);
     }
 
     void codeBoxesCleanPastedTextAndLimitResends()

@@ -14,7 +14,9 @@ QCoro::Task<void> resetToAuthRoot(QPointer<ProviderContainer> container);
 
 // Leaves the sign-in screens: once the current user is known, the main screen (both
 // names present) or the add-name screen becomes the only route. Abandoned when the
-// calling screen is gone meanwhile; a failure to load the user reaches the caller.
+// calling screen is gone meanwhile; a failure to load the user reaches the caller. While
+// one hand-over runs, further calls return at once, and a session reaches each of the two
+// screens once however many screens ask.
 QCoro::Task<void> resetToSignedInRoot(QPointer<ProviderContainer> container,
                                       QPointer<QObject> callingScreen);
 

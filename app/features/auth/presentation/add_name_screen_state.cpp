@@ -2,6 +2,7 @@
 
 #include "components/app_toast_notifier.h"
 #include "core/api_error_message.h"
+#include "core/text_case.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/auth/application/navigation_roots.h"
 #include "features/auth/application/user_me_notifier.h"
@@ -25,16 +26,18 @@ void AddNameScreenState::componentComplete()
     Q_EMIT changed();
 }
 
-void AddNameScreenState::setFirstName(const QString &name)
+void AddNameScreenState::setFirstName(const QString &typed)
 {
+    const QString name = capitalizeTypedWordStart(m_firstName, typed);
     if (name == m_firstName)
         return;
     m_firstName = name;
     Q_EMIT changed();
 }
 
-void AddNameScreenState::setLastName(const QString &name)
+void AddNameScreenState::setLastName(const QString &typed)
 {
+    const QString name = capitalizeTypedWordStart(m_lastName, typed);
     if (name == m_lastName)
         return;
     m_lastName = name;

@@ -25,9 +25,10 @@ public:
     explicit AddNameScreenState(QObject *parent = nullptr) : QObject(parent) {}
 
     QString firstName() const { return m_firstName; }
-    void setFirstName(const QString &name);
+    // Typed names get word capitalisation, as a phone keyboard would give them.
+    void setFirstName(const QString &typed);
     QString lastName() const { return m_lastName; }
-    void setLastName(const QString &name);
+    void setLastName(const QString &typed);
     bool saving() const { return m_saving; }
     bool canContinue() const;
 

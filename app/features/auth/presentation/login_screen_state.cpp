@@ -1,6 +1,7 @@
 #include "features/auth/presentation/login_screen_state.h"
 
 #include "components/app_toast_notifier.h"
+#include "core/api_error_message.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/auth/application/apple_login_notifier.h"
 #include "features/auth/application/auth_notifier.h"
@@ -127,8 +128,13 @@ QCoro::Task<void> LoginScreenState::handleRequestOtp()
     if (sent) {
         auto root = container->read(rootNavigatorProvider);
         QQuickItem *stack = root->navigator() ? root->navigator() : RootNavigator::stackOf(this);
-        root->push(stack, authScreenUrl(u"OtpScreen"_s),
-                   {{u"email"_s, address}, {u"isGoogleConfirmation"_s, false}});
+        m_codeScreen = root->push(stack, authScreenUrl(u"OtpScreen"_s),
+                                  {{u"email"_s, address}, {u"isGoogleConfirmation"_s, false}});
+        if (m_codeScreen) {
+            // Back from a code screen that signed in but could not hand over.
+            connect(m_codeScreen.data(), &QObject::destroyed, this,
+                    [this] { redirectIfAuthenticated(currentSession()); });
+        }
         co_return;
     }
     if (const auto message = container->notifier(loginNotifierProvider).state().errorMessage)
@@ -194,14 +200,36 @@ void LoginScreenState::prefillFromSession()
 
 void LoginScreenState::redirectIfAuthenticated(const std::optional<AuthState> &session)
 {
-    if (m_confirmationOpen || m_redirectScheduled || !session || !session->isAuthenticated)
+    if (m_confirmationOpen || m_codeScreen || m_redirectScheduled || !session ||
+        !session->isAuthenticated)
         return;
     m_redirectScheduled = true;
     QPointer<LoginScreenState> self(this);
     m_container->scheduler().afterFrame([self] {
         if (self)
-            resetToSignedInRoot(self->m_container, self.data());
+            self->handOver();
     });
+}
+
+QCoro::Task<void> LoginScreenState::handOver()
+{
+    QPointer<LoginScreenState> self(this);
+    QPointer<ProviderContainer> container = m_container;
+    std::exception_ptr failure;
+    try {
+        co_await resetToSignedInRoot(container, self.data());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || !container)
+        co_return;
+    // A later session change hands over again; one that already arrived is a no-op.
+    m_redirectScheduled = false;
+    if (failure) {
+        container->notifier(appToastProvider)
+            .showErrorToast(
+                buildApiErrorMessage(failure, Tr::t(u"api_errors.generic"_s), appTextLookup()));
+    }
 }
 
 void LoginScreenState::onGoogleChanged(const GoogleLoginState &previous,

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 namespace melodeck {
@@ -61,6 +62,7 @@ private:
     void onGoogleChanged(const GoogleLoginState &previous, const GoogleLoginState &next);
     void prefillFromSession();
     void redirectIfAuthenticated(const std::optional<AuthState> &session);
+    QCoro::Task<void> handOver();
     QCoro::Task<void> showGoogleConfirmation(QString address);
     std::optional<AuthState> currentSession() const;
 
@@ -71,6 +73,8 @@ private:
     bool m_redirectScheduled = false;
     bool m_emailPrefilled = false;
     bool m_confirmationOpen = false;
+    // The code screen opened over this one hands over itself while it is shown.
+    QPointer<QQuickItem> m_codeScreen;
 };
 
 } // namespace melodeck

@@ -7,6 +7,7 @@
 #include "features/auth/application/google_login_notifier.h"
 #include "features/auth/application/navigation_roots.h"
 #include "features/auth/application/otp_notifier.h"
+#include "features/auth/application/user_me_notifier.h"
 #include "features/auth/data/auth_repository.h"
 #include "features/auth/domain/otp_code_input.h"
 #include "localization/app_language.h"
@@ -71,6 +72,8 @@ bool OtpScreenState::isLoading() const
 {
     if (!m_container)
         return false;
+    if (m_handingOver)
+        return true;
     return m_googleMode ? m_container->notifier(googleLoginProvider).state().isLoading
                         : m_container->notifier(otpNotifierProvider).state().isLoading;
 }
@@ -79,6 +82,8 @@ bool OtpScreenState::hasError() const
 {
     if (!m_container)
         return false;
+    if (m_handOverError)
+        return true;
     return m_googleMode ? m_container->notifier(googleLoginProvider).state().errorKey.has_value()
                         : m_container->notifier(otpNotifierProvider).state().hasError;
 }
@@ -87,6 +92,8 @@ QString OtpScreenState::errorText() const
 {
     if (!hasError())
         return {};
+    if (m_handOverError)
+        return *m_handOverError;
     std::optional<QString> message;
     if (m_googleMode)
         message = u"auth."_s + *m_container->notifier(googleLoginProvider).state().errorKey;
@@ -136,7 +143,9 @@ void OtpScreenState::codeCompleted(const QString &code)
 
 void OtpScreenState::confirm()
 {
-    if (canConfirm())
+    if (m_handOverError && canConfirm())
+        handOver(true);
+    else if (canConfirm())
         handleConfirm();
 }
 
@@ -158,10 +167,8 @@ QCoro::Task<void> OtpScreenState::handleConfirm()
         co_return;
     if (signedIn) {
         // The session change may have scheduled the hand-over already: once per screen.
-        if (!m_redirectScheduled) {
-            m_redirectScheduled = true;
-            co_await resetToSignedInRoot(container, self.data());
-        }
+        if (!m_redirectScheduled)
+            co_await handOver(false);
         co_return;
     }
     if (const auto message = container->notifier(otpNotifierProvider).state().errorMessage)
@@ -255,8 +262,40 @@ void OtpScreenState::redirectIfAuthenticated()
     QPointer<OtpScreenState> self(this);
     m_container->scheduler().afterFrame([self] {
         if (self)
-            resetToSignedInRoot(self->m_container, self.data());
+            self->handOver(false);
     });
+}
+
+QCoro::Task<void> OtpScreenState::handOver(bool reload)
+{
+    QPointer<OtpScreenState> self(this);
+    QPointer<ProviderContainer> container = m_container;
+    if (!container || m_handingOver)
+        co_return;
+    m_redirectScheduled = true;
+    m_handingOver = true;
+    m_handOverError.reset();
+    Q_EMIT changed();
+    // A retry loads the current user again rather than reading the failed attempt.
+    if (reload)
+        container->invalidate(userMeProvider);
+    std::exception_ptr failure;
+    try {
+        co_await resetToSignedInRoot(container, self.data());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || !container)
+        co_return;
+    m_handingOver = false;
+    if (failure) {
+        // The session is kept: Confirm retries from here, and a restart retries too.
+        m_redirectScheduled = false;
+        m_handOverError =
+            buildApiErrorMessage(failure, Tr::t(u"api_errors.generic"_s), appTextLookup());
+        container->notifier(appToastProvider).showErrorToast(*m_handOverError);
+    }
+    Q_EMIT changed();
 }
 
 } // namespace melodeck

@@ -35,6 +35,7 @@ class OtpScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool canResend READ canResend NOTIFY changed)
     Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY changed)
+    Q_PROPERTY(bool handOverFailed READ handOverFailed NOTIFY changed)
 public:
     static constexpr int kCodeLength = 6;
     static constexpr int kCooldownSeconds = 60;
@@ -55,7 +56,14 @@ public:
     QString title() const;
     QString resendLabel() const;
     bool canResend() const { return !m_resending && m_cooldown < 1 && !isLoading(); }
-    bool canConfirm() const { return m_code.size() == kCodeLength && !isLoading() && !m_resending; }
+    bool canConfirm() const
+    {
+        if (m_handOverError)
+            return !isLoading();
+        return m_code.size() == kCodeLength && !isLoading() && !m_resending;
+    }
+    // Signed in, but the current user could not be loaded: Confirm retries the hand-over.
+    bool handOverFailed() const { return m_handOverError.has_value(); }
     bool canGoBack() const { return !isLoading() && !m_resending; }
 
     // The digits of typed or pasted text, at most six.
@@ -87,6 +95,7 @@ private:
     void startResendCooldown();
     void clearError();
     void redirectIfAuthenticated();
+    QCoro::Task<void> handOver(bool reload);
 
     QPointer<ProviderContainer> m_container;
     std::vector<Subscription> m_subscriptions;
@@ -98,6 +107,8 @@ private:
     int m_clearCounter = 0;
     bool m_resending = false;
     bool m_redirectScheduled = false;
+    bool m_handingOver = false;
+    std::optional<QString> m_handOverError;
 };
 
 } // namespace melodeck

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Melodeck.Auth
 import Melodeck.Components
 import Melodeck.Localization
@@ -14,6 +15,11 @@ Rectangle {
     AddNameScreenState { id: nameState }
 
     Keys.onBackPressed: (event) => event.accepted = true
+
+    // Reached by a replace of the whole stack after sign-in, the field only keeps the
+    // focus once the navigation has settled.
+    function focusFirstName() { firstName.input.forceActiveFocus() }
+    StackView.onActivated: focusFirstName()
 
     MouseArea {
         anchors.fill: parent
@@ -68,7 +74,7 @@ Rectangle {
                 onSubmitted: lastName.input.forceActiveFocus()
                 Component.onCompleted: {
                     input.inputMethodHints = Qt.ImhNoPredictiveText
-                    input.forceActiveFocus()
+                    Qt.callLater(screen.focusFirstName)
                 }
             }
             Item { width: 1; height: 16 }

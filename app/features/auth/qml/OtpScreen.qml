@@ -113,7 +113,9 @@ AuthScreenScaffold {
                 id: confirmButton
                 objectName: "confirmButton"
                 anchors.right: parent.right
-                label: screen.authText("auth.confirm_code", "Confirm")
+                // Signed in but not handed over: the same button tries the hand-over again.
+                label: otpState.handOverFailed ? Tr.t("auth.try_again")
+                                               : screen.authText("auth.confirm_code", "Confirm")
                 iconGlyph: 0xE06C
                 isLoading: otpState.isLoading
                 handler: otpState.canConfirm ? function() { otpState.confirm() } : null
