@@ -370,6 +370,11 @@ private Q_SLOTS:
         QTest::newRow("401") << 6 << u"provider_invalid_token"_s;
         QTest::newRow("503") << 7 << u"provider_unavailable"_s;
         QTest::newRow("other status") << 8 << u"provider_sign_in_failed"_s;
+        QTest::newRow("e-mail not delivered") << 9 << u"request_otp_failed"_s;
+        QTest::newRow("invalid provider token") << 10 << u"provider_invalid_token"_s;
+        QTest::newRow("e-mail missing") << 11 << u"provider_email_missing"_s;
+        QTest::newRow("e-mail unverified") << 12 << u"provider_email_unverified"_s;
+        QTest::newRow("provider not configured") << 13 << u"provider_not_configured"_s;
     }
     void googleErrorKeys()
     {
@@ -385,8 +390,15 @@ private Q_SLOTS:
             clientError(401, Json::object()),
             clientError(503, "down"),
             clientError(418, Json{{"code", "SOMETHING_ELSE"}}),
+            clientError(502, Json{{"code", "EMAIL_DELIVERY_FAILED"}}),
+            clientError(400, Json{{"code", "AUTH_INVALID_PROVIDER_TOKEN"}}),
+            clientError(400, Json{{"code", "AUTH_PROVIDER_EMAIL_MISSING"}}),
+            clientError(400, Json{{"code", "AUTH_PROVIDER_EMAIL_UNVERIFIED"}}),
+            clientError(400, Json{{"code", "AUTH_PROVIDER_NOT_CONFIGURED"}}),
         };
         QCOMPARE(googleLoginErrorKey(failures[failure]), key);
+        // The screens show "auth." and the key.
+        QVERIFY(Translator::instance().englishTable().contains(u"auth."_s + key));
     }
 
     void readsTheAddressFromTheAccessToken()
