@@ -151,6 +151,17 @@ struct ScreensFixture : RegistrationCounter, AuthFixture
         for (const QChar c : text)
             QTest::keyClick(view.get(), c.toLatin1());
     }
+    // From the login screen: an address, a code, Enter.
+    void signInWithCode()
+    {
+        typeInto(waitFor(u"emailField"_s), u"ana@example.com"_s);
+        QTRY_VERIFY(find(u"sendCodeButton"_s)->isEnabled());
+        click(find(u"sendCodeButton"_s));
+        QVERIFY(waitFor(u"otpBoxes"_s));
+        QTRY_VERIFY(find(u"otpHiddenField"_s)->hasActiveFocus());
+        typeText(u"123456"_s);
+        QTest::keyClick(view.get(), Qt::Key_Return);
+    }
     void screenshot(const QString &name)
     {
         QTest::qWait(400); // transitions settle
@@ -261,13 +272,7 @@ private Q_SLOTS:
                              {FakeReply::json(500, {{"code", "INTERNAL_SERVER_ERROR"}}),
                               userReply(u"Ana"_s, u"Horvat"_s)});
         f.show();
-        f.typeInto(f.waitFor(u"emailField"_s), u"ana@example.com"_s);
-        QTRY_VERIFY(f.find(u"sendCodeButton"_s)->isEnabled());
-        f.click(f.find(u"sendCodeButton"_s));
-        QVERIFY(f.waitFor(u"otpBoxes"_s));
-        QTRY_VERIFY(f.find(u"otpHiddenField"_s)->hasActiveFocus());
-        f.typeText(u"123456"_s);
-        QTest::keyClick(f.view.get(), Qt::Key_Return);
+        f.signInWithCode();
 
         QQuickItem *error = f.waitFor(u"otpError"_s);
         QVERIFY(error);
@@ -296,13 +301,7 @@ private Q_SLOTS:
         f.service.on(u"POST"_s, u"/auth/token"_s, tokenReply());
         f.service.on(u"GET"_s, u"/user/me"_s, userReply(u""_s, u""_s));
         f.show();
-        f.typeInto(f.waitFor(u"emailField"_s), u"ana@example.com"_s);
-        QTRY_VERIFY(f.find(u"sendCodeButton"_s)->isEnabled());
-        f.click(f.find(u"sendCodeButton"_s));
-        QVERIFY(f.waitFor(u"otpBoxes"_s));
-        QTRY_VERIFY(f.find(u"otpHiddenField"_s)->hasActiveFocus());
-        f.typeText(u"123456"_s);
-        QTest::keyClick(f.view.get(), Qt::Key_Return);
+        f.signInWithCode();
 
         QQuickItem *first = f.waitFor(u"firstNameField"_s);
         QVERIFY(first);

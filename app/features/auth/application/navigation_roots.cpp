@@ -1,5 +1,7 @@
 #include "features/auth/application/navigation_roots.h"
 
+#include "core/api_error_message.h"
+#include "features/auth/application/app_text_lookup.h"
 #include "features/auth/application/auth_notifier.h"
 #include "features/auth/application/auth_screen_hooks.h"
 #include "features/auth/application/interface_locale_sync.h"
@@ -8,6 +10,7 @@
 #include "features/auth/domain/user_names.h"
 #include "features/auth/presentation/auth_screen_urls.h"
 #include "features/auth/presentation/root_navigator.h"
+#include "localization/translator.h"
 
 #include <QScopeGuard>
 
@@ -73,6 +76,20 @@ QCoro::Task<void> resetToSignedInRoot(QPointer<ProviderContainer> container,
     if (!stack)
         stack = RootNavigator::stackOf(callingScreen);
     root->replaceAll(stack, target);
+}
+
+QCoro::Task<std::optional<QString>> tryResetToSignedInRoot(QPointer<ProviderContainer> container,
+                                                           QPointer<QObject> callingScreen)
+{
+    std::exception_ptr failure;
+    try {
+        co_await resetToSignedInRoot(container, callingScreen);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure)
+        co_return std::nullopt;
+    co_return buildApiErrorMessage(failure, Tr::t(u"api_errors.generic"_s), appTextLookup());
 }
 
 } // namespace melodeck

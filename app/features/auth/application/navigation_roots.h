@@ -4,6 +4,9 @@
 
 #include <QCoroTask>
 #include <QPointer>
+#include <QString>
+
+#include <optional>
 
 namespace melodeck {
 
@@ -19,5 +22,10 @@ QCoro::Task<void> resetToAuthRoot(QPointer<ProviderContainer> container);
 // screens once however many screens ask.
 QCoro::Task<void> resetToSignedInRoot(QPointer<ProviderContainer> container,
                                       QPointer<QObject> callingScreen);
+
+// resetToSignedInRoot for a screen that reports a failure itself: the translated message
+// of the failure, or nothing when the hand-over went through or was left to another screen.
+QCoro::Task<std::optional<QString>> tryResetToSignedInRoot(QPointer<ProviderContainer> container,
+                                                           QPointer<QObject> callingScreen);
 
 } // namespace melodeck

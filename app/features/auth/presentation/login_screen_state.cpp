@@ -1,7 +1,6 @@
 #include "features/auth/presentation/login_screen_state.h"
 
 #include "components/app_toast_notifier.h"
-#include "core/api_error_message.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/auth/application/apple_login_notifier.h"
 #include "features/auth/application/auth_notifier.h"
@@ -215,21 +214,13 @@ QCoro::Task<void> LoginScreenState::handOver()
 {
     QPointer<LoginScreenState> self(this);
     QPointer<ProviderContainer> container = m_container;
-    std::exception_ptr failure;
-    try {
-        co_await resetToSignedInRoot(container, self.data());
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::optional<QString> failure = co_await tryResetToSignedInRoot(container, self.data());
     if (!self || !container)
         co_return;
     // A later session change hands over again; one that already arrived is a no-op.
     m_redirectScheduled = false;
-    if (failure) {
-        container->notifier(appToastProvider)
-            .showErrorToast(
-                buildApiErrorMessage(failure, Tr::t(u"api_errors.generic"_s), appTextLookup()));
-    }
+    if (failure)
+        container->notifier(appToastProvider).showErrorToast(*failure);
 }
 
 void LoginScreenState::onGoogleChanged(const GoogleLoginState &previous,

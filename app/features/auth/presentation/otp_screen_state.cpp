@@ -279,21 +279,15 @@ QCoro::Task<void> OtpScreenState::handOver(bool reload)
     // A retry loads the current user again rather than reading the failed attempt.
     if (reload)
         container->invalidate(userMeProvider);
-    std::exception_ptr failure;
-    try {
-        co_await resetToSignedInRoot(container, self.data());
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::optional<QString> failure = co_await tryResetToSignedInRoot(container, self.data());
     if (!self || !container)
         co_return;
     m_handingOver = false;
     if (failure) {
         // The session is kept: Confirm retries from here, and a restart retries too.
         m_redirectScheduled = false;
-        m_handOverError =
-            buildApiErrorMessage(failure, Tr::t(u"api_errors.generic"_s), appTextLookup());
-        container->notifier(appToastProvider).showErrorToast(*m_handOverError);
+        m_handOverError = failure;
+        container->notifier(appToastProvider).showErrorToast(*failure);
     }
     Q_EMIT changed();
 }
