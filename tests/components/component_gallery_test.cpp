@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFontInfo>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -159,6 +160,43 @@ private Q_SLOTS:
         saveScreenshot(view.grabWindow(), u"screen_wrapper.png"_s);
         flickable->setProperty("contentY", 0);
         QCOMPARE(screen->property("showAppBarTitle").toBool(), false);
+        QCOMPARE(g_qmlWarnings.join(u'\n'), QString());
+    }
+
+    // A controller the screen keeps follows the view, moves it, and a new one takes over
+    // with the title shown by its own offset.
+    void screenWrapperFollowsTheScreensScrollController()
+    {
+        QQmlComponent component(m_view->engine());
+        component.setData("import QtQuick\nimport Melodeck.Components\n"
+                          "Item { width: 420; height: 640\n"
+                          "  property alias screen: wrapper\n"
+                          "  property var seen: null\n"
+                          "  ScrollController { id: first }\n"
+                          "  ScrollController { id: second; initialOffset: 120 }\n"
+                          "  function useSecond() { wrapper.scrollController = second }\n"
+                          "  AppScreenWrapper { id: wrapper; anchors.fill: parent; title: 'Sets'\n"
+                          "    scrollController: first; onScrolled: c => seen = c\n"
+                          "    Repeater { model: 30; Rectangle { width: 100; height: 60 } } } }",
+                          QUrl(u"file:///controller_page.qml"_s));
+        std::unique_ptr<QObject> page(component.create());
+        QVERIFY2(page, qPrintable(component.errorString()));
+        auto *screen = page->property("screen").value<QObject *>();
+        auto *flickable = screen->property("flickable").value<QQuickItem *>();
+        auto *first = screen->property("scrollController").value<QObject *>();
+        QCOMPARE(first->property("view").value<QQuickItem *>(), flickable);
+
+        QVERIFY(QMetaObject::invokeMethod(first, "jumpTo", Q_ARG(QVariant, 60)));
+        QCOMPARE(flickable->property("contentY").toDouble(), 60.0);
+        QCOMPARE(screen->property("showAppBarTitle").toBool(), true);
+        QCOMPARE(page->property("seen").value<QObject *>(), first);
+
+        QVERIFY(QMetaObject::invokeMethod(page.get(), "useSecond"));
+        auto *second = screen->property("scrollController").value<QObject *>();
+        QCOMPARE(second->property("view").value<QQuickItem *>(), flickable);
+        QCOMPARE(first->property("view").value<QQuickItem *>(), nullptr);
+        QCOMPARE(flickable->property("contentY").toDouble(), 120.0);
+        QCOMPARE(screen->property("showAppBarTitle").toBool(), true);
         QCOMPARE(g_qmlWarnings.join(u'\n'), QString());
     }
 

@@ -6,8 +6,9 @@ import Melodeck.Components
 // The frame of full-page screens: a flat app bar whose title fades in once the content
 // has scrolled 40 px under it, a large header, and a scroll view of `sections` that can
 // be pulled to refresh when `refreshAction` is set. `bodyBuilder` replaces the whole body
-// and gets the header as `headerSections` (null when the header is hidden); `scrolled`
-// passes the scroll view in use on every scroll change.
+// and gets the header as `headerSections` (null when the header is hidden). The scroll
+// view follows `scrollController` when the screen gives one (a ScrollController), else
+// one of its own; `scrolled` passes the controller in use on every scroll change.
 Rectangle {
     id: screen
 
@@ -34,10 +35,35 @@ Rectangle {
     property bool centerTitle: false
     property bool showSubtitleInAppBar: true
     property bool showHeader: true
-    signal scrolled(Flickable controller)
+    property ScrollController scrollController: null
+    signal scrolled(ScrollController controller)
 
     readonly property Flickable flickable: refreshAction ? refreshView : plainView
     property bool showAppBarTitle: initiallyShowAppBarTitle
+    readonly property ScrollController controllerInUse: scrollController ? scrollController : ownController
+
+    ScrollController { id: ownController }
+    // The controller in use serves the view in use; one handed over picks up where it is.
+    property ScrollController attachedController: null
+    property bool ready: false
+    function attachController(first) {
+        if (!ready && !first)
+            return
+        if (attachedController && attachedController !== controllerInUse && attachedController.view === flickable)
+            attachedController.view = null
+        const start = controllerInUse.offset
+        controllerInUse.view = flickable
+        controllerInUse.jumpTo(start)
+        attachedController = controllerInUse
+        if (!first)
+            showAppBarTitle = ControlMetrics.appBarTitleVisible(controllerInUse.offset)
+    }
+    onControllerInUseChanged: attachController(false)
+    onFlickableChanged: attachController(false)
+    Component.onCompleted: {
+        attachController(true)
+        ready = true
+    }
 
     function syncTitle() {
         const visibleNow = ControlMetrics.appBarTitleVisible(flickable.contentY + flickable.topMargin)
@@ -172,7 +198,7 @@ Rectangle {
                 contentWidth: width
                 contentHeight: pageColumn.implicitHeight
                 clip: true
-                onContentYChanged: { screen.syncTitle(); screen.scrolled(plainView) }
+                onContentYChanged: { screen.syncTitle(); screen.scrolled(screen.controllerInUse) }
             }
             AppPullToRefresh {
                 id: refreshView
@@ -181,7 +207,7 @@ Rectangle {
                 refreshAction: screen.refreshAction
                 contentHeight: pageColumn.implicitHeight
                 clip: true
-                onContentYChanged: { screen.syncTitle(); screen.scrolled(refreshView) }
+                onContentYChanged: { screen.syncTitle(); screen.scrolled(screen.controllerInUse) }
             }
             // The header and sections live once, inside whichever view is in use.
             Column {
