@@ -3,9 +3,7 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <QList>
-
-#include <optional>
-#include <utility>
+#include <QPair>
 
 namespace melodeck {
 
@@ -28,25 +26,6 @@ protected:
 
     void applyRows(QList<Row> next, bool reset)
     {
-        // A view may ask for more while rows go in (fetchMore from a row signal): the rows
-        // that arrive meanwhile are applied once the current change is complete.
-        if (m_applying) {
-            m_pending = std::move(next);
-            m_pendingReset = m_pendingReset || reset;
-            return;
-        }
-        m_applying = true;
-        apply(std::move(next), reset);
-        while (m_pending) {
-            QList<Row> pending = *std::exchange(m_pending, std::nullopt);
-            apply(std::move(pending), std::exchange(m_pendingReset, false));
-        }
-        m_applying = false;
-    }
-
-private:
-    void apply(QList<Row> next, bool reset)
-    {
         if (reset) {
             beginResetModel();
             m_rows = std::move(next);
@@ -61,6 +40,33 @@ private:
         insertAndChange(next);
     }
 
+    // The common case of a long list, without comparing every row: the rows at `changed`
+    // (ascending) are replaced and `appended` go to the end.
+    void changeAndAppend(const QList<QPair<qsizetype, Row>> &changed, QList<Row> appended)
+    {
+        qsizetype first = -1;
+        qsizetype last = -1;
+        for (const auto &[position, row] : changed) {
+            m_rows[position] = row;
+            if (first >= 0 && position != last + 1) {
+                Q_EMIT dataChanged(index(static_cast<int>(first)), index(static_cast<int>(last)));
+                first = -1;
+            }
+            if (first < 0)
+                first = position;
+            last = position;
+        }
+        if (first >= 0)
+            Q_EMIT dataChanged(index(static_cast<int>(first)), index(static_cast<int>(last)));
+        if (appended.isEmpty())
+            return;
+        const int start = static_cast<int>(m_rows.size());
+        beginInsertRows(QModelIndex(), start, start + static_cast<int>(appended.size()) - 1);
+        m_rows.append(std::move(appended));
+        endInsertRows();
+    }
+
+private:
     // Drops the rows that are gone, and those whose order changed (they come back as
     // insertions), from the end so that earlier indexes stay valid.
     void removeRowsNotKept(const QHash<qint64, qsizetype> &nextPositions)
@@ -132,9 +138,6 @@ private:
     }
 
     QList<Row> m_rows;
-    bool m_applying = false;
-    std::optional<QList<Row>> m_pending;
-    bool m_pendingReset = false;
 };
 
 } // namespace melodeck

@@ -45,18 +45,26 @@ template <typename T> PagedListState<T> signedOutList(const PagedListState<T> &s
 }
 
 // `incoming` joined to `held` by key: a new key goes to the end, a held one is replaced where
-// it stands when replace(held, incoming) says so.
+// it stands when replace(held, incoming) says so. Looks up the few incoming keys, not the
+// many held ones, so a page joins a long list in one pass.
 template <typename T, typename KeyOf, typename Replace>
 QList<T> mergeByKey(QList<T> held, const QList<T> &incoming, KeyOf keyOf, Replace replace)
 {
-    QHash<qint64, qsizetype> positions;
-    positions.reserve(held.size() + incoming.size());
-    for (qsizetype i = 0; i < held.size(); ++i)
-        positions.insert(keyOf(held.at(i)), i);
+    QHash<qint64, qsizetype> incomingAt;
+    incomingAt.reserve(incoming.size());
+    for (qsizetype i = 0; i < incoming.size(); ++i)
+        incomingAt.insert(keyOf(incoming.at(i)), i);
+    QHash<qint64, qsizetype> placed;
+    for (qsizetype i = 0; i < held.size() && placed.size() < incomingAt.size(); ++i) {
+        const qint64 key = keyOf(held.at(i));
+        if (incomingAt.contains(key) && !placed.contains(key))
+            placed.insert(key, i);
+    }
     for (const T &item : incoming) {
-        const auto found = positions.constFind(keyOf(item));
-        if (found == positions.cend()) {
-            positions.insert(keyOf(item), held.size());
+        const qint64 key = keyOf(item);
+        const auto found = placed.constFind(key);
+        if (found == placed.cend()) {
+            placed.insert(key, held.size());
             held.append(item);
         } else if (replace(held.at(*found), item)) {
             held[*found] = item;

@@ -45,17 +45,30 @@ QHash<int, QByteArray> SongRowsModel::roleNames() const
             {RowKeyRole, "rowKey"}};
 }
 
-void SongRowsModel::showRows(QList<SongListRow> rows, bool reset, bool loading, bool loadingMore,
-                             bool hasError)
+void SongRowsModel::showRows(QList<SongListRow> rows, bool reset, Status status)
 {
     const int before = rowCount();
     applyRows(std::move(rows), reset);
-    if (rowCount() != before)
+    setStatus(before, status);
+}
+
+void SongRowsModel::showChanges(const QList<QPair<qsizetype, SongListRow>> &changed,
+                                QList<SongListRow> appended, Status status)
+{
+    const int before = rowCount();
+    changeAndAppend(changed, std::move(appended));
+    setStatus(before, status);
+}
+
+void SongRowsModel::setStatus(int countBefore, Status status)
+{
+    if (rowCount() != countBefore)
         Q_EMIT countChanged();
-    if (loading != m_loading || loadingMore != m_loadingMore || hasError != m_hasError) {
-        m_loading = loading;
-        m_loadingMore = loadingMore;
-        m_hasError = hasError;
+    if (status.loading != m_loading || status.loadingMore != m_loadingMore ||
+        status.hasError != m_hasError) {
+        m_loading = status.loading;
+        m_loadingMore = status.loadingMore;
+        m_hasError = status.hasError;
         Q_EMIT statusChanged();
     }
 }

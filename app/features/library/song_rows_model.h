@@ -43,10 +43,20 @@ Q_SIGNALS:
     void statusChanged();
 
 protected:
-    void showRows(QList<SongListRow> rows, bool reset, bool loading, bool loadingMore,
-                  bool hasError);
+    struct Status
+    {
+        bool loading = false;
+        bool loadingMore = false;
+        bool hasError = false;
+    };
+
+    void showRows(QList<SongListRow> rows, bool reset, Status status);
+    void showChanges(const QList<QPair<qsizetype, SongListRow>> &changed,
+                     QList<SongListRow> appended, Status status);
 
 private:
+    void setStatus(int countBefore, Status status);
+
     bool m_loading = true;
     bool m_loadingMore = false;
     bool m_hasError = false;

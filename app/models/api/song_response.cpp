@@ -45,7 +45,7 @@ SongResponse SongResponse::fromJson(const nlohmann::ordered_json &json)
 
 SongResponse SongResponse::copyWith(std::optional<QDateTime> lastOpenedAt) const
 {
-    Fields fields = m_fields;
+    Fields fields = *m_fields;
     if (lastOpenedAt)
         fields.lastOpenedAt = std::move(lastOpenedAt);
     return SongResponse(std::move(fields));
