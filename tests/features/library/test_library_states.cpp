@@ -3,6 +3,7 @@
 #include "features/library/library_overrides.h"
 #include "features/library/paged_songbook_songs_notifier.h"
 #include "features/library/songbook_notifier.h"
+#include "features/library/songbooks_notifier.h"
 #include "library_fixture.h"
 #include "shell/ports/song_library_port.h"
 
@@ -58,7 +59,35 @@ private Q_SLOTS:
     void songbookGridFilterAndSort_data();
     void songbookGridFilterAndSort();
     void shellReachesTheLibraryThroughItsPort();
+    void songbookDeletesStopAtTheFirstRefusal();
 };
+
+void LibraryStatesTest::songbookDeletesStopAtTheFirstRefusal()
+{
+    LibraryFixture fixture;
+    fixture.service.on(u"GET"_s, u"/songbook"_s,
+                       FakeReply::json(200, envelope(Json::array({songbookJson(1), songbookJson(2),
+                                                                  songbookJson(3)}))));
+    fixture.service.on(u"DELETE"_s, u"/songbook/3"_s, FakeReply::json(200, envelope(nullptr)));
+    fixture.service.on(u"DELETE"_s, u"/songbook/1"_s, FakeReply::json(403, Json{{"code", "NO"}}));
+    auto keep = fixture.container().subscribe(songbooksApiProvider, [] {});
+    settle(fixture.container().notifier(songbooksApiProvider).future());
+    auto &grid = fixture.container().notifier(allSongbooksNotifierProvider);
+    grid.startSelection(3);
+    grid.toggleSongbookSelection(1);
+    grid.toggleSongbookSelection(2);
+    const auto outcome = settle(grid.deleteSelected());
+    QVERIFY(outcome.errorAs<ApiClientError>());
+    QCOMPARE(fixture.service.count(u"DELETE"_s, u"/songbook/2"_s), 0);
+    QCOMPARE(idsOf(fixture.container().read(songbooksApiProvider).value()), QList<qint64>({1, 2}));
+    QCOMPARE(grid.state().selectedSongbookIds, QList<qint64>({3, 1, 2}));
+
+    settle(grid.markSongbookViewed(2));
+    QCOMPARE(grid.state().visitRevision, 1);
+    QCOMPARE(*fixture.registry.preferences->getString(u"songbook_last_visited_ann@example.com_2"_s),
+             fixture.now().toUTC().toString(Qt::ISODateWithMs));
+    fixture.settleFor(50);
+}
 
 void LibraryStatesTest::shellReachesTheLibraryThroughItsPort()
 {
@@ -70,7 +99,13 @@ void LibraryStatesTest::shellReachesTheLibraryThroughItsPort()
     port.showImportedSongsView(fixture.container(), std::nullopt);
     QCOMPARE(fixture.container().read(pagedAllSongsQueryProvider).scope, ApiSongScope::personal);
     QCOMPARE(settle(port.fetchSongbook(fixture.container(), 9)).value->name(), u"Hymns"_s);
+    fixture.service.on(u"GET"_s, u"/songbook"_s,
+                       FakeReply::json(200, envelope(Json::array({songbookJson(9)}))));
     QCOMPARE(port.loadedSongbook(fixture.container(), 9).has_value(), false);
+    auto keep = fixture.container().subscribe(songbooksApiProvider, [] {});
+    QVERIFY(fixture.waitUntil(
+        [&] { return fixture.container().read(songbooksApiProvider).hasValue(); }));
+    QCOMPARE(port.loadedSongbook(fixture.container(), 9)->id(), 9);
 }
 
 void LibraryStatesTest::searchAppliesAfterTheDelay()
