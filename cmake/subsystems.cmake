@@ -9,6 +9,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   components
   features/chords
   features/auth
+  organizations
   shell
   features/library
   startup

@@ -12,6 +12,7 @@
 #include "features/chords/editing/chord_signs_font_license.h"
 #include "features/library/library_overrides.h"
 #include "localization/translator.h"
+#include "organizations/application/organizations_qml_holders.h"
 #include "output_window_arguments.h"
 #include "platform_providers.h"
 #include "preferences/shared_preferences_provider.h"
@@ -105,6 +106,7 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
         ProviderContainer::Options{std::move(overrides), offlineAwareRetryPolicy});
     registerAuthQmlHolders();
     registerLibraryQmlHolders();
+    registerOrganizationsQmlHolders();
     AppRoot::instance()->setStartScreen(authScreenUrl(QStringLiteral("AppStartScreen")));
     runtime->m_app = std::make_unique<MelodeckApp>(*runtime->m_container);
     runtime->startEngine(QStringLiteral("Main"), {});
