@@ -12,6 +12,7 @@
 #include "features/chords/editing/chord_signs_font_license.h"
 #include "features/library/library_overrides.h"
 #include "localization/translator.h"
+#include "organizations/application/organizations_overrides.h"
 #include "organizations/application/organizations_qml_holders.h"
 #include "output_window_arguments.h"
 #include "platform_providers.h"
@@ -93,6 +94,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     runtime->m_preferences = PreferencesStore::open(paths.preferencesFile);
     Translator::instance().attachPreferences(runtime->m_preferences.get());
     std::vector<Override> overrides = authProviderOverrides();
+    for (Override &override : organizationsProviderOverrides())
+        overrides.push_back(std::move(override));
     for (Override &override : shellProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : libraryProviderOverrides())
