@@ -110,21 +110,13 @@ void MainScreenState::handleNotificationTapCommand(const NotificationTapCommand 
         return;
     case Type::Songs:
         container.read(songLibraryPortProvider).setOrganizationFilter(container, id);
-        update([](MainScreenFields &f) {
-            ++f.externalSelectionSignal;
-            f.clearDashboardSelections();
-            f.show(MainTab::Songs);
-        });
+        update([](MainScreenFields &f) { f.openExternally(MainTab::Songs); });
         return;
     case Type::Songbook:
         id ? openDashboardSongbookById(*id) : openNotificationsEntryPoint();
         return;
     case Type::Sets:
-        update([](MainScreenFields &f) {
-            ++f.externalSelectionSignal;
-            f.clearDashboardSelections();
-            f.show(MainTab::Sets);
-        });
+        update([](MainScreenFields &f) { f.openExternally(MainTab::Sets); });
         return;
     case Type::Setlist:
         id ? openDashboardSetById(*id) : openNotificationsEntryPoint();
@@ -249,10 +241,8 @@ void MainScreenState::openSongByIdEntryPoint(qint64 songId)
         return;
     }
     update([&](MainScreenFields &f) {
-        ++f.externalSelectionSignal;
-        f.clearDashboardSelections();
+        f.openExternally(MainTab::Songs);
         f.pendingSongId = songId;
-        f.show(MainTab::Songs);
     });
 }
 
@@ -266,10 +256,8 @@ void MainScreenState::openSongbookEntryPoint(const SongbookResponse &songbook)
         return;
     }
     update([&](MainScreenFields &f) {
-        ++f.externalSelectionSignal;
-        f.clearDashboardSelections();
+        f.openExternally(MainTab::Songbooks);
         f.pendingSongbook = songbook;
-        f.show(MainTab::Songbooks);
     });
 }
 
@@ -286,11 +274,7 @@ QCoro::Task<void> MainScreenState::openSongbookById(qint64 songbookId)
             songbook = co_await library.fetchSongbook(*container, songbookId);
         } catch (...) {
             if (self)
-                self->update([](MainScreenFields &f) {
-                    ++f.externalSelectionSignal;
-                    f.clearDashboardSelections();
-                    f.show(MainTab::Songbooks);
-                });
+                self->update([](MainScreenFields &f) { f.openExternally(MainTab::Songbooks); });
             co_return;
         }
         if (!self)
@@ -302,21 +286,17 @@ QCoro::Task<void> MainScreenState::openSongbookById(qint64 songbookId)
 void MainScreenState::openDashboardSet(const SetlistResponse &setlist)
 {
     update([&](MainScreenFields &f) {
-        ++f.externalSelectionSignal;
-        f.clearDashboardSelections();
+        f.openExternally(MainTab::Sets);
         f.pendingSetlistId = setlist.id();
         f.pendingSetlist = setlist;
-        f.show(MainTab::Sets);
     });
 }
 
 void MainScreenState::openDashboardSetById(qint64 setlistId)
 {
     update([&](MainScreenFields &f) {
-        ++f.externalSelectionSignal;
-        f.clearDashboardSelections();
+        f.openExternally(MainTab::Sets);
         f.pendingSetlistId = setlistId;
-        f.show(MainTab::Sets);
     });
 }
 

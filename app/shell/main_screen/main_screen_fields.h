@@ -56,6 +56,14 @@ struct MainScreenFields
         pendingSetlist.reset();
         pendingSongbook.reset();
     }
+    // A tab shown to open an item: the selection signal raised, the pending items cleared
+    // (the caller then sets its own).
+    void openExternally(MainTab tab)
+    {
+        ++externalSelectionSignal;
+        clearDashboardSelections();
+        show(tab);
+    }
     // The account workspace at a section, with no organisation or invitation target.
     void requestAccountSection(const QString &section)
     {
