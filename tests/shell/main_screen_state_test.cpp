@@ -1,5 +1,6 @@
 #include "core/app_config.h"
 #include "fake_neighbours.h"
+#include "organizations/application/organization_access_loss_notifier.h"
 #include "shell/main_screen/main_screen_state.h"
 
 #include <QTest>
@@ -11,6 +12,18 @@ using State = AppLifecycle::State;
 using Type = NotificationTapDestination::Type;
 
 namespace {
+
+QStringList g_reconciliations;
+QtMessageHandler g_previousHandler = nullptr;
+
+// The organisation reconciliations the cleanup logs.
+void collectReconciliations(QtMsgType type, const QMessageLogContext &context,
+                            const QString &message)
+{
+    if (message.startsWith(u"Reconciling organizations"_s))
+        g_reconciliations.append(message);
+    g_previousHandler(type, context, message);
+}
 
 // A main screen over faked neighbours, in a window of the given size.
 struct MainScreenFixture
@@ -160,26 +173,38 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<State>>("states");
         QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<bool>("reconciles");
         QTest::newRow("hidden and back")
             << QList<State>{State::Hidden, State::Resumed}
             << QStringList{u"live.disconnect"_s, u"announcements.refresh"_s, u"live.connect"_s,
-                           u"live.reload"_s, u"chat.unread"_s};
+                           u"live.reload"_s, u"chat.unread"_s}
+            << true;
         QTest::newRow("focus only")
             << QList<State>{State::Inactive, State::Resumed}
-            << QStringList{u"live.connect"_s, u"announcements.refresh"_s, u"live.connect"_s};
+            << QStringList{u"live.connect"_s, u"announcements.refresh"_s, u"live.connect"_s}
+            << false;
         QTest::newRow("hidden, then inactive, then back")
             << QList<State>{State::Hidden, State::Inactive, State::Resumed}
             << QStringList{u"live.disconnect"_s, u"live.connect"_s, u"announcements.refresh"_s,
-                           u"live.connect"_s,    u"live.reload"_s,  u"chat.unread"_s};
+                           u"live.connect"_s,    u"live.reload"_s,  u"chat.unread"_s}
+            << true;
     }
     void lifecycle()
     {
         QFETCH(QList<State>, states);
         QFETCH(QStringList, calls);
+        QFETCH(bool, reconciles);
         MainScreenFixture f;
+        g_reconciliations.clear();
+        g_previousHandler = qInstallMessageHandler(collectReconciliations);
         for (State state : states)
             f.neighbours.lifecycle->moveTo(state);
+        f.registry.settle();
+        qInstallMessageHandler(g_previousHandler);
         QCOMPARE(f.neighbours.calls, calls);
+        QCOMPARE(g_reconciliations,
+                 reconciles ? QStringList{u"Reconciling organizations | reason=app_resumed"_s}
+                            : QStringList());
     }
 
     void aCommandSeenTwiceActsOnce()
@@ -312,6 +337,58 @@ private Q_SLOTS:
         QCOMPARE(f.neighbours.calls, calls);
         QCOMPARE(f.neighbours.dispatched.size(), dispatched);
         QCOMPARE(f.screen.importResultsSignal(), importResultsSignal);
+    }
+
+    void accessLossDropsOnlyWhatItAffects()
+    {
+        MainScreenFixture f(1280, 720);
+        SetlistResponse::Fields fields;
+        fields.id = 31;
+        fields.organizationId = 4;
+        f.screen.openDashboardSet(SetlistResponse(fields));
+        auto &losses = f.registry.container->notifier(organizationAccessLossProvider);
+
+        // Another organisation's loss keeps the set list but still clears selections.
+        losses.publish(9, {}, {}, {31 + 1});
+        f.registry.settle();
+        QCOMPARE(f.screen.selectionResetSignal(), 1);
+        QCOMPARE(f.screen.pendingSetlistId(), 31);
+
+        losses.publish(4);
+        f.registry.settle();
+        QCOMPARE(f.screen.selectionResetSignal(), 2);
+        QCOMPARE(f.screen.pendingSetlistId(), -1);
+        QCOMPARE(f.screen.pendingSetlist(), QVariant());
+        QCOMPARE(f.screen.selectedTab(), 2);
+
+        // The same notice seen again does nothing.
+        f.screen.handleOrganizationAccessLoss(*losses.state());
+        QCOMPARE(f.screen.selectionResetSignal(), 2);
+    }
+
+    void accessLossClearsAChatTargetOfItsSetLists()
+    {
+        MainScreenFixture f(1280, 720);
+        f.screen.openChatsWorkspace(31, 8, 100);
+        QCOMPARE(f.screen.chatTargetSignal(), 1);
+        f.registry.container->notifier(organizationAccessLossProvider).publish(4, {}, {}, {31});
+        f.registry.settle();
+        QCOMPARE(f.screen.chatConversationId(), -1);
+        QCOMPARE(f.screen.chatSetlistId(), -1);
+        QCOMPARE(f.screen.chatFocusMessageId(), -1);
+        QCOMPARE(f.screen.chatTargetSignal(), 2);
+        QCOMPARE(f.screen.selectedTab(), 7);
+    }
+
+    void aNoticeHeldBeforeTheScreenStartsIsNotItsOwn()
+    {
+        FakeNeighbours neighbours;
+        TestRegistry registry(MainScreenFixture::withConfig(neighbours.overrides()));
+        registry.container->notifier(organizationAccessLossProvider).publish(4);
+        MainScreenState screen;
+        screen.attach(*registry.container);
+        registry.settle();
+        QCOMPARE(screen.selectionResetSignal(), 0);
     }
 
     void aSongbookThatCannotBeFetchedShowsTheSongbooksTab()

@@ -2,6 +2,7 @@
 
 #include "features/auth/application/auth_screen_hooks.h"
 #include "features/auth/application/user_me_notifier.h"
+#include "organizations/application/organization_access_loss_notifier.h"
 #include "platform_providers.h"
 #include "registry/qml_holder.h"
 #include "shell/deep_links/deep_link_notifier.h"
@@ -47,6 +48,9 @@ void MainScreenState::attach(ProviderContainer &container)
     const LiveSessionsPort live = container.read(liveSessionsPortProvider);
     live.startLifecycleCoordinator(container);
     live.connectForeground(container);
+    // The notice already held when the screen starts is not its own.
+    if (const auto held = container.read(organizationAccessLossProvider))
+        m_lastAccessLossSequence = held->sequence;
     listen();
     readBadges();
     readUser();
@@ -91,6 +95,11 @@ void MainScreenState::listen()
             m_container->read(songLibraryPortProvider)
                 .showImportedSongsView(*m_container, next.organizationId);
             selectTab(static_cast<int>(MainTab::Songs));
+        }));
+    m_subscriptions.push_back(
+        container.listen(organizationAccessLossProvider, [this](const auto &, const auto &next) {
+            if (next)
+                handleOrganizationAccessLoss(*next);
         }));
     m_subscriptions.push_back(
         container.listen(deepLinkProvider, [this](const auto &, const DeepLinkState &next) {
@@ -275,6 +284,44 @@ void MainScreenState::onLifecycle(AppLifecycle::State state)
     live.discardLiveSessions(container);
     container.read(chatPortProvider).refreshUnreadSummary(container);
     reconcileOrganizationsOnResume(container);
+}
+
+void MainScreenState::handleOrganizationAccessLoss(const OrganizationAccessLoss &loss)
+{
+    if (loss.sequence == m_lastAccessLossSequence)
+        return;
+    m_lastAccessLossSequence = loss.sequence;
+    const MainScreenFields &f = m_fields;
+    const bool song = f.pendingSongId && loss.songIds.contains(*f.pendingSongId);
+    const bool setlist = loss.affectsSetlist(
+        f.pendingSetlistId, f.pendingSetlist ? f.pendingSetlist->organizationId() : std::nullopt);
+    const bool songbook =
+        f.pendingSongbook &&
+        loss.affectsSongbook(f.pendingSongbook->organizationId(), f.pendingSongbook->id());
+    const bool chat = loss.affectsConversation(f.chatConversationId, f.chatSetlistId);
+    const bool attachment =
+        f.chatAttachment && f.chatAttachment->organizationId == loss.organizationId;
+    update([&](MainScreenFields &next) {
+        ++next.selectionResetSignal;
+        if (song)
+            next.pendingSongId.reset();
+        if (setlist) {
+            next.pendingSetlistId.reset();
+            next.pendingSetlist.reset();
+        }
+        if (songbook)
+            next.pendingSongbook.reset();
+        if (chat) {
+            next.chatSetlistId.reset();
+            next.chatConversationId.reset();
+            next.chatFocusMessageId.reset();
+            ++next.chatTargetSignal;
+        }
+        if (attachment) {
+            next.chatAttachment.reset();
+            ++next.chatAttachmentSignal;
+        }
+    });
 }
 
 void MainScreenState::handlePendingDeepLink(const DeepLinkState &state)

@@ -18,6 +18,7 @@
 namespace melodeck {
 
 struct DeepLinkState;
+struct OrganizationAccessLoss;
 
 // The state of the screen every signed-in session lives in: eight tabs built on their first
 // visit and refreshed on later ones, the requests handed to them, the navigation commands
@@ -161,6 +162,9 @@ public:
     void handleNotificationTapCommand(const NotificationTapCommand &command);
     void handleChatAttachmentNavigationCommand(const ChatAttachment &attachment);
     void handlePendingDeepLink(const DeepLinkState &state);
+    // Drops the pending requests a new loss affects and raises the selection reset; no tab
+    // changes and no route closes (the organisation's own screens close themselves).
+    void handleOrganizationAccessLoss(const OrganizationAccessLoss &loss);
     void openProfileFromDeepLink();
 
     void classBegin() override {}
@@ -194,6 +198,7 @@ private:
     QVariantMap m_user;
     int m_lastDeepLinkSequence = 0;
     int m_lastNotificationCommandId = 0;
+    int m_lastAccessLossSequence = 0;
     bool m_wentToBackground = false;
 };
 

@@ -1,29 +1,56 @@
 #include "shell/main_screen/organization_data.h"
 
+#include "organizations/application/organization_access_cleanup_coordinator.h"
+#include "organizations/application/organization_access_policy_providers.h"
+#include "organizations/application/organization_members_notifier.h"
+#include "organizations/application/organizations_notifier.h"
+#include "shell/main_screen/detached.h"
+
+using namespace Qt::StringLiterals;
+
 namespace melodeck {
 
-QCoro::Task<QList<OrganizationResponse>> refreshOrganizations(ProviderContainer &)
+namespace {
+
+QCoro::Task<OrganizationAccessPolicy> policyOf(ProviderContainer &container, qint64 organizationId)
 {
-    co_return {};
+    co_return co_await container.notifier(organizationAccessPolicyProvider(organizationId))
+        .future();
 }
 
-void reconcileOrganizationsOnResume(ProviderContainer &) {}
+} // namespace
 
-QCoro::Task<bool> canEditSetlists(ProviderContainer &, qint64)
+QCoro::Task<QList<OrganizationResponse>> refreshOrganizations(ProviderContainer &container)
 {
-    co_return false;
+    co_return co_await container.notifier(organizationsApiProvider).refresh();
 }
 
-QCoro::Task<bool> isOwnerOrMember(ProviderContainer &, qint64)
+void reconcileOrganizationsOnResume(ProviderContainer &container)
 {
-    co_return false;
+    runDetached(container.read(organizationAccessCleanupProvider)
+                    ->reconcileOrganizations(u"app_resumed"_s));
 }
 
-void discardOrganizationMembers(ProviderContainer &, qint64) {}
-
-QCoro::Task<QList<OrganizationResponse>> editableSongOrganizations(ProviderContainer &)
+QCoro::Task<bool> canEditSetlists(ProviderContainer &container, qint64 organizationId)
 {
-    co_return {};
+    const OrganizationAccessPolicy policy = co_await policyOf(container, organizationId);
+    co_return policy.canEditSetlists();
+}
+
+QCoro::Task<bool> isOwnerOrMember(ProviderContainer &container, qint64 organizationId)
+{
+    const OrganizationAccessPolicy policy = co_await policyOf(container, organizationId);
+    co_return policy.isOwner || policy.isMember;
+}
+
+void discardOrganizationMembers(ProviderContainer &container, qint64 organizationId)
+{
+    container.invalidate(organizationMembersApiProvider(organizationId));
+}
+
+QCoro::Task<QList<OrganizationResponse>> editableSongOrganizations(ProviderContainer &container)
+{
+    co_return co_await container.notifier(editableSongOrganizationsProvider).future();
 }
 
 } // namespace melodeck
