@@ -391,6 +391,19 @@ private Q_SLOTS:
         QCOMPARE(screen.selectionResetSignal(), 0);
     }
 
+    void organisationMembersWhenTheListCannotLoad()
+    {
+        MainScreenFixture f(1280, 720);
+        NotificationTapDestination destination;
+        destination.type = Type::OrganizationMembers;
+        destination.organizationId = 4;
+        f.publish(NotificationTapCommand{1, destination});
+        QTRY_COMPARE(f.screen.selectedTab(), 4);
+        QCOMPARE(f.screen.accountSection(), u"organizations"_s);
+        QCOMPARE(f.screen.accountOrganizationId(), -1);
+        QCOMPARE(f.neighbours.navigator->pops, 1);
+    }
+
     void aSongbookThatCannotBeFetchedShowsTheSongbooksTab()
     {
         MainScreenFixture f;
