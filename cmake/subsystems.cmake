@@ -10,6 +10,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   features/chords
   features/auth
   organizations
+  features/chord_diagrams
   shell
   features/library
   startup

@@ -1,0 +1,168 @@
+#include "features/chord_diagrams/chord_diagram_host.h"
+
+#include "features/chord_diagrams/chord_diagram_preferences.h"
+#include "features/chord_diagrams/guitar_library_providers.h"
+#include "features/chord_diagrams/guitar_string_names.h"
+#include "features/chords/chord_catalog_providers.h"
+#include "registry/qml_holder.h"
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+void ChordDiagramHost::setContent(const QString &content)
+{
+    ChordQuery next = m_query;
+    next.content = content;
+    changeQuery(std::move(next));
+}
+
+QVariant ChordDiagramHost::preferFlats() const
+{
+    return m_query.preferFlats ? QVariant(*m_query.preferFlats) : QVariant();
+}
+
+void ChordDiagramHost::setPreferFlats(const QVariant &value)
+{
+    ChordQuery next = m_query;
+    next.preferFlats =
+        value.isValid() && !value.isNull() ? std::optional<bool>(value.toBool()) : std::nullopt;
+    changeQuery(std::move(next));
+}
+
+void ChordDiagramHost::setTransposeSteps(int steps)
+{
+    ChordQuery next = m_query;
+    next.transposeSteps = steps;
+    changeQuery(std::move(next));
+}
+
+void ChordDiagramHost::setNotationSystem(const QString &id)
+{
+    if (id == m_system.id())
+        return;
+    m_system = MusicalNotationSystem(id);
+    Q_EMIT inputsChanged();
+    if (m_container)
+        rebuild();
+}
+
+void ChordDiagramHost::setNotationStyle(const QString &id)
+{
+    if (id == m_style.id())
+        return;
+    m_style = ChordNotationStyle(id);
+    Q_EMIT inputsChanged();
+    if (m_container)
+        rebuild();
+}
+
+void ChordDiagramHost::setGuitarDifficulty(int level)
+{
+    if (level == m_difficulty)
+        return;
+    m_difficulty = level;
+    Q_EMIT inputsChanged();
+    difficultyChanged();
+    if (m_container)
+        rebuild();
+}
+
+void ChordDiagramHost::changeQuery(ChordQuery next)
+{
+    if (next == m_query)
+        return;
+    const bool textChanged = next.content != m_query.content;
+    m_query = std::move(next);
+    Q_EMIT inputsChanged();
+    queryChanged(textChanged);
+    if (m_container) {
+        subscribeQuery();
+        rebuild();
+    }
+}
+
+QString ChordDiagramHost::libraryStatus() const
+{
+    if (!m_container)
+        return u"loading"_s;
+    const auto state = m_container->read(guitarLibraryProvider);
+    if (state.hasError() && !state.isLoading())
+        return u"error"_s;
+    return state.hasValue() && !state.isLoading() ? u"ready"_s : u"loading"_s;
+}
+
+QStringList ChordDiagramHost::stringNames() const
+{
+    return guitarStringNames(ChordRendering(parser()), m_system);
+}
+
+void ChordDiagramHost::retryLibrary()
+{
+    if (m_container)
+        m_container->invalidate(guitarLibraryProvider);
+}
+
+void ChordDiagramHost::componentComplete()
+{
+    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
+        attach(*container);
+}
+
+void ChordDiagramHost::attach(ProviderContainer &container)
+{
+    m_container = &container;
+    m_subscriptions.clear();
+    auto again = [this](const auto &, const auto &) { rebuild(); };
+    m_subscriptions.push_back(container.listen(catalogChordParserProvider, again));
+    m_subscriptions.push_back(container.listen(chordDiagramInstrumentProvider, again));
+    m_subscriptions.push_back(container.listen(guitarLibraryProvider, again));
+    subscribeQuery();
+    rebuild();
+}
+
+void ChordDiagramHost::subscribeQuery()
+{
+    m_variants = m_container->listen(guitarVoicingVariantsProvider(m_query),
+                                     [](const auto &, const auto &) {});
+    m_songModel = watchQuery();
+}
+
+std::optional<CatalogChordParser> ChordDiagramHost::parser() const
+{
+    if (!m_container)
+        return std::nullopt;
+    const AsyncValue<CatalogChordParser> value = m_container->read(catalogChordParserProvider);
+    if (!value.hasValue())
+        return std::nullopt;
+    return value.value();
+}
+
+ChordDiagramInstrument ChordDiagramHost::instrumentValue() const
+{
+    return m_container ? m_container->read(chordDiagramInstrumentProvider)
+                       : ChordDiagramInstrument::guitar;
+}
+
+std::shared_ptr<const GuitarChordLibrary> ChordDiagramHost::library() const
+{
+    if (!m_container)
+        return nullptr;
+    const auto state = m_container->read(guitarLibraryProvider);
+    if (!state.hasValue() || state.hasError())
+        return nullptr;
+    return state.value();
+}
+
+std::shared_ptr<GuitarVoicingVariants> ChordDiagramHost::variants() const
+{
+    return m_container ? m_container->read(guitarVoicingVariantsProvider(m_query)) : nullptr;
+}
+
+int ChordDiagramHost::variantIndex(const QString &identity, int count) const
+{
+    const auto chooser = variants();
+    return chooser ? chooser->indexFor(identity, count, m_difficulty) : 0;
+}
+
+} // namespace melodeck
