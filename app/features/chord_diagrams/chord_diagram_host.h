@@ -57,7 +57,7 @@ public:
     int guitarDifficulty() const { return m_difficulty; }
     void setGuitarDifficulty(int level);
 
-    QString instrument() const { return toString(instrumentValue()); }
+    QString instrument() const { return instrumentName(instrumentValue()); }
     // "loading", "error" or "ready".
     QString libraryStatus() const;
     QStringList stringNames() const;

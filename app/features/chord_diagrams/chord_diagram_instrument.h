@@ -7,7 +7,7 @@ namespace melodeck {
 // The member name is the stored value.
 enum class ChordDiagramInstrument { guitar, piano };
 
-inline QString toString(ChordDiagramInstrument instrument)
+inline QString instrumentName(ChordDiagramInstrument instrument)
 {
     return instrument == ChordDiagramInstrument::piano ? QStringLiteral("piano")
                                                        : QStringLiteral("guitar");

@@ -43,7 +43,7 @@ QCoro::Task<void> ChordDiagramPreferences::select(ChordDiagramInstrument instrum
 {
     setState(instrument);
     try {
-        ref().read(sharedPreferencesProvider)->setString(m_key, toString(instrument));
+        ref().read(sharedPreferencesProvider)->setString(m_key, instrumentName(instrument));
     } catch (...) {
         // The choice stays shown; the next rebuild reads what was stored.
     }

@@ -13,7 +13,7 @@ namespace melodeck {
 class ChordDiagramPreferences : public Notifier<ChordDiagramInstrument>
 {
     Q_OBJECT
-    Q_PROPERTY(QString instrument READ instrumentName NOTIFY stateChanged)
+    Q_PROPERTY(QString instrument READ instrument NOTIFY stateChanged)
 public:
     static constexpr auto settingName = "chord_diagram_instrument";
 
@@ -23,7 +23,7 @@ public:
     QCoro::Task<void> select(ChordDiagramInstrument instrument);
     Q_INVOKABLE void select(const QString &instrument);
 
-    QString instrumentName() const { return toString(state()); }
+    QString instrument() const { return instrumentName(state()); }
     const QString &key() const { return m_key; }
 
 private:
