@@ -8,6 +8,7 @@
 #include "features/auth/application/auth_overrides.h"
 #include "features/auth/application/auth_screen_hooks.h"
 #include "features/auth/presentation/auth_screen_urls.h"
+#include "features/chord_diagrams/chord_diagram_preferences.h"
 #include "features/chords/chord_diagram_license.h"
 #include "features/chords/editing/chord_signs_font_license.h"
 #include "features/library/library_overrides.h"
@@ -66,6 +67,7 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     registerChordSignsFontLicense();
     registerAppFonts();
     registerThemeHolders();
+    registerChordDiagramHolders();
 
     // The presentation output window: its own registry, no configuration file.
     if (const auto output = parseOutputWindowArguments(arguments)) {

@@ -4,6 +4,7 @@
 #include "teacher_fingering.h"
 
 #include <algorithm>
+#include <map>
 
 namespace melodeck::tools {
 
@@ -66,6 +67,15 @@ void enumerate(std::array<int, 6> &frets, int string, int low, int high,
             if (frets[size_t(i)] < 0)
                 return;
         }
+        // Cheap refusals before the shape is built: a stretch no hand makes, or more
+        // strings above the lowest fret than three fingers can hold.
+        if (high - low > (low < 7 ? 3 : low < 12 ? 4 : 5))
+            return;
+        int above = 0;
+        for (int fret : frets)
+            above += fret > low ? 1 : 0;
+        if (above > 3)
+            return;
         if (auto voicing = fingerShape(frets); voicing && voicing->isPractical())
             into.push_back({*voicing, frets});
         return;
@@ -92,8 +102,13 @@ ShapeCatalog ShapeCatalog::search()
     ShapeCatalog catalog;
     std::array<int, 6> frets{};
     enumerate(frets, 0, 0, 0, catalog.shapes);
-    for (int i = 0; i < int(catalog.shapes.size()); ++i)
-        catalog.byBass[size_t(catalog.shapes[size_t(i)].voicing.bassPitch())].push_back(i);
+    std::map<std::pair<int, int>, std::vector<int>> grouped;
+    for (int i = 0; i < int(catalog.shapes.size()); ++i) {
+        const GuitarVoicing &voicing = catalog.shapes[size_t(i)].voicing;
+        grouped[{voicing.bassPitch(), voicing.pitchMask()}].push_back(i);
+    }
+    for (auto &[key, shapes] : grouped)
+        catalog.groups.push_back({key.first, key.second, std::move(shapes)});
     return catalog;
 }
 
@@ -102,18 +117,20 @@ QList<GuitarVoicing> ShapeCatalog::best(const FormulaPitchSets &chord, int exter
 {
     const bool bassIsExternal = externalMask & (1 << chord.bassPitch);
     const int tonesMask = chord.pitchMask & ~externalMask;
+    const int needed = chord.requiredMask & ~externalMask;
     std::vector<const Shape *> found;
-    auto consider = [&](const Shape &shape) {
-        if (shape.voicing.matches(chord, externalMask) &&
-            !mutesChordTone(shape.frets, tonesMask, chord.bassPitch, bassIsExternal))
-            found.push_back(&shape);
-    };
-    if (bassIsExternal) {
-        for (const Shape &shape : shapes)
-            consider(shape);
-    } else {
-        for (int index : byBass[size_t(chord.bassPitch)])
-            consider(shapes[size_t(index)]);
+    for (const Group &group : groups) {
+        // The library's matching rule, decided once for the whole group.
+        if ((!bassIsExternal && group.bassPitch != chord.bassPitch) ||
+            (group.pitchMask & ~chord.pitchMask) || (group.pitchMask & externalMask) ||
+            (group.pitchMask & needed) != needed)
+            continue;
+        for (int index : group.shapes) {
+            const Shape &shape = shapes[size_t(index)];
+            if (shape.voicing.matches(chord, externalMask) &&
+                !mutesChordTone(shape.frets, tonesMask, chord.bassPitch, bassIsExternal))
+                found.push_back(&shape);
+        }
     }
     std::sort(found.begin(), found.end(), [](const Shape *a, const Shape *b) {
         return guitarVoicingBefore(a->voicing, b->voicing);

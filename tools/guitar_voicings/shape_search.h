@@ -20,8 +20,14 @@ struct ShapeCatalog
         std::array<int, 6> frets;
     };
     std::vector<Shape> shapes;
-    // Shape indexes by bass pitch class.
-    std::array<std::vector<int>, 12> byBass;
+    // Shapes that sound the same pitch classes over the same bass, matched as one.
+    struct Group
+    {
+        int bassPitch = 0;
+        int pitchMask = 0;
+        std::vector<int> shapes;
+    };
+    std::vector<Group> groups;
 
     static ShapeCatalog search();
 

@@ -5,7 +5,10 @@
 #include "features/chord_diagrams/guitar_tuning.h"
 #include "features/chords/chord_formula.h"
 
+#include <QJsonArray>
 #include <QSet>
+
+#include <cmath>
 
 #include <algorithm>
 
@@ -15,38 +18,46 @@ namespace melodeck {
 
 namespace {
 
-const nlohmann::json &member(const nlohmann::json &object, const char *key, const QString &error)
+QJsonValue member(const QJsonValue &object, const char *key, const QString &error)
 {
-    if (!object.is_object())
+    if (!object.isObject())
         throw GuitarLibraryFormatError(error);
-    const auto found = object.find(key);
-    if (found == object.end())
+    const QJsonValue found = object.toObject().value(QLatin1StringView(key));
+    if (found.isUndefined())
         throw GuitarLibraryFormatError(error);
-    return *found;
+    return found;
 }
 
-bool isStandardTuning(const nlohmann::json &tuning)
+bool isInteger(const QJsonValue &value)
 {
-    if (!tuning.is_array())
+    return value.isDouble() && value.toDouble() == std::floor(value.toDouble());
+}
+
+bool isStandardTuning(const QJsonValue &tuning)
+{
+    if (!tuning.isArray())
         return false;
     QStringList texts;
-    for (const auto &item : tuning) {
-        if (!item.is_number())
+    for (const QJsonValue &item : tuning.toArray()) {
+        if (!item.isDouble())
             return false;
-        texts.append(item.is_number_integer() ? QString::number(item.get<long long>())
-                                              : QString::number(item.get<double>()));
+        texts.append(isInteger(item) ? QString::number(qint64(item.toDouble()))
+                                     : QString::number(item.toDouble()));
     }
     return texts.join(u',') == u"40,45,50,55,59,64"_s;
 }
 
-QList<GuitarVoicing> readPositions(const nlohmann::json &positions, const QString &invalid)
+QList<GuitarVoicing> readPositions(const QJsonValue &positions, const QString &invalid)
 {
-    if (!positions.is_array())
+    if (!positions.isArray())
         throw GuitarLibraryFormatError(invalid);
+    const QJsonArray items = positions.toArray();
     QList<GuitarVoicing> voicings;
-    voicings.reserve(qsizetype(positions.size()));
-    for (const auto &item : positions) {
-        GuitarVoicing voicing = GuitarVoicing::fromJson(item);
+    voicings.reserve(items.size());
+    for (const QJsonValue &item : items) {
+        if (!item.isObject())
+            throw GuitarLibraryFormatError(invalid);
+        GuitarVoicing voicing = GuitarVoicing::fromJson(item.toObject());
         if (!voicing.isValid())
             throw GuitarLibraryFormatError(invalid);
         voicings.append(std::move(voicing));
@@ -70,8 +81,8 @@ QList<GuitarVoicing> sortedDistinctVoicings(QList<GuitarVoicing> voicings)
     return kept;
 }
 
-std::shared_ptr<const GuitarChordLibrary>
-GuitarChordLibrary::fromJson(const nlohmann::json &handMade, const nlohmann::json &generated)
+std::shared_ptr<const GuitarChordLibrary> GuitarChordLibrary::fromJson(const QJsonObject &handMade,
+                                                                       const QJsonObject &generated)
 {
     std::shared_ptr<GuitarChordLibrary> library(new GuitarChordLibrary());
     const QString badTuning = u"Unsupported guitar tuning"_s;
@@ -81,8 +92,8 @@ GuitarChordLibrary::fromJson(const nlohmann::json &handMade, const nlohmann::jso
                                         u"Invalid guitar voicing"_s);
 
     const QString badLibrary = u"Unsupported generated guitar library"_s;
-    const nlohmann::json &version = member(generated, "version", badLibrary);
-    if (!version.is_number_integer() || version.get<long long>() != 1 ||
+    const QJsonValue version = member(generated, "version", badLibrary);
+    if (!isInteger(version) || version.toDouble() != 1 ||
         !isStandardTuning(member(generated, "tuning", badLibrary)))
         throw GuitarLibraryFormatError(badLibrary);
     library->m_generated =
@@ -90,33 +101,34 @@ GuitarChordLibrary::fromJson(const nlohmann::json &handMade, const nlohmann::jso
                       u"Invalid generated guitar voicing"_s);
 
     const QString badSolution = u"Invalid generated guitar solution"_s;
-    const nlohmann::json &solutions = member(generated, "solutions", badSolution);
-    if (!solutions.is_object())
+    const QJsonValue solutions = member(generated, "solutions", badSolution);
+    if (!solutions.isObject())
         throw GuitarLibraryFormatError(badSolution);
     const qsizetype count = library->m_generated.size();
-    for (const auto &[key, entry] : solutions.items()) {
-        const nlohmann::json &positions = member(entry, "positions", badSolution);
-        const nlohmann::json &external = member(entry, "external", badSolution);
-        if (!positions.is_array() || !external.is_array())
+    const QJsonObject entries = solutions.toObject();
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        const QJsonValue positions = member(it.value(), "positions", badSolution);
+        const QJsonValue external = member(it.value(), "external", badSolution);
+        if (!positions.isArray() || !external.isArray())
             throw GuitarLibraryFormatError(badSolution);
         GuitarChordSolution solution;
-        for (const auto &index : positions) {
-            if (!index.is_number_integer())
+        for (const QJsonValue &index : positions.toArray()) {
+            if (!isInteger(index))
                 throw GuitarLibraryFormatError(badSolution);
-            const long long at = index.get<long long>();
-            if (at < 0 || at >= count)
+            const double at = index.toDouble();
+            if (at < 0 || at >= double(count))
                 throw GuitarLibraryFormatError(u"Invalid generated guitar position index"_s);
             solution.voicings.append(library->m_generated[qsizetype(at)]);
         }
-        for (const auto &pitch : external) {
-            if (!pitch.is_number_integer())
+        for (const QJsonValue &pitch : external.toArray()) {
+            if (!isInteger(pitch))
                 throw GuitarLibraryFormatError(badSolution);
-            const int value = pitch.get<int>();
+            const int value = pitch.toInt();
             if (!solution.external.contains(value))
                 solution.external.append(value);
         }
         std::sort(solution.external.begin(), solution.external.end());
-        library->m_solutions.insert(QString::fromStdString(key), std::move(solution));
+        library->m_solutions.insert(it.key(), std::move(solution));
     }
     return library;
 }

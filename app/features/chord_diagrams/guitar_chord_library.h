@@ -7,7 +7,7 @@
 #include <QList>
 #include <QString>
 
-#include <nlohmann/json.hpp>
+#include <QJsonObject>
 
 #include <array>
 #include <memory>
@@ -23,8 +23,8 @@ class GuitarChordLibrary
 {
 public:
     // Raises GuitarLibraryFormatError with the reason.
-    static std::shared_ptr<const GuitarChordLibrary> fromJson(const nlohmann::json &handMade,
-                                                              const nlohmann::json &generated);
+    static std::shared_ptr<const GuitarChordLibrary> fromJson(const QJsonObject &handMade,
+                                                              const QJsonObject &generated);
 
     const QList<GuitarVoicing> &voicings() const { return m_voicings; }
     const QList<GuitarVoicing> &generated() const { return m_generated; }

@@ -3,6 +3,7 @@
 #include "features/chord_diagrams/guitar_library_format_error.h"
 
 #include <QFile>
+#include <QJsonDocument>
 
 using namespace Qt::StringLiterals;
 
@@ -10,13 +11,13 @@ namespace melodeck {
 
 namespace {
 
-nlohmann::json decode(const QByteArray &bytes, const QString &error)
+QJsonObject decode(const QByteArray &bytes, const QString &error)
 {
-    nlohmann::json document = nlohmann::json::parse(bytes.constBegin(), bytes.constEnd(), nullptr,
-                                                    /*allow_exceptions=*/false);
-    if (document.is_discarded() || !document.is_object())
+    QJsonParseError status;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &status);
+    if (status.error != QJsonParseError::NoError || !document.isObject())
         throw GuitarLibraryFormatError(error);
-    return document;
+    return document.object();
 }
 
 } // namespace

@@ -5,7 +5,11 @@
 #include "features/chord_diagrams/guitar_tuning.h"
 #include "features/chords/chord_formula.h"
 
+#include <QJsonArray>
 #include <QStringList>
+
+#include <cmath>
+#include <optional>
 
 #include <algorithm>
 
@@ -130,18 +134,29 @@ bool isPracticalShape(const QList<int> &frets, const QList<int> &fingers)
     return true;
 }
 
-QList<int> intList(const nlohmann::json &object, const char *key)
+[[noreturn]] void badData()
 {
-    const auto found = object.find(key);
-    if (found == object.end() || !found->is_array())
-        throw GuitarLibraryFormatError(u"Invalid guitar voicing data"_s);
+    throw GuitarLibraryFormatError(u"Invalid guitar voicing data"_s);
+}
+
+int integer(const QJsonValue &value)
+{
+    const double number = value.toDouble();
+    if (!value.isDouble() || number != std::floor(number))
+        badData();
+    return int(number);
+}
+
+QList<int> intList(const QJsonObject &object, QLatin1StringView key)
+{
+    const QJsonValue found = object.value(key);
+    if (!found.isArray())
+        badData();
+    const QJsonArray array = found.toArray();
     QList<int> values;
-    values.reserve(qsizetype(found->size()));
-    for (const auto &item : *found) {
-        if (!item.is_number_integer())
-            throw GuitarLibraryFormatError(u"Invalid guitar voicing data"_s);
-        values.append(item.get<int>());
-    }
+    values.reserve(array.size());
+    for (const QJsonValue &item : array)
+        values.append(integer(item));
     return values;
 }
 
@@ -152,8 +167,9 @@ struct GuitarVoicing::Data
     QList<int> frets;
     QList<int> fingers;
     QList<GuitarBarre> barres;
-    QList<int> midiNotes;
-    QString fretsText;
+    // Filled on first use: lookups need only the numbers below.
+    mutable std::optional<QList<int>> midiNotes;
+    mutable std::optional<QString> fretsText;
     int pitchMask = 0;
     int bassPitch = -1;
     bool valid = false;
@@ -171,14 +187,12 @@ GuitarVoicing::GuitarVoicing(QList<int> frets, QList<int> fingers, QList<GuitarB
     data->barres = std::move(barres);
     const QList<int> &f = data->frets;
 
-    QStringList texts;
     int lowestNote = -1;
     int low = 0;
     int high = 0;
     int pressed = 0;
     int highest = -1;
     for (qsizetype i = 0; i < f.size(); ++i) {
-        texts.append(QString::number(f[i]));
         highest = std::max(highest, f[i]);
         if (f[i] > 0) {
             low = pressed ? std::min(low, f[i]) : f[i];
@@ -187,13 +201,11 @@ GuitarVoicing::GuitarVoicing(QList<int> frets, QList<int> fingers, QList<GuitarB
         }
         if (f[i] >= 0 && i < guitarStringCount) {
             const int note = standardGuitarTuning[size_t(i)] + f[i];
-            data->midiNotes.append(note);
             data->pitchMask |= 1 << (note % 12);
             if (lowestNote < 0 || note < lowestNote)
                 lowestNote = note;
         }
     }
-    data->fretsText = texts.join(u',');
     data->bassPitch = lowestNote < 0 ? -1 : lowestNote % 12;
     data->valid = isValidShape(data->frets, data->fingers, data->barres);
     data->practical = data->valid && isPracticalShape(data->frets, data->fingers);
@@ -204,22 +216,20 @@ GuitarVoicing::GuitarVoicing(QList<int> frets, QList<int> fingers, QList<GuitarB
     d = std::move(data);
 }
 
-GuitarVoicing GuitarVoicing::fromJson(const nlohmann::json &object)
+GuitarVoicing GuitarVoicing::fromJson(const QJsonObject &object)
 {
-    if (!object.is_object())
-        throw GuitarLibraryFormatError(u"Invalid guitar voicing data"_s);
+    const QJsonValue found = object.value(QLatin1StringView("barres"));
+    if (!found.isArray())
+        badData();
     QList<GuitarBarre> barres;
-    const auto found = object.find("barres");
-    if (found == object.end() || !found->is_array())
-        throw GuitarLibraryFormatError(u"Invalid guitar voicing data"_s);
-    for (const auto &item : *found) {
-        if (!item.is_array() || item.size() != 3 ||
-            !std::all_of(item.begin(), item.end(),
-                         [](const auto &v) { return v.is_number_integer(); }))
-            throw GuitarLibraryFormatError(u"Invalid guitar voicing data"_s);
-        barres.append({item[0].get<int>(), item[1].get<int>(), item[2].get<int>()});
+    for (const QJsonValue &item : found.toArray()) {
+        const QJsonArray barre = item.toArray();
+        if (!item.isArray() || barre.size() != 3)
+            badData();
+        barres.append({integer(barre[0]), integer(barre[1]), integer(barre[2])});
     }
-    return GuitarVoicing(intList(object, "frets"), intList(object, "fingers"), std::move(barres));
+    return GuitarVoicing(intList(object, QLatin1StringView("frets")),
+                         intList(object, QLatin1StringView("fingers")), std::move(barres));
 }
 
 const QList<int> &GuitarVoicing::frets() const
@@ -236,7 +246,15 @@ const QList<GuitarBarre> &GuitarVoicing::barres() const
 }
 const QList<int> &GuitarVoicing::midiNotes() const
 {
-    return d->midiNotes;
+    if (!d->midiNotes) {
+        QList<int> notes;
+        for (qsizetype i = 0; i < d->frets.size() && i < guitarStringCount; ++i) {
+            if (d->frets[i] >= 0)
+                notes.append(standardGuitarTuning[size_t(i)] + d->frets[i]);
+        }
+        d->midiNotes = std::move(notes);
+    }
+    return *d->midiNotes;
 }
 int GuitarVoicing::pitchMask() const
 {
@@ -268,7 +286,17 @@ int GuitarVoicing::fretCount() const
 }
 const QString &GuitarVoicing::fretsText() const
 {
-    return d->fretsText;
+    if (!d->fretsText) {
+        QString text;
+        text.reserve(24);
+        for (qsizetype i = 0; i < d->frets.size(); ++i) {
+            if (i > 0)
+                text.append(u',');
+            text.append(QString::number(d->frets[i]));
+        }
+        d->fretsText = std::move(text);
+    }
+    return *d->fretsText;
 }
 
 QList<int> GuitarVoicing::pitchClasses() const

@@ -6,7 +6,7 @@
 #include <QMetaType>
 #include <QString>
 
-#include <nlohmann/json.hpp>
+#include <QJsonObject>
 
 #include <memory>
 
@@ -25,7 +25,7 @@ public:
     GuitarVoicing(QList<int> frets, QList<int> fingers, QList<GuitarBarre> barres = {});
     // Raises GuitarLibraryFormatError for a missing key or a value of the wrong kind;
     // the rules are checked by isValid().
-    static GuitarVoicing fromJson(const nlohmann::json &object);
+    static GuitarVoicing fromJson(const QJsonObject &object);
 
     const QList<int> &frets() const;
     const QList<int> &fingers() const;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "../chords/chord_test_catalog.h"
+#include "features/chord_diagrams/guitar_chord_library.h"
 #include "features/chord_diagrams/guitar_voicing.h"
 #include "features/chords/chord_formula.h"
 
+#include <QJsonDocument>
 #include <QStringList>
 
 #include <nlohmann/json.hpp>
@@ -65,6 +67,18 @@ inline nlohmann::json generatedJson(const QList<GuitarVoicing> &voicings,
     document["version"] = 1;
     document["solutions"] = std::move(solutions);
     return document;
+}
+
+inline QJsonObject qtJson(const nlohmann::json &document)
+{
+    return QJsonDocument::fromJson(QByteArray::fromStdString(document.dump())).object();
+}
+
+// The library read from documents written as nlohmann JSON.
+inline std::shared_ptr<const GuitarChordLibrary> libraryOf(const nlohmann::json &handMade,
+                                                           const nlohmann::json &generated)
+{
+    return GuitarChordLibrary::fromJson(qtJson(handMade), qtJson(generated));
 }
 
 } // namespace melodeck::test

@@ -24,8 +24,8 @@ nlohmann::json sourceFile(const char *name)
 
 const GuitarChordLibrary &shippedLibrary()
 {
-    static const auto library = GuitarChordLibrary::fromJson(sourceFile("guitar_voicings.json"),
-                                                             sourceFile("guitar_generated.json"));
+    static const auto library =
+        libraryOf(sourceFile("guitar_voicings.json"), sourceFile("guitar_generated.json"));
     return *library;
 }
 
@@ -160,13 +160,11 @@ private Q_SLOTS:
             {"generated",
              generatedJson({c, am}, {{"k", {{"positions", {0, 1}}, {"external", {9}}}}})}};
         // The unpatched files load.
-        QCOMPARE(
-            GuitarChordLibrary::fromJson(files["handMade"], files["generated"])->generated().size(),
-            2);
+        QCOMPARE(libraryOf(files["handMade"], files["generated"])->generated().size(), 2);
         files[nlohmann::json::json_pointer(pointer.toStdString())] =
             nlohmann::json::parse(value.toStdString());
         try {
-            GuitarChordLibrary::fromJson(files["handMade"], files["generated"]);
+            libraryOf(files["handMade"], files["generated"]);
             QFAIL("the files loaded");
         } catch (const GuitarLibraryFormatError &error) {
             QCOMPARE(error.message(), message);
@@ -178,8 +176,7 @@ private Q_SLOTS:
         const GuitarVoicing c = shape(u"x32010"_s, u"032010"_s);
         const GuitarVoicing cHigh = shape(u"x35553"_s, u"012341"_s, {{3, 1, 5}});
         const GuitarVoicing am = shape(u"x02210"_s, u"002310"_s);
-        const auto library =
-            GuitarChordLibrary::fromJson(handMadeJson({c}), generatedJson({cHigh, am, c}));
+        const auto library = libraryOf(handMadeJson({c}), generatedJson({cHigh, am, c}));
         // C has a hand-made shape: the generated ones wait for the variants.
         QCOMPARE(library->voicingsFor(formulaOf(u"C"_s)), QList<GuitarVoicing>{c});
         QCOMPARE(library->variantSolutionFor(formulaOf(u"C"_s)).voicings,
@@ -196,7 +193,7 @@ private Q_SLOTS:
         const GuitarVoicing withoutRoot = shape(u"xx2x10"_s, u"002010"_s);
         const ChordFormula am = formulaOf(u"Am"_s);
         const QString key = am.voicingIdentity();
-        auto library = GuitarChordLibrary::fromJson(
+        auto library = libraryOf(
             handMadeJson({}),
             generatedJson({withoutRoot},
                           {{key.toStdString(), {{"positions", {0}}, {"external", {9}}}}}));
@@ -207,7 +204,7 @@ private Q_SLOTS:
         QCOMPARE(externalGuitarNotes(am, solution, MusicalNotationSystem()), u"A"_s);
 
         // An external E is neither root nor bass: no solution, the arpeggio shows.
-        library = GuitarChordLibrary::fromJson(
+        library = libraryOf(
             handMadeJson({}),
             generatedJson({withoutRoot},
                           {{key.toStdString(), {{"positions", {0}}, {"external", {4}}}}}));
