@@ -87,6 +87,7 @@ QVariantMap SongChordDiagramSequenceState::tile(const SongDiagramOccurrence &occ
 
     QVariantMap tile{{u"kind"_s, u"chord"_s},
                      {u"id"_s, occurrence.id()},
+                     {u"key"_s, occurrence.id()},
                      {u"token"_s, occurrence.token()},
                      {u"label"_s, label}};
     QStringList prefixes;
@@ -172,6 +173,7 @@ void SongChordDiagramSequenceState::rebuild()
                 } else if (const auto *mark = dynamic_cast<const SongDiagramMark *>(item)) {
                     items.append(QVariantMap{{u"kind"_s, u"mark"_s},
                                              {u"id"_s, mark->id()},
+                                             {u"key"_s, mark->id()},
                                              {u"label"_s, mark->label()}});
                 }
             }

@@ -137,7 +137,9 @@ private Q_SLOTS:
         m_view->resize(qCeil(root->width()), qCeil(root->height()));
         auto *sequence = root->property("sequence").value<QQuickItem *>();
         QVERIFY(QTest::qWaitFor([&] { return tileOf(sequence, u"C"_s); }));
-        QTest::qWait(300);
+        // The wrap's entry animations run on the registry's clock.
+        m_registry->clock.advance(std::chrono::milliseconds(1000));
+        QTest::qWait(100);
         m_view->resize(qCeil(root->width()), qCeil(root->height()));
         QTest::qWait(100);
         saveScreenshot(

@@ -43,7 +43,7 @@ T.Button {
             fontSize: 14 * tile.s
             color: AppTheme.textPrimary
             width: parent.width
-            clip: true
+            maximumLineCount: 1
         }
 
         Loader {

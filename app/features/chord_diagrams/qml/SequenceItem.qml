@@ -3,11 +3,12 @@ import Melodeck.Theme
 import Melodeck.Components
 import Melodeck.ChordDiagrams
 
-// One item of a sequence line: a chord tile or a special token's text. Fades in when new.
+// One item of a sequence line: a chord tile or a special token's text.
 Item {
     id: sequenceItem
 
-    required property var modelData
+    // Given when the wrap creates the item.
+    property var modelData: ({})
     property real diagramScale: 1
     property real statusHeight: 66
     property color diagramColor
@@ -19,9 +20,6 @@ Item {
     implicitHeight: loader.implicitHeight
     width: implicitWidth
     height: implicitHeight
-    opacity: 0
-    Component.onCompleted: opacity = 1
-    Behavior on opacity { NumberAnimation { duration: Motion.ms(180) } }
 
     Loader {
         id: loader

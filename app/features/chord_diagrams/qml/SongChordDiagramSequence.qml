@@ -115,6 +115,7 @@ Column {
                         visible: !rowView.modelData.blank
                         width: sequenceState.wrapWidth
                         spacing: 4 * sequence.s
+                        runSpacing: 4 * sequence.s
                         items: rowView.modelData.items
                         delegate: SequenceItem {
                             diagramScale: sequence.s

@@ -70,7 +70,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             chord: panelState.hasChord ? panelState.title : ""
             fontSize: AppTextStyles.titleLarge.font.pixelSize
-            clip: true
+            maximumLineCount: 2
         }
         AppIconButton {
             id: closeButton
