@@ -25,7 +25,9 @@ BodyReader::BodyReader(const Json &body, std::initializer_list<const char *> all
 {
     if (!body.is_object())
         throw validationError(u"body"_s, u"The body must be a JSON object"_s);
-    for (const auto &[key, _] : body.items()) {
+    // No structured bindings here: clang 14 does not let a lambda capture them.
+    for (const auto &item : body.items()) {
+        const std::string &key = item.key();
         const bool known = std::any_of(allowed.begin(), allowed.end(),
                                        [&](const char *name) { return key == name; });
         if (!known) {
@@ -122,7 +124,8 @@ const Json &BodyReader::requiredObject(const char *key) const
 QueryReader::QueryReader(const QUrlQuery &query, std::initializer_list<const char *> allowed)
     : m_query(query)
 {
-    for (const auto &[name, _] : query.queryItems()) {
+    for (const auto &item : query.queryItems()) {
+        const QString &name = item.first;
         const bool known = std::any_of(allowed.begin(), allowed.end(), [&](const char *key) {
             return name == QLatin1StringView(key);
         });
