@@ -13,6 +13,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   features/chord_diagrams
   shell
   features/library
+  features/viewer
   startup
 )
 # A developer working on a few folders can configure just those (and what they use):

@@ -14,7 +14,9 @@ struct PreviewLine
 {
     QString text;
     PreviewLineType type = PreviewLineType::blank;
-    QList<PreviewChordAnchor> chords;
+    QList<PreviewChordAnchor> anchors;
+
+    bool operator==(const PreviewLine &other) const = default;
 };
 
 } // namespace melodeck

@@ -13,6 +13,7 @@ namespace melodeck {
 struct PreviewSection
 {
     std::optional<QString> title;
+    bool isChorus = false;
     QList<PreviewLine> lines;
 };
 

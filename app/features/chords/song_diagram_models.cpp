@@ -31,7 +31,7 @@ QList<SongDiagramChord> buildSongChords(const ChordQuery &query, const ChordRend
     QSet<QString> seen;
     for (const PreviewSection &section : parse(query, rendering).sections) {
         for (const PreviewLine &line : section.lines) {
-            for (const PreviewChordAnchor &anchor : line.chords) {
+            for (const PreviewChordAnchor &anchor : line.anchors) {
                 if (isSpecial(rendering, anchor.chord))
                     continue;
                 ChordFormula formula = ChordFormula::resolve(
@@ -71,13 +71,13 @@ QList<SongDiagramSection> buildSongDiagramSequence(const ChordQuery &query,
             const QString rowId = QString::number(i) + u'-' + QString::number(j);
             QList<SongDiagramOccurrence> occurrences;
             QList<SongDiagramMark> marks;
-            for (const PreviewChordAnchor &anchor : line.chords) {
+            for (const PreviewChordAnchor &anchor : line.anchors) {
                 if (std::optional<QString> label = rendering.specialDisplay(anchor.chord)) {
-                    marks.append(SongDiagramMark(rowId + u'-' + QString::number(anchor.index),
-                                                 anchor.index, *label));
+                    marks.append(SongDiagramMark(rowId + u'-' + QString::number(anchor.chordIndex),
+                                                 anchor.chordIndex, *label));
                 }
                 if (!isSpecial(rendering, anchor.chord)) {
-                    occurrences.append(SongDiagramOccurrence(i, j, anchor.index, anchor.chord,
+                    occurrences.append(SongDiagramOccurrence(i, j, anchor.chordIndex, anchor.chord,
                                                              formulaFor(anchor.chord)));
                 }
             }

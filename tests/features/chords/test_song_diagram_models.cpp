@@ -53,7 +53,7 @@ private slots:
         const QList<SongDiagramSection> sections =
             buildSongDiagramSequence({song, std::nullopt, 0}, ChordRendering(assetParser()));
         QCOMPARE(sections.size(), 2);
-        QCOMPARE(sections.at(0).id(), u"0:Verse 1"_s);
+        QCOMPARE(sections.at(0).id(), u"0:VERSE 1"_s);
         const QList<SongDiagramRow> &verse = sections.at(0).rows();
         QCOMPARE(verse.size(), 3);
         QCOMPARE(verse.at(0).text(), u"Amazing grace"_s);
@@ -75,7 +75,7 @@ private slots:
         const QList<SongDiagramSection> sections = buildSongDiagramSequence(
             {u"[Am]la\n[Outro]\n[E]"_s, std::nullopt, 0}, ChordRendering(assetParser()));
         QCOMPARE(sections.at(0).id(), u"0:null"_s);
-        QCOMPARE(sections.at(1).id(), u"1:Outro"_s);
+        QCOMPARE(sections.at(1).id(), u"1:OUTRO"_s);
     }
 
     void withoutCatalogue()

@@ -1,0 +1,143 @@
+#include "features/viewer/qt_preview_text_measurer.h"
+
+#include "theme/app_fonts.h"
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <cmath>
+
+namespace melodeck {
+
+namespace {
+
+QFont fontOf(const TextStyle &style)
+{
+    QFont font = style.font();
+    if (style.family.isEmpty())
+        font.setFamily(AppFonts::display());
+    if (style.size <= 0)
+        font.setPixelSize(14);
+    return font;
+}
+
+Qt::Alignment qtAlignment(PreviewTextAlign align)
+{
+    switch (align) {
+    case PreviewTextAlign::left:
+        return Qt::AlignLeft | Qt::AlignAbsolute;
+    case PreviewTextAlign::right:
+        return Qt::AlignRight | Qt::AlignAbsolute;
+    case PreviewTextAlign::center:
+        return Qt::AlignHCenter;
+    case PreviewTextAlign::justify:
+        return Qt::AlignJustify;
+    case PreviewTextAlign::start:
+        return Qt::AlignLeading;
+    case PreviewTextAlign::end:
+        return Qt::AlignTrailing;
+    }
+    return Qt::AlignLeft;
+}
+
+// One laid-out paragraph; lines wrap at width when it is positive.
+struct Laid
+{
+    QTextLayout layout;
+    Laid(const QString &text, const TextStyle &style, PreviewTextAlign align,
+         Qt::LayoutDirection direction, qreal width)
+        : layout(text, fontOf(style))
+    {
+        QTextOption option(qtAlignment(align));
+        option.setTextDirection(direction);
+        option.setWrapMode(width > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                     : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.setCacheEnabled(true);
+        layout.beginLayout();
+        for (;;) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(width > 0 ? width : 1e7);
+        }
+        layout.endLayout();
+    }
+};
+
+qreal lineBox(const TextStyle &style)
+{
+    const QFontMetricsF metrics(fontOf(style));
+    if (style.lineHeight > 0)
+        return fontOf(style).pixelSize() * style.lineHeight;
+    return metrics.height();
+}
+
+} // namespace
+
+const QtPreviewTextMeasurer &QtPreviewTextMeasurer::instance()
+{
+    static const QtPreviewTextMeasurer measurer;
+    return measurer;
+}
+
+qreal QtPreviewTextMeasurer::width(const QString &text, const TextStyle &style,
+                                   Qt::LayoutDirection direction) const
+{
+    if (text.isEmpty())
+        return 0;
+    Laid laid(text, style, PreviewTextAlign::left, direction, 0);
+    return laid.layout.lineAt(0).naturalTextWidth();
+}
+
+qreal QtPreviewTextMeasurer::lineHeight(const QString &, const TextStyle &style) const
+{
+    return lineBox(style);
+}
+
+qreal QtPreviewTextMeasurer::caretX(const QString &text, int offset, const TextStyle &style,
+                                    PreviewTextAlign align, Qt::LayoutDirection direction,
+                                    qreal width) const
+{
+    if (text.isEmpty()) {
+        if (align == PreviewTextAlign::center)
+            return width / 2;
+        return align == PreviewTextAlign::right ? width : 0;
+    }
+    QTextLayout layout(text, fontOf(style));
+    QTextOption option(qtAlignment(align));
+    option.setTextDirection(direction);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(std::max<qreal>(width, 0));
+    layout.endLayout();
+    return line.cursorToX(std::clamp(offset, 0, int(text.size())));
+}
+
+QList<int> QtPreviewTextMeasurer::lineStarts(const QString &text, const TextStyle &style,
+                                             PreviewTextAlign align, Qt::LayoutDirection direction,
+                                             qreal width) const
+{
+    QList<int> starts;
+    if (text.isEmpty())
+        return {0};
+    Laid laid(text, style, align, direction, width);
+    for (int i = 0; i < laid.layout.lineCount(); ++i)
+        starts.append(laid.layout.lineAt(i).textStart());
+    return starts;
+}
+
+qreal QtPreviewTextMeasurer::height(const QString &text, const TextStyle &style,
+                                    PreviewTextAlign align, Qt::LayoutDirection direction,
+                                    qreal width) const
+{
+    if (text.isEmpty() || !(width > 0))
+        return 0;
+    Laid laid(text, style, align, direction, width);
+    return laid.layout.lineCount() * lineBox(style);
+}
+
+} // namespace melodeck
