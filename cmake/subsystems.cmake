@@ -13,6 +13,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   features/chord_diagrams
   shell
   features/library
+  features/setlists
   features/viewer
   startup
 )

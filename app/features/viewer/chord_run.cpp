@@ -39,7 +39,7 @@ ChordRun ChordRun::build(const QString &text, const TextStyle &chordStyle,
         addText(i);
         TextStyle sign = chordStyle.withSize(size * (c == flat ? 1.3 : 1.0)).withLineHeight(1.0);
         sign.family = AppFonts::symbols();
-        const QString piece(QChar(c));
+        const QString piece = QString(QChar(c));
         const qreal height = measurer.lineHeight(piece, sign);
         run.parts.append(
             {piece, sign, measurer.width(piece, sign, direction), (run.height - height) / 2, true});

@@ -162,9 +162,8 @@ void SongPreviewChordLine::relayout()
 {
     const qreal w = width();
     m_layout = SongPreviewChordLineLayout::build(
-        m_text, m_anchors, m_lyricStyle, m_chordStyle, m_align, m_lineType,
-        isMirrored() ? Qt::RightToLeft : Qt::LeftToRight, std::isfinite(w) ? w : 0,
-        QtPreviewTextMeasurer::instance());
+        m_text, m_anchors, m_lyricStyle, m_chordStyle, m_align, m_lineType, Qt::LeftToRight,
+        std::isfinite(w) ? w : 0, QtPreviewTextMeasurer::instance());
     setImplicitHeight(m_layout.totalHeight());
     emit layoutChanged();
     update();

@@ -127,7 +127,7 @@ private slots:
         const PreviewLine line = SongPreviewParser(testTag).parseLine(u"a[]b[G]c[][D]"_s);
         QCOMPARE(line.anchors.size(), 2);
         QCOMPARE(line.anchors.at(0).chordIndex, 0);
-        QCOMPARE(line.anchors.at(0).sourceOffset, 3);
+        QCOMPARE(line.anchors.at(0).sourceOffset, 4);
         QCOMPARE(line.anchors.at(1).chordIndex, 1);
         QCOMPARE(line.anchors.at(1).sourceOffset, 10);
     }

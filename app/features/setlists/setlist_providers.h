@@ -1,0 +1,27 @@
+#pragma once
+
+#include "models/api/setlist_detail_response.h"
+#include "registry/async_notifier.h"
+#include "registry/family.h"
+
+namespace melodeck {
+
+// One set list with its songs, by id; kept until invalidated.
+class SetlistDetailNotifier : public AsyncNotifier<SetlistDetailResponse>
+{
+    Q_OBJECT
+public:
+    SetlistDetailNotifier(Ref &ref, qint64 setlistId) : AsyncNotifier(ref), m_setlistId(setlistId)
+    {
+    }
+
+protected:
+    QCoro::Task<SetlistDetailResponse> build() override;
+
+private:
+    qint64 m_setlistId;
+};
+
+extern const NotifierFamily<qint64, SetlistDetailNotifier> setlistDetailApiProvider;
+
+} // namespace melodeck

@@ -1,0 +1,16 @@
+#include "features/viewer/account_display_defaults.h"
+
+#include <QLoggingCategory>
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+const Provider<UserAppSettingsResponse> accountDisplayDefaultsProvider{
+    u"accountDisplayDefaultsProvider"_s, [](Ref &) {
+        qDebug("Account display defaults: the account settings area is coming; "
+               "using the service's defaults.");
+        return UserAppSettingsResponse();
+    }};
+
+} // namespace melodeck
