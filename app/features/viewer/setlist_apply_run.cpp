@@ -16,7 +16,9 @@ QCoro::Task<SetlistApplyResult> SetlistApplyRun::wait(std::shared_ptr<SetlistApp
         co_await qCoro(run.get(), &SetlistApplyRun::done);
     if (run->error)
         std::rethrow_exception(run->error);
-    co_return *run->result;
+    // A copy: every waiter gets the whole outcome.
+    SetlistApplyResult result = *run->result;
+    co_return result;
 }
 
 } // namespace melodeck

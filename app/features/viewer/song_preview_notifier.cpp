@@ -308,10 +308,14 @@ QCoro::Task<> SongPreviewNotifier::writeDisplaySettingsPatch(qint64 songId,
         co_return;
     try {
         std::shared_ptr<SongRepository> repository = container->read(songRepositoryProvider);
-        const SongSettingsResponse reply =
-            m_args.settingsSetlistId ? co_await repository->patchSetlistSongSettings(
-                                           patch, *m_args.settingsSetlistId, songId)
-                                     : co_await repository->patchSongSettings(songId, patch);
+        // Not a conditional expression: g++ 12 destroys a co_await result in one twice.
+        SongSettingsResponse reply;
+        if (m_args.settingsSetlistId) {
+            reply = co_await repository->patchSetlistSongSettings(patch, *m_args.settingsSetlistId,
+                                                                  songId);
+        } else {
+            reply = co_await repository->patchSongSettings(songId, patch);
+        }
         if (!alive)
             co_return;
         const SongSettingsQuery query = settingsQueryFor(songId);
@@ -518,9 +522,11 @@ QCoro::Task<> SongPreviewNotifier::deleteDisplaySettingsOverride(qint64 songId)
         co_return;
     try {
         std::shared_ptr<SongRepository> repository = container->read(songRepositoryProvider);
-        const SongSettingsResponse reply =
-            setlistId ? co_await repository->deleteSetlistSongSettings(*setlistId, songId)
-                      : co_await repository->deleteSongSettings(songId);
+        SongSettingsResponse reply;
+        if (setlistId)
+            reply = co_await repository->deleteSetlistSongSettings(*setlistId, songId);
+        else
+            reply = co_await repository->deleteSongSettings(songId);
         if (!alive)
             co_return;
         const SongSettingsQuery query = settingsQueryFor(songId);
@@ -543,7 +549,8 @@ SongPreviewNotifier::applyDisplaySettingsToSetlist(SongPreviewState state,
 {
     if (m_setlistApplyInFlight) {
         const std::shared_ptr<SetlistApplyRun> running = m_setlistApplyInFlight;
-        co_return co_await SetlistApplyRun::wait(running);
+        SetlistApplyResult shared = co_await SetlistApplyRun::wait(running);
+        co_return shared;
     }
     if (!m_args.settingsSetlistId)
         throw StateError("A setlist settings scope is required.");
@@ -553,14 +560,17 @@ SongPreviewNotifier::applyDisplaySettingsToSetlist(SongPreviewState state,
     m_setlistApplyInFlight = run;
     auto alive = aliveGuard();
     try {
-        run->result = co_await runSetlistApply(std::move(state), std::move(progress), scope);
+        SetlistApplyResult result =
+            co_await runSetlistApply(std::move(state), std::move(progress), scope);
+        run->result = std::move(result);
     } catch (...) {
         run->error = std::current_exception();
     }
     if (alive && m_setlistApplyInFlight == run)
         m_setlistApplyInFlight.reset();
     run->finish();
-    co_return co_await SetlistApplyRun::wait(run);
+    SetlistApplyResult result = co_await SetlistApplyRun::wait(run);
+    co_return result;
 }
 
 QCoro::Task<SetlistApplyResult>

@@ -1,0 +1,412 @@
+#include "../library/library_fixture.h"
+
+#include "components/app_toast_notifier.h"
+#include "features/setlists/setlist_providers.h"
+#include "features/viewer/song_preview_notifier.h"
+
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+using namespace melodeck;
+using namespace melodeck::test;
+
+namespace {
+
+Json settingsJson(double fontSize = 20, double zoom = 1.0)
+{
+    return Json{{"song_preview_font_size", fontSize},
+                {"song_preview_diagram_zoom", zoom},
+                {"source", "song"}};
+}
+
+Json setlistJson(const QList<std::array<qint64, 3>> &entries)
+{
+    Json songs = Json::array();
+    for (const auto &[id, songId, steps] : entries) {
+        songs.push_back(
+            Json{{"id", id}, {"setlist_id", 5}, {"song_id", songId}, {"transpose_steps", steps}});
+    }
+    return Json{{"id", 5},
+                {"title", "Sunday"},
+                {"user_id", 7},
+                {"created_at", "2026-01-01T10:00:00Z"},
+                {"updated_at", "2026-01-01T10:00:00Z"},
+                {"songs", songs}};
+}
+
+// The request log as "METHOD path body".
+QStringList log(const FakeService &service, const QString &method = {})
+{
+    QStringList lines;
+    for (const RecordedRequest &request : service.requests()) {
+        if (!method.isEmpty() && request.method != method)
+            continue;
+        lines.append(request.method + u' ' + request.path +
+                     (request.body.isEmpty() ? QString() : u' ' + QString::fromUtf8(request.body)));
+    }
+    return lines;
+}
+
+struct ViewerFixture : LibraryFixture
+{
+    ViewerFixture()
+    {
+        for (const int id : {1, 2, 3}) {
+            service.on(u"GET"_s, u"/song/%1/settings"_s.arg(id),
+                       FakeReply::json(200, envelope(settingsJson())));
+            service.on(u"PATCH"_s, u"/song/%1/settings"_s.arg(id), [](const RecordedRequest &r) {
+                Json reply = settingsJson();
+                const Json body = r.json();
+                for (const auto &[key, value] : body.items())
+                    reply[key] = value;
+                return FakeReply::json(200, envelope(reply));
+            });
+            service.on(u"DELETE"_s, u"/song/%1/settings"_s.arg(id),
+                       FakeReply::json(200, envelope(Json{{"source", "default"}})));
+        }
+    }
+
+    SongPreviewNotifier &open(SongPreviewNotifierArgs args)
+    {
+        const auto &provider = songPreviewNotifierProvider(args);
+        holds.push_back(container().listen(provider, [](const auto &, const auto &) {}));
+        SongPreviewNotifier &holder = container().notifier(provider);
+        settle();
+        return holder;
+    }
+
+    static SongPreviewNotifierArgs songArgs(QList<qint64> ids = {1, 2, 3})
+    {
+        SongPreviewNotifierArgs args;
+        args.songId = ids.value(0, 1);
+        args.songIds = std::make_shared<const QList<qint64>>(std::move(ids));
+        return args;
+    }
+
+    static SongPreviewNotifierArgs setlistArgs()
+    {
+        SongPreviewNotifierArgs args;
+        args.songId = 1;
+        args.songIds = std::make_shared<const QList<qint64>>(QList<qint64>{1, 2, 1});
+        args.setlistId = 5;
+        args.setlistSongId = 11;
+        args.setlistSongIds = std::make_shared<const QList<qint64>>(QList<qint64>{11, 12, 13});
+        return args;
+    }
+
+    void settle()
+    {
+        for (int i = 0; i < 20; ++i) {
+            registry.settle();
+            QTest::qWait(5);
+        }
+    }
+    void advance(int ms)
+    {
+        registry.clock.advance(std::chrono::milliseconds(ms));
+        settle();
+    }
+    bool waitForRequests(int n) { return service.waitForRequests(n) && (settle(), true); }
+
+    std::vector<Subscription> holds;
+};
+
+} // namespace
+
+class TestSongPreviewNotifier : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensWithDefaultsThenStoredSettings()
+    {
+        ViewerFixture f;
+        SongPreviewNotifier &viewer = f.open(ViewerFixture::songArgs());
+        QVERIFY(f.waitForRequests(1));
+        QCOMPARE(viewer.state().fontSize, 20.0);
+        QCOMPARE(viewer.state().settingsSource, u"song"_s);
+        QCOMPARE(viewer.confirmedState()->fontSize, 20.0);
+    }
+
+    void movingToTheEntryShownDoesNothing()
+    {
+        ViewerFixture f;
+        SongPreviewNotifier &viewer = f.open(ViewerFixture::songArgs());
+        QVERIFY(f.waitForRequests(1));
+        viewer.setFontSize(24);
+        viewer.goToContextIndex(0);
+        f.settle();
+        QCOMPARE(log(f.service), QStringList({u"GET /song/1/settings"_s}));
+    }
+
+    void burstSendsOnePatchAndMoveFlushesFirst()
+    {
+        ViewerFixture f;
+        SongPreviewNotifier &viewer = f.open(ViewerFixture::songArgs());
+        QVERIFY(f.waitForRequests(1));
+        for (const double size : {19.0, 20.0, 21.0, 22.0, 23.0, 40.0})
+            viewer.setFontSize(size);
+        QCOMPARE(viewer.state().fontSize, 32.0);
+        f.advance(300);
+        viewer.goToContextIndex(1);
+        QVERIFY(f.waitForRequests(3));
+        // Both leave at the move; the second song never receives the first one's change.
+        QStringList sent = log(f.service);
+        sent.sort();
+        QCOMPARE(sent,
+                 QStringList({u"GET /song/1/settings"_s, u"GET /song/2/settings"_s,
+                              u"PATCH /song/1/settings {\"song_preview_font_size\":32.0}"_s}));
+        f.advance(1000);
+        QCOMPARE(f.service.requests().size(), 3);
+        QCOMPARE(viewer.state().currentSongId, 2);
+    }
+
+    void setterBodies_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("right alignment sends 0") << 0 << u"{\"song_preview_text_align\":0}"_s;
+        QTest::newRow("dim with lyrics hidden sends both")
+            << 1 << u"{\"song_preview_dim_lyrics\":true,\"song_preview_show_lyrics\":true}"_s;
+        QTest::newRow("columns clamped") << 2 << u"{\"song_preview_columns\":2}"_s;
+        QTest::newRow("chord size clamped") << 3 << u"{\"song_preview_chord_size_level\":0}"_s;
+    }
+
+    void setterBodies()
+    {
+        QFETCH(int, operation);
+        QFETCH(QString, body);
+        ViewerFixture f;
+        SongPreviewNotifier &viewer = f.open(ViewerFixture::songArgs());
+        QVERIFY(f.waitForRequests(1));
+        switch (operation) {
+        case 0:
+            viewer.setTextAlign(PreviewTextAlign::right);
+            QCOMPARE(viewer.state().textAlign, PreviewTextAlign::right);
+            break;
+        case 1: {
+            SongPreviewState hidden = viewer.state();
+            hidden.showLyrics = false;
+            viewer.previewDisplaySettings(hidden);
+            viewer.toggleDimLyrics();
+            QVERIFY(viewer.state().showLyrics);
+            break;
+        }
+        case 2:
+            viewer.setColumns(3);
+            break;
+        case 3:
+            viewer.setChordSizeLevel(-1);
+            break;
+        }
+        f.advance(700);
+        QVERIFY(f.waitForRequests(2));
+        QCOMPARE(log(f.service, u"PATCH"_s), QStringList({u"PATCH /song/1/settings "_s + body}));
+    }
+
+    void applyingTheConfirmedStateQueuesNothing()
+    {
+        ViewerFixture f;
+        SongPreviewNotifier &viewer = f.open(ViewerFixture::songArgs());
+        QVERIFY(f.waitForRequests(1));
+        viewer.applyDisplaySettings(*viewer.confirmedState());
+        f.advance(1000);
+        QCOMPARE(f.service.requests().size(), 1);
+    }
+
+    void failedPatchGoesOutWithTheNextChange()
+    {
+        ViewerFixture f;
+        f.service.onSequence(u"PATCH"_s, u"/song/1/settings"_s,
+                             {FakeReply::json(500, Json{{"code", "INTERNAL"}}),
+                              FakeReply::json(200, envelope(settingsJson(24)))});
+        SongPreviewNotifier &viewer = f.open(ViewerFixture::songArgs());
+        QVERIFY(f.waitForRequests(1));
+        viewer.setFontSize(24);
+        f.advance(700);
+        QVERIFY(f.waitForRequests(2));
+        f.advance(5000);
+        QCOMPARE(f.service.requests().size(), 2);
+        viewer.toggleChords();
+        f.advance(700);
+        QVERIFY(f.waitForRequests(3));
+        QCOMPARE(f.service.requests().at(2).json(),
+                 Json({{"song_preview_font_size", 24.0}, {"song_preview_show_chords", false}}));
+    }
+
+    void failedPatchIsDroppedAfterAMove()
+    {
+        ViewerFixture f;
+        f.service.on(
+            u"PATCH"_s, u"/song/1/settings"_s,
+            FakeReply::json(500, Json{{"code", "INTERNAL"}}).after(std::chrono::milliseconds(100)));
+        SongPreviewNotifier &viewer = f.open(ViewerFixture::songArgs());
+        QVERIFY(f.waitForRequests(1));
+        viewer.setFontSize(24);
+        viewer.goToContextIndex(1);
+        QVERIFY(f.waitForRequests(3));
+        QTest::qWait(200);
+        f.settle();
+        viewer.toggleChords();
+        f.advance(700);
+        QVERIFY(f.waitForRequests(4));
+        QCOMPARE(f.service.requests().at(3).path, u"/song/2/settings"_s);
+        QCOMPARE(f.service.requests().at(3).json(), Json({{"song_preview_show_chords", false}}));
+    }
+
+    void validationErrorRestoresConfirmedZoom_data()
+    {
+        QTest::addColumn<bool>("changedMeanwhile");
+        QTest::newRow("still shown") << false;
+        QTest::newRow("changed meanwhile") << true;
+    }
+
+    void validationErrorRestoresConfirmedZoom()
+    {
+        QFETCH(bool, changedMeanwhile);
+        ViewerFixture f;
+        f.service.on(u"PATCH"_s, u"/song/1/settings"_s,
+                     FakeReply::json(422, Json{{"code", "VALIDATION_ERROR"}})
+                         .after(std::chrono::milliseconds(100)));
+        SongPreviewNotifier &viewer = f.open(ViewerFixture::songArgs());
+        QVERIFY(f.waitForRequests(1));
+        viewer.setDiagramZoom(2.0);
+        f.advance(700);
+        QVERIFY(f.service.waitForRequests(2));
+        if (changedMeanwhile)
+            viewer.previewDiagramZoom(1.5);
+        QTest::qWait(250);
+        f.settle();
+        QCOMPARE(viewer.state().diagramZoom, changedMeanwhile ? 1.5 : 1.0);
+        f.advance(1000);
+        QCOMPARE(f.service.requests().size(), 2);
+    }
+
+    void resetDropsThePendingChangeAndWaitsForWritesInFlight()
+    {
+        ViewerFixture f;
+        f.service.on(
+            u"PATCH"_s, u"/song/1/settings"_s,
+            FakeReply::json(200, envelope(settingsJson(30))).after(std::chrono::milliseconds(150)));
+        SongPreviewNotifier &viewer = f.open(ViewerFixture::songArgs());
+        QVERIFY(f.waitForRequests(1));
+        viewer.setFontSize(30);
+        f.advance(700); // the PATCH is now in flight
+        QVERIFY(f.service.waitForRequests(2));
+        viewer.setFontSize(14);
+        viewer.resetDisplaySettings();
+        QCOMPARE(viewer.state().fontSize, 18.0);
+        QVERIFY(f.waitForRequests(3));
+        f.advance(1000);
+        QCOMPARE(log(f.service).mid(1),
+                 QStringList({u"PATCH /song/1/settings {\"song_preview_font_size\":30.0}"_s,
+                              u"DELETE /song/1/settings"_s}));
+        QCOMPARE(viewer.state().settingsSource, u"default"_s);
+        QCOMPARE(viewer.state().fontSize, 18.0);
+    }
+
+    void setlistWriteIsSharedAndCountsSongsOnce()
+    {
+        ViewerFixture f;
+        f.service.on(
+            u"GET"_s, u"/setlist/5"_s,
+            FakeReply::json(200, envelope(setlistJson({{11, 1, 0}, {12, 2, 0}, {13, 1, 0}}))));
+        for (const int id : {1, 2}) {
+            f.service.on(u"GET"_s, u"/setlist/5/songs/%1/settings"_s.arg(id),
+                         FakeReply::json(200, envelope(settingsJson())));
+            f.service.on(u"PATCH"_s, u"/setlist/5/songs/%1/settings"_s.arg(id),
+                         FakeReply::json(200, envelope(settingsJson(26)))
+                             .after(std::chrono::milliseconds(50)));
+        }
+        SongPreviewNotifierArgs args = ViewerFixture::setlistArgs();
+        args.settingsSetlistId = 5;
+        SongPreviewNotifier &viewer = f.open(args);
+        QVERIFY(f.waitForRequests(2));
+        SongPreviewState wanted = viewer.state();
+        wanted.fontSize = 26;
+        QList<QPair<int, int>> progress;
+        const auto first =
+            start(viewer.applyDisplaySettingsToSetlist(wanted, [&](int done, int total) {
+                progress.append({done, total});
+            }));
+        const auto second = start(viewer.applyDisplaySettingsToSetlist(viewer.state(), {}));
+        QVERIFY(QTest::qWaitFor([&] { return first->finished && second->finished; }));
+        QCOMPARE(first->value->total, 2);
+        QCOMPARE(second->value->saved, first->value->saved);
+        QCOMPARE(progress, (QList<QPair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
+        // One load for the viewer's entry tracking, one for the write; none for the second request.
+        QCOMPARE(f.service.count(u"GET"_s, u"/setlist/5"_s), 2);
+        QCOMPARE(viewer.state().fontSize, 26.0);
+    }
+
+    void setlistWriteNeedsAScope()
+    {
+        ViewerFixture f;
+        SongPreviewNotifier &viewer = f.open(ViewerFixture::songArgs());
+        const auto outcome = settle(viewer.applyDisplaySettingsToSetlist(viewer.state(), {}));
+        QCOMPARE(outcome.errorAs<std::exception>().has_value(), true);
+        QVERIFY(!outcome.value);
+    }
+
+    void transposeIsStoredOnTheEntryOnly()
+    {
+        ViewerFixture f;
+        f.service.onSequence(
+            u"GET"_s, u"/setlist/5"_s,
+            {FakeReply::json(200, envelope(setlistJson({{11, 1, 0}, {12, 2, 1}, {13, 1, 0}}))),
+             FakeReply::json(200, envelope(setlistJson({{11, 1, 0}, {12, 2, 1}, {13, 1, 0}}))),
+             FakeReply::json(200, envelope(setlistJson({{11, 1, 2}, {12, 2, 1}, {13, 1, 0}})))});
+        f.service.on(u"PUT"_s, u"/setlist/5/songs/11"_s,
+                     FakeReply::json(200, envelope(Json::object())));
+        SongPreviewNotifier &viewer = f.open(ViewerFixture::setlistArgs());
+        QVERIFY(f.waitForRequests(2));
+        viewer.applyTranspose(2);
+        QCOMPARE(viewer.state().transposeSteps, 2);
+        QVERIFY(f.waitForRequests(4));
+        QCOMPARE(log(f.service, u"PUT"_s),
+                 QStringList({u"PUT /setlist/5/songs/11 {\"transpose_steps\":2}"_s}));
+        // The refresh that still shows 0 is ignored; the next one confirms the write.
+        QCOMPARE(viewer.state().transposeSteps, 2);
+        f.container().invalidate(setlistDetailApiProvider(5));
+        QVERIFY(f.waitForRequests(5));
+        QCOMPARE(viewer.state().transposeSteps, 2);
+        viewer.goToContextIndex(1);
+        QCOMPARE(viewer.state().transposeSteps, 1);
+        QCOMPARE(viewer.state().currentSetlistSongId, 12);
+    }
+
+    void transposeOutsideASetlistIsNotStored()
+    {
+        ViewerFixture f;
+        SongPreviewNotifier &viewer = f.open(ViewerFixture::songArgs());
+        QVERIFY(f.waitForRequests(1));
+        viewer.applyTranspose(3, true, u"Eb"_s);
+        f.advance(1000);
+        QCOMPARE(viewer.state().transposeSteps, 3);
+        QCOMPARE(viewer.state().transposeTargetKey, u"Eb"_s);
+        QCOMPARE(f.service.requests().size(), 1);
+    }
+
+    void failedTransposeWriteIsShownAndTheStoredValueReturns()
+    {
+        ViewerFixture f;
+        f.container().notifier(appToastProvider).attachHost();
+        f.service.on(u"GET"_s, u"/setlist/5"_s,
+                     FakeReply::json(200, envelope(setlistJson({{11, 1, 4}}))));
+        f.service.on(u"PUT"_s, u"/setlist/5/songs/11"_s,
+                     FakeReply::json(500, Json{{"code", "INTERNAL"}}));
+        SongPreviewNotifier &viewer = f.open(ViewerFixture::setlistArgs());
+        QVERIFY(f.waitForRequests(2));
+        QCOMPARE(viewer.state().transposeSteps, 4);
+        viewer.applyTranspose(2);
+        QVERIFY(f.waitForRequests(4));
+        QCOMPARE(f.service.count(u"GET"_s, u"/setlist/5"_s), 2);
+        QCOMPARE(viewer.state().transposeSteps, 4);
+        const AppToastState toast = f.container().read(appToastProvider);
+        QVERIFY(toast.toast);
+        QCOMPARE(toast.toast->kind, AppToast::Error);
+    }
+};
+
+QTEST_MAIN(TestSongPreviewNotifier)
+#include "test_song_preview_notifier.moc"
