@@ -152,7 +152,7 @@ private Q_SLOTS:
         const QString tileName = tile->objectName();
         QMetaObject::invokeMethod(tile, "clicked");
         QCOMPARE(root->property("requestedChord").toString(), u"Em7"_s);
-        QCOMPARE(root->property("detailContext").toString(), u"Chorus · Row 1"_s);
+        QCOMPARE(root->property("detailContext").toString(), u"CHORUS · Row 1"_s);
 
         // Folding a section hides its rows.
         QQuickItem *header = findItem(sequence, u"diagram-section-1"_s);

@@ -202,7 +202,7 @@ private Q_SLOTS:
         QCOMPARE(items.size(), 3);
         QCOMPARE(items[0].toMap().value(u"content"_s).toString(), u"guitar"_s);
         QCOMPARE(items[0].toMap().value(u"width"_s).toDouble(), 180.0);
-        QCOMPARE(items[0].toMap().value(u"detailContext"_s).toString(), u"Verse · Row 1"_s);
+        QCOMPARE(items[0].toMap().value(u"detailContext"_s).toString(), u"VERSE · Row 1"_s);
         QCOMPARE(items[1].toMap().value(u"content"_s).toString(), u"status"_s);
         QCOMPARE(items[2].toMap().value(u"kind"_s).toString(), u"mark"_s);
         QCOMPARE(sequence.statusHeight(), 132.0);
