@@ -66,15 +66,34 @@ struct Laid
     }
 };
 
-qreal lineBox(const TextStyle &style)
+QString styleKey(const TextStyle &style)
 {
-    const QFontMetricsF metrics(fontOf(style));
-    if (style.lineHeight > 0)
-        return fontOf(style).pixelSize() * style.lineHeight;
-    return metrics.height();
+    return style.family + u'|' + QString::number(style.size) + u'|' +
+           QString::number(style.weight) + u'|' + QString::number(style.letterSpacingOrZero()) +
+           u'|' + QString::number(style.lineHeight);
 }
 
 } // namespace
+
+const QtPreviewTextMeasurer::Metrics &
+QtPreviewTextMeasurer::metricsFor(const TextStyle &style) const
+{
+    const QString key = styleKey(style);
+    auto it = m_metrics.constFind(key);
+    if (it == m_metrics.constEnd()) {
+        const QFont font = fontOf(style);
+        const QFontMetricsF metrics(font);
+        const qreal box =
+            style.lineHeight > 0 ? font.pixelSize() * style.lineHeight : metrics.height();
+        it = m_metrics.insert(key, std::make_shared<const Metrics>(Metrics{font, metrics, box}));
+    }
+    return **it;
+}
+
+qreal QtPreviewTextMeasurer::advance(QStringView text, const TextStyle &style) const
+{
+    return text.isEmpty() ? 0 : metricsFor(style).metrics.horizontalAdvance(text.toString());
+}
 
 const QtPreviewTextMeasurer &QtPreviewTextMeasurer::instance()
 {
@@ -85,6 +104,8 @@ const QtPreviewTextMeasurer &QtPreviewTextMeasurer::instance()
 qreal QtPreviewTextMeasurer::width(const QString &text, const TextStyle &style,
                                    Qt::LayoutDirection direction) const
 {
+    if (direction == Qt::LeftToRight)
+        return advance(text, style);
     if (text.isEmpty())
         return 0;
     Laid laid(text, style, PreviewTextAlign::left, direction, 0);
@@ -93,18 +114,25 @@ qreal QtPreviewTextMeasurer::width(const QString &text, const TextStyle &style,
 
 qreal QtPreviewTextMeasurer::lineHeight(const QString &, const TextStyle &style) const
 {
-    return lineBox(style);
+    return metricsFor(style).lineBox;
 }
 
 qreal QtPreviewTextMeasurer::caretX(const QString &text, int offset, const TextStyle &style,
                                     PreviewTextAlign align, Qt::LayoutDirection direction,
                                     qreal width) const
 {
-    if (text.isEmpty()) {
+    if (direction == Qt::LeftToRight && align != PreviewTextAlign::justify) {
+        const qreal prefix =
+            advance(QStringView(text).first(std::clamp(offset, 0, int(text.size()))), style);
+        const qreal lead = std::max<qreal>(width, 0) - advance(text, style);
         if (align == PreviewTextAlign::center)
-            return width / 2;
-        return align == PreviewTextAlign::right ? width : 0;
+            return lead / 2 + prefix;
+        if (align == PreviewTextAlign::right || align == PreviewTextAlign::end)
+            return lead + prefix;
+        return prefix;
     }
+    if (text.isEmpty())
+        return 0;
     QTextLayout layout(text, fontOf(style));
     QTextOption option(qtAlignment(align));
     option.setTextDirection(direction);
@@ -136,8 +164,12 @@ qreal QtPreviewTextMeasurer::height(const QString &text, const TextStyle &style,
 {
     if (text.isEmpty() || !(width > 0))
         return 0;
+    const Metrics &metrics = metricsFor(style);
+    // Most rows fit on one line; only longer ones need the wrapping layout.
+    if (advance(text, style) <= width)
+        return metrics.lineBox;
     Laid laid(text, style, align, direction, width);
-    return laid.layout.lineCount() * lineBox(style);
+    return laid.layout.lineCount() * metrics.lineBox;
 }
 
 } // namespace melodeck

@@ -2,10 +2,16 @@
 
 #include "features/viewer/preview_text_measurer.h"
 
+#include <QFontMetricsF>
+#include <QHash>
+
+#include <memory>
+
 namespace melodeck {
 
-// Measures with QTextLayout in the style's font; line heights follow the style's
-// line-height multiple.
+// Measures in the style's font: single lines by their advances, wrapped text with
+// QTextLayout; line heights follow the style's line-height multiple. Fonts and their
+// metrics are kept per style, since the layout measures the same styles many times.
 class QtPreviewTextMeasurer final : public PreviewTextMeasurer
 {
 public:
@@ -20,6 +26,20 @@ public:
                  Qt::LayoutDirection direction, qreal width) const override;
 
     static const QtPreviewTextMeasurer &instance();
+
+    struct Metrics
+    {
+        QFont font;
+        QFontMetricsF metrics;
+        qreal lineBox;
+    };
+    // The style's font (the display family and 14 px where unset) and its metrics.
+    const Metrics &metricsFor(const TextStyle &style) const;
+
+private:
+    qreal advance(QStringView text, const TextStyle &style) const;
+
+    mutable QHash<QString, std::shared_ptr<const Metrics>> m_metrics;
 };
 
 } // namespace melodeck

@@ -1,7 +1,6 @@
 #include "features/viewer/song_preview_chord_line.h"
 
 #include "features/viewer/qt_preview_text_measurer.h"
-#include "theme/app_fonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -13,27 +12,15 @@ namespace melodeck {
 
 namespace {
 
-QFont fontOf(const TextStyle &style)
+const QtPreviewTextMeasurer::Metrics &metricsOf(const TextStyle &style)
 {
-    QFont font = style.font();
-    if (style.family.isEmpty())
-        font.setFamily(AppFonts::display());
-    if (style.size <= 0)
-        font.setPixelSize(14);
-    return font;
-}
-
-qreal boxOf(const TextStyle &style, const QFontMetricsF &metrics)
-{
-    return style.lineHeight > 0 ? fontOf(style).pixelSize() * style.lineHeight : metrics.height();
+    return QtPreviewTextMeasurer::instance().metricsFor(style);
 }
 
 // Draws one line of text in a box of the style's line height, glyphs centred in it.
 void drawRun(QPainter *painter, const QString &text, const TextStyle &style, QPointF topLeft)
 {
-    const QFont font = fontOf(style);
-    const QFontMetricsF metrics(font);
-    const qreal box = boxOf(style, metrics);
+    const auto &[font, metrics, box] = metricsOf(style);
     const qreal baseline =
         topLeft.y() + (box - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent();
     painter->setFont(font);
@@ -62,9 +49,12 @@ Qt::Alignment qtAlignment(PreviewTextAlign align)
 void drawWrapped(QPainter *painter, const QString &text, const TextStyle &style,
                  PreviewTextAlign align, QPointF origin, qreal width)
 {
-    const QFont font = fontOf(style);
-    const QFontMetricsF metrics(font);
-    const qreal box = boxOf(style, metrics);
+    const auto &[font, metrics, box] = metricsOf(style);
+    if (align == PreviewTextAlign::left && metrics.horizontalAdvance(text) <= width) {
+        // One line: no wrapping layout needed.
+        drawRun(painter, text, style, origin);
+        return;
+    }
     QTextLayout layout(text, font);
     QTextOption option(qtAlignment(align));
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

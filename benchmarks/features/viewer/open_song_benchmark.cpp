@@ -37,21 +37,28 @@ void BM_OpenSong(benchmark::State &state)
     const ChordRendering chords = rendering();
     const TextStyle lyric = AppTextStyles::songPreviewLyric(Qt::white, false, 18);
     const TextStyle chord = AppTextStyles::songPreviewChord(QColor(0x8c, 0x9e, 0xff), 19.44);
-    QImage image(820, 256, QImage::Format_ARGB32_Premultiplied);
+    // One screen's worth of image; lines below it are painted (and clipped) too.
+    QImage image(820, 1200, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         const PreviewSongDocument document = SongPreviewParser([&](const QString &tag) {
                                                  return chords.isSection(tag);
                                              }).parseDocument(song);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        qreal y = 0;
         for (const PreviewSection &section : document.sections) {
             for (const PreviewLine &line : section.lines) {
                 const SongPreviewChordLineLayout layout = SongPreviewChordLineLayout::build(
                     line.text, line.anchors, lyric, chord, PreviewTextAlign::left, line.type,
                     Qt::LeftToRight, 820, QtPreviewTextMeasurer::instance());
-                image.fill(Qt::transparent);
-                QPainter painter(&image);
+                painter.save();
+                painter.translate(0, y);
                 SongPreviewChordLine::paintLayout(&painter, layout, lyric, PreviewTextAlign::left);
+                painter.restore();
+                y += layout.totalHeight();
             }
         }
+        painter.end();
         benchmark::ClobberMemory();
     }
 }
