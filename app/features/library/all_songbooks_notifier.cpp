@@ -3,8 +3,8 @@
 #include "features/library/songbook_providers.h"
 #include "features/library/songbook_visits.h"
 #include "features/library/songbooks_notifier.h"
-#include "features/library/songbooks_scope.h"
 #include "features/library/sort_preferences.h"
+#include "organizations/application/workspace_scope_preferences.h"
 #include "preferences/shared_preferences_provider.h"
 
 #include <QHash>
@@ -47,8 +47,8 @@ AllSongbooksState initialState(Ref &ref)
         state.sortOrder =
             readMember(preferences, QString::fromLatin1(AllSongbooksNotifier::sortOrderKey),
                        kSortOrders, SortOrder::desc);
-        state.filterOrganizationId = ref.read(workspaceScopeReaderProvider)(
-            preferences, QString::fromLatin1(songbooksScopeKey));
+        state.filterOrganizationId = readWorkspaceScopePreference(
+            preferences, QString::fromLatin1(WorkspaceScopeKeys::songbooks));
     } catch (...) {
         state = AllSongbooksState();
     }

@@ -8,7 +8,7 @@
 #include "features/library/songbook_lists.h"
 #include "features/library/songbook_providers.h"
 #include "features/library/songbook_repository.h"
-#include "features/library/songbooks_scope.h"
+#include "organizations/application/workspace_scope_preferences.h"
 #include "preferences/shared_preferences_provider.h"
 
 #include <QLoggingCategory>
@@ -23,8 +23,8 @@ QCoro::Task<QList<SongbookResponse>> SongbooksNotifier::build()
 {
     auto alive = aliveGuard();
     const PreferencesStore *preferences = ref().read(sharedPreferencesProvider);
-    const std::optional<qint64> stored = ref().read(workspaceScopeReaderProvider)(
-        *preferences, QString::fromLatin1(songbooksScopeKey));
+    const std::optional<qint64> stored = readWorkspaceScopePreference(
+        *preferences, QString::fromLatin1(WorkspaceScopeKeys::songbooks));
     m_scope = stored == -1 ? Scope{true, std::nullopt} : Scope{false, stored};
     const AuthState session = co_await currentSession(ref().container());
     if (!alive)

@@ -2,8 +2,8 @@
 #include "features/library/songbook_providers.h"
 #include "features/library/songbook_visits.h"
 #include "features/library/songbooks_notifier.h"
-#include "features/library/songbooks_scope.h"
 #include "library_fixture.h"
+#include "organizations/application/workspace_scope_preferences.h"
 
 #include <QTest>
 
@@ -38,13 +38,12 @@ Json songbooks(std::initializer_list<std::pair<qint64, const char *>> entries)
     return envelope(list);
 }
 
-// The stored scope as the organisations area would read it.
-Override storedScope(std::optional<qint64> scope)
+// The songbook library's stored scope, as the organisations area writes it.
+void storeScope(LibraryFixture &fixture, std::optional<qint64> scope)
 {
-    return workspaceScopeReaderProvider.overrideWithValue(
-        [scope](const PreferencesStore &, const QString &areaKey) -> std::optional<qint64> {
-            return areaKey == QLatin1String(songbooksScopeKey) ? scope : std::nullopt;
-        });
+    if (scope)
+        fixture.registry.preferences->setInt(QString::fromLatin1(WorkspaceScopeKeys::songbooks),
+                                             *scope);
 }
 
 } // namespace
@@ -91,7 +90,8 @@ void LibrarySongbooksTest::storedScopeChoosesTheRequest()
     QFETCH(std::optional<qint64>, stored);
     QFETCH(QString, query);
 
-    LibraryFixture fixture({storedScope(stored)});
+    LibraryFixture fixture;
+    storeScope(fixture, stored);
     fixture.service.on(u"GET"_s, u"/songbook"_s, FakeReply::json(200, songbooks({{1, "A"}})));
     auto keep = fixture.container().subscribe(songbooksApiProvider, [] {});
     const auto list = settle(fixture.container().notifier(songbooksApiProvider).future());
@@ -147,7 +147,8 @@ void LibrarySongbooksTest::refusedDeleteComesBackInItsPlace()
 
 void LibrarySongbooksTest::createdSongbookIsAppended()
 {
-    LibraryFixture fixture({storedScope(-1)});
+    LibraryFixture fixture;
+    storeScope(fixture, -1);
     fixture.service.on(u"GET"_s, u"/songbook"_s, FakeReply::json(200, songbooks({{1, "A"}})));
     fixture.service.on(u"POST"_s, u"/songbook"_s,
                        FakeReply::json(200, envelope(songbookJson(8, u"Band"_s, 4))));
