@@ -1,4 +1,5 @@
 #include "localization/translator.h"
+#include "qml_warnings.h"
 #include "quick_items.h"
 #include "registry/qml_holder.h"
 #include "test_registry.h"
@@ -27,16 +28,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList g_qmlWarnings;
-QtMessageHandler g_previousHandler = nullptr;
-
-void collectQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type >= QtWarningMsg && (message.contains(u".qml"_s) || message.contains(u"QML"_s)))
-        g_qmlWarnings.append(message);
-    g_previousHandler(type, context, message);
-}
-
 } // namespace
 
 // The gallery of shared controls, rendered offscreen: it must load without warnings,
@@ -49,13 +40,13 @@ private Q_SLOTS:
     {
         registerAppFonts();
         registerThemeHolders();
-        g_previousHandler = qInstallMessageHandler(collectQmlWarnings);
+        installQmlWarningCollector();
     }
-    void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
+    void cleanupTestCase() { uninstallQmlWarningCollector(); }
 
     void init()
     {
-        g_qmlWarnings.clear();
+        qmlWarnings().clear();
         m_registry = std::make_unique<TestRegistry>();
         m_view = std::make_unique<QQuickView>();
         setContainerForEngine(*m_view->engine(), *m_registry->container);
@@ -85,7 +76,7 @@ private Q_SLOTS:
         const QImage image = m_view->grabWindow();
         QVERIFY(!image.isNull());
         saveScreenshot(image, u"component_gallery.png"_s);
-        QCOMPARE(g_qmlWarnings.join(u'\n'), QString());
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
     }
 
     void everyTextIsDrawnByItsOwnFont() { checkFonts(m_view->rootObject(), 50); }
@@ -108,7 +99,7 @@ private Q_SLOTS:
         QTest::qWait(50);
         saveScreenshot(view.grabWindow(), u"component_gallery_overlays.png"_s);
         checkFonts(root, 80);
-        QCOMPARE(g_qmlWarnings.join(u'\n'), QString());
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
     }
 
     void textsFollowALanguageSwitch()
@@ -133,7 +124,7 @@ private Q_SLOTS:
                  u"Alle Bedienelemente in ihren Zuständen"_s);
         QTest::qWait(300); // the label's cross-fade
         saveScreenshot(m_view->grabWindow(), u"component_gallery_de.png"_s);
-        QCOMPARE(g_qmlWarnings.join(u'\n'), QString());
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
     }
 
     void screenWrapperShowsItsTitleOnceScrolledPast40px()
@@ -160,7 +151,7 @@ private Q_SLOTS:
         saveScreenshot(view.grabWindow(), u"screen_wrapper.png"_s);
         flickable->setProperty("contentY", 0);
         QCOMPARE(screen->property("showAppBarTitle").toBool(), false);
-        QCOMPARE(g_qmlWarnings.join(u'\n'), QString());
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
     }
 
     // A controller the screen keeps follows the view, moves it, and a new one takes over
@@ -197,7 +188,7 @@ private Q_SLOTS:
         QCOMPARE(first->property("view").value<QQuickItem *>(), nullptr);
         QCOMPARE(flickable->property("contentY").toDouble(), 120.0);
         QCOMPARE(screen->property("showAppBarTitle").toBool(), true);
-        QCOMPARE(g_qmlWarnings.join(u'\n'), QString());
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "components/app_toast_notifier.h"
 #include "localization/translator.h"
+#include "qml_warnings.h"
 #include "quick_items.h"
 #include "registry/qml_holder.h"
 #include "test_registry.h"
@@ -27,16 +28,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QStringList g_qmlWarnings;
-QtMessageHandler g_previousHandler = nullptr;
-
-void collectQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type >= QtWarningMsg && (message.contains(u".qml"_s) || message.contains(u"QML"_s)))
-        g_qmlWarnings.append(message);
-    g_previousHandler(type, context, message);
-}
-
 } // namespace
 
 // Dialogs, menus, toasts and the loading overlay on a real window, offscreen.
@@ -48,13 +39,13 @@ private Q_SLOTS:
     {
         registerAppFonts();
         registerThemeHolders();
-        g_previousHandler = qInstallMessageHandler(collectQmlWarnings);
+        installQmlWarningCollector();
     }
-    void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
+    void cleanupTestCase() { uninstallQmlWarningCollector(); }
 
     void init()
     {
-        g_qmlWarnings.clear();
+        qmlWarnings().clear();
         m_registry = std::make_unique<TestRegistry>();
         m_view = std::make_unique<QQuickView>();
         setContainerForEngine(*m_view->engine(), *m_registry->container);
@@ -69,7 +60,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        QCOMPARE(g_qmlWarnings.join(u'\n'), QString());
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
         m_view.reset();
         m_registry.reset();
     }

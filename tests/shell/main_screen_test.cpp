@@ -3,6 +3,7 @@
 #include "features/auth/application/auth_overrides.h"
 #include "features/auth/presentation/root_navigator.h"
 #include "localization/translator.h"
+#include "qml_warnings.h"
 #include "quick_items.h"
 #include "registry/qml_holder.h"
 #include "shell/ports/chat_port.h"
@@ -30,17 +31,6 @@ using namespace melodeck::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStringList g_qmlWarnings;
-QtMessageHandler g_previousHandler = nullptr;
-
-void collectQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type >= QtWarningMsg &&
-        (message.contains(u"/Melodeck/Shell/"_s) || message.contains(u"ShellTestRoot"_s)))
-        g_qmlWarnings.append(message);
-    g_previousHandler(type, context, message);
-}
 
 // The main screen of a signed-in user, with unread chats, in an offscreen window; every
 // later area is its placeholder.
@@ -129,11 +119,11 @@ private Q_SLOTS:
         registerThemeHolders();
         registerAuthQmlHolders();
         Translator::instance().setLocale(AppLocale::english());
-        g_previousHandler = qInstallMessageHandler(collectQmlWarnings);
+        installQmlWarningCollector({u"/Melodeck/Shell/"_s, u"ShellTestRoot"_s});
     }
-    void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
-    void init() { g_qmlWarnings.clear(); }
-    void cleanup() { QCOMPARE(g_qmlWarnings.join(u'\n'), QString()); }
+    void cleanupTestCase() { uninstallQmlWarningCollector(); }
+    void init() { qmlWarnings().clear(); }
+    void cleanup() { QCOMPARE(qmlWarnings().join(u'\n'), QString()); }
 
     void largeShellShowsEachTab()
     {

@@ -11,6 +11,8 @@
 #include "theme/app_fonts.h"
 #include "theme/theme_holders.h"
 
+#include "qml_warnings.h"
+
 #include <QDir>
 #include <QFile>
 #include <QQmlEngine>
@@ -33,18 +35,6 @@ using Json = nlohmann::ordered_json;
 
 namespace melodeck::test {
 namespace {
-
-QStringList g_qmlWarnings;
-QtMessageHandler g_previousHandler = nullptr;
-
-// Warnings of the sign-in screens (and of this test's root view).
-void collectQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type >= QtWarningMsg &&
-        (message.contains(u"/Melodeck/Auth/"_s) || message.contains(u"AuthTestRoot"_s)))
-        g_qmlWarnings.append(message);
-    g_previousHandler(type, context, message);
-}
 
 // Counts device registrations for notifications.
 class CountingRegistration final : public NotificationDeviceRegistrationCoordinator
@@ -203,11 +193,11 @@ private Q_SLOTS:
         registerAppFonts();
         registerThemeHolders();
         registerAuthQmlHolders();
-        g_previousHandler = qInstallMessageHandler(collectQmlWarnings);
+        installQmlWarningCollector({u"/Melodeck/Auth/"_s, u"AuthTestRoot"_s});
     }
-    void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
-    void init() { g_qmlWarnings.clear(); }
-    void cleanup() { QCOMPARE(g_qmlWarnings.join(u'\n'), QString()); }
+    void cleanupTestCase() { uninstallQmlWarningCollector(); }
+    void init() { qmlWarnings().clear(); }
+    void cleanup() { QCOMPARE(qmlWarnings().join(u'\n'), QString()); }
 
     void signsInWithAnEmailCodeEndToEnd()
     {

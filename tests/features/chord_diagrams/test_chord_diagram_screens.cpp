@@ -2,6 +2,7 @@
 #include "features/chord_diagrams/chord_diagram_preferences.h"
 #include "features/chord_diagrams/guitar_library_providers.h"
 #include "localization/translator.h"
+#include "qml_warnings.h"
 #include "quick_items.h"
 #include "registry/qml_holder.h"
 #include "theme/app_fonts.h"
@@ -25,16 +26,6 @@ using namespace Qt::StringLiterals;
 namespace melodeck::test {
 namespace {
 
-QStringList g_qmlWarnings;
-QtMessageHandler g_previousHandler = nullptr;
-
-void collectQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type >= QtWarningMsg && (message.contains(u".qml"_s) || message.contains(u"QML"_s)))
-        g_qmlWarnings.append(message);
-    g_previousHandler(type, context, message);
-}
-
 QByteArray emptyVoicingFile(const QString &path)
 {
     return path.endsWith(u"guitar_voicings.json"_s)
@@ -56,15 +47,15 @@ private Q_SLOTS:
         registerThemeHolders();
         registerChordDiagramHolders();
         Translator::instance().setLocale(AppLocale::english());
-        g_previousHandler = qInstallMessageHandler(collectQmlWarnings);
+        installQmlWarningCollector();
     }
-    void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
-    void init() { g_qmlWarnings.clear(); }
+    void cleanupTestCase() { uninstallQmlWarningCollector(); }
+    void init() { qmlWarnings().clear(); }
     void cleanup()
     {
         m_view.reset();
         m_registry.reset();
-        QCOMPARE(g_qmlWarnings.join(u'\n'), QString());
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
     }
 
     void panel_data()

@@ -5,6 +5,7 @@
 #include "features/chords/chord_catalog_providers.h"
 #include "features/chords/editing/chord_highlight_controller.h"
 #include "localization/translator.h"
+#include "qml_warnings.h"
 #include "quick_items.h"
 #include "registry/qml_holder.h"
 #include "test_registry.h"
@@ -31,16 +32,6 @@ using namespace melodeck::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStringList g_qmlWarnings;
-QtMessageHandler g_previousHandler = nullptr;
-
-void collectQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type >= QtWarningMsg && (message.contains(u".qml"_s) || message.contains(u"QML"_s)))
-        g_qmlWarnings.append(message);
-    g_previousHandler(type, context, message);
-}
 
 // Holds the catalogue back while `held`, as a slow first load would.
 class CatalogGate : public QObject
@@ -89,13 +80,13 @@ private Q_SLOTS:
     {
         registerAppFonts();
         registerThemeHolders();
-        g_previousHandler = qInstallMessageHandler(collectQmlWarnings);
+        installQmlWarningCollector();
     }
-    void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
+    void cleanupTestCase() { uninstallQmlWarningCollector(); }
 
     void init()
     {
-        g_qmlWarnings.clear();
+        qmlWarnings().clear();
         m_gate = std::make_unique<CatalogGate>();
         g_gate = m_gate.get();
         const QByteArray test(QTest::currentTestFunction());
@@ -120,7 +111,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        QCOMPARE(g_qmlWarnings.join(u'\n'), QString());
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
         m_view.reset();
         m_registry.reset();
         m_gate.reset();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace melodeck::test {
+
+// Keeps every warning whose text holds one of `markers` while installed, so a screen test
+// can fail on any QML warning; the messages still reach the previous handler.
+void installQmlWarningCollector(QStringList markers = {QStringLiteral(".qml"),
+                                                       QStringLiteral("QML")});
+void uninstallQmlWarningCollector();
+// The warnings collected since the last clear().
+QStringList &qmlWarnings();
+
+} // namespace melodeck::test
