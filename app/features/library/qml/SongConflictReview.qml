@@ -1,0 +1,14 @@
+import QtQuick
+import Melodeck.Components
+import Melodeck.Library
+
+// The conflict review of a saving view: set `caller` to the view and hand this object to
+// the state holder's save; each conflict opens the dialog on the root navigator.
+SongConflictReviewer {
+    id: review
+
+    property Component dialog: Component { SongConflictDialog {} }
+
+    onReviewRequested: request => request.attach(AppDialogs.open(review.dialog,
+                                                                 { differences: request.differences }))
+}
