@@ -1,6 +1,6 @@
 #include "features/library/song_conflict_review.h"
 
-#include "core/api_client_error.h"
+#include "core/api_error_message.h"
 
 using namespace Qt::StringLiterals;
 
@@ -103,21 +103,8 @@ QString songConflictValueText(const QVariant &value)
 
 bool isSongVersionConflict(std::exception_ptr error)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const ApiClientError &failure) {
-        if (!failure.response())
-            return false;
-        const auto &body = failure.response()->data;
-        if (!body.is_object())
-            return false;
-        const auto code = body.find("code");
-        return code != body.end() && code->is_string() &&
-               QString::fromStdString(code->get<std::string>()).trimmed() ==
-                   u"SONG_VERSION_CONFLICT";
-    } catch (...) {
-        return false;
-    }
+    const std::optional<QString> code = apiErrorCode(error);
+    return code && code->trimmed() == u"SONG_VERSION_CONFLICT";
 }
 
 QCoro::Task<std::optional<SongResponse>>
