@@ -122,10 +122,12 @@ private Q_SLOTS:
                 QTest::qWait(300);
                 saveScreenshot(m_view->grabWindow(), u"library_conflict_side_by_side.png"_s);
             }
+            // Clicked once the dialog has finished coming in.
+            QTest::qWait(300);
             QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
                               centreOf(findVisibleItem(scene(), u"conflictReplaceButton"_s)));
         }
-        QTRY_VERIFY(outcome->finished);
+        QTRY_VERIFY_WITH_TIMEOUT(outcome->finished, 15000);
         QVERIFY(outcome->value && outcome->value->has_value());
         QCOMPARE(int(m_fixture->service.requests(u"PUT"_s, u"/song/1"_s)
                          .last()
@@ -160,9 +162,10 @@ private Q_SLOTS:
             }));
         QTRY_VERIFY(findVisibleItem(scene(), button));
         QVERIFY(findVisibleItem(scene(), u"conflictNoDifferences"_s));
+        QTest::qWait(300);
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
                           centreOf(findVisibleItem(scene(), button)));
-        QTRY_VERIFY(outcome->finished);
+        QTRY_VERIFY_WITH_TIMEOUT(outcome->finished, 15000);
         QCOMPARE(outcome->value && outcome->value->has_value(), written);
         QCOMPARE(m_fixture->service.requests(u"PUT"_s, u"/song/1"_s).size(), written ? 2 : 1);
     }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "features/library/copy_resolutions.h"
+#include "models/api/bulk_song_copy_preview_response.h"
+#include "models/api/song_copy_target.h"
+#include "models/api/song_response.h"
+#include "registry/notifier.h"
+#include "registry/provider.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace melodeck {
+
+// A copy of chosen songs being prepared: the songs, the target, the service's preview and
+// the decision per previewed song.
+struct BulkSongCopyState
+{
+    QList<qint64> sourceSongIds;
+    std::optional<SongCopyTarget> target;
+    std::optional<BulkSongCopyPreviewResponse> preview;
+    CopyResolutions resolutionsBySourceSongId;
+    bool isPreviewLoading = false;
+    bool isCommitLoading = false;
+    std::optional<QString> error;
+
+    bool canCommit() const;
+    QList<BulkSongCopyResolutionInput> commitPayload() const;
+    BulkSongCopyResolutionInput resolutionOf(qint64 sourceSongId) const;
+};
+
+// Prepares and commits a song copy; one for the whole application, reset by the screens
+// before and after each use.
+class BulkSongCopyNotifier : public Notifier<BulkSongCopyState>
+{
+public:
+    explicit BulkSongCopyNotifier(Ref &ref);
+
+    void start(QList<qint64> sourceSongIds, SongCopyTarget target);
+    // Nothing without a target or songs.
+    QCoro::Task<std::optional<BulkSongCopyPreviewResponse>> loadPreview();
+    void chooseNewCopy(qint64 sourceSongId);
+    void chooseOverwrite(qint64 sourceSongId, qint64 overwriteSongId);
+    // The songs the service created or overwrote, already carried into every list.
+    QCoro::Task<QList<SongResponse>> commit();
+    void reset();
+
+private:
+    void decide(qint64 sourceSongId, BulkSongCopyResolutionInput resolution);
+};
+
+extern const NotifierProvider<BulkSongCopyNotifier> bulkSongCopyNotifierProvider;
+
+} // namespace melodeck

@@ -1,0 +1,305 @@
+#include "features/library/songbook_copy_notifier.h"
+
+#include "core/api_error_message.h"
+#include "features/auth/application/app_text_lookup.h"
+#include "features/library/paged_songs_notifier.h"
+#include "features/library/song_providers.h"
+#include "features/library/songbook_providers.h"
+#include "features/library/songbook_repository.h"
+#include "features/library/songbooks_notifier.h"
+#include "localization/translator.h"
+#include "registry/provider_errors.h"
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+namespace {
+
+bool needsOrganization(SongbookCopyTargetType type)
+{
+    return type != SongbookCopyTargetType::personal;
+}
+
+QString failureMessage(std::exception_ptr failure)
+{
+    return buildApiErrorMessage(failure, Tr::t(u"api_errors.generic"_s), appTextLookup());
+}
+
+} // namespace
+
+bool SongbookCopyState::hasConflicts() const
+{
+    return !conflictSongs().isEmpty();
+}
+
+QList<SongbookCopySongPreview> SongbookCopyState::conflictSongs() const
+{
+    QList<SongbookCopySongPreview> songs;
+    if (preview) {
+        for (const auto &song : preview->songs()) {
+            if (!song.conflicts().isEmpty())
+                songs.append(song);
+        }
+    }
+    return songs;
+}
+
+QList<SongbookCopySongPreview> SongbookCopyState::automaticCopySongs() const
+{
+    QList<SongbookCopySongPreview> songs;
+    if (preview) {
+        for (const auto &song : preview->songs()) {
+            if (song.conflicts().isEmpty())
+                songs.append(song);
+        }
+    }
+    return songs;
+}
+
+QList<SongbookCopySongPreview> SongbookCopyState::conflictSongsForReview() const
+{
+    QList<SongbookCopySongPreview> open;
+    QList<SongbookCopySongPreview> decided;
+    for (const auto &song : conflictSongs()) {
+        if (copySongNeedsDecision(resolutionsBySourceSongId, song.sourceSongId()))
+            open.append(song);
+        else
+            decided.append(song);
+    }
+    return open + decided;
+}
+
+bool SongbookCopyState::canCommit() const
+{
+    if (!targetType || !preview)
+        return false;
+    if (needsOrganization(*targetType) && !targetOrganizationId)
+        return false;
+    return copyConflictsResolved(preview->songs(), resolutionsBySourceSongId);
+}
+
+QList<SongbookCopySongResolutionInput> SongbookCopyState::commitPayload() const
+{
+    return preview ? copyCommitPayload(preview->songs(), resolutionsBySourceSongId)
+                   : QList<SongbookCopySongResolutionInput>();
+}
+
+SongbookCopySongResolutionInput SongbookCopyState::resolutionOf(qint64 sourceSongId) const
+{
+    return copyResolutionOf(resolutionsBySourceSongId, sourceSongId);
+}
+
+SongbookCopyNotifier::SongbookCopyNotifier(Ref &ref, qint64 sourceSongbookId)
+    : Notifier<SongbookCopyState>(ref, {}), m_sourceSongbookId(sourceSongbookId)
+{
+}
+
+void SongbookCopyNotifier::selectTarget(SongbookCopyTargetType type,
+                                        std::optional<qint64> organizationId)
+{
+    SongbookCopyState next = state();
+    next.targetType = type;
+    next.targetOrganizationId = organizationId;
+    next.preview.reset();
+    next.resolutionsBySourceSongId = {};
+    next.error.reset();
+    setState(std::move(next));
+}
+
+void SongbookCopyNotifier::selectTargetOrganization(qint64 organizationId)
+{
+    selectTarget(SongbookCopyTargetType::organization, organizationId);
+}
+
+void SongbookCopyNotifier::selectCrossOrganizationTarget(qint64 organizationId)
+{
+    selectTarget(SongbookCopyTargetType::crossOrganization, organizationId);
+}
+
+void SongbookCopyNotifier::selectPersonalTarget()
+{
+    selectTarget(SongbookCopyTargetType::personal, std::nullopt);
+}
+
+QCoro::Task<std::optional<SongbookCopyPreviewData>> SongbookCopyNotifier::loadPreview()
+{
+    const auto type = state().targetType;
+    const auto organizationId = state().targetOrganizationId;
+    if (!type || (needsOrganization(*type) && !organizationId))
+        co_return std::nullopt;
+    {
+        SongbookCopyState next = state();
+        next.isPreviewLoading = true;
+        next.preview.reset();
+        next.resolutionsBySourceSongId = {};
+        next.error.reset();
+        setState(std::move(next));
+    }
+    auto repository = ref().read(songbookRepositoryProvider);
+    std::exception_ptr failure;
+    SongbookCopyPreviewData preview;
+    try {
+        switch (*type) {
+        case SongbookCopyTargetType::crossOrganization:
+            preview = co_await repository->previewCopyCrossOrganization(m_sourceSongbookId,
+                                                                        *organizationId);
+            break;
+        case SongbookCopyTargetType::personal:
+            preview = co_await repository->previewCopyToPersonal(m_sourceSongbookId);
+            break;
+        case SongbookCopyTargetType::organization:
+            preview =
+                co_await repository->previewCopyToOrganization(m_sourceSongbookId, *organizationId);
+            break;
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    SongbookCopyState next = state();
+    next.isPreviewLoading = false;
+    if (failure) {
+        next.error = failureMessage(failure);
+        setState(std::move(next));
+        std::rethrow_exception(failure);
+    }
+    next.preview = preview;
+    next.resolutionsBySourceSongId = defaultCopyResolutions(preview.songs());
+    setState(std::move(next));
+    co_return preview;
+}
+
+void SongbookCopyNotifier::decide(qint64 sourceSongId, SongbookCopySongResolutionInput resolution)
+{
+    SongbookCopyState next = state();
+    next.resolutionsBySourceSongId.insert(sourceSongId, std::move(resolution));
+    next.error.reset();
+    setState(std::move(next));
+}
+
+void SongbookCopyNotifier::chooseNewCopy(qint64 sourceSongId)
+{
+    decide(sourceSongId, state()
+                             .resolutionOf(sourceSongId)
+                             .copyWith(SongCopyResolution::newCopy, std::nullopt, true));
+}
+
+void SongbookCopyNotifier::chooseOverwriteMode(qint64 sourceSongId)
+{
+    const auto current = state().resolutionOf(sourceSongId);
+    if (current.resolution() == SongCopyResolution::overwrite && current.overwriteSongId())
+        return;
+    decide(sourceSongId, current.copyWith(SongCopyResolution::overwrite, std::nullopt, true));
+}
+
+void SongbookCopyNotifier::chooseOverwrite(qint64 sourceSongId, qint64 overwriteSongId)
+{
+    decide(sourceSongId, state()
+                             .resolutionOf(sourceSongId)
+                             .copyWith(SongCopyResolution::overwrite, overwriteSongId));
+}
+
+void SongbookCopyNotifier::chooseNewCopyForAllConflicts()
+{
+    if (!state().preview)
+        return;
+    SongbookCopyState next = state();
+    for (const auto &song : state().conflictSongs()) {
+        next.resolutionsBySourceSongId.insert(
+            song.sourceSongId(), next.resolutionOf(song.sourceSongId())
+                                     .copyWith(SongCopyResolution::newCopy, std::nullopt, true));
+    }
+    next.error.reset();
+    setState(std::move(next));
+}
+
+void SongbookCopyNotifier::chooseOverwriteForAllConflicts()
+{
+    if (!state().preview)
+        return;
+    SongbookCopyState next = state();
+    for (const auto &song : state().conflictSongs()) {
+        const auto current = next.resolutionOf(song.sourceSongId());
+        std::optional<qint64> pick;
+        if (song.conflicts().size() == 1) {
+            pick = song.conflicts().first().songId();
+        } else if (current.resolution() == SongCopyResolution::overwrite &&
+                   current.overwriteSongId()) {
+            for (const auto &candidate : song.conflicts()) {
+                if (candidate.songId() == *current.overwriteSongId())
+                    pick = candidate.songId();
+            }
+        }
+        next.resolutionsBySourceSongId.insert(
+            song.sourceSongId(), current.copyWith(SongCopyResolution::overwrite, pick, !pick));
+    }
+    next.error.reset();
+    setState(std::move(next));
+}
+
+QCoro::Task<SongbookResponse> SongbookCopyNotifier::commit()
+{
+    const SongbookCopyState start = state();
+    if (!start.targetType || !start.preview)
+        throw ProgrammingError("Missing copy target or preview state.");
+    if (needsOrganization(*start.targetType) && !start.targetOrganizationId)
+        throw ProgrammingError("Missing target organization.");
+    if (!start.canCommit())
+        throw ProgrammingError("Resolve all song conflicts before copying.");
+    {
+        SongbookCopyState next = state();
+        next.isCommitLoading = true;
+        next.error.reset();
+        setState(std::move(next));
+    }
+    const auto payload = start.commitPayload();
+    auto repository = ref().read(songbookRepositoryProvider);
+    std::exception_ptr failure;
+    SongbookResponse songbook;
+    try {
+        switch (*start.targetType) {
+        case SongbookCopyTargetType::crossOrganization:
+            songbook = co_await repository->copyCrossOrganization(m_sourceSongbookId, payload,
+                                                                  *start.targetOrganizationId);
+            break;
+        case SongbookCopyTargetType::personal:
+            songbook = co_await repository->copyToPersonal(m_sourceSongbookId, payload);
+            break;
+        case SongbookCopyTargetType::organization:
+            songbook = co_await repository->copyToOrganization(m_sourceSongbookId, payload,
+                                                               *start.targetOrganizationId);
+            break;
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) {
+        ProviderContainer &container = ref().container();
+        container.invalidate(songbooksApiProvider);
+        container.invalidate(allAccessibleSongbooksProvider);
+        container.invalidate(recentlyVisitedSongbooksProvider);
+        container.invalidateFamily(&pagedSongsProvider);
+        // The recently opened list reads its page provider, which would keep the old page.
+        container.invalidate(recentlyOpenedSongsPageProvider);
+        container.invalidate(recentlyOpenedSongsApiProvider);
+    }
+    SongbookCopyState next = state();
+    next.isCommitLoading = false;
+    if (failure) {
+        next.error = failureMessage(failure);
+        setState(std::move(next));
+        std::rethrow_exception(failure);
+    }
+    setState(std::move(next));
+    co_return songbook;
+}
+
+void SongbookCopyNotifier::reset()
+{
+    setState({});
+}
+
+const NotifierFamily<qint64, SongbookCopyNotifier> songbookCopyNotifierProvider =
+    makeNotifierFamily<qint64, SongbookCopyNotifier>(u"songbookCopyNotifierProvider"_s, false);
+
+} // namespace melodeck
