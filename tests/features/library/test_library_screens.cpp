@@ -3,6 +3,7 @@
 #include "accessibility_settings.h"
 #include "features/library/song_conflict_reviewer.h"
 #include "features/library/song_repository.h"
+#include "qml_warnings.h"
 #include "quick_items.h"
 #include "registry/qml_holder.h"
 #include "theme/app_fonts.h"
@@ -26,16 +27,6 @@ using namespace melodeck::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStringList g_qmlWarnings;
-QtMessageHandler g_previousHandler = nullptr;
-
-void collectQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type >= QtWarningMsg && (message.contains(u".qml"_s) || message.contains(u"QML"_s)))
-        g_qmlWarnings.append(message);
-    g_previousHandler(type, context, message);
-}
 
 Json songVersion(qint64 version, const char *title)
 {
@@ -66,13 +57,13 @@ private Q_SLOTS:
     {
         registerAppFonts();
         registerThemeHolders();
-        g_previousHandler = qInstallMessageHandler(collectQmlWarnings);
+        installQmlWarningCollector();
     }
-    void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
+    void cleanupTestCase() { uninstallQmlWarningCollector(); }
 
     void init()
     {
-        g_qmlWarnings.clear();
+        qmlWarnings().clear();
         m_fixture = std::make_unique<LibraryFixture>();
         m_view = std::make_unique<QQuickView>();
         m_view->engine()->addImportPath(u"qrc:/"_s);
@@ -88,7 +79,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        QCOMPARE(g_qmlWarnings.join(u'\n'), QString());
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
         m_view.reset();
         m_fixture.reset();
     }
