@@ -12,6 +12,7 @@
 #include "features/chords/chord_diagram_license.h"
 #include "features/chords/editing/chord_signs_font_license.h"
 #include "features/library/library_overrides.h"
+#include "features/viewer/viewer_overrides.h"
 #include "localization/translator.h"
 #include "organizations/application/organizations_overrides.h"
 #include "organizations/application/organizations_qml_holders.h"
@@ -101,6 +102,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     for (Override &override : shellProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : libraryProviderOverrides())
+        overrides.push_back(std::move(override));
+    for (Override &override : viewerProviderOverrides())
         overrides.push_back(std::move(override));
     overrides.push_back(incomingLinksProvider.overrideWithValue(links));
     overrides.push_back(sharedPreferencesProvider.overrideWithValue(runtime->m_preferences.get()));

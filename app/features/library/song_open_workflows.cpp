@@ -39,7 +39,7 @@ QCoro::Task<> pushViewer(ProviderContainer &container, const SongResponse &song,
                            {u"setlistSongIds"_s, QVariantList()},
                            {u"hostMode"_s, u"route"_s}};
     if (onSongEdited)
-        properties.insert(u"onSongEdited"_s, QVariant::fromValue<QObject *>(onSongEdited));
+        properties.insert(u"songEditedHandler"_s, QVariant::fromValue<QObject *>(onSongEdited));
     QPointer<QObject> page =
         container.read(shellNavigatorProvider)
             ->push(container.read(songViewerPortProvider).songScreen, properties);

@@ -88,7 +88,7 @@ private Q_SLOTS:
                                   edited.append(id);
                                   co_return;
                               }}));
-        auto *callback = m_navigator->pushed.first().value(u"onSongEdited"_s).value<QObject *>();
+        auto *callback = m_navigator->pushed.first().value(u"songEditedHandler"_s).value<QObject *>();
         QVERIFY(callback);
         QVERIFY(QMetaObject::invokeMethod(callback, "call", Q_ARG(qint64, 5)));
         QCOMPARE(edited, QList<qint64>{5});
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QCOMPARE(page.value(u"songId"_s).toLongLong(), 2);
         QCOMPARE(page.value(u"contextSongIds"_s).toList(), (QVariantList{9, 2, 4}));
         QCOMPARE(page.value(u"contextSongs"_s).toList().size(), 3);
-        QVERIFY(!page.contains(u"onSongEdited"_s));
+        QVERIFY(!page.contains(u"songEditedHandler"_s));
         QVERIFY(m_dismissed.isEmpty());
         delete m_navigator->page.data();
         QTRY_VERIFY(opened->finished);

@@ -1,0 +1,191 @@
+import QtQuick
+import QtQuick.Controls as C
+import Melodeck.Theme
+import Melodeck.Components
+import Melodeck.Localization
+import Melodeck.Viewer
+
+// The song viewer: one song of a context, with its frame for the host it runs in (a
+// pushed page, a workspace pane, the performance layout), moving between songs by
+// swipe, buttons and keys, and zooming by pinch and keys.
+FocusScope {
+    id: screen
+    objectName: "songPreviewScreen"
+
+    // The opener's arguments (absent ids are -1, records are variants).
+    property var songId: -1
+    property var song
+    property var contextSongs: []
+    property var contextSongIds: []
+    property var setlistId: -1
+    property bool useSetlistSongSettings: true
+    property var setlistSongId: -1
+    property var setlistSongIds: []
+    property string hostMode: "route"
+    property var songEditedHandler: null
+    property var closeHandler: null
+    property var backHandler: null
+    property bool isFullscreen: false
+    property var toggleFullscreenHandler: null
+    property var wideToolsPanelHandler: null
+    property var removeFromSetlistHandler: null
+    property bool canEditSetlist: true
+
+    readonly property alias state: viewerState
+    readonly property bool phone: ResponsiveContext.isMobile
+
+    focus: true
+
+    SongPreviewScreenState {
+        id: viewerState
+        songId: screen.songId
+        song: screen.song
+        initialSongs: screen.contextSongs
+        songIds: screen.contextSongIds
+        setlistId: screen.setlistId
+        useSetlistSongSettings: screen.useSetlistSongSettings
+        setlistSongId: screen.setlistSongId
+        setlistSongIds: screen.setlistSongIds
+        hostMode: screen.hostMode
+        songEditedHandler: screen.songEditedHandler
+        closeHandler: screen.closeHandler
+        backHandler: screen.backHandler
+        toggleFullscreenHandler: screen.toggleFullscreenHandler
+        wideToolsPanelHandler: screen.wideToolsPanelHandler
+        removeFromSetlistHandler: screen.removeFromSetlistHandler
+        canEditSetlist: screen.canEditSetlist
+        isFullscreen: screen.isFullscreen
+        screenItem: screen
+        screenWidth: screen.Window.width > 0 ? screen.Window.width : screen.width
+        popRoute: () => {
+            const navigator = NavigatorKey.navigator
+            if (navigator && navigator.currentItem === screen && navigator.depth > 1)
+                navigator.pop()
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#0D0D1A"
+    }
+
+    Item {
+        id: stack
+        objectName: "songPreviewStack"
+        anchors.fill: parent
+
+        SongPreviewPointerListener {
+            id: pinchListener
+            anchors.fill: parent
+            state: viewerState
+
+            SongPreviewSwipeSurface {
+                anchors.fill: parent
+                viewer: viewerState
+                mayPublishLive: false
+                swipeAllowed: true
+                content: pageComponent
+            }
+        }
+
+        SongPreviewEdgeNavigation {
+            visible: viewerState.loadStatus === "data"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            viewer: viewerState
+        }
+
+        SongPreviewZoomLabel {
+            anchors.fill: parent
+            viewer: viewerState
+        }
+    }
+
+    Component {
+        id: pageComponent
+        Loader {
+            sourceComponent: viewerState.loadStatus === "error" ? errorPage
+                             : viewerState.loadStatus === "data" ? framePage : null
+        }
+    }
+
+    Component {
+        id: errorPage
+        Rectangle {
+            color: "#0D0D1A"
+            EmptyStateWidget {
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 48, 420)
+                iconGlyph: ViewerGlyphs.error
+                title: Tr.t("common.generic_error")
+                message: viewerState.errorMessage
+                actionLabel: Tr.t("common.retry")
+                actionHandler: () => viewerState.retry()
+            }
+        }
+    }
+
+    Component {
+        id: framePage
+        AppScreenWrapper {
+            objectName: "songPreviewFrame"
+            title: viewerState.title
+            subtitle: viewerState.subtitle
+            alwaysShowAppBarTitle: false
+            centerHeader: true
+            centerTitle: viewerState.isPaneHost && !screen.phone
+            showBackButton: !viewerState.isPaneHost
+            backHandler: () => viewerState.requestClose()
+            leadingWidth: viewerState.showClose && viewerState.showFullscreen ? 104 : 56
+            leading: viewerState.isPaneHost && (viewerState.showClose || viewerState.showFullscreen) ? paneLeading : null
+            subtitleView: metadataView
+            actions: Row {
+                spacing: 8
+                SongPreviewDisplayButton { viewer: viewerState }
+                AppIconButton {
+                    id: actionsButton
+                    objectName: "songActionsButton"
+                    iconGlyph: ViewerGlyphs.more
+                    size: 40
+                    handler: () => SongPreviewMenus.showActions(actionsButton, viewerState,
+                                                                viewerState.songActionsMenuItems())
+                }
+            }
+
+            SongPreviewLyricArea {
+                width: parent.width
+                viewer: viewerState
+            }
+        }
+    }
+
+    Component {
+        id: paneLeading
+        Row {
+            spacing: 6
+            AppIconButton {
+                objectName: "songPreviewCloseButton"
+                visible: viewerState.showClose
+                iconGlyph: ViewerGlyphs.close
+                size: 40
+                handler: () => viewerState.requestPaneClose()
+            }
+            AppIconButton {
+                objectName: "songPreviewFullscreenButton"
+                visible: viewerState.showFullscreen
+                iconGlyph: viewerState.isFullscreen ? ViewerGlyphs.exitFullscreen : ViewerGlyphs.enterFullscreen
+                size: 40
+                handler: () => viewerState.toggleFullscreen()
+            }
+        }
+    }
+
+    Component {
+        id: metadataView
+        SongPreviewMetadata {
+            viewer: viewerState
+            availableWidth: screen.width - 40
+        }
+    }
+}

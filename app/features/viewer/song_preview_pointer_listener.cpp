@@ -1,0 +1,78 @@
+#include "features/viewer/song_preview_pointer_listener.h"
+
+#include "features/viewer/song_preview_screen_state.h"
+
+#include <QMouseEvent>
+#include <QTouchEvent>
+
+namespace melodeck {
+
+namespace {
+
+// The mouse counts as one pointer, apart from the touch points.
+constexpr int mousePointerId = -1;
+
+} // namespace
+
+SongPreviewPointerListener::SongPreviewPointerListener(QQuickItem *parent) : QQuickItem(parent)
+{
+    setFiltersChildMouseEvents(true);
+    setAcceptTouchEvents(true);
+}
+
+bool SongPreviewPointerListener::childMouseEventFilter(QQuickItem *, QEvent *event)
+{
+    forward(event);
+    return false;
+}
+
+void SongPreviewPointerListener::touchEvent(QTouchEvent *event)
+{
+    forward(event);
+    event->ignore();
+}
+
+void SongPreviewPointerListener::forward(QEvent *event)
+{
+    if (!m_state)
+        return;
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel: {
+        auto *touch = static_cast<QTouchEvent *>(event);
+        for (const QEventPoint &point : touch->points()) {
+            const QPointF position = mapFromScene(point.scenePosition());
+            const bool cancelled = event->type() == QEvent::TouchCancel;
+            if (cancelled || point.state() == QEventPoint::Released)
+                m_state->handlePointerEnd(point.id());
+            else if (point.state() == QEventPoint::Pressed)
+                m_state->handlePointerDown(point.id(), position.x(), position.y());
+            else if (point.state() == QEventPoint::Updated)
+                m_state->handlePointerMove(point.id(), position.x(), position.y());
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        // Touch delivered again as the mouse is already counted.
+        if (mouse->source() != Qt::MouseEventNotSynthesized)
+            return;
+        const QPointF position = mapFromScene(mouse->scenePosition());
+        if (event->type() == QEvent::MouseButtonPress)
+            m_state->handlePointerDown(mousePointerId, position.x(), position.y());
+        else if (event->type() == QEvent::MouseMove && mouse->buttons() != Qt::NoButton)
+            m_state->handlePointerMove(mousePointerId, position.x(), position.y());
+        else if (event->type() == QEvent::MouseButtonRelease)
+            m_state->handlePointerEnd(mousePointerId);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace melodeck

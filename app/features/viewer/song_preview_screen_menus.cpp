@@ -1,0 +1,176 @@
+#include "components/app_toast_notifier.h"
+#include "core/api_error_message.h"
+#include "features/auth/application/app_text_lookup.h"
+#include "features/chord_diagrams/chord_diagram_preferences.h"
+#include "features/library/song_repository.h"
+#include "features/viewer/song_preview_hooks.h"
+#include "features/viewer/song_preview_notifier.h"
+#include "features/viewer/song_preview_screen_state.h"
+#include "localization/translator.h"
+#include "organizations/application/organization_access_policy_providers.h"
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+namespace {
+
+QVariantMap menuItem(const QString &value, const QString &labelKey, bool enabled = true,
+                     const QString &refusalKey = {})
+{
+    QVariantMap item{{u"value"_s, value}, {u"label"_s, Tr::t(labelKey)}, {u"enabled"_s, enabled}};
+    if (!enabled && !refusalKey.isEmpty())
+        item.insert(u"refusal"_s, Tr::t(refusalKey));
+    return item;
+}
+
+} // namespace
+
+// A personal song may always be edited; an organisation song by the organisation's right,
+// which counts as missing until it is known.
+bool SongPreviewScreenState::canEdit() const
+{
+    if (!m_shownSong || !m_container)
+        return false;
+    const auto organization = m_shownSong->organizationId();
+    if (!organization)
+        return true;
+    const auto policy = m_container->read(organizationAccessPolicyProvider(*organization));
+    return policy.hasValue() && !policy.hasError() && policy.value().canEditSongs();
+}
+
+bool SongPreviewScreenState::canEditCurrentSetlist() const
+{
+    return !m_setlistId;
+}
+
+QString SongPreviewScreenState::diagramInstrument() const
+{
+    return m_container ? instrumentName(m_container->read(chordDiagramInstrumentProvider))
+                       : u"guitar"_s;
+}
+
+QVariantList SongPreviewScreenState::songDisplayMenuItems() const
+{
+    const QString current = !m_showsChordDiagrams               ? u"textView"_s
+                            : diagramInstrument() == u"piano"_s ? u"pianoDiagrams"_s
+                                                                : u"guitarDiagrams"_s;
+    QVariantList items;
+    for (const auto &[value, key] :
+         {std::pair(u"textView"_s, u"chord_diagrams.text_view"_s),
+          std::pair(u"guitarDiagrams"_s, u"chord_diagrams.guitar_view"_s),
+          std::pair(u"pianoDiagrams"_s, u"chord_diagrams.piano_view"_s)}) {
+        QVariantMap item = menuItem(value, key);
+        item.insert(u"checked"_s, value == current);
+        if (value == u"textView"_s)
+            item.insert(u"sectionLabel"_s, Tr::t(u"chord_diagrams.view_menu"_s));
+        items.append(item);
+    }
+    return items;
+}
+
+void SongPreviewScreenState::selectSongDisplayMode(const QString &command)
+{
+    const bool diagrams = command != u"textView"_s;
+    if (diagrams && m_container)
+        m_container->notifier(chordDiagramInstrumentProvider)
+            .select(command == u"pianoDiagrams"_s ? u"piano"_s : u"guitar"_s);
+    if (m_showsChordDiagrams == diagrams) {
+        Q_EMIT changed();
+        return;
+    }
+    m_showsChordDiagrams = diagrams;
+    Q_EMIT changed();
+}
+
+QVariantList SongPreviewScreenState::songActionsMenuItems() const
+{
+    if (!m_shownSong || !m_container)
+        return {};
+    const bool edit = canEdit();
+    QVariantList items;
+    if (m_container->read(songPreviewEditHookProvider))
+        items.append(
+            menuItem(u"edit"_s, u"editor.edit_song"_s, edit, u"songs.no_edit_permission"_s));
+    if (m_container->read(songPreviewAddToSetlistHookProvider))
+        items.append(menuItem(u"addToSetlist"_s, u"sets.add_to_upcoming_set"_s, false,
+                              u"sets.no_edit_permission"_s));
+    items.append(menuItem(u"addToSongbook"_s, u"songs.add_to_songbook_action"_s, false,
+                          u"songbooks.no_edit_permission"_s));
+    if (m_container->read(songPreviewShareHookProvider))
+        items.append(menuItem(u"share"_s, u"songs.share_song"_s));
+    if (m_container->read(songPreviewChatShareHookProvider))
+        items.append(menuItem(u"shareInChat"_s, u"songs.share_in_chat"_s,
+                              m_shownSong->organizationId().has_value(),
+                              u"chat.attachment_personal_item"_s));
+    QVariantMap info = menuItem(u"songInfo"_s, u"preview.song_info"_s);
+    info.insert(u"dividerBefore"_s, true);
+    items.append(info);
+    QVariantMap remove =
+        menuItem(u"delete"_s, u"common.delete"_s, edit, u"songs.no_edit_permission"_s);
+    remove.insert(u"dividerBefore"_s, true);
+    remove.insert(u"destructive"_s, true);
+    items.append(remove);
+    if (m_screenWidth <= 600 && m_onToggleFullscreen.isCallable())
+        items.append(menuItem(u"fullscreen"_s, m_isFullscreen ? u"preview.exit_fullscreen"_s
+                                                              : u"preview.enter_fullscreen"_s));
+    return items;
+}
+
+QVariantList SongPreviewScreenState::setlistSongActionsMenuItems() const
+{
+    return {};
+}
+
+void SongPreviewScreenState::runSongAction(const QString &command)
+{
+    if (!m_mounted || !m_shownSong)
+        return;
+    const SongResponse song = *m_shownSong;
+    if (command == u"textView"_s || command == u"guitarDiagrams"_s || command == u"pianoDiagrams"_s)
+        selectSongDisplayMode(command);
+    else if (command == u"edit"_s && canEdit())
+        requestEditSong(song.id());
+    else if (command == u"fullscreen"_s)
+        toggleFullscreen();
+}
+
+// The editor gets the fresh record; a song that cannot be loaded says so.
+QCoro::Task<> SongPreviewScreenState::requestEditSong(qint64 songId)
+{
+    if (!m_container)
+        co_return;
+    auto alive = m_alive;
+    ProviderContainer *container = m_container;
+    std::optional<SongResponse> fresh;
+    std::exception_ptr failure;
+    try {
+        fresh = co_await container->read(songRepositoryProvider)->getSong(songId);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!*alive || !m_mounted)
+        co_return;
+    if (failure) {
+        container->notifier(appToastProvider)
+            .showErrorToast(
+                buildApiErrorMessage(failure, Tr::t(u"api_errors.generic"_s), appTextLookup()));
+        co_return;
+    }
+    co_await editSong(*fresh);
+}
+
+QCoro::Task<> SongPreviewScreenState::editSong(SongResponse song)
+{
+    if (!m_container)
+        co_return;
+    const SongPreviewEditHook hook = m_container->read(songPreviewEditHookProvider);
+    if (!hook)
+        co_return;
+    auto alive = m_alive;
+    const bool saved = co_await hook(*m_container, song);
+    if (saved && *alive)
+        notifySongEdited(song.id());
+}
+
+} // namespace melodeck

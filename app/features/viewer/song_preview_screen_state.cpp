@@ -1,0 +1,448 @@
+#include "features/viewer/song_preview_screen_state.h"
+
+#include "core/api_error_message.h"
+#include "features/auth/application/app_text_lookup.h"
+#include "features/chords/chord_catalog_providers.h"
+#include "features/chords/chord_notation_provider.h"
+#include "features/chords/tone_range_transposer.h"
+#include "features/library/song_providers.h"
+#include "features/viewer/song_preview_metadata.h"
+#include "features/viewer/song_preview_notifier.h"
+#include "localization/translator.h"
+#include "organizations/application/organization_access_loss_notifier.h"
+#include "registry/qml_holder.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+namespace {
+
+std::optional<qint64> optionalId(const QVariant &value)
+{
+    bool ok = false;
+    const qint64 id = value.toLongLong(&ok);
+    if (!value.isValid() || value.isNull() || !ok || id < 0)
+        return std::nullopt;
+    return id;
+}
+
+QList<qint64> idList(const QVariantList &values)
+{
+    QList<qint64> ids;
+    ids.reserve(values.size());
+    for (const QVariant &value : values)
+        ids.append(value.toLongLong());
+    return ids;
+}
+
+std::optional<SongResponse> songOf(const QVariant &value)
+{
+    if (value.canConvert<SongResponse>() && value.metaType() == QMetaType::fromType<SongResponse>())
+        return value.value<SongResponse>();
+    return std::nullopt;
+}
+
+void callAction(QJSValue action, const QJSValueList &arguments = {})
+{
+    if (action.isCallable())
+        action.call(arguments);
+}
+
+// The item of the window's popup layer, where dialogs and menus open.
+QQuickItem *popupLayerOf(QQuickWindow *window)
+{
+    for (QQuickItem *child : window->contentItem()->childItems()) {
+        if (QByteArray(child->metaObject()->className()).startsWith("QQuickOverlay"))
+            return child;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+SongPreviewScreenState::SongPreviewScreenState(QObject *parent) : QObject(parent) {}
+
+SongPreviewScreenState::~SongPreviewScreenState()
+{
+    *m_alive = false;
+    m_mounted = false;
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+    m_pointers.clear();
+}
+
+void SongPreviewScreenState::componentComplete()
+{
+    m_container = containerForEngine(qmlEngine(this));
+    if (!m_container)
+        return;
+    ProviderContainer &container = *m_container;
+    m_host = songPreviewHostModeFromName(m_hostModeName);
+    m_setlistId = optionalId(m_setlistIdArgument);
+
+    // The overlay hands over records only: the ids come from them.
+    QList<qint64> contextIds = idList(m_songIds);
+    const bool idsFromSongs = contextIds.isEmpty();
+    if (const auto song = songOf(m_songArgument)) {
+        m_initialSongsById.insert(song->id(), *song);
+        if (m_songId <= 0)
+            m_songId = song->id();
+    }
+    for (const QVariant &value : std::as_const(m_initialSongs)) {
+        if (const auto song = songOf(value)) {
+            m_initialSongsById.insert(song->id(), *song);
+            if (idsFromSongs)
+                contextIds.append(song->id());
+        }
+    }
+    m_songIdsContext = std::make_shared<const QList<qint64>>(contextIds);
+    m_args = SongPreviewNotifierArgs{
+        .songId = m_songId,
+        .songIds = m_songIdsContext,
+        .setlistId = m_setlistId,
+        .settingsSetlistId = m_useSetlistSongSettings ? m_setlistId : std::nullopt,
+        .setlistSongId = optionalId(m_setlistSongIdArgument),
+        .setlistSongIds = std::make_shared<const QList<qint64>>(idList(m_setlistSongIds)),
+        .isLiveLaunch = false};
+
+    Clock &clock = container.clock();
+    m_songNavigationTimer = std::make_unique<ClockTimer>(clock);
+    m_songNavigationTransitionTimer = std::make_unique<ClockTimer>(clock);
+    m_zoomLabelTimer = std::make_unique<ClockTimer>(clock);
+
+    m_mounted = true;
+    m_subscriptions.push_back(container.listen(
+        songPreviewNotifierProvider(m_args),
+        [this](const std::optional<SongPreviewState> &previous, const SongPreviewState &next) {
+            if (previous)
+                onPreviewStateChanged(*previous, next);
+            subscribeToSong(next.currentSongId);
+            Q_EMIT changed();
+        }));
+    m_subscriptions.push_back(listenForAccessLoss(
+        container, [this](const OrganizationAccessLoss &loss) { closeForAccessLoss(loss); }));
+    subscribeToSong(currentPreviewState().currentSongId);
+    QCoreApplication::instance()->installEventFilter(this);
+    Q_EMIT changed();
+}
+
+SongPreviewNotifier *SongPreviewScreenState::previewNotifier() const
+{
+    if (!m_container || !m_mounted)
+        return nullptr;
+    return &m_container->notifier(songPreviewNotifierProvider(m_args));
+}
+
+QObject *SongPreviewScreenState::notifierObject() const
+{
+    return previewNotifier();
+}
+
+SongPreviewState SongPreviewScreenState::currentPreviewState() const
+{
+    if (const SongPreviewNotifier *notifier = previewNotifier())
+        return notifier->state();
+    SongPreviewState state;
+    state.currentSongId = m_songId;
+    return state;
+}
+
+void SongPreviewScreenState::setFullscreen(bool fullscreen)
+{
+    if (m_isFullscreen == fullscreen)
+        return;
+    m_isFullscreen = fullscreen;
+    Q_EMIT changed();
+}
+
+void SongPreviewScreenState::setScreenWidth(double width)
+{
+    if (qFuzzyCompare(m_screenWidth, width))
+        return;
+    m_screenWidth = width;
+    Q_EMIT changed();
+}
+
+// The song record: a performance viewer whose opener gave the record shows it without a
+// request; the others show the opener's record at once and the fresh one when it comes.
+void SongPreviewScreenState::subscribeToSong(qint64 songId)
+{
+    if (!m_container || m_watchedSongId == songId)
+        return;
+    m_watchedSongId = songId;
+    m_songSubscription = Subscription();
+    const auto initial = m_initialSongsById.constFind(songId);
+    if (isPerformanceHost() && initial != m_initialSongsById.constEnd()) {
+        m_shownSong = *initial;
+        m_loadStatus = u"data"_s;
+        onSongValue();
+        return;
+    }
+    m_songSubscription = m_container->listen(
+        songApiProvider(songId),
+        [this](const std::optional<AsyncValue<SongResponse>> &, const AsyncValue<SongResponse> &) {
+            onSongValue();
+        },
+        true);
+}
+
+void SongPreviewScreenState::onSongValue()
+{
+    if (!m_container || !m_watchedSongId)
+        return;
+    const qint64 songId = *m_watchedSongId;
+    const auto initial = m_initialSongsById.constFind(songId);
+    const std::optional<SongResponse> initialSong =
+        initial != m_initialSongsById.constEnd() ? std::optional(*initial) : std::nullopt;
+    if (!(isPerformanceHost() && initialSong)) {
+        const AsyncValue<SongResponse> value = m_container->read(songApiProvider(songId));
+        m_shownSong = value.hasValue() ? value.valueOrNull() : initialSong;
+        if (value.hasError()) {
+            m_loadStatus = u"error"_s;
+            m_errorMessage = buildApiErrorMessage(value.error(), Tr::t(u"api_errors.generic"_s),
+                                                  appTextLookup());
+        } else {
+            m_loadStatus = m_shownSong ? u"data"_s : u"loading"_s;
+            m_errorMessage.clear();
+        }
+    }
+    if (m_shownSong && !m_openedSongIds.contains(m_shownSong->id())) {
+        m_openedSongIds.insert(m_shownSong->id());
+        const SongResponse song = *m_shownSong;
+        m_container->scheduler().afterFrame([this, alive = m_alive, song] {
+            if (*alive && m_mounted && m_container)
+                registerSongOpened(*m_container, song);
+        });
+    }
+    Q_EMIT changed();
+}
+
+void SongPreviewScreenState::retry()
+{
+    if (m_container && m_watchedSongId)
+        m_container->invalidate(songApiProvider(*m_watchedSongId));
+}
+
+QVariant SongPreviewScreenState::shownSongValue() const
+{
+    return m_shownSong ? QVariant::fromValue(*m_shownSong) : QVariant();
+}
+
+QString SongPreviewScreenState::title() const
+{
+    return m_shownSong ? m_shownSong->title() : QString();
+}
+
+QString SongPreviewScreenState::content() const
+{
+    return m_shownSong ? m_shownSong->content() : QString();
+}
+
+QString SongPreviewScreenState::subtitle() const
+{
+    const QVariantList spans = metadataSpans();
+    QString text;
+    for (const QVariant &span : spans)
+        text += span.toMap().value(u"text"_s).toString();
+    return text;
+}
+
+// The metadata line in pieces: plain text and chord-styled text (the key and the tones).
+QVariantList SongPreviewScreenState::metadataSpans() const
+{
+    if (!m_shownSong || !m_container)
+        return {};
+    const SongResponse &song = *m_shownSong;
+    const SongPreviewState state = currentPreviewState();
+    const ChordRendering rendering = m_container->read(chordRenderingProvider);
+    const ChordNotation notation = m_container->read(chordNotationProvider);
+    auto span = [](const QString &text, bool chord) {
+        return QVariantMap{{u"text"_s, text}, {u"chord"_s, chord}};
+    };
+    QVariantList spans;
+    const QString key = song.originalKey().value_or(QString()).trimmed();
+    if (!key.isEmpty()) {
+        spans.append(span(Tr::t(u"songs.key"_s) + u' ', false));
+        spans.append(span(rendering.format(key, notation.system, notation.style), true));
+    } else {
+        spans.append(span(previewKeyPart(QString(), song.updatedAt()), false));
+    }
+    const std::optional<bool> flats =
+        state.preferFlats
+            ? state.preferFlats
+            : std::optional<bool>(!key.isEmpty() &&
+                                  rendering.preferFlatsForTranspose(key, state.transposeSteps));
+    const auto low = ToneRangeTransposer::transpose(song.toneRangeLow(), state.transposeSteps,
+                                                    flats.value_or(false));
+    const auto high = ToneRangeTransposer::transpose(song.toneRangeHigh(), state.transposeSteps,
+                                                     flats.value_or(false));
+    if (const auto range = previewToneRangeLabel(low, high)) {
+        const QString prefix = Tr::t(u"preview.range"_s) + u' ';
+        spans.append(span(u" • "_s, false));
+        spans.append(span(prefix, false));
+        spans.append(span(range->mid(prefix.size()), true));
+    }
+    return spans;
+}
+
+bool SongPreviewScreenState::showClose() const
+{
+    return isPaneHost() && m_onClose.isCallable();
+}
+
+bool SongPreviewScreenState::showFullscreen() const
+{
+    return isPaneHost() && m_onToggleFullscreen.isCallable() && m_screenWidth > 600;
+}
+
+QString SongPreviewScreenState::transitionKey() const
+{
+    const SongPreviewState state = currentPreviewState();
+    return QString::number(state.currentSetlistSongId.value_or(state.currentSongId)) + u':' +
+           QString::number(contextIndex());
+}
+
+// Closing.
+
+QJSValue SongPreviewScreenState::closeAction() const
+{
+    return m_onClose.isCallable() ? m_onClose : m_popRoute;
+}
+
+void SongPreviewScreenState::requestClose()
+{
+    requestSongPreviewClose(closeAction());
+}
+
+void SongPreviewScreenState::requestPaneClose()
+{
+    requestSongPreviewClose(m_onClose);
+}
+
+void SongPreviewScreenState::toggleFullscreen()
+{
+    callAction(m_onToggleFullscreen);
+}
+
+bool SongPreviewScreenState::shouldConfirmSongPreviewClose() const
+{
+    return false;
+}
+
+QCoro::Task<> SongPreviewScreenState::requestSongPreviewClose(QJSValue action)
+{
+    if (!action.isCallable())
+        co_return;
+    callAction(action);
+}
+
+void SongPreviewScreenState::closeForAccessLoss(const OrganizationAccessLoss &loss)
+{
+    const std::optional<qint64> songOrganization =
+        m_shownSong ? m_shownSong->organizationId() : std::nullopt;
+    const bool affected = loss.affectsSetlist(m_setlistId) ||
+                          loss.affectsSong(songOrganization, currentPreviewState().currentSongId);
+    if (m_closingForAccessLoss || !affected || !m_container)
+        return;
+    m_closingForAccessLoss = true;
+    m_container->scheduler().afterFrame([this, alive = m_alive] {
+        if (!*alive || !m_mounted)
+            return;
+        if (m_onClose.isCallable())
+            callAction(m_onClose);
+        else if (m_onBack.isCallable())
+            callAction(m_onBack);
+        else
+            callAction(m_popRoute);
+    });
+}
+
+// Keys.
+
+bool SongPreviewScreenState::isTopmost() const
+{
+    if (!m_screenItem || !m_screenItem->isVisible() || !m_screenItem->window())
+        return false;
+    QQuickWindow *window = m_screenItem->window();
+    QQuickItem *layer = popupLayerOf(window);
+    QQuickItem *popupOfScreen = nullptr;
+    for (QQuickItem *item = m_screenItem; item && item->parentItem(); item = item->parentItem()) {
+        QQuickItem *parent = item->parentItem();
+        if (parent == layer)
+            popupOfScreen = item;
+        // A page under another page of a stack is covered.
+        if (parent->inherits("QQuickStackView") &&
+            parent->property("currentItem").value<QQuickItem *>() != item)
+            return false;
+    }
+    if (!layer)
+        return true;
+    const QList<QQuickItem *> popups = layer->childItems();
+    const qsizetype from = popupOfScreen ? popups.indexOf(popupOfScreen) + 1 : 0;
+    for (qsizetype i = from; i < popups.size(); ++i) {
+        if (popups[i]->isVisible())
+            return false;
+    }
+    return true;
+}
+
+bool SongPreviewScreenState::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !qobject_cast<QWindow *>(watched))
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    return handlePreviewKey(key->key(), key->modifiers(), key->text());
+}
+
+bool SongPreviewScreenState::handlePreviewKey(int key, Qt::KeyboardModifiers modifiers,
+                                              const QString &text)
+{
+    if (!m_mounted || !isTopmost())
+        return false;
+    switch (previewKeyCommand(key, modifiers, text, isPerformanceHost())) {
+    case PreviewKeyCommand::none:
+        return false;
+    case PreviewKeyCommand::previousSong:
+        goToAdjacentSongFromShortcut(-1);
+        return true;
+    case PreviewKeyCommand::nextSong:
+        goToAdjacentSongFromShortcut(1);
+        return true;
+    case PreviewKeyCommand::largerText:
+        adjustTextSizeFromShortcut(1);
+        return true;
+    case PreviewKeyCommand::smallerText:
+        adjustTextSizeFromShortcut(-1);
+        return true;
+    }
+    return false;
+}
+
+void SongPreviewScreenState::goToAdjacentSongFromShortcut(int step)
+{
+    const int index = contextIndex();
+    if (index < 0)
+        return;
+    const int target = index + step;
+    if (target < 0 || target >= contextCount())
+        return;
+    goToAdjacentSong(false, target);
+}
+
+void SongPreviewScreenState::notifySongEdited(qint64 songId)
+{
+    if (QObject *callback = m_onSongEdited.value<QObject *>()) {
+        QMetaObject::invokeMethod(callback, "call", Q_ARG(qint64, songId));
+        return;
+    }
+    if (m_onSongEdited.canConvert<QJSValue>())
+        callAction(m_onSongEdited.value<QJSValue>(), {QJSValue(double(songId))});
+}
+
+} // namespace melodeck

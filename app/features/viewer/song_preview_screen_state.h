@@ -1,0 +1,302 @@
+#pragma once
+
+#include "async/clock_timer.h"
+#include "features/viewer/preview_key_command.h"
+#include "features/viewer/song_preview_host_mode.h"
+#include "features/viewer/song_preview_notifier_args.h"
+#include "features/viewer/song_swipe_rules.h"
+#include "models/api/song_response.h"
+#include "registry/provider_container.h"
+
+#include <QCoroTask>
+#include <QHash>
+#include <QJSValue>
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QQuickItem>
+#include <QSet>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+namespace melodeck {
+
+class SongPreviewNotifier;
+struct OrganizationAccessLoss;
+struct SongPreviewState;
+
+// One viewer screen: its arguments, the song it shows and how it got it, closing, the
+// keyboard, moving through the context with swipe and keys, pinch and key zoom with their
+// label, the display mode and the song menus. The screen's QML binds to it and calls it.
+class SongPreviewScreenState : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+
+    // Arguments, set once by the opener.
+    Q_PROPERTY(qint64 songId MEMBER m_songId)
+    Q_PROPERTY(QVariant song MEMBER m_songArgument)
+    Q_PROPERTY(QVariantList initialSongs MEMBER m_initialSongs)
+    Q_PROPERTY(QVariantList songIds MEMBER m_songIds)
+    Q_PROPERTY(QVariant setlistId MEMBER m_setlistIdArgument)
+    Q_PROPERTY(bool useSetlistSongSettings MEMBER m_useSetlistSongSettings)
+    Q_PROPERTY(QVariant setlistSongId MEMBER m_setlistSongIdArgument)
+    Q_PROPERTY(QVariantList setlistSongIds MEMBER m_setlistSongIds)
+    Q_PROPERTY(QString hostMode MEMBER m_hostModeName)
+    Q_PROPERTY(QVariant songEditedHandler MEMBER m_onSongEdited)
+    Q_PROPERTY(QJSValue closeHandler READ closeHandler WRITE setCloseHandler)
+    Q_PROPERTY(QJSValue backHandler READ backHandler WRITE setBackHandler)
+    Q_PROPERTY(QJSValue toggleFullscreenHandler READ toggleFullscreenHandler WRITE
+                   setToggleFullscreenHandler)
+    Q_PROPERTY(
+        QJSValue wideToolsPanelHandler READ wideToolsPanelHandler WRITE setWideToolsPanelHandler)
+    Q_PROPERTY(QJSValue removeFromSetlistHandler READ removeFromSetlistHandler WRITE
+                   setRemoveFromSetlistHandler)
+    Q_PROPERTY(bool canEditSetlist MEMBER m_canEditSetlist)
+    Q_PROPERTY(bool isFullscreen READ isFullscreen WRITE setFullscreen NOTIFY changed)
+    // Pops the route that holds the viewer (the screen's own navigator).
+    Q_PROPERTY(QJSValue popRoute READ popRoute WRITE setPopRoute)
+    // The screen's root item: the keyboard acts only while nothing covers it.
+    Q_PROPERTY(QQuickItem *screenItem MEMBER m_screenItem)
+    Q_PROPERTY(double screenWidth READ screenWidth WRITE setScreenWidth NOTIFY changed)
+
+    // What the frame shows.
+    Q_PROPERTY(QObject *notifier READ notifierObject NOTIFY changed)
+    Q_PROPERTY(bool isPerformanceHost READ isPerformanceHost CONSTANT)
+    Q_PROPERTY(bool isPaneHost READ isPaneHost CONSTANT)
+    Q_PROPERTY(QString loadStatus READ loadStatus NOTIFY changed)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
+    Q_PROPERTY(QVariant shownSong READ shownSongValue NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
+    Q_PROPERTY(QVariantList metadataSpans READ metadataSpans NOTIFY changed)
+    Q_PROPERTY(QString content READ content NOTIFY changed)
+    Q_PROPERTY(bool showClose READ showClose NOTIFY changed)
+    Q_PROPERTY(bool showFullscreen READ showFullscreen NOTIFY changed)
+    Q_PROPERTY(QString transitionKey READ transitionKey NOTIFY changed)
+
+    // Navigation and zoom.
+    Q_PROPERTY(int contextIndex READ contextIndex NOTIFY changed)
+    Q_PROPERTY(int contextCount READ contextCount NOTIFY changed)
+    Q_PROPERTY(bool swipeEnabled READ swipeEnabled NOTIFY changed)
+    Q_PROPERTY(bool songNavigationInProgress READ songNavigationInProgress NOTIFY changed)
+    Q_PROPERTY(bool songContentVisible READ songContentVisible NOTIFY changed)
+    Q_PROPERTY(bool dragActive READ dragActive NOTIFY changed)
+    Q_PROPERTY(bool dragArmed READ dragArmed NOTIFY changed)
+    Q_PROPERTY(bool dragNavigable READ dragNavigable NOTIFY changed)
+    Q_PROPERTY(QString dragDirection READ dragDirectionName NOTIFY changed)
+    Q_PROPERTY(double dragOffset READ dragOffset NOTIFY changed)
+    Q_PROPERTY(bool pinchActive READ pinchActive NOTIFY changed)
+    Q_PROPERTY(bool zoomLabelVisible READ zoomLabelVisible NOTIFY changed)
+    Q_PROPERTY(bool zoomLabelShowsDiagrams READ zoomLabelShowsDiagrams NOTIFY changed)
+    Q_PROPERTY(QString zoomLabelText READ zoomLabelText NOTIFY changed)
+    Q_PROPERTY(bool showsChordDiagrams READ showsChordDiagrams NOTIFY changed)
+    Q_PROPERTY(QString diagramInstrument READ diagramInstrument NOTIFY changed)
+    Q_PROPERTY(bool bottomPanelOpen READ bottomPanelOpen NOTIFY changed)
+
+    // Rights of the shown song.
+    Q_PROPERTY(bool canEdit READ canEdit NOTIFY changed)
+    Q_PROPERTY(bool canEditCurrentSetlist READ canEditCurrentSetlist NOTIFY changed)
+
+public:
+    static constexpr int songSwitchDelayMs = 110;
+    static constexpr int songTransitionMs = 240;
+    static constexpr int zoomLabelMs = 700;
+
+    explicit SongPreviewScreenState(QObject *parent = nullptr);
+    ~SongPreviewScreenState() override;
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    QJSValue closeHandler() const { return m_onClose; }
+    void setCloseHandler(const QJSValue &value) { m_onClose = value; }
+    QJSValue backHandler() const { return m_onBack; }
+    void setBackHandler(const QJSValue &value) { m_onBack = value; }
+    QJSValue toggleFullscreenHandler() const { return m_onToggleFullscreen; }
+    void setToggleFullscreenHandler(const QJSValue &value) { m_onToggleFullscreen = value; }
+    QJSValue wideToolsPanelHandler() const { return m_onWideToolsPanelChanged; }
+    void setWideToolsPanelHandler(const QJSValue &value) { m_onWideToolsPanelChanged = value; }
+    QJSValue removeFromSetlistHandler() const { return m_onRemoveFromSetlist; }
+    void setRemoveFromSetlistHandler(const QJSValue &value) { m_onRemoveFromSetlist = value; }
+    QJSValue popRoute() const { return m_popRoute; }
+    void setPopRoute(const QJSValue &value) { m_popRoute = value; }
+
+    SongPreviewHostMode host() const { return m_host; }
+    bool isPerformanceHost() const { return m_host == SongPreviewHostMode::performance; }
+    bool isPaneHost() const { return m_host == SongPreviewHostMode::pane; }
+    bool isFullscreen() const { return m_isFullscreen; }
+    void setFullscreen(bool fullscreen);
+    double screenWidth() const { return m_screenWidth; }
+    void setScreenWidth(double width);
+
+    QObject *notifierObject() const;
+    SongPreviewNotifier *previewNotifier() const;
+    const SongPreviewNotifierArgs &args() const { return m_args; }
+    std::optional<SongResponse> shownSong() const { return m_shownSong; }
+    QVariant shownSongValue() const;
+    QString loadStatus() const { return m_loadStatus; }
+    QString errorMessage() const { return m_errorMessage; }
+    QString title() const;
+    QString subtitle() const;
+    QVariantList metadataSpans() const;
+    QString content() const;
+    bool showClose() const;
+    bool showFullscreen() const;
+    QString transitionKey() const;
+
+    int contextIndex() const;
+    int contextCount() const { return int(m_songIdsContext->size()); }
+    bool swipeEnabled() const;
+    bool songNavigationInProgress() const { return m_songNavigationInProgress; }
+    bool songContentVisible() const { return m_songContentVisible; }
+    bool dragActive() const { return m_dragActive; }
+    bool dragArmed() const { return m_dragArmed; }
+    bool dragNavigable() const;
+    QString dragDirectionName() const;
+    double dragOffset() const { return m_dragOffset; }
+    bool pinchActive() const { return m_pinchActive; }
+    bool zoomLabelVisible() const { return m_zoomLabelValue.has_value(); }
+    bool zoomLabelShowsDiagrams() const { return m_zoomLabelShowsDiagrams; }
+    QString zoomLabelText() const;
+    bool showsChordDiagrams() const { return m_showsChordDiagrams; }
+    QString diagramInstrument() const;
+    bool bottomPanelOpen() const { return false; }
+
+    bool canEdit() const;
+    bool canEditCurrentSetlist() const;
+
+    // Closing.
+    bool shouldConfirmSongPreviewClose() const;
+    // The frame's back and close buttons: asks when a take would be lost, then closes.
+    Q_INVOKABLE void requestClose();
+    Q_INVOKABLE void requestPaneClose();
+    Q_INVOKABLE void toggleFullscreen();
+    Q_INVOKABLE void retry();
+    void closeForAccessLoss(const OrganizationAccessLoss &loss);
+
+    // Keys and zoom.
+    bool handlePreviewKey(int key, Qt::KeyboardModifiers modifiers, const QString &text);
+    Q_INVOKABLE void adjustTextSizeFromShortcut(double step);
+    void goToAdjacentSongFromShortcut(int step);
+
+    // Moving between songs.
+    Q_INVOKABLE void goToAdjacentSong(bool mayPublishLive, int target);
+    Q_INVOKABLE void goToPrevious() { goToAdjacentSong(false, contextIndex() - 1); }
+    Q_INVOKABLE void goToNext() { goToAdjacentSong(false, contextIndex() + 1); }
+    Q_INVOKABLE void startPerformanceSongDrag();
+    Q_INVOKABLE void updatePerformanceSongDrag(double delta, double width);
+    Q_INVOKABLE void endPerformanceSongDrag(bool mayPublishLive = false);
+    Q_INVOKABLE void resetPerformanceSongDrag();
+    Q_INVOKABLE double resistedDragOffset(double width) const;
+    Q_INVOKABLE double swipeProgress(double width) const;
+
+    // Pinch: every pointer on the song area.
+    Q_INVOKABLE void handlePointerDown(int id, double x, double y);
+    Q_INVOKABLE void handlePointerMove(int id, double x, double y);
+    Q_INVOKABLE void handlePointerEnd(int id);
+
+    // Display mode and menus.
+    Q_INVOKABLE QVariantList songDisplayMenuItems() const;
+    Q_INVOKABLE void selectSongDisplayMode(const QString &command);
+    Q_INVOKABLE QVariantList songActionsMenuItems() const;
+    Q_INVOKABLE QVariantList setlistSongActionsMenuItems() const;
+    Q_INVOKABLE void runSongAction(const QString &command);
+
+    QCoro::Task<> requestEditSong(qint64 songId);
+    QCoro::Task<> editSong(SongResponse song);
+
+Q_SIGNALS:
+    void changed();
+    // A menu item that is disabled was tapped; the menu stays open.
+    void refused(const QString &message);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    SongPreviewState currentPreviewState() const;
+    void subscribeToSong(qint64 songId);
+    void onSongValue();
+    void onPreviewStateChanged(const SongPreviewState &previous, const SongPreviewState &next);
+    void runClose(const QJSValue &action);
+    QCoro::Task<> requestSongPreviewClose(QJSValue action);
+    QJSValue closeAction() const;
+    bool isTopmost() const;
+    void beginSongNavigationTransition();
+    void showTextZoomLabel(bool diagrams, double size);
+    void startPerformancePinchZoom();
+    void updatePerformancePinchZoom();
+    void finishPerformancePinchZoom();
+    std::optional<double> currentPointerDistance() const;
+    void notifySongEdited(qint64 songId);
+    bool mounted() const { return m_mounted; }
+
+    // Arguments.
+    qint64 m_songId = 0;
+    QVariant m_songArgument;
+    QVariantList m_initialSongs;
+    QVariantList m_songIds;
+    QVariant m_setlistIdArgument;
+    bool m_useSetlistSongSettings = true;
+    QVariant m_setlistSongIdArgument;
+    QVariantList m_setlistSongIds;
+    QString m_hostModeName = QStringLiteral("route");
+    QVariant m_onSongEdited;
+    QJSValue m_onClose;
+    QJSValue m_onBack;
+    QJSValue m_onToggleFullscreen;
+    QJSValue m_onWideToolsPanelChanged;
+    QJSValue m_onRemoveFromSetlist;
+    QJSValue m_popRoute;
+    bool m_canEditSetlist = true;
+    bool m_isFullscreen = false;
+    QPointer<QQuickItem> m_screenItem;
+    double m_screenWidth = 0;
+
+    // Start-up.
+    QPointer<ProviderContainer> m_container;
+    SongPreviewHostMode m_host = SongPreviewHostMode::route;
+    std::optional<qint64> m_setlistId;
+    SongPreviewNotifierArgs m_args;
+    SongPreviewNotifierArgs::Ids m_songIdsContext = std::make_shared<const QList<qint64>>();
+    QHash<qint64, SongResponse> m_initialSongsById;
+    QSet<qint64> m_openedSongIds;
+    bool m_closingForAccessLoss = false;
+    bool m_mounted = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    std::vector<Subscription> m_subscriptions;
+    Subscription m_songSubscription;
+    std::optional<qint64> m_watchedSongId;
+
+    // The shown song.
+    std::optional<SongResponse> m_shownSong;
+    QString m_loadStatus = QStringLiteral("loading");
+    QString m_errorMessage;
+
+    // Navigation.
+    bool m_songNavigationInProgress = false;
+    bool m_songContentVisible = true;
+    std::unique_ptr<ClockTimer> m_songNavigationTimer;
+    std::unique_ptr<ClockTimer> m_songNavigationTransitionTimer;
+    bool m_dragActive = false;
+    bool m_dragArmed = false;
+    double m_dragOffset = 0;
+    std::optional<PerformanceNavDirection> m_dragDirection;
+    QList<QPair<int, QPointF>> m_pointers;
+    bool m_pinchActive = false;
+    std::optional<double> m_pinchStartDistance;
+    std::optional<double> m_pinchStartSize;
+    bool m_pinchZoomsDiagrams = false;
+    std::optional<double> m_zoomLabelValue;
+    bool m_zoomLabelShowsDiagrams = false;
+    std::unique_ptr<ClockTimer> m_zoomLabelTimer;
+    bool m_showsChordDiagrams = false;
+};
+
+} // namespace melodeck

@@ -1,0 +1,393 @@
+#include "../library/library_fixture.h"
+
+#include "components/app_toast_notifier.h"
+#include "features/viewer/song_preview_hooks.h"
+#include "features/viewer/song_preview_notifier.h"
+#include "features/viewer/song_preview_overlay_state.h"
+#include "features/viewer/song_preview_screen_state.h"
+#include "organizations/application/organization_access_loss_notifier.h"
+#include "preferences/shared_preferences_provider.h"
+#include "qml_warnings.h"
+#include "quick_items.h"
+#include "registry/qml_holder.h"
+#include "theme/app_fonts.h"
+#include "theme/theme_holders.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ChordsPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ChordDiagramsPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ViewerPlugin)
+
+using namespace melodeck;
+using namespace melodeck::test;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A root navigator like the program's, with the viewer opened on it as a page or inside
+// the overlay's modal layer.
+const QByteArray hostQml = R"(
+import QtQuick
+import QtQuick.Controls
+import Melodeck.Components
+import Melodeck.Viewer
+
+StackView {
+    id: nav
+    initialItem: Rectangle { color: "#0D0D1A" }
+    Component.onCompleted: NavigatorKey.navigator = nav
+    Component.onDestruction: NavigatorKey.navigator = null
+    function openViewer(properties) {
+        return nav.push("qrc:/Melodeck/Viewer/SongPreviewScreen.qml", properties)
+    }
+    Component { id: overlay; SongPreviewOverlay {} }
+    function openOverlay(properties) {
+        AppDialogs.showAppDialog(overlay, properties)
+    }
+    function popPage() { nav.pop() }
+    property int closeCount: 0
+    function openCountingViewer(properties) {
+        properties.closeHandler = () => { nav.closeCount++; nav.pop() }
+        return nav.push("qrc:/Melodeck/Viewer/SongPreviewScreen.qml", properties)
+    }
+    Component { id: dialog; Rectangle { width: 200; height: 100; property var route } }
+    function openDialog() { AppDialogs.showAppDialog(dialog, {}) }
+}
+)";
+
+Json keyedSong(qint64 id, const char *title, const char *key = nullptr)
+{
+    Json song = songJson(id, QString::fromUtf8(title));
+    song["content"] = "[Verse]\n[G]Amazing [C]grace how [G]sweet the sound";
+    if (key)
+        song["original_key"] = key;
+    song["tone_range_low"] = "A3";
+    song["tone_range_high"] = "E5";
+    return song;
+}
+
+} // namespace
+
+class TestViewerScreens : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        registerAppFonts();
+        registerThemeHolders();
+        installQmlWarningCollector();
+    }
+    void cleanupTestCase() { uninstallQmlWarningCollector(); }
+
+    void init() { qmlWarnings().clear(); }
+    void cleanup()
+    {
+        // Replies still on their way land before their client goes.
+        if (m_fixture)
+            m_fixture->settleFor(100);
+        m_view.reset();
+        m_fixture.reset();
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
+    }
+
+    void routeHostShowsTheSongAndMovesOnePerTransition()
+    {
+        start();
+        QQuickItem *viewer = openRoute(1, {1, 2, 3});
+        SongPreviewScreenState *state = stateOf(viewer);
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        QCOMPARE(state->title(), u"Amazing Grace"_s);
+        QCOMPARE(state->subtitle(), u"Key G • Range A3-E5"_s);
+        QCOMPARE(state->contextIndex(), 0);
+        for (const int width : {412, 1280}) {
+            m_view->resize(width, 800);
+            QTest::qWait(350);
+            saveScreenshot(m_view->grabWindow(), u"viewer_route_%1.png"_s.arg(width));
+        }
+
+        clickItem(u"songPreviewNextButton"_s);
+        // A second move within 240 ms is ignored.
+        advance(100ms);
+        clickItem(u"songPreviewNextButton"_s);
+        advance(20ms);
+        QCOMPARE(state->previewNotifier()->currentSongId(), qint64(2));
+        advance(240ms);
+        QCOMPARE(state->previewNotifier()->currentSongId(), qint64(2));
+        QTRY_COMPARE(state->title(), u"How Great"_s);
+        QVERIFY(state->songContentVisible());
+    }
+
+    void closingWithinTheSwitchDelayNeitherSwitches()
+    {
+        start();
+        QQuickItem *viewer = openRoute(1, {1, 2, 3});
+        SongPreviewScreenState *state = stateOf(viewer);
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        SongPreviewNotifier *notifier = state->previewNotifier();
+        state->goToNext();
+        QMetaObject::invokeMethod(m_view->rootObject(), "popPage");
+        QTRY_VERIFY(!m_view->rootObject()->property("busy").toBool());
+        QTRY_VERIFY(findItem(m_view->contentItem(), u"songPreviewScreen"_s) == nullptr);
+        advance(300ms);
+        QCOMPARE(notifier->currentSongId(), qint64(1));
+    }
+
+    void textSizeKeys_data()
+    {
+        QTest::addColumn<double>("fontSize");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<double>("expected");
+        QTest::addColumn<QString>("label");
+        const int ctrl = Qt::ControlModifier;
+        QTest::newRow("larger") << 18.0 << int(Qt::Key_Plus) << ctrl << 19.0 << u"Text size 19"_s;
+        QTest::newRow("equals key")
+            << 18.0 << int(Qt::Key_Equal) << ctrl << 19.0 << u"Text size 19"_s;
+        QTest::newRow("smaller") << 18.0 << int(Qt::Key_Minus) << ctrl << 17.0 << u"Text size 17"_s;
+        QTest::newRow("at the top") << 32.0 << int(Qt::Key_Plus) << ctrl << 32.0 << QString();
+        QTest::newRow("at the bottom") << 12.0 << int(Qt::Key_Minus) << ctrl << 12.0 << QString();
+        QTest::newRow("meta is not control")
+            << 18.0 << int(Qt::Key_Plus) << int(Qt::MetaModifier) << 18.0 << QString();
+        QTest::newRow("alt") << 18.0 << int(Qt::Key_Plus) << int(ctrl | Qt::AltModifier) << 18.0
+                             << QString();
+    }
+    void textSizeKeys()
+    {
+        QFETCH(double, fontSize);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(double, expected);
+        QFETCH(QString, label);
+        start(fontSize);
+        SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        QTRY_COMPARE(state->previewNotifier()->fontSize(), fontSize);
+        QTest::keyClick(m_view.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(state->previewNotifier()->fontSize(), expected);
+        QCOMPARE(state->zoomLabelVisible(), !label.isEmpty());
+        QCOMPARE(state->zoomLabelText(), label);
+        if (!label.isEmpty()) {
+            QCOMPARE(visibleText(u"songPreviewZoomLabelText"_s), label);
+            advance(700ms);
+            QVERIFY(!state->zoomLabelVisible());
+        }
+    }
+
+    void arrowsMoveOnlyInThePerformanceHost_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("dialog");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("performance") << u"performance"_s << 0 << false << qint64(2);
+        QTest::newRow("route") << u"route"_s << 0 << false << qint64(1);
+        QTest::newRow("alt") << u"performance"_s << int(Qt::AltModifier) << false << qint64(1);
+        QTest::newRow("under a dialog") << u"performance"_s << 0 << true << qint64(1);
+    }
+    void arrowsMoveOnlyInThePerformanceHost()
+    {
+        QFETCH(QString, host);
+        QFETCH(int, modifiers);
+        QFETCH(bool, dialog);
+        QFETCH(qint64, expected);
+        start();
+        SongPreviewScreenState *state = stateOf(openRoute(1, {1, 2, 3}, host));
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        if (dialog) {
+            QMetaObject::invokeMethod(m_view->rootObject(), "openDialog");
+            QTest::qWait(50);
+        }
+        QTest::keyClick(m_view.get(), Qt::Key_Right, Qt::KeyboardModifiers(modifiers));
+        advance(150ms);
+        QCOMPARE(state->previewNotifier()->currentSongId(), expected);
+    }
+
+    void accessLossSeenTwiceClosesOnce()
+    {
+        start();
+        SongPreviewScreenState *state =
+            stateOf(openRoute(1, {1}, u"route"_s, "openCountingViewer"));
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        OrganizationAccessLoss unrelated;
+        unrelated.sequence = 1;
+        unrelated.organizationId = 9;
+        state->closeForAccessLoss(unrelated);
+        m_fixture->registry.settle();
+        QVERIFY(findItem(m_view->contentItem(), u"songPreviewScreen"_s));
+        OrganizationAccessLoss loss;
+        loss.sequence = 2;
+        loss.organizationId = 9;
+        loss.songIds = {1};
+        state->closeForAccessLoss(loss);
+        state->closeForAccessLoss(loss);
+        m_fixture->registry.settle();
+        QTRY_VERIFY(findItem(m_view->contentItem(), u"songPreviewScreen"_s) == nullptr);
+        QCOMPARE(m_view->rootObject()->property("closeCount").toInt(), 1);
+    }
+
+    void overlayKeepsTheFullScreenChoice()
+    {
+        start();
+        QMetaObject::invokeMethod(m_view->rootObject(), "openOverlay",
+                                  Q_ARG(QVariant, overlayProperties()));
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"songPreviewOverlayCard"_s));
+        QQuickItem *card = findVisibleItem(m_view->contentItem(), u"songPreviewOverlayCard"_s);
+        QTRY_COMPARE(stateOf(findItem(card, u"songPreviewScreen"_s))->loadStatus(), u"data"_s);
+        QTest::qWait(350);
+        saveScreenshot(m_view->grabWindow(), u"viewer_overlay.png"_s);
+        clickItem(u"songPreviewFullscreenButton"_s);
+        QTRY_COMPARE(card->width(), m_view->width() - 48.0);
+        saveScreenshot(m_view->grabWindow(), u"viewer_overlay_fullscreen.png"_s);
+        clickItem(u"songPreviewCloseButton"_s);
+        QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"songPreviewOverlayCard"_s));
+
+        // The next overlay opens in full screen.
+        QMetaObject::invokeMethod(m_view->rootObject(), "openOverlay",
+                                  Q_ARG(QVariant, overlayProperties()));
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"songPreviewOverlayCard"_s));
+        auto *overlay = findVisibleItem(m_view->contentItem(), u"songPreviewOverlay"_s);
+        QVERIFY(overlay->property("state").value<SongPreviewOverlayState *>()->isFullscreen());
+        QCOMPARE(*m_fixture->container()
+                      .read(sharedPreferencesProvider)
+                      ->getBool(u"song_preview_overlay_fullscreen"_s),
+                 true);
+    }
+
+    void editItemFollowsItsHook()
+    {
+        start();
+        SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        QVERIFY(!menuValues(state).contains(u"edit"_s));
+        m_fixture->settleFor(100);
+        m_view.reset();
+        m_fixture.reset();
+
+        // Filled: the fresh record goes to the editor; one that cannot load says so.
+        auto edited = std::make_shared<QList<qint64>>();
+        start(18, {songPreviewEditHookProvider.overrideWithValue(
+                      [edited](ProviderContainer &, SongResponse song) -> QCoro::Task<bool> {
+                          edited->append(song.id());
+                          co_return true;
+                      })});
+        state = stateOf(openRoute(1, {1}));
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        QVERIFY(menuValues(state).contains(u"edit"_s));
+        state->runSongAction(u"edit"_s);
+        QTRY_COMPARE(*edited, QList<qint64>{1});
+        m_fixture->service.on(u"GET"_s, u"/song/1"_s, FakeReply::json(500, Json{{"code", "NOPE"}}));
+        state->runSongAction(u"edit"_s);
+        QTRY_COMPARE(m_fixture->container().notifier(appToastProvider).message(),
+                     u"Something went wrong on our side. Please try again later."_s);
+        QCOMPARE(*edited, QList<qint64>{1});
+    }
+
+private:
+    void start(double fontSize = 18, std::vector<Override> overrides = {})
+    {
+        m_fixture = std::make_unique<LibraryFixture>(std::move(overrides));
+        auto &service = m_fixture->service;
+        service.on(u"GET"_s, u"/song/1"_s,
+                   FakeReply::json(200, envelope(keyedSong(1, "Amazing Grace", "G"))));
+        service.on(u"GET"_s, u"/song/2"_s,
+                   FakeReply::json(200, envelope(keyedSong(2, "How Great"))));
+        service.on(u"GET"_s, u"/song/3"_s,
+                   FakeReply::json(200, envelope(keyedSong(3, "Be Still"))));
+        for (const int id : {1, 2, 3}) {
+            service.on(u"GET"_s, u"/song/%1/settings"_s.arg(id),
+                       FakeReply::json(200, envelope(Json{{"song_preview_font_size", fontSize},
+                                                          {"source", "song"}})));
+            service.on(u"PATCH"_s, u"/song/%1/settings"_s.arg(id),
+                       FakeReply::json(200, envelope(Json{{"source", "song"}})));
+        }
+        m_view = std::make_unique<QQuickView>();
+        m_view->engine()->addImportPath(u"qrc:/"_s);
+        setContainerForEngine(*m_view->engine(), m_fixture->container());
+        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+        m_view->setColor(QColor(0x0D, 0x0D, 0x1A));
+        QQmlComponent component(m_view->engine());
+        component.setData(hostQml, QUrl(u"qrc:/viewer_test_host.qml"_s));
+        QObject *root = component.create();
+        QVERIFY2(root, qPrintable(component.errorString()));
+        m_view->setContent(QUrl(), nullptr, root);
+        m_view->resize(1280, 800);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    }
+
+    QQuickItem *openRoute(qint64 songId, const QList<qint64> &ids, const QString &host = u"route"_s,
+                          const char *opener = "openViewer")
+    {
+        QVariantList contextIds;
+        for (const qint64 id : ids)
+            contextIds.append(id);
+        QVariant page;
+        const QVariantMap properties{
+            {u"songId"_s, songId}, {u"contextSongIds"_s, contextIds}, {u"hostMode"_s, host}};
+        QMetaObject::invokeMethod(m_view->rootObject(), opener, Q_RETURN_ARG(QVariant, page),
+                                  Q_ARG(QVariant, properties));
+        m_fixture->registry.settle();
+        return page.value<QQuickItem *>();
+    }
+
+    QVariantMap overlayProperties()
+    {
+        const SongResponse song = SongResponse::fromJson(keyedSong(1, "Amazing Grace", "G"));
+        const SongResponse other = SongResponse::fromJson(keyedSong(2, "How Great"));
+        return {{u"song"_s, QVariant::fromValue(song)},
+                {u"songs"_s, QVariantList{QVariant::fromValue(song), QVariant::fromValue(other)}}};
+    }
+
+    static SongPreviewScreenState *stateOf(QQuickItem *screen)
+    {
+        return screen ? screen->property("state").value<SongPreviewScreenState *>() : nullptr;
+    }
+
+    static QStringList menuValues(SongPreviewScreenState *state)
+    {
+        QStringList values;
+        for (const QVariant &item : state->songActionsMenuItems())
+            values.append(item.toMap().value(u"value"_s).toString());
+        return values;
+    }
+
+    void advance(std::chrono::milliseconds step)
+    {
+        m_fixture->registry.clock.advance(step);
+        m_fixture->registry.settle();
+        QTest::qWait(1);
+        m_fixture->registry.settle();
+    }
+
+    void clickItem(const QString &name)
+    {
+        QQuickItem *item = findVisibleItem(m_view->contentItem(), name);
+        QVERIFY2(item, qPrintable(name));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(item));
+        m_fixture->registry.settle();
+    }
+
+    QString visibleText(const QString &name)
+    {
+        QQuickItem *item = findVisibleItem(m_view->contentItem(), name);
+        return item ? item->property("text").toString() : QString();
+    }
+
+    std::unique_ptr<LibraryFixture> m_fixture;
+    std::unique_ptr<QQuickView> m_view;
+};
+
+QTEST_MAIN(TestViewerScreens)
+#include "test_viewer_screens.moc"
