@@ -2,6 +2,7 @@
 
 #include "core/api_error_message.h"
 #include "features/auth/application/app_text_lookup.h"
+#include "features/library/copy_review_rows.h"
 #include "features/library/song_change_fan_out.h"
 #include "features/library/song_repository.h"
 #include "localization/translator.h"
@@ -29,6 +30,31 @@ BulkSongCopyResolutionInput BulkSongCopyState::resolutionOf(qint64 sourceSongId)
 }
 
 BulkSongCopyNotifier::BulkSongCopyNotifier(Ref &ref) : Notifier<BulkSongCopyState>(ref, {}) {}
+
+QVariantList BulkSongCopyNotifier::songs() const
+{
+    return state().preview
+               ? copyReviewRows(state().preview->songs(), state().resolutionsBySourceSongId)
+               : QVariantList();
+}
+
+int BulkSongCopyNotifier::conflictCount() const
+{
+    if (!state().preview)
+        return 0;
+    const auto &songs = state().preview->songs();
+    return int(std::count_if(songs.cbegin(), songs.cend(), [](const BulkSongCopySongPreview &song) {
+        return !song.conflicts().isEmpty();
+    }));
+}
+
+QVariant BulkSongCopyNotifier::targetOrganizationId() const
+{
+    const auto &target = state().target;
+    if (!target || target->type() != SongCopyTargetType::organization || !target->organizationId())
+        return QVariant();
+    return QVariant(*target->organizationId());
+}
 
 void BulkSongCopyNotifier::start(QList<qint64> sourceSongIds, SongCopyTarget target)
 {

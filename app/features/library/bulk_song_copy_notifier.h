@@ -10,6 +10,7 @@
 #include <QCoroTask>
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 
@@ -36,14 +37,30 @@ struct BulkSongCopyState
 // before and after each use.
 class BulkSongCopyNotifier : public Notifier<BulkSongCopyState>
 {
+    Q_OBJECT
+    Q_PROPERTY(bool hasPreview READ hasPreview NOTIFY stateChanged)
+    Q_PROPERTY(bool isPreviewLoading READ isPreviewLoading NOTIFY stateChanged)
+    Q_PROPERTY(bool canCommit READ canCommit NOTIFY stateChanged)
+    // The previewed songs with their decisions (copyReviewRows).
+    Q_PROPERTY(QVariantList songs READ songs NOTIFY stateChanged)
+    Q_PROPERTY(int conflictCount READ conflictCount NOTIFY stateChanged)
+    // The target organisation; undefined for the personal library.
+    Q_PROPERTY(QVariant targetOrganizationId READ targetOrganizationId NOTIFY stateChanged)
 public:
     explicit BulkSongCopyNotifier(Ref &ref);
+
+    bool hasPreview() const { return state().preview.has_value(); }
+    bool isPreviewLoading() const { return state().isPreviewLoading; }
+    bool canCommit() const { return state().canCommit(); }
+    QVariantList songs() const;
+    int conflictCount() const;
+    QVariant targetOrganizationId() const;
 
     void start(QList<qint64> sourceSongIds, SongCopyTarget target);
     // Nothing without a target or songs.
     QCoro::Task<std::optional<BulkSongCopyPreviewResponse>> loadPreview();
-    void chooseNewCopy(qint64 sourceSongId);
-    void chooseOverwrite(qint64 sourceSongId, qint64 overwriteSongId);
+    Q_INVOKABLE void chooseNewCopy(qint64 sourceSongId);
+    Q_INVOKABLE void chooseOverwrite(qint64 sourceSongId, qint64 overwriteSongId);
     // The songs the service created or overwrote, already carried into every list.
     QCoro::Task<QList<SongResponse>> commit();
     void reset();

@@ -2,8 +2,10 @@
 
 #include "features/library/all_songbooks_notifier.h"
 #include "features/library/all_songs_notifier.h"
+#include "features/library/bulk_song_copy_notifier.h"
 #include "features/library/paged_songs_notifier.h"
 #include "features/library/song_providers.h"
+#include "features/library/songbook_copy_notifier.h"
 #include "features/library/songbook_notifier.h"
 #include "features/library/songbook_repository.h"
 #include "features/library/songbooks_notifier.h"
@@ -77,6 +79,8 @@ void registerLibraryQmlHolders()
     QmlHolderCatalog::addFamily(u"songbookNotifierProvider"_s, songbookNotifierProvider);
     QmlHolderCatalog::addFamily(u"pagedSongsProvider"_s, pagedSongsProvider);
     QmlHolderCatalog::addFamily(u"pagedSongbookSongsProvider"_s, pagedSongbookSongsProvider);
+    QmlHolderCatalog::addProvider(u"bulkSongCopyNotifierProvider"_s, bulkSongCopyNotifierProvider);
+    QmlHolderCatalog::addFamily(u"songbookCopyNotifierProvider"_s, songbookCopyNotifierProvider);
 }
 
 } // namespace melodeck

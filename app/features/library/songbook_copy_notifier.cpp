@@ -2,6 +2,7 @@
 
 #include "core/api_error_message.h"
 #include "features/auth/application/app_text_lookup.h"
+#include "features/library/copy_review_rows.h"
 #include "features/library/paged_songs_notifier.h"
 #include "features/library/song_providers.h"
 #include "features/library/songbook_providers.h"
@@ -93,6 +94,26 @@ SongbookCopySongResolutionInput SongbookCopyState::resolutionOf(qint64 sourceSon
 SongbookCopyNotifier::SongbookCopyNotifier(Ref &ref, qint64 sourceSongbookId)
     : Notifier<SongbookCopyState>(ref, {}), m_sourceSongbookId(sourceSongbookId)
 {
+}
+
+QString SongbookCopyNotifier::sourceSongbookTitle() const
+{
+    return state().preview ? state().preview->sourceSongbookTitle() : QString();
+}
+
+QString SongbookCopyNotifier::targetSongbookTitle() const
+{
+    return state().preview ? state().preview->targetSongbookTitle() : QString();
+}
+
+QVariantList SongbookCopyNotifier::conflictSongsForReview() const
+{
+    return copyReviewRows(state().conflictSongsForReview(), state().resolutionsBySourceSongId);
+}
+
+QVariantList SongbookCopyNotifier::automaticCopySongs() const
+{
+    return copyReviewRows(state().automaticCopySongs(), state().resolutionsBySourceSongId);
 }
 
 void SongbookCopyNotifier::selectTarget(SongbookCopyTargetType type,

@@ -8,6 +8,7 @@
 
 #include <QCoroTask>
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 
@@ -39,8 +40,27 @@ struct SongbookCopyState
 // target dialog to the preview dialog until the screen resets it.
 class SongbookCopyNotifier : public Notifier<SongbookCopyState>
 {
+    Q_OBJECT
+    Q_PROPERTY(bool hasPreview READ hasPreview NOTIFY stateChanged)
+    Q_PROPERTY(QString sourceSongbookTitle READ sourceSongbookTitle NOTIFY stateChanged)
+    Q_PROPERTY(QString targetSongbookTitle READ targetSongbookTitle NOTIFY stateChanged)
+    Q_PROPERTY(bool hasConflicts READ hasConflicts NOTIFY stateChanged)
+    // Rows as copyReviewRows gives them.
+    Q_PROPERTY(QVariantList conflictSongsForReview READ conflictSongsForReview NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList automaticCopySongs READ automaticCopySongs NOTIFY stateChanged)
+    Q_PROPERTY(bool canCommit READ canCommit NOTIFY stateChanged)
+    Q_PROPERTY(bool isCommitLoading READ isCommitLoading NOTIFY stateChanged)
 public:
     SongbookCopyNotifier(Ref &ref, qint64 sourceSongbookId);
+
+    bool hasPreview() const { return state().preview.has_value(); }
+    QString sourceSongbookTitle() const;
+    QString targetSongbookTitle() const;
+    bool hasConflicts() const { return state().hasConflicts(); }
+    QVariantList conflictSongsForReview() const;
+    QVariantList automaticCopySongs() const;
+    bool canCommit() const { return state().canCommit(); }
+    bool isCommitLoading() const { return state().isCommitLoading; }
 
     void selectTargetOrganization(qint64 organizationId);
     void selectCrossOrganizationTarget(qint64 organizationId);
@@ -48,12 +68,12 @@ public:
     // Nothing without a complete target.
     QCoro::Task<std::optional<SongbookCopyPreviewData>> loadPreview();
 
-    void chooseNewCopy(qint64 sourceSongId);
+    Q_INVOKABLE void chooseNewCopy(qint64 sourceSongId);
     // Asks for a candidate unless one is already chosen.
-    void chooseOverwriteMode(qint64 sourceSongId);
-    void chooseOverwrite(qint64 sourceSongId, qint64 overwriteSongId);
-    void chooseNewCopyForAllConflicts();
-    void chooseOverwriteForAllConflicts();
+    Q_INVOKABLE void chooseOverwriteMode(qint64 sourceSongId);
+    Q_INVOKABLE void chooseOverwrite(qint64 sourceSongId, qint64 overwriteSongId);
+    Q_INVOKABLE void chooseNewCopyForAllConflicts();
+    Q_INVOKABLE void chooseOverwriteForAllConflicts();
 
     QCoro::Task<SongbookResponse> commit();
     void reset();

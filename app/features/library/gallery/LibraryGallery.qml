@@ -23,6 +23,19 @@ Rectangle {
 
     // Hands a save's conflicts to the dialog, as a saving view does.
     property SongConflictReview conflictReview: SongConflictReview { caller: gallery }
+    // The shared song actions, as a library screen holds them.
+    property SongActions actions: SongActions { caller: gallery }
+
+    // The songbook copy review of one songbook, at a chosen width.
+    property alias reviewSongbookId: reviewPage.songbookId
+    property alias reviewWidth: reviewPage.width
+    SongbookCopyReviewPage {
+        id: reviewPage
+        objectName: "songbookCopyReviewPage"
+        visible: songbookId !== undefined
+        height: parent.height
+        width: 480
+    }
 
     Component.onCompleted: NavigatorKey.navigator = gallery
     Component.onDestruction: NavigatorKey.navigator = null

@@ -1,0 +1,172 @@
+#include "features/library/library_view_host.h"
+
+#include "components/deferred_loading_overlay_controller.h"
+#include "registry/qml_holder.h"
+
+#include <QCoroSignal>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+LibraryDialogRequest::LibraryDialogRequest(QUrl url, QVariantMap properties, QVariantMap options,
+                                           QObject *parent)
+    : QObject(parent), m_url(std::move(url)), m_properties(std::move(properties)),
+      m_options(std::move(options))
+{
+}
+
+void LibraryDialogRequest::attach(QObject *route)
+{
+    m_route = route;
+    if (!route) {
+        routeDestroyed();
+        return;
+    }
+    connect(route, SIGNAL(finished(QVariant)), this, SLOT(routeFinished(QVariant)));
+    connect(route, &QObject::destroyed, this, &LibraryDialogRequest::routeDestroyed);
+}
+
+void LibraryDialogRequest::routeFinished(const QVariant &result)
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_result = result;
+    // The workflow goes on from the next turn, not from inside the route's own signal.
+    QMetaObject::invokeMethod(this, &LibraryDialogRequest::finished, Qt::QueuedConnection);
+}
+
+void LibraryDialogRequest::routeDestroyed()
+{
+    routeFinished(QVariant());
+}
+
+QCoro::Task<QVariant> LibraryDialogRequest::result()
+{
+    QPointer<LibraryDialogRequest> self(this);
+    if (!m_finished)
+        co_await qCoro(this, &LibraryDialogRequest::finished);
+    co_return self ? m_result : QVariant();
+}
+
+QCoro::Task<> LibraryDialogRequest::close()
+{
+    if (m_finished || !m_route)
+        co_return;
+    QPointer<LibraryDialogRequest> self(this);
+    QMetaObject::invokeMethod(m_route, "finish", Q_ARG(QVariant, QVariant()));
+    // The route reports its end on the next turn.
+    if (self)
+        co_await qCoro(this, &LibraryDialogRequest::finished);
+}
+
+void LibraryViewHost::setCaller(QQuickItem *caller)
+{
+    if (m_caller == caller)
+        return;
+    m_caller = caller;
+    Q_EMIT callerChanged();
+}
+
+ProviderContainer *LibraryViewHost::container() const
+{
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine && m_caller)
+        engine = qmlEngine(m_caller);
+    return engine ? containerForEngine(engine) : nullptr;
+}
+
+bool LibraryViewHost::shown() const
+{
+    return m_caller && m_caller->window() && m_caller->window()->isVisible();
+}
+
+LibraryDialogRequest *LibraryViewHost::openDialog(QUrl url, QVariantMap properties,
+                                                  QVariantMap options)
+{
+    auto *request =
+        new LibraryDialogRequest(std::move(url), std::move(properties), std::move(options), this);
+    QPointer<LibraryDialogRequest> guard(request);
+    Q_EMIT dialogRequested(request);
+    return guard;
+}
+
+QCoro::Task<QVariant> LibraryViewHost::showDialog(QUrl url, QVariantMap properties,
+                                                  QVariantMap options)
+{
+    QPointer<LibraryDialogRequest> request =
+        openDialog(std::move(url), std::move(properties), std::move(options));
+    if (!request)
+        co_return QVariant();
+    const QVariant result = co_await request->result();
+    if (request)
+        request->deleteLater();
+    co_return result;
+}
+
+namespace {
+
+class HostLoadingDialogPresenter : public LoadingDialogPresenter
+{
+public:
+    explicit HostLoadingDialogPresenter(LibraryViewHost &host) : m_host(&host) {}
+
+    bool callerShown() const override { return m_host && m_host->shown(); }
+
+    std::unique_ptr<Dialog> open(DeferredLoadingOverlayController &controller) override
+    {
+        if (!m_host)
+            return nullptr;
+        LibraryDialogRequest *request =
+            m_host->openDialog(LibraryViewHost::componentsDialog(u"PremiumLoadingDialog"_s),
+                               {{u"controller"_s, QVariant::fromValue<QObject *>(&controller)}},
+                               {{u"barrierDismissible"_s, false}});
+        if (!request)
+            return nullptr;
+        return std::make_unique<RequestDialog>(request);
+    }
+
+private:
+    class RequestDialog : public Dialog
+    {
+    public:
+        explicit RequestDialog(LibraryDialogRequest *request) : m_request(request) {}
+        ~RequestDialog() override
+        {
+            if (m_request)
+                m_request->deleteLater();
+        }
+        QCoro::Task<> close() override
+        {
+            if (m_request)
+                co_await m_request->close();
+        }
+
+    private:
+        QPointer<LibraryDialogRequest> m_request;
+    };
+
+    QPointer<LibraryViewHost> m_host;
+};
+
+} // namespace
+
+std::unique_ptr<LoadingDialogPresenter> LibraryViewHost::loadingPresenter()
+{
+    return std::make_unique<HostLoadingDialogPresenter>(*this);
+}
+
+QUrl LibraryViewHost::componentsDialog(const QString &name)
+{
+    return QUrl(u"qrc:/Melodeck/Components/"_s + name + u".qml"_s);
+}
+
+QUrl LibraryViewHost::libraryDialog(const QString &name)
+{
+    return QUrl(u"qrc:/Melodeck/Library/"_s + name + u".qml"_s);
+}
+
+} // namespace melodeck

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "library_fixture.h"
+
+#include "qml_warnings.h"
+#include "quick_items.h"
+#include "registry/qml_holder.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <memory>
+
+namespace melodeck::test {
+
+// The library's gallery page in an offscreen window over a fixture's registry.
+struct LibraryViewFixture
+{
+    explicit LibraryViewFixture(std::vector<Override> overrides = {})
+        : fixture(std::make_unique<LibraryFixture>(std::move(overrides))),
+          view(std::make_unique<QQuickView>())
+    {
+        view->engine()->addImportPath(QStringLiteral("qrc:/"));
+        setContainerForEngine(*view->engine(), fixture->container());
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->setSource(QUrl(QStringLiteral("qrc:/Melodeck/Library/LibraryGallery.qml")));
+        view->resize(1000, 760);
+        view->show();
+    }
+
+    bool ready() const
+    {
+        return view->status() == QQuickView::Ready && QTest::qWaitForWindowExposed(view.get());
+    }
+    QString errors() const
+    {
+        return view->errors().isEmpty() ? QString() : view->errors().first().toString();
+    }
+    QQuickItem *root() const { return view->rootObject(); }
+    QQuickItem *scene() const { return view->contentItem(); }
+    QQuickItem *visible(const QString &name) const { return findVisibleItem(scene(), name); }
+
+    // Clicks the named item once the dialog holding it has finished coming in.
+    bool click(const QString &name)
+    {
+        if (!QTest::qWaitFor([&] { return visible(name) != nullptr; }, 5000))
+            return false;
+        QTest::qWait(300);
+        QQuickItem *item = visible(name);
+        if (!item)
+            return false;
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf(item));
+        return true;
+    }
+
+    std::unique_ptr<LibraryFixture> fixture;
+    std::unique_ptr<QQuickView> view;
+};
+
+} // namespace melodeck::test
