@@ -115,6 +115,12 @@ QCoro::Task<> runOverlay(DeferredLoadingOverlayRunner *runner, DeferredLoadingJo
 
 } // namespace
 
+std::unique_ptr<LoadingDialogPresenter>
+makeQmlLoadingDialogPresenter(DeferredLoadingOverlayRunner &runner, QQuickItem *caller)
+{
+    return std::make_unique<QmlLoadingDialogPresenter>(runner, caller);
+}
+
 void DeferredLoadingJob::succeed(const QJSValue &value)
 {
     if (m_settled)

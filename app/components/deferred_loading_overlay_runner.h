@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/deferred_loading_overlay_controller.h"
+#include "components/loading_dialog_presenter.h"
 
 #include <QJSValue>
 #include <QObject>
@@ -9,6 +10,8 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QCoroTask>
+
+#include <memory>
 
 namespace melodeck {
 
@@ -95,5 +98,10 @@ public:
 Q_SIGNALS:
     void dialogRequested(melodeck::LoadingDialogRequest *request);
 };
+
+// A presenter whose dialogs the runner's view opens (through `dialogRequested`), for C++
+// workflows that run their own operations under the overlay.
+std::unique_ptr<LoadingDialogPresenter>
+makeQmlLoadingDialogPresenter(DeferredLoadingOverlayRunner &runner, QQuickItem *caller);
 
 } // namespace melodeck

@@ -1,6 +1,6 @@
 #include "features/library/library_view_host.h"
 
-#include "components/deferred_loading_overlay_controller.h"
+#include "components/deferred_loading_overlay_runner.h"
 #include "registry/qml_holder.h"
 
 #include <QCoroSignal>
@@ -52,17 +52,6 @@ QCoro::Task<QVariant> LibraryDialogRequest::result()
     co_return self ? m_result : QVariant();
 }
 
-QCoro::Task<> LibraryDialogRequest::close()
-{
-    if (m_finished || !m_route)
-        co_return;
-    QPointer<LibraryDialogRequest> self(this);
-    QMetaObject::invokeMethod(m_route, "finish", Q_ARG(QVariant, QVariant()));
-    // The route reports its end on the next turn.
-    if (self)
-        co_await qCoro(this, &LibraryDialogRequest::finished);
-}
-
 void LibraryViewHost::setCaller(QQuickItem *caller)
 {
     if (m_caller == caller)
@@ -107,56 +96,24 @@ QCoro::Task<QVariant> LibraryViewHost::showDialog(QUrl url, QVariantMap properti
     co_return result;
 }
 
-namespace {
-
-class HostLoadingDialogPresenter : public LoadingDialogPresenter
-{
-public:
-    explicit HostLoadingDialogPresenter(LibraryViewHost &host) : m_host(&host) {}
-
-    bool callerShown() const override { return m_host && m_host->shown(); }
-
-    std::unique_ptr<Dialog> open(DeferredLoadingOverlayController &controller) override
-    {
-        if (!m_host)
-            return nullptr;
-        LibraryDialogRequest *request =
-            m_host->openDialog(LibraryViewHost::componentsDialog(u"PremiumLoadingDialog"_s),
-                               {{u"controller"_s, QVariant::fromValue<QObject *>(&controller)}},
-                               {{u"barrierDismissible"_s, false}});
-        if (!request)
-            return nullptr;
-        return std::make_unique<RequestDialog>(request);
-    }
-
-private:
-    class RequestDialog : public Dialog
-    {
-    public:
-        explicit RequestDialog(LibraryDialogRequest *request) : m_request(request) {}
-        ~RequestDialog() override
-        {
-            if (m_request)
-                m_request->deleteLater();
-        }
-        QCoro::Task<> close() override
-        {
-            if (m_request)
-                co_await m_request->close();
-        }
-
-    private:
-        QPointer<LibraryDialogRequest> m_request;
-    };
-
-    QPointer<LibraryViewHost> m_host;
-};
-
-} // namespace
-
 std::unique_ptr<LoadingDialogPresenter> LibraryViewHost::loadingPresenter()
 {
-    return std::make_unique<HostLoadingDialogPresenter>(*this);
+    if (!m_loadingRunner) {
+        // The overlay's dialog opens through this view like any other dialog.
+        m_loadingRunner = new DeferredLoadingOverlayRunner(this);
+        connect(m_loadingRunner, &DeferredLoadingOverlayRunner::dialogRequested, this,
+                [this](LoadingDialogRequest *loading) {
+                    LibraryDialogRequest *request = openDialog(
+                        componentsDialog(u"PremiumLoadingDialog"_s),
+                        {{u"controller"_s, QVariant::fromValue<QObject *>(loading->controller())}},
+                        {{u"barrierDismissible"_s, false}});
+                    if (request)
+                        connect(request, &LibraryDialogRequest::finished, request,
+                                &QObject::deleteLater);
+                    loading->attach(request ? request->route() : nullptr);
+                });
+    }
+    return makeQmlLoadingDialogPresenter(*m_loadingRunner, m_caller);
 }
 
 QUrl LibraryViewHost::componentsDialog(const QString &name)

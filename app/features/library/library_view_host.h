@@ -14,6 +14,7 @@
 
 namespace melodeck {
 
+class DeferredLoadingOverlayRunner;
 class ProviderContainer;
 
 // One dialog a workflow asked its view to open: the view opens `url` with `properties` and
@@ -37,9 +38,7 @@ public:
     Q_INVOKABLE void attach(QObject *route);
     // The value the dialog closed with; invalid for none.
     QCoro::Task<QVariant> result();
-    // Closes the dialog with no value and waits until it has gone.
-    QCoro::Task<> close();
-    bool isOpen() const { return m_route && !m_finished; }
+    QObject *route() const { return m_route; }
 
 Q_SIGNALS:
     void finished();
@@ -93,6 +92,7 @@ Q_SIGNALS:
 
 private:
     QPointer<QQuickItem> m_caller;
+    DeferredLoadingOverlayRunner *m_loadingRunner = nullptr;
 };
 
 } // namespace melodeck

@@ -424,6 +424,9 @@ private Q_SLOTS:
         QTRY_COMPARE(reviewIds(copy), (QList<qint64>{2, 1}));
         QTRY_VERIFY(findVisibleItem(m_view->visible(u"songbook-copy-conflict-2"_s),
                                     u"songbookCopyCandidate_12"_s));
+        QTest::qWait(100);
+        saveScreenshot(m_view->view->grabWindow(),
+                       u"library_songbook_copy_review_candidates.png"_s);
         clickIn(u"songbook-copy-conflict-2"_s, u"songbookCopyCandidate_12"_s);
         m_view->fixture->registry.clock.advance(160ms);
         QQuickItem *leaving = m_view->visible(u"songbook-copy-conflict-2"_s);

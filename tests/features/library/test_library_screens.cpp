@@ -1,4 +1,4 @@
-#include "library_fixture.h"
+#include "library_view_fixture.h"
 
 #include "accessibility_settings.h"
 #include "features/library/song_conflict_reviewer.h"
@@ -64,24 +64,15 @@ private Q_SLOTS:
     void init()
     {
         qmlWarnings().clear();
-        m_fixture = std::make_unique<LibraryFixture>();
-        m_view = std::make_unique<QQuickView>();
-        m_view->engine()->addImportPath(u"qrc:/"_s);
-        setContainerForEngine(*m_view->engine(), m_fixture->container());
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->setSource(QUrl(u"qrc:/Melodeck/Library/LibraryGallery.qml"_s));
-        QVERIFY2(m_view->status() == QQuickView::Ready,
-                 qPrintable(m_view->errors().isEmpty() ? QString()
-                                                       : m_view->errors().first().toString()));
-        m_view->resize(1000, 760);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_screen = std::make_unique<LibraryViewFixture>();
+        QVERIFY2(m_screen->ready(), qPrintable(m_screen->errors()));
+        m_fixture = m_screen->fixture.get();
+        m_view = m_screen->view.get();
     }
     void cleanup()
     {
         QCOMPARE(qmlWarnings().join(u'\n'), QString());
-        m_view.reset();
-        m_fixture.reset();
+        m_screen.reset();
     }
 
     // Two conflicts in a row: the dialog comes twice, the second time with the newer values,
@@ -115,7 +106,7 @@ private Q_SLOTS:
             }
             // Clicked once the dialog has finished coming in.
             QTest::qWait(300);
-            QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+            QTest::mouseClick(m_view, Qt::LeftButton, {},
                               centreOf(findVisibleItem(scene(), u"conflictReplaceButton"_s)));
         }
         QTRY_VERIFY_WITH_TIMEOUT(outcome->finished, 15000);
@@ -154,8 +145,7 @@ private Q_SLOTS:
         QTRY_VERIFY(findVisibleItem(scene(), button));
         QVERIFY(findVisibleItem(scene(), u"conflictNoDifferences"_s));
         QTest::qWait(300);
-        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
-                          centreOf(findVisibleItem(scene(), button)));
+        QTest::mouseClick(m_view, Qt::LeftButton, {}, centreOf(findVisibleItem(scene(), button)));
         QTRY_VERIFY_WITH_TIMEOUT(outcome->finished, 15000);
         QCOMPARE(outcome->value && outcome->value->has_value(), written);
         QCOMPARE(m_fixture->service.requests(u"PUT"_s, u"/song/1"_s).size(), written ? 2 : 1);
@@ -200,8 +190,9 @@ private:
         return qvariant_cast<SongConflictReviewer *>(root()->property("conflictReview"));
     }
 
-    std::unique_ptr<LibraryFixture> m_fixture;
-    std::unique_ptr<QQuickView> m_view;
+    std::unique_ptr<LibraryViewFixture> m_screen;
+    LibraryFixture *m_fixture = nullptr;
+    QQuickView *m_view = nullptr;
     QVariant m_ignored;
 };
 

@@ -5,10 +5,6 @@ import Melodeck.Library
 // The conflict review of a saving view: set `caller` to the view and hand this object to
 // the state holder's save; each conflict opens the dialog on the root navigator.
 SongConflictReviewer {
-    id: review
-
-    property Component dialog: Component { SongConflictDialog {} }
-
-    onReviewRequested: request => request.attach(AppDialogs.open(review.dialog,
-                                                                 { differences: request.differences }))
+    onDialogRequested: request => request.attach(AppDialogs.open(Qt.createComponent(request.url),
+                                                                 request.properties, request.options))
 }
