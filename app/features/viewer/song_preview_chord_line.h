@@ -17,7 +17,7 @@ class SongPreviewChordLine : public QQuickPaintedItem
     QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY inputsChanged)
     // Maps with offset, chordIndex, chord and placement (0 over, 1 after, 2 chord-only).
-    Q_PROPERTY(QVariantList anchors READ anchors WRITE setAnchors NOTIFY inputsChanged)
+    Q_PROPERTY(QVariantList chordAnchors READ anchors WRITE setAnchors NOTIFY inputsChanged)
     Q_PROPERTY(
         melodeck::TextStyle lyricStyle READ lyricStyle WRITE setLyricStyle NOTIFY inputsChanged)
     Q_PROPERTY(

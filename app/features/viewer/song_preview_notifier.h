@@ -89,6 +89,9 @@ public:
     void applyTranspose(int steps, std::optional<bool> preferFlats = std::nullopt,
                         std::optional<QString> targetKey = std::nullopt);
 
+    // Puts back a state taken earlier (a panel's snapshot) as it was.
+    void restoreState(SongPreviewState snapshot) { publishState(std::move(snapshot)); }
+
     // Sends the queued changes now.
     void flushDisplaySettingsPatch();
 

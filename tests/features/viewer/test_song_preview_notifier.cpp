@@ -1,7 +1,11 @@
-#include "../library/library_fixture.h"
+#include "viewer_fixture.h"
 
 #include "components/app_toast_notifier.h"
+#include "components/deferred_loading_overlay_controller.h"
+#include "components/loading_dialog_presenter.h"
 #include "features/setlists/setlist_providers.h"
+#include "features/viewer/apply_text_style_to_setlist.h"
+#include "features/viewer/song_preview_context_index.h"
 #include "features/viewer/song_preview_notifier.h"
 
 #include <QtTest>
@@ -12,103 +16,27 @@ using namespace melodeck::test;
 
 namespace {
 
-Json settingsJson(double fontSize = 20, double zoom = 1.0)
+// The overlay of a viewer screen: remembers every label it showed.
+class RecordingOverlay : public LoadingDialogPresenter
 {
-    return Json{{"song_preview_font_size", fontSize},
-                {"song_preview_diagram_zoom", zoom},
-                {"source", "song"}};
-}
-
-Json setlistJson(const QList<std::array<qint64, 3>> &entries)
-{
-    Json songs = Json::array();
-    for (const auto &[id, songId, steps] : entries) {
-        songs.push_back(
-            Json{{"id", id}, {"setlist_id", 5}, {"song_id", songId}, {"transpose_steps", steps}});
-    }
-    return Json{{"id", 5},
-                {"title", "Sunday"},
-                {"user_id", 7},
-                {"created_at", "2026-01-01T10:00:00Z"},
-                {"updated_at", "2026-01-01T10:00:00Z"},
-                {"songs", songs}};
-}
-
-// The request log as "METHOD path body".
-QStringList log(const FakeService &service, const QString &method = {})
-{
-    QStringList lines;
-    for (const RecordedRequest &request : service.requests()) {
-        if (!method.isEmpty() && request.method != method)
-            continue;
-        lines.append(request.method + u' ' + request.path +
-                     (request.body.isEmpty() ? QString() : u' ' + QString::fromUtf8(request.body)));
-    }
-    return lines;
-}
-
-struct ViewerFixture : LibraryFixture
-{
-    ViewerFixture()
+public:
+    bool callerShown() const override { return shown; }
+    std::unique_ptr<Dialog> open(DeferredLoadingOverlayController &controller) override
     {
-        for (const int id : {1, 2, 3}) {
-            service.on(u"GET"_s, u"/song/%1/settings"_s.arg(id),
-                       FakeReply::json(200, envelope(settingsJson())));
-            service.on(u"PATCH"_s, u"/song/%1/settings"_s.arg(id), [](const RecordedRequest &r) {
-                Json reply = settingsJson();
-                const Json body = r.json();
-                for (const auto &[key, value] : body.items())
-                    reply[key] = value;
-                return FakeReply::json(200, envelope(reply));
-            });
-            service.on(u"DELETE"_s, u"/song/%1/settings"_s.arg(id),
-                       FakeReply::json(200, envelope(Json{{"source", "default"}})));
-        }
+        labels.append(controller.label());
+        QObject::connect(&controller, &DeferredLoadingOverlayController::labelChanged, &controller,
+                         [this, &controller] { labels.append(controller.label()); });
+        return std::make_unique<Closed>();
     }
 
-    SongPreviewNotifier &open(SongPreviewNotifierArgs args)
-    {
-        const auto &provider = songPreviewNotifierProvider(args);
-        holds.push_back(container().listen(provider, [](const auto &, const auto &) {}));
-        SongPreviewNotifier &holder = container().notifier(provider);
-        settle();
-        return holder;
-    }
+    bool shown = true;
+    QStringList labels;
 
-    static SongPreviewNotifierArgs songArgs(QList<qint64> ids = {1, 2, 3})
+private:
+    struct Closed : Dialog
     {
-        SongPreviewNotifierArgs args;
-        args.songId = ids.value(0, 1);
-        args.songIds = std::make_shared<const QList<qint64>>(std::move(ids));
-        return args;
-    }
-
-    static SongPreviewNotifierArgs setlistArgs()
-    {
-        SongPreviewNotifierArgs args;
-        args.songId = 1;
-        args.songIds = std::make_shared<const QList<qint64>>(QList<qint64>{1, 2, 1});
-        args.setlistId = 5;
-        args.setlistSongId = 11;
-        args.setlistSongIds = std::make_shared<const QList<qint64>>(QList<qint64>{11, 12, 13});
-        return args;
-    }
-
-    void settle()
-    {
-        for (int i = 0; i < 20; ++i) {
-            registry.settle();
-            QTest::qWait(5);
-        }
-    }
-    void advance(int ms)
-    {
-        registry.clock.advance(std::chrono::milliseconds(ms));
-        settle();
-    }
-    bool waitForRequests(int n) { return service.waitForRequests(n) && (settle(), true); }
-
-    std::vector<Subscription> holds;
+        QCoro::Task<> close() override { co_return; }
+    };
 };
 
 } // namespace
@@ -405,6 +333,95 @@ private slots:
         const AppToastState toast = f.container().read(appToastProvider);
         QVERIFY(toast.toast);
         QCOMPARE(toast.toast->kind, AppToast::Error);
+    }
+
+    void setlistStyleIsReported_data()
+    {
+        QTest::addColumn<int>("secondStatus");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("every song")
+            << 200 << true << u"Text style applied to every song of the set list"_s;
+        QTest::newRow("one failed") << 500 << true << u"Text style applied to 1 of 2 songs"_s;
+        QTest::newRow("screen closed meanwhile") << 200 << false << QString();
+    }
+
+    void setlistStyleIsReported()
+    {
+        QFETCH(int, secondStatus);
+        QFETCH(bool, shown);
+        QFETCH(QString, toast);
+        ViewerFixture f;
+        f.container().notifier(appToastProvider).attachHost();
+        f.service.on(u"GET"_s, u"/setlist/5"_s,
+                     FakeReply::json(200, envelope(setlistJson({{11, 1, 0}, {12, 2, 0}}))));
+        for (const int id : {1, 2}) {
+            f.service.on(u"GET"_s, u"/setlist/5/songs/%1/settings"_s.arg(id),
+                         FakeReply::json(200, envelope(settingsJson())));
+            f.service.on(u"PATCH"_s, u"/setlist/5/songs/%1/settings"_s.arg(id),
+                         FakeReply::json(id == 1 ? 200 : secondStatus, envelope(settingsJson(26)))
+                             .after(std::chrono::milliseconds(50)));
+        }
+        SongPreviewNotifierArgs args = ViewerFixture::setlistArgs();
+        args.settingsSetlistId = 5;
+        SongPreviewNotifier &viewer = f.open(args);
+        QVERIFY(f.waitForRequests(2));
+        RecordingOverlay overlay;
+        overlay.shown = shown;
+        int saved = 0;
+        SongPreviewState wanted = viewer.state();
+        wanted.fontSize = 26;
+        const auto run = start(
+            applyTextStyleToSetlist(f.container(), viewer, overlay, wanted, [&] { ++saved; }));
+        // The overlay shows at once: on the next turn of the clock.
+        f.advance(0);
+        QVERIFY(QTest::qWaitFor([&] { return run->finished; }));
+        QCOMPARE(f.service.count(u"PATCH"_s, u"/setlist/5/songs/2/settings"_s), 1);
+        const AppToastState state = f.container().read(appToastProvider);
+        QCOMPARE(state.toast ? state.toast->message : QString(), toast);
+        QCOMPARE(saved, shown ? 1 : 0);
+        QCOMPARE(overlay.labels.isEmpty(), !shown);
+        if (shown) {
+            QCOMPARE(overlay.labels.first(), u"Applying the text style to the set list…"_s);
+            QCOMPARE(overlay.labels.last(), u"Applying to the set list… 2 of 2"_s);
+        }
+    }
+
+    void contextIndex_data()
+    {
+        QTest::addColumn<QVariant>("entry");
+        QTest::addColumn<qint64>("song");
+        QTest::addColumn<QList<qint64>>("entries");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("by entry") << QVariant(13) << qint64(1) << QList<qint64>{11, 12, 13} << 2
+                                  << u"song=1:setlistSong=13:index=2:transpose=-2"_s;
+        QTest::newRow("unknown entry falls back to the song")
+            << QVariant(99) << qint64(2) << QList<qint64>{11, 12, 13} << 1
+            << u"song=2:setlistSong=99:index=1:transpose=-2"_s;
+        QTest::newRow("lists of different lengths go by song")
+            << QVariant(12) << qint64(1) << QList<qint64>{} << 0
+            << u"song=1:setlistSong=12:index=0:transpose=-2"_s;
+        QTest::newRow("outside the context") << QVariant() << qint64(7) << QList<qint64>{} << -1
+                                             << u"song=7:setlistSong=null:index=-1:transpose=-2"_s;
+    }
+
+    void contextIndex()
+    {
+        QFETCH(QVariant, entry);
+        QFETCH(qint64, song);
+        QFETCH(QList<qint64>, entries);
+        QFETCH(int, index);
+        QFETCH(QString, summary);
+        const QList<qint64> songs{1, 2, 1};
+        const std::optional<qint64> setlistSongId =
+            entry.isValid() ? std::optional<qint64>(entry.toLongLong()) : std::nullopt;
+        QCOMPARE(songPreviewContextIndex(setlistSongId, song, entries, songs), index);
+        SongPreviewState state;
+        state.currentSongId = song;
+        state.currentSetlistSongId = setlistSongId;
+        state.transposeSteps = -2;
+        QCOMPARE(previewSongStateSummary(state, entries, songs), summary);
     }
 };
 

@@ -1,0 +1,238 @@
+#include "features/viewer/song_lyrics_area_state.h"
+
+#include "features/chords/chord_notation_provider.h"
+#include "features/chords/song_preview_parser.h"
+#include "features/viewer/lyric_render_line.h"
+#include "features/viewer/lyrics_height_estimator.h"
+#include "features/viewer/qt_preview_text_measurer.h"
+#include "features/viewer/song_preview_notifier.h"
+#include "registry/provider_container.h"
+#include "theme/app_text_styles.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+namespace {
+
+QString kindName(LyricRenderLine::Kind kind)
+{
+    switch (kind) {
+    case LyricRenderLine::blank:
+        return u"blank"_s;
+    case LyricRenderLine::plain:
+        return u"plain"_s;
+    case LyricRenderLine::chords:
+        return u"chords"_s;
+    case LyricRenderLine::none:
+        break;
+    }
+    return u"none"_s;
+}
+
+QVariantList anchorMaps(const QList<PreviewChordAnchor> &anchors)
+{
+    QVariantList maps;
+    for (const PreviewChordAnchor &anchor : anchors) {
+        maps.append(QVariantMap{{u"offset"_s, anchor.offset},
+                                {u"chordIndex"_s, anchor.chordIndex},
+                                {u"chord"_s, anchor.chord},
+                                {u"placement"_s, int(anchor.placement)}});
+    }
+    return maps;
+}
+
+QVariantMap sectionMap(const PreviewSection &section, int index, const LyricRenderOptions &options)
+{
+    QVariantList lines;
+    for (int i = 0; i < section.lines.size(); ++i) {
+        const LyricRenderLine shown = buildLyricLine(section.lines[i], options);
+        lines.append(QVariantMap{{u"kind"_s, kindName(shown.kind)},
+                                 {u"text"_s, shown.text},
+                                 {u"lineType"_s, int(shown.lineType)},
+                                 {u"anchors"_s, anchorMaps(shown.anchors)},
+                                 {u"line"_s, i}});
+    }
+    return QVariantMap{{u"index"_s, index},
+                       {u"title"_s, section.title.value_or(QString())},
+                       {u"hasTitle"_s, section.title.has_value()},
+                       {u"isChorus"_s, section.isChorus},
+                       {u"lines"_s, lines}};
+}
+
+} // namespace
+
+SongLyricsAreaState::SongLyricsAreaState(QObject *parent) : CatalogBoundObject(parent) {}
+
+SongLyricsAreaState::~SongLyricsAreaState() = default;
+
+void SongLyricsAreaState::inputChanged()
+{
+    Q_EMIT inputsChanged();
+    if (container())
+        rebuild();
+}
+
+void SongLyricsAreaState::setContent(const QString &content)
+{
+    if (content == m_content)
+        return;
+    m_content = content;
+    inputChanged();
+}
+
+void SongLyricsAreaState::setOriginalKey(const QString &key)
+{
+    if (key == m_originalKey)
+        return;
+    m_originalKey = key;
+    inputChanged();
+}
+
+QObject *SongLyricsAreaState::viewer() const
+{
+    return m_viewer;
+}
+
+void SongLyricsAreaState::setViewer(QObject *viewer)
+{
+    auto *next = qobject_cast<SongPreviewNotifier *>(viewer);
+    if (next == m_viewer)
+        return;
+    disconnect(m_viewerConnection);
+    m_viewer = next;
+    if (m_viewer) {
+        m_viewerConnection = connect(m_viewer, &NotifierBase::stateChanged, this, [this] {
+            if (container())
+                rebuild();
+        });
+    }
+    inputChanged();
+}
+
+void SongLyricsAreaState::setAvailableWidth(qreal width)
+{
+    if (qFuzzyCompare(width + 1, m_availableWidth + 1))
+        return;
+    m_availableWidth = width;
+    inputChanged();
+}
+
+void SongLyricsAreaState::setAvailableHeight(qreal height)
+{
+    if (qFuzzyCompare(height + 1, m_availableHeight + 1))
+        return;
+    m_availableHeight = height;
+    inputChanged();
+}
+
+void SongLyricsAreaState::setAccentColor(const QColor &color)
+{
+    if (color == m_accentColor)
+        return;
+    m_accentColor = color;
+    inputChanged();
+}
+
+SongChordDiagramFocus *SongLyricsAreaState::diagramFocus() const
+{
+    return m_focus ? m_focus.data() : const_cast<SongChordDiagramFocus *>(&m_ownFocus);
+}
+
+void SongLyricsAreaState::setDiagramFocus(SongChordDiagramFocus *focus)
+{
+    if (focus == m_focus)
+        return;
+    m_focus = focus;
+    Q_EMIT inputsChanged();
+}
+
+void SongLyricsAreaState::rebuild()
+{
+    if (!m_notationSubscription) {
+        m_notationSubscription = container()->listen(
+            chordNotationProvider, [this](const auto &, const ChordNotation &next) {
+                m_notation = next;
+                rebuild();
+            });
+        m_notation = container()->read(chordNotationProvider);
+    }
+    const SongPreviewState state = m_viewer ? m_viewer->state() : SongPreviewState();
+    m_songId = state.currentSongId;
+    m_setlistSongId =
+        state.currentSetlistSongId ? QVariant(*state.currentSetlistSongId) : QVariant();
+    m_textAlign = int(state.textAlign);
+    m_fontSize = state.fontSize;
+    m_showLyrics = state.showLyrics;
+    m_uppercaseLyrics = state.uppercaseLyrics;
+    QColor titleColor = m_accentColor;
+    titleColor.setAlphaF(0.8f);
+    m_sectionTitleStyle = AppTextStyles::songPreviewSection(titleColor);
+
+    const std::optional<QString> songKey = lyricSongKey(rendering(), m_originalKey, m_content);
+    const LyricRenderOptions options =
+        LyricRenderOptions::from(state, rendering(), m_notation, songKey);
+    m_lyricStyle = options.lyricStyle(false);
+    m_chorusLyricStyle = options.lyricStyle(true);
+    m_chordStyle = options.chordStyle();
+    m_chordDiagramQuery = {
+        {u"content"_s, m_content},
+        {u"preferFlats"_s, options.preferFlats ? QVariant(*options.preferFlats) : QVariant()},
+        {u"transposeSteps"_s, state.transposeSteps}};
+
+    const ChordRendering &chords = rendering();
+    m_document = m_content.isEmpty() ? PreviewSongDocument()
+                                     : SongPreviewParser([&chords](const QString &tag) {
+                                           return chords.isSection(tag);
+                                       }).parseDocument(m_content);
+    const QList<PreviewSection> &sections = m_document.sections;
+
+    // A song that fits on the screen is never split.
+    qsizetype leftCount = sections.size();
+    bool split = false;
+    if (state.columns == 2 && !sections.isEmpty()) {
+        const LyricsHeightEstimator estimator(QtPreviewTextMeasurer::instance(), options);
+        const qreal width =
+            m_availableWidth > 0 && std::isfinite(m_availableWidth) ? m_availableWidth : 0;
+        if (estimator.sectionsHeight(sections, width) > m_availableHeight) {
+            const qreal columnWidth = width > 0 ? (width - columnGap) / 2 : 0;
+            leftCount = estimator.splitSectionsForColumns(sections, columnWidth);
+            split = true;
+        }
+    }
+    m_shownColumns = split ? 2 : 1;
+    m_leftSections.clear();
+    m_rightSections.clear();
+    for (int i = 0; i < sections.size(); ++i) {
+        (i < leftCount ? m_leftSections : m_rightSections)
+            .append(sectionMap(sections[i], i, options));
+    }
+    Q_EMIT changed();
+}
+
+void SongLyricsAreaState::openDiagramForAnchor(int section, int line, int chordIndex)
+{
+    if (section < 0 || section >= m_document.sections.size())
+        return;
+    const QList<PreviewLine> &lines = m_document.sections[section].lines;
+    if (line < 0 || line >= lines.size())
+        return;
+    for (const PreviewChordAnchor &anchor : lines[line].anchors) {
+        if (anchor.chordIndex != chordIndex)
+            continue;
+        // Diagrams are asked for by the chord as written; the controls transpose it.
+        if (!rendering().specialDisplay(anchor.chord))
+            showChordDiagrams(anchor.chord);
+        return;
+    }
+}
+
+void SongLyricsAreaState::showChordDiagrams(const QString &chord, const QString &detail)
+{
+    if (diagramFocus()->record(chord, detail, m_songId, m_setlistSongId))
+        Q_EMIT chordDiagramsRequested();
+}
+
+} // namespace melodeck

@@ -1,0 +1,254 @@
+#include "../chord_diagrams/diagram_registry.h"
+#include "viewer_fixture.h"
+
+#include "features/chord_diagrams/chord_diagram_preferences.h"
+#include "localization/translator.h"
+#include "qml_warnings.h"
+#include "quick_items.h"
+#include "registry/qml_holder.h"
+#include "theme/app_fonts.h"
+#include "theme/theme_holders.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ChordsPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ChordDiagramsPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ViewerPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck::test {
+namespace {
+
+const QString song = u"[Verse 1]\n"
+                     "[C]Amazing [Am]grace, how [F]sweet the [G7]sound\n"
+                     "[C]That saved a [C/E]wretch like [F]me [|]\n"
+                     "\n"
+                     "[Chorus]\n"
+                     "[Dm7]I once was [G]lost, but [Em7]now am [Am]found\n"
+                     "[Fmaj7]Was blind but [G7sus4]now I [C]see\n"
+                     "\n"
+                     "[Verse 2]\n"
+                     "[C]'Twas grace that [F]taught my [C]heart to fear\n"
+                     "And grace my [G]fears re[C]lieved\n"
+                     "How precious did that grace appear\n"_s;
+
+} // namespace
+
+// The lyric area of a viewer, headless, on a viewer state holder talking to the fake
+// service.
+class LyricsAreaScreenTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        registerAppFonts();
+        registerThemeHolders();
+        registerChordDiagramHolders();
+        Translator::instance().setLocale(AppLocale::english());
+        installQmlWarningCollector();
+    }
+    void cleanupTestCase() { uninstallQmlWarningCollector(); }
+    void init() { qmlWarnings().clear(); }
+    void cleanup()
+    {
+        m_view.reset();
+        m_fixture.reset();
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
+    }
+
+    void columns_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("viewport");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("leftSections");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("one column") << 1 << 1400 << 1 << 3 << u"lyrics_one_column"_s;
+        QTest::newRow("two chosen, the song fits") << 2 << 1400 << 1 << 3 << QString();
+        QTest::newRow("two columns") << 2 << 420 << 2 << 2 << u"lyrics_two_columns"_s;
+    }
+    void columns()
+    {
+        QFETCH(int, columns);
+        QFETCH(int, viewport);
+        QFETCH(int, shown);
+        QFETCH(int, leftSections);
+        QFETCH(QString, name);
+        show();
+        m_viewer->setColumns(columns);
+        root()->setProperty("viewportHeight", viewport);
+        QObject *lyrics = area()->property("lyrics").value<QObject *>();
+        QTRY_COMPARE(lyrics->property("shownColumns").toInt(), shown);
+        QCOMPARE(lyrics->property("leftSections").toList().size(), leftSections);
+        QCOMPARE(findItem(root(), u"lyrics-column-right"_s)->isVisible(), shown == 2);
+        if (!name.isEmpty())
+            screenshot(name);
+    }
+
+    void chorusIsIndentedBehindABar()
+    {
+        show();
+        QQuickItem *chorus = findItem(root(), u"lyrics-section-1"_s);
+        QVERIFY(chorus);
+        QQuickItem *bar = findVisibleItem(chorus, u"chorus-bar"_s);
+        QVERIFY(bar);
+        QCOMPARE(bar->width(), 3.0);
+        QQuickItem *line = findItem(chorus, u"lyric-line-1-0"_s);
+        QCOMPARE(line->mapToItem(chorus, QPointF()).x(), 16.0);
+        QVERIFY(!findVisibleItem(findItem(root(), u"lyrics-section-0"_s), u"chorus-bar"_s));
+        const QRectF rect = chorus->mapRectToScene(chorus->boundingRect());
+        saveScreenshot(m_view->grabWindow().copy(rect.toAlignedRect()), u"lyrics_chorus.png"_s);
+    }
+
+    void looks_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("dimmed") << 0 << u"lyrics_dimmed"_s;
+        QTest::newRow("chords hidden") << 1 << u"lyrics_chords_hidden"_s;
+        QTest::newRow("lyrics hidden") << 2 << u"lyrics_chords_only"_s;
+    }
+    void looks()
+    {
+        QFETCH(int, change);
+        QFETCH(QString, name);
+        show();
+        SongPreviewState next = m_viewer->state();
+        next.dimLyrics = change == 0;
+        next.showChords = change != 1;
+        next.showLyrics = change != 2;
+        m_viewer->previewDisplaySettings(next);
+        QTest::qWait(50);
+        // Lyrics hidden: a line without chords is gone; chords hidden: nothing to tap.
+        QCOMPARE(findItem(root(), u"lyric-line-2-2"_s)->height() > 0, change != 2);
+        QVERIFY(findItem(root(), u"lyric-line-2-1"_s)->height() > 0);
+        QCOMPARE(findItem(findItem(root(), u"lyric-line-0-0"_s), u"chord-hit-0"_s) != nullptr,
+                 change != 1);
+        screenshot(name);
+    }
+
+    void aTransposedTapAsksForTheStoredChord()
+    {
+        show();
+        m_viewer->previewTranspose(3);
+        QTest::qWait(50);
+        QObject *lyrics = area()->property("lyrics").value<QObject *>();
+        QCOMPARE(lyrics->property("chordDiagramQuery").toMap().value(u"transposeSteps"_s).toInt(),
+                 3);
+        screenshot(u"lyrics_transposed"_s);
+
+        auto *focus = area()->property("diagramFocus").value<QObject *>();
+        tapChord(u"lyric-line-0-0"_s, 1);
+        QCOMPARE(focus->property("chord").toString(), u"Am"_s);
+        QCOMPARE(focus->property("request").toInt(), 1);
+        QQuickItem *dialog = nullptr;
+        QTRY_VERIFY((dialog = findVisibleItem(m_view->contentItem(), u"chord-diagram-dialog"_s)));
+        QVERIFY(focus->property("dialogOpen").toBool());
+        QQuickItem *panel = nullptr;
+        visitItems(dialog, [&panel](QQuickItem *item) {
+            if (!panel && item->property("requestNumber").isValid())
+                panel = item;
+        });
+        QVERIFY(panel);
+        QCOMPARE(panel->property("transposeSteps").toInt(), 3);
+        QCOMPARE(panel->property("requestedChord").toString(), u"Am"_s);
+        QTest::qWait(250);
+        saveScreenshot(m_view->grabWindow(), u"lyrics_chord_dialog.png"_s);
+
+        // While the dialog is open a tap records nothing.
+        lyrics->metaObject()->invokeMethod(lyrics, "showChordDiagrams", Q_ARG(QString, u"G"_s),
+                                           Q_ARG(QString, QString()));
+        QCOMPARE(focus->property("request").toInt(), 1);
+        QQuickItem *close = findVisibleItem(dialog, u"close-chord-diagrams"_s);
+        QVERIFY(close);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(close));
+        QTRY_VERIFY(!focus->property("dialogOpen").toBool());
+    }
+
+    void aBarLineTapOpensNothing()
+    {
+        show();
+        auto *focus = area()->property("diagramFocus").value<QObject *>();
+        // "[|]" is the fourth chord of the verse's second line.
+        tapChord(u"lyric-line-0-1"_s, 3);
+        QTest::qWait(100);
+        QCOMPARE(focus->property("request").toInt(), 0);
+        QVERIFY(!findVisibleItem(m_view->contentItem(), u"chord-diagram-dialog"_s));
+        // The same chord tapped twice is focused twice.
+        auto *lyrics = area()->property("lyrics").value<QObject *>();
+        QMetaObject::invokeMethod(lyrics, "showChordDiagrams", Q_ARG(QString, u"C"_s),
+                                  Q_ARG(QString, QString()));
+        focus->setProperty("dialogOpen", false);
+        QMetaObject::invokeMethod(lyrics, "showChordDiagrams", Q_ARG(QString, u"C"_s),
+                                  Q_ARG(QString, QString()));
+        QCOMPARE(focus->property("request").toInt(), 2);
+    }
+
+    void emptySong()
+    {
+        show(QString());
+        QQuickItem *empty = findVisibleItem(root(), u"lyrics-empty"_s);
+        QVERIFY(empty);
+        QVERIFY(!findItem(root(), u"lyrics-section-0"_s));
+        screenshot(u"lyrics_empty"_s);
+    }
+
+private:
+    QQuickItem *root() const { return m_view->rootObject(); }
+    QQuickItem *area() const { return findItem(root(), u"lyrics-area"_s); }
+
+    void tapChord(const QString &lineName, int chordIndex)
+    {
+        QQuickItem *line = findItem(root(), lineName);
+        QVERIFY(line);
+        QQuickItem *hit = findItem(line, u"chord-hit-%1"_s.arg(chordIndex));
+        QVERIFY(hit);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(hit));
+    }
+
+    void screenshot(const QString &name)
+    {
+        QTest::qWait(100);
+        saveScreenshot(m_view->grabWindow(), name + u".png"_s);
+    }
+
+    void show(const QString &content = song)
+    {
+        m_fixture = std::make_unique<ViewerFixture>(withLoadedCatalog());
+        m_viewer = &m_fixture->open(ViewerFixture::songArgs());
+        QVERIFY(m_fixture->waitForRequests(1));
+        m_view = std::make_unique<QQuickView>();
+        m_view->engine()->addImportPath(u"qrc:/"_s);
+        setContainerForEngine(*m_view->engine(), m_fixture->container());
+        m_view->setInitialProperties(
+            {{u"content"_s, content}, {u"viewer"_s, QVariant::fromValue<QObject *>(m_viewer)}});
+        m_view->setSource(QUrl::fromLocalFile(
+            QStringLiteral(MELODECK_SOURCE_DIR "/tests/features/viewer/LyricsAreaPage.qml")));
+        QVERIFY2(m_view->status() == QQuickView::Ready,
+                 qPrintable(m_view->errors().isEmpty() ? QString()
+                                                       : m_view->errors().first().toString()));
+        m_view->resize(900, 700);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    }
+
+    std::unique_ptr<ViewerFixture> m_fixture;
+    SongPreviewNotifier *m_viewer = nullptr;
+    std::unique_ptr<QQuickView> m_view;
+};
+
+} // namespace melodeck::test
+
+QTEST_MAIN(melodeck::test::LyricsAreaScreenTest)
+#include "test_lyrics_area_screen.moc"

@@ -1,0 +1,304 @@
+#include "../chord_diagrams/diagram_registry.h"
+#include "viewer_fixture.h"
+
+#include "components/app_toast_notifier.h"
+#include "features/viewer/ports/song_preview_live_controls.h"
+#include "features/viewer/preview_transpose_keys.h"
+#include "features/viewer/song_preview_transposer.h"
+
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+using namespace melodeck;
+using namespace melodeck::test;
+
+namespace {
+
+// The screen side: answers the save question and the conflict review as told.
+class FakeHost : public SongTransposeHost, public SongConflictReviewPresenter
+{
+public:
+    bool viewerOpen() const override { return open; }
+    QCoro::Task<bool> confirmSaveTransposed(QString label) override
+    {
+        keyLabels.append(label);
+        co_return confirm;
+    }
+    SongConflictReviewPresenter &conflictReview() override { return *this; }
+    void storeSong(const SongResponse &song) override { stored.append(song); }
+    bool callerShown() const override { return open; }
+    QCoro::Task<bool> review(QList<SongConflictDifference> differences) override
+    {
+        reviewed.append(differences.size());
+        co_return overwrite;
+    }
+
+    bool open = true;
+    bool confirm = true;
+    bool overwrite = false;
+    QStringList keyLabels;
+    QList<qsizetype> reviewed;
+    QList<SongResponse> stored;
+};
+
+// A viewer in a live session started here.
+class LiveHere : public SongPreviewLiveControls
+{
+public:
+    bool hasStartedOrJoinedLiveSession() const override { return true; }
+    QCoro::Task<> commitLiveTranspose(qint64 entry, int steps) override
+    {
+        published.append({entry, steps});
+        co_return;
+    }
+    QList<std::pair<qint64, int>> published;
+};
+
+Json keyedSongJson(const char *key, const char *content, const char *low = nullptr,
+                   const char *high = nullptr)
+{
+    Json song = songJson(1);
+    song["content"] = content;
+    if (key)
+        song["original_key"] = key;
+    if (low)
+        song["tone_range_low"] = low;
+    if (high)
+        song["tone_range_high"] = high;
+    return song;
+}
+
+struct TransposeFixture : ViewerFixture
+{
+    TransposeFixture() : ViewerFixture(withLoadedCatalog())
+    {
+        container().notifier(appToastProvider).attachHost();
+    }
+
+    SongPreviewTransposer &transposer(
+        SongPreviewNotifier &viewer,
+        std::shared_ptr<SongPreviewLiveControls> live = std::make_shared<SongPreviewLiveControls>())
+    {
+        owned = std::make_unique<SongPreviewTransposer>(container(), viewer, std::move(live), host);
+        return *owned;
+    }
+
+    QString toastText() const
+    {
+        const AppToastState toast = registry.container->read(appToastProvider);
+        return toast.toast ? toast.toast->message : QString();
+    }
+
+    FakeHost host;
+    std::unique_ptr<SongPreviewTransposer> owned;
+};
+
+} // namespace
+
+class TestSongPreviewTransposer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keys_data()
+    {
+        QTest::addColumn<QString>("storedKey");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("stored key, up two") << u" G "_s << u"[C]la"_s << 2 << u"G"_s << u"A"_s;
+        QTest::newRow("blank key reads the chords")
+            << u"   "_s << u"[D]la"_s << 1 << u"D"_s << u"Eb"_s;
+        QTest::newRow("no key, no chords")
+            << QString() << u"la la"_s << 3 << QString() << QString();
+    }
+
+    void keys()
+    {
+        QFETCH(QString, storedKey);
+        QFETCH(QString, content);
+        QFETCH(int, steps);
+        QFETCH(QString, base);
+        QFETCH(QString, shown);
+        const ChordRendering chords(assetParser());
+        const SongResponse song = SongResponse::fromJson(
+            keyedSongJson(storedKey.isNull() ? nullptr : storedKey.toUtf8().constData(),
+                          content.toUtf8().constData()));
+        SongPreviewState state;
+        state.transposeSteps = steps;
+        QCOMPARE(songBaseKey(chords, song).value_or(QString()), base);
+        QCOMPARE(transposedSongDefaultKey(chords, song, state).value_or(QString()), shown);
+    }
+
+    void contentKeepsWhatIsNoChord()
+    {
+        QCOMPARE(transposeSongContent(assetParser(), u"[Verse]\n[G]Amazing [D/F#]grace [|] [["_s, 2,
+                                      std::nullopt),
+                 u"[Verse]\n[A]Amazing [E/G#]grace [|] [["_s);
+    }
+
+    void savesTheSongInTheNewKey_data()
+    {
+        QTest::addColumn<QByteArray>("low");
+        QTest::addColumn<QByteArray>("high");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("with a tone range")
+            << QByteArray("G3") << QByteArray("D5")
+            << u"{\"base_song_version\":3,\"content\":\"[A]Amazing [E/G#]grace\","
+               "\"original_key\":\"A\",\"tone_range_low\":\"A3\",\"tone_range_high\":\"E5\"}"_s;
+        QTest::newRow("without a tone range sends no range keys")
+            << QByteArray() << QByteArray(" ")
+            << u"{\"base_song_version\":3,\"content\":\"[A]Amazing [E/G#]grace\","
+               "\"original_key\":\"A\"}"_s;
+    }
+
+    void savesTheSongInTheNewKey()
+    {
+        QFETCH(QByteArray, low);
+        QFETCH(QByteArray, high);
+        QFETCH(QString, body);
+        TransposeFixture f;
+        Json saved = keyedSongJson("A", "[A]Amazing [E/G#]grace");
+        saved["version"] = 4;
+        f.service.on(u"PUT"_s, u"/song/1"_s, FakeReply::json(200, envelope(saved)));
+        SongPreviewNotifier &viewer = f.open(ViewerFixture::songArgs());
+        QVERIFY(f.waitForRequests(1));
+        const SongResponse song = SongResponse::fromJson(
+            keyedSongJson("G", "[G]Amazing [D/F#]grace", low.isEmpty() ? nullptr : low.constData(),
+                          high.isEmpty() ? nullptr : high.constData()));
+        const SongPreviewState snapshot = viewer.state();
+        viewer.previewTranspose(2);
+        const SongPreviewState draft = viewer.state();
+        QList<bool> saving;
+        int done = 0;
+        settle(f.transposer(viewer).applyTransposeDraft(
+            draft, [&] { ++done; }, true, [&](bool on) { saving.append(on); }, snapshot, song));
+        QCOMPARE(f.host.keyLabels, QStringList({u"A"_s}));
+        QCOMPARE(log(f.service, u"PUT"_s), QStringList({u"PUT /song/1 "_s + body}));
+        QCOMPARE(viewer.state().transposeSteps, 0);
+        QCOMPARE(f.host.stored.size(), 1);
+        QCOMPARE(f.host.stored.first().version(), 4);
+        QCOMPARE(done, 1);
+        QCOMPARE(saving, QList<bool>({true, false}));
+        QCOMPARE(f.toastText(), u"Song saved"_s);
+    }
+
+    void declinedConflictReviewReturnsToTheSnapshot()
+    {
+        TransposeFixture f;
+        f.service.on(
+            u"PUT"_s, u"/song/1"_s,
+            FakeReply::json(409, Json{{"message", "stale"}, {"code", "SONG_VERSION_CONFLICT"}}));
+        Json latest = keyedSongJson("G", "[G]Changed elsewhere");
+        latest["version"] = 5;
+        f.service.on(u"GET"_s, u"/song/1"_s, FakeReply::json(200, envelope(latest)));
+        SongPreviewNotifier &viewer = f.open(ViewerFixture::songArgs());
+        QVERIFY(f.waitForRequests(1));
+        viewer.previewTranspose(1);
+        const SongPreviewState snapshot = viewer.state();
+        viewer.previewTranspose(4, true, u"B"_s);
+        QList<bool> saving;
+        int done = 0;
+        settle(f.transposer(viewer).applyTransposeDraft(
+            viewer.state(), [&] { ++done; }, true, [&](bool on) { saving.append(on); }, snapshot,
+            SongResponse::fromJson(keyedSongJson("G", "[G]la"))));
+        QCOMPARE(f.host.reviewed, QList<qsizetype>({2}));
+        QCOMPARE(f.service.count(u"PUT"_s, u"/song/1"_s), 1);
+        QCOMPARE(viewer.state(), snapshot);
+        QCOMPARE(done, 0);
+        QCOMPARE(saving, QList<bool>({true, false}));
+        QVERIFY(f.host.stored.isEmpty());
+    }
+
+    void failedSaveShowsWhyAndReturnsToTheSnapshot()
+    {
+        TransposeFixture f;
+        f.service.on(u"PUT"_s, u"/song/1"_s, FakeReply::json(500, Json::object()));
+        SongPreviewNotifier &viewer = f.open(ViewerFixture::songArgs());
+        QVERIFY(f.waitForRequests(1));
+        const SongPreviewState snapshot = viewer.state();
+        viewer.previewTranspose(2);
+        int done = 0;
+        settle(f.transposer(viewer).applyTransposeDraft(
+            viewer.state(), [&] { ++done; }, true, [](bool) {}, snapshot,
+            SongResponse::fromJson(keyedSongJson("G", "[G]la"))));
+        // The service's message for the failure, else the save's own.
+        const AppToastState toast = f.container().read(appToastProvider);
+        QVERIFY(toast.toast);
+        QCOMPARE(toast.toast->kind, AppToast::Error);
+        QVERIFY(!toast.toast->message.isEmpty());
+        QCOMPARE(viewer.state(), snapshot);
+        QCOMPARE(done, 0);
+    }
+
+    void nothingIsAskedOrSentWithoutABaseKey_data()
+    {
+        QTest::addColumn<bool>("hasKey");
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("no base key") << false << true;
+        QTest::newRow("confirmation declined") << true << false;
+    }
+
+    void nothingIsAskedOrSentWithoutABaseKey()
+    {
+        QFETCH(bool, hasKey);
+        QFETCH(bool, confirm);
+        TransposeFixture f;
+        f.host.confirm = confirm;
+        SongPreviewNotifier &viewer = f.open(ViewerFixture::songArgs());
+        QVERIFY(f.waitForRequests(1));
+        viewer.previewTranspose(2);
+        const SongPreviewState draft = viewer.state();
+        int done = 0;
+        QList<bool> saving;
+        settle(f.transposer(viewer).applyTransposeDraft(
+            draft, [&] { ++done; }, true, [&](bool on) { saving.append(on); }, draft,
+            SongResponse::fromJson(keyedSongJson(hasKey ? "G" : nullptr, "la la"))));
+        QCOMPARE(f.host.keyLabels.size(), hasKey ? 1 : 0);
+        QCOMPARE(f.toastText(), hasKey ? QString() : u"The song has no key to transpose from"_s);
+        QCOMPARE(f.service.requests().size(), 1);
+        QCOMPARE(viewer.state(), draft);
+        QCOMPARE(done, 0);
+        QVERIFY(saving.isEmpty());
+    }
+
+    void applyWithoutSavingStoresOnTheEntry()
+    {
+        TransposeFixture f;
+        f.service.on(u"GET"_s, u"/setlist/5"_s,
+                     FakeReply::json(200, envelope(setlistJson({{11, 1, 0}, {12, 2, 0}}))));
+        f.service.on(u"PUT"_s, u"/setlist/5/songs/11"_s,
+                     FakeReply::json(200, envelope(Json::object())));
+        SongPreviewNotifier &viewer = f.open(ViewerFixture::setlistArgs());
+        QVERIFY(f.waitForRequests(2));
+        SongPreviewState draft = viewer.state().withTranspose(2, false, u"D"_s);
+        int done = 0;
+        settle(f.transposer(viewer).applyTransposeDraft(
+            draft, [&] { ++done; }, false, {}, viewer.state(),
+            SongResponse::fromJson(songJson(1))));
+        QVERIFY(f.waitForRequests(3));
+        QCOMPARE(log(f.service, u"PUT"_s),
+                 QStringList({u"PUT /setlist/5/songs/11 {\"transpose_steps\":2}"_s}));
+        QCOMPARE(viewer.state().transposeTargetKey, u"D"_s);
+        QCOMPARE(done, 1);
+    }
+
+    void aLiveSessionTakesTheTranspositionInsteadOfTheEntry()
+    {
+        TransposeFixture f;
+        f.service.on(u"GET"_s, u"/setlist/5"_s,
+                     FakeReply::json(200, envelope(setlistJson({{11, 1, 0}}))));
+        SongPreviewNotifier &viewer = f.open(ViewerFixture::setlistArgs());
+        QVERIFY(f.waitForRequests(2));
+        const auto live = std::make_shared<LiveHere>();
+        settle(f.transposer(viewer, live).commitTranspose(std::nullopt, 3, std::nullopt));
+        f.settle();
+        QCOMPARE(viewer.state().transposeSteps, 3);
+        QCOMPARE(live->published, (QList<std::pair<qint64, int>>{{11, 3}}));
+        QCOMPARE(f.service.count(u"PUT"_s, u"/setlist/5/songs/11"_s), 0);
+    }
+};
+
+QTEST_MAIN(TestSongPreviewTransposer)
+#include "test_song_preview_transposer.moc"
