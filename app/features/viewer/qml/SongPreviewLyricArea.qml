@@ -1,25 +1,23 @@
 import QtQuick
-import Melodeck.Theme
+import Melodeck.Viewer
 
-// The song text until the lyric area with its chord lines takes its place.
+// The viewer screen's song area: the lyrics with their chords, fading during song changes.
 Item {
     id: area
     property var viewer
-    implicitHeight: lyrics.implicitHeight + 120
+    implicitHeight: lyrics.implicitHeight
     height: implicitHeight
     opacity: viewer && viewer.songContentVisible ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 110; easing.type: Easing.InOutCubic } }
 
-    Text {
+    SongLyricsArea {
         id: lyrics
         objectName: "songPreviewLyrics"
-        x: 24
-        y: 16
-        width: area.width - 48
-        wrapMode: Text.Wrap
-        color: "#F0F0FF"
-        font.pixelSize: area.viewer && area.viewer.notifier ? area.viewer.notifier.fontSize : 18
-        text: area.viewer && area.viewer.content.trim().length > 0
-              ? area.viewer.content.replace(/\[[^\]]*\]/g, "") : ""
+        width: area.width
+        content: area.viewer ? area.viewer.content : ""
+        viewer: area.viewer ? area.viewer.notifier : null
+        hostMode: area.viewer && area.viewer.isPaneHost ? "pane"
+                  : area.viewer && area.viewer.isPerformanceHost ? "performance" : "route"
+        viewportHeight: area.Window.height
     }
 }
