@@ -66,19 +66,13 @@ struct Laid
     }
 };
 
-QString styleKey(const TextStyle &style)
-{
-    return style.family + u'|' + QString::number(style.size) + u'|' +
-           QString::number(style.weight) + u'|' + QString::number(style.letterSpacingOrZero()) +
-           u'|' + QString::number(style.lineHeight);
-}
-
 } // namespace
 
 const QtPreviewTextMeasurer::Metrics &
 QtPreviewTextMeasurer::metricsFor(const TextStyle &style) const
 {
-    const QString key = styleKey(style);
+    const StyleKey key{style.family, style.size, style.weight, style.letterSpacingOrZero(),
+                       style.lineHeight};
     auto it = m_metrics.constFind(key);
     if (it == m_metrics.constEnd()) {
         const QFont font = fontOf(style);
@@ -92,7 +86,19 @@ QtPreviewTextMeasurer::metricsFor(const TextStyle &style) const
 
 qreal QtPreviewTextMeasurer::advance(QStringView text, const TextStyle &style) const
 {
-    return text.isEmpty() ? 0 : metricsFor(style).metrics.horizontalAdvance(text.toString());
+    if (text.isEmpty())
+        return 0;
+    const Metrics &metrics = metricsFor(style);
+    if (text.size() > shortTextLength)
+        return metrics.metrics.horizontalAdvance(text.toString());
+    const QString key = text.toString();
+    if (const auto it = metrics.shortWidths.constFind(key); it != metrics.shortWidths.constEnd())
+        return *it;
+    if (metrics.shortWidths.size() >= shortWidthsLimit)
+        metrics.shortWidths.clear();
+    const qreal width = metrics.metrics.horizontalAdvance(key);
+    metrics.shortWidths.insert(key, width);
+    return width;
 }
 
 const QtPreviewTextMeasurer &QtPreviewTextMeasurer::instance()
@@ -170,6 +176,11 @@ qreal QtPreviewTextMeasurer::height(const QString &text, const TextStyle &style,
         return metrics.lineBox;
     Laid laid(text, style, align, direction, width);
     return laid.layout.lineCount() * metrics.lineBox;
+}
+
+size_t qHash(const QtPreviewTextMeasurer::StyleKey &key, size_t seed) noexcept
+{
+    return qHashMulti(seed, key.family, key.size, key.weight, key.letterSpacing, key.lineHeight);
 }
 
 } // namespace melodeck

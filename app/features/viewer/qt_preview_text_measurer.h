@@ -32,14 +32,32 @@ public:
         QFont font;
         QFontMetricsF metrics;
         qreal lineBox;
+        // Widths of short texts (chords come back again and again).
+        mutable QHash<QString, qreal> shortWidths = {};
     };
     // The style's font (the display family and 14 px where unset) and its metrics.
     const Metrics &metricsFor(const TextStyle &style) const;
 
+    // What the metrics depend on: not the colour.
+    struct StyleKey
+    {
+        QString family;
+        double size;
+        int weight;
+        double letterSpacing;
+        double lineHeight;
+        bool operator==(const StyleKey &other) const = default;
+    };
+
 private:
+    static constexpr qsizetype shortTextLength = 16;
+    static constexpr qsizetype shortWidthsLimit = 4096;
+
     qreal advance(QStringView text, const TextStyle &style) const;
 
-    mutable QHash<QString, std::shared_ptr<const Metrics>> m_metrics;
+    mutable QHash<StyleKey, std::shared_ptr<const Metrics>> m_metrics;
 };
+
+size_t qHash(const QtPreviewTextMeasurer::StyleKey &key, size_t seed = 0) noexcept;
 
 } // namespace melodeck

@@ -20,10 +20,12 @@ const QtPreviewTextMeasurer::Metrics &metricsOf(const TextStyle &style)
 // Draws one line of text in a box of the style's line height, glyphs centred in it.
 void drawRun(QPainter *painter, const QString &text, const TextStyle &style, QPointF topLeft)
 {
-    const auto &[font, metrics, box] = metricsOf(style);
-    const qreal baseline =
-        topLeft.y() + (box - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent();
-    painter->setFont(font);
+    const QtPreviewTextMeasurer::Metrics &measured = metricsOf(style);
+    const QFontMetricsF &metrics = measured.metrics;
+    const qreal baseline = topLeft.y() +
+                           (measured.lineBox - metrics.ascent() - metrics.descent()) / 2 +
+                           metrics.ascent();
+    painter->setFont(measured.font);
     painter->setPen(style.color.isValid() ? style.color : QColor(Qt::white));
     painter->drawText(QPointF(topLeft.x(), baseline), text);
 }
@@ -49,13 +51,15 @@ Qt::Alignment qtAlignment(PreviewTextAlign align)
 void drawWrapped(QPainter *painter, const QString &text, const TextStyle &style,
                  PreviewTextAlign align, QPointF origin, qreal width)
 {
-    const auto &[font, metrics, box] = metricsOf(style);
+    const QtPreviewTextMeasurer::Metrics &measured = metricsOf(style);
+    const QFontMetricsF &metrics = measured.metrics;
+    const qreal box = measured.lineBox;
     if (align == PreviewTextAlign::left && metrics.horizontalAdvance(text) <= width) {
         // One line: no wrapping layout needed.
         drawRun(painter, text, style, origin);
         return;
     }
-    QTextLayout layout(text, font);
+    QTextLayout layout(text, measured.font);
     QTextOption option(qtAlignment(align));
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -181,7 +185,17 @@ void SongPreviewChordLine::paint(QPainter *painter)
 void SongPreviewChordLine::paintLayout(QPainter *painter, const SongPreviewChordLineLayout &layout,
                                        const TextStyle &lyricStyle, PreviewTextAlign align)
 {
+    // Rows outside the painted area are not drawn: shaping their text is the dear part.
+    QRectF visible;
+    if (painter->hasClipping())
+        visible = painter->clipBoundingRect();
+    else if (painter->device())
+        visible = painter->transform().inverted().mapRect(
+            QRectF(0, 0, painter->device()->width(), painter->device()->height()));
     for (const PaintedVisualLine &row : layout.rows()) {
+        const qreal bottom = row.top + layout.rowHeight() + row.textHeight;
+        if (!visible.isNull() && (bottom < visible.top() || row.top > visible.bottom()))
+            continue;
         for (const PositionedChord &chord : row.chords) {
             const ChordRun &run = chord.run;
             if (run.parts.size() == 1 && !run.parts.first().isAccidental) {

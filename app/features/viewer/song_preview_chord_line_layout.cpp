@@ -7,6 +7,24 @@
 
 namespace melodeck {
 
+namespace {
+
+// The caret x of an offset in a left-to-right row laid out alone at the width.
+qreal caretFromAdvances(const PreviewLineAdvances &advances, const PreviewVisualLine &row,
+                        int offset, PreviewTextAlign align, qreal width)
+{
+    const qreal prefix = advances.span(row.startOffset, row.startOffset + offset);
+    const qreal lead = std::max<qreal>(width, 0) -
+                       advances.span(row.startOffset, row.startOffset + int(row.text.size()));
+    if (align == PreviewTextAlign::center)
+        return lead / 2 + prefix;
+    if (align == PreviewTextAlign::right || align == PreviewTextAlign::end)
+        return lead + prefix;
+    return prefix;
+}
+
+} // namespace
+
 qreal SongPreviewChordLineLayout::chordRowHeight(const TextStyle &chordStyle)
 {
     const qreal size = chordStyle.size > 0 ? chordStyle.size : 14;
@@ -82,14 +100,25 @@ SongPreviewChordLineLayout SongPreviewChordLineLayout::build(
     layout.m_chordRowHeight = chordRowHeight(chordStyle);
     const qreal h = layout.m_chordRowHeight;
     const PreviewLine line{text, lineType, anchors};
+    // A left-to-right line is measured once; rows and carets are read from its advances.
+    const bool measured = direction == Qt::LeftToRight && lineType == PreviewLineType::lyrics;
+    const PreviewLineAdvances advances(measurer, measured ? text : QString(), lyricStyle);
     const PreviewLaidOutLine laidOut = SongPreviewLayoutEngine(measurer).layoutLine(
-        chordStyle, line, lyricStyle, align, direction, width);
+        chordStyle, line, lyricStyle, align, direction, width, measured ? &advances : nullptr);
+    const auto rowWidth = [&advances](const PreviewVisualLine &row) {
+        return advances.span(row.startOffset, row.startOffset + int(row.text.size()));
+    };
 
     // The total height first: chords are kept inside it.
     QList<qreal> textHeights;
     for (const PreviewVisualLine &row : laidOut.visualLines) {
-        const qreal textHeight =
-            row.showsText ? measurer.height(row.text, lyricStyle, align, direction, width) : 0;
+        qreal textHeight = 0;
+        if (row.showsText) {
+            // A row that fits is one line high; only longer ones need the wrapping layout.
+            textHeight = measured && !row.text.isEmpty() && width > 0 && rowWidth(row) <= width
+                             ? measurer.lineHeight(row.text, lyricStyle)
+                             : measurer.height(row.text, lyricStyle, align, direction, width);
+        }
         textHeights.append(textHeight);
         layout.m_totalHeight += h + textHeight;
     }
@@ -107,9 +136,12 @@ SongPreviewChordLineLayout SongPreviewChordLineLayout::build(
         for (const PreviewChordAnchor &anchor : std::as_const(sorted)) {
             ChordRun run = ChordRun::build(anchor.chord, chordStyle, direction, measurer);
             const int offset = std::clamp(anchor.offset - row.startOffset, 0, int(row.text.size()));
-            const qreal x = row.showsText ? measurer.caretX(row.text, offset, lyricStyle, align,
-                                                            direction, width)
-                                          : 0;
+            qreal x = 0;
+            if (row.showsText && measured && align != PreviewTextAlign::justify) {
+                x = caretFromAdvances(advances, row, offset, align, width);
+            } else if (row.showsText) {
+                x = measurer.caretX(row.text, offset, lyricStyle, align, direction, width);
+            }
             const qreal ideal = std::clamp(
                 x, qreal(0), std::clamp(width - run.width, qreal(0), std::max(width, qreal(0))));
             tops.append(std::clamp(y + h - run.height - 1, qreal(0),

@@ -15,8 +15,14 @@ struct SongPreviewLayoutEngine::Context
     PreviewTextAlign align;
     Qt::LayoutDirection direction;
     qreal width;
+    // A start-aligned left-to-right line's advances, measured once; none otherwise.
+    const PreviewLineAdvances *advances;
+    // The width of each of the line's chords, in the order of its anchors.
+    QList<qreal> chordWidths;
 
     const QString &text() const { return line.text; }
+    // The width of text[start, end) on one line.
+    qreal span(int start, int end) const { return advances->span(start, end); }
     bool hasChordAnchoredAt(int offset) const
     {
         return std::any_of(line.anchors.cbegin(), line.anchors.cend(),
@@ -69,6 +75,18 @@ SongPreviewLayoutEngine::layoutLine(const TextStyle &chordStyle, const PreviewLi
                                     const TextStyle &lyricStyle, PreviewTextAlign align,
                                     Qt::LayoutDirection direction, qreal maxWidth) const
 {
+    if (direction != Qt::LeftToRight || line.type != PreviewLineType::lyrics)
+        return layoutLine(chordStyle, line, lyricStyle, align, direction, maxWidth, nullptr);
+    const PreviewLineAdvances advances(m_measurer, line.text, lyricStyle);
+    return layoutLine(chordStyle, line, lyricStyle, align, direction, maxWidth, &advances);
+}
+
+PreviewLaidOutLine
+SongPreviewLayoutEngine::layoutLine(const TextStyle &chordStyle, const PreviewLine &line,
+                                    const TextStyle &lyricStyle, PreviewTextAlign align,
+                                    Qt::LayoutDirection direction, qreal maxWidth,
+                                    const PreviewLineAdvances *advances) const
+{
     PreviewLaidOutLine result;
     if (line.type == PreviewLineType::blank)
         return result;
@@ -76,7 +94,20 @@ SongPreviewLayoutEngine::layoutLine(const TextStyle &chordStyle, const PreviewLi
         result.visualLines.append({0, line.text, false, line.anchors});
         return result;
     }
-    const Context context{chordStyle, line, lyricStyle, align, direction, maxWidth};
+    Context context{chordStyle,
+                    line,
+                    lyricStyle,
+                    align,
+                    direction,
+                    maxWidth,
+                    direction == Qt::LeftToRight ? advances : nullptr,
+                    {}};
+    // Only start-aligned rows check that their chords fit.
+    for (const PreviewChordAnchor &anchor :
+         isStartAligned(align) ? line.anchors : QList<PreviewChordAnchor>()) {
+        context.chordWidths.append(
+            anchor.chord.isEmpty() ? 0 : m_measurer.width(anchor.chord, chordStyle, direction));
+    }
     const QList<Range> ranges = splitVisualRanges(context);
     for (qsizetype k = 0; k < ranges.size(); ++k) {
         const Range range = ranges.at(k);
@@ -96,6 +127,11 @@ SongPreviewLayoutEngine::layoutLine(const TextStyle &chordStyle, const PreviewLi
 
 qreal SongPreviewLayoutEngine::trimmedWidth(const Context &context, int start, int end) const
 {
+    if (context.advances) {
+        while (end > start && SongPreviewParser::isWhitespace(context.text().at(end - 1)))
+            --end;
+        return context.span(start, end);
+    }
     const QStringView part = trimRight(QStringView(context.text()).sliced(start, end - start));
     return m_measurer.width(part.toString(), context.lyricStyle, context.direction);
 }
@@ -174,10 +210,12 @@ int SongPreviewLayoutEngine::fitCharacters(const Context &context, int start) co
     const int n = int(text.size());
     int fitted = start;
     for (int e = start + 1; e <= n; ++e) {
-        if (m_measurer.width(text.sliced(start, e - start), context.lyricStyle, context.direction) >
-            context.width) {
+        const qreal width = !context.advances
+                                ? m_measurer.width(text.sliced(start, e - start),
+                                                   context.lyricStyle, context.direction)
+                                : context.span(start, e);
+        if (width > context.width)
             break;
-        }
         fitted = e;
     }
     return std::clamp(fitted, start + 1, n);
@@ -189,27 +227,29 @@ bool SongPreviewLayoutEngine::rangeChordsFit(const Context &context, int start, 
         return true;
     const QString &text = context.text();
     const int n = int(text.size());
-    QList<PreviewChordAnchor> anchors;
-    for (const PreviewChordAnchor &anchor : context.line.anchors) {
+    // (anchor, chord width) of the chords in the row, left to right.
+    QList<std::pair<const PreviewChordAnchor *, qreal>> anchors;
+    for (qsizetype k = 0; k < context.line.anchors.size(); ++k) {
+        const PreviewChordAnchor &anchor = context.line.anchors.at(k);
         if ((anchor.offset >= start && anchor.offset < end) || (end == n && anchor.offset == end))
-            anchors.append(anchor);
+            anchors.append({&anchor, context.chordWidths.at(k)});
     }
     if (anchors.isEmpty())
         return true;
     std::stable_sort(anchors.begin(), anchors.end(), [](const auto &a, const auto &b) {
-        return a.offset != b.offset ? a.offset < b.offset : a.chordIndex < b.chordIndex;
+        return a.first->offset != b.first->offset ? a.first->offset < b.first->offset
+                                                  : a.first->chordIndex < b.first->chordIndex;
     });
-    const QString row = trimRight(QStringView(text).sliced(start, end - start)).toString();
+    const QStringView rowView = trimRight(QStringView(text).sliced(start, end - start));
+    const QString row = !context.advances ? rowView.toString() : QString();
     const qreal w = context.width;
     std::optional<qreal> previousRight;
-    for (const PreviewChordAnchor &anchor : anchors) {
-        const qreal chordWidth =
-            anchor.chord.isEmpty()
-                ? 0
-                : m_measurer.width(anchor.chord, context.chordStyle, context.direction);
-        const int offset = std::clamp(anchor.offset - start, 0, int(row.size()));
-        const qreal x =
-            m_measurer.caretX(row, offset, context.lyricStyle, context.align, context.direction, w);
+    for (const auto &[anchor, chordWidth] : anchors) {
+        const int offset = std::clamp(anchor->offset - start, 0, int(rowView.size()));
+        // Start-aligned: the caret stands where the row's text before it ends.
+        const qreal x = !context.advances ? m_measurer.caretX(row, offset, context.lyricStyle,
+                                                              context.align, context.direction, w)
+                                          : context.span(start, start + offset);
         qreal left = std::clamp(x, qreal(0), std::clamp(w - chordWidth, qreal(0), w));
         if (previousRight)
             left = std::max(left, *previousRight + chordGap);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/chords/preview_line.h"
+#include "features/viewer/preview_line_advances.h"
 #include "features/viewer/preview_text_measurer.h"
 #include "features/viewer/preview_visual_line.h"
 
@@ -18,6 +19,12 @@ public:
     PreviewLaidOutLine layoutLine(const TextStyle &chordStyle, const PreviewLine &line,
                                   const TextStyle &lyricStyle, PreviewTextAlign align,
                                   Qt::LayoutDirection direction, qreal maxWidth) const;
+    // The same with the line's advances already measured (left to right only), so that
+    // no piece of the line is measured again.
+    PreviewLaidOutLine layoutLine(const TextStyle &chordStyle, const PreviewLine &line,
+                                  const TextStyle &lyricStyle, PreviewTextAlign align,
+                                  Qt::LayoutDirection direction, qreal maxWidth,
+                                  const PreviewLineAdvances *advances) const;
 
 private:
     struct Context;
