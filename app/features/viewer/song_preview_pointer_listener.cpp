@@ -3,6 +3,7 @@
 #include "features/viewer/song_preview_screen_state.h"
 
 #include <QMouseEvent>
+#include <QQuickWindow>
 #include <QTouchEvent>
 
 namespace melodeck {
@@ -14,22 +15,32 @@ constexpr int mousePointerId = -1;
 
 } // namespace
 
-SongPreviewPointerListener::SongPreviewPointerListener(QQuickItem *parent) : QQuickItem(parent)
+SongPreviewPointerListener::SongPreviewPointerListener(QQuickItem *parent) : QQuickItem(parent) {}
+
+// The window's events are watched, not taken: the song below still scrolls and the swipe
+// still drags.
+void SongPreviewPointerListener::itemChange(ItemChange change, const ItemChangeData &value)
 {
-    setFiltersChildMouseEvents(true);
-    setAcceptTouchEvents(true);
+    if (change == ItemSceneChange) {
+        if (m_window)
+            m_window->removeEventFilter(this);
+        m_window = value.window;
+        if (m_window)
+            m_window->installEventFilter(this);
+    }
+    QQuickItem::itemChange(change, value);
 }
 
-bool SongPreviewPointerListener::childMouseEventFilter(QQuickItem *, QEvent *event)
+bool SongPreviewPointerListener::eventFilter(QObject *, QEvent *event)
 {
-    forward(event);
+    if (isVisible() && isEnabled())
+        forward(event);
     return false;
 }
 
-void SongPreviewPointerListener::touchEvent(QTouchEvent *event)
+bool SongPreviewPointerListener::holds(QPointF scenePosition) const
 {
-    forward(event);
-    event->ignore();
+    return contains(mapFromScene(scenePosition));
 }
 
 void SongPreviewPointerListener::forward(QEvent *event)
@@ -47,7 +58,7 @@ void SongPreviewPointerListener::forward(QEvent *event)
             const bool cancelled = event->type() == QEvent::TouchCancel;
             if (cancelled || point.state() == QEventPoint::Released)
                 m_state->handlePointerEnd(point.id());
-            else if (point.state() == QEventPoint::Pressed)
+            else if (point.state() == QEventPoint::Pressed && holds(point.scenePosition()))
                 m_state->handlePointerDown(point.id(), position.x(), position.y());
             else if (point.state() == QEventPoint::Updated)
                 m_state->handlePointerMove(point.id(), position.x(), position.y());
@@ -62,7 +73,7 @@ void SongPreviewPointerListener::forward(QEvent *event)
         if (mouse->source() != Qt::MouseEventNotSynthesized)
             return;
         const QPointF position = mapFromScene(mouse->scenePosition());
-        if (event->type() == QEvent::MouseButtonPress)
+        if (event->type() == QEvent::MouseButtonPress && holds(mouse->scenePosition()))
             m_state->handlePointerDown(mousePointerId, position.x(), position.y());
         else if (event->type() == QEvent::MouseMove && mouse->buttons() != Qt::NoButton)
             m_state->handlePointerMove(mousePointerId, position.x(), position.y());

@@ -8,8 +8,9 @@
 
 namespace melodeck {
 
-// Sees every pointer over its children (touch points and the mouse) without taking part
-// in gesture recognition, and tells the viewer state, which runs the pinch zoom.
+// Sees every pointer that comes down on it (touch points and the mouse) before the items
+// below do and without taking part in gesture recognition, and tells the viewer state,
+// which runs the pinch zoom.
 class SongPreviewPointerListener : public QQuickItem
 {
     Q_OBJECT
@@ -19,13 +20,15 @@ public:
     explicit SongPreviewPointerListener(QQuickItem *parent = nullptr);
 
 protected:
-    bool childMouseEventFilter(QQuickItem *item, QEvent *event) override;
-    void touchEvent(QTouchEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
     void forward(QEvent *event);
+    bool holds(QPointF scenePosition) const;
 
     QPointer<SongPreviewScreenState> m_state;
+    QPointer<QQuickWindow> m_window;
 };
 
 } // namespace melodeck

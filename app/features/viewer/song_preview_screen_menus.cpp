@@ -2,12 +2,19 @@
 #include "core/api_error_message.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/chord_diagrams/chord_diagram_preferences.h"
+#include "features/chords/chord_catalog_providers.h"
+#include "features/chords/chord_notation_provider.h"
+#include "features/library/song_change_fan_out.h"
+#include "features/library/song_recovery_controller.h"
 #include "features/library/song_repository.h"
+#include "features/setlists/setlist_providers.h"
+#include "features/viewer/song_info_content.h"
 #include "features/viewer/song_preview_hooks.h"
 #include "features/viewer/song_preview_notifier.h"
 #include "features/viewer/song_preview_screen_state.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
+#include "organizations/application/organizations_notifier.h"
 
 using namespace Qt::StringLiterals;
 
@@ -71,6 +78,10 @@ QVariantList SongPreviewScreenState::songDisplayMenuItems() const
 
 void SongPreviewScreenState::selectSongDisplayMode(const QString &command)
 {
+    if (m_wideToolsPanel == BottomControlsPanel::diagrams)
+        clearWideToolsPanel();
+    else if (m_activeBottomPanel == BottomControlsPanel::diagrams)
+        closeBottomPanelConfirmed();
     const bool diagrams = command != u"textView"_s;
     if (diagrams && m_container)
         m_container->notifier(chordDiagramInstrumentProvider)
@@ -124,15 +135,128 @@ QVariantList SongPreviewScreenState::setlistSongActionsMenuItems() const
 
 void SongPreviewScreenState::runSongAction(const QString &command)
 {
+    runSongActionAfterClosing(command);
+}
+
+// A command first closes the bottom area; a take the user keeps stops it.
+QCoro::Task<> SongPreviewScreenState::runSongActionAfterClosing(QString command)
+{
     if (!m_mounted || !m_shownSong)
-        return;
+        co_return;
+    auto alive = m_alive;
+    const bool closed = co_await closeBottomPanelConfirmed();
+    if (!*alive || !closed || !m_shownSong)
+        co_return;
     const SongResponse song = *m_shownSong;
     if (command == u"textView"_s || command == u"guitarDiagrams"_s || command == u"pianoDiagrams"_s)
         selectSongDisplayMode(command);
     else if (command == u"edit"_s && canEdit())
         requestEditSong(song.id());
-    else if (command == u"fullscreen"_s)
+    else if (command == u"songInfo"_s)
+        Q_EMIT songInfoRequested(songInfo());
+    else if (command == u"delete"_s && canEdit())
+        Q_EMIT deleteConfirmationRequested();
+    else if (command == u"share"_s)
+        co_await shareSong(song);
+    else if (command == u"shareInChat"_s && song.organizationId()) {
+        if (const auto hook = m_container->read(songPreviewChatShareHookProvider))
+            co_await hook(*m_container, song);
+    } else if (command == u"addToSetlist"_s) {
+        if (const auto hook = m_container->read(songPreviewAddToSetlistHookProvider)) {
+            QList<qint64> ids;
+            ids.append(song.id());
+            const bool added = co_await hook(*m_container, ids);
+            if (added && *alive && previewNotifier())
+                previewNotifier()->clearSelectionMode();
+        }
+    } else if (command == u"fullscreen"_s)
         toggleFullscreen();
+}
+
+QCoro::Task<> SongPreviewScreenState::shareSong(SongResponse song)
+{
+    const auto hook = m_container->read(songPreviewShareHookProvider);
+    if (!hook)
+        co_return;
+    const SongPreviewState state = currentPreviewState();
+    co_await hook(*m_container,
+                  SongPreviewShareRequest{song, state.transposeSteps, state.preferFlats,
+                                          shareChordScale(state.chordSizeLevel)});
+}
+
+// What the information panel shows, taken when it opens.
+QVariantMap SongPreviewScreenState::songInfo() const
+{
+    if (!m_shownSong || !m_container)
+        return {};
+    const auto organizations = m_container->read(organizationsApiProvider).valueOrNull();
+    return songInfoContent(*m_shownSong, currentPreviewState().transposeSteps,
+                           m_container->read(chordRenderingProvider),
+                           m_container->read(chordNotationProvider), organizations,
+                           Translator::instance().intlLocaleName());
+}
+
+void SongPreviewScreenState::deleteShownSong()
+{
+    if (m_shownSong)
+        deleteSong(*m_shownSong);
+}
+
+// Each delete decides from its own request: a failure says so and keeps the viewer open.
+QCoro::Task<> SongPreviewScreenState::deleteSong(SongResponse song)
+{
+    if (!m_container)
+        co_return;
+    QPointer<ProviderContainer> container = m_container;
+    auto alive = m_alive;
+    const qint64 songId = song.id();
+    std::exception_ptr failure;
+    try {
+        co_await container->read(songRepositoryProvider)->deleteSong(songId);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!container)
+        co_return;
+    AppToastNotifier &toasts = container->notifier(appToastProvider);
+    if (failure) {
+        toasts.showErrorToast(
+            buildApiErrorMessage(failure, Tr::t(u"api_errors.generic"_s), appTextLookup()));
+        co_return;
+    }
+    propagateSongDeleted(*container, songId);
+    if (*alive && m_setlistId)
+        container->invalidate(setlistDetailApiProvider(*m_setlistId));
+    if (*alive)
+        if (SongPreviewNotifier *notifier = previewNotifier())
+            notifier->clearSelectionMode();
+    toasts.showSuccessToast(Tr::plural(u"songs.delete_success"_s, 1), Tr::t(u"common.undo"_s),
+                            [container, songId] {
+                                if (container)
+                                    undoDelete(*container, songId);
+                            });
+    if (*alive && m_mounted)
+        runClose(closeAction());
+}
+
+QCoro::Task<> SongPreviewScreenState::undoDelete(ProviderContainer &container, qint64 songId)
+{
+    QPointer<ProviderContainer> guard = &container;
+    std::exception_ptr failure;
+    try {
+        co_await SongRecoveryController(container).revive(songId);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!guard)
+        co_return;
+    if (failure)
+        guard->notifier(appToastProvider)
+            .showErrorToast(buildApiErrorMessage(
+                failure, Tr::t(u"recently_deleted.restore_failed"_s), appTextLookup()));
+    else
+        guard->notifier(appToastProvider)
+            .showSuccessToast(Tr::t(u"recently_deleted.restore_success"_s));
 }
 
 // The editor gets the fresh record; a song that cannot be loaded says so.

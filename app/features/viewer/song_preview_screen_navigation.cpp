@@ -51,6 +51,12 @@ void SongPreviewScreenState::goToAdjacentSong(bool mayPublishLive, int target)
     Q_UNUSED(mayPublishLive)
     if (!m_mounted || target < 0 || target >= contextCount() || m_songNavigationInProgress)
         return;
+    // The diagrams stay up while paging; any other panel closes, dropping its previews.
+    if (m_wideToolsPanel != BottomControlsPanel::diagrams) {
+        if (m_wideToolsPanel)
+            cancelWideToolsPanel();
+        closeBottomPanelConfirmed();
+    }
     beginSongNavigationTransition();
     m_songNavigationTimer->start(std::chrono::milliseconds(songSwitchDelayMs),
                                  [this, alive = m_alive, target] {

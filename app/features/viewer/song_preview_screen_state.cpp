@@ -8,6 +8,7 @@
 #include "features/library/song_providers.h"
 #include "features/viewer/song_preview_metadata.h"
 #include "features/viewer/song_preview_notifier.h"
+#include "features/viewer/song_preview_recorder.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "registry/qml_holder.h"
@@ -166,6 +167,7 @@ void SongPreviewScreenState::setScreenWidth(double width)
     if (qFuzzyCompare(m_screenWidth, width))
         return;
     m_screenWidth = width;
+    reconcileToolsPanel();
     Q_EMIT changed();
 }
 
@@ -315,6 +317,11 @@ QJSValue SongPreviewScreenState::closeAction() const
     return m_onClose.isCallable() ? m_onClose : m_popRoute;
 }
 
+void SongPreviewScreenState::runClose(const QJSValue &action)
+{
+    callAction(action);
+}
+
 void SongPreviewScreenState::requestClose()
 {
     requestSongPreviewClose(closeAction());
@@ -332,7 +339,10 @@ void SongPreviewScreenState::toggleFullscreen()
 
 bool SongPreviewScreenState::shouldConfirmSongPreviewClose() const
 {
-    return false;
+    if (m_activeBottomPanel != BottomControlsPanel::recording || !m_container)
+        return false;
+    const auto recorder = m_container->read(songPreviewRecorderProvider);
+    return recorder->hasActiveCompactRecording() || recorder->hasUnsavedTake();
 }
 
 QCoro::Task<> SongPreviewScreenState::requestSongPreviewClose(QJSValue action)
@@ -426,6 +436,8 @@ bool SongPreviewScreenState::handlePreviewKey(int key, Qt::KeyboardModifiers mod
 
 void SongPreviewScreenState::goToAdjacentSongFromShortcut(int step)
 {
+    if (m_activeBottomPanel)
+        return;
     const int index = contextIndex();
     if (index < 0)
         return;

@@ -4,7 +4,9 @@
 #include "features/viewer/preview_key_command.h"
 #include "features/viewer/song_preview_host_mode.h"
 #include "features/viewer/song_preview_notifier_args.h"
+#include "features/viewer/song_preview_state.h"
 #include "features/viewer/song_swipe_rules.h"
+#include "features/viewer/tools_panel_form.h"
 #include "models/api/song_response.h"
 #include "registry/provider_container.h"
 
@@ -99,6 +101,31 @@ class SongPreviewScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString diagramInstrument READ diagramInstrument NOTIFY changed)
     Q_PROPERTY(bool bottomPanelOpen READ bottomPanelOpen NOTIFY changed)
 
+    // Tools panels.
+    Q_PROPERTY(QString toolsForm READ toolsForm NOTIFY changed)
+    Q_PROPERTY(QString activeBottomPanel READ activeBottomPanelName NOTIFY changed)
+    Q_PROPERTY(QString wideToolsPanel READ wideToolsPanelName NOTIFY changed)
+    Q_PROPERTY(QString activeToolsPopoverPanel READ activeToolsPopoverPanelName NOTIFY changed)
+    Q_PROPERTY(bool showsWideToolsPanel READ showsWideToolsPanel NOTIFY changed)
+    Q_PROPERTY(bool showsBottomToolsPanel READ showsBottomToolsPanel NOTIFY changed)
+    Q_PROPERTY(bool showsDismissibleBottomToolsBarrier READ showsDismissibleBottomToolsBarrier
+                   NOTIFY changed)
+    Q_PROPERTY(double tabletToolsPanelTop READ tabletToolsPanelTop NOTIFY changed)
+    Q_PROPERTY(double tabletToolsPanelBottom READ tabletToolsPanelBottom NOTIFY changed)
+    Q_PROPERTY(int textSettingsTab READ textSettingsTab WRITE setTextSettingsTab NOTIFY changed)
+    Q_PROPERTY(bool saveTransposedToSong READ saveTransposedToSong WRITE setSaveTransposedToSong
+                   NOTIFY changed)
+    Q_PROPERTY(
+        bool applyTextToSetlist READ applyTextToSetlist WRITE setApplyTextToSetlist NOTIFY changed)
+    Q_PROPERTY(bool toolsPanelBusy READ toolsPanelBusy WRITE setToolsPanelBusy NOTIFY changed)
+    Q_PROPERTY(bool canOpenRecordings READ canOpenRecordings NOTIFY changed)
+    // The recordings area is there to show the song's recordings.
+    Q_PROPERTY(bool hasRecordingsTool READ hasRecordingsTool NOTIFY changed)
+    Q_PROPERTY(bool bottomToolsPanelActive READ isBottomSongPreviewToolsPanelActive NOTIFY changed)
+    Q_PROPERTY(QString diagramFocusChord READ diagramFocusChord NOTIFY changed)
+    Q_PROPERTY(QString diagramFocusDetail READ diagramFocusDetail NOTIFY changed)
+    Q_PROPERTY(int diagramFocusRequest READ diagramFocusRequest NOTIFY changed)
+
     // Rights of the shown song.
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY changed)
     Q_PROPERTY(bool canEditCurrentSetlist READ canEditCurrentSetlist NOTIFY changed)
@@ -166,7 +193,70 @@ public:
     QString zoomLabelText() const;
     bool showsChordDiagrams() const { return m_showsChordDiagrams; }
     QString diagramInstrument() const;
-    bool bottomPanelOpen() const { return false; }
+    bool bottomPanelOpen() const { return m_activeBottomPanel.has_value(); }
+
+    // Tools panels: which tool is open and in which form.
+    QString toolsForm() const;
+    bool usesWideToolsPanel() const;
+    bool usesTabletToolsPanel() const;
+    bool usesBottomToolsPanel() const;
+    std::optional<BottomControlsPanel> activeBottomPanel() const { return m_activeBottomPanel; }
+    std::optional<BottomControlsPanel> wideToolsPanel() const { return m_wideToolsPanel; }
+    QString activeBottomPanelName() const;
+    QString wideToolsPanelName() const;
+    QString activeToolsPopoverPanelName() const;
+    bool showsWideToolsPanel() const { return usesWideToolsPanel() && m_wideToolsPanel; }
+    bool showsBottomToolsPanel() const;
+    bool isBottomSongPreviewToolsPanelActive() const;
+    bool showsDismissibleBottomToolsBarrier() const;
+    double tabletToolsPanelTop() const { return m_tabletPlacement.top.value_or(-1); }
+    double tabletToolsPanelBottom() const { return m_tabletPlacement.bottom.value_or(-1); }
+    int textSettingsTab() const { return m_textSettingsTab; }
+    void setTextSettingsTab(int tab);
+    bool saveTransposedToSong() const { return m_saveTransposedToSong; }
+    void setSaveTransposedToSong(bool save);
+    bool applyTextToSetlist() const { return m_applyTextToSetlist; }
+    void setApplyTextToSetlist(bool apply);
+    bool toolsPanelBusy() const { return m_toolsPanelBusy; }
+    void setToolsPanelBusy(bool busy);
+    bool canOpenRecordings() const;
+    bool hasRecordingsTool() const;
+    const std::optional<SongPreviewState> &toolsPanelBaseline() const
+    {
+        return m_toolsPanelBaseline;
+    }
+    const std::optional<SongPreviewState> &toolsPanelDraft() const { return m_toolsPanelDraft; }
+    // The panel's draft after an edit; it is previewed at once and stored only on apply.
+    void setToolsPanelDraft(const SongPreviewState &draft);
+
+    // The opening sequence of a tool from its button: the form it took ("wide", "tablet",
+    // "bottom"), "dialog" or "popover" when the screen shows it itself, or "" when the
+    // panel closed instead. The anchor's bottom and top, the stack's height and the
+    // toolbar's top (negative when not laid out) place the tablet panel.
+    Q_INVOKABLE QString openTool(const QString &panel, double anchorTop = -1,
+                                 double anchorBottom = -1, double stackHeight = -1,
+                                 double toolbarTop = -1);
+    Q_INVOKABLE bool isToolOpen(const QString &panel) const;
+    Q_INVOKABLE void cancelWideToolsPanel();
+    Q_INVOKABLE void clearWideToolsPanel();
+    Q_INVOKABLE void closeBottomPanel() { closeBottomPanelConfirmed(); }
+    Q_INVOKABLE void setActiveToolsPopoverPanel(const QString &panel);
+    Q_INVOKABLE void clearActiveToolsPopoverPanel(const QString &panel);
+    // The index of the switch target a tap hits (targets as rectangles in one space), or -1.
+    Q_INVOKABLE int switchTargetAt(const QVariantList &targets, double x, double y) const;
+    // Closes what the bottom area shows; false when the user keeps a running take.
+    QCoro::Task<bool> closeBottomPanelConfirmed();
+    QCoro::Task<> openBottomSongPreviewToolsPanel(BottomControlsPanel panel);
+    QCoro::Task<> openWideToolsPanel(BottomControlsPanel panel);
+    void toggleBottomPanel();
+
+    // The diagrams of a tapped chord: in the diagrams panel when the layout has room and no
+    // panel holds changes, else in a dialog the screen shows (diagramDialogRequested).
+    Q_INVOKABLE void showChordDiagrams(const QString &chord, const QString &detail = {});
+    Q_INVOKABLE void setChordDiagramDialogOpen(bool open) { m_chordDiagramDialogOpen = open; }
+    QString diagramFocusChord() const { return m_diagramFocusChord; }
+    QString diagramFocusDetail() const { return m_diagramFocusDetail; }
+    int diagramFocusRequest() const { return m_diagramFocusRequest; }
 
     bool canEdit() const;
     bool canEditCurrentSetlist() const;
@@ -208,6 +298,13 @@ public:
     Q_INVOKABLE QVariantList setlistSongActionsMenuItems() const;
     Q_INVOKABLE void runSongAction(const QString &command);
 
+    // What the information panel shows.
+    Q_INVOKABLE QVariantMap songInfo() const;
+    // After the user confirmed: deletes the shown song and closes the viewer.
+    Q_INVOKABLE void deleteShownSong();
+    QCoro::Task<> deleteSong(SongResponse song);
+    static QCoro::Task<> undoDelete(ProviderContainer &container, qint64 songId);
+    QCoro::Task<> shareSong(SongResponse song);
     QCoro::Task<> requestEditSong(qint64 songId);
     QCoro::Task<> editSong(SongResponse song);
 
@@ -215,6 +312,12 @@ Q_SIGNALS:
     void changed();
     // A menu item that is disabled was tapped; the menu stays open.
     void refused(const QString &message);
+    // The screen shows the information panel with this content.
+    void songInfoRequested(const QVariantMap &content);
+    // The screen asks whether to delete the song, then calls deleteShownSong.
+    void deleteConfirmationRequested();
+    // The screen shows the chord diagram dialog and reports it open until it closes.
+    void diagramDialogRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -236,6 +339,11 @@ private:
     std::optional<double> currentPointerDistance() const;
     void notifySongEdited(qint64 songId);
     bool mounted() const { return m_mounted; }
+    void restoreToolsBaseline();
+    void takeToolsPanel(BottomControlsPanel panel);
+    void tellWideToolsPanel(bool open);
+    void reconcileToolsPanel();
+    QCoro::Task<> runSongActionAfterClosing(QString command);
 
     // Arguments.
     qint64 m_songId = 0;
@@ -297,6 +405,23 @@ private:
     bool m_zoomLabelShowsDiagrams = false;
     std::unique_ptr<ClockTimer> m_zoomLabelTimer;
     bool m_showsChordDiagrams = false;
+
+    // Tools panels.
+    std::optional<BottomControlsPanel> m_activeBottomPanel;
+    std::optional<BottomControlsPanel> m_wideToolsPanel;
+    std::optional<BottomControlsPanel> m_activeToolsPopoverPanel;
+    std::optional<SongPreviewState> m_toolsPanelBaseline;
+    std::optional<SongPreviewState> m_toolsPanelDraft;
+    std::optional<int> m_liveSongsPanelIndex;
+    bool m_saveTransposedToSong = false;
+    bool m_applyTextToSetlist = false;
+    bool m_toolsPanelBusy = false;
+    TabletPanelPlacement m_tabletPlacement;
+    int m_textSettingsTab = 0;
+    QString m_diagramFocusChord;
+    QString m_diagramFocusDetail;
+    int m_diagramFocusRequest = 0;
+    bool m_chordDiagramDialogOpen = false;
 };
 
 } // namespace melodeck

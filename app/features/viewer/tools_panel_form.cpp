@@ -1,5 +1,8 @@
 #include "features/viewer/tools_panel_form.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace melodeck {
 
 bool usesWideSongPreviewToolsPanel(double width, SongPreviewHostMode host)
@@ -30,6 +33,60 @@ ToolsPanelForm toolsPanelForm(double width, SongPreviewHostMode host)
 double toolbarToolButtonWidth(double width)
 {
     return isPhoneWidth(width) ? 56 : 64;
+}
+
+namespace {
+
+constexpr std::pair<BottomControlsPanel, const char *> panelNames[] = {
+    {BottomControlsPanel::text, "text"},
+    {BottomControlsPanel::transpose, "transpose"},
+    {BottomControlsPanel::diagrams, "diagrams"},
+    {BottomControlsPanel::recording, "recording"},
+    {BottomControlsPanel::recordings, "recordings"},
+    {BottomControlsPanel::liveSongs, "liveSongs"},
+    {BottomControlsPanel::addSong, "addSong"},
+    {BottomControlsPanel::requestSong, "requestSong"},
+};
+
+} // namespace
+
+QString bottomControlsPanelName(BottomControlsPanel panel)
+{
+    for (const auto &[value, name] : panelNames) {
+        if (value == panel)
+            return QString::fromLatin1(name);
+    }
+    return {};
+}
+
+std::optional<BottomControlsPanel> bottomControlsPanelFromName(const QString &name)
+{
+    for (const auto &[value, text] : panelNames) {
+        if (name == QLatin1String(text))
+            return value;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> toolsSwitchTargetHit(const QList<QRectF> &targets, QPointF tap)
+{
+    for (int i = 0; i < targets.size(); ++i) {
+        const QRectF &rect = targets[i];
+        if (rect.isEmpty())
+            continue;
+        if (tap.x() >= rect.left() - 8 && tap.x() < rect.right() + 8 && tap.y() >= rect.top() - 8 &&
+            tap.y() < rect.bottom() + 8)
+            return i;
+    }
+    return std::nullopt;
+}
+
+TabletPanelPlacement tabletToolsPanelPlacement(double anchorBottom, double stackHeight,
+                                               std::optional<double> toolbarTop, double anchorTop)
+{
+    if (anchorBottom > stackHeight / 2)
+        return {std::nullopt, stackHeight - toolbarTop.value_or(anchorTop) + 8};
+    return {std::max(anchorBottom + 8, 8.0), std::nullopt};
 }
 
 } // namespace melodeck

@@ -1,4 +1,6 @@
+#include "../chords/chord_test_catalog.h"
 #include "features/viewer/preview_key_command.h"
+#include "features/viewer/song_info_content.h"
 #include "features/viewer/song_preview_hooks.h"
 #include "features/viewer/song_preview_metadata.h"
 #include "features/viewer/song_preview_overlay_card.h"
@@ -239,6 +241,51 @@ private Q_SLOTS:
                  u"Key G • Range A3"_s);
         QCOMPARE(previewKeyPart(QString(), QDateTime(QDate(2024, 3, 5), QTime(1, 0))),
                  u"Updated 5.3.2024"_s);
+    }
+
+    void infoTagsLabel()
+    {
+        QCOMPARE(songInfoTagsLabel({u" Hymn "_s, u""_s, u"  "_s, u"Live"_s}), u"Hymn, Live"_s);
+        QCOMPARE(songInfoTagsLabel({u" "_s, u""_s}), std::nullopt);
+    }
+
+    void infoContent_data()
+    {
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("effective");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("not transposed") << 0 << u"G"_s << QString();
+        QTest::newRow("down") << -3 << u"E"_s << u"-3"_s;
+        QTest::newRow("up") << 2 << u"A"_s << u"+2"_s;
+    }
+    void infoContent()
+    {
+        QFETCH(int, steps);
+        QFETCH(QString, effective);
+        QFETCH(QString, label);
+        SongResponse::Fields fields;
+        fields.id = 4;
+        fields.title = u"Grace"_s;
+        fields.originalKey = u"G"_s;
+        fields.tags = {u" "_s, u""_s};
+        const ChordRendering rendering(test::assetParser());
+        const QVariantMap info =
+            songInfoContent(SongResponse(fields), steps, rendering, {}, std::nullopt, u"en"_s);
+        QCOMPARE(info.value(u"storedKey"_s).toString(), u"G"_s);
+        QCOMPARE(info.value(u"effectiveKey"_s).toString(), effective);
+        QCOMPARE(info.value(u"transposeLabel"_s).toString(), label);
+        QStringList labels;
+        QString owner;
+        for (const QVariant &section : info.value(u"sections"_s).toList()) {
+            for (const QVariant &row : section.toMap().value(u"rows"_s).toList()) {
+                labels.append(row.toMap().value(u"label"_s).toString());
+                if (row.toMap().value(u"kind"_s) == u"organization"_s)
+                    owner = row.toMap().value(u"value"_s).toString();
+            }
+        }
+        QCOMPARE(owner, u"Personal"_s);
+        QVERIFY(!labels.contains(u"Tags"_s));
+        QVERIFY(labels.contains(u"Last opened"_s));
     }
 
     void shareChordScales_data()

@@ -4,6 +4,7 @@
 #include "features/viewer/song_preview_hooks.h"
 #include "features/viewer/song_preview_notifier.h"
 #include "features/viewer/song_preview_overlay_state.h"
+#include "features/viewer/song_preview_recorder.h"
 #include "features/viewer/song_preview_screen_state.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "preferences/shared_preferences_provider.h"
@@ -76,6 +77,22 @@ Json keyedSong(qint64 id, const char *title, const char *key = nullptr)
     song["tone_range_high"] = "E5";
     return song;
 }
+
+// A recorder whose take is running; the user declines to drop it.
+class RunningTakeRecorder : public SongPreviewRecorder
+{
+public:
+    bool hasRecorder() const override { return true; }
+    bool hasActiveCompactRecording() const override { return true; }
+    QCoro::Task<bool> cancelCompactRecordingPanel() override
+    {
+        ++asked;
+        co_return false;
+    }
+    void resetCompactRecording() override { ++resets; }
+    int asked = 0;
+    int resets = 0;
+};
 
 } // namespace
 
@@ -294,6 +311,215 @@ private Q_SLOTS:
         QCOMPARE(*edited, QList<qint64>{1});
     }
 
+    void textPanelTwiceUndoesItsPreviews()
+    {
+        start();
+        m_view->resize(900, 800);
+        SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        QTRY_COMPARE(state->previewNotifier()->fontSize(), 18.0);
+        clickItem(u"preview-settings-button"_s);
+        QTRY_COMPARE(state->activeBottomPanelName(), u"text"_s);
+        QCOMPARE(state->toolsForm(), u"tablet"_s);
+        SongPreviewState draft = *state->toolsPanelDraft();
+        draft.fontSize = 26;
+        state->setToolsPanelDraft(draft);
+        QCOMPARE(state->previewNotifier()->fontSize(), 26.0);
+        QTest::qWait(50);
+        saveScreenshot(m_view->grabWindow(), u"viewer_tools_tablet.png"_s);
+        clickItem(u"preview-settings-button"_s);
+        QTRY_COMPARE(state->activeBottomPanelName(), QString());
+        QCOMPARE(state->previewNotifier()->fontSize(), 18.0);
+        // Nothing was stored.
+        advance(800ms);
+        QCOMPARE(m_fixture->service.count(u"PATCH"_s, u"/song/1/settings"_s), 0);
+    }
+
+    void barrierTapNearAnotherToolSwitchesPanels()
+    {
+        start();
+        m_view->resize(900, 800);
+        SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        clickItem(u"preview-settings-button"_s);
+        QTRY_COMPARE(state->activeBottomPanelName(), u"text"_s);
+        SongPreviewState draft = *state->toolsPanelDraft();
+        draft.fontSize = 24;
+        state->setToolsPanelDraft(draft);
+        // 6 px above the transpose button, on the barrier.
+        QQuickItem *transpose =
+            findVisibleItem(m_view->contentItem(), u"preview-transpose-button"_s);
+        const QPointF above = transpose->mapToScene({transpose->width() / 2, -6});
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, above.toPoint());
+        m_fixture->registry.settle();
+        QTRY_COMPARE(state->activeBottomPanelName(), u"transpose"_s);
+        QCOMPARE(state->previewNotifier()->fontSize(), 18.0);
+        // Far from every button: the panel closes.
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(60, 400));
+        m_fixture->registry.settle();
+        QTRY_COMPARE(state->activeBottomPanelName(), QString());
+    }
+
+    void widePanelTellsTheHostOnce()
+    {
+        start();
+        QMetaObject::invokeMethod(m_view->rootObject(), "openOverlay",
+                                  Q_ARG(QVariant, overlayProperties()));
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"songPreviewOverlayCard"_s));
+        auto *overlay = findVisibleItem(m_view->contentItem(), u"songPreviewOverlay"_s);
+        auto *overlayState = overlay->property("state").value<SongPreviewOverlayState *>();
+        SongPreviewScreenState *state = stateOf(findItem(overlay, u"songPreviewScreen"_s));
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        QCOMPARE(state->toolsForm(), u"wide"_s);
+        int opened = 0;
+        connect(overlayState, &SongPreviewOverlayState::changed,
+                [&] { opened += overlayState->isSidePanelOpen() ? 1 : 0; });
+        state->openTool(u"text"_s);
+        m_fixture->registry.settle();
+        QTRY_VERIFY(overlayState->isSidePanelOpen());
+        state->openTool(u"transpose"_s);
+        m_fixture->registry.settle();
+        QCOMPARE(state->wideToolsPanelName(), u"transpose"_s);
+        QCOMPARE(opened, 1);
+        QTest::qWait(350);
+        saveScreenshot(m_view->grabWindow(), u"viewer_overlay_side_panel.png"_s);
+        state->cancelWideToolsPanel();
+        QTRY_VERIFY(!overlayState->isSidePanelOpen());
+    }
+
+    void keptTakeStopsMenuCommandsAndTools()
+    {
+        auto recorder = std::make_shared<RunningTakeRecorder>();
+        start(18, {songPreviewRecorderProvider.overrideWithValue(
+                      std::shared_ptr<SongPreviewRecorder>(recorder))});
+        SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        state->toggleBottomPanel();
+        QCOMPARE(state->activeBottomPanelName(), u"recording"_s);
+        QVERIFY(state->shouldConfirmSongPreviewClose());
+        state->runSongAction(u"guitarDiagrams"_s);
+        m_fixture->registry.settle();
+        QCOMPARE(recorder->asked, 1);
+        QVERIFY(!state->showsChordDiagrams());
+        state->openTool(u"text"_s);
+        m_fixture->registry.settle();
+        QCOMPARE(recorder->asked, 2);
+        QCOMPARE(state->activeBottomPanelName(), u"recording"_s);
+        QCOMPARE(recorder->resets, 0);
+    }
+
+    void failedDeleteKeepsTheViewerOpen()
+    {
+        start();
+        m_fixture->service.on(u"DELETE"_s, u"/song/1"_s,
+                              FakeReply::json(500, Json{{"code", "NOPE"}}));
+        SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        state->deleteShownSong();
+        QTRY_COMPARE(m_fixture->service.count(u"DELETE"_s, u"/song/1"_s), 1);
+        QTRY_COMPARE(m_fixture->container().notifier(appToastProvider).message(),
+                     u"Something went wrong on our side. Please try again later."_s);
+        QVERIFY(findItem(m_view->contentItem(), u"songPreviewScreen"_s));
+
+        m_fixture->service.on(u"DELETE"_s, u"/song/1"_s, FakeReply::json(200, envelope(Json())));
+        state->deleteShownSong();
+        QTRY_COMPARE(m_fixture->container().notifier(appToastProvider).message(),
+                     u"Song deleted"_s);
+        QCOMPARE(m_fixture->container().notifier(appToastProvider).actionLabel(), u"Undo"_s);
+        QTRY_VERIFY(findItem(m_view->contentItem(), u"songPreviewScreen"_s) == nullptr);
+    }
+
+    void menusAndInformation()
+    {
+        start();
+        SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        clickItem(u"songActionsButton"_s);
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"viewer_song_actions_menu.png"_s);
+        // Without a songbook target the item refuses and the menu stays.
+        QQuickItem *songbook = nullptr;
+        visitItems(m_view->contentItem(), [&](QQuickItem *item) {
+            if (!songbook && item->isVisible() &&
+                item->property("text").toString() == u"Add to songbook"_s)
+                songbook = item;
+        });
+        QVERIFY(songbook);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(songbook));
+        QTRY_COMPARE(m_fixture->container().notifier(appToastProvider).message(),
+                     u"You may not edit any songbook this song could go into"_s);
+        QTest::qWait(100);
+        QVERIFY(songbook->isVisible());
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTest::qWait(300);
+
+        clickItem(u"songDisplayButton"_s);
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"viewer_display_menu.png"_s);
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTest::qWait(300);
+
+        state->runSongAction(u"songInfo"_s);
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"songInfoDialog"_s));
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"viewer_song_information.png"_s);
+        QStringList values;
+        visitItems(findVisibleItem(m_view->contentItem(), u"songInfoDialog"_s),
+                   [&](QQuickItem *item) {
+                       if (item->objectName() == u"songInfoValue"_s)
+                           values.append(item->property("text").toString());
+                   });
+        QVERIFY(values.contains(u"Personal"_s));
+    }
+
+    void pinchZoomsTheText()
+    {
+        start();
+        SongPreviewScreenState *state = stateOf(openRoute(1, {1, 2}));
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        QTRY_COMPARE(state->previewNotifier()->fontSize(), 18.0);
+        QPointingDevice *touch = QTest::createTouchDevice();
+        QTest::touchEvent(m_view.get(), touch).press(0, {500, 400}).press(1, {600, 400});
+        QTest::touchEvent(m_view.get(), touch).move(0, {475, 400}).move(1, {625, 400});
+        QCOMPARE(state->previewNotifier()->fontSize(), 27.0);
+        QCOMPARE(state->zoomLabelText(), u"Text size 27"_s);
+        QTest::touchEvent(m_view.get(), touch).release(0, {475, 400}).stationary(1);
+        QTest::touchEvent(m_view.get(), touch).release(1, {625, 400});
+        m_fixture->registry.settle();
+        QVERIFY(state->zoomLabelVisible());
+        advance(700ms);
+        QVERIFY(!state->zoomLabelVisible());
+        QTRY_COMPARE(m_fixture->service.count(u"PATCH"_s, u"/song/1/settings"_s), 1);
+    }
+
+    void swipeOnTheFirstSongNeverArms()
+    {
+        start();
+        SongPreviewScreenState *state = stateOf(openRoute(1, {1, 2}));
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        state->startPerformanceSongDrag();
+        state->updatePerformanceSongDrag(400, 1000);
+        QVERIFY(!state->dragArmed());
+        QVERIFY(state->resistedDragOffset(1000) <= 30);
+        state->endPerformanceSongDrag();
+        advance(300ms);
+        QCOMPARE(state->previewNotifier()->currentSongId(), qint64(1));
+        // Past the threshold and back before release: no move.
+        state->startPerformanceSongDrag();
+        state->updatePerformanceSongDrag(-150, 1000);
+        QVERIFY(state->dragArmed());
+        state->updatePerformanceSongDrag(100, 1000);
+        QVERIFY(!state->dragArmed());
+        state->endPerformanceSongDrag();
+        advance(300ms);
+        QCOMPARE(state->previewNotifier()->currentSongId(), qint64(1));
+        state->startPerformanceSongDrag();
+        state->updatePerformanceSongDrag(-130, 1000);
+        state->endPerformanceSongDrag();
+        advance(300ms);
+        QCOMPARE(state->previewNotifier()->currentSongId(), qint64(2));
+    }
+
 private:
     void start(double fontSize = 18, std::vector<Override> overrides = {})
     {
@@ -339,6 +565,8 @@ private:
         QMetaObject::invokeMethod(m_view->rootObject(), opener, Q_RETURN_ARG(QVariant, page),
                                   Q_ARG(QVariant, properties));
         m_fixture->registry.settle();
+        // Pages take input once the push transition is over.
+        QTest::qWaitFor([this] { return !m_view->rootObject()->property("busy").toBool(); });
         return page.value<QQuickItem *>();
     }
 

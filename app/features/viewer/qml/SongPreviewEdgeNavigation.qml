@@ -6,16 +6,24 @@ import Melodeck.Viewer
 Item {
     id: bar
     property var viewer
+    property Item stackItem: null
+    property Item displayButton: null
+    property Item backdropSource: null
+    readonly property alias toolbar: surface
     objectName: "songPreviewEdgeNavigation"
     height: 76
-    opacity: viewer && viewer.bottomPanelOpen ? 0 : 1
+    anchors.rightMargin: viewer && viewer.showsWideToolsPanel ? 380 : 0
+    opacity: viewer && viewer.bottomPanelOpen && viewer.toolsForm !== "tablet" ? 0 : 1
     enabled: opacity > 0
     Behavior on opacity { NumberAnimation { duration: 160 } }
 
     SongPreviewToolbarSurface {
+        id: surface
         anchors.fill: parent
         anchors.bottomMargin: 12
         viewer: bar.viewer
+        stackItem: bar.stackItem
+        displayButton: bar.displayButton
         previous: AppIconButton {
             objectName: "songPreviewPreviousButton"
             size: 46

@@ -33,6 +33,7 @@ FocusScope {
 
     readonly property alias state: viewerState
     readonly property bool phone: ResponsiveContext.isMobile
+    property Item displayButton: null
 
     focus: true
 
@@ -69,6 +70,41 @@ FocusScope {
         color: "#0D0D1A"
     }
 
+    Connections {
+        target: viewerState
+        function onSongInfoRequested(content) {
+            AppDialogs.showAppDialog(infoDialog, { info: content })
+        }
+        function onDiagramDialogRequested() {
+            viewerState.setChordDiagramDialogOpen(true)
+            AppDialogs.showAppDialog(diagramDialog, {}).then(() => viewerState.setChordDiagramDialogOpen(false),
+                                                            () => viewerState.setChordDiagramDialogOpen(false))
+        }
+        function onDeleteConfirmationRequested() {
+            AppDialogs.showAppDialog(deleteConfirmation, {
+                title: Tr.t("songs.delete_title_single"),
+                message: Tr.plural("songs.delete_desc", 1),
+                confirmLabel: Tr.t("common.delete"),
+                destructive: true
+            }).then(confirmed => { if (confirmed === true) viewerState.deleteShownSong() })
+        }
+    }
+    Component { id: infoDialog; SongInfoDialog {} }
+    Component {
+        id: diagramDialog
+        PremiumDialog {
+            title: Tr.t("chord_diagrams.title")
+            maxWidth: 380
+            SongPreviewToolsPanelBody {
+                width: parent.width
+                height: implicitHeight
+                viewer: viewerState
+                panel: "diagrams"
+            }
+        }
+    }
+    Component { id: deleteConfirmation; ConfirmationDialog {} }
+
     Item {
         id: stack
         objectName: "songPreviewStack"
@@ -89,10 +125,44 @@ FocusScope {
         }
 
         SongPreviewEdgeNavigation {
+            id: edgeNavigation
             visible: viewerState.loadStatus === "data"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
+            viewer: viewerState
+            stackItem: stack
+            displayButton: screen.displayButton
+        }
+
+        // A tap beside an open bottom or tablet panel closes it, or switches to the tool
+        // whose button it hits; the song below keeps scrolling.
+        Item {
+            objectName: "songPreviewToolsBarrier"
+            anchors.fill: parent
+            visible: viewerState.showsDismissibleBottomToolsBarrier
+            TapHandler {
+                onTapped: eventPoint => {
+                    const position = eventPoint.position
+                    if (viewerState.toolsForm === "tablet" && viewerState.bottomToolsPanelActive) {
+                        const targets = edgeNavigation.toolbar.switchTargets()
+                        const rects = targets.map(target => {
+                            const corner = target.item.mapToItem(stack, 0, 0)
+                            return Qt.rect(corner.x, corner.y, target.item.width, target.item.height)
+                        })
+                        const hit = viewerState.switchTargetAt(rects, position.x, position.y)
+                        if (hit >= 0) {
+                            targets[hit].open()
+                            return
+                        }
+                    }
+                    viewerState.closeBottomPanel()
+                }
+            }
+        }
+
+        SongPreviewToolsPanelHost {
+            anchors.fill: parent
             viewer: viewerState
         }
 
@@ -140,9 +210,13 @@ FocusScope {
             leadingWidth: viewerState.showClose && viewerState.showFullscreen ? 104 : 56
             leading: viewerState.isPaneHost && (viewerState.showClose || viewerState.showFullscreen) ? paneLeading : null
             subtitleView: metadataView
+            sidePanel: Component { SongPreviewWideToolsPanel { height: parent ? parent.height : 0; viewer: viewerState } }
             actions: Row {
                 spacing: 8
-                SongPreviewDisplayButton { viewer: viewerState }
+                SongPreviewDisplayButton {
+                    viewer: viewerState
+                    Component.onCompleted: screen.displayButton = this
+                }
                 AppIconButton {
                     id: actionsButton
                     objectName: "songActionsButton"

@@ -3,14 +3,38 @@ import Melodeck.Components
 import Melodeck.Localization
 import Melodeck.Viewer
 
-// The floating toolbar: previous, a translucent pill with the tool buttons, next.
+// The floating toolbar: previous, a translucent pill with the tool buttons, next. The
+// tools open in the form the window gives them; `switchTargets` are the buttons a tap
+// outside an open panel may switch to.
 Item {
     id: toolbar
     objectName: "song-preview-toolbar"
     property var viewer
+    property Item stackItem: null
+    property Item displayButton: null
     property Item previous: null
     property Item next: null
     property bool navigationTitles: false
+    readonly property bool canTranspose: viewer ? viewer.canEditCurrentSetlist : false
+
+    function openTool(panel, tool) {
+        const stack = stackItem || toolbar
+        const anchor = tool.mapToItem(stack, 0, 0)
+        const top = pill.mapToItem(stack, 0, 0).y
+        viewer.openTool(panel, anchor.y, anchor.y + tool.height, stack.height, top)
+    }
+
+    function switchTargets() {
+        const targets = []
+        if (displayButton)
+            targets.push({ item: displayButton, open: () => displayButton.handler() })
+        targets.push({ item: textTool, open: () => openTool("text", textTool) })
+        if (canTranspose)
+            targets.push({ item: transposeTool, open: () => openTool("transpose", transposeTool) })
+        if (viewer && viewer.canOpenRecordings && viewer.hasRecordingsTool)
+            targets.push({ item: recordingsTool, open: () => openTool("recordings", recordingsTool) })
+        return targets
+    }
 
     Row {
         id: row
@@ -22,19 +46,47 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             Component.onCompleted: if (toolbar.previous) toolbar.previous.parent = this
         }
-        Rectangle {
+        Item {
             id: pill
-            visible: tools.children.length > 0
             anchors.verticalCenter: parent.verticalCenter
             width: tools.implicitWidth + 8
             height: 52
-            radius: 26
-            color: Qt.rgba(0x1A / 255, 0x1A / 255, 0x2E / 255, 0.86)
-            border.color: Qt.rgba(1, 1, 1, 0.08)
+            SongPreviewToolbarBackdrop {
+                anchors.fill: parent
+                radius: 26
+            }
             Row {
                 id: tools
                 anchors.centerIn: parent
                 spacing: 4
+                SongPreviewToolButton {
+                    id: textTool
+                    objectName: "preview-settings-button"
+                    label: Tr.t("preview.tools_settings")
+                    iconGlyph: ViewerGlyphs.textSize
+                    active: toolbar.viewer && (toolbar.viewer.wideToolsPanel, toolbar.viewer.activeBottomPanel,
+                                               toolbar.viewer.isToolOpen("text"))
+                    handler: () => toolbar.openTool("text", textTool)
+                }
+                SongPreviewToolButton {
+                    id: transposeTool
+                    objectName: "preview-transpose-button"
+                    label: Tr.t("preview.tools_key")
+                    iconGlyph: ViewerGlyphs.transpose
+                    active: toolbar.viewer && (toolbar.viewer.wideToolsPanel, toolbar.viewer.activeBottomPanel,
+                                               toolbar.viewer.isToolOpen("transpose"))
+                    handler: toolbar.canTranspose ? () => toolbar.openTool("transpose", transposeTool) : null
+                }
+                SongPreviewToolButton {
+                    id: recordingsTool
+                    objectName: "preview-recordings-button"
+                    label: Tr.t("preview.tools_recordings")
+                    iconGlyph: ViewerGlyphs.recordings
+                    active: toolbar.viewer && (toolbar.viewer.wideToolsPanel, toolbar.viewer.activeBottomPanel,
+                                               toolbar.viewer.isToolOpen("recordings"))
+                    handler: toolbar.viewer && toolbar.viewer.canOpenRecordings && toolbar.viewer.hasRecordingsTool
+                             ? () => toolbar.openTool("recordings", recordingsTool) : null
+                }
             }
         }
         Item {

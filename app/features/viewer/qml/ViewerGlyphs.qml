@@ -25,6 +25,26 @@ QtObject {
     readonly property int trash: 0xE4A6
     readonly property int error: 0xE4E2
 
+    readonly property int hash: 0xE2A2
+    readonly property int user: 0xE4C2
+    readonly property int organization: 0xE68E
+    readonly property int clock: 0xE19A
+    readonly property int tag: 0xE478
+    readonly property int note: 0xE3B4
+
+    function forInfoRow(kind) {
+        switch (kind) {
+        case "id": return hash
+        case "author": return user
+        case "organization": return organization
+        case "tempo": case "time": case "created": case "updated": case "opened": return clock
+        case "tags": return tag
+        case "recording": return recordings
+        case "copy": return copy
+        default: return note
+        }
+    }
+
     function forCommand(command) {
         switch (command) {
         case "textView": return textView

@@ -1,0 +1,48 @@
+import QtQuick
+import Melodeck.Theme
+import Melodeck.Components
+import Melodeck.ChordDiagrams
+import Melodeck.Localization
+
+// The body of an open tools panel: the chord diagrams, or the tool's own content.
+Item {
+    id: body
+    property var viewer
+    property string panel
+    property bool embeddedSidePanel: false
+    implicitHeight: panel === "diagrams" ? 420 : 220
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: body.panel === "diagrams" ? diagrams : pending
+    }
+
+    Component {
+        id: diagrams
+        SongChordDiagramsPanel {
+            content: body.viewer ? body.viewer.content : ""
+            transposeSteps: body.viewer && body.viewer.notifier ? body.viewer.notifier.transposeSteps : 0
+            requestedChord: body.viewer ? body.viewer.diagramFocusChord : null
+            requestNumber: body.viewer ? body.viewer.diagramFocusRequest : 0
+            detailContext: body.viewer ? body.viewer.diagramFocusDetail : ""
+            embeddedSidePanel: body.embeddedSidePanel
+            closeHandler: () => body.viewer.cancelWideToolsPanel()
+        }
+    }
+
+    // The tools whose content comes with the panels of the text, key and recordings.
+    Component {
+        id: pending
+        Item {
+            AppText {
+                anchors.centerIn: parent
+                width: parent.width - 40
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: Tr.t("preview.tools_coming")
+                textStyle: AppTextStyles.bodySmall
+                color: "#B0B0CC"
+            }
+        }
+    }
+}

@@ -1,0 +1,42 @@
+import QtQuick
+import Melodeck.Theme
+import Melodeck.Components
+
+// The side panel beside the song from 1200 px, 380 wide.
+Rectangle {
+    id: side
+    objectName: "songPreviewWideToolsPanel"
+    property var viewer
+    readonly property string panel: viewer ? viewer.wideToolsPanel : ""
+    width: viewer && viewer.showsWideToolsPanel ? 380 : 0
+    color: "#141427"
+    visible: width > 0
+    Rectangle { width: 1; height: parent.height; color: Qt.rgba(1, 1, 1, 0.08) }
+    Item {
+        id: header
+        width: parent.width
+        height: 52
+        AppText {
+            x: 20
+            anchors.verticalCenter: parent.verticalCenter
+            text: SongPreviewToolTitles.title(side.panel)
+            textStyle: AppTextStyles.titleSmall
+        }
+        AppIconButton {
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            size: 36
+            iconGlyph: ViewerGlyphs.close
+            handler: () => side.viewer.cancelWideToolsPanel()
+        }
+    }
+    SongPreviewToolsPanelBody {
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        viewer: side.viewer
+        panel: side.panel
+        embeddedSidePanel: true
+    }
+}
