@@ -8,7 +8,6 @@
 #include "features/library/song_providers.h"
 #include "features/viewer/song_preview_metadata.h"
 #include "features/viewer/song_preview_notifier.h"
-#include "features/viewer/song_preview_recorder.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "registry/qml_holder.h"
@@ -112,6 +111,8 @@ void SongPreviewScreenState::componentComplete()
         .setlistSongIds = std::make_shared<const QList<qint64>>(idList(m_setlistSongIds)),
         .isLiveLaunch = false};
 
+    m_media = container.read(songPreviewMediaControlsProvider)(container, m_args);
+    m_live = container.read(songPreviewLiveControlsProvider)(container, m_args);
     Clock &clock = container.clock();
     m_songNavigationTimer = std::make_unique<ClockTimer>(clock);
     m_songNavigationTransitionTimer = std::make_unique<ClockTimer>(clock);
@@ -246,6 +247,17 @@ QString SongPreviewScreenState::content() const
     return m_shownSong ? m_shownSong->content() : QString();
 }
 
+QString SongPreviewScreenState::originalKey() const
+{
+    return m_shownSong ? m_shownSong->originalKey().value_or(QString()) : QString();
+}
+
+QVariant SongPreviewScreenState::currentSetlistSongId() const
+{
+    const auto id = currentPreviewState().currentSetlistSongId;
+    return id ? QVariant(*id) : QVariant();
+}
+
 QString SongPreviewScreenState::subtitle() const
 {
     const QVariantList spans = metadataSpans();
@@ -339,10 +351,9 @@ void SongPreviewScreenState::toggleFullscreen()
 
 bool SongPreviewScreenState::shouldConfirmSongPreviewClose() const
 {
-    if (m_activeBottomPanel != BottomControlsPanel::recording || !m_container)
+    if (m_activeBottomPanel != BottomControlsPanel::recording || !m_media)
         return false;
-    const auto recorder = m_container->read(songPreviewRecorderProvider);
-    return recorder->hasActiveCompactRecording() || recorder->hasUnsavedTake();
+    return m_media->hasActiveCompactRecording() || m_media->hasUnsavedTake();
 }
 
 QCoro::Task<> SongPreviewScreenState::requestSongPreviewClose(QJSValue action)
@@ -437,6 +448,8 @@ bool SongPreviewScreenState::handlePreviewKey(int key, Qt::KeyboardModifiers mod
 void SongPreviewScreenState::goToAdjacentSongFromShortcut(int step)
 {
     if (m_activeBottomPanel)
+        return;
+    if (m_live && m_live->guardCurrentSyncedParticipantAction(u"sets.live_sync_read_only"_s))
         return;
     const int index = contextIndex();
     if (index < 0)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "async/clock_timer.h"
+#include "features/viewer/ports/song_preview_live_controls.h"
+#include "features/viewer/ports/song_preview_media_controls.h"
 #include "features/viewer/preview_key_command.h"
 #include "features/viewer/song_preview_host_mode.h"
 #include "features/viewer/song_preview_notifier_args.h"
@@ -78,6 +80,9 @@ class SongPreviewScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
     Q_PROPERTY(QVariantList metadataSpans READ metadataSpans NOTIFY changed)
     Q_PROPERTY(QString content READ content NOTIFY changed)
+    Q_PROPERTY(QString originalKey READ originalKey NOTIFY changed)
+    Q_PROPERTY(qint64 currentSongId READ currentSongId NOTIFY changed)
+    Q_PROPERTY(QVariant currentSetlistSongId READ currentSetlistSongId NOTIFY changed)
     Q_PROPERTY(bool showClose READ showClose NOTIFY changed)
     Q_PROPERTY(bool showFullscreen READ showFullscreen NOTIFY changed)
     Q_PROPERTY(QString transitionKey READ transitionKey NOTIFY changed)
@@ -122,9 +127,8 @@ class SongPreviewScreenState : public QObject, public QQmlParserStatus
     // The recordings area is there to show the song's recordings.
     Q_PROPERTY(bool hasRecordingsTool READ hasRecordingsTool NOTIFY changed)
     Q_PROPERTY(bool bottomToolsPanelActive READ isBottomSongPreviewToolsPanelActive NOTIFY changed)
-    Q_PROPERTY(QString diagramFocusChord READ diagramFocusChord NOTIFY changed)
-    Q_PROPERTY(QString diagramFocusDetail READ diagramFocusDetail NOTIFY changed)
-    Q_PROPERTY(int diagramFocusRequest READ diagramFocusRequest NOTIFY changed)
+    Q_PROPERTY(bool showsLiveControls READ showsLiveControls NOTIFY changed)
+    Q_PROPERTY(double embeddedReferenceHeight READ embeddedReferenceHeight NOTIFY changed)
 
     // Rights of the shown song.
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY changed)
@@ -173,6 +177,9 @@ public:
     QString subtitle() const;
     QVariantList metadataSpans() const;
     QString content() const;
+    QString originalKey() const;
+    qint64 currentSongId() const { return currentPreviewState().currentSongId; }
+    QVariant currentSetlistSongId() const;
     bool showClose() const;
     bool showFullscreen() const;
     QString transitionKey() const;
@@ -250,13 +257,14 @@ public:
     QCoro::Task<> openWideToolsPanel(BottomControlsPanel panel);
     void toggleBottomPanel();
 
-    // The diagrams of a tapped chord: in the diagrams panel when the layout has room and no
-    // panel holds changes, else in a dialog the screen shows (diagramDialogRequested).
-    Q_INVOKABLE void showChordDiagrams(const QString &chord, const QString &detail = {});
-    Q_INVOKABLE void setChordDiagramDialogOpen(bool open) { m_chordDiagramDialogOpen = open; }
-    QString diagramFocusChord() const { return m_diagramFocusChord; }
-    QString diagramFocusDetail() const { return m_diagramFocusDetail; }
-    int diagramFocusRequest() const { return m_diagramFocusRequest; }
+    // The diagrams of a tapped chord go to the diagrams panel when the layout has room and
+    // no panel holds changes; true when placed there (the lyric area opens its dialog else).
+    Q_INVOKABLE bool placeChordDiagrams();
+    bool showsLiveControls() const { return m_live && m_live->showsLiveSetlistControls(); }
+    double embeddedReferenceHeight() const
+    {
+        return m_media ? m_media->embeddedReferenceHeight() : 0;
+    }
 
     bool canEdit() const;
     bool canEditCurrentSetlist() const;
@@ -316,8 +324,6 @@ Q_SIGNALS:
     void songInfoRequested(const QVariantMap &content);
     // The screen asks whether to delete the song, then calls deleteShownSong.
     void deleteConfirmationRequested();
-    // The screen shows the chord diagram dialog and reports it open until it closes.
-    void diagramDialogRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -418,10 +424,8 @@ private:
     bool m_toolsPanelBusy = false;
     TabletPanelPlacement m_tabletPlacement;
     int m_textSettingsTab = 0;
-    QString m_diagramFocusChord;
-    QString m_diagramFocusDetail;
-    int m_diagramFocusRequest = 0;
-    bool m_chordDiagramDialogOpen = false;
+    std::shared_ptr<SongPreviewMediaControls> m_media;
+    std::shared_ptr<SongPreviewLiveControls> m_live;
 };
 
 } // namespace melodeck

@@ -1,5 +1,4 @@
 #include "features/viewer/song_preview_notifier.h"
-#include "features/viewer/song_preview_recorder.h"
 #include "features/viewer/song_preview_screen_state.h"
 
 #include <QJSValue>
@@ -83,7 +82,7 @@ bool SongPreviewScreenState::showsDismissibleBottomToolsBarrier() const
     case BottomControlsPanel::liveSongs:
     case BottomControlsPanel::diagrams:
     case BottomControlsPanel::recordings:
-        return !(m_container && m_container->read(songPreviewRecorderProvider)->hasPlayer());
+        return !(m_media && m_media->hasActiveMediaPlayer());
     default:
         return false;
     }
@@ -109,7 +108,7 @@ bool SongPreviewScreenState::canOpenRecordings() const
 
 bool SongPreviewScreenState::hasRecordingsTool() const
 {
-    return m_container && m_container->read(songPreviewRecorderProvider)->hasPlayer();
+    return m_media && m_media->hasRecordingsTool();
 }
 
 void SongPreviewScreenState::setTextSettingsTab(int tab)
@@ -292,8 +291,8 @@ QCoro::Task<bool> SongPreviewScreenState::closeBottomPanelConfirmed()
         cancelWideToolsPanel();
         co_return true;
     }
-    if (m_activeBottomPanel == BottomControlsPanel::recording && m_container) {
-        const auto recorder = m_container->read(songPreviewRecorderProvider);
+    if (m_activeBottomPanel == BottomControlsPanel::recording && m_media) {
+        const auto recorder = m_media;
         if (recorder->hasActiveCompactRecording() || recorder->hasUnsavedTake()) {
             auto alive = m_alive;
             const bool discarded = co_await recorder->cancelCompactRecordingPanel();
@@ -312,13 +311,13 @@ void SongPreviewScreenState::toggleBottomPanel()
 {
     if (m_activeBottomPanel == BottomControlsPanel::recording) {
         [](SongPreviewScreenState *self, std::shared_ptr<bool> alive,
-           std::shared_ptr<SongPreviewRecorder> recorder) -> QCoro::Task<> {
+           std::shared_ptr<SongPreviewMediaControls> recorder) -> QCoro::Task<> {
             const bool cancelled = co_await recorder->cancelCompactRecordingPanel();
             if (!*alive || !cancelled)
                 co_return;
             self->m_activeBottomPanel.reset();
             Q_EMIT self->changed();
-        }(this, m_alive, m_container->read(songPreviewRecorderProvider));
+        }(this, m_alive, m_media);
         return;
     }
     m_activeBottomPanel = BottomControlsPanel::recording;
@@ -380,28 +379,24 @@ void SongPreviewScreenState::reconcileToolsPanel()
     });
 }
 
-void SongPreviewScreenState::showChordDiagrams(const QString &chord, const QString &detail)
+bool SongPreviewScreenState::placeChordDiagrams()
 {
-    if (m_chordDiagramDialogOpen)
-        return;
-    m_diagramFocusChord = chord;
-    m_diagramFocusDetail = detail;
-    ++m_diagramFocusRequest;
-    Q_EMIT changed();
     if (m_wideToolsPanel == BottomControlsPanel::diagrams)
-        return;
+        return true;
     const bool busy = m_toolsPanelBaseline.has_value() ||
                       m_activeBottomPanel == BottomControlsPanel::recording ||
-                      (m_container && m_container->read(songPreviewRecorderProvider)->hasPlayer());
-    if (!busy && usesWideToolsPanel()) {
+                      (m_media && m_media->hasActiveMediaPlayer());
+    if (busy)
+        return false;
+    if (usesWideToolsPanel()) {
         openWideToolsPanel(BottomControlsPanel::diagrams);
-        return;
+        return true;
     }
-    if (!busy && (usesBottomToolsPanel() || usesTabletToolsPanel())) {
+    if (usesBottomToolsPanel() || usesTabletToolsPanel()) {
         openBottomSongPreviewToolsPanel(BottomControlsPanel::diagrams);
-        return;
+        return true;
     }
-    Q_EMIT diagramDialogRequested();
+    return false;
 }
 
 } // namespace melodeck

@@ -1,10 +1,10 @@
 #include "../library/library_fixture.h"
 
 #include "components/app_toast_notifier.h"
+#include "features/viewer/ports/song_preview_media_controls.h"
 #include "features/viewer/song_preview_hooks.h"
 #include "features/viewer/song_preview_notifier.h"
 #include "features/viewer/song_preview_overlay_state.h"
-#include "features/viewer/song_preview_recorder.h"
 #include "features/viewer/song_preview_screen_state.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "preferences/shared_preferences_provider.h"
@@ -79,10 +79,9 @@ Json keyedSong(qint64 id, const char *title, const char *key = nullptr)
 }
 
 // A recorder whose take is running; the user declines to drop it.
-class RunningTakeRecorder : public SongPreviewRecorder
+class RunningTakeRecorder : public SongPreviewMediaControls
 {
 public:
-    bool hasRecorder() const override { return true; }
     bool hasActiveCompactRecording() const override { return true; }
     QCoro::Task<bool> cancelCompactRecordingPanel() override
     {
@@ -390,8 +389,10 @@ private Q_SLOTS:
     void keptTakeStopsMenuCommandsAndTools()
     {
         auto recorder = std::make_shared<RunningTakeRecorder>();
-        start(18, {songPreviewRecorderProvider.overrideWithValue(
-                      std::shared_ptr<SongPreviewRecorder>(recorder))});
+        start(18, {songPreviewMediaControlsProvider.overrideWithValue(
+                      [recorder](ProviderContainer &, const SongPreviewNotifierArgs &) {
+                          return std::shared_ptr<SongPreviewMediaControls>(recorder);
+                      })});
         SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
         QTRY_COMPARE(state->loadStatus(), u"data"_s);
         state->toggleBottomPanel();

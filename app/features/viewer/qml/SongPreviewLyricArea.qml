@@ -5,6 +5,7 @@ import Melodeck.Viewer
 Item {
     id: area
     property var viewer
+    property var diagramFocus: null
     implicitHeight: lyrics.implicitHeight
     height: implicitHeight
     opacity: viewer && viewer.songContentVisible ? 1 : 0
@@ -19,5 +20,10 @@ Item {
         hostMode: area.viewer && area.viewer.isPaneHost ? "pane"
                   : area.viewer && area.viewer.isPerformanceHost ? "performance" : "route"
         viewportHeight: area.Window.height
+        originalKey: area.viewer ? area.viewer.originalKey : ""
+        showsChordDiagrams: area.viewer ? area.viewer.showsChordDiagrams : false
+        mediaReserve: area.viewer ? area.viewer.embeddedReferenceHeight : 0
+        diagramFocus: area.diagramFocus
+        placeChordDiagrams: () => area.viewer.placeChordDiagrams()
     }
 }

@@ -32,6 +32,8 @@ FocusScope {
     property bool canEditSetlist: true
 
     readonly property alias state: viewerState
+    // The chord whose diagrams were asked for last, shared by the lyrics and the panel.
+    readonly property SongChordDiagramFocus diagramFocus: SongChordDiagramFocus {}
     readonly property bool phone: ResponsiveContext.isMobile
     property Item displayButton: null
 
@@ -75,11 +77,6 @@ FocusScope {
         function onSongInfoRequested(content) {
             AppDialogs.showAppDialog(infoDialog, { info: content })
         }
-        function onDiagramDialogRequested() {
-            viewerState.setChordDiagramDialogOpen(true)
-            AppDialogs.showAppDialog(diagramDialog, {}).then(() => viewerState.setChordDiagramDialogOpen(false),
-                                                            () => viewerState.setChordDiagramDialogOpen(false))
-        }
         function onDeleteConfirmationRequested() {
             AppDialogs.showAppDialog(deleteConfirmation, {
                 title: Tr.t("songs.delete_title_single"),
@@ -90,19 +87,7 @@ FocusScope {
         }
     }
     Component { id: infoDialog; SongInfoDialog {} }
-    Component {
-        id: diagramDialog
-        PremiumDialog {
-            title: Tr.t("chord_diagrams.title")
-            maxWidth: 380
-            SongPreviewToolsPanelBody {
-                width: parent.width
-                height: implicitHeight
-                viewer: viewerState
-                panel: "diagrams"
-            }
-        }
-    }
+
     Component { id: deleteConfirmation; ConfirmationDialog {} }
 
     Item {
@@ -164,6 +149,7 @@ FocusScope {
         SongPreviewToolsPanelHost {
             anchors.fill: parent
             viewer: viewerState
+            diagramFocus: screen.diagramFocus
         }
 
         SongPreviewZoomLabel {
@@ -210,7 +196,13 @@ FocusScope {
             leadingWidth: viewerState.showClose && viewerState.showFullscreen ? 104 : 56
             leading: viewerState.isPaneHost && (viewerState.showClose || viewerState.showFullscreen) ? paneLeading : null
             subtitleView: metadataView
-            sidePanel: Component { SongPreviewWideToolsPanel { height: parent ? parent.height : 0; viewer: viewerState } }
+            sidePanel: Component {
+                SongPreviewWideToolsPanel {
+                    height: parent ? parent.height : 0
+                    viewer: viewerState
+                    diagramFocus: screen.diagramFocus
+                }
+            }
             actions: Row {
                 spacing: 8
                 SongPreviewDisplayButton {
@@ -230,6 +222,7 @@ FocusScope {
             SongPreviewLyricArea {
                 width: parent.width
                 viewer: viewerState
+                diagramFocus: screen.diagramFocus
             }
         }
     }

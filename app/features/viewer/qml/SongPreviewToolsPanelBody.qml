@@ -10,6 +10,7 @@ Item {
     property var viewer
     property string panel
     property bool embeddedSidePanel: false
+    property var diagramFocus: null
     implicitHeight: panel === "diagrams" ? 420 : 220
 
     Loader {
@@ -22,9 +23,11 @@ Item {
         SongChordDiagramsPanel {
             content: body.viewer ? body.viewer.content : ""
             transposeSteps: body.viewer && body.viewer.notifier ? body.viewer.notifier.transposeSteps : 0
-            requestedChord: body.viewer ? body.viewer.diagramFocusChord : null
-            requestNumber: body.viewer ? body.viewer.diagramFocusRequest : 0
-            detailContext: body.viewer ? body.viewer.diagramFocusDetail : ""
+            requestedChord: body.diagramFocus && body.viewer
+                            ? body.diagramFocus.chordFor(body.viewer.currentSongId, body.viewer.currentSetlistSongId) : null
+            requestNumber: body.diagramFocus ? body.diagramFocus.request : 0
+            detailContext: body.diagramFocus && body.viewer
+                           ? body.diagramFocus.detailFor(body.viewer.currentSongId, body.viewer.currentSetlistSongId) : ""
             embeddedSidePanel: body.embeddedSidePanel
             closeHandler: () => body.viewer.cancelWideToolsPanel()
         }

@@ -7,6 +7,7 @@ import Melodeck.Localization
 Item {
     id: host
     property var viewer
+    property var diagramFocus: null
     readonly property string panel: viewer ? viewer.activeBottomPanel : ""
     readonly property bool tablet: viewer && viewer.toolsForm === "tablet"
     visible: viewer && viewer.showsBottomToolsPanel && panel !== "recording"
@@ -53,6 +54,7 @@ Item {
                 height: implicitHeight
                 viewer: host.viewer
                 panel: host.panel
+                diagramFocus: host.diagramFocus
             }
         }
     }

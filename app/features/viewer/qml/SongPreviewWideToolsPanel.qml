@@ -7,6 +7,7 @@ Rectangle {
     id: side
     objectName: "songPreviewWideToolsPanel"
     property var viewer
+    property var diagramFocus: null
     readonly property string panel: viewer ? viewer.wideToolsPanel : ""
     width: viewer && viewer.showsWideToolsPanel ? 380 : 0
     color: "#141427"
@@ -37,6 +38,7 @@ Rectangle {
         width: parent.width
         viewer: side.viewer
         panel: side.panel
+        diagramFocus: side.diagramFocus
         embeddedSidePanel: true
     }
 }
