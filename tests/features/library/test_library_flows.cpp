@@ -6,6 +6,7 @@
 #include "features/library/bulk_song_copy_notifier.h"
 #include "features/library/bulk_song_delete.h"
 #include "features/library/library_overrides.h"
+#include "features/library/song_actions_helper.h"
 #include "features/library/song_actions_host.h"
 #include "features/library/songbook_copy_notifier.h"
 #include "features/library/songbook_providers.h"
@@ -13,6 +14,8 @@
 #include "theme/app_fonts.h"
 #include "theme/theme_holders.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
@@ -208,6 +211,95 @@ private Q_SLOTS:
         QVERIFY(m_view->visible(u"moveSongsOption_1"_s));
         QVERIFY(m_view->visible(u"dialogPrimaryButton"_s));
         QCOMPARE(service().count(u"POST"_s, u"/songbook/1/songs"_s), 2);
+        QTRY_VERIFY(!container().read(songbookMembershipsBySongIdProvider(1)).isLoading());
+        QVERIFY(m_view->click(u"dialogCloseButton"_s));
+        QTRY_VERIFY(!m_view->visible(u"moveSongsOption_1"_s));
+    }
+
+    // --- shared song actions ----------------------------------------------------------
+
+    void deleteSongsAsksRunsAndReports_data()
+    {
+        QTest::addColumn<QVariantList>("ids");
+        QTest::addColumn<QVariantMap>("texts");
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("stillWorking");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("one song") << QVariantList{5} << QVariantMap() << true << u"Delete song?"_s
+                                  << u"Still deleting 1 song…"_s << u"Song deleted"_s;
+        QTest::newRow("two songs")
+            << QVariantList{5, 6} << QVariantMap() << true << u"Delete songs?"_s
+            << u"Still deleting 2 songs…"_s << u"2 songs deleted"_s;
+        QTest::newRow("removal with own texts")
+            << QVariantList{5, 6}
+            << QVariantMap{{u"title"_s, u"Remove from songbook?"_s},
+                           {u"loadingLabel"_s, u"Removing…"_s},
+                           {u"successMessage"_s, u"Removed"_s}}
+            << true << u"Remove from songbook?"_s << u"Still removing 2 songs…"_s << u"Removed"_s;
+        QTest::newRow("failure") << QVariantList{5} << QVariantMap() << false << u"Delete song?"_s
+                                 << u"Still deleting 1 song…"_s
+                                 << u"Something went wrong. Please try again."_s;
+    }
+    void deleteSongsAsksRunsAndReports()
+    {
+        QFETCH(QVariantList, ids);
+        QFETCH(QVariantMap, texts);
+        QFETCH(bool, succeeds);
+        QFETCH(QString, title);
+        QFETCH(QString, stillWorking);
+        QFETCH(QString, toast);
+        QVERIFY(QMetaObject::invokeMethod(root(), "deleteSongs", Q_ARG(QVariant, ids),
+                                          Q_ARG(QVariant, texts)));
+        QTRY_VERIFY(!visibleTexts(title).isEmpty());
+        QVERIFY(m_view->click(u"dialogPrimaryButton"_s));
+        QTRY_VERIFY(root()->property("pendingDelete").isValid() &&
+                    !root()->property("pendingDelete").isNull());
+        m_view->fixture->registry.clock.advance(6001ms);
+        QTRY_COMPARE(loadingLabel(), stillWorking);
+        QVERIFY(QMetaObject::invokeMethod(root(), "finishDelete", Q_ARG(QVariant, succeeds)));
+        QTRY_VERIFY(!m_view->visible(u"loadingLabel"_s));
+        QTRY_COMPARE(toasts().message(), toast);
+        QCOMPARE(toasts().kind(), int(succeeds ? AppToast::Success : AppToast::Error));
+    }
+
+    // The set lists' picker opens only once that area has filled its slot.
+    void addToSetlistNeedsTheSetListsDialog_data()
+    {
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("slot empty") << false;
+        QTest::newRow("slot filled") << true;
+    }
+    void addToSetlistNeedsTheSetListsDialog()
+    {
+        QFETCH(bool, filled);
+        if (filled) {
+            // A stand-in picker taking what the set lists' one takes and closing with true.
+            QFile picker(m_files.filePath(u"SetlistPicker.qml"_s));
+            QVERIFY(picker.open(QIODevice::WriteOnly));
+            picker.write("import Melodeck.Components\n"
+                         "ConfirmationDialog {\n"
+                         "    property var songIds\n"
+                         "    property var compatibleOrganizationId\n"
+                         "    property bool hasKnownCompatibleOrganizationId\n"
+                         "    title: songIds.length + ' songs'\n"
+                         "    confirmLabel: 'Add'\n"
+                         "}\n");
+            picker.close();
+            m_view = std::make_unique<LibraryViewFixture>(
+                std::vector<Override>{addSelectedToSetlistDialogProvider.overrideWithValue(
+                    QUrl::fromLocalFile(picker.fileName()))});
+            QVERIFY2(m_view->ready(), qPrintable(m_view->errors()));
+        }
+        QVERIFY(QMetaObject::invokeMethod(root(), "addToSetlist",
+                                          Q_ARG(QVariant, QVariant(QVariantList{5, 6}))));
+        if (filled)
+            QVERIFY(m_view->click(u"dialogPrimaryButton"_s));
+        else
+            QTest::qWait(300);
+        QTRY_COMPARE(root()->property("finishedActions").toStringList(),
+                     filled ? QStringList{u"setlist"_s} : QStringList());
+        QVERIFY(!m_view->visible(u"dialogPrimaryButton"_s));
     }
 
     // --- bulk delete -----------------------------------------------------------------
@@ -216,10 +308,12 @@ private Q_SLOTS:
     {
         for (qint64 id = 1; id <= 5; ++id) {
             const bool fails = id == 2 || id == 4;
-            service().onSequence(u"DELETE"_s, u"/song/%1"_s.arg(id),
-                                 {fails ? FakeReply::json(500, Json{{"detail", "Locked"}})
-                                        : FakeReply::json(200, envelope(Json::object())),
-                                  FakeReply::json(200, envelope(Json::object()))});
+            // The last one takes a while, so the dialog can be seen while it deletes.
+            const FakeReply deleted =
+                FakeReply::json(200, envelope(Json::object())).after(id == 5 ? 400ms : 0ms);
+            service().onSequence(
+                u"DELETE"_s, u"/song/%1"_s.arg(id),
+                {fails ? FakeReply::json(500, Json{{"detail", "Locked"}}) : deleted, deleted});
         }
         AllSongsState state;
         state.selectedSongIds = {1, 2, 3, 4, 5};
@@ -228,6 +322,11 @@ private Q_SLOTS:
         const auto done = start(deleteSelectedSongsFromLibrary(*actions(), state));
         QVERIFY(m_view->click(u"bulkDeleteGroupButton"_s));
         QVERIFY(m_view->click(u"dialogPrimaryButton"_s)); // the confirmation
+        // While the group deletes, no way out and no second delete.
+        QTRY_COMPARE(service().count(u"DELETE"_s, u"/song/5"_s), 1);
+        QVERIFY(!m_view->visible(u"dialogCloseButton"_s));
+        QVERIFY(!m_view->visible(u"bulkDeleteGroupButton"_s)->property("handler").isValid() ||
+                m_view->visible(u"bulkDeleteGroupButton"_s)->property("handler").isNull());
         QTRY_COMPARE(groupTexts(u"bulkDeleteGroupCount"_s), QStringList{u"2 songs"_s});
         QCOMPARE(buttonLabel(), u"Try again"_s);
         QCOMPARE(service().count(u"DELETE"_s, u"/song/2"_s), 1);
@@ -460,6 +559,15 @@ private:
         QQuickItem *label = m_view->visible(u"loadingLabel"_s);
         return label ? label->property("text").toString() : QString();
     }
+    QStringList visibleTexts(const QString &text)
+    {
+        QStringList found;
+        visitItems(m_view->scene(), [&](QQuickItem *item) {
+            if (item->isVisible() && item->property("text").toString() == text)
+                found.append(text);
+        });
+        return found;
+    }
     QStringList groupTexts(const QString &name)
     {
         QStringList texts;
@@ -535,6 +643,7 @@ private:
     }
 
     std::unique_ptr<LibraryViewFixture> m_view;
+    QTemporaryDir m_files;
 };
 
 QTEST_MAIN(TestLibraryFlows)

@@ -26,6 +26,23 @@ Rectangle {
     // The shared song actions, as a library screen holds them.
     property SongActions actions: SongActions { caller: gallery }
 
+    // A screen's own delete, waiting until `finishDelete(ok)`, and its success callbacks.
+    property var pendingDelete: null
+    property var finishedActions: []
+    function deleteSongs(ids, texts) {
+        actions.deleteSongs(() => new Promise((resolve, reject) => {
+            gallery.pendingDelete = ok => ok ? resolve() : reject(new Error("Locked"))
+        }), ids, texts)
+    }
+    function finishDelete(ok) {
+        if (pendingDelete)
+            pendingDelete(ok)
+        pendingDelete = null
+    }
+    function addToSetlist(ids) {
+        actions.addToSetlist(ids, {}, () => gallery.finishedActions = gallery.finishedActions.concat(["setlist"]))
+    }
+
     // The songbook copy review of one songbook, at a chosen width.
     property alias reviewSongbookId: reviewPage.songbookId
     property alias reviewWidth: reviewPage.width
