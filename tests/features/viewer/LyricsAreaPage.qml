@@ -9,6 +9,7 @@ Rectangle {
     id: page
 
     property alias area: lyricsArea
+    property alias transposeControls: transposition
     property string content
     property var viewer: null
     property real viewportHeight: height
@@ -31,6 +32,12 @@ Rectangle {
             hostMode: "pane"
             viewportHeight: page.viewportHeight
         }
+    }
+
+    SongPreviewTransposeControls {
+        id: transposition
+        caller: page
+        viewer: page.viewer
     }
 
     Component.onCompleted: NavigatorKey.navigator = page

@@ -22,6 +22,7 @@ Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ChordsPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ChordDiagramsPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_LibraryPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ViewerPlugin)
 
 using namespace Qt::StringLiterals;
@@ -141,7 +142,10 @@ private Q_SLOTS:
     void aTransposedTapAsksForTheStoredChord()
     {
         show();
-        m_viewer->previewTranspose(3);
+        QObject *transposition = root()->property("transposeControls").value<QObject *>();
+        QMetaObject::invokeMethod(transposition, "preview", Q_ARG(int, 3), Q_ARG(QVariant, {}),
+                                  Q_ARG(QVariant, {}));
+        QCOMPARE(m_viewer->state().transposeSteps, 3);
         QTest::qWait(50);
         QObject *lyrics = area()->property("lyrics").value<QObject *>();
         QCOMPARE(lyrics->property("chordDiagramQuery").toMap().value(u"transposeSteps"_s).toInt(),

@@ -4,7 +4,11 @@
 #include "components/app_toast_notifier.h"
 #include "features/viewer/ports/song_preview_live_controls.h"
 #include "features/viewer/preview_transpose_keys.h"
+#include "features/viewer/song_preview_transpose_controller.h"
 #include "features/viewer/song_preview_transposer.h"
+#include "registry/qml_holder.h"
+
+#include <QQmlEngine>
 
 #include <QtTest>
 
@@ -52,6 +56,39 @@ public:
         co_return;
     }
     QList<std::pair<qint64, int>> published;
+};
+
+// A dialog route that closes with the given value on the next turn.
+class AnsweringRoute : public QObject
+{
+    Q_OBJECT
+public:
+    explicit AnsweringRoute(QVariant answer, QObject *parent) : QObject(parent)
+    {
+        QMetaObject::invokeMethod(
+            this, [this, answer] { Q_EMIT finished(answer); }, Qt::QueuedConnection);
+    }
+Q_SIGNALS:
+    void finished(const QVariant &result);
+};
+
+// The controller of a viewer that is on screen, with its dialogs answered from here.
+class ShownController : public SongPreviewTransposeController
+{
+public:
+    explicit ShownController(QVariant answer)
+    {
+        connect(this, &LibraryViewHost::dialogRequested, this,
+                [this, answer](LibraryDialogRequest *request) {
+                    dialogs.append(request->url().fileName());
+                    messages.append(request->properties().value(u"message"_s).toString());
+                    request->attach(new AnsweringRoute(answer, this));
+                });
+    }
+    bool shown() const override { return true; }
+
+    QStringList dialogs;
+    QStringList messages;
 };
 
 Json keyedSongJson(const char *key, const char *content, const char *low = nullptr,
@@ -297,6 +334,49 @@ private slots:
         QCOMPARE(viewer.state().transposeSteps, 3);
         QCOMPARE(live->published, (QList<std::pair<qint64, int>>{{11, 3}}));
         QCOMPARE(f.service.count(u"PUT"_s, u"/setlist/5/songs/11"_s), 0);
+    }
+
+    void theScreenControlsSaveBehindTheConfirmation()
+    {
+        TransposeFixture f;
+        Json saved = keyedSongJson("A", "[A]la");
+        saved["version"] = 4;
+        f.service.on(u"PUT"_s, u"/song/1"_s, FakeReply::json(200, envelope(saved)));
+        SongPreviewNotifier &viewer = f.open(ViewerFixture::songArgs());
+        QVERIFY(f.waitForRequests(1));
+        QQmlEngine engine;
+        setContainerForEngine(engine, f.container());
+        ShownController controls(true);
+        QQmlEngine::setContextForObject(&controls, engine.rootContext());
+        controls.setViewer(&viewer);
+        const QVariant song =
+            QVariant::fromValue(SongResponse::fromJson(keyedSongJson("G", "[G]la")));
+        QCOMPARE(controls.songBaseKey(song).toString(), u"G"_s);
+
+        // A dismissed draft returns to where it started.
+        controls.openDraft();
+        controls.preview(2, QVariant(), QVariant());
+        QCOMPARE(controls.transposedSongDefaultKey(song).toString(), u"A"_s);
+        controls.dismissDraft();
+        QCOMPARE(viewer.state().transposeSteps, 0);
+
+        controls.openDraft();
+        controls.preview(2, QVariant(), QVariant());
+        QList<QVariant> stored;
+        connect(&controls, &SongPreviewTransposeController::songSaved,
+                [&stored](const QVariant &value) { stored.append(value); });
+        QList<bool> saving;
+        connect(&controls, &SongPreviewTransposeController::savingChanged,
+                [&] { saving.append(controls.saving()); });
+        controls.applyDraft(true, song, QJSValue());
+        QTRY_COMPARE(saving, QList<bool>({true, false}));
+        QCOMPARE(controls.dialogs, QStringList({u"ConfirmationDialog.qml"_s}));
+        QCOMPARE(controls.messages,
+                 QStringList({u"Every chord of the song will be rewritten in A."_s}));
+        QCOMPARE(f.service.count(u"PUT"_s, u"/song/1"_s), 1);
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored.first().value<SongResponse>().version(), 4);
+        QCOMPARE(viewer.state().transposeSteps, 0);
     }
 };
 

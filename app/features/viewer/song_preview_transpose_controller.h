@@ -1,0 +1,79 @@
+#pragma once
+
+#include "features/library/song_conflict_reviewer.h"
+#include "features/viewer/song_preview_state.h"
+#include "features/viewer/song_preview_transposer.h"
+
+#include <QJSValue>
+#include <QPointer>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+namespace melodeck {
+
+class SongPreviewNotifier;
+
+// The transposition of one viewer as its screen and panels use it: preview, commit, the
+// draft forms' snapshot and apply step (with the save into the song behind a confirmation
+// and the conflict review), and the keys the picker starts from. Songs are the screen's
+// SongResponse values. SongPreviewTransposeControls.qml opens the dialogs it asks for.
+class SongPreviewTransposeController : public SongConflictReviewer, public SongTransposeHost
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // The viewer's SongPreviewNotifier.
+    Q_PROPERTY(QObject *viewer READ viewer WRITE setViewer NOTIFY viewerChanged)
+    // A save into the song runs: the draft form disables its apply and close controls.
+    Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
+public:
+    using SongConflictReviewer::SongConflictReviewer;
+    ~SongPreviewTransposeController() override;
+
+    QObject *viewer() const;
+    void setViewer(QObject *viewer);
+    bool saving() const { return m_saving; }
+
+    // Shows a choice without storing it; null preferFlats or targetKey empties it.
+    Q_INVOKABLE void preview(int steps, const QVariant &preferFlats, const QVariant &targetKey);
+    // A choice of the inline panel: shown, then stored on the set-list entry or sent to the
+    // live session.
+    Q_INVOKABLE void commit(int steps, const QVariant &preferFlats, const QVariant &targetKey);
+    // A draft form opened: remembers the state to return to.
+    Q_INVOKABLE void openDraft();
+    // The draft form was dismissed: the song returns to the state it had when it opened.
+    Q_INVOKABLE void dismissDraft();
+    // The draft form's apply or save button, on the choice shown; onDone closes the form.
+    Q_INVOKABLE void applyDraft(bool saveTransposedToSong, const QVariant &song,
+                                const QJSValue &onDone);
+
+    // The song's own key (stored, else its first chord's), null without one.
+    Q_INVOKABLE QVariant songBaseKey(const QVariant &song) const;
+    // The key the song is shown in, null without one.
+    Q_INVOKABLE QVariant transposedSongDefaultKey(const QVariant &song) const;
+    // A key in the user's notation.
+    Q_INVOKABLE QString formatPreviewKey(const QString &key) const;
+
+    bool viewerOpen() const override { return shown(); }
+    QCoro::Task<bool> confirmSaveTransposed(QString keyLabel) override;
+    SongConflictReviewPresenter &conflictReview() override { return *this; }
+    void storeSong(const SongResponse &song) override;
+
+Q_SIGNALS:
+    void viewerChanged();
+    void savingChanged();
+    // The song as saved in its new key, for the screen's songs.
+    void songSaved(const QVariant &song);
+
+private:
+    SongPreviewTransposer *transposer();
+    void setSaving(bool saving);
+
+    QPointer<SongPreviewNotifier> m_viewer;
+    QPointer<SongPreviewTransposer> m_transposer;
+    std::optional<SongPreviewState> m_snapshot;
+    bool m_saving = false;
+};
+
+} // namespace melodeck
