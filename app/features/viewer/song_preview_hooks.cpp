@@ -10,8 +10,6 @@ const Provider<SongPreviewShareHook> songPreviewShareHookProvider{
     u"songPreviewShareHookProvider"_s, [](Ref &) { return SongPreviewShareHook(); }};
 const Provider<SongPreviewChatShareHook> songPreviewChatShareHookProvider{
     u"songPreviewChatShareHookProvider"_s, [](Ref &) { return SongPreviewChatShareHook(); }};
-const Provider<SongPreviewAddToSetlistHook> songPreviewAddToSetlistHookProvider{
-    u"songPreviewAddToSetlistHookProvider"_s, [](Ref &) { return SongPreviewAddToSetlistHook(); }};
 
 double shareChordScale(int chordSizeLevel)
 {

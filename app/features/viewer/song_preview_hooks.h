@@ -35,11 +35,6 @@ extern const Provider<SongPreviewShareHook> songPreviewShareHookProvider;
 using SongPreviewChatShareHook = std::function<QCoro::Task<>(ProviderContainer &, SongResponse)>;
 extern const Provider<SongPreviewChatShareHook> songPreviewChatShareHookProvider;
 
-// Adds the songs to an upcoming set list the user picks; true when added.
-using SongPreviewAddToSetlistHook =
-    std::function<QCoro::Task<bool>(ProviderContainer &, QList<qint64>)>;
-extern const Provider<SongPreviewAddToSetlistHook> songPreviewAddToSetlistHookProvider;
-
 // The chord scale of the share page for the viewer's chord size level.
 double shareChordScale(int chordSizeLevel);
 

@@ -4,6 +4,7 @@
 #include "features/chord_diagrams/chord_diagram_preferences.h"
 #include "features/chords/chord_catalog_providers.h"
 #include "features/chords/chord_notation_provider.h"
+#include "features/library/song_actions_helper.h"
 #include "features/library/song_change_fan_out.h"
 #include "features/library/song_recovery_controller.h"
 #include "features/library/song_repository.h"
@@ -44,11 +45,6 @@ bool SongPreviewScreenState::canEdit() const
         return true;
     const auto policy = m_container->read(organizationAccessPolicyProvider(*organization));
     return policy.hasValue() && !policy.hasError() && policy.value().canEditSongs();
-}
-
-bool SongPreviewScreenState::canEditCurrentSetlist() const
-{
-    return !m_setlistId;
 }
 
 QString SongPreviewScreenState::diagramInstrument() const
@@ -103,11 +99,13 @@ QVariantList SongPreviewScreenState::songActionsMenuItems() const
     if (m_container->read(songPreviewEditHookProvider))
         items.append(
             menuItem(u"edit"_s, u"editor.edit_song"_s, edit, u"songs.no_edit_permission"_s));
-    if (m_container->read(songPreviewAddToSetlistHookProvider))
-        items.append(menuItem(u"addToSetlist"_s, u"sets.add_to_upcoming_set"_s, false,
+    if (!m_container->read(addSelectedToSetlistDialogProvider).isEmpty())
+        items.append(menuItem(u"addToSetlist"_s, u"sets.add_to_upcoming_set"_s, hasSetlistTarget(),
                               u"sets.no_edit_permission"_s));
-    items.append(menuItem(u"addToSongbook"_s, u"songs.add_to_songbook_action"_s, false,
-                          u"songbooks.no_edit_permission"_s));
+    items.append(menuItem(u"addToSongbook"_s, u"songs.add_to_songbook_action"_s,
+                          hasSongbookTarget(), u"songbooks.no_edit_permission"_s));
+    items.append(menuItem(u"copy"_s, u"songs.copy_to_organization"_s, hasValidCopyTarget(),
+                          u"songs.no_edit_permission"_s));
     if (m_container->read(songPreviewShareHookProvider))
         items.append(menuItem(u"share"_s, u"songs.share_song"_s));
     if (m_container->read(songPreviewChatShareHookProvider))
@@ -122,15 +120,47 @@ QVariantList SongPreviewScreenState::songActionsMenuItems() const
     remove.insert(u"dividerBefore"_s, true);
     remove.insert(u"destructive"_s, true);
     items.append(remove);
-    if (m_screenWidth <= 600 && m_onToggleFullscreen.isCallable())
-        items.append(menuItem(u"fullscreen"_s, m_isFullscreen ? u"preview.exit_fullscreen"_s
-                                                              : u"preview.enter_fullscreen"_s));
+    items.append(songFullscreenMenuItems());
     return items;
+}
+
+// Only on a phone inside a host that offers full screen; wider screens have the button.
+QVariantList SongPreviewScreenState::songFullscreenMenuItems() const
+{
+    if (m_screenWidth > phoneMaxWidth || !m_onToggleFullscreen.isCallable())
+        return {};
+    return {menuItem(u"fullscreen"_s, m_isFullscreen ? u"preview.exit_fullscreen"_s
+                                                     : u"preview.enter_fullscreen"_s)};
 }
 
 QVariantList SongPreviewScreenState::setlistSongActionsMenuItems() const
 {
-    return {};
+    if (!m_shownSong || !m_container)
+        return {};
+    QVariantList items;
+    if (m_container->read(songPreviewEditHookProvider))
+        items.append(
+            menuItem(u"edit"_s, u"editor.edit_song"_s, canEdit(), u"songs.no_edit_permission"_s));
+    QVariantMap remove = menuItem(u"removeFromSet"_s, u"songs.remove_setlist_title"_s,
+                                  m_onRemoveFromSetlist.isCallable() && m_canEditSetlist,
+                                  u"sets.no_edit_permission"_s);
+    remove.insert(u"dividerBefore"_s, true);
+    remove.insert(u"destructive"_s, true);
+    items.append(remove);
+    items.append(songFullscreenMenuItems());
+    return items;
+}
+
+// The actions button of the performance bar offers nothing while the live controls show.
+QVariantList SongPreviewScreenState::performanceActionsMenuItems() const
+{
+    return showsLiveControls() ? QVariantList() : songActionsMenuItems();
+}
+
+QVariantList SongPreviewScreenState::actionsMenuItems() const
+{
+    return m_onRemoveFromSetlist.isCallable() ? setlistSongActionsMenuItems()
+                                              : songActionsMenuItems();
 }
 
 void SongPreviewScreenState::runSongAction(const QString &command)
@@ -148,6 +178,9 @@ QCoro::Task<> SongPreviewScreenState::runSongActionAfterClosing(QString command)
     if (!*alive || !closed || !m_shownSong)
         co_return;
     const SongResponse song = *m_shownSong;
+    // Named here: this compiler mishandles braced temporaries in coroutines.
+    QVariantList ids;
+    ids.append(song.id());
     if (command == u"textView"_s || command == u"guitarDiagrams"_s || command == u"pianoDiagrams"_s)
         selectSongDisplayMode(command);
     else if (command == u"edit"_s && canEdit())
@@ -161,16 +194,17 @@ QCoro::Task<> SongPreviewScreenState::runSongActionAfterClosing(QString command)
     else if (command == u"shareInChat"_s && song.organizationId()) {
         if (const auto hook = m_container->read(songPreviewChatShareHookProvider))
             co_await hook(*m_container, song);
-    } else if (command == u"addToSetlist"_s) {
-        if (const auto hook = m_container->read(songPreviewAddToSetlistHookProvider)) {
-            QList<qint64> ids;
-            ids.append(song.id());
-            const bool added = co_await hook(*m_container, ids);
-            if (added && *alive && previewNotifier())
-                previewNotifier()->clearSelectionMode();
-        }
-    } else if (command == u"fullscreen"_s)
+    } else if (command == u"addToSetlist"_s && hasSetlistTarget()) {
+        Q_EMIT addToSetlistRequested(ids, QVariantMap());
+    } else if (command == u"addToSongbook"_s && hasSongbookTarget()) {
+        Q_EMIT moveToSongbookRequested(ids, QVariantMap());
+    } else if (command == u"copy"_s && hasValidCopyTarget()) {
+        Q_EMIT copyRequested(ids, song.organizationId().has_value(), copyTargetOrganizationIds());
+    } else if (command == u"removeFromSet"_s && m_onRemoveFromSetlist.isCallable()) {
+        m_onRemoveFromSetlist.call();
+    } else if (command == u"fullscreen"_s) {
         toggleFullscreen();
+    }
 }
 
 QCoro::Task<> SongPreviewScreenState::shareSong(SongResponse song)

@@ -125,11 +125,14 @@ void SongPreviewScreenState::componentComplete()
             if (previous)
                 onPreviewStateChanged(*previous, next);
             subscribeToSong(next.currentSongId);
+            watchNeighbours();
             Q_EMIT changed();
         }));
     m_subscriptions.push_back(listenForAccessLoss(
         container, [this](const OrganizationAccessLoss &loss) { closeForAccessLoss(loss); }));
     subscribeToSong(currentPreviewState().currentSongId);
+    watchRights();
+    watchNeighbours();
     QCoreApplication::instance()->installEventFilter(this);
     Q_EMIT changed();
 }
@@ -214,6 +217,10 @@ void SongPreviewScreenState::onSongValue()
             m_loadStatus = m_shownSong ? u"data"_s : u"loading"_s;
             m_errorMessage.clear();
         }
+    }
+    if (m_shownSong && m_shownSong->organizationId() != m_watchedOrganizationId) {
+        m_watchedOrganizationId = m_shownSong->organizationId();
+        watchRights();
     }
     if (m_shownSong && !m_openedSongIds.contains(m_shownSong->id())) {
         m_openedSongIds.insert(m_shownSong->id());
@@ -356,10 +363,28 @@ bool SongPreviewScreenState::shouldConfirmSongPreviewClose() const
     return m_media->hasActiveCompactRecording() || m_media->hasUnsavedTake();
 }
 
+// A running or unsaved take is dropped only after the screen's question.
 QCoro::Task<> SongPreviewScreenState::requestSongPreviewClose(QJSValue action)
 {
     if (!action.isCallable())
         co_return;
+    if (shouldConfirmSongPreviewClose()) {
+        m_pendingCloseAction = action;
+        Q_EMIT closeConfirmationRequested(m_media->hasActiveCompactRecording());
+        co_return;
+    }
+    callAction(action);
+}
+
+void SongPreviewScreenState::confirmClose(bool confirmed)
+{
+    const QJSValue action = std::exchange(m_pendingCloseAction, QJSValue());
+    if (!confirmed || !m_mounted)
+        return;
+    if (m_media)
+        m_media->resetCompactRecording();
+    m_activeBottomPanel.reset();
+    Q_EMIT changed();
     callAction(action);
 }
 

@@ -71,8 +71,8 @@ class SongPreviewScreenState : public QObject, public QQmlParserStatus
 
     // What the frame shows.
     Q_PROPERTY(QObject *notifier READ notifierObject NOTIFY changed)
-    Q_PROPERTY(bool isPerformanceHost READ isPerformanceHost CONSTANT)
-    Q_PROPERTY(bool isPaneHost READ isPaneHost CONSTANT)
+    Q_PROPERTY(bool isPerformanceHost READ isPerformanceHost NOTIFY changed)
+    Q_PROPERTY(bool isPaneHost READ isPaneHost NOTIFY changed)
     Q_PROPERTY(QString loadStatus READ loadStatus NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
     Q_PROPERTY(QVariant shownSong READ shownSongValue NOTIFY changed)
@@ -133,6 +133,14 @@ class SongPreviewScreenState : public QObject, public QQmlParserStatus
     // Rights of the shown song.
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY changed)
     Q_PROPERTY(bool canEditCurrentSetlist READ canEditCurrentSetlist NOTIFY changed)
+    Q_PROPERTY(bool hasSongbookTarget READ hasSongbookTarget NOTIFY changed)
+    Q_PROPERTY(bool hasSetlistTarget READ hasSetlistTarget NOTIFY changed)
+    Q_PROPERTY(bool hasValidCopyTarget READ hasValidCopyTarget NOTIFY changed)
+
+    // Performance host.
+    Q_PROPERTY(double textScaleFactor READ textScaleFactor CONSTANT)
+    Q_PROPERTY(QString previousSongTitle READ previousSongTitle NOTIFY changed)
+    Q_PROPERTY(QString nextSongTitle READ nextSongTitle NOTIFY changed)
 
 public:
     static constexpr int songSwitchDelayMs = 110;
@@ -268,6 +276,19 @@ public:
 
     bool canEdit() const;
     bool canEditCurrentSetlist() const;
+    bool hasSongbookTarget() const;
+    bool hasSetlistTarget() const;
+    bool canCopySong() const;
+    bool hasValidCopyTarget() const;
+    // The organisations a copy of the shown song may go to (all but its own).
+    Q_INVOKABLE QVariantList copyTargetOrganizationIds() const;
+
+    // The user's text scale; the platform gives none, so 1.
+    double textScaleFactor() const { return 1.0; }
+    QString previousSongTitle() const { return contextSongTitle(contextIndex() - 1); }
+    QString nextSongTitle() const { return contextSongTitle(contextIndex() + 1); }
+    QString contextSongTitle(int index) const;
+    Q_INVOKABLE QVariantList performanceActionsMenuItems() const;
 
     // Closing.
     bool shouldConfirmSongPreviewClose() const;
@@ -275,6 +296,8 @@ public:
     Q_INVOKABLE void requestClose();
     Q_INVOKABLE void requestPaneClose();
     Q_INVOKABLE void toggleFullscreen();
+    // The answer to closeConfirmationRequested.
+    Q_INVOKABLE void confirmClose(bool confirmed);
     Q_INVOKABLE void retry();
     void closeForAccessLoss(const OrganizationAccessLoss &loss);
 
@@ -304,6 +327,9 @@ public:
     Q_INVOKABLE void selectSongDisplayMode(const QString &command);
     Q_INVOKABLE QVariantList songActionsMenuItems() const;
     Q_INVOKABLE QVariantList setlistSongActionsMenuItems() const;
+    // The set-list song menu when the host removes songs from its set, else the song menu.
+    Q_INVOKABLE QVariantList actionsMenuItems() const;
+    QVariantList songFullscreenMenuItems() const;
     Q_INVOKABLE void runSongAction(const QString &command);
 
     // What the information panel shows.
@@ -324,6 +350,13 @@ Q_SIGNALS:
     void songInfoRequested(const QVariantMap &content);
     // The screen asks whether to delete the song, then calls deleteShownSong.
     void deleteConfirmationRequested();
+    // The screen runs the shared song actions for the shown song.
+    void copyRequested(const QVariantList &songIds, bool offerPersonal,
+                       const QVariantList &organizationIds);
+    void moveToSongbookRequested(const QVariantList &songIds, const QVariantMap &options);
+    void addToSetlistRequested(const QVariantList &songIds, const QVariantMap &options);
+    // The screen asks before a running or unsaved take is dropped by closing.
+    void closeConfirmationRequested(bool recording);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -350,6 +383,8 @@ private:
     void tellWideToolsPanel(bool open);
     void reconcileToolsPanel();
     QCoro::Task<> runSongActionAfterClosing(QString command);
+    void watchRights();
+    void watchNeighbours();
 
     // Arguments.
     qint64 m_songId = 0;
@@ -424,6 +459,10 @@ private:
     bool m_toolsPanelBusy = false;
     TabletPanelPlacement m_tabletPlacement;
     int m_textSettingsTab = 0;
+    std::vector<Subscription> m_rightSubscriptions;
+    std::optional<qint64> m_watchedOrganizationId;
+    std::vector<Subscription> m_neighbourSubscriptions;
+    QJSValue m_pendingCloseAction;
     std::shared_ptr<SongPreviewMediaControls> m_media;
     std::shared_ptr<SongPreviewLiveControls> m_live;
 };

@@ -27,6 +27,7 @@ Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ChordsPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ChordDiagramsPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_LibraryPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ViewerPlugin)
 
 using namespace melodeck;
@@ -519,6 +520,75 @@ private Q_SLOTS:
         state->endPerformanceSongDrag();
         advance(300ms);
         QCOMPARE(state->previewNotifier()->currentSongId(), qint64(2));
+    }
+
+    void performanceHostShowsTheNeighbours()
+    {
+        start();
+        QVariantList songs;
+        for (const auto &[id, title] :
+             {std::pair(1, "Amazing Grace"), std::pair(2, "How Great"), std::pair(3, "Be Still")})
+            songs.append(QVariant::fromValue(SongResponse::fromJson(keyedSong(id, title, "G"))));
+        QVariant page;
+        const QVariantMap properties{{u"songId"_s, 2},
+                                     {u"contextSongs"_s, songs},
+                                     {u"contextSongIds"_s, QVariantList{1, 2, 3}},
+                                     {u"hostMode"_s, u"performance"_s}};
+        QMetaObject::invokeMethod(m_view->rootObject(), "openViewer", Q_RETURN_ARG(QVariant, page),
+                                  Q_ARG(QVariant, properties));
+        QTest::qWaitFor([this] { return !m_view->rootObject()->property("busy").toBool(); });
+        SongPreviewScreenState *state = stateOf(page.value<QQuickItem *>());
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        // The opener's records are shown without loading them again.
+        QCOMPARE(m_fixture->service.count(u"GET"_s, u"/song/2"_s), 0);
+        QCOMPARE(state->previousSongTitle(), u"Amazing Grace"_s);
+        QCOMPARE(state->nextSongTitle(), u"Be Still"_s);
+        QStringList titles;
+        visitItems(m_view->contentItem(), [&](QQuickItem *item) {
+            if (item->objectName() == u"performanceNavTitle"_s && item->isVisible())
+                titles.append(item->property("text").toString());
+        });
+        QCOMPARE(titles, (QStringList{u"Amazing Grace"_s, u"Be Still"_s}));
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"viewer_performance.png"_s);
+        clickItem(u"preview-actions-button"_s);
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"viewer_performance_actions_menu.png"_s);
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTest::qWait(300);
+        m_view->resize(412, 800);
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"viewer_performance_412.png"_s);
+        QCOMPARE(state->toolsForm(), u"dialog"_s);
+    }
+
+    void closingWithARunningTakeAsksFirst()
+    {
+        auto recorder = std::make_shared<RunningTakeRecorder>();
+        start(18, {songPreviewMediaControlsProvider.overrideWithValue(
+                      [recorder](ProviderContainer &, const SongPreviewNotifierArgs &) {
+                          return std::shared_ptr<SongPreviewMediaControls>(recorder);
+                      })});
+        SongPreviewScreenState *state =
+            stateOf(openRoute(1, {1}, u"route"_s, "openCountingViewer"));
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        state->toggleBottomPanel();
+        state->requestClose();
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"dialogCloseButton"_s));
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"viewer_close_recording.png"_s);
+        QStringList texts;
+        visitItems(m_view->contentItem(), [&](QQuickItem *item) {
+            if (item->isVisible() && !item->property("text").toString().isEmpty())
+                texts.append(item->property("text").toString());
+        });
+        QVERIFY(texts.contains(u"Stop recording?"_s));
+        // Declining keeps the viewer and the take.
+        clickItem(u"dialogCloseButton"_s);
+        QTest::qWait(300);
+        QVERIFY(findItem(m_view->contentItem(), u"songPreviewScreen"_s));
+        QCOMPARE(recorder->resets, 0);
+        QCOMPARE(m_view->rootObject()->property("closeCount").toInt(), 0);
     }
 
 private:

@@ -3,6 +3,7 @@ import QtQuick.Controls as C
 import Melodeck.Theme
 import Melodeck.Components
 import Melodeck.Localization
+import Melodeck.Library
 import Melodeck.Viewer
 
 // The song viewer: one song of a context, with its frame for the host it runs in (a
@@ -34,7 +35,7 @@ FocusScope {
     readonly property alias state: viewerState
     // The chord whose diagrams were asked for last, shared by the lyrics and the panel.
     readonly property SongChordDiagramFocus diagramFocus: SongChordDiagramFocus {}
-    readonly property bool phone: ResponsiveContext.isMobile
+    readonly property bool phone: ResponsiveContext.isMobile(Window.width)
     property Item displayButton: null
 
     focus: true
@@ -77,6 +78,23 @@ FocusScope {
         function onSongInfoRequested(content) {
             AppDialogs.showAppDialog(infoDialog, { info: content })
         }
+        function onCopyRequested(songIds, offerPersonal, organizationIds) {
+            songActions.copySongs(songIds, offerPersonal, organizationIds)
+        }
+        function onMoveToSongbookRequested(songIds, options) {
+            songActions.moveSongs(songIds, options)
+        }
+        function onAddToSetlistRequested(songIds, options) {
+            songActions.addToSetlist(songIds, options)
+        }
+        function onCloseConfirmationRequested(recording) {
+            AppDialogs.showAppDialog(deleteConfirmation, {
+                title: Tr.t(recording ? "song_recording.close_active_title" : "song_recording.close_unsaved_title"),
+                message: Tr.t(recording ? "song_recording.close_active_desc" : "song_recording.close_unsaved_desc"),
+                confirmLabel: Tr.t("song_recording.discard_button"),
+                destructive: true
+            }).then(confirmed => viewerState.confirmClose(confirmed === true))
+        }
         function onDeleteConfirmationRequested() {
             AppDialogs.showAppDialog(deleteConfirmation, {
                 title: Tr.t("songs.delete_title_single"),
@@ -90,10 +108,25 @@ FocusScope {
 
     Component { id: deleteConfirmation; ConfirmationDialog {} }
 
+    SongActions { id: songActions; caller: screen }
+
+    Loader {
+        id: performance
+        anchors.fill: parent
+        active: viewerState.isPerformanceHost
+        sourceComponent: SongPreviewPerformanceLayout {
+            viewer: viewerState
+            songContent: performanceContent
+            diagramFocus: screen.diagramFocus
+        }
+    }
+
     Item {
         id: stack
         objectName: "songPreviewStack"
         anchors.fill: parent
+        visible: !viewerState.isPerformanceHost
+        enabled: visible
 
         SongPreviewPointerListener {
             id: pinchListener
@@ -120,30 +153,10 @@ FocusScope {
             displayButton: screen.displayButton
         }
 
-        // A tap beside an open bottom or tablet panel closes it, or switches to the tool
-        // whose button it hits; the song below keeps scrolling.
-        Item {
-            objectName: "songPreviewToolsBarrier"
+        SongPreviewToolsBarrier {
             anchors.fill: parent
-            visible: viewerState.showsDismissibleBottomToolsBarrier
-            TapHandler {
-                onTapped: eventPoint => {
-                    const position = eventPoint.position
-                    if (viewerState.toolsForm === "tablet" && viewerState.bottomToolsPanelActive) {
-                        const targets = edgeNavigation.toolbar.switchTargets()
-                        const rects = targets.map(target => {
-                            const corner = target.item.mapToItem(stack, 0, 0)
-                            return Qt.rect(corner.x, corner.y, target.item.width, target.item.height)
-                        })
-                        const hit = viewerState.switchTargetAt(rects, position.x, position.y)
-                        if (hit >= 0) {
-                            targets[hit].open()
-                            return
-                        }
-                    }
-                    viewerState.closeBottomPanel()
-                }
-            }
+            viewer: viewerState
+            toolbar: edgeNavigation.toolbar
         }
 
         SongPreviewToolsPanelHost {
@@ -163,6 +176,31 @@ FocusScope {
         Loader {
             sourceComponent: viewerState.loadStatus === "error" ? errorPage
                              : viewerState.loadStatus === "data" ? framePage : null
+        }
+    }
+
+    // The performance host's song: a view that always scrolls, new for every song.
+    Component {
+        id: performanceContent
+        Loader {
+            sourceComponent: viewerState.loadStatus === "error" ? errorPage
+                             : viewerState.loadStatus === "data" ? performanceSong : null
+        }
+    }
+    Component {
+        id: performanceSong
+        Flickable {
+            objectName: "songPreviewPerformanceSong"
+            contentWidth: width
+            contentHeight: Math.max(height + 1, lyrics.height)
+            boundsBehavior: Flickable.DragOverBounds
+            clip: true
+            SongPreviewLyricArea {
+                id: lyrics
+                width: parent.width
+                viewer: viewerState
+                diagramFocus: screen.diagramFocus
+            }
         }
     }
 
@@ -215,7 +253,7 @@ FocusScope {
                     iconGlyph: ViewerGlyphs.more
                     size: 40
                     handler: () => SongPreviewMenus.showActions(actionsButton, viewerState,
-                                                                viewerState.songActionsMenuItems())
+                                                                viewerState.actionsMenuItems())
                 }
             }
 
