@@ -14,6 +14,7 @@
 #include "theme/app_fonts.h"
 #include "theme/theme_holders.h"
 
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -152,13 +153,14 @@ private Q_SLOTS:
         QQuickItem *viewer = openRoute(1, {1, 2, 3});
         SongPreviewScreenState *state = stateOf(viewer);
         QTRY_COMPARE(state->loadStatus(), u"data"_s);
-        SongPreviewNotifier *notifier = state->previewNotifier();
+        // A closed viewer's holder goes once it has nothing left to write.
+        const QPointer<SongPreviewNotifier> notifier = state->previewNotifier();
         state->goToNext();
         QMetaObject::invokeMethod(m_view->rootObject(), "popPage");
         QTRY_VERIFY(!m_view->rootObject()->property("busy").toBool());
         QTRY_VERIFY(findItem(m_view->contentItem(), u"songPreviewScreen"_s) == nullptr);
         advance(300ms);
-        QCOMPARE(notifier->currentSongId(), qint64(1));
+        QVERIFY(!notifier || notifier->currentSongId() == 1);
     }
 
     void textSizeKeys_data()
