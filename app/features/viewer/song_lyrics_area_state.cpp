@@ -9,6 +9,8 @@
 #include "registry/provider_container.h"
 #include "theme/app_text_styles.h"
 
+#include <QQmlEngine>
+
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -64,7 +66,11 @@ QVariantMap sectionMap(const PreviewSection &section, int index, const LyricRend
 
 } // namespace
 
-SongLyricsAreaState::SongLyricsAreaState(QObject *parent) : CatalogBoundObject(parent) {}
+SongLyricsAreaState::SongLyricsAreaState(QObject *parent) : CatalogBoundObject(parent)
+{
+    // Handed to QML as a property; it lives and goes with this object.
+    QQmlEngine::setObjectOwnership(&m_ownFocus, QQmlEngine::CppOwnership);
+}
 
 SongLyricsAreaState::~SongLyricsAreaState() = default;
 

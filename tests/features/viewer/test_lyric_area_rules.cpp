@@ -4,6 +4,7 @@
 #include "features/viewer/lyric_colors.h"
 #include "features/viewer/lyric_render_line.h"
 #include "features/viewer/lyrics_height_estimator.h"
+#include "features/viewer/song_chord_diagram_focus.h"
 
 #include <QtTest>
 
@@ -205,6 +206,24 @@ private slots:
             LyricRenderOptions::from(stateAt(20), ChordRendering(), ChordNotation(), std::nullopt);
         QCOMPARE(LyricsHeightEstimator(measurer, options).splitSectionsForColumns(sections, width),
                  left);
+    }
+
+    void diagramFocusBelongsToItsSongAndEntry()
+    {
+        SongChordDiagramFocus focus;
+        QVERIFY(focus.record(u"Am"_s, u"CHORUS · Row 2"_s, 1, QVariant(11)));
+        QVERIFY(focus.record(u"Am"_s, QString(), 1, QVariant(11)));
+        QCOMPARE(focus.request(), 2);
+        QCOMPARE(focus.chordFor(1, QVariant(11)).toString(), u"Am"_s);
+        // Another song, or the same song at another entry, has no focus.
+        QVERIFY(focus.chordFor(2, QVariant(11)).isNull());
+        QVERIFY(focus.chordFor(1, QVariant()).isNull());
+        QCOMPARE(focus.detailFor(1, QVariant(12)), QString());
+        // Nothing is recorded while the dialog is open.
+        focus.setDialogOpen(true);
+        QVERIFY(!focus.record(u"G"_s, QString(), 2, QVariant()));
+        QCOMPARE(focus.request(), 2);
+        QCOMPARE(focus.chord(), u"Am"_s);
     }
 };
 

@@ -152,7 +152,7 @@ private Q_SLOTS:
                  3);
         screenshot(u"lyrics_transposed"_s);
 
-        auto *focus = area()->property("diagramFocus").value<QObject *>();
+        auto *focus = area()->property("focusInUse").value<QObject *>();
         tapChord(u"lyric-line-0-0"_s, 1);
         QCOMPARE(focus->property("chord").toString(), u"Am"_s);
         QCOMPARE(focus->property("request").toInt(), 1);
@@ -183,7 +183,7 @@ private Q_SLOTS:
     void aBarLineTapOpensNothing()
     {
         show();
-        auto *focus = area()->property("diagramFocus").value<QObject *>();
+        auto *focus = area()->property("focusInUse").value<QObject *>();
         // "[|]" is the fourth chord of the verse's second line.
         tapChord(u"lyric-line-0-1"_s, 3);
         QTest::qWait(100);

@@ -27,7 +27,9 @@ Item {
     property bool showsChordDiagrams: false
     property real diagramZoom: 1
     property int guitarDifficulty: 1
-    property SongChordDiagramFocus diagramFocus: SongChordDiagramFocus {}
+    // The screen's focus, which outlives this area; without one the area keeps its own.
+    property SongChordDiagramFocus diagramFocus: null
+    readonly property SongChordDiagramFocus focusInUse: lyricsState.diagramFocus
     // The host shows the diagrams in its tools panel and answers true; otherwise (or
     // without one) they open in the dialog.
     property var placeChordDiagrams: null
@@ -63,17 +65,18 @@ Item {
     function showDiagrams() {
         if (placeChordDiagrams && placeChordDiagrams())
             return
-        diagramFocus.dialogOpen = true
+        const focus = focusInUse
+        focus.dialogOpen = true
         const shown = AppDialogs.showAppDialog(dialogComponent, {}, {})
-        shown.then(() => { diagramFocus.dialogOpen = false },
-                   error => { diagramFocus.dialogOpen = false; throw error })
+        shown.then(() => { focus.dialogOpen = false },
+                   error => { focus.dialogOpen = false; throw error })
     }
 
     Component {
         id: dialogComponent
         SongChordDiagramDialog {
             lyrics: lyricsState
-            diagramFocus: area.diagramFocus
+            diagramFocus: area.focusInUse
             guitarDifficulty: area.guitarDifficulty
             isMobile: area.isMobile
         }
