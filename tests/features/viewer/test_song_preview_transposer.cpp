@@ -378,6 +378,30 @@ private slots:
         QCOMPARE(stored.first().value<SongResponse>().version(), 4);
         QCOMPARE(viewer.state().transposeSteps, 0);
     }
+
+    void aSavedSetlistEntryReturnsToZero()
+    {
+        TransposeFixture f;
+        f.service.on(u"GET"_s, u"/setlist/5"_s,
+                     FakeReply::json(200, envelope(setlistJson({{11, 1, 3}}))));
+        f.service.on(u"PUT"_s, u"/setlist/5/songs/11"_s,
+                     FakeReply::json(200, envelope(Json::object())));
+        Json saved = keyedSongJson("Bb", "[Bb]la");
+        saved["version"] = 4;
+        f.service.on(u"PUT"_s, u"/song/1"_s, FakeReply::json(200, envelope(saved)));
+        SongPreviewNotifier &viewer = f.open(ViewerFixture::setlistArgs());
+        QVERIFY(f.waitForRequests(2));
+        QCOMPARE(viewer.state().transposeSteps, 3);
+        settle(f.transposer(viewer).applyTransposeDraft(
+            viewer.state(), {}, true, [](bool) {}, viewer.state(),
+            SongResponse::fromJson(keyedSongJson("G", "[G]la"))));
+        QVERIFY(f.waitUntil([&] { return f.service.count(u"PUT"_s, u"/setlist/5/songs/11"_s); }));
+        QCOMPARE(log(f.service, u"PUT"_s),
+                 QStringList({u"PUT /song/1 {\"base_song_version\":3,\"content\":\"[Bb]la\","
+                              "\"original_key\":\"Bb\"}"_s,
+                              u"PUT /setlist/5/songs/11 {\"transpose_steps\":0}"_s}));
+        QCOMPARE(viewer.state().transposeSteps, 0);
+    }
 };
 
 QTEST_MAIN(TestSongPreviewTransposer)
