@@ -346,6 +346,11 @@ void SongPreviewScreenState::requestClose()
     requestSongPreviewClose(closeAction());
 }
 
+void SongPreviewScreenState::requestBack()
+{
+    requestSongPreviewClose(m_onBack.isCallable() ? m_onBack : m_popRoute);
+}
+
 void SongPreviewScreenState::requestPaneClose()
 {
     requestSongPreviewClose(m_onClose);

@@ -252,6 +252,10 @@ public:
                                  double anchorBottom = -1, double stackHeight = -1,
                                  double toolbarTop = -1);
     Q_INVOKABLE bool isToolOpen(const QString &panel) const;
+    // A tool shown in a phone dialog edits a draft of its own: taken when the dialog opens,
+    // written back when it closes without saving.
+    Q_INVOKABLE void beginDialogTool(const QString &panel);
+    Q_INVOKABLE void endDialogTool(bool saved);
     Q_INVOKABLE void cancelWideToolsPanel();
     Q_INVOKABLE void clearWideToolsPanel();
     Q_INVOKABLE void closeBottomPanel() { closeBottomPanelConfirmed(); }
@@ -295,6 +299,8 @@ public:
     // The frame's back and close buttons: asks when a take would be lost, then closes.
     Q_INVOKABLE void requestClose();
     Q_INVOKABLE void requestPaneClose();
+    // The workspace header's back: the host's back action, else the route's pop.
+    Q_INVOKABLE void requestBack();
     Q_INVOKABLE void toggleFullscreen();
     // The answer to closeConfirmationRequested.
     Q_INVOKABLE void confirmClose(bool confirmed);
@@ -459,6 +465,7 @@ private:
     bool m_toolsPanelBusy = false;
     TabletPanelPlacement m_tabletPlacement;
     int m_textSettingsTab = 0;
+    std::optional<SongPreviewState> m_dialogToolBaseline;
     std::vector<Subscription> m_rightSubscriptions;
     std::optional<qint64> m_watchedOrganizationId;
     std::vector<Subscription> m_neighbourSubscriptions;

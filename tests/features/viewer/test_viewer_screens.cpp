@@ -29,6 +29,7 @@ Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ChordsPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ChordDiagramsPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_LibraryPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ViewerPlugin)
 
 using namespace melodeck;
@@ -60,6 +61,11 @@ StackView {
     }
     function popPage() { nav.pop() }
     property int closeCount: 0
+    property int backCount: 0
+    function openWorkspacePage(properties) {
+        properties.backHandler = () => { nav.backCount++; nav.pop() }
+        return nav.push("qrc:/Melodeck/Viewer/SongPreviewScreen.qml", properties)
+    }
     function openCountingViewer(properties) {
         properties.closeHandler = () => { nav.closeCount++; nav.pop() }
         return nav.push("qrc:/Melodeck/Viewer/SongPreviewScreen.qml", properties)
@@ -591,6 +597,51 @@ private Q_SLOTS:
         QVERIFY(findItem(m_view->contentItem(), u"songPreviewScreen"_s));
         QCOMPARE(recorder->resets, 0);
         QCOMPARE(m_view->rootObject()->property("closeCount").toInt(), 0);
+    }
+
+    void workspacePageClosesThroughItsBack()
+    {
+        start();
+        QVariant page;
+        const QVariantMap properties{{u"songId"_s, 1},
+                                     {u"contextSongIds"_s, QVariantList{1, 2}},
+                                     {u"hostMode"_s, u"pane"_s},
+                                     {u"useWorkspaceLayout"_s, true},
+                                     {u"setlistTitle"_s, u"Sunday"_s}};
+        QMetaObject::invokeMethod(m_view->rootObject(), "openWorkspacePage",
+                                  Q_RETURN_ARG(QVariant, page), Q_ARG(QVariant, properties));
+        QTest::qWaitFor([this] { return !m_view->rootObject()->property("busy").toBool(); });
+        SongPreviewScreenState *state = stateOf(page.value<QQuickItem *>());
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"songPreviewWorkspaceBack"_s));
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"viewer_workspace_pane.png"_s);
+        clickItem(u"songPreviewWorkspaceBack"_s);
+        QTRY_COMPARE(m_view->rootObject()->property("backCount").toInt(), 1);
+    }
+
+    void phoneDialogToolRestoresOnDismiss()
+    {
+        start();
+        m_view->resize(412, 800);
+        SongPreviewScreenState *state = stateOf(openRoute(1, {1, 2}, u"performance"_s));
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        QTRY_COMPARE(state->previewNotifier()->fontSize(), 18.0);
+        clickItem(u"preview-settings-button"_s);
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"songPreviewToolDialog"_s));
+        QCOMPARE(state->activeBottomPanelName(), QString());
+        SongPreviewState draft = *state->toolsPanelDraft();
+        draft.fontSize = 25;
+        state->setToolsPanelDraft(draft);
+        QCOMPARE(state->previewNotifier()->fontSize(), 25.0);
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"viewer_tool_dialog.png"_s);
+        // A tap outside the dialog.
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(20, 20));
+        QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"songPreviewToolDialog"_s));
+        QTRY_COMPARE(state->previewNotifier()->fontSize(), 18.0);
+        advance(800ms);
+        QCOMPARE(m_fixture->service.count(u"PATCH"_s, u"/song/1/settings"_s), 0);
     }
 
 private:

@@ -4,6 +4,7 @@ import Melodeck.Theme
 import Melodeck.Components
 import Melodeck.Localization
 import Melodeck.Library
+import Melodeck.Shell
 import Melodeck.Viewer
 
 // The song viewer: one song of a context, with its frame for the host it runs in (a
@@ -31,6 +32,8 @@ FocusScope {
     property var wideToolsPanelHandler: null
     property var removeFromSetlistHandler: null
     property bool canEditSetlist: true
+    property bool useWorkspaceLayout: false
+    property string setlistTitle
 
     readonly property alias state: viewerState
     // The chord whose diagrams were asked for last, shared by the lyrics and the panel.
@@ -175,7 +178,51 @@ FocusScope {
         id: pageComponent
         Loader {
             sourceComponent: viewerState.loadStatus === "error" ? errorPage
-                             : viewerState.loadStatus === "data" ? framePage : null
+                             : viewerState.loadStatus !== "data" ? null
+                             : screen.useWorkspaceLayout ? workspaceFrame : framePage
+        }
+    }
+
+    // Inside a workspace: its header and content frame instead of the page frame.
+    Component {
+        id: workspaceFrame
+        WorkspaceContentScaffold {
+            objectName: "songPreviewWorkspaceFrame"
+            headerTopInset: viewerState.isPaneHost ? 0 : 28
+            headerBottomInset: viewerState.isPaneHost ? 0 : 18
+            header: SongPreviewWorkspaceHeader {
+                title: viewerState.title
+                subtitle: screen.setlistTitle.length > 0 ? screen.setlistTitle : viewerState.subtitle
+                backAction: () => viewerState.requestBack()
+                isPaneHeader: viewerState.isPaneHost
+                actions: Row {
+                    spacing: 8
+                    SongPreviewDisplayButton {
+                        viewer: viewerState
+                        Component.onCompleted: screen.displayButton = this
+                    }
+                    AppIconButton {
+                        id: workspaceActions
+                        objectName: "songActionsButton"
+                        iconGlyph: ViewerGlyphs.more
+                        size: 40
+                        handler: () => SongPreviewMenus.showActions(workspaceActions, viewerState,
+                                                                    viewerState.actionsMenuItems())
+                    }
+                }
+            }
+            sidePanel: Component {
+                SongPreviewWideToolsPanel {
+                    height: parent ? parent.height : 0
+                    viewer: viewerState
+                    diagramFocus: screen.diagramFocus
+                }
+            }
+            SongPreviewLyricArea {
+                width: parent ? parent.width : 0
+                viewer: viewerState
+                diagramFocus: screen.diagramFocus
+            }
         }
     }
 

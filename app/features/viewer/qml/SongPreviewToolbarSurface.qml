@@ -21,7 +21,12 @@ Item {
         const stack = stackItem || toolbar
         const anchor = tool.mapToItem(stack, 0, 0)
         const top = pill.mapToItem(stack, 0, 0).y
-        viewer.openTool(panel, anchor.y, anchor.y + tool.height, stack.height, top)
+        const form = viewer.openTool(panel, anchor.y, anchor.y + tool.height, stack.height, top)
+        if (form === "dialog" || form === "popover") {
+            viewer.beginDialogTool(panel)
+            AppDialogs.showAppDialog(toolDialog, { panel: panel }, { barrierColor: "transparent" })
+                .then(saved => viewer.endDialogTool(saved === true))
+        }
     }
 
     function switchTargets() {
@@ -34,6 +39,22 @@ Item {
         if (viewer && viewer.canOpenRecordings && viewer.hasRecordingsTool)
             targets.push({ item: recordingsTool, open: () => openTool("recordings", recordingsTool) })
         return targets
+    }
+
+    Component {
+        id: toolDialog
+        PremiumDialog {
+            id: dialog
+            objectName: "songPreviewToolDialog"
+            property string panel
+            title: SongPreviewToolTitles.title(panel)
+            SongPreviewToolsPanelBody {
+                width: parent ? parent.width : 0
+                height: implicitHeight
+                viewer: toolbar.viewer
+                panel: dialog.panel
+            }
+        }
     }
 
     Row {
