@@ -15,6 +15,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   features/library
   features/setlists
   features/viewer
+  features/editor
   startup
 )
 # A developer working on a few folders can configure just those (and what they use):
