@@ -12,6 +12,7 @@
 #include "features/chords/chord_diagram_license.h"
 #include "features/chords/editing/chord_signs_font_license.h"
 #include "features/library/library_overrides.h"
+#include "features/editor/editor_overrides.h"
 #include "features/viewer/viewer_overrides.h"
 #include "localization/translator.h"
 #include "organizations/application/organizations_overrides.h"
@@ -105,6 +106,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
         overrides.push_back(std::move(override));
     for (Override &override : viewerProviderOverrides())
         overrides.push_back(std::move(override));
+    for (Override &override : editorProviderOverrides())
+        overrides.push_back(std::move(override));
     overrides.push_back(incomingLinksProvider.overrideWithValue(links));
     overrides.push_back(sharedPreferencesProvider.overrideWithValue(runtime->m_preferences.get()));
     overrides.push_back(appConfigProvider.overrideWithValue(config));
@@ -115,6 +118,7 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     registerAuthQmlHolders();
     registerLibraryQmlHolders();
     registerOrganizationsQmlHolders();
+    registerEditorQmlHolders();
     AppRoot::instance()->setStartScreen(authScreenUrl(QStringLiteral("AppStartScreen")));
     runtime->m_app = std::make_unique<MelodeckApp>(*runtime->m_container);
     runtime->startEngine(QStringLiteral("Main"), {});

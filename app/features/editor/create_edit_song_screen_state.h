@@ -219,7 +219,7 @@ public:
     SongEditorValues currentValues() const;
     const SongEditorValues &snapshot() const { return m_snapshot; }
     // The key as stored: the song's own form while the user did not pick another.
-    QString normalizedOriginalKey() const;
+    Q_INVOKABLE QString normalizedOriginalKey() const;
 
     // Details.
     Q_INVOKABLE void submitTagInput() { addTag(m_tagInput); }

@@ -43,7 +43,7 @@ QHash<int, QByteArray> LivePreviewModel::roleNames() const
 {
     return {{KindRole, "kind"},
             {TextRole, "text"},
-            {AnchorsRole, "anchors"},
+            {AnchorsRole, "chordAnchors"},
             {LineTypeRole, "lineType"},
             {ChorusRole, "chorus"}};
 }

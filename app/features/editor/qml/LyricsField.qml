@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Templates as T
+import Melodeck.Theme
+import Melodeck.Localization
+import Melodeck.Chords
+import Melodeck.Editor
+
+// The lyrics field: the editor state's controller owns text and caret, colours the
+// tokens and closes a typed "[" at once; Enter, Tab and Shift+Tab drive the inline
+// suggestions before the field sees them, never while an input method composes.
+T.TextArea {
+    id: field
+    objectName: "lyricsField"
+
+    required property CreateEditSongMobileScreenState editorState
+    readonly property ChordHighlightController controller: editorState.contentController
+    property int minLines: 12
+    // Reports to the controller only between completion and destruction: a field that
+    // goes away with a layout must not clear the text.
+    property bool live: false
+
+    color: Qt.rgba(1, 1, 1, 0.9)
+    placeholderText: Tr.t("editor.content_hint")
+    placeholderTextColor: Qt.rgba(1, 1, 1, 0.3)
+    selectionColor: AppTheme.withOpacity(Accent.primary, 0.4)
+    selectedTextColor: AppTheme.textPrimary
+    font.family: AppTheme.fontFamily
+    font.pixelSize: 16
+    wrapMode: TextEdit.Wrap
+    selectByMouse: true
+    padding: 0
+    leftPadding: 0
+    rightPadding: 0
+    readonly property real lineHeight: font.pixelSize * 1.8
+    implicitHeight: Math.max(minLines * lineHeight, contentHeight)
+
+    Component.onCompleted: {
+        controller.accentColor = Accent.primary
+        controller.errorColor = AppTheme.error
+        controller.document = field.textDocument
+        field.text = controller.text
+        field.select(controller.selectionStart, controller.selectionEnd)
+        live = true
+    }
+    Component.onDestruction: live = false
+
+    Connections {
+        target: field.controller
+        // After a key, only once the field has fully handled it, or it would move the
+        // caret again.
+        function onValueReset(text, selectionStart, selectionEnd, afterKey) {
+            const show = () => {
+                if (field.text !== text)
+                    field.text = text
+                field.select(selectionStart, selectionEnd)
+            }
+            if (afterKey)
+                Qt.callLater(show)
+            else
+                show()
+        }
+    }
+
+    onTextChanged: if (live) controller.edit(text, selectionStart, selectionEnd, preeditText)
+    onCursorPositionChanged: if (live) controller.select(text, selectionStart, selectionEnd)
+    onSelectionStartChanged: if (live) controller.select(text, selectionStart, selectionEnd)
+    onSelectionEndChanged: if (live) controller.select(text, selectionStart, selectionEnd)
+    onActiveFocusChanged: editorState.setLyricsFocused(activeFocus)
+
+    Keys.priority: Keys.BeforeItem
+    Keys.onPressed: event => {
+        if (field.inputMethodComposing)
+            return
+        if (field.editorState.handleContentKey(event.key, event.modifiers, event.isAutoRepeat,
+                                               field.inputMethodComposing))
+            event.accepted = true
+    }
+
+    background: null
+}
