@@ -358,8 +358,10 @@ QString SongNotationReviewState::profileLabel(const std::optional<QString> &prof
             }
         }
     }
-    if (*profileId == u"standard"_s || *profileId == u"german"_s)
-        return Tr::t(u"song_import.notation_"_s + *profileId);
+    if (*profileId == u"standard"_s)
+        return Tr::t(u"song_import.notation_standard"_s);
+    if (*profileId == u"german"_s)
+        return Tr::t(u"song_import.notation_german"_s);
     return *profileId;
 }
 
@@ -412,15 +414,20 @@ QVariantList SongNotationReviewState::cards() const
             for (const CatalogProfile &profile : parser->catalog().profiles()) {
                 const bool isPicked = picked == profile.id;
                 pickedKnown = pickedKnown || isPicked;
-                const bool known = profile.id == u"standard"_s || profile.id == u"german"_s;
-                options.append(QVariantMap{
-                    {u"id"_s, profile.id},
-                    {u"label"_s, known ? Tr::t(u"song_import.notation_option_"_s + profile.id)
-                                       : profileLabel(profile.id)},
-                    {u"meaning"_s,
-                     known ? Tr::t(u"song_import.notation_meaning_"_s + profile.id) : QString()},
-                    {u"recommended"_s, suggested == profile.id},
-                    {u"picked"_s, isPicked}});
+                QString label = profileLabel(profile.id);
+                QString meaning;
+                if (profile.id == u"standard"_s) {
+                    label = Tr::t(u"song_import.notation_option_standard"_s);
+                    meaning = Tr::t(u"song_import.notation_meaning_standard"_s);
+                } else if (profile.id == u"german"_s) {
+                    label = Tr::t(u"song_import.notation_option_german"_s);
+                    meaning = Tr::t(u"song_import.notation_meaning_german"_s);
+                }
+                options.append(QVariantMap{{u"id"_s, profile.id},
+                                           {u"label"_s, label},
+                                           {u"meaning"_s, meaning},
+                                           {u"recommended"_s, suggested == profile.id},
+                                           {u"picked"_s, isPicked}});
             }
         }
         const QString notice = m_hasUnsavedChanges ? u"song_import.notation_save_first"_s

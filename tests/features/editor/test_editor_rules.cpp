@@ -3,6 +3,8 @@
 #include "features/editor/live_preview_model.h"
 #include "features/editor/lyrics_edits.h"
 #include "features/editor/rejected_chords.h"
+#include "features/editor/song_chord_review_rules.h"
+#include "features/editor/song_reference_link_editor_state.h"
 #include "features/editor/song_tag_rules.h"
 #include "features/editor/song_update_plan.h"
 #include "features/editor/time_signature.h"
@@ -399,6 +401,93 @@ private Q_SLOTS:
         const RejectedChords rejected = rejectedChords(issues, tokens);
         QCOMPARE(rejected.ranges, (QList<ActiveChordRange>{{12, 15}}));
         QVERIFY(!rejected.keyRejected);
+    }
+
+    void notationChoiceCoversAmbiguousBChords_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QStringList>("candidates");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("covered");
+
+        const QStringList both{u"Bb7"_s, u"B7"_s};
+        QTest::newRow("inside an unresolved segment")
+            << u"?B7"_s << both << 12 << 16 << u"unresolved"_s << true;
+        QTest::newRow("on both bounds") << u"?B7"_s << both << 10 << 20 << u"unresolved"_s << true;
+        QTest::newRow("one unit past the end")
+            << u"?B7"_s << both << 12 << 21 << u"unresolved"_s << false;
+        QTest::newRow("a third candidate") << u"?B7"_s << QStringList{u"Bb7"_s, u"B7"_s, u"H7"_s}
+                                           << 12 << 16 << u"unresolved"_s << false;
+        QTest::newRow("other candidates")
+            << u"?B7"_s << QStringList{u"B7"_s, u"Bbm7"_s} << 12 << 16 << u"unresolved"_s << false;
+        QTest::newRow("resolved segment") << u"?B7"_s << both << 12 << 16 << u"resolved"_s << false;
+        QTest::newRow("no position") << u"?B7"_s << both << -1 << -1 << u"unresolved"_s << false;
+    }
+    void notationChoiceCoversAmbiguousBChords()
+    {
+        QFETCH(QString, token);
+        QFETCH(QStringList, candidates);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, mode);
+        SongChordIssue::Fields issue;
+        issue.code = u"AMBIGUOUS_NOTATION"_s;
+        issue.token = token;
+        issue.candidates = candidates;
+        if (start >= 0) {
+            issue.startUtf16 = start;
+            issue.endUtf16 = end;
+        }
+        SongNotationSegment::Fields segment;
+        segment.mode = mode;
+        segment.rangeUtf16 = QList<qint64>{10, 20};
+        const QList<SongNotationSegment> segments{SongNotationSegment(segment)};
+        QTEST(coveredByNotationChoice(SongChordIssue(issue), segments, true, true), "covered");
+        QVERIFY(!coveredByNotationChoice(SongChordIssue(issue), segments, false, true));
+    }
+
+    void explainsIssuesWithoutCandidates()
+    {
+        SongChordIssue::Fields unknown;
+        unknown.code = u"UNKNOWN_CHORD"_s;
+        QCOMPARE(chordIssueExplanationKey(SongChordIssue(unknown)),
+                 u"song_import.chord_review_unknown"_s);
+        unknown.code = u"INVALID_BASS"_s;
+        QCOMPARE(chordIssueExplanationKey(SongChordIssue(unknown)),
+                 u"song_import.chord_review_check_source"_s);
+    }
+
+    void checksReferenceLinks_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("acceptable");
+
+        QTest::newRow("empty removes") << u""_s << true;
+        QTest::newRow("https") << u"https://example.org/a"_s << true;
+        QTest::newRow("capital scheme") << u"HTTP://example.org"_s << true;
+        QTest::newRow("no scheme") << u"example.org"_s << false;
+        QTest::newRow("mailto") << u"mailto:a@b.org"_s << false;
+        QTest::newRow("ftp") << u"ftp://example.org"_s << false;
+        QTest::newRow("nothing after the scheme") << u"https://"_s << false;
+        QTest::newRow("no slashes") << u"https:example.org"_s << false;
+    }
+    void checksReferenceLinks()
+    {
+        QFETCH(QString, link);
+        QTEST(isAcceptableReferenceLink(link), "acceptable");
+    }
+
+    void sourcePreviewEscapesTheSource()
+    {
+        const QString html =
+            sourcePreviewHtml(u"<b>x</b> [H7] [Chorus] {note}"_s, Qt::red, Qt::gray,
+                              [](const QString &tag) { return tag == u"Chorus"_s; });
+        QVERIFY(html.startsWith(u"&lt;b&gt;x&lt;/b&gt; "_s));
+        QVERIFY(html.contains(u"font-weight:600\">[H7]</span>"_s));
+        QVERIFY(html.contains(u"font-weight:400\">[Chorus]</span>"_s));
+        QVERIFY(html.contains(u"font-weight:400\">{note}</span>"_s));
     }
 
     void previewKeepsUnchangedRows()

@@ -173,7 +173,7 @@ private Q_SLOTS:
         QCOMPARE(field(body, "audio_url"), u"null"_s);
         QCOMPARE(closed.size(), 1);
         QCOMPARE(closed.first().first().toBool(), true);
-        QCOMPARE(f.toast(), u"Song saved."_s);
+        QCOMPARE(f.toast(), u"Song saved"_s);
     }
 
     void changedContentWithAnUnknownChordIsBlocked()
