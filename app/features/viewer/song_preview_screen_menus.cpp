@@ -144,7 +144,7 @@ QVariantList SongPreviewScreenState::setlistSongActionsMenuItems() const
     QVariantMap remove = menuItem(u"removeFromSet"_s, u"songs.remove_setlist_title"_s,
                                   m_onRemoveFromSetlist.isCallable() && m_canEditSetlist,
                                   u"sets.no_edit_permission"_s);
-    remove.insert(u"dividerBefore"_s, true);
+    remove.insert(u"dividerBefore"_s, !items.isEmpty());
     remove.insert(u"destructive"_s, true);
     items.append(remove);
     items.append(songFullscreenMenuItems());

@@ -64,6 +64,7 @@ StackView {
     property int backCount: 0
     function openWorkspacePage(properties) {
         properties.backHandler = () => { nav.backCount++; nav.pop() }
+        properties.removeFromSetlistHandler = () => {}
         return nav.push("qrc:/Melodeck/Viewer/SongPreviewScreen.qml", properties)
     }
     function openCountingViewer(properties) {
@@ -167,6 +168,10 @@ private Q_SLOTS:
         QTRY_VERIFY(findItem(m_view->contentItem(), u"songPreviewScreen"_s) == nullptr);
         advance(300ms);
         QVERIFY(!notifier || notifier->currentSongId() == 1);
+        // The next song was never shown: neither it nor its settings were asked for.
+        m_fixture->settleFor(50);
+        QCOMPARE(m_fixture->service.count(u"GET"_s, u"/song/2"_s), 0);
+        QCOMPARE(m_fixture->service.count(u"GET"_s, u"/song/2/settings"_s), 0);
     }
 
     void textSizeKeys_data()
@@ -616,6 +621,16 @@ private Q_SLOTS:
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"songPreviewWorkspaceBack"_s));
         QTest::qWait(300);
         saveScreenshot(m_view->grabWindow(), u"viewer_workspace_pane.png"_s);
+        // With a host that removes songs from its set, the actions are the set's.
+        QStringList values;
+        for (const QVariant &item : state->actionsMenuItems())
+            values.append(item.toMap().value(u"value"_s).toString());
+        QCOMPARE(values, QStringList{u"removeFromSet"_s});
+        clickItem(u"songActionsButton"_s);
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"viewer_setlist_song_menu.png"_s);
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTest::qWait(300);
         clickItem(u"songPreviewWorkspaceBack"_s);
         QTRY_COMPARE(m_view->rootObject()->property("backCount").toInt(), 1);
     }
@@ -642,6 +657,34 @@ private Q_SLOTS:
         QTRY_COMPARE(state->previewNotifier()->fontSize(), 18.0);
         advance(800ms);
         QCOMPARE(m_fixture->service.count(u"PATCH"_s, u"/song/1/settings"_s), 0);
+    }
+
+    void emptySongShowsItsPlaceholder()
+    {
+        start();
+        Json empty = keyedSong(3, "Be Still");
+        empty["content"] = "";
+        m_fixture->service.on(u"GET"_s, u"/song/3"_s, FakeReply::json(200, envelope(empty)));
+        SongPreviewScreenState *state = stateOf(openRoute(3, {3}));
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"lyrics-empty"_s));
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"viewer_empty_song.png"_s);
+    }
+
+    void failedLoadOffersRetry()
+    {
+        start();
+        m_fixture->service.on(u"GET"_s, u"/song/3"_s, FakeReply::json(500, Json{{"code", "NOPE"}}));
+        SongPreviewScreenState *state = stateOf(openRoute(3, {3}));
+        QTRY_COMPARE(state->loadStatus(), u"error"_s);
+        QCOMPARE(state->errorMessage(),
+                 u"Something went wrong on our side. Please try again later."_s);
+        m_fixture->service.on(u"GET"_s, u"/song/3"_s,
+                              FakeReply::json(200, envelope(keyedSong(3, "Be Still"))));
+        state->retry();
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        QCOMPARE(state->title(), u"Be Still"_s);
     }
 
 private:
