@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Melodeck.Components
 import Melodeck.Viewer
 
@@ -40,7 +41,15 @@ Item {
         radius: overlayState.isFullscreen ? 18 : 24
         color: "#0D0D1A"
         clip: true
-        layer.enabled: true
+        // The viewer is clipped to the card's rounded shape where shaders run.
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+        layer.effect: OpacityMask {
+            maskSource: Rectangle {
+                width: card.width
+                height: card.height
+                radius: card.radius
+            }
+        }
         Behavior on width { NumberAnimation { duration: 280; easing.type: Easing.OutCubic } }
         Behavior on height { NumberAnimation { duration: 280; easing.type: Easing.OutCubic } }
 
