@@ -210,13 +210,20 @@ void addSongRoutes(Router &router, ServiceState &state)
         }
         for (const char *key : optionalTextKeys) {
             if (body.has(key)) {
-                // Column names come from the fixed list above, never from the request.
+                // Column names come from the fixed list above, never from the request. An
+                // empty text clears the value.
+                std::optional<QString> text = body.optionalText(key);
+                if (text && text->trimmed().isEmpty())
+                    text.reset();
                 assignments << QString::fromLatin1(key) + u" = ?"_s;
-                values << nullable(body.optionalText(key));
+                values << nullable(text);
             }
         }
         if (body.has("tempo_bpm")) {
-            const auto tempo = body.optionalInt("tempo_bpm");
+            std::optional<qint64> tempo = body.optionalInt("tempo_bpm");
+            // 0 clears the tempo.
+            if (tempo == 0)
+                tempo.reset();
             checkTempo(tempo);
             assignments << u"tempo_bpm = ?"_s;
             values << nullable(tempo);

@@ -581,6 +581,21 @@ void SongNotationReviewState::pickOption(int segmentIndex, const QString &profil
     emit changed();
 }
 
+QCoro::Task<bool> SongNotationReviewState::sourcesReadyToChoose(int segmentIndex)
+{
+    const std::optional<SongNotationSegment> segment = segmentAt(segmentIndex);
+    if (!m_started || !segment || !mayChoose(*segment))
+        co_return false;
+    QPointer<SongNotationReviewState> self(this);
+    const int generation = m_generation;
+    if (!m_sourceTexts) {
+        auto load = showSourceAsync(segmentIndex, false);
+        co_await std::move(load);
+    }
+    co_return self &&generation == m_generation &&m_sourceTexts &&
+        m_sourceTexts->contains(segmentIndex);
+}
+
 void SongNotationReviewState::openProfileMenu(int segmentIndex)
 {
     openProfileMenuAsync(segmentIndex);
@@ -588,17 +603,9 @@ void SongNotationReviewState::openProfileMenu(int segmentIndex)
 
 QCoro::Task<> SongNotationReviewState::openProfileMenuAsync(int segmentIndex)
 {
-    const std::optional<SongNotationSegment> segment = segmentAt(segmentIndex);
-    if (!m_started || !segment || !mayChoose(*segment))
-        co_return;
-    QPointer<SongNotationReviewState> self(this);
     const int generation = m_generation;
-    if (!m_sourceTexts) {
-        auto load = showSourceAsync(segmentIndex, false);
-        co_await std::move(load);
-    }
-    if (!self || generation != m_generation || !m_sourceTexts ||
-        !m_sourceTexts->contains(segmentIndex))
+    auto ready = sourcesReadyToChoose(segmentIndex);
+    if (!co_await std::move(ready))
         co_return;
     const std::optional<SongNotationSegment> current = segmentAt(segmentIndex);
     if (!current)
@@ -658,17 +665,9 @@ QCoro::Task<> SongNotationReviewState::saveProfile(qint64 segmentIndex, QString 
 
 QCoro::Task<> SongNotationReviewState::confirmAsync(int segmentIndex)
 {
-    const std::optional<SongNotationSegment> segment = segmentAt(segmentIndex);
-    if (!m_started || !segment || !mayChoose(*segment))
-        co_return;
-    QPointer<SongNotationReviewState> self(this);
     const int generation = m_generation;
-    if (!m_sourceTexts) {
-        auto load = showSourceAsync(segmentIndex, false);
-        co_await std::move(load);
-    }
-    if (!self || generation != m_generation || !m_sourceTexts ||
-        !m_sourceTexts->contains(segmentIndex))
+    auto ready = sourcesReadyToChoose(segmentIndex);
+    if (!co_await std::move(ready))
         co_return;
     QString picked = m_selectedProfiles.value(segmentIndex);
     if (picked.isEmpty()) {

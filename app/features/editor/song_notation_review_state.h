@@ -140,6 +140,8 @@ Q_SIGNALS:
 private:
     QCoro::Task<bool> run(std::function<QCoro::Task<>()> operation, bool lockEditor);
     QCoro::Task<> loadSources();
+    // Loads the source texts a choice needs; false when the choice may not go on.
+    QCoro::Task<bool> sourcesReadyToChoose(int segmentIndex);
     QCoro::Task<> saveProfile(qint64 segmentIndex, QString profileId, int generation);
     bool mayChoose(const SongNotationSegment &segment) const;
     std::optional<SongNotationSegment> segmentAt(qint64 segmentIndex) const;

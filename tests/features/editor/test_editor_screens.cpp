@@ -153,6 +153,13 @@ private Q_SLOTS:
         settle();
         QVERIFY(findVisibleItem(screen, u"catalogRetryButton"_s));
         QVERIFY(!findVisibleItem(screen, u"lyricsField"_s));
+        QStringList texts;
+        visitItems(screen, [&texts](QQuickItem *item) {
+            if (item->isVisible())
+                texts.append(item->property("text").toString());
+        });
+        QVERIFY(
+            texts.contains(u"This chord notation is not available yet. Please try again later."_s));
         shoot(u"editor_catalogue_gate"_s);
     }
 

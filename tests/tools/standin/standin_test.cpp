@@ -426,6 +426,33 @@ private slots:
         QCOMPARE(client().call("GET", u"/song/%1"_s.arg(id), m_mara).status, 200);
     }
 
+    // An update clears a value with an empty text, and the tempo with 0.
+    void updateClearsValues()
+    {
+        const Answer created = client().call("POST", u"/song"_s, m_mara,
+                                             Json{{"title", "Clearing Song"},
+                                                  {"content", "[C]la"},
+                                                  {"artist", "Ann"},
+                                                  {"tempo_bpm", 90}},
+                                             chordSchema);
+        const qint64 id = created.body["content"]["id"].get<qint64>();
+        const Answer updated =
+            client().call("PUT", u"/song/%1"_s.arg(id), m_mara,
+                          Json{{"base_song_version", created.body["content"]["version"]},
+                               {"artist", ""},
+                               {"tempo_bpm", 0}},
+                          chordSchema);
+        QCOMPARE(updated.status, 200);
+        const SongResponse song = SongResponse::fromJson(updated.body["content"]);
+        QCOMPARE(song.author(), std::nullopt);
+        QCOMPARE(song.tempoBpm(), std::nullopt);
+        QCOMPARE(
+            client()
+                .call("PUT", u"/song/%1"_s.arg(id), m_mara, Json{{"tempo_bpm", -1}}, chordSchema)
+                .status,
+            422);
+    }
+
     // Copying previews the conflicts by title and makes the copies it was told to.
     void copyFlows()
     {
