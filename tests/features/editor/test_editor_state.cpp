@@ -548,6 +548,18 @@ private Q_SLOTS:
         QCOMPARE(closed.first().first().toBool(), true);
     }
 
+    void suggestionDisplayIsKeptInThePreferences()
+    {
+        EditorFixture f;
+        auto &setting = f.container().notifier(inlineChordAutocompleteProvider);
+        QVERIFY(setting.enabled());
+        setting.setInlineChordAutocomplete(false);
+        QCOMPARE(f.registry.preferences->getBool(u"inline_chord_autocomplete"_s),
+                 std::optional<bool>(false));
+        f.container().invalidate(inlineChordAutocompleteProvider);
+        QVERIFY(!f.container().read(inlineChordAutocompleteProvider));
+    }
+
     void livePreviewFollowsTheLyrics()
     {
         EditorFixture f;

@@ -20,11 +20,14 @@ Column {
 
     SongReferenceLinkEditorState { id: linkState }
 
-    // View mode.
+    // View mode; the two views cross-fade (at once under reduced motion).
     Column {
         width: parent.width
         spacing: 10
-        visible: !linkState.isEditing
+        visible: opacity > 0
+        opacity: linkState.isEditing ? 0 : 1
+        height: linkState.isEditing ? 0 : implicitHeight
+        Behavior on opacity { NumberAnimation { duration: Motion.ms(220) } }
         Item {
             width: parent.width
             height: Math.max(44, sectionTitle.height)
@@ -62,7 +65,10 @@ Column {
     Column {
         width: parent.width
         spacing: 10
-        visible: linkState.isEditing
+        visible: opacity > 0
+        opacity: linkState.isEditing ? 1 : 0
+        height: linkState.isEditing ? implicitHeight : 0
+        Behavior on opacity { NumberAnimation { duration: Motion.ms(220) } }
         AppTextField {
             objectName: "referenceLinkField"
             width: parent.width
