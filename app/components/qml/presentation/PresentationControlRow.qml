@@ -1,0 +1,50 @@
+import QtQuick
+import Melodeck.Theme
+import Melodeck.Components
+
+// A label column (two lines at most, elided) with one control beside it, filling the
+// rest of the width:  PresentationControlRow { label: Tr.t("..."); PresentationSlider {} }
+Item {
+    id: row
+
+    property string label
+    property real labelWidth: 106
+    property real spacing: 12
+    default property Item control: null
+
+    implicitWidth: labelWidth + spacing + (control ? control.implicitWidth : 0)
+    implicitHeight: Math.max(40, labelText.implicitHeight, control ? control.implicitHeight : 0)
+
+    onControlChanged: if (control) control.parent = slot
+
+    AppText {
+        id: labelText
+        objectName: "controlRowLabel"
+        width: row.labelWidth
+        anchors.verticalCenter: parent.verticalCenter
+        textStyle: PresentationStyles.presentationOptionTitleStyle
+        text: row.label
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+    }
+
+    Item {
+        id: slot
+        x: row.labelWidth + row.spacing
+        width: Math.max(0, row.width - x)
+        height: row.height
+    }
+    Binding {
+        when: row.control !== null
+        target: row.control
+        property: "width"
+        value: slot.width
+    }
+    Binding {
+        when: row.control !== null
+        target: row.control
+        property: "y"
+        value: row.control ? (slot.height - row.control.height) / 2 : 0
+    }
+}

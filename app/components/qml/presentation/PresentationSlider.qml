@@ -1,0 +1,134 @@
+import QtQuick
+import QtQuick.Templates as T
+import Melodeck.Theme
+import Melodeck.Components
+
+// A slider with its value label beside it. While dragged it shows its own position and
+// hands the value to `changeHandler` at most once per `commitInterval` ms and once at the
+// end of the drag; otherwise it shows `value`. `divisions` > 0 snaps to that many steps.
+Item {
+    id: root
+
+    property real value: 0
+    property real from: 0
+    property real to: 1
+    property int divisions: 0
+    property int commitInterval: 33
+    // function(value) → the label text; no label when absent.
+    property var valueLabel: null
+    property real labelWidth: 42
+    property var labelDoubleTapHandler: null
+    property var changeHandler: null
+    property color activeColor: Accent.primary
+    property real trackHeight: 2
+    readonly property alias pressed: slider.pressed
+    readonly property alias shownValue: slider.value
+
+    implicitWidth: 240
+    implicitHeight: 36
+    opacity: changeHandler ? 1 : 0.4
+
+    SliderCommitThrottle {
+        id: throttle
+        interval: root.commitInterval
+        onCommitted: value => { if (root.changeHandler) root.changeHandler(value) }
+    }
+
+    T.Slider {
+        id: slider
+        objectName: "presentationSliderTrack"
+        anchors.left: parent.left
+        anchors.right: valueText.visible ? valueText.left : parent.right
+        anchors.rightMargin: valueText.visible ? 10 : 0
+        height: parent.height
+        enabled: root.changeHandler !== null && root.changeHandler !== undefined
+        from: root.from
+        to: root.to
+        stepSize: root.divisions > 0 ? (root.to - root.from) / root.divisions : 0
+        snapMode: root.divisions > 0 ? T.Slider.SnapAlways : T.Slider.NoSnap
+        value: root.value
+        // The thumb's centre stops 10 px inside each end, where the track ends.
+        leftPadding: 10
+        rightPadding: 10
+        onMoved: throttle.push(value)
+        onPressedChanged: {
+            if (pressed)
+                return
+            throttle.finish(value)
+            value = Qt.binding(() => root.value)
+        }
+
+        background: Item {
+            readonly property rect track: SliderGeometry.trackRect(slider.width, slider.height,
+                                                                   root.trackHeight)
+            Rectangle {
+                x: parent.track.x
+                y: parent.track.y
+                width: parent.track.width
+                height: parent.track.height
+                radius: height / 2
+                color: Qt.rgba(root.activeColor.r, root.activeColor.g, root.activeColor.b, 0.2)
+            }
+            Rectangle {
+                x: parent.track.x
+                y: parent.track.y
+                width: parent.track.width * slider.visualPosition
+                height: parent.track.height
+                radius: height / 2
+                color: root.activeColor
+            }
+            Repeater {
+                model: root.divisions > 0 ? root.divisions + 1 : 0
+                delegate: Rectangle {
+                    required property int index
+                    readonly property real share: index / root.divisions
+                    width: 4
+                    height: 4
+                    radius: 2
+                    x: parent.track.x + parent.track.width * share - 2
+                    y: parent.track.y + parent.track.height / 2 - 2
+                    color: share <= slider.visualPosition ? Qt.rgba(1, 1, 1, 0.76)
+                                                          : Qt.rgba(1, 1, 1, 0.36)
+                }
+            }
+        }
+
+        handle: Item {
+            x: slider.leftPadding + slider.visualPosition * slider.availableWidth - width / 2
+            y: (slider.height - height) / 2
+            width: 36
+            height: 36
+            Rectangle {
+                anchors.centerIn: parent
+                width: 36
+                height: 36
+                radius: 18
+                color: Qt.rgba(1, 1, 1, 0.12)
+                visible: slider.pressed
+            }
+            Rectangle {
+                anchors.centerIn: parent
+                width: 20
+                height: 20
+                radius: 10
+                color: "white"
+            }
+        }
+    }
+
+    AppText {
+        id: valueText
+        objectName: "presentationSliderLabel"
+        visible: root.valueLabel !== null && root.valueLabel !== undefined
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.labelWidth
+        horizontalAlignment: Text.AlignRight
+        textStyle: PresentationStyles.presentationOptionTitleStyle
+        text: visible ? root.valueLabel(slider.value) : ""
+        TapHandler {
+            enabled: root.labelDoubleTapHandler !== null && root.labelDoubleTapHandler !== undefined
+            onDoubleTapped: root.labelDoubleTapHandler()
+        }
+    }
+}

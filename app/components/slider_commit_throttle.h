@@ -1,0 +1,45 @@
+#pragma once
+
+#include "async/clock.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace melodeck {
+
+// Hands a dragged value on at most once per `interval` ms (the first value at once,
+// the latest one when the interval ends) and once more when the drag ends, so that a
+// slider previews without flooding what it drives. Runs on the screen's clock.
+class SliderCommitThrottle : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int interval MEMBER m_interval NOTIFY intervalChanged)
+public:
+    explicit SliderCommitThrottle(QObject *parent = nullptr);
+    ~SliderCommitThrottle() override;
+
+    void setClock(Clock *clock) { m_clock = clock; }
+
+    // A value while dragging.
+    Q_INVOKABLE void push(double value);
+    // The drag ended on `value`: drops what waits and hands the final value on.
+    Q_INVOKABLE void finish(double value);
+
+Q_SIGNALS:
+    void intervalChanged();
+    void committed(double value);
+
+private:
+    Clock &clock() const;
+    void fire();
+
+    int m_interval = 33;
+    std::optional<double> m_pending;
+    Clock::TimerId m_timer = 0;
+    Clock *m_clock = nullptr;
+};
+
+} // namespace melodeck

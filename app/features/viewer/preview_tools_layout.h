@@ -1,0 +1,67 @@
+#pragma once
+
+#include "features/viewer/tools_panel_form.h"
+
+#include <QObject>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace melodeck {
+
+// The sizes and places of the tools panel surfaces.
+namespace PreviewToolsLayout {
+
+constexpr double tabletPanelMaxWidth = 380;
+constexpr double bottomActivePanelMaxWidth = 380;
+constexpr double bottomPlainPanelMaxWidth = 500;
+
+// Whether tool `tool` is open (its toolbar button looks active): shown in the anchored
+// popover, in the side panel while that form applies, or in the bottom area while the
+// bottom or tablet form applies.
+bool isToolOpen(BottomControlsPanel tool,
+                std::optional<BottomControlsPanel> activeToolsPopoverPanel,
+                std::optional<BottomControlsPanel> wideToolsPanel,
+                std::optional<BottomControlsPanel> activeBottomPanel, bool usesWideForm,
+                bool usesBottomOrTabletForm);
+
+// The height limit of a tools panel in the bottom form; a fixed height where
+// `fixedHeight` comes back true.
+double bottomPanelHeightLimit(BottomControlsPanel panel, bool phone, double screenHeight,
+                              double topInset, double keyboardInset, bool *fixedHeight = nullptr);
+// The bottom card's width: 380 with a tools panel, else 500, never wider than the room.
+double bottomCardWidth(bool toolsPanelActive, double availableWidth);
+
+double tabletPanelWidth(double screenWidth);
+// Top edge of the card hanging below its button; 64 without any placement.
+double tabletPanelTop(const TabletPanelPlacement &placement);
+double tabletPanelHeightLimit(const TabletPanelPlacement &placement, double stackHeight,
+                              double bottomInset);
+
+} // namespace PreviewToolsLayout
+
+// The tools panel rules for QML; panels go by their names ("text", "transpose", ...).
+class PreviewToolsMetrics : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE bool isToolOpen(const QString &tool, const QString &activeToolsPopoverPanel,
+                                const QString &wideToolsPanel, const QString &activeBottomPanel,
+                                bool usesWideForm, bool usesBottomOrTabletForm) const;
+    // { height, fixed }
+    Q_INVOKABLE QVariantMap bottomPanelHeight(const QString &panel, bool phone, double screenHeight,
+                                              double topInset, double keyboardInset) const;
+    Q_INVOKABLE double bottomCardWidth(bool toolsPanelActive, double availableWidth) const;
+    Q_INVOKABLE double tabletPanelWidth(double screenWidth) const;
+    // Placement values that are NaN are unset.
+    Q_INVOKABLE double tabletPanelTop(double top, double bottom) const;
+    Q_INVOKABLE double tabletPanelHeightLimit(double top, double bottom, double stackHeight,
+                                              double bottomInset) const;
+};
+
+} // namespace melodeck

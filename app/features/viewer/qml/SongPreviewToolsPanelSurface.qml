@@ -1,0 +1,173 @@
+import QtQuick
+import Melodeck.Localization
+import Melodeck.Theme
+import Melodeck.Components
+import Melodeck.Viewer
+
+// The common surface of the side, tablet and bottom tools panels. The text settings and
+// the transposition edit the screen's shared `draft` (saving emits its `applied`, after
+// which the host clears the panel); the other tools bring their own `hostedContent`.
+//   SongPreviewToolsPanelSurface { panel: state.wideToolsPanel; draft: state.toolsDraft
+//       song: state.shownSong; closeHandler: () => state.cancelWideToolsPanel() }
+Item {
+    id: surface
+
+    property string panel: ""
+    property SongPreviewToolsDraft draft
+    // True in the wide side panel; false in the tablet panel and the bottom panel host.
+    property bool embeddedSidePanel: true
+    // The shown song ({ originalKey, content }), for the transposition.
+    property var song: null
+    property real maxHeight: 100000
+    // Cancels the panel: the draft's baseline comes back and the panel closes.
+    property var closeHandler: null
+    // Diagrams, live songs, recordings and the live song tools draw themselves.
+    property Component hostedContent: null
+    property var liveSongsApplyHandler: null
+    // The tablet panel: a plain title, no close control.
+    property bool tabletForm: false
+
+    readonly property bool busy: draft ? draft.busy : false
+    readonly property bool standsAlone: panel === "diagrams"
+                                        || panel === "addSong"
+                                        || panel === "requestSong"
+    readonly property bool showsDraft: panel === "text"
+                                       || panel === "transpose"
+    readonly property bool hasActions: showsDraft || panel === "liveSongs"
+    readonly property string title: panel === "text" ? Tr.t("preview.text_settings")
+        : panel === "transpose" ? Tr.t("preview.transpose_key")
+        : panel === "liveSongs" ? Tr.t("sets.live_song_list")
+        : panel === "recordings" ? Tr.t("preview.audio") : ""
+    readonly property real columnWidth: embeddedSidePanel ? width - 40
+                                                          : Math.min(348, Math.max(0, width - 32))
+
+    objectName: "song-preview-tools-surface"
+    visible: panel !== "" && (!showsDraft || (draft !== null && draft.active))
+    implicitWidth: 380
+    implicitHeight: embeddedSidePanel ? 600 : Math.min(maxHeight, column.implicitHeight + 32)
+
+    Rectangle {
+        anchors.fill: parent
+        visible: surface.embeddedSidePanel
+        color: "#27274A"
+        Rectangle {
+            width: 1
+            height: parent.height
+            color: Qt.rgba(1, 1, 1, 0.09)
+        }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 32
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: column
+            x: (surface.width - width) / 2
+            y: 16
+            width: surface.columnWidth
+            spacing: 12
+
+            // The tablet panel has a plain title; the side and bottom panels close here.
+            SectionTitle {
+                visible: !surface.standsAlone && surface.tabletForm
+                width: parent.width
+                label: surface.title
+            }
+            Column {
+                visible: !surface.standsAlone && !surface.tabletForm
+                width: parent.width
+                spacing: 10
+                Item {
+                    width: parent.width
+                    implicitHeight: 40
+                    AppText {
+                        anchors.left: parent.left
+                        anchors.right: closeButton.left
+                        anchors.rightMargin: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        textStyle: AppTextStyles.titleSmall
+                        text: surface.title
+                        elide: Text.ElideRight
+                    }
+                    AppIconButton {
+                        id: closeButton
+                        objectName: "tools-panel-close"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        iconGlyph: Glyphs.close
+                        size: 36
+                        handler: surface.busy || !surface.closeHandler ? null
+                                                                       : (() => surface.closeHandler())
+                    }
+                }
+                Rectangle {
+                    width: parent.width
+                    height: 1
+                    color: Qt.rgba(1, 1, 1, 0.08)
+                }
+            }
+
+            Loader {
+                width: parent.width
+                active: surface.panel === "text" && surface.draft !== null
+                visible: active
+                sourceComponent: TextSettingsPanelContent {
+                    form: surface.draft
+                    compactRows: !surface.embeddedSidePanel
+                    showResetAction: false
+                    offersApplyToSetlist: true
+                }
+            }
+            Loader {
+                width: parent.width
+                active: surface.panel === "transpose" && surface.draft !== null
+                visible: active
+                sourceComponent: TransposePanelContent {
+                    song: surface.song
+                    values: surface.draft.shown
+                    changeHandler: (steps, flats, key) => surface.draft.updateTranspose(steps, flats, key)
+                    saveToSongOffered: surface.draft.offersSaveToSong
+                    saveTransposedToSong: surface.draft.saveTransposedToSong
+                    saveToSongHandler: value => surface.draft.saveTransposedToSong = value
+                }
+            }
+            Loader {
+                width: parent.width
+                active: !surface.showsDraft && surface.hostedContent !== null
+                visible: active
+                sourceComponent: surface.hostedContent
+            }
+
+            Item {
+                objectName: "tools-panel-actions"
+                visible: surface.hasActions
+                width: parent.width
+                implicitHeight: 44
+                TextPanelActionRow {
+                    visible: surface.panel === "text"
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    label: Tr.t("preview.reset_style")
+                    handler: surface.busy ? null : (() => surface.draft.reset())
+                }
+                AppButton {
+                    objectName: "tools-panel-save"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    buttonHeight: 40
+                    fontSize: 14
+                    label: surface.panel === "liveSongs" ? Tr.t("common.apply")
+                                                                           : Tr.t("common.save")
+                    isLoading: surface.busy
+                    handler: surface.busy ? null
+                        : surface.panel === "text" ? (() => surface.draft.applyText())
+                        : surface.panel === "transpose" ? (() => surface.draft.applyTranspose())
+                        : surface.liveSongsApplyHandler
+                }
+            }
+        }
+    }
+}

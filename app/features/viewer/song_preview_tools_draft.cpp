@@ -1,0 +1,232 @@
+#include "features/viewer/song_preview_tools_draft.h"
+
+#include "features/viewer/song_preview_notifier.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcToolsDraft, "melodeck.viewer.tools")
+
+namespace melodeck {
+
+namespace {
+
+std::optional<bool> optionalBool(const QVariant &value)
+{
+    return value.isValid() && !value.isNull() ? std::optional<bool>(value.toBool()) : std::nullopt;
+}
+
+std::optional<QString> optionalText(const QVariant &value)
+{
+    return value.isValid() && !value.isNull() ? std::optional<QString>(value.toString())
+                                              : std::nullopt;
+}
+
+// The shown song's settings in the set list's store; the run reports when they are in.
+QCoro::Task<> applyWithHolder(QPointer<SongPreviewNotifier> holder, SongPreviewState state,
+                              std::function<void()> whenStored)
+{
+    if (!holder)
+        co_return;
+    const qint64 songId = state.currentSongId;
+    const SetlistApplyResult result = co_await holder->applyDisplaySettingsToSetlist(state, {});
+    if (result.saved.contains(songId))
+        whenStored();
+}
+
+} // namespace
+
+SongPreviewToolsDraft::SongPreviewToolsDraft(QObject *parent) : TextSettingsForm(parent)
+{
+    m_setlistApplier = [this](SongPreviewState state, std::function<void()> whenStored) {
+        return applyWithHolder(notifier(), std::move(state), std::move(whenStored));
+    };
+}
+
+SongPreviewToolsDraft::~SongPreviewToolsDraft()
+{
+    *m_alive = false;
+    if (m_cancelsWhenDestroyed && m_baseline)
+        showState(*m_baseline);
+}
+
+void SongPreviewToolsDraft::setSaveTransposedToSong(bool on)
+{
+    if (on == m_saveTransposedToSong)
+        return;
+    m_saveTransposedToSong = on;
+    Q_EMIT saveTransposedToSongChanged();
+}
+
+void SongPreviewToolsDraft::setTransposeApplier(TransposeApplier applier)
+{
+    m_transposeApplier = std::move(applier);
+    Q_EMIT hooksChanged();
+}
+
+void SongPreviewToolsDraft::setHooksFrom(SongPreviewToolsDraft *other)
+{
+    if (other == m_hooksFrom || other == this)
+        return;
+    m_hooksFrom = other;
+    if (other) {
+        m_setlistApplier = other->m_setlistApplier;
+        m_transposeApplier = other->m_transposeApplier;
+    }
+    Q_EMIT hooksChanged();
+}
+
+SongPreviewState SongPreviewToolsDraft::shownState() const
+{
+    if (m_draft)
+        return *m_draft;
+    return notifier() ? notifier()->state() : SongPreviewState();
+}
+
+void SongPreviewToolsDraft::setDraft(std::optional<SongPreviewState> draft)
+{
+    const bool wasActive = active();
+    m_draft = std::move(draft);
+    Q_EMIT shownChanged();
+    if (wasActive != active())
+        Q_EMIT activeChanged();
+}
+
+void SongPreviewToolsDraft::showState(const SongPreviewState &state)
+{
+    if (SongPreviewNotifier *holder = notifier()) {
+        holder->previewDisplaySettings(state);
+        holder->previewTranspose(state.transposeSteps, state.preferFlats, state.transposeTargetKey);
+    }
+}
+
+void SongPreviewToolsDraft::begin(bool showsChordDiagrams)
+{
+    const SongPreviewState current = notifier() ? notifier()->state() : SongPreviewState();
+    m_baseline = current;
+    setSaveTransposedToSong(false);
+    setApplyToSetlist(false);
+    setBusy(false);
+    chooseInitialTab(showsChordDiagrams);
+    setDraft(current);
+}
+
+void SongPreviewToolsDraft::cancel()
+{
+    if (m_baseline)
+        showState(*m_baseline);
+    clear();
+}
+
+void SongPreviewToolsDraft::clear()
+{
+    m_baseline.reset();
+    setSaveTransposedToSong(false);
+    setApplyToSetlist(false);
+    setBusy(false);
+    setDraft(std::nullopt);
+}
+
+void SongPreviewToolsDraft::finish(bool saved)
+{
+    if (saved)
+        clear();
+    else
+        cancel();
+}
+
+void SongPreviewToolsDraft::change(int control, const QVariant &value)
+{
+    if (!m_draft)
+        return;
+    const SongPreviewState next =
+        TextSettingsRules::changed(*m_draft, TextSettingControl(control), value);
+    setDraft(next);
+    if (notifier())
+        notifier()->previewDisplaySettings(next);
+}
+
+void SongPreviewToolsDraft::reset()
+{
+    if (!m_draft || busy())
+        return;
+    if (notifier())
+        notifier()->resetDisplaySettings();
+    clear();
+    Q_EMIT applied();
+}
+
+void SongPreviewToolsDraft::applyText()
+{
+    if (!m_draft || busy())
+        return;
+    if (applyToSetlist()) {
+        runTextApply(*m_draft);
+        return;
+    }
+    if (notifier())
+        notifier()->applyDisplaySettings(*m_draft);
+    clear();
+    Q_EMIT applied();
+}
+
+QCoro::Task<> SongPreviewToolsDraft::runTextApply(SongPreviewState draft)
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    setBusy(true);
+    try {
+        co_await m_setlistApplier(draft, [this, alive] {
+            if (!*alive)
+                return;
+            clear();
+            Q_EMIT applied();
+        });
+    } catch (const std::exception &error) {
+        qCWarning(lcToolsDraft) << "Applying the text style to the set list failed:"
+                                << error.what();
+    }
+    if (*alive)
+        setBusy(false);
+}
+
+void SongPreviewToolsDraft::updateTranspose(int steps, const QVariant &preferFlats,
+                                            const QVariant &targetKey)
+{
+    if (!m_draft)
+        return;
+    const SongPreviewState next =
+        m_draft->withTranspose(steps, optionalBool(preferFlats), optionalText(targetKey));
+    setDraft(next);
+    if (notifier())
+        notifier()->previewTranspose(next.transposeSteps, next.preferFlats,
+                                     next.transposeTargetKey);
+}
+
+void SongPreviewToolsDraft::applyTranspose()
+{
+    if (!m_draft || !m_baseline || busy())
+        return;
+    runTransposeApply(*m_draft, *m_baseline, m_saveTransposedToSong);
+}
+
+QCoro::Task<> SongPreviewToolsDraft::runTransposeApply(SongPreviewState draft,
+                                                       SongPreviewState snapshot, bool saveToSong)
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    bool done = false;
+    if (m_transposeApplier) {
+        done = co_await m_transposeApplier(draft, saveToSong, snapshot, [this, alive](bool on) {
+            if (*alive)
+                setBusy(on);
+        });
+    } else if (notifier()) {
+        notifier()->applyTranspose(draft.transposeSteps, draft.preferFlats,
+                                   draft.transposeTargetKey);
+        done = true;
+    }
+    if (!*alive || !done)
+        co_return;
+    clear();
+    Q_EMIT applied();
+}
+
+} // namespace melodeck

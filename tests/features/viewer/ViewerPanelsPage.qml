@@ -1,0 +1,155 @@
+import QtQuick
+import Melodeck.Theme
+import Melodeck.Components
+import Melodeck.Viewer
+
+// One tools panel at a time on a page, for the screen tests: `form` names which one
+// ("inline", "popover", "palette", "side", "tablet", "bottom", "transposePopover",
+// "inlineTranspose"; the dialogs open by function), `notifier` is the viewer's state holder.
+Rectangle {
+    id: page
+
+    property string form: ""
+    property QtObject notifier: null
+    property bool showsChordDiagrams: false
+    property var closeResults: []
+    property var paletteLog: []
+    property var paletteValues: ({ chordColorHue: 120, chordColorIsWhite: false, chordOpacity: 0.7 })
+    property var dialogResult: "pending"
+    property string surfacePanel: "text"
+    property var song: ({ originalKey: "G", content: "[G]Amazing [C]grace how [D]sweet" })
+    property var commits: []
+    readonly property SongPreviewToolsDraft sharedDraft: SongPreviewToolsDraft {
+        notifier: page.notifier
+        onApplied: page.closeResults = page.closeResults.concat(["applied"])
+    }
+
+    // What the screen does when a panel opens in the side, tablet or bottom form.
+    function openSurface(panel) {
+        surfacePanel = panel
+        sharedDraft.begin(page.showsChordDiagrams)
+    }
+    function openTransposeDialog() {
+        dialogResult = "pending"
+        AppDialogs.showAppDialog(transposeDialog, { notifier: page.notifier, song: page.song },
+                                 { barrierColor: "transparent", allowBackgroundScroll: true })
+            .then(result => page.dialogResult = result === undefined ? "none" : result)
+    }
+
+    color: AppTheme.pageBackground
+
+    function openDialog() {
+        dialogResult = "pending"
+        AppDialogs.showAppDialog(textSettingsDialog,
+                                 { notifier: page.notifier, showsChordDiagrams: page.showsChordDiagrams },
+                                 { barrierColor: "transparent", allowBackgroundScroll: true })
+            .then(result => page.dialogResult = result === undefined ? "none" : result)
+    }
+
+    Component { id: textSettingsDialog; TextSettingsDialog {} }
+    Component { id: transposeDialog; TransposeDialog {} }
+
+    Loader {
+        objectName: "panelLoader"
+        x: 16
+        y: 16
+        width: 380
+        active: page.form !== "" && page.form !== "dialog"
+        sourceComponent: page.form === "inline" ? inlinePanel
+                       : page.form === "popover" ? popoverPanel
+                       : page.form === "palette" ? palettePanel
+                       : page.form === "transposePopover" ? transposePopover
+                       : page.form === "inlineTranspose" ? inlineTranspose : null
+    }
+
+    AnimatedSongPreviewToolsSidePanel {
+        objectName: "sidePanelHost"
+        visible: page.form === "side"
+        isOpen: page.form === "side" && page.sharedDraft.active
+        anchors.right: parent.right
+        height: parent.height
+        contentKey: String(page.surfacePanel)
+        child: SongPreviewToolsPanelSurface {
+            panel: page.surfacePanel
+            draft: page.sharedDraft
+            song: page.song
+            closeHandler: () => page.sharedDraft.cancel()
+        }
+    }
+    PersistentAnchoredTabletToolsPanel {
+        visible: page.form === "tablet"
+        anchors.fill: parent
+        shown: page.form === "tablet" && page.sharedDraft.active
+        placementTop: 72
+        child: SongPreviewToolsPanelSurface {
+            embeddedSidePanel: false
+            tabletForm: true
+            panel: page.surfacePanel
+            draft: page.sharedDraft
+            song: page.song
+        }
+    }
+    SongPreviewBottomControls {
+        visible: page.form === "bottom"
+        anchors.fill: parent
+        activePanel: page.form === "bottom" && page.sharedDraft.active ? page.surfacePanel
+                                                                      : ""
+        toolsPanelActive: true
+        phone: page.width <= 600
+        topInset: 24
+        draft: page.sharedDraft
+        notifier: page.notifier
+        song: page.song
+        cancelToolsPanel: () => page.sharedDraft.cancel()
+    }
+
+    Component {
+        id: inlinePanel
+        InlineTextSettingsPanel {
+            notifier: page.notifier
+            showsChordDiagrams: page.showsChordDiagrams
+        }
+    }
+    Component {
+        id: popoverPanel
+        TextSettingsPopoverSurface {
+            notifier: page.notifier
+            showsChordDiagrams: page.showsChordDiagrams
+            maxHeight: 720
+            closeHandler: result => page.closeResults = page.closeResults.concat([result])
+        }
+    }
+    Component {
+        id: palettePanel
+        ChordColorPalette {
+            values: page.paletteValues
+            hueHandler: hue => page.paletteLog = page.paletteLog.concat(["hue " + hue])
+            hueChangeEndHandler: () => page.paletteLog = page.paletteLog.concat(["hue end"])
+            whiteHandler: () => page.paletteLog = page.paletteLog.concat(["white"])
+            opacityHandler: value => page.paletteLog = page.paletteLog.concat(["opacity " + value])
+            opacityChangeEndHandler: () => page.paletteLog = page.paletteLog.concat(["opacity end"])
+        }
+    }
+
+    Component {
+        id: transposePopover
+        TransposePopoverSurface {
+            notifier: page.notifier
+            song: page.song
+            maxHeight: 720
+            closeHandler: result => page.closeResults = page.closeResults.concat([result])
+        }
+    }
+    Component {
+        id: inlineTranspose
+        InlineTransposePanel {
+            notifier: page.notifier
+            song: page.song
+            commitHandler: (flats, steps, key) => page.commits = page.commits.concat([
+                { steps: steps, flats: flats, key: key }])
+        }
+    }
+
+    Component.onCompleted: NavigatorKey.navigator = page
+    Component.onDestruction: NavigatorKey.navigator = null
+}

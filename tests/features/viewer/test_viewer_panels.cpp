@@ -1,0 +1,543 @@
+#include "../library/library_fixture.h"
+
+#include "../chords/chord_test_catalog.h"
+#include "features/chords/chord_catalog_notifier.h"
+#include "features/chords/chord_catalog_providers.h"
+#include "features/viewer/song_preview_notifier.h"
+#include "features/viewer/song_preview_tools_draft.h"
+#include "qml_warnings.h"
+#include "quick_items.h"
+#include "registry/qml_holder.h"
+#include "theme/app_fonts.h"
+#include "theme/theme_holders.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ChordsPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ViewerPlugin)
+
+using namespace Qt::StringLiterals;
+using namespace melodeck;
+using namespace melodeck::test;
+
+namespace {
+
+Json settingsJson()
+{
+    return Json{{"song_preview_font_size", 20}, {"source", "song"}};
+}
+
+// The request log as "METHOD path body", from request `from` on.
+QStringList log(const FakeService &service, qsizetype from)
+{
+    QStringList lines;
+    for (const RecordedRequest &request : service.requests().mid(from)) {
+        lines.append(request.method + u' ' + request.path +
+                     (request.body.isEmpty() ? QString() : u' ' + QString::fromUtf8(request.body)));
+    }
+    return lines;
+}
+
+// The shipped catalogue, so that the key picker has its notes.
+class AssetCatalog : public ChordCatalogNotifier
+{
+public:
+    explicit AssetCatalog(Ref &ref) : ChordCatalogNotifier(ref) {}
+
+protected:
+    QCoro::Task<ChordCatalogSnapshotPtr> build() override
+    {
+        co_return std::make_shared<const ChordCatalogSnapshot>(
+            ChordCatalogSnapshot{assetCatalog(), std::nullopt});
+    }
+};
+
+} // namespace
+
+// The viewer's tools panels on a test page, against the fake service on the fake clock.
+class TestViewerPanels : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        registerAppFonts();
+        registerThemeHolders();
+        installQmlWarningCollector();
+    }
+    void cleanupTestCase() { uninstallQmlWarningCollector(); }
+
+    void init()
+    {
+        qmlWarnings().clear();
+        m_fixture = std::make_unique<LibraryFixture>(
+            std::vector<Override>{chordCatalogProvider.overrideWith(
+                [](Ref &ref) { return std::make_unique<AssetCatalog>(ref); })});
+        auto &service = m_fixture->service;
+        service.on(u"GET"_s, u"/song/1/settings"_s, FakeReply::json(200, envelope(settingsJson())));
+        service.on(u"PATCH"_s, u"/song/1/settings"_s, [](const RecordedRequest &r) {
+            Json reply = settingsJson();
+            const Json body = r.json();
+            for (const auto &[key, value] : body.items())
+                reply[key] = value;
+            return FakeReply::json(200, envelope(reply));
+        });
+        service.on(u"DELETE"_s, u"/song/1/settings"_s,
+                   FakeReply::json(200, envelope(Json{{"source", "default"}})));
+        SongPreviewNotifierArgs args;
+        args.songId = 1;
+        args.songIds = std::make_shared<const QList<qint64>>(QList<qint64>{1});
+        const auto &provider = songPreviewNotifierProvider(args);
+        m_hold = m_fixture->container().listen(provider, [](const auto &, const auto &) {});
+        m_notifier = &m_fixture->container().notifier(provider);
+        QVERIFY(m_fixture->waitUntil([&] { return m_notifier->state().fontSize == 20.0; }));
+        m_seen = m_fixture->service.requests().size();
+    }
+    void cleanup()
+    {
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
+        m_view.reset();
+        m_page.clear();
+        m_hold = {};
+        m_notifier = nullptr;
+        m_fixture.reset();
+    }
+
+    // The draft previews each change and shows the baseline again when cancelled; nothing
+    // reaches the service.
+    void cancelledDraftRestoresWithoutWriting()
+    {
+        SongPreviewToolsDraft draft;
+        draft.setNotifierObject(m_notifier);
+        draft.begin(false);
+        draft.change(int(TextSettingControl::FontSize), 28.0);
+        draft.change(int(TextSettingControl::ChordColorHue), 40.0);
+        draft.updateTranspose(2, true, u"D"_s);
+        QCOMPARE(m_notifier->state().fontSize, 28.0);
+        QCOMPARE(m_notifier->state().chordColorIsWhite, false);
+        QCOMPARE(m_notifier->state().transposeSteps, 2);
+        draft.cancel();
+        QCOMPARE(m_notifier->state().fontSize, 20.0);
+        QCOMPARE(m_notifier->state().chordColorIsWhite, true);
+        QCOMPARE(m_notifier->state().transposeSteps, 0);
+        QCOMPARE(m_notifier->state().transposeTargetKey, std::nullopt);
+        QVERIFY(!draft.active());
+        advance(800);
+        QCOMPARE(log(m_fixture->service, m_seen), QStringList());
+    }
+
+    // Saving stores what the draft changed, once, after the debounce.
+    void appliedDraftStoresItsChanges()
+    {
+        SongPreviewToolsDraft draft;
+        draft.setNotifierObject(m_notifier);
+        QSignalSpy applied(&draft, &SongPreviewToolsDraft::applied);
+        draft.begin(false);
+        draft.change(int(TextSettingControl::FontSize), 26.0);
+        draft.change(int(TextSettingControl::DimLyrics), true);
+        draft.applyText();
+        QCOMPARE(applied.size(), 1);
+        QVERIFY(!draft.active());
+        advance(800);
+        QVERIFY(m_fixture->waitUntil(
+            [&] { return m_fixture->service.requests().size() == m_seen + 1; }));
+        QCOMPARE(
+            log(m_fixture->service, m_seen),
+            QStringList(
+                {u"PATCH /song/1/settings {\"song_preview_font_size\":26.0,\"song_preview_dim_lyrics\":true}"_s}));
+        QCOMPARE(m_notifier->state().fontSize, 26.0);
+    }
+
+    // With the set-list switch on, the panel stays busy until the set list's write reports
+    // the shown song stored, and stays open when it is not.
+    void setlistApplyClosesOnlyWhenTheSongIsStored_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("stored") << true;
+        QTest::newRow("not stored") << false;
+    }
+    void setlistApplyClosesOnlyWhenTheSongIsStored()
+    {
+        QFETCH(bool, stored);
+        SongPreviewToolsDraft draft;
+        draft.setNotifierObject(m_notifier);
+        QSignalSpy applied(&draft, &SongPreviewToolsDraft::applied);
+        QList<double> sent;
+        draft.setSetlistApplier(
+            [&](SongPreviewState state, std::function<void()> whenStored) -> QCoro::Task<> {
+                sent.append(state.fontSize);
+                co_await m_fixture->registry.clock.sleep(std::chrono::milliseconds(50));
+                if (stored)
+                    whenStored();
+            });
+        draft.begin(false);
+        draft.change(int(TextSettingControl::FontSize), 30.0);
+        draft.setApplyToSetlist(true);
+        draft.applyText();
+        QVERIFY(draft.busy());
+        draft.applyText(); // refused while busy
+        advance(60);
+        QCOMPARE(sent, QList<double>{30.0});
+        QCOMPARE(draft.busy(), false);
+        QCOMPARE(applied.size(), stored ? 1 : 0);
+        QCOMPARE(draft.active(), !stored);
+        QCOMPARE(m_notifier->state().fontSize, 30.0);
+    }
+
+    void resetStoresTheDefaultsAndEnds()
+    {
+        SongPreviewToolsDraft draft;
+        draft.setNotifierObject(m_notifier);
+        QSignalSpy applied(&draft, &SongPreviewToolsDraft::applied);
+        draft.begin(false);
+        draft.change(int(TextSettingControl::FontSize), 30.0);
+        draft.reset();
+        QCOMPARE(applied.size(), 1);
+        QCOMPARE(m_notifier->state().fontSize, SongPreviewState().fontSize);
+        QVERIFY(
+            m_fixture->waitUntil([&] { return m_fixture->service.requests().size() > m_seen; }));
+        QCOMPARE(log(m_fixture->service, m_seen), QStringList({u"DELETE /song/1/settings"_s}));
+    }
+
+    // The inline panel stores every change at once; its switches toggle the stored value.
+    void inlinePanelWritesThrough()
+    {
+        show(u"inline"_s, 412, 760);
+        QCOMPARE(textOf(u"text-settings-tabs"_s), QString());
+        click(u"dim-lyrics-switch"_s);
+        QCOMPARE(m_notifier->state().dimLyrics, true);
+        QTRY_COMPARE(findItem(root(), u"dim-lyrics-switch"_s)->property("value").toBool(), true);
+        QTest::qWait(200);
+        saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_inline.png"_s);
+        advance(800);
+        QVERIFY(m_fixture->waitUntil(
+            [&] { return m_fixture->service.requests().size() == m_seen + 1; }));
+        QCOMPARE(log(m_fixture->service, m_seen),
+                 QStringList({u"PATCH /song/1/settings {\"song_preview_dim_lyrics\":true}"_s}));
+    }
+
+    // The chord size slider has four stops labelled from the state shown.
+    void chordSizeLabelsFollowTheLevel()
+    {
+        show(u"inline"_s, 412, 760);
+        selectTab(1);
+        QStringList labels;
+        for (int level = 0; level <= 3; ++level) {
+            m_notifier->setChordSizeLevel(level);
+            labels.append(sliderLabel(u"chord-size-slider"_s));
+        }
+        QCOMPARE(labels, (QStringList{u"90%"_s, u"108%"_s, u"126%"_s, u"144%"_s}));
+        QTest::qWait(200);
+        saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_inline_chords.png"_s);
+    }
+
+    // The popover opens on the diagrams tab while diagrams show, on the lyrics tab
+    // otherwise; each tab is drawn.
+    void popoverShowsEachTab()
+    {
+        m_page.insert(u"showsChordDiagrams"_s, true);
+        show(u"popover"_s, 420, 760);
+        QVERIFY(findVisibleItem(root(), u"diagrams-settings-panel"_s));
+        QTest::qWait(200);
+        saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_popover_diagrams.png"_s);
+        selectTab(0);
+        QTRY_VERIFY(!findVisibleItem(root(), u"diagrams-settings-panel"_s));
+        QTest::qWait(200);
+        saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_popover_lyrics.png"_s);
+        selectTab(1);
+        QTest::qWait(200);
+        saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_popover_chords.png"_s);
+    }
+
+    // Save in the popover closes it with true and keeps the change; a popover that goes
+    // without saving puts the song back.
+    void popoverSavesOrRestores()
+    {
+        show(u"popover"_s, 420, 760);
+        click(u"dim-lyrics-switch"_s);
+        QCOMPARE(m_notifier->state().dimLyrics, true);
+        click(u"text-settings-save"_s);
+        QCOMPARE(root()->property("closeResults").toList(), QVariantList{true});
+        root()->setProperty("form", u""_s);
+        QTRY_VERIFY(!findItem(root(), u"text-settings-popover"_s));
+        QCOMPARE(m_notifier->state().dimLyrics, true);
+
+        root()->setProperty("form", u"popover"_s);
+        QTRY_VERIFY(findItem(root(), u"dim-lyrics-switch"_s));
+        click(u"capitalized-text-switch"_s);
+        QCOMPARE(m_notifier->state().uppercaseLyrics, true);
+        root()->setProperty("form", u""_s);
+        QTRY_VERIFY(!findItem(root(), u"text-settings-popover"_s));
+        QCOMPARE(m_notifier->state().uppercaseLyrics, false);
+        QCOMPARE(m_notifier->state().dimLyrics, true);
+    }
+
+    // A tap outside the phone dialog puts every previewed setting back and sends nothing.
+    void tappingOutsideThePhoneDialogRestores()
+    {
+        show(u""_s, 360, 740);
+        QVERIFY(QMetaObject::invokeMethod(root(), "openDialog"));
+        QTRY_VERIFY(findVisibleItem(root(), u"dim-lyrics-switch"_s));
+        QTest::qWait(300);
+        click(u"dim-lyrics-switch"_s);
+        click(u"columns-switch"_s);
+        QCOMPARE(m_notifier->state().columns, 2);
+        saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_dialog.png"_s);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(180, 6));
+        QTRY_COMPARE(root()->property("dialogResult").toString(), u"none"_s);
+        QCOMPARE(m_notifier->state().dimLyrics, false);
+        QCOMPARE(m_notifier->state().columns, 1);
+        advance(800);
+        QCOMPARE(log(m_fixture->service, m_seen), QStringList());
+    }
+
+    void dialogApplyKeepsTheChanges()
+    {
+        show(u""_s, 360, 740);
+        QVERIFY(QMetaObject::invokeMethod(root(), "openDialog"));
+        QTRY_VERIFY(findVisibleItem(root(), u"dim-lyrics-switch"_s));
+        QTest::qWait(300);
+        click(u"dim-lyrics-switch"_s);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          centreOf(findVisibleItem(root(), u"dialogPrimaryButton"_s)));
+        QTRY_COMPARE(root()->property("dialogResult").toBool(), true);
+        QCOMPARE(m_notifier->state().dimLyrics, true);
+        advance(800);
+        QVERIFY(m_fixture->waitUntil(
+            [&] { return m_fixture->service.requests().size() == m_seen + 1; }));
+    }
+
+    // A tap at the left end of the hue bar reports 0 and ends the change; the far left of
+    // the opacity slider reports 0.35; the swatch reports white and nothing else.
+    void paletteReportsTapsAndDrags()
+    {
+        show(u"palette"_s, 420, 300);
+        QQuickItem *bar = findItem(root(), u"chordColorBar"_s);
+        QQuickItem *opacity = findItem(root(), u"chordOpacitySlider"_s);
+        QVERIFY(bar && opacity);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          bar->mapToScene(QPointF(1, bar->height() / 2)).toPoint());
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          opacity->mapToScene(QPointF(1, opacity->height() / 2)).toPoint());
+        click(u"chordWhiteSwatch"_s);
+        QCOMPARE(root()->property("paletteLog").toStringList(),
+                 (QStringList{u"hue 0"_s, u"hue end"_s, u"opacity 0.35"_s, u"opacity end"_s,
+                              u"white"_s}));
+        QCOMPARE(textOf(u"chordOpacityLabel"_s), u"70%"_s);
+        root()->setProperty("paletteLog", QVariantList());
+        const QPointF from = bar->mapToScene(QPointF(bar->width() / 2, bar->height() / 2));
+        QTest::mousePress(m_view.get(), Qt::LeftButton, {}, from.toPoint());
+        QTest::mouseMove(m_view.get(), (from + QPointF(20, 0)).toPoint());
+        QTest::mouseMove(m_view.get(), (from + QPointF(400, 0)).toPoint());
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, (from + QPointF(400, 0)).toPoint());
+        const QStringList drag = root()->property("paletteLog").toStringList();
+        QCOMPARE(drag.last(), u"hue end"_s);
+        QCOMPARE(drag.at(drag.size() - 2), u"hue 360"_s);
+        QCOMPARE(drag.count(u"hue end"_s), 2); // the press, then the drag's end
+        saveScreenshot(m_view->grabWindow(), u"viewer_chord_color_palette.png"_s);
+    }
+
+    // The side, tablet and bottom panels show the text settings on the screen's draft,
+    // each tab in turn; the phone sheet spans a 360 px screen.
+    void surfacesShowEachTab_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("side") << u"side"_s << 1280 << 800;
+        QTest::newRow("tablet") << u"tablet"_s << 900 << 800;
+        QTest::newRow("bottom") << u"bottom"_s << 360 << 740;
+    }
+    void surfacesShowEachTab()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        show(form, width, height);
+        QVERIFY(QMetaObject::invokeMethod(root(), "openSurface", Q_ARG(QVariant, u"text"_s)));
+        QTRY_VERIFY(findVisibleItem(root(), u"lyrics-settings-panel"_s));
+        if (form == u"bottom"_s) {
+            QQuickItem *sheet = findVisibleItem(root(), u"song-preview-tools-bottom-sheet"_s);
+            QVERIFY(sheet);
+            QCOMPARE(sheet->width(), 360.0);
+            QTRY_VERIFY(sheet->height() <= 503.2 + 24);
+        }
+        for (int tab = 0; tab < 3; ++tab) {
+            selectTab(tab);
+            QTest::qWait(350);
+            saveScreenshot(m_view->grabWindow(),
+                           u"viewer_text_settings_%1_%2.png"_s.arg(form).arg(tab));
+        }
+    }
+
+    // Saving in the side panel stores the draft and ends it; its close control cancels.
+    void sidePanelSavesOrCancels()
+    {
+        show(u"side"_s, 1280, 800);
+        QVERIFY(QMetaObject::invokeMethod(root(), "openSurface", Q_ARG(QVariant, u"text"_s)));
+        QTRY_VERIFY(findVisibleItem(root(), u"dim-lyrics-switch"_s));
+        QTest::qWait(300);
+        click(u"dim-lyrics-switch"_s);
+        QCOMPARE(m_notifier->state().dimLyrics, true);
+        click(u"tools-panel-close"_s);
+        QCOMPARE(m_notifier->state().dimLyrics, false);
+        QVERIFY(!draft()->property("active").toBool());
+
+        QVERIFY(QMetaObject::invokeMethod(root(), "openSurface", Q_ARG(QVariant, u"text"_s)));
+        QTRY_VERIFY(findVisibleItem(root(), u"dim-lyrics-switch"_s));
+        QTest::qWait(300);
+        click(u"dim-lyrics-switch"_s);
+        click(u"tools-panel-save"_s);
+        QCOMPARE(root()->property("closeResults").toList(), QVariantList{u"applied"_s});
+        QCOMPARE(m_notifier->state().dimLyrics, true);
+        advance(800);
+        QVERIFY(m_fixture->waitUntil(
+            [&] { return m_fixture->service.requests().size() == m_seen + 1; }));
+    }
+
+    // A picked key shows at once on the song; Save keeps it, a popover gone unsaved
+    // puts the song back in its key.
+    void transposePopoverPreviewsAndSaves()
+    {
+        show(u"transposePopover"_s, 420, 760);
+        QTRY_VERIFY(findVisibleItem(root(), u"musicChoice_A"_s));
+        QTest::qWait(200);
+        saveScreenshot(m_view->grabWindow(), u"viewer_transpose_popover.png"_s);
+        click(u"musicChoice_A"_s);
+        QCOMPARE(m_notifier->state().transposeSteps, 2);
+        root()->setProperty("form", u""_s);
+        QTRY_VERIFY(!findItem(root(), u"transpose-popover"_s));
+        QCOMPARE(m_notifier->state().transposeSteps, 0);
+
+        root()->setProperty("form", u"transposePopover"_s);
+        QTRY_VERIFY(findVisibleItem(root(), u"musicChoice_A"_s));
+        click(u"musicChoice_A"_s);
+        click(u"transpose-save"_s);
+        QCOMPARE(root()->property("closeResults").toList(), QVariantList{true});
+        root()->setProperty("form", u""_s);
+        QTRY_VERIFY(!findItem(root(), u"transpose-popover"_s));
+        QCOMPARE(m_notifier->state().transposeSteps, 2);
+        // Outside a set list nothing is stored.
+        advance(800);
+        QCOMPARE(log(m_fixture->service, m_seen), QStringList());
+    }
+
+    void transposeDialogAndTabletPanel()
+    {
+        show(u"tablet"_s, 900, 800);
+        QVERIFY(QMetaObject::invokeMethod(root(), "openSurface", Q_ARG(QVariant, u"transpose"_s)));
+        QTRY_VERIFY(findVisibleItem(root(), u"musicChoice_D"_s));
+        click(u"musicChoice_D"_s);
+        QCOMPARE(m_notifier->state().transposeSteps, 7);
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"viewer_transpose_tablet.png"_s);
+        QVERIFY(QMetaObject::invokeMethod(draft(), "cancel"));
+        QCOMPARE(m_notifier->state().transposeSteps, 0);
+
+        show(u""_s, 360, 740);
+        QVERIFY(QMetaObject::invokeMethod(root(), "openTransposeDialog"));
+        QTRY_VERIFY(findVisibleItem(root(), u"musicChoice_C"_s));
+        QTest::qWait(300);
+        click(u"musicChoice_C"_s);
+        QCOMPARE(m_notifier->state().transposeSteps, 5);
+        saveScreenshot(m_view->grabWindow(), u"viewer_transpose_dialog.png"_s);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(180, 6));
+        QTRY_COMPARE(root()->property("dialogResult").toString(), u"none"_s);
+        QCOMPARE(m_notifier->state().transposeSteps, 0);
+    }
+
+    // Without a key and without chords the panel says so and offers no picker.
+    void songWithoutChordsHasNoPicker()
+    {
+        m_page.insert(u"song"_s, QVariantMap{{u"originalKey"_s, QString()},
+                                             {u"content"_s, u"Only words here"_s}});
+        show(u"transposePopover"_s, 420, 500);
+        QTRY_COMPARE(textOf(u"transpose-no-chords"_s), u"No chords found in song"_s);
+        QVERIFY(!findVisibleItem(root(), u"transpose-picker"_s));
+        QTest::qWait(200);
+        saveScreenshot(m_view->grabWindow(), u"viewer_transpose_empty_song.png"_s);
+    }
+
+    // The inline panel commits each choice at once.
+    void inlineTransposeCommitsEachChoice()
+    {
+        show(u"inlineTranspose"_s, 412, 600);
+        QTRY_VERIFY(findVisibleItem(root(), u"musicChoice_A"_s));
+        QVERIFY(!findVisibleItem(root(), u"transpose-save-to-song"_s));
+        click(u"musicChoice_A"_s);
+        const QVariantList commits = root()->property("commits").toList();
+        QCOMPARE(commits.size(), 1);
+        QCOMPARE(commits.first().toMap().value(u"steps"_s).toInt(), 2);
+        QCOMPARE(commits.first().toMap().value(u"key"_s).toString(), u"A"_s);
+    }
+
+private:
+    QObject *draft() const { return root()->property("sharedDraft").value<QObject *>(); }
+    void show(const QString &form, int width, int height)
+    {
+        m_view = std::make_unique<QQuickView>();
+        m_view->engine()->addImportPath(u"qrc:/"_s);
+        setContainerForEngine(*m_view->engine(), m_fixture->container());
+        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+        m_page.insert(u"notifier"_s, QVariant::fromValue<QObject *>(m_notifier));
+        m_page.insert(u"form"_s, form);
+        m_view->setInitialProperties(m_page);
+        m_view->setSource(QUrl::fromLocalFile(
+            QStringLiteral(MELODECK_SOURCE_DIR "/tests/features/viewer/ViewerPanelsPage.qml")));
+        QVERIFY2(m_view->status() == QQuickView::Ready,
+                 qPrintable(m_view->errors().isEmpty() ? QString()
+                                                       : m_view->errors().first().toString()));
+        m_view->resize(width, height);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    }
+    QQuickItem *root() const { return m_view->rootObject(); }
+    QString textOf(const QString &name) const
+    {
+        QQuickItem *item = findVisibleItem(root(), name);
+        return item ? item->property("text").toString() : QString();
+    }
+    QString sliderLabel(const QString &slider) const
+    {
+        QQuickItem *item = findVisibleItem(root(), slider);
+        QQuickItem *label = item ? findItem(item, u"presentationSliderLabel"_s) : nullptr;
+        return label ? label->property("text").toString() : QString();
+    }
+    void click(const QString &name)
+    {
+        QQuickItem *item = findVisibleItem(root(), name);
+        QVERIFY2(item, qPrintable(name));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(item));
+    }
+    void selectTab(int index)
+    {
+        QQuickItem *tabs = findVisibleItem(root(), u"text-settings-tabs"_s);
+        QVERIFY(tabs);
+        QVERIFY(QMetaObject::invokeMethod(tabs, "selected", Q_ARG(QVariant, index)));
+        QTRY_VERIFY(findVisibleItem(root(), u"text-settings-tab-%1"_s.arg(index)));
+    }
+    void advance(int ms)
+    {
+        m_fixture->registry.clock.advance(std::chrono::milliseconds(ms));
+        m_fixture->settleFor(20);
+    }
+
+    std::unique_ptr<LibraryFixture> m_fixture;
+    Subscription m_hold;
+    SongPreviewNotifier *m_notifier = nullptr;
+    QVariantMap m_page;
+    qsizetype m_seen = 0;
+    std::unique_ptr<QQuickView> m_view;
+};
+
+QTEST_MAIN(TestViewerPanels)
+#include "test_viewer_panels.moc"
