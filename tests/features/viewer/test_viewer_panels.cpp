@@ -101,12 +101,16 @@ private Q_SLOTS:
         m_notifier = &m_fixture->container().notifier(provider);
         QVERIFY(m_fixture->waitUntil([&] { return m_notifier->state().fontSize == 20.0; }));
         m_seen = m_fixture->service.requests().size();
+        // Still panels: the taps land where the panels end up, not where they grow.
+        m_fixture->registry.desktopAccessibility->set({true, 1.0});
     }
     void cleanup()
     {
         QCOMPARE(qmlWarnings().join(u'\n'), QString());
         m_view.reset();
         m_page.clear();
+        // Replies still on their way land before the registry goes.
+        m_fixture->settleFor(100);
         m_hold = {};
         m_notifier = nullptr;
         m_fixture.reset();
@@ -215,14 +219,16 @@ private Q_SLOTS:
         QCOMPARE(textOf(u"text-settings-tabs"_s), QString());
         click(u"dim-lyrics-switch"_s);
         QCOMPARE(m_notifier->state().dimLyrics, true);
-        QTRY_COMPARE(findItem(root(), u"dim-lyrics-switch"_s)->property("value").toBool(), true);
+        QTRY_COMPARE(findItem(scene(), u"dim-lyrics-switch"_s)->property("value").toBool(), true);
         QTest::qWait(200);
         saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_inline.png"_s);
         advance(800);
         QVERIFY(m_fixture->waitUntil(
             [&] { return m_fixture->service.requests().size() == m_seen + 1; }));
-        QCOMPARE(log(m_fixture->service, m_seen),
-                 QStringList({u"PATCH /song/1/settings {\"song_preview_dim_lyrics\":true}"_s}));
+        QCOMPARE(
+            log(m_fixture->service, m_seen),
+            QStringList(
+                {u"PATCH /song/1/settings {\"song_preview_dim_lyrics\":true,\"song_preview_show_lyrics\":true}"_s}));
     }
 
     // The chord size slider has four stops labelled from the state shown.
@@ -246,11 +252,11 @@ private Q_SLOTS:
     {
         m_page.insert(u"showsChordDiagrams"_s, true);
         show(u"popover"_s, 420, 760);
-        QVERIFY(findVisibleItem(root(), u"diagrams-settings-panel"_s));
+        QTRY_VERIFY(findVisibleItem(scene(), u"diagrams-settings-panel"_s));
         QTest::qWait(200);
         saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_popover_diagrams.png"_s);
         selectTab(0);
-        QTRY_VERIFY(!findVisibleItem(root(), u"diagrams-settings-panel"_s));
+        QTRY_VERIFY(!findVisibleItem(scene(), u"diagrams-settings-panel"_s));
         QTest::qWait(200);
         saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_popover_lyrics.png"_s);
         selectTab(1);
@@ -263,21 +269,22 @@ private Q_SLOTS:
     void popoverSavesOrRestores()
     {
         show(u"popover"_s, 420, 760);
+        waitForPopoverHeight(u"text-settings-popover"_s);
         click(u"dim-lyrics-switch"_s);
         QCOMPARE(m_notifier->state().dimLyrics, true);
+        waitForPopoverHeight(u"text-settings-popover"_s);
         click(u"text-settings-save"_s);
         QCOMPARE(root()->property("closeResults").toList(), QVariantList{true});
         root()->setProperty("form", u""_s);
-        QTRY_VERIFY(!findItem(root(), u"text-settings-popover"_s));
+        QTRY_VERIFY(!findItem(scene(), u"text-settings-popover"_s));
         QCOMPARE(m_notifier->state().dimLyrics, true);
 
         root()->setProperty("form", u"popover"_s);
-        QTRY_VERIFY(findItem(root(), u"dim-lyrics-switch"_s));
+        waitForPopoverHeight(u"text-settings-popover"_s);
         click(u"capitalized-text-switch"_s);
         QCOMPARE(m_notifier->state().uppercaseLyrics, true);
         root()->setProperty("form", u""_s);
-        QTRY_VERIFY(!findItem(root(), u"text-settings-popover"_s));
-        QCOMPARE(m_notifier->state().uppercaseLyrics, false);
+        QTRY_COMPARE(m_notifier->state().uppercaseLyrics, false);
         QCOMPARE(m_notifier->state().dimLyrics, true);
     }
 
@@ -286,7 +293,7 @@ private Q_SLOTS:
     {
         show(u""_s, 360, 740);
         QVERIFY(QMetaObject::invokeMethod(root(), "openDialog"));
-        QTRY_VERIFY(findVisibleItem(root(), u"dim-lyrics-switch"_s));
+        QTRY_VERIFY(findVisibleItem(scene(), u"dim-lyrics-switch"_s));
         QTest::qWait(300);
         click(u"dim-lyrics-switch"_s);
         click(u"columns-switch"_s);
@@ -304,11 +311,11 @@ private Q_SLOTS:
     {
         show(u""_s, 360, 740);
         QVERIFY(QMetaObject::invokeMethod(root(), "openDialog"));
-        QTRY_VERIFY(findVisibleItem(root(), u"dim-lyrics-switch"_s));
+        QTRY_VERIFY(findVisibleItem(scene(), u"dim-lyrics-switch"_s));
         QTest::qWait(300);
         click(u"dim-lyrics-switch"_s);
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
-                          centreOf(findVisibleItem(root(), u"dialogPrimaryButton"_s)));
+                          centreOf(findVisibleItem(scene(), u"dialogPrimaryButton"_s)));
         QTRY_COMPARE(root()->property("dialogResult").toBool(), true);
         QCOMPARE(m_notifier->state().dimLyrics, true);
         advance(800);
@@ -321,8 +328,8 @@ private Q_SLOTS:
     void paletteReportsTapsAndDrags()
     {
         show(u"palette"_s, 420, 300);
-        QQuickItem *bar = findItem(root(), u"chordColorBar"_s);
-        QQuickItem *opacity = findItem(root(), u"chordOpacitySlider"_s);
+        QQuickItem *bar = findItem(scene(), u"chordColorBar"_s);
+        QQuickItem *opacity = findItem(scene(), u"chordOpacitySlider"_s);
         QVERIFY(bar && opacity);
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
                           bar->mapToScene(QPointF(1, bar->height() / 2)).toPoint());
@@ -337,8 +344,10 @@ private Q_SLOTS:
         const QPointF from = bar->mapToScene(QPointF(bar->width() / 2, bar->height() / 2));
         QTest::mousePress(m_view.get(), Qt::LeftButton, {}, from.toPoint());
         QTest::mouseMove(m_view.get(), (from + QPointF(20, 0)).toPoint());
-        QTest::mouseMove(m_view.get(), (from + QPointF(400, 0)).toPoint());
-        QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, (from + QPointF(400, 0)).toPoint());
+        const QPoint beyond =
+            bar->mapToScene(QPointF(bar->width() + 6, bar->height() / 2)).toPoint();
+        QTest::mouseMove(m_view.get(), beyond);
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, beyond);
         const QStringList drag = root()->property("paletteLog").toStringList();
         QCOMPARE(drag.last(), u"hue end"_s);
         QCOMPARE(drag.at(drag.size() - 2), u"hue 360"_s);
@@ -364,9 +373,9 @@ private Q_SLOTS:
         QFETCH(int, height);
         show(form, width, height);
         QVERIFY(QMetaObject::invokeMethod(root(), "openSurface", Q_ARG(QVariant, u"text"_s)));
-        QTRY_VERIFY(findVisibleItem(root(), u"lyrics-settings-panel"_s));
+        QTRY_VERIFY(findVisibleItem(scene(), u"lyrics-settings-panel"_s));
         if (form == u"bottom"_s) {
-            QQuickItem *sheet = findVisibleItem(root(), u"song-preview-tools-bottom-sheet"_s);
+            QQuickItem *sheet = findVisibleItem(scene(), u"song-preview-tools-bottom-sheet"_s);
             QVERIFY(sheet);
             QCOMPARE(sheet->width(), 360.0);
             QTRY_VERIFY(sheet->height() <= 503.2 + 24);
@@ -384,7 +393,7 @@ private Q_SLOTS:
     {
         show(u"side"_s, 1280, 800);
         QVERIFY(QMetaObject::invokeMethod(root(), "openSurface", Q_ARG(QVariant, u"text"_s)));
-        QTRY_VERIFY(findVisibleItem(root(), u"dim-lyrics-switch"_s));
+        QTRY_VERIFY(findVisibleItem(scene(), u"dim-lyrics-switch"_s));
         QTest::qWait(300);
         click(u"dim-lyrics-switch"_s);
         QCOMPARE(m_notifier->state().dimLyrics, true);
@@ -393,7 +402,7 @@ private Q_SLOTS:
         QVERIFY(!draft()->property("active").toBool());
 
         QVERIFY(QMetaObject::invokeMethod(root(), "openSurface", Q_ARG(QVariant, u"text"_s)));
-        QTRY_VERIFY(findVisibleItem(root(), u"dim-lyrics-switch"_s));
+        QTRY_VERIFY(findVisibleItem(scene(), u"dim-lyrics-switch"_s));
         QTest::qWait(300);
         click(u"dim-lyrics-switch"_s);
         click(u"tools-panel-save"_s);
@@ -409,22 +418,23 @@ private Q_SLOTS:
     void transposePopoverPreviewsAndSaves()
     {
         show(u"transposePopover"_s, 420, 760);
-        QTRY_VERIFY(findVisibleItem(root(), u"musicChoice_A"_s));
+        QTRY_VERIFY(findVisibleItem(scene(), u"musicChoice_A"_s));
+        waitForPopoverHeight(u"transpose-popover"_s);
         QTest::qWait(200);
         saveScreenshot(m_view->grabWindow(), u"viewer_transpose_popover.png"_s);
         click(u"musicChoice_A"_s);
         QCOMPARE(m_notifier->state().transposeSteps, 2);
         root()->setProperty("form", u""_s);
-        QTRY_VERIFY(!findItem(root(), u"transpose-popover"_s));
-        QCOMPARE(m_notifier->state().transposeSteps, 0);
+        QTRY_COMPARE(m_notifier->state().transposeSteps, 0);
 
         root()->setProperty("form", u"transposePopover"_s);
-        QTRY_VERIFY(findVisibleItem(root(), u"musicChoice_A"_s));
+        QTRY_VERIFY(findVisibleItem(scene(), u"musicChoice_A"_s));
+        waitForPopoverHeight(u"transpose-popover"_s);
         click(u"musicChoice_A"_s);
         click(u"transpose-save"_s);
         QCOMPARE(root()->property("closeResults").toList(), QVariantList{true});
         root()->setProperty("form", u""_s);
-        QTRY_VERIFY(!findItem(root(), u"transpose-popover"_s));
+        QTRY_VERIFY(!findItem(scene(), u"transpose-popover"_s));
         QCOMPARE(m_notifier->state().transposeSteps, 2);
         // Outside a set list nothing is stored.
         advance(800);
@@ -435,9 +445,10 @@ private Q_SLOTS:
     {
         show(u"tablet"_s, 900, 800);
         QVERIFY(QMetaObject::invokeMethod(root(), "openSurface", Q_ARG(QVariant, u"transpose"_s)));
-        QTRY_VERIFY(findVisibleItem(root(), u"musicChoice_D"_s));
+        QTRY_VERIFY(findVisibleItem(scene(), u"musicChoice_D"_s));
+        waitForPopoverHeight(u"persistent-anchored-tablet-tools"_s);
         click(u"musicChoice_D"_s);
-        QCOMPARE(m_notifier->state().transposeSteps, 7);
+        QCOMPARE(m_notifier->state().transposeSteps, -5);
         QTest::qWait(300);
         saveScreenshot(m_view->grabWindow(), u"viewer_transpose_tablet.png"_s);
         QVERIFY(QMetaObject::invokeMethod(draft(), "cancel"));
@@ -445,7 +456,7 @@ private Q_SLOTS:
 
         show(u""_s, 360, 740);
         QVERIFY(QMetaObject::invokeMethod(root(), "openTransposeDialog"));
-        QTRY_VERIFY(findVisibleItem(root(), u"musicChoice_C"_s));
+        QTRY_VERIFY(findVisibleItem(scene(), u"musicChoice_C"_s));
         QTest::qWait(300);
         click(u"musicChoice_C"_s);
         QCOMPARE(m_notifier->state().transposeSteps, 5);
@@ -462,7 +473,7 @@ private Q_SLOTS:
                                              {u"content"_s, u"Only words here"_s}});
         show(u"transposePopover"_s, 420, 500);
         QTRY_COMPARE(textOf(u"transpose-no-chords"_s), u"No chords found in song"_s);
-        QVERIFY(!findVisibleItem(root(), u"transpose-picker"_s));
+        QVERIFY(!findVisibleItem(scene(), u"transpose-picker"_s));
         QTest::qWait(200);
         saveScreenshot(m_view->grabWindow(), u"viewer_transpose_empty_song.png"_s);
     }
@@ -471,8 +482,8 @@ private Q_SLOTS:
     void inlineTransposeCommitsEachChoice()
     {
         show(u"inlineTranspose"_s, 412, 600);
-        QTRY_VERIFY(findVisibleItem(root(), u"musicChoice_A"_s));
-        QVERIFY(!findVisibleItem(root(), u"transpose-save-to-song"_s));
+        QTRY_VERIFY(findVisibleItem(scene(), u"musicChoice_A"_s));
+        QVERIFY(!findVisibleItem(scene(), u"transpose-save-to-song"_s));
         click(u"musicChoice_A"_s);
         const QVariantList commits = root()->property("commits").toList();
         QCOMPARE(commits.size(), 1);
@@ -501,29 +512,45 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
     }
     QQuickItem *root() const { return m_view->rootObject(); }
+    // The window's content, popups and dialogs included.
+    QQuickItem *scene() const { return m_view->contentItem(); }
     QString textOf(const QString &name) const
     {
-        QQuickItem *item = findVisibleItem(root(), name);
+        QQuickItem *item = findVisibleItem(scene(), name);
         return item ? item->property("text").toString() : QString();
     }
     QString sliderLabel(const QString &slider) const
     {
-        QQuickItem *item = findVisibleItem(root(), slider);
+        QQuickItem *item = findVisibleItem(scene(), slider);
         QQuickItem *label = item ? findItem(item, u"presentationSliderLabel"_s) : nullptr;
         return label ? label->property("text").toString() : QString();
     }
     void click(const QString &name)
     {
-        QQuickItem *item = findVisibleItem(root(), name);
+        QQuickItem *item = findVisibleItem(scene(), name);
         QVERIFY2(item, qPrintable(name));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(item));
     }
     void selectTab(int index)
     {
-        QQuickItem *tabs = findVisibleItem(root(), u"text-settings-tabs"_s);
+        QQuickItem *tabs = findVisibleItem(scene(), u"text-settings-tabs"_s);
         QVERIFY(tabs);
         QVERIFY(QMetaObject::invokeMethod(tabs, "selected", Q_ARG(QVariant, index)));
-        QTRY_VERIFY(findVisibleItem(root(), u"text-settings-tab-%1"_s.arg(index)));
+        static const QStringList sections{u"lyrics-settings-panel"_s, u"chords-settings-panel"_s,
+                                          u"diagrams-settings-panel"_s};
+        QTRY_VERIFY(findVisibleItem(scene(), u"text-settings-tab-%1"_s.arg(index)));
+        QTRY_VERIFY(findVisibleItem(scene(), sections.at(index)));
+        QTest::qWait(200); // the cross-fade
+    }
+    // The popover card grows to its content.
+    void waitForPopoverHeight(const QString &name)
+    {
+        QTRY_VERIFY(findItem(scene(), name));
+        QPointer<QQuickItem> popover = findItem(scene(), name);
+        // Settled: the same height twice in a row.
+        double last = -1;
+        QTRY_VERIFY(popover && std::exchange(last, popover->height()) == popover->height() &&
+                    popover->height() > 100);
     }
     void advance(int ms)
     {

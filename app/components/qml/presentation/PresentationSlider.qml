@@ -59,21 +59,22 @@ Item {
         }
 
         background: Item {
+            id: trackBox
             readonly property rect track: SliderGeometry.trackRect(slider.width, slider.height,
                                                                    root.trackHeight)
             Rectangle {
-                x: parent.track.x
-                y: parent.track.y
-                width: parent.track.width
-                height: parent.track.height
+                x: trackBox.track.x
+                y: trackBox.track.y
+                width: trackBox.track.width
+                height: trackBox.track.height
                 radius: height / 2
                 color: Qt.rgba(root.activeColor.r, root.activeColor.g, root.activeColor.b, 0.2)
             }
             Rectangle {
-                x: parent.track.x
-                y: parent.track.y
-                width: parent.track.width * slider.visualPosition
-                height: parent.track.height
+                x: trackBox.track.x
+                y: trackBox.track.y
+                width: trackBox.track.width * slider.visualPosition
+                height: trackBox.track.height
                 radius: height / 2
                 color: root.activeColor
             }
@@ -85,8 +86,8 @@ Item {
                     width: 4
                     height: 4
                     radius: 2
-                    x: parent.track.x + parent.track.width * share - 2
-                    y: parent.track.y + parent.track.height / 2 - 2
+                    x: trackBox.track.x + trackBox.track.width * share - 2
+                    y: trackBox.track.y + trackBox.track.height / 2 - 2
                     color: share <= slider.visualPosition ? Qt.rgba(1, 1, 1, 0.76)
                                                           : Qt.rgba(1, 1, 1, 0.36)
                 }

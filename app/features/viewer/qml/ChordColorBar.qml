@@ -28,23 +28,30 @@ Item {
             changeEndHandler()
     }
 
+    // The track: the colour line inside a faint 1 px outline.
     Rectangle {
-        x: 0
+        x: -1
         y: (parent.height - height) / 2
-        width: parent.width
-        height: 2
-        radius: 1
-        border.width: 1
-        border.color: Qt.rgba(1, 1, 1, 0.12)
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: ChordColorMetrics.spectrum[0] }
-            GradientStop { position: 1 / 6; color: ChordColorMetrics.spectrum[1] }
-            GradientStop { position: 2 / 6; color: ChordColorMetrics.spectrum[2] }
-            GradientStop { position: 3 / 6; color: ChordColorMetrics.spectrum[3] }
-            GradientStop { position: 4 / 6; color: ChordColorMetrics.spectrum[4] }
-            GradientStop { position: 5 / 6; color: ChordColorMetrics.spectrum[5] }
-            GradientStop { position: 1; color: ChordColorMetrics.spectrum[6] }
+        width: parent.width + 2
+        height: 4
+        radius: 2
+        color: Qt.rgba(1, 1, 1, 0.12)
+        Rectangle {
+            x: 1
+            y: 1
+            width: parent.width - 2
+            height: 2
+            radius: 1
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: ChordColorMetrics.spectrum[0] }
+                GradientStop { position: 1 / 6; color: ChordColorMetrics.spectrum[1] }
+                GradientStop { position: 2 / 6; color: ChordColorMetrics.spectrum[2] }
+                GradientStop { position: 3 / 6; color: ChordColorMetrics.spectrum[3] }
+                GradientStop { position: 4 / 6; color: ChordColorMetrics.spectrum[4] }
+                GradientStop { position: 5 / 6; color: ChordColorMetrics.spectrum[5] }
+                GradientStop { position: 1; color: ChordColorMetrics.spectrum[6] }
+            }
         }
     }
 

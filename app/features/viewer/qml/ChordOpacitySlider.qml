@@ -27,17 +27,25 @@ Item {
             changeEndHandler()
     }
 
+    // The track: the colour line inside a faint 1 px outline.
     Rectangle {
+        x: -1
         y: (parent.height - height) / 2
-        width: parent.width
-        height: 2
-        radius: 1
-        border.width: 1
-        border.color: Qt.rgba(1, 1, 1, 0.12)
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: Qt.rgba(slider.color.r, slider.color.g, slider.color.b, 0.35) }
-            GradientStop { position: 1; color: Qt.rgba(slider.color.r, slider.color.g, slider.color.b, 1) }
+        width: parent.width + 2
+        height: 4
+        radius: 2
+        color: Qt.rgba(1, 1, 1, 0.12)
+        Rectangle {
+            x: 1
+            y: 1
+            width: parent.width - 2
+            height: 2
+            radius: 1
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Qt.rgba(slider.color.r, slider.color.g, slider.color.b, 0.35) }
+                GradientStop { position: 1; color: Qt.rgba(slider.color.r, slider.color.g, slider.color.b, 1) }
+            }
         }
     }
     Rectangle {

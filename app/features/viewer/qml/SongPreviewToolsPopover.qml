@@ -30,6 +30,7 @@ Item {
             clip: true
             Column {
                 id: column
+                objectName: "popoverColumn"
                 x: 18
                 y: 16
                 width: popover.width - 36
@@ -40,6 +41,7 @@ Item {
                 }
                 Item {
                     id: childSlot
+                    objectName: "popoverChildSlot"
                     width: parent.width
                     implicitHeight: popover.child ? popover.child.implicitHeight : 0
                     height: implicitHeight

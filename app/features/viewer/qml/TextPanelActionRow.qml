@@ -8,6 +8,7 @@ Item {
     property string label
     property var handler: null
 
+    implicitWidth: button.implicitWidth
     implicitHeight: button.implicitHeight
 
     AppTextButton {
