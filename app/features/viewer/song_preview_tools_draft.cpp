@@ -77,9 +77,15 @@ void SongPreviewToolsDraft::setHooksFrom(SongPreviewToolsDraft *other)
 
 SongPreviewState SongPreviewToolsDraft::shownState() const
 {
-    if (m_draft)
-        return *m_draft;
+    if (const std::optional<SongPreviewState> current = draft())
+        return *current;
     return notifier() ? notifier()->state() : SongPreviewState();
+}
+
+void SongPreviewToolsDraft::storeDraft(const SongPreviewState &next)
+{
+    setDraft(next);
+    showState(next);
 }
 
 void SongPreviewToolsDraft::setDraft(std::optional<SongPreviewState> draft)
@@ -112,8 +118,8 @@ void SongPreviewToolsDraft::begin(bool showsChordDiagrams)
 
 void SongPreviewToolsDraft::cancel()
 {
-    if (m_baseline)
-        showState(*m_baseline);
+    if (const std::optional<SongPreviewState> shown = baseline())
+        showState(*shown);
     clear();
 }
 
@@ -136,18 +142,13 @@ void SongPreviewToolsDraft::finish(bool saved)
 
 void SongPreviewToolsDraft::change(int control, const QVariant &value)
 {
-    if (!m_draft)
-        return;
-    const SongPreviewState next =
-        TextSettingsRules::changed(*m_draft, TextSettingControl(control), value);
-    setDraft(next);
-    if (notifier())
-        notifier()->previewDisplaySettings(next);
+    if (const std::optional<SongPreviewState> current = draft())
+        storeDraft(TextSettingsRules::changed(*current, TextSettingControl(control), value));
 }
 
 void SongPreviewToolsDraft::reset()
 {
-    if (!m_draft || busy())
+    if (!draft() || busy())
         return;
     if (notifier())
         notifier()->resetDisplaySettings();
@@ -157,14 +158,15 @@ void SongPreviewToolsDraft::reset()
 
 void SongPreviewToolsDraft::applyText()
 {
-    if (!m_draft || busy())
+    const std::optional<SongPreviewState> current = draft();
+    if (!current || busy())
         return;
     if (applyToSetlist()) {
-        runTextApply(*m_draft);
+        runTextApply(*current);
         return;
     }
     if (notifier())
-        notifier()->applyDisplaySettings(*m_draft);
+        notifier()->applyDisplaySettings(*current);
     clear();
     Q_EMIT applied();
 }
@@ -191,21 +193,18 @@ QCoro::Task<> SongPreviewToolsDraft::runTextApply(SongPreviewState draft)
 void SongPreviewToolsDraft::updateTranspose(int steps, const QVariant &preferFlats,
                                             const QVariant &targetKey)
 {
-    if (!m_draft)
-        return;
-    const SongPreviewState next =
-        m_draft->withTranspose(steps, optionalBool(preferFlats), optionalText(targetKey));
-    setDraft(next);
-    if (notifier())
-        notifier()->previewTranspose(next.transposeSteps, next.preferFlats,
-                                     next.transposeTargetKey);
+    if (const std::optional<SongPreviewState> current = draft())
+        storeDraft(
+            current->withTranspose(steps, optionalBool(preferFlats), optionalText(targetKey)));
 }
 
 void SongPreviewToolsDraft::applyTranspose()
 {
-    if (!m_draft || !m_baseline || busy())
+    const std::optional<SongPreviewState> current = draft();
+    const std::optional<SongPreviewState> snapshot = baseline();
+    if (!current || !snapshot || busy())
         return;
-    runTransposeApply(*m_draft, *m_baseline, m_saveTransposedToSong);
+    runTransposeApply(*current, *snapshot, saveTransposedToSong());
 }
 
 QCoro::Task<> SongPreviewToolsDraft::runTransposeApply(SongPreviewState draft,

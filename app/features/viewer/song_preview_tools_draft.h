@@ -45,11 +45,11 @@ public:
     explicit SongPreviewToolsDraft(QObject *parent = nullptr);
     ~SongPreviewToolsDraft() override;
 
-    bool active() const { return m_draft.has_value(); }
-    const std::optional<SongPreviewState> &baseline() const { return m_baseline; }
-    const std::optional<SongPreviewState> &draft() const { return m_draft; }
-    bool saveTransposedToSong() const { return m_saveTransposedToSong; }
-    void setSaveTransposedToSong(bool on);
+    bool active() const { return draft().has_value(); }
+    virtual std::optional<SongPreviewState> baseline() const { return m_baseline; }
+    virtual std::optional<SongPreviewState> draft() const { return m_draft; }
+    virtual bool saveTransposedToSong() const { return m_saveTransposedToSong; }
+    virtual void setSaveTransposedToSong(bool on);
     bool offersSaveToSong() const { return bool(m_transposeApplier); }
     void setSetlistApplier(SetlistApplier applier) { m_setlistApplier = std::move(applier); }
     void setTransposeApplier(TransposeApplier applier);
@@ -61,9 +61,9 @@ public:
     // Takes baseline and draft from the viewer's state; the flags start false.
     Q_INVOKABLE void begin(bool showsChordDiagrams = false);
     // Shows the baseline again and drops the draft.
-    Q_INVOKABLE void cancel();
+    Q_INVOKABLE virtual void cancel();
     // Drops the draft and keeps what is shown.
-    Q_INVOKABLE void clear();
+    Q_INVOKABLE virtual void clear();
     // A dialog or popover closed: unless it saved, the baseline comes back.
     Q_INVOKABLE void finish(bool saved);
 
@@ -86,9 +86,13 @@ Q_SIGNALS:
     // The panel stored its changes and closes without restoring anything.
     void applied();
 
+protected:
+    // Keeps the edited draft and shows it on the song.
+    virtual void storeDraft(const SongPreviewState &draft);
+    void showState(const SongPreviewState &state);
+
 private:
     void setDraft(std::optional<SongPreviewState> draft);
-    void showState(const SongPreviewState &state);
     QCoro::Task<> runTextApply(SongPreviewState draft);
     QCoro::Task<> runTransposeApply(SongPreviewState draft, SongPreviewState snapshot,
                                     bool saveToSong);

@@ -40,12 +40,12 @@ public:
 
     QVariantMap shown() const { return TextSettingsRules::shownValues(shownState()); }
     virtual SongPreviewState shownState() const = 0;
-    int textSettingsTab() const { return m_tab; }
-    void setTextSettingsTab(int tab);
-    bool applyToSetlist() const { return m_applyToSetlist; }
-    void setApplyToSetlist(bool on);
+    virtual int textSettingsTab() const { return m_tab; }
+    virtual void setTextSettingsTab(int tab);
+    virtual bool applyToSetlist() const { return m_applyToSetlist; }
+    virtual void setApplyToSetlist(bool on);
     bool settingsBelongToSetlist() const;
-    bool busy() const { return m_busy; }
+    virtual bool busy() const { return m_busy; }
 
     // One control reported `value` (see `TextSettingControl`).
     Q_INVOKABLE virtual void change(int control, const QVariant &value) = 0;
@@ -64,7 +64,7 @@ Q_SIGNALS:
     void busyChanged();
 
 protected:
-    void setBusy(bool busy);
+    virtual void setBusy(bool busy);
     virtual void notifierStateChanged() {}
 
 private:

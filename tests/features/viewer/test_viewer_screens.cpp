@@ -348,6 +348,27 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->service.count(u"PATCH"_s, u"/song/1/settings"_s), 0);
     }
 
+    // The tablet panel's text settings edit the screen's draft; Save stores it and closes.
+    void textPanelEditsAndSavesTheScreenDraft()
+    {
+        start();
+        m_view->resize(900, 800);
+        SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        clickItem(u"preview-settings-button"_s);
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"dim-lyrics-switch"_s));
+        QTest::qWait(300);
+        clickItem(u"dim-lyrics-switch"_s);
+        QCOMPARE(state->toolsPanelDraft()->dimLyrics, true);
+        QCOMPARE(state->previewNotifier()->state().dimLyrics, true);
+        saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_screen_tablet.png"_s);
+        clickItem(u"tools-panel-save"_s);
+        QTRY_COMPARE(state->activeBottomPanelName(), QString());
+        QCOMPARE(state->previewNotifier()->state().dimLyrics, true);
+        advance(800ms);
+        QTRY_COMPARE(m_fixture->service.count(u"PATCH"_s, u"/song/1/settings"_s), 1);
+    }
+
     void barrierTapNearAnotherToolSwitchesPanels()
     {
         start();

@@ -3,6 +3,7 @@ import Melodeck.Theme
 import Melodeck.Components
 import Melodeck.ChordDiagrams
 import Melodeck.Localization
+import Melodeck.Viewer
 
 // The body of an open tools panel: the chord diagrams, or the tool's own content.
 Item {
@@ -11,11 +12,31 @@ Item {
     property string panel
     property bool embeddedSidePanel: false
     property var diagramFocus: null
-    implicitHeight: panel === "diagrams" ? 420 : 220
+    readonly property bool editsDraft: panel === "text" || panel === "transpose"
+    implicitHeight: panel === "diagrams" ? 420
+                  : editsDraft && loader.item ? loader.item.implicitHeight : 220
+
+    // The text settings and the key edit the screen's draft of the open panel.
+    SongPreviewScreenToolsDraft {
+        id: screenDraft
+        screen: body.viewer
+    }
 
     Loader {
+        id: loader
         anchors.fill: parent
-        sourceComponent: body.panel === "diagrams" ? diagrams : pending
+        sourceComponent: body.panel === "diagrams" ? diagrams : body.editsDraft ? draftPanel : pending
+    }
+
+    Component {
+        id: draftPanel
+        SongPreviewToolsPanelSurface {
+            chrome: false
+            panel: body.panel
+            embeddedSidePanel: body.embeddedSidePanel
+            draft: screenDraft
+            song: body.viewer ? body.viewer.shownSong : null
+        }
     }
 
     Component {
@@ -33,7 +54,7 @@ Item {
         }
     }
 
-    // The tools whose content comes with the panels of the text, key and recordings.
+    // The tools whose content comes with their own areas.
     Component {
         id: pending
         Item {

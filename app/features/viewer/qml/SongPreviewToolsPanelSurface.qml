@@ -26,6 +26,8 @@ Item {
     property var liveSongsApplyHandler: null
     // The tablet panel: a plain title, no close control.
     property bool tabletForm: false
+    // Draws its own header and side panel fill; off where the host frames the panel.
+    property bool chrome: true
 
     readonly property bool busy: draft ? draft.busy : false
     readonly property bool standsAlone: panel === "diagrams"
@@ -44,11 +46,12 @@ Item {
     objectName: "song-preview-tools-surface"
     visible: panel !== "" && (!showsDraft || (draft !== null && draft.active))
     implicitWidth: 380
-    implicitHeight: embeddedSidePanel ? 600 : Math.min(maxHeight, column.implicitHeight + 32)
+    implicitHeight: embeddedSidePanel && chrome ? 600
+                                                : Math.min(maxHeight, column.implicitHeight + 32)
 
     Rectangle {
         anchors.fill: parent
-        visible: surface.embeddedSidePanel
+        visible: surface.embeddedSidePanel && surface.chrome
         color: "#27274A"
         Rectangle {
             width: 1
@@ -72,12 +75,12 @@ Item {
 
             // The tablet panel has a plain title; the side and bottom panels close here.
             SectionTitle {
-                visible: !surface.standsAlone && surface.tabletForm
+                visible: surface.chrome && !surface.standsAlone && surface.tabletForm
                 width: parent.width
                 label: surface.title
             }
             Column {
-                visible: !surface.standsAlone && !surface.tabletForm
+                visible: surface.chrome && !surface.standsAlone && !surface.tabletForm
                 width: parent.width
                 spacing: 10
                 Item {

@@ -1,0 +1,118 @@
+#include "features/viewer/song_preview_screen_tools_draft.h"
+
+#include "features/viewer/song_preview_notifier.h"
+#include "features/viewer/song_preview_screen_state.h"
+
+namespace melodeck {
+
+SongPreviewScreenToolsDraft::SongPreviewScreenToolsDraft(QObject *parent)
+    : SongPreviewToolsDraft(parent)
+{
+}
+
+SongPreviewScreenToolsDraft::~SongPreviewScreenToolsDraft() = default;
+
+QObject *SongPreviewScreenToolsDraft::screenObject() const
+{
+    return m_screen;
+}
+
+void SongPreviewScreenToolsDraft::setScreenObject(QObject *screen)
+{
+    auto *state = qobject_cast<SongPreviewScreenState *>(screen);
+    if (state == m_screen)
+        return;
+    disconnect(m_connection);
+    m_screen = state;
+    if (state)
+        m_connection = connect(state, &SongPreviewScreenState::changed, this,
+                               &SongPreviewScreenToolsDraft::screenStateChanged);
+    Q_EMIT screenChanged();
+    screenStateChanged();
+}
+
+void SongPreviewScreenToolsDraft::screenStateChanged()
+{
+    // The screen builds its state holder when the song's context is known.
+    setNotifierObject(m_screen ? m_screen->previewNotifier() : nullptr);
+    Q_EMIT shownChanged();
+    Q_EMIT activeChanged();
+    Q_EMIT textSettingsTabChanged();
+    Q_EMIT applyToSetlistChanged();
+    Q_EMIT busyChanged();
+    Q_EMIT saveTransposedToSongChanged();
+}
+
+std::optional<SongPreviewState> SongPreviewScreenToolsDraft::baseline() const
+{
+    return m_screen ? m_screen->toolsPanelBaseline() : std::nullopt;
+}
+
+std::optional<SongPreviewState> SongPreviewScreenToolsDraft::draft() const
+{
+    return m_screen ? m_screen->toolsPanelDraft() : std::nullopt;
+}
+
+void SongPreviewScreenToolsDraft::storeDraft(const SongPreviewState &next)
+{
+    if (m_screen)
+        m_screen->setToolsPanelDraft(next);
+}
+
+bool SongPreviewScreenToolsDraft::saveTransposedToSong() const
+{
+    return m_screen && m_screen->saveTransposedToSong();
+}
+
+void SongPreviewScreenToolsDraft::setSaveTransposedToSong(bool on)
+{
+    if (m_screen)
+        m_screen->setSaveTransposedToSong(on);
+}
+
+int SongPreviewScreenToolsDraft::textSettingsTab() const
+{
+    return m_screen ? m_screen->textSettingsTab() : 0;
+}
+
+void SongPreviewScreenToolsDraft::setTextSettingsTab(int tab)
+{
+    if (m_screen)
+        m_screen->setTextSettingsTab(tab);
+}
+
+bool SongPreviewScreenToolsDraft::applyToSetlist() const
+{
+    return m_screen && m_screen->applyTextToSetlist();
+}
+
+void SongPreviewScreenToolsDraft::setApplyToSetlist(bool on)
+{
+    if (m_screen)
+        m_screen->setApplyTextToSetlist(on);
+}
+
+bool SongPreviewScreenToolsDraft::busy() const
+{
+    return m_screen && m_screen->toolsPanelBusy();
+}
+
+void SongPreviewScreenToolsDraft::setBusy(bool on)
+{
+    if (m_screen)
+        m_screen->setToolsPanelBusy(on);
+}
+
+void SongPreviewScreenToolsDraft::cancel()
+{
+    if (m_screen)
+        m_screen->cancelWideToolsPanel();
+}
+
+void SongPreviewScreenToolsDraft::clear()
+{
+    if (m_screen)
+        m_screen->clearWideToolsPanel();
+}
+
+} // namespace melodeck
