@@ -369,6 +369,28 @@ private Q_SLOTS:
         QTRY_COMPARE(m_fixture->service.count(u"PATCH"_s, u"/song/1/settings"_s), 1);
     }
 
+    // On a phone the performance layout shows the text settings as a dialog over the song;
+    // Save there stores the change and closes the dialog without putting anything back.
+    void performanceTextDialogSaves()
+    {
+        start();
+        m_view->resize(400, 760);
+        SongPreviewScreenState *state = stateOf(openRoute(1, {1}, u"performance"_s));
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        clickItem(u"preview-settings-button"_s);
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"dim-lyrics-switch"_s));
+        QCOMPARE(state->isToolOpen(u"text"_s), false);
+        QTest::qWait(300);
+        clickItem(u"dim-lyrics-switch"_s);
+        QCOMPARE(state->previewNotifier()->state().dimLyrics, true);
+        saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_performance_dialog.png"_s);
+        clickItem(u"tools-panel-save"_s);
+        QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"songPreviewToolDialog"_s));
+        QCOMPARE(state->previewNotifier()->state().dimLyrics, true);
+        advance(800ms);
+        QTRY_COMPARE(m_fixture->service.count(u"PATCH"_s, u"/song/1/settings"_s), 1);
+    }
+
     void barrierTapNearAnotherToolSwitchesPanels()
     {
         start();
