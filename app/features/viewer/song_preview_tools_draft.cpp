@@ -207,6 +207,12 @@ void SongPreviewToolsDraft::applyTranspose()
     runTransposeApply(*current, *snapshot, saveTransposedToSong());
 }
 
+void SongPreviewToolsDraft::finishApplied()
+{
+    clear();
+    Q_EMIT applied();
+}
+
 QCoro::Task<> SongPreviewToolsDraft::runTransposeApply(SongPreviewState draft,
                                                        SongPreviewState snapshot, bool saveToSong)
 {

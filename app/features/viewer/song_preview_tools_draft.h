@@ -78,6 +78,9 @@ public:
     Q_INVOKABLE void updateTranspose(int steps, const QVariant &preferFlats,
                                      const QVariant &targetKey);
     Q_INVOKABLE void applyTranspose();
+    // Another part applied the draft (the viewer's transpose controls): the draft ends
+    // without restoring anything.
+    Q_INVOKABLE void finishApplied();
 
 Q_SIGNALS:
     void activeChanged();

@@ -136,6 +136,7 @@ Rectangle {
         TransposePopoverSurface {
             notifier: page.notifier
             song: page.song
+            transposeControls: viewerTranspose
             maxHeight: 720
             closeHandler: result => page.closeResults = page.closeResults.concat([result])
         }
@@ -148,6 +149,12 @@ Rectangle {
             commitHandler: (flats, steps, key) => page.commits = page.commits.concat([
                 { steps: steps, flats: flats, key: key }])
         }
+    }
+
+    SongPreviewTransposeControls {
+        id: viewerTranspose
+        caller: page
+        viewer: page.notifier
     }
 
     Component.onCompleted: NavigatorKey.navigator = page

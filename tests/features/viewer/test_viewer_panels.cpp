@@ -23,6 +23,8 @@ Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ChordsPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ChordDiagramsPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_LibraryPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ViewerPlugin)
 
 using namespace Qt::StringLiterals;
@@ -420,6 +422,7 @@ private Q_SLOTS:
         show(u"transposePopover"_s, 420, 760);
         QTRY_VERIFY(findVisibleItem(scene(), u"musicChoice_A"_s));
         waitForPopoverHeight(u"transpose-popover"_s);
+        QVERIFY(findVisibleItem(scene(), u"transpose-save-to-song"_s));
         QTest::qWait(200);
         saveScreenshot(m_view->grabWindow(), u"viewer_transpose_popover.png"_s);
         click(u"musicChoice_A"_s);

@@ -53,6 +53,7 @@ Item {
                 height: implicitHeight
                 viewer: toolbar.viewer
                 panel: dialog.panel
+                onApplied: dialog.close(true)
             }
         }
     }

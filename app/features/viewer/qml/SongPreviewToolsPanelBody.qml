@@ -13,6 +13,8 @@ Item {
     property bool embeddedSidePanel: false
     property var diagramFocus: null
     readonly property bool editsDraft: panel === "text" || panel === "transpose"
+    // The text settings or the key were saved; a dialog holding the body closes then.
+    signal applied()
     implicitHeight: panel === "diagrams" ? 420
                   : editsDraft && loader.item ? loader.item.implicitHeight : 220
 
@@ -20,6 +22,12 @@ Item {
     SongPreviewScreenToolsDraft {
         id: screenDraft
         screen: body.viewer
+        onApplied: body.applied()
+    }
+    SongPreviewTransposeControls {
+        id: viewerTranspose
+        caller: body
+        viewer: body.viewer ? body.viewer.notifier : null
     }
 
     Loader {
@@ -36,6 +44,7 @@ Item {
             embeddedSidePanel: body.embeddedSidePanel
             draft: screenDraft
             song: body.viewer ? body.viewer.shownSong : null
+            transposeControls: viewerTranspose
         }
     }
 

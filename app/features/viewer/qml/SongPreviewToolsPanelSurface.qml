@@ -24,12 +24,16 @@ Item {
     // Diagrams, live songs, recordings and the live song tools draw themselves.
     property Component hostedContent: null
     property var liveSongsApplyHandler: null
+    // The viewer's transpose controls (commit, save into the song); without them the key
+    // is applied through the draft.
+    property var transposeControls: null
     // The tablet panel: a plain title, no close control.
     property bool tabletForm: false
     // Draws its own header and side panel fill; off where the host frames the panel.
     property bool chrome: true
 
-    readonly property bool busy: draft ? draft.busy : false
+    readonly property bool busy: (draft ? draft.busy : false)
+                                 || (transposeControls ? transposeControls.saving : false)
     readonly property bool standsAlone: panel === "diagrams"
                                         || panel === "addSong"
                                         || panel === "requestSong"
@@ -42,6 +46,14 @@ Item {
         : panel === "recordings" ? Tr.t("preview.audio") : ""
     readonly property real columnWidth: embeddedSidePanel ? width - 40
                                                           : Math.min(348, Math.max(0, width - 32))
+
+    function applyTranspose() {
+        if (!transposeControls) {
+            draft.applyTranspose()
+            return
+        }
+        transposeControls.applyDraft(draft.saveTransposedToSong, song, () => draft.finishApplied())
+    }
 
     objectName: "song-preview-tools-surface"
     visible: panel !== "" && (!showsDraft || (draft !== null && draft.active))
@@ -132,7 +144,8 @@ Item {
                     song: surface.song
                     values: surface.draft.shown
                     changeHandler: (steps, flats, key) => surface.draft.updateTranspose(steps, flats, key)
-                    saveToSongOffered: surface.draft.offersSaveToSong
+                    saveToSongOffered: surface.draft.offersSaveToSong || surface.transposeControls !== null
+                    Component.onCompleted: if (surface.transposeControls) surface.transposeControls.openDraft()
                     saveTransposedToSong: surface.draft.saveTransposedToSong
                     saveToSongHandler: value => surface.draft.saveTransposedToSong = value
                 }
@@ -167,7 +180,7 @@ Item {
                     isLoading: surface.busy
                     handler: surface.busy ? null
                         : surface.panel === "text" ? (() => surface.draft.applyText())
-                        : surface.panel === "transpose" ? (() => surface.draft.applyTranspose())
+                        : surface.panel === "transpose" ? (() => surface.applyTranspose())
                         : surface.liveSongsApplyHandler
                 }
             }

@@ -16,15 +16,28 @@ PremiumDialog {
     // The screen's draft, whose hooks store for the whole set list or into the song.
     property SongPreviewToolsDraft hooksFrom: null
     readonly property SongPreviewToolsDraft draft: privateDraft
+    // The viewer's transpose controls (commit, save into the song); without them the key
+    // is applied through the draft.
+    property var transposeControls: null
+    readonly property bool saving: privateDraft.busy || (transposeControls ? transposeControls.saving : false)
+
+    function apply() {
+        if (!transposeControls) {
+            privateDraft.applyTranspose()
+            return
+        }
+        transposeControls.applyDraft(privateDraft.saveTransposedToSong, song,
+                                     () => privateDraft.finishApplied())
+    }
 
     objectName: "transpose-dialog"
     title: Tr.t("preview.transpose_key")
     maxWidth: 440
     padding: 28
     primaryLabel: Tr.t("common.apply")
-    primaryHandler: privateDraft.busy ? null : (() => privateDraft.applyTranspose())
-    isPrimaryLoading: privateDraft.busy
-    showCloseButton: !privateDraft.busy
+    primaryHandler: saving ? null : (() => apply())
+    isPrimaryLoading: saving
+    showCloseButton: !saving
 
     SongPreviewToolsDraft {
         id: privateDraft
@@ -33,14 +46,18 @@ PremiumDialog {
         hooksFrom: dialog.hooksFrom
         onApplied: dialog.close(true)
     }
-    Component.onCompleted: privateDraft.begin(false)
+    Component.onCompleted: {
+        privateDraft.begin(false)
+        if (transposeControls)
+            transposeControls.openDraft()
+    }
 
     TransposePanelContent {
         width: parent ? parent.width : 0
         song: dialog.song
         values: privateDraft.shown
         changeHandler: (steps, flats, key) => privateDraft.updateTranspose(steps, flats, key)
-        saveToSongOffered: privateDraft.offersSaveToSong
+        saveToSongOffered: privateDraft.offersSaveToSong || dialog.transposeControls !== null
         saveTransposedToSong: privateDraft.saveTransposedToSong
         saveToSongHandler: value => privateDraft.saveTransposedToSong = value
     }

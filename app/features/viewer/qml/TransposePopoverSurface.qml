@@ -15,6 +15,19 @@ SongPreviewToolsPopover {
     // The screen's draft, whose hooks store for the whole set list or into the song.
     property SongPreviewToolsDraft hooksFrom: null
     readonly property SongPreviewToolsDraft draft: privateDraft
+    // The viewer's transpose controls (commit, save into the song); without them the key
+    // is applied through the draft.
+    property var transposeControls: null
+    readonly property bool saving: privateDraft.busy || (transposeControls ? transposeControls.saving : false)
+
+    function apply() {
+        if (!transposeControls) {
+            privateDraft.applyTranspose()
+            return
+        }
+        transposeControls.applyDraft(privateDraft.saveTransposedToSong, song,
+                                     () => privateDraft.finishApplied())
+    }
 
     objectName: "transpose-popover"
     title: Tr.t("preview.transpose_key")
@@ -26,13 +39,17 @@ SongPreviewToolsPopover {
         hooksFrom: surface.hooksFrom
         onApplied: if (surface.closeHandler) surface.closeHandler(true)
     }
-    Component.onCompleted: privateDraft.begin(false)
+    Component.onCompleted: {
+        privateDraft.begin(false)
+        if (transposeControls)
+            transposeControls.openDraft()
+    }
 
     child: TransposePanelContent {
         song: surface.song
         values: privateDraft.shown
         changeHandler: (steps, flats, key) => privateDraft.updateTranspose(steps, flats, key)
-        saveToSongOffered: privateDraft.offersSaveToSong
+        saveToSongOffered: privateDraft.offersSaveToSong || surface.transposeControls !== null
         saveTransposedToSong: privateDraft.saveTransposedToSong
         saveToSongHandler: value => privateDraft.saveTransposedToSong = value
     }
@@ -45,8 +62,8 @@ SongPreviewToolsPopover {
             buttonHeight: 36
             fontSize: 14
             label: Tr.t("common.save")
-            isLoading: privateDraft.busy
-            handler: privateDraft.busy ? null : (() => privateDraft.applyTranspose())
+            isLoading: surface.saving
+            handler: surface.saving ? null : (() => surface.apply())
         }
     }
 }
