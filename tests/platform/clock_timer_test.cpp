@@ -43,6 +43,29 @@ private Q_SLOTS:
         QCOMPARE(clock.pendingTimers(), 0);
     }
 
+    // A request still in flight can end after its registry's clock is gone.
+    void outlivingItsClockLeavesItAlone()
+    {
+        struct CountingClock final : Clock
+        {
+            explicit CountingClock(int &calls) : calls(calls) {}
+            QDateTime now() const override { return {}; }
+            TimerId schedule(Milliseconds, std::function<void()>) override { return ++calls; }
+            void cancel(TimerId) override { ++calls; }
+            int &calls;
+        };
+        int calls = 0;
+        auto clock = std::make_unique<CountingClock>(calls);
+        ClockTimer timer(*clock);
+        timer.start(1s, [] {});
+        QCOMPARE(calls, 1);
+        clock.reset();
+        timer.stop();
+        timer.start(1s, [] {});
+        QVERIFY(!timer.isActive());
+        QCOMPARE(calls, 1);
+    }
+
     void sleepResumesAtTheDueTime()
     {
         test::FakeClock clock;

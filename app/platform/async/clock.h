@@ -18,7 +18,10 @@ class Clock
 public:
     using TimerId = quint64;
 
+    Clock() = default;
     virtual ~Clock() = default;
+    Clock(const Clock &) = delete;
+    Clock &operator=(const Clock &) = delete;
 
     virtual QDateTime now() const = 0;
     // Microseconds since the epoch; clocks without finer time than now() give its
@@ -44,6 +47,13 @@ public:
         };
         return Awaiter{this, delay};
     }
+
+    // Expires when the clock is destroyed: timers that outlive it (a request still in
+    // flight after its registry is gone) then leave it alone.
+    std::weak_ptr<const void> lifetime() const { return m_lifetime; }
+
+private:
+    std::shared_ptr<const void> m_lifetime = std::make_shared<int>(0);
 };
 
 // The real clock: wall time and QTimer single shots on the current thread.

@@ -13,13 +13,15 @@ void ClockTimer::start(Milliseconds interval, std::function<void()> callback, bo
 
 void ClockTimer::stop()
 {
-    if (m_id != 0)
+    if (m_id != 0 && !m_clockLifetime.expired())
         m_clock->cancel(m_id);
     m_id = 0;
 }
 
 void ClockTimer::arm()
 {
+    if (m_clockLifetime.expired())
+        return;
     // The callback may destroy or restart this timer, so it runs on its own copy.
     std::weak_ptr<std::function<void()>> weak = m_callback;
     m_id = m_clock->schedule(m_interval, [this, weak] {

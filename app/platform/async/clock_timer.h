@@ -5,11 +5,11 @@
 namespace melodeck {
 
 // A restartable single-shot or periodic timer on a Clock; stops when destroyed,
-// so a state holder's timers end with it.
+// so a state holder's timers end with it. Once the clock is gone it does nothing.
 class ClockTimer
 {
 public:
-    explicit ClockTimer(Clock &clock) : m_clock(&clock) {}
+    explicit ClockTimer(Clock &clock) : m_clock(&clock), m_clockLifetime(clock.lifetime()) {}
     ~ClockTimer() { stop(); }
     ClockTimer(const ClockTimer &) = delete;
     ClockTimer &operator=(const ClockTimer &) = delete;
@@ -22,6 +22,7 @@ private:
     void arm();
 
     Clock *m_clock;
+    std::weak_ptr<const void> m_clockLifetime;
     Clock::TimerId m_id = 0;
     Milliseconds m_interval{0};
     bool m_periodic = false;
