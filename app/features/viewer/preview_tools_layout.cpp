@@ -9,16 +9,6 @@ namespace melodeck {
 
 namespace PreviewToolsLayout {
 
-bool isToolOpen(BottomControlsPanel tool,
-                std::optional<BottomControlsPanel> activeToolsPopoverPanel,
-                std::optional<BottomControlsPanel> wideToolsPanel,
-                std::optional<BottomControlsPanel> activeBottomPanel, bool usesWideForm,
-                bool usesBottomOrTabletForm)
-{
-    return activeToolsPopoverPanel == tool || (usesWideForm && wideToolsPanel == tool) ||
-           (usesBottomOrTabletForm && activeBottomPanel == tool);
-}
-
 double bottomPanelHeightLimit(BottomControlsPanel panel, bool phone, double screenHeight,
                               double topInset, double keyboardInset, bool *fixedHeight)
 {
@@ -73,19 +63,6 @@ std::optional<double> present(double value)
 }
 
 } // namespace
-
-bool PreviewToolsMetrics::isToolOpen(const QString &tool, const QString &activeToolsPopoverPanel,
-                                     const QString &wideToolsPanel,
-                                     const QString &activeBottomPanel, bool usesWideForm,
-                                     bool usesBottomOrTabletForm) const
-{
-    const std::optional<BottomControlsPanel> kind = bottomControlsPanelFromName(tool);
-    return kind && PreviewToolsLayout::isToolOpen(
-                       *kind, bottomControlsPanelFromName(activeToolsPopoverPanel),
-                       bottomControlsPanelFromName(wideToolsPanel),
-                       bottomControlsPanelFromName(activeBottomPanel), usesWideForm,
-                       usesBottomOrTabletForm);
-}
 
 QVariantMap PreviewToolsMetrics::bottomPanelHeight(const QString &panel, bool phone,
                                                    double screenHeight, double topInset,

@@ -17,15 +17,6 @@ constexpr double tabletPanelMaxWidth = 380;
 constexpr double bottomActivePanelMaxWidth = 380;
 constexpr double bottomPlainPanelMaxWidth = 500;
 
-// Whether tool `tool` is open (its toolbar button looks active): shown in the anchored
-// popover, in the side panel while that form applies, or in the bottom area while the
-// bottom or tablet form applies.
-bool isToolOpen(BottomControlsPanel tool,
-                std::optional<BottomControlsPanel> activeToolsPopoverPanel,
-                std::optional<BottomControlsPanel> wideToolsPanel,
-                std::optional<BottomControlsPanel> activeBottomPanel, bool usesWideForm,
-                bool usesBottomOrTabletForm);
-
 // The height limit of a tools panel in the bottom form; a fixed height where
 // `fixedHeight` comes back true.
 double bottomPanelHeightLimit(BottomControlsPanel panel, bool phone, double screenHeight,
@@ -50,9 +41,7 @@ class PreviewToolsMetrics : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE bool isToolOpen(const QString &tool, const QString &activeToolsPopoverPanel,
-                                const QString &wideToolsPanel, const QString &activeBottomPanel,
-                                bool usesWideForm, bool usesBottomOrTabletForm) const;
+    Q_INVOKABLE bool isPhone(double width) const { return isPhoneWidth(width); }
     // { height, fixed }
     Q_INVOKABLE QVariantMap bottomPanelHeight(const QString &panel, bool phone, double screenHeight,
                                               double topInset, double keyboardInset) const;

@@ -62,47 +62,27 @@ Rectangle {
                        : page.form === "inlineTranspose" ? inlineTranspose : null
     }
 
-    AnimatedSongPreviewToolsSidePanel {
-        objectName: "sidePanelHost"
-        visible: page.form === "side"
-        isOpen: page.form === "side" && page.sharedDraft.active
-        anchors.right: parent.right
-        height: parent.height
-        contentKey: String(page.surfacePanel)
-        child: SongPreviewToolsPanelSurface {
-            panel: page.surfacePanel
-            draft: page.sharedDraft
-            song: page.song
-            closeHandler: () => page.sharedDraft.cancel()
-        }
-    }
-    PersistentAnchoredTabletToolsPanel {
-        visible: page.form === "tablet"
-        anchors.fill: parent
-        shown: page.form === "tablet" && page.sharedDraft.active
-        placementTop: 72
-        child: SongPreviewToolsPanelSurface {
-            embeddedSidePanel: false
-            tabletForm: true
+    // The surface as the screen's side, tablet and bottom panels frame it.
+    Rectangle {
+        objectName: "surfaceFrame"
+        visible: ["side", "tablet", "bottom"].indexOf(page.form) >= 0 && page.sharedDraft.active
+        width: page.form === "bottom" ? page.width : 380
+        height: page.form === "side" ? page.height : surface.implicitHeight
+        x: page.width - width - (page.form === "tablet" ? 12 : 0)
+        y: page.form === "tablet" ? 72 : page.form === "bottom" ? page.height - height : 0
+        radius: page.form === "side" ? 0 : 22
+        color: "#27274A"
+        SongPreviewToolsPanelSurface {
+            id: surface
+            width: parent.width
+            height: parent.height
+            embeddedSidePanel: page.form === "side"
+            maxHeight: page.height * 0.68
             panel: page.surfacePanel
             draft: page.sharedDraft
             song: page.song
         }
     }
-    SongPreviewBottomControls {
-        visible: page.form === "bottom"
-        anchors.fill: parent
-        activePanel: page.form === "bottom" && page.sharedDraft.active ? page.surfacePanel
-                                                                      : ""
-        toolsPanelActive: true
-        phone: page.width <= 600
-        topInset: 24
-        draft: page.sharedDraft
-        notifier: page.notifier
-        song: page.song
-        cancelToolsPanel: () => page.sharedDraft.cancel()
-    }
-
     Component {
         id: inlinePanel
         InlineTextSettingsPanel {

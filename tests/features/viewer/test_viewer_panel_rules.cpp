@@ -13,8 +13,6 @@ using namespace Qt::StringLiterals;
 using namespace melodeck;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(std::optional<melodeck::BottomControlsPanel>)
-
 namespace Layout = PreviewToolsLayout;
 
 // The rules behind the viewer's tools panels: colours and gestures of the chord colour
@@ -275,44 +273,6 @@ private Q_SLOTS:
         QCOMPARE(Layout::tabletPanelHeightLimit({}, 900, 20), 804.0);
         QCOMPARE(Layout::tabletPanelWidth(300), 276.0);
         QCOMPARE(Layout::tabletPanelWidth(1000), 380.0);
-    }
-
-    void toolOpenRule_data()
-    {
-        using Panel = std::optional<BottomControlsPanel>;
-        QTest::addColumn<Panel>("popover");
-        QTest::addColumn<Panel>("wide");
-        QTest::addColumn<Panel>("bottom");
-        QTest::addColumn<bool>("usesWide");
-        QTest::addColumn<bool>("usesBottomOrTablet");
-        QTest::addColumn<bool>("open");
-        const Panel none;
-        const Panel text = BottomControlsPanel::text;
-        const Panel transpose = BottomControlsPanel::transpose;
-        QTest::newRow("nothing open") << none << none << none << false << true << false;
-        QTest::newRow("in the popover") << text << none << none << false << true << true;
-        QTest::newRow("in the side panel") << none << text << none << true << false << true;
-        QTest::newRow("side panel field while the bottom form applies")
-            << none << text << none << false << true << false;
-        QTest::newRow("in the bottom or tablet panel")
-            << none << text << text << false << true << true;
-        QTest::newRow("bottom field while the side form applies")
-            << none << none << text << true << false << false;
-        QTest::newRow("another tool open")
-            << transpose << transpose << transpose << true << true << false;
-    }
-    void toolOpenRule()
-    {
-        using Panel = std::optional<BottomControlsPanel>;
-        QFETCH(Panel, popover);
-        QFETCH(Panel, wide);
-        QFETCH(Panel, bottom);
-        QFETCH(bool, usesWide);
-        QFETCH(bool, usesBottomOrTablet);
-        QFETCH(bool, open);
-        QCOMPARE(Layout::isToolOpen(BottomControlsPanel::text, popover, wide, bottom, usesWide,
-                                    usesBottomOrTablet),
-                 open);
     }
 
     // A drag hands on its first value at once, then at most one every 33 ms, and the last

@@ -358,7 +358,7 @@ private Q_SLOTS:
     }
 
     // The side, tablet and bottom panels show the text settings on the screen's draft,
-    // each tab in turn; the phone sheet spans a 360 px screen.
+    // each tab in turn.
     void surfacesShowEachTab_data()
     {
         QTest::addColumn<QString>("form");
@@ -376,12 +376,6 @@ private Q_SLOTS:
         show(form, width, height);
         QVERIFY(QMetaObject::invokeMethod(root(), "openSurface", Q_ARG(QVariant, u"text"_s)));
         QTRY_VERIFY(findVisibleItem(scene(), u"lyrics-settings-panel"_s));
-        if (form == u"bottom"_s) {
-            QQuickItem *sheet = findVisibleItem(scene(), u"song-preview-tools-bottom-sheet"_s);
-            QVERIFY(sheet);
-            QCOMPARE(sheet->width(), 360.0);
-            QTRY_VERIFY(sheet->height() <= 503.2 + 24);
-        }
         for (int tab = 0; tab < 3; ++tab) {
             selectTab(tab);
             QTest::qWait(350);
@@ -390,7 +384,8 @@ private Q_SLOTS:
         }
     }
 
-    // Saving in the side panel stores the draft and ends it; its close control cancels.
+    // Saving in the side panel stores the draft and ends it; cancelling shows the song
+    // as it was.
     void sidePanelSavesOrCancels()
     {
         show(u"side"_s, 1280, 800);
@@ -399,7 +394,7 @@ private Q_SLOTS:
         QTest::qWait(300);
         click(u"dim-lyrics-switch"_s);
         QCOMPARE(m_notifier->state().dimLyrics, true);
-        click(u"tools-panel-close"_s);
+        QVERIFY(QMetaObject::invokeMethod(draft(), "cancel"));
         QCOMPARE(m_notifier->state().dimLyrics, false);
         QVERIFY(!draft()->property("active").toBool());
 
@@ -449,7 +444,7 @@ private Q_SLOTS:
         show(u"tablet"_s, 900, 800);
         QVERIFY(QMetaObject::invokeMethod(root(), "openSurface", Q_ARG(QVariant, u"transpose"_s)));
         QTRY_VERIFY(findVisibleItem(scene(), u"musicChoice_D"_s));
-        waitForPopoverHeight(u"persistent-anchored-tablet-tools"_s);
+        waitForPopoverHeight(u"surfaceFrame"_s);
         click(u"musicChoice_D"_s);
         QCOMPARE(m_notifier->state().transposeSteps, -5);
         QTest::qWait(300);

@@ -369,6 +369,26 @@ private Q_SLOTS:
         QTRY_COMPARE(m_fixture->service.count(u"PATCH"_s, u"/song/1/settings"_s), 1);
     }
 
+    // On a 360 × 740 phone the text panel is a sheet across the width within 68 % of the
+    // height.
+    void phoneTextSheetSize()
+    {
+        start();
+        m_view->resize(360, 740);
+        SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        clickItem(u"preview-settings-button"_s);
+        QTRY_COMPARE(state->activeBottomPanelName(), u"text"_s);
+        QCOMPARE(state->toolsForm(), u"bottom"_s);
+        QQuickItem *sheet = findVisibleItem(m_view->contentItem(), u"songPreviewToolsPanel"_s);
+        QVERIFY(sheet);
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"dim-lyrics-switch"_s));
+        QCOMPARE(sheet->width(), 360.0);
+        QVERIFY2(sheet->height() <= 503.2, qPrintable(QString::number(sheet->height())));
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_phone_sheet.png"_s);
+    }
+
     // On a phone the performance layout shows the text settings as a dialog over the song;
     // Save there stores the change and closes the dialog without putting anything back.
     void performanceTextDialogSaves()

@@ -39,7 +39,6 @@ Item {
     Component {
         id: draftPanel
         SongPreviewToolsPanelSurface {
-            chrome: false
             panel: body.panel
             embeddedSidePanel: body.embeddedSidePanel
             draft: screenDraft

@@ -2,6 +2,7 @@ import QtQuick
 import Melodeck.Theme
 import Melodeck.Components
 import Melodeck.Localization
+import Melodeck.Viewer
 
 // The open tools panel in its bottom or tablet form.
 Item {
@@ -10,19 +11,29 @@ Item {
     property var diagramFocus: null
     readonly property string panel: viewer ? viewer.activeBottomPanel : ""
     readonly property bool tablet: viewer && viewer.toolsForm === "tablet"
+    readonly property bool phone: PreviewToolsMetrics.isPhone(width)
+    // The screen's placement, NaN where unset.
+    readonly property real placementTop: viewer && viewer.tabletToolsPanelTop >= 0 ? viewer.tabletToolsPanelTop : NaN
+    readonly property real placementBottom: viewer && viewer.tabletToolsPanelBottom >= 0 ? viewer.tabletToolsPanelBottom : NaN
+    readonly property bool aboveToolbar: isNaN(placementTop) && !isNaN(placementBottom)
+    readonly property real heightLimit: tablet
+        ? PreviewToolsMetrics.tabletPanelHeightLimit(placementTop, placementBottom, height, 0)
+        : PreviewToolsMetrics.bottomPanelHeight(panel, phone, height, 0, 0).height
     visible: viewer && viewer.showsBottomToolsPanel && panel !== "recording"
 
     Rectangle {
         id: card
         objectName: "songPreviewToolsPanel"
-        width: host.tablet ? Math.min(420, host.width - 36) : host.width
-        x: host.tablet ? host.width - width - 18 : 0
+        // Below its button at the right edge, or centred above the toolbar; on a phone a
+        // sheet across the width (380 at most elsewhere) within 68 % of the height.
+        width: host.tablet ? PreviewToolsMetrics.tabletPanelWidth(host.width)
+                           : host.phone ? host.width : PreviewToolsMetrics.bottomCardWidth(true, host.width)
+        x: host.tablet && !host.aboveToolbar ? host.width - width - 12 : (host.width - width) / 2
         y: host.tablet
-           ? (host.viewer.tabletToolsPanelTop >= 0 ? host.viewer.tabletToolsPanelTop
-              : host.viewer.tabletToolsPanelBottom >= 0
-                ? host.height - host.viewer.tabletToolsPanelBottom - height : 64)
+           ? (host.aboveToolbar ? host.height - host.placementBottom - height
+                                : PreviewToolsMetrics.tabletPanelTop(host.placementTop, host.placementBottom))
            : host.height - height
-        height: Math.min(column.implicitHeight, host.height * 0.7)
+        height: Math.min(column.implicitHeight, host.heightLimit)
         radius: host.tablet ? 22 : 24
         color: "#1A1A2E"
         border.color: Qt.rgba(1, 1, 1, 0.08)

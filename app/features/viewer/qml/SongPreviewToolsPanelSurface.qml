@@ -4,11 +4,11 @@ import Melodeck.Theme
 import Melodeck.Components
 import Melodeck.Viewer
 
-// The common surface of the side, tablet and bottom tools panels. The text settings and
-// the transposition edit the screen's shared `draft` (saving emits its `applied`, after
-// which the host clears the panel); the other tools bring their own `hostedContent`.
-//   SongPreviewToolsPanelSurface { panel: state.wideToolsPanel; draft: state.toolsDraft
-//       song: state.shownSong; closeHandler: () => state.cancelWideToolsPanel() }
+// The content of the side, tablet and bottom tools panels under the host's title row:
+// the text settings and the transposition on the screen's `draft` with their actions
+// (saving ends the draft), or the `hostedContent` of the other tools.
+//   SongPreviewToolsPanelSurface { panel: viewer.wideToolsPanel; song: viewer.shownSong
+//       draft: SongPreviewScreenToolsDraft { screen: viewer } }
 Item {
     id: surface
 
@@ -19,18 +19,12 @@ Item {
     // The shown song ({ originalKey, content }), for the transposition.
     property var song: null
     property real maxHeight: 100000
-    // Cancels the panel: the draft's baseline comes back and the panel closes.
-    property var closeHandler: null
     // Diagrams, live songs, recordings and the live song tools draw themselves.
     property Component hostedContent: null
     property var liveSongsApplyHandler: null
     // The viewer's transpose controls (commit, save into the song); without them the key
     // is applied through the draft.
     property var transposeControls: null
-    // The tablet panel: a plain title, no close control.
-    property bool tabletForm: false
-    // Draws its own header and side panel fill; off where the host frames the panel.
-    property bool chrome: true
 
     readonly property bool busy: (draft ? draft.busy : false)
                                  || (transposeControls ? transposeControls.saving : false)
@@ -40,10 +34,6 @@ Item {
     readonly property bool showsDraft: panel === "text"
                                        || panel === "transpose"
     readonly property bool hasActions: showsDraft || panel === "liveSongs"
-    readonly property string title: panel === "text" ? Tr.t("preview.text_settings")
-        : panel === "transpose" ? Tr.t("preview.transpose_key")
-        : panel === "liveSongs" ? Tr.t("sets.live_song_list")
-        : panel === "recordings" ? Tr.t("preview.audio") : ""
     readonly property real columnWidth: embeddedSidePanel ? width - 40
                                                           : Math.min(348, Math.max(0, width - 32))
 
@@ -58,19 +48,7 @@ Item {
     objectName: "song-preview-tools-surface"
     visible: panel !== "" && (!showsDraft || (draft !== null && draft.active))
     implicitWidth: 380
-    implicitHeight: embeddedSidePanel && chrome ? 600
-                                                : Math.min(maxHeight, column.implicitHeight + 32)
-
-    Rectangle {
-        anchors.fill: parent
-        visible: surface.embeddedSidePanel && surface.chrome
-        color: "#27274A"
-        Rectangle {
-            width: 1
-            height: parent.height
-            color: Qt.rgba(1, 1, 1, 0.09)
-        }
-    }
+    implicitHeight: Math.min(maxHeight, column.implicitHeight + 32)
 
     Flickable {
         anchors.fill: parent
@@ -84,46 +62,6 @@ Item {
             y: 16
             width: surface.columnWidth
             spacing: 12
-
-            // The tablet panel has a plain title; the side and bottom panels close here.
-            SectionTitle {
-                visible: surface.chrome && !surface.standsAlone && surface.tabletForm
-                width: parent.width
-                label: surface.title
-            }
-            Column {
-                visible: surface.chrome && !surface.standsAlone && !surface.tabletForm
-                width: parent.width
-                spacing: 10
-                Item {
-                    width: parent.width
-                    implicitHeight: 40
-                    AppText {
-                        anchors.left: parent.left
-                        anchors.right: closeButton.left
-                        anchors.rightMargin: 12
-                        anchors.verticalCenter: parent.verticalCenter
-                        textStyle: AppTextStyles.titleSmall
-                        text: surface.title
-                        elide: Text.ElideRight
-                    }
-                    AppIconButton {
-                        id: closeButton
-                        objectName: "tools-panel-close"
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        iconGlyph: Glyphs.close
-                        size: 36
-                        handler: surface.busy || !surface.closeHandler ? null
-                                                                       : (() => surface.closeHandler())
-                    }
-                }
-                Rectangle {
-                    width: parent.width
-                    height: 1
-                    color: Qt.rgba(1, 1, 1, 0.08)
-                }
-            }
 
             Loader {
                 width: parent.width
