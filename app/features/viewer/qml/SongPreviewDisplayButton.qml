@@ -13,5 +13,6 @@ AppIconButton {
                : ViewerGlyphs.textView
     Accessible.role: Accessible.Button
     Accessible.name: Tr.t("chord_diagrams.view_menu")
-    handler: () => SongPreviewMenus.showActions(button, viewer, viewer.songDisplayMenuItems(), { width: 258 })
+    handler: () => SongPreviewMenus.showActions(button, viewer, viewer.songDisplayMenuItems(),
+                                                { width: 258, cardSectionTitle: Tr.t("chord_diagrams.view_menu") })
 }

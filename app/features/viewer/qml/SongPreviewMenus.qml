@@ -6,9 +6,14 @@ import Melodeck.Theme
 // The viewer's popup menus over the items its state computes: a disabled item shows
 // why in a toast and leaves the menu open.
 QtObject {
+    property Component checkMark: Component {
+        AppIcon { glyph: Glyphs.check; size: 16; color: Accent.primary }
+    }
+
     function popupItems(items) {
         return items.map(item => Object.assign({}, item, {
             icon: ViewerGlyphs.forCommand(item.value),
+            trailing: item.checked ? checkMark : undefined,
             disabledTapHandler: item.refusal ? () => Toasts.showErrorToast(item.refusal) : undefined
         }))
     }

@@ -43,7 +43,8 @@ Item {
             width: parent.width
             Item {
                 width: parent.width
-                height: 52
+                height: host.panel === "diagrams" ? 0 : 52
+                visible: height > 0
                 AppText {
                     x: 20
                     anchors.verticalCenter: parent.verticalCenter

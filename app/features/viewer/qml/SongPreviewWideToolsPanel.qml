@@ -13,10 +13,12 @@ Rectangle {
     color: "#141427"
     visible: width > 0
     Rectangle { width: 1; height: parent.height; color: Qt.rgba(1, 1, 1, 0.08) }
+    // The diagrams panel brings its own title and close button.
     Item {
         id: header
         width: parent.width
-        height: 52
+        height: side.panel === "diagrams" ? 0 : 52
+        visible: height > 0
         AppText {
             x: 20
             anchors.verticalCenter: parent.verticalCenter
