@@ -15,6 +15,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   features/library
   features/setlists
   features/viewer
+  features/songs
   features/editor
   startup
 )

@@ -14,6 +14,7 @@
 #include "features/library/library_overrides.h"
 #include "features/editor/editor_overrides.h"
 #include "features/viewer/viewer_overrides.h"
+#include "features/songs/songs_overrides.h"
 #include "localization/translator.h"
 #include "organizations/application/organizations_overrides.h"
 #include "organizations/application/organizations_qml_holders.h"
@@ -107,6 +108,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     for (Override &override : viewerProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : editorProviderOverrides())
+        overrides.push_back(std::move(override));
+    for (Override &override : songsProviderOverrides())
         overrides.push_back(std::move(override));
     overrides.push_back(incomingLinksProvider.overrideWithValue(links));
     overrides.push_back(sharedPreferencesProvider.overrideWithValue(runtime->m_preferences.get()));

@@ -23,6 +23,8 @@ public:
 
 protected:
     const QList<Row> &rows() const { return m_rows; }
+    // For a subclass that changes fields in place and reports them itself.
+    Row &mutableRow(qsizetype position) { return m_rows[position]; }
 
     void applyRows(QList<Row> next, bool reset)
     {

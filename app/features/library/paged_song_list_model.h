@@ -27,19 +27,21 @@ public:
     {
     }
 
+    // The records behind the rows, one per row.
+    const QList<Item> &items() const { return m_items; }
+
 protected:
     void showItems(const QList<Item> &items, bool reset, Status status)
     {
-        if (!reset && showInPlace(items, status)) {
-            m_items = items;
+        if (!reset && showInPlace(items, status))
             return;
-        }
         QList<SongListRow> rows;
         rows.reserve(items.size());
         for (const Item &item : items)
             rows.append(m_rowOf(item));
-        showRows(std::move(rows), reset, status);
+        // Held before the rows change, so a view of the rows finds their records.
         m_items = items;
+        showRows(std::move(rows), reset, status);
     }
 
 private:
@@ -61,6 +63,7 @@ private:
         appended.reserve(items.size() - m_items.size());
         for (qsizetype i = m_items.size(); i < items.size(); ++i)
             appended.append(m_rowOf(items.at(i)));
+        m_items = items;
         showChanges(changed, std::move(appended), status);
         return true;
     }

@@ -24,6 +24,9 @@ struct SongEditRequest
 // The song editor as the shell reaches it.
 struct SongEditorPort
 {
+    // Set by the editor when it fills the port; until then screens keep their write actions
+    // disabled.
+    bool available = false;
     // Pushes the create-or-edit screen on the root navigator; true when the song was saved.
     std::function<QCoro::Task<bool>(ProviderContainer &, SongEditRequest)> openSongEditor =
         [](auto &, auto) -> QCoro::Task<bool> { co_return false; };

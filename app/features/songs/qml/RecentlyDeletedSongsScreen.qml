@@ -1,0 +1,165 @@
+import QtQuick
+import Melodeck.Theme
+import Melodeck.Localization
+import Melodeck.Components
+import Melodeck.Shell
+import Melodeck.Songs
+
+// The deleted songs that can still come back, for one scope, with a restore button each;
+// the workspace form has a workspace header, the compact form a screen title.
+Rectangle {
+    id: screen
+    objectName: "recentlyDeletedScreen"
+
+    property bool workspaceLayout: false
+    property var closeHandler: null
+    readonly property alias screenState: deleted
+
+    color: "#0D0D1A"
+
+    RecentlyDeletedScreenState { id: deleted }
+
+    function chooseScope(anchor) {
+        const choices = deleted.scopeChoices()
+        const items = choices.map((choice, index) => ({ value: index, label: choice.label }))
+        const shown = screen.workspaceLayout
+            ? AppMenus.showAppActionPopupMenu(anchor, items)
+            : AppMenus.showAppActionBottomSheet(items, Tr.t("recently_deleted.filter_title"))
+        shown.then(index => {
+            if (index !== undefined && index !== null && index >= 0 && index < choices.length)
+                deleted.setScope(choices[index].value === undefined ? null : choices[index].value)
+        })
+    }
+
+    Item {
+        id: top
+        x: 24
+        y: 20
+        width: parent.width - 48
+        height: titleRow.height
+        Row {
+            id: titleRow
+            spacing: 12
+            AppIconButton {
+                objectName: "recentlyDeletedBack"
+                iconGlyph: Glyphs.caretLeft
+                size: 40
+                handler: screen.closeHandler
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                AppText {
+                    text: Tr.t("recently_deleted.title")
+                    textStyle: AppTextStyles.titleLarge
+                    color: "#F0F0FF"
+                }
+                AppText {
+                    width: top.width - 220
+                    text: Tr.t("recently_deleted.subtitle")
+                    textStyle: AppTextStyles.bodySmall
+                    color: "#B0B0CC"
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+        AppSecondaryButton {
+            id: scopeButton
+            objectName: "recentlyDeletedScope"
+            anchors.right: parent.right
+            anchors.verticalCenter: titleRow.verticalCenter
+            label: deleted.scopeLabel
+            iconGlyph: Glyphs.scopeAll
+            handler: deleted.scopeEnabled ? () => screen.chooseScope(scopeButton) : null
+        }
+    }
+
+    Item {
+        id: body
+        x: 24
+        y: top.y + top.height + 18
+        width: parent.width - 48
+        height: parent.height - y
+
+        SkeletonAnimation {
+            anchors.fill: parent
+            visible: deleted.listMode === "skeleton"
+            Column {
+                width: parent.width
+                spacing: 10
+                Repeater {
+                    model: 5
+                    SkeletonBox { width: parent.width; height: screen.workspaceLayout && width >= 760 ? 86 : 126; radius: 16 }
+                }
+            }
+        }
+        EmptyStateWidget {
+            objectName: "recentlyDeletedFailed"
+            anchors.centerIn: parent
+            width: Math.min(parent.width, 520)
+            visible: deleted.listMode === "error"
+            title: Tr.t("recently_deleted.load_failed_title")
+            message: Tr.t("recently_deleted.load_failed_description")
+            actionLabel: Tr.t("common.retry")
+            actionHandler: () => deleted.refresh()
+        }
+        EmptyStateWidget {
+            objectName: "recentlyDeletedEmpty"
+            anchors.centerIn: parent
+            width: Math.min(parent.width, 520)
+            visible: deleted.listMode === "empty"
+            iconGlyph: Glyphs.trash
+            title: Tr.t("recently_deleted.empty_title")
+            message: Tr.t("recently_deleted.empty_description")
+        }
+        ListView {
+            objectName: "recentlyDeletedList"
+            anchors.fill: parent
+            visible: deleted.listMode === "rows"
+            clip: true
+            model: deleted.rows
+            boundsBehavior: Flickable.StopAtBounds
+            onContentYChanged: if (contentHeight > 0 && contentY + height >= contentHeight - 400) deleted.loadMore()
+            delegate: AnimatedListItemExit {
+                id: entry
+                required property var songId
+                required property string title
+                required property string alternativeTitle
+                required property string byline
+                required property string scopeText
+                required property string deletedLabel
+                required property string remainingLabel
+                required property bool expired
+                required property var recordings
+                required property bool restoring
+                required property bool exiting
+                width: ListView.view.width
+                exiting: entry.exiting
+                onExitComplete: deleted.exitFinished(entry.songId)
+                RecentlyDeletedSongTile {
+                    objectName: "recentlyDeletedTile"
+                    width: entry.width
+                    songTitle: entry.title
+                    alternativeTitle: entry.alternativeTitle
+                    byline: entry.byline
+                    scopeText: entry.scopeText
+                    deletedLabel: entry.deletedLabel
+                    remainingLabel: entry.remainingLabel
+                    expired: entry.expired
+                    recordings: entry.recordings
+                    isRestoring: entry.restoring
+                    allowWideLayout: screen.workspaceLayout
+                    restoreHandler: () => deleted.restore(entry.songId)
+                }
+            }
+            footer: Item {
+                width: ListView.view ? ListView.view.width : 0
+                height: deleted.loadingMore ? 60 : 24
+                AppWaveformLoader {
+                    visible: deleted.loadingMore
+                    anchors.centerIn: parent
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,241 @@
+import QtQuick
+import Melodeck.Theme
+import Melodeck.Localization
+import Melodeck.Components
+import Melodeck.Shell
+import Melodeck.Songs
+
+// The song library on small windows: title with the selection switch, scope and search,
+// the songs as tiles (with chapters when sorted by title), their states, and the selection
+// bar while songs are selected.
+Rectangle {
+    id: screen
+    objectName: "songsScreen"
+
+    // The main screen's inputs.
+    property int selectionResetSignal: 0
+    property int externalSelectionSignal: 0
+    property var pendingSongId: -1
+    property bool active: true
+
+    readonly property alias screenState: songs
+    property bool showRecentlyDeleted: false
+
+    color: "#0D0D1A"
+
+    SongsScreenState { id: songs }
+
+    RequestSignal {
+        value: screen.selectionResetSignal
+        onRequested: songs.clearSelection()
+    }
+    RequestSignal {
+        value: screen.externalSelectionSignal
+        onRequested: if (screen.pendingSongId !== null && screen.pendingSongId >= 0)
+                         songs.openSongById(screen.pendingSongId)
+    }
+
+    Column {
+        id: top
+        x: 16
+        y: 12
+        width: parent.width - 32
+        spacing: 12
+        Item {
+            width: parent.width
+            height: 44
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                AppText {
+                    text: Tr.t("songs.all_songs")
+                    textStyle: AppTextStyles.titleLarge
+                    color: "#F0F0FF"
+                }
+                AppText {
+                    objectName: "songsCountLabel"
+                    text: songs.songCount + " " + Tr.plural("songbooks.song", songs.songCount)
+                    textStyle: AppTextStyles.bodySmall
+                    color: "#B0B0CC"
+                }
+            }
+            SongLibraryOverflowButton {
+                id: overflow
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                recentlyDeletedHandler: () => {
+                    songs.clearSelection()
+                    screen.showRecentlyDeleted = true
+                }
+            }
+            AppIconButton {
+                objectName: "songsSelectionToggle"
+                anchors.right: overflow.left
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                visible: songs.listMode === "rows"
+                iconGlyph: songs.isSelectionMode ? Glyphs.close : 0xE186
+                active: songs.isSelectionMode
+                handler: () => songs.toggleSelectionMode()
+            }
+        }
+        SongsScopeChip {
+            id: scopeChip
+            objectName: "songsScopeChip"
+            scope: songs.scopeOrganizationId
+            label: songs.scopeLabel
+            handler: () => {
+                const choices = songs.scopeChoices()
+                AppMenus.showAppActionBottomSheet(
+                    choices.map((choice, index) => ({ value: index, label: choice.label })),
+                    Tr.t("songs.scope_picker_title")).then(index => {
+                        if (index === undefined || index === null || index < 0 || index >= choices.length)
+                            return
+                        const value = choices[index].value === undefined ? null : choices[index].value
+                        const current = songs.scopeOrganizationId === undefined ? null : songs.scopeOrganizationId
+                        if (value !== current)
+                            songs.setOrganizationScope(value)
+                    })
+            }
+        }
+        AppSearchField {
+            objectName: "songsSearchField"
+            width: parent.width
+            compactOnMobile: true
+            hintText: songs.searchHint
+            text: songs.searchQuery
+            showClear: songs.searchQuery.length > 0
+            clearHandler: () => songs.clearSearch()
+            showMinLengthBadge: true
+            minLengthBadgeVisible: songs.showSearchMinLengthHint
+            minLengthRemaining: Math.max(0, 3 - songs.searchQuery.trim().length)
+            onEdited: text => songs.setSearchQuery(text)
+        }
+    }
+
+    Item {
+        id: body
+        x: 16
+        y: top.y + top.height + 12
+        width: parent.width - 32
+        height: parent.height - y
+
+        Loader {
+            anchors.fill: parent
+            active: songs.listMode === "skeleton"
+            sourceComponent: SongsWorkspaceSkeleton {}
+        }
+        AppErrorState {
+            objectName: "songsErrorState"
+            anchors.fill: parent
+            visible: songs.listMode === "error"
+            message: songs.errorMessage
+        }
+        EmptyStateWidget {
+            objectName: "songsNoResults"
+            anchors.centerIn: parent
+            width: parent.width
+            visible: songs.listMode === "noResults"
+            iconGlyph: Icons.search
+            title: Tr.t("songs.no_results")
+            message: Tr.t("songs.no_match_query", { query: songs.searchQuery })
+        }
+        EmptyStateWidget {
+            objectName: "songsStarterPanel"
+            anchors.centerIn: parent
+            width: parent.width
+            visible: songs.listMode === "starter"
+            iconGlyph: 0xE340
+            title: Tr.t("songs.starter_title")
+            message: Tr.t("songs.starter_desc")
+        }
+        ListView {
+            objectName: "songsList"
+            anchors.fill: parent
+            visible: songs.listMode === "rows"
+            clip: true
+            model: songs.rows
+            spacing: 8
+            cacheBuffer: 200
+            boundsBehavior: Flickable.StopAtBounds
+            onContentYChanged: if (contentHeight > 0 && contentY + height >= contentHeight - 700) songs.loadMore()
+            onContentHeightChanged: if (contentHeight > 0 && contentY + height >= contentHeight - 700) songs.loadMore()
+            delegate: Column {
+                id: entry
+                required property int index
+                required property var tile
+                required property string chapter
+                required property string keyText
+                required property bool editable
+                required property bool selected
+                required property string date
+                width: ListView.view.width
+                SongTitleChapterHeader {
+                    visible: entry.chapter !== ""
+                    height: visible ? implicitHeight : 0
+                    width: parent.width
+                    label: entry.chapter
+                }
+                SongTile {
+                    objectName: "songTile"
+                    width: parent.width
+                    song: entry.tile
+                    author: entry.tile.author
+                    displayKey: entry.keyText === "-" ? null : entry.keyText
+                    isSelectionMode: songs.isSelectionMode
+                    isSelectable: entry.editable
+                    isSelected: entry.selected
+                    showOrganization: true
+                    organizationMaxLines: 1
+                    personalLabel: Tr.t("common.personal")
+                    showAlternativeTitle: true
+                    tapHandler: () => songs.tapRow(entry.index)
+                    longPressHandler: entry.editable ? () => songs.longPressRow(entry.index) : null
+                    trailing: entry.date !== "" ? dateLabel : null
+                    Component {
+                        id: dateLabel
+                        AppText {
+                            text: entry.date
+                            textStyle: AppTextStyles.metadata("#8585A5", true)
+                        }
+                    }
+                }
+            }
+            footer: Item {
+                width: ListView.view ? ListView.view.width : 0
+                height: (songs.loadingMore ? 66 : 0) + 110
+                AppWaveformLoader {
+                    visible: songs.loadingMore
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 22
+                }
+            }
+        }
+    }
+
+    SelectionActionBar {
+        objectName: "songsSelectionBar"
+        selectedCount: songs.selectedCount
+        isSelectionMode: songs.isSelectionMode
+        showWhenEmpty: false
+        showLabels: false
+        addToSetlistHandler: () => {}
+        canAddToSetlist: songs.canAddToSetlist
+        addToSongbookHandler: () => {}
+        canAddToSongbook: songs.canAddToSongbook
+        copyHandler: () => {}
+        canCopy: false
+        deleteHandler: () => songs.deleteSelected()
+        canDelete: songs.canDelete
+        bottomOffset: 12
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: screen.showRecentlyDeleted
+        z: 20
+        sourceComponent: RecentlyDeletedSongsScreen {
+            workspaceLayout: false
+            closeHandler: () => screen.showRecentlyDeleted = false
+        }
+    }
+}

@@ -1,0 +1,223 @@
+import QtQuick
+import Melodeck.Theme
+import Melodeck.Localization
+import Melodeck.Components
+import Melodeck.Shell
+import Melodeck.Songs
+
+// The song library of the large layout: header with count, scope, search and the active
+// search options, then the rows (with chapters when sorted by title), their loading,
+// error, no-result and starter states, and the selection bar in selection mode.
+Item {
+    id: screen
+    objectName: "songsWorkspaceScreen"
+
+    // The main screen's inputs.
+    property int selectionResetSignal: 0
+    property int externalSelectionSignal: 0
+    property var pendingSongId: -1
+    property int importResultsSignal: 0
+    property var pendingImportId: -1
+    property string pendingImportName
+    property var pendingImportNotificationId: 0
+    property var openImports: null
+    property bool active: true
+
+    readonly property alias screenState: songs
+    property bool showRecentlyDeleted: false
+
+    function addSong() {
+        AppDialogs.showAppDialog(addSongDialog, {
+            organizations: songs.editableOrganizations(),
+            initialOrganizationId: songs.scopeOrganizationId,
+            editorAvailable: songs.editorAvailable
+        }).then(result => { if (result) songs.addSongChosen(result) })
+    }
+    // Writing starts with the library the song goes to.
+    function writeSong(anchor) {
+        const items = [{ value: -1, label: Tr.t("common.personal") }].concat(
+            songs.editableOrganizations().map(organization => ({ value: organization.id, label: organization.name })))
+        AppMenus.showAppActionPopupMenu(anchor, items).then(value => {
+            if (value !== undefined && value !== null)
+                songs.addSongChosen({ mode: "manual", organizationId: value === -1 ? null : value })
+        })
+    }
+    Component { id: addSongDialog; AddSongDialog {} }
+
+    function openRecentlyDeleted() {
+        songs.clearSelection()
+        showRecentlyDeleted = true
+    }
+
+    SongsScreenState { id: songs }
+
+    RequestSignal {
+        value: screen.selectionResetSignal
+        onRequested: songs.clearSelection()
+    }
+    RequestSignal {
+        value: screen.externalSelectionSignal
+        onRequested: if (screen.pendingSongId !== null && screen.pendingSongId >= 0)
+                         songs.openSongById(screen.pendingSongId)
+    }
+
+    WorkspaceContentScaffold {
+        id: scaffold
+        anchors.fill: parent
+        headerLeftInset: 28
+        headerRightInset: 28
+        header: SongsWorkspaceHeader {
+            songs: screen.screenState
+            recentlyDeletedHandler: () => screen.openRecentlyDeleted()
+            addSongHandler: songs.canAddSong ? () => screen.addSong() : null
+        }
+        body: Item {
+            Item {
+                id: body
+                // The rows keep the header's side margins.
+                x: 28
+                width: parent.width - 56
+                height: parent.height
+
+                Loader {
+                    anchors.fill: parent
+                    active: songs.listMode === "skeleton"
+                    sourceComponent: SongsWorkspaceSkeleton {}
+                }
+                AppErrorState {
+                    objectName: "songsErrorState"
+                    anchors.fill: parent
+                    visible: songs.listMode === "error"
+                    message: songs.errorMessage
+                }
+                EmptyStateWidget {
+                    objectName: "songsNoResults"
+                    anchors.centerIn: parent
+                    width: Math.min(parent.width, 520)
+                    visible: songs.listMode === "noResults"
+                    iconGlyph: Icons.search
+                    title: Tr.t("songs.no_results")
+                    message: Tr.t("songs.no_match_query", { query: songs.searchQuery })
+                }
+                Flickable {
+                    anchors.fill: parent
+                    visible: songs.listMode === "starter"
+                    contentHeight: starter.height + 40
+                    clip: true
+                    WorkspaceStarterPanel {
+                        id: starter
+                        objectName: "songsStarterPanel"
+                        width: parent.width
+                        iconGlyph: 0xE340
+                        title: Tr.t("songs.starter_title")
+                        description: Tr.t("songs.starter_desc")
+                        prominentActions: true
+                        actions: [{ label: Tr.t("songs.starter_import"), icon: 0xE3D4,
+                                    handler: songs.canAddSong ? () => screen.addSong() : null },
+                                  { label: Tr.t("songs.starter_write"), icon: 0xE3B4,
+                                    handler: songs.canAddSong && songs.editorAvailable ? () => screen.writeSong(starter) : null }]
+                        tiles: [{ title: Tr.t("songs.starter_tile_create_title"), description: Tr.t("songs.starter_tile_create_desc"), icon: 0xE3B4 },
+                                { title: Tr.t("songs.starter_tile_organize_title"), description: Tr.t("songs.starter_tile_organize_desc"), icon: 0xE0E2 },
+                                { title: Tr.t("songs.starter_tile_plan_title"), description: Tr.t("songs.starter_tile_plan_desc"), icon: 0xE6AA }]
+                    }
+                }
+                ListView {
+                    id: list
+                    objectName: "songsWorkspaceList"
+                    anchors.fill: parent
+                    visible: songs.listMode === "rows"
+                    clip: true
+                    model: songs.rows
+                    cacheBuffer: 200
+                    boundsBehavior: Flickable.StopAtBounds
+                    onContentYChanged: if (contentHeight > 0 && contentY + height >= contentHeight - 700) songs.loadMore()
+                    onContentHeightChanged: if (contentHeight > 0 && contentY + height >= contentHeight - 700) songs.loadMore()
+                    delegate: Column {
+                        id: entry
+                        required property int index
+                        required property string title
+                        required property string alternativeTitle
+                        required property string author
+                        required property string organizationLine
+                        required property string chapter
+                        required property string keyText
+                        required property string range
+                        required property string recordings
+                        required property var tagLabels
+                        required property int hiddenTagCount
+                        required property bool editable
+                        required property bool selected
+                        required property string badgeKey
+                        required property color badgeColor
+                        required property bool badgeTappable
+                        width: ListView.view.width
+                        SongTitleChapterHeader {
+                            visible: entry.chapter !== ""
+                            height: visible ? implicitHeight : 0
+                            width: parent.width
+                            label: entry.chapter
+                        }
+                        SongWorkspaceRow {
+                            objectName: "songWorkspaceRow"
+                            width: parent.width
+                            songTitle: entry.title
+                            alternativeTitle: entry.alternativeTitle
+                            author: entry.author
+                            organizationLine: entry.organizationLine
+                            keyText: entry.keyText
+                            range: entry.range
+                            recordings: entry.recordings
+                            tagLabels: entry.tagLabels
+                            hiddenTagCount: entry.hiddenTagCount
+                            canEdit: entry.editable
+                            isSelected: entry.selected
+                            isSelectionMode: songs.isSelectionMode
+                            badgeKey: entry.badgeKey
+                            badgeColor: entry.badgeColor
+                            badgeTappable: entry.badgeTappable
+                            rowTapHandler: () => songs.tapRow(entry.index)
+                            rowLongPressHandler: () => songs.longPressRow(entry.index)
+                        }
+                    }
+                    footer: Item {
+                        width: ListView.view ? ListView.view.width : 0
+                        height: (songs.loadingMore ? 66 : 0) + 110
+                        AppWaveformLoader {
+                            visible: songs.loadingMore
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 22
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    SelectionActionBar {
+        objectName: "songsSelectionBar"
+        selectedCount: songs.selectedCount
+        isSelectionMode: songs.isSelectionMode
+        showWhenEmpty: true
+        showLabels: true
+        addToSetlistHandler: () => {}
+        canAddToSetlist: songs.canAddToSetlist
+        addToSongbookHandler: () => {}
+        canAddToSongbook: songs.canAddToSongbook
+        copyHandler: () => {}
+        canCopy: false
+        copyLabel: Tr.t("songs.copy_to_organization")
+        deleteHandler: () => songs.deleteSelected()
+        canDelete: songs.canDelete
+        bottomOffset: 24
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: screen.showRecentlyDeleted
+        z: 20
+        sourceComponent: RecentlyDeletedSongsScreen {
+            workspaceLayout: true
+            closeHandler: () => screen.showRecentlyDeleted = false
+        }
+    }
+}

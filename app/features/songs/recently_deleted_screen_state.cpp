@@ -1,0 +1,359 @@
+#include "features/songs/recently_deleted_screen_state.h"
+
+#include "components/app_toast_notifier.h"
+#include "core/api_error_message.h"
+#include "features/auth/application/app_text_lookup.h"
+#include "features/library/deleted_song_texts.h"
+#include "features/library/song_change_events.h"
+#include "features/library/song_recovery_controller.h"
+#include "localization/translator.h"
+#include "organizations/application/organization_access_policy_providers.h"
+#include "organizations/application/workspace_scope_preferences.h"
+#include "registry/provider_container.h"
+#include "registry/qml_holder.h"
+
+#include <QCoroSignal>
+#include <QQmlEngine>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace melodeck {
+
+bool recentlyDeletedTileIsWide(bool allowWideLayout, qreal width)
+{
+    return allowWideLayout && width >= recentlyDeletedWideWidth;
+}
+
+QVariant RecentlyDeletedRowsModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const RecentlyDeletedRow &row = rows().at(index.row());
+    switch (role) {
+    case SongIdRole:
+        return row.key;
+    case Qt::DisplayRole:
+    case TitleRole:
+        return row.title;
+    case AlternativeTitleRole:
+        return row.alternativeTitle;
+    case BylineRole:
+        return row.byline;
+    case ScopeTextRole:
+        return row.scopeText;
+    case DeletedLabelRole:
+        return row.deletedLabel;
+    case RemainingLabelRole:
+        return row.remainingLabel;
+    case ExpiredRole:
+        return row.expired;
+    case RecordingsRole:
+        return row.recordings;
+    case RestoringRole:
+        return row.restoring;
+    case ExitingRole:
+        return row.exiting;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> RecentlyDeletedRowsModel::roleNames() const
+{
+    return {{SongIdRole, "songId"},
+            {TitleRole, "title"},
+            {AlternativeTitleRole, "alternativeTitle"},
+            {BylineRole, "byline"},
+            {ScopeTextRole, "scopeText"},
+            {DeletedLabelRole, "deletedLabel"},
+            {RemainingLabelRole, "remainingLabel"},
+            {ExpiredRole, "expired"},
+            {RecordingsRole, "recordings"},
+            {RestoringRole, "restoring"},
+            {ExitingRole, "exiting"}};
+}
+
+namespace {
+
+QString byline(const RecentlyDeletedSongResponse &song)
+{
+    QStringList parts;
+    const QString artist = song.artist().value_or(QString()).trimmed();
+    if (!artist.isEmpty())
+        parts.append(artist);
+    if (song.organizationId() && song.creator()) {
+        const auto name = song.creator()->displayName();
+        if (name && !name->isEmpty())
+            parts.append(Tr::t(u"recently_deleted.created_by"_s, {{u"name"_s, *name}}));
+    }
+    return parts.join(u" · "_s);
+}
+
+} // namespace
+
+RecentlyDeletedScreenState::RecentlyDeletedScreenState(QObject *parent) : QObject(parent) {}
+
+// Waiting restores go on (and find the screen gone).
+RecentlyDeletedScreenState::~RecentlyDeletedScreenState()
+{
+    *m_alive = false;
+    const auto pending = m_exitSignals;
+    for (const QPointer<RowExitSignal> &signal : pending) {
+        if (signal)
+            signal->fire();
+    }
+}
+
+void RecentlyDeletedScreenState::componentComplete()
+{
+    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
+        attach(*container);
+}
+
+void RecentlyDeletedScreenState::attach(ProviderContainer &container)
+{
+    m_container = &container;
+    m_now = container.clock().now();
+    m_clockTimer = std::make_unique<ClockTimer>(container.clock());
+    m_clockTimer->start(
+        60s,
+        [this] {
+            if (!m_container)
+                return;
+            m_now = m_container->clock().now();
+            rebuild();
+        },
+        true);
+    m_organizations = container.listen(recoverableSongOrganizationsProvider,
+                                       [this](const auto &, const auto &) { rebuild(); });
+    watchList();
+}
+
+RecentlyDeletedSongsQuery RecentlyDeletedScreenState::query() const
+{
+    return RecentlyDeletedSongsQuery::forScopeFilter(m_organizationFilter);
+}
+
+void RecentlyDeletedScreenState::watchList()
+{
+    m_list = m_container->listen(recentlyDeletedSongsProvider(query()),
+                                 [this](const auto &, const auto &) { rebuild(); });
+    rebuild();
+}
+
+QList<OrganizationResponse> RecentlyDeletedScreenState::recoverable() const
+{
+    if (!m_container)
+        return {};
+    const auto organizations = m_container->read(recoverableSongOrganizationsProvider);
+    return organizations.hasValue() ? organizations.value() : QList<OrganizationResponse>();
+}
+
+QString RecentlyDeletedScreenState::songScope(std::optional<qint64> organizationId) const
+{
+    if (!organizationId)
+        return Tr::t(u"common.personal"_s);
+    for (const OrganizationResponse &organization : recoverable()) {
+        if (organization.id() == *organizationId)
+            return organization.name();
+    }
+    return Tr::t(u"recently_deleted.organization"_s);
+}
+
+void RecentlyDeletedScreenState::rebuild()
+{
+    if (!m_container)
+        return;
+    const auto list = m_container->read(recentlyDeletedSongsProvider(query()));
+    QList<RecentlyDeletedRow> rows;
+    rows.reserve(list.items().size());
+    for (const RecentlyDeletedSongResponse &song : list.items()) {
+        RecentlyDeletedRow row;
+        row.key = song.id();
+        row.title = song.title();
+        row.alternativeTitle = song.alternativeTitle().value_or(QString()).trimmed();
+        row.byline = byline(song);
+        row.scopeText = songScope(song.organizationId());
+        row.deletedLabel = formatDeletedAgo(song.deletedAt(), m_now);
+        row.expired = song.restoreExpiresAt() <= m_now;
+        row.remainingLabel = formatRestoreRemaining(song.restoreExpiresAt(), m_now);
+        row.recordings = song.recordingsCount();
+        row.restoring = m_restoring.contains(song.id());
+        row.exiting = m_exiting.contains(song.id());
+        rows.append(std::move(row));
+    }
+    m_rows->show(std::move(rows));
+    Q_EMIT changed();
+}
+
+QString RecentlyDeletedScreenState::listMode() const
+{
+    if (!m_container)
+        return u"skeleton"_s;
+    const auto list = m_container->read(recentlyDeletedSongsProvider(query()));
+    if (!list.items().isEmpty())
+        return u"rows"_s;
+    if (list.isInitialLoading())
+        return u"skeleton"_s;
+    if (list.error())
+        return u"error"_s;
+    return u"empty"_s;
+}
+
+bool RecentlyDeletedScreenState::loadingMore() const
+{
+    return m_container && m_container->read(recentlyDeletedSongsProvider(query())).isLoadingMore();
+}
+
+QString RecentlyDeletedScreenState::scopeLabel() const
+{
+    if (!m_organizationFilter)
+        return Tr::t(u"recently_deleted.all_accessible"_s);
+    if (*m_organizationFilter == personalWorkspaceScope)
+        return Tr::t(u"common.personal"_s);
+    for (const OrganizationResponse &organization : recoverable()) {
+        if (organization.id() == *m_organizationFilter)
+            return organization.name();
+    }
+    return Tr::t(u"recently_deleted.all_accessible"_s);
+}
+
+bool RecentlyDeletedScreenState::scopeEnabled() const
+{
+    return m_container && m_container->read(recoverableSongOrganizationsProvider).hasValue();
+}
+
+QVariant RecentlyDeletedScreenState::organizationFilter() const
+{
+    return m_organizationFilter ? QVariant(*m_organizationFilter) : QVariant();
+}
+
+QVariantList RecentlyDeletedScreenState::scopeChoices() const
+{
+    QVariantList choices{QVariantMap{{u"value"_s, QVariant()},
+                                     {u"label"_s, Tr::t(u"recently_deleted.all_accessible"_s)}},
+                         QVariantMap{{u"value"_s, personalWorkspaceScope},
+                                     {u"label"_s, Tr::t(u"common.personal"_s)}}};
+    for (const OrganizationResponse &organization : recoverable())
+        choices.append(
+            QVariantMap{{u"value"_s, organization.id()}, {u"label"_s, organization.name()}});
+    return choices;
+}
+
+void RecentlyDeletedScreenState::setScope(const QVariant &organizationId)
+{
+    if (!m_container)
+        return;
+    m_organizationFilter = organizationId.isNull() || !organizationId.isValid()
+                               ? std::nullopt
+                               : std::optional<qint64>(organizationId.toLongLong());
+    watchList();
+}
+
+void RecentlyDeletedScreenState::refresh()
+{
+    if (m_container)
+        m_container->notifier(recentlyDeletedSongsProvider(query())).refresh();
+}
+
+void RecentlyDeletedScreenState::loadMore()
+{
+    if (!m_container)
+        return;
+    auto &notifier = m_container->notifier(recentlyDeletedSongsProvider(query()));
+    if (notifier.hasMore() && !notifier.isInitialLoading() && !notifier.isLoadingMore())
+        notifier.loadNextPage();
+}
+
+void RecentlyDeletedScreenState::restore(qint64 songId)
+{
+    if (!m_container || m_restoring.contains(songId))
+        return;
+    runRestore(songId);
+}
+
+void RecentlyDeletedScreenState::exitFinished(qint64 songId)
+{
+    if (RowExitSignal *signal = m_exitSignals.value(songId))
+        signal->fire();
+}
+
+void RecentlyDeletedScreenState::finishRestore(qint64 songId)
+{
+    if (RowExitSignal *signal = m_exitSignals.take(songId))
+        signal->deleteLater();
+    m_restoring.remove(songId);
+    m_exiting.remove(songId);
+    rebuild();
+}
+
+QCoro::Task<> RecentlyDeletedScreenState::runRestore(qint64 songId)
+{
+    std::weak_ptr<bool> alive = m_alive;
+    QPointer<ProviderContainer> container = m_container;
+    // The restore keeps to the list it started in, whatever the scope becomes.
+    const RecentlyDeletedSongsQuery listQuery = query();
+    QPointer<RowExitSignal> exit = new RowExitSignal(container.data());
+    m_exitSignals.insert(songId, exit);
+    m_restoring.insert(songId);
+    m_exiting.insert(songId);
+    rebuild();
+
+    const auto waitForExit = [exit]() -> QCoro::Task<> {
+        if (exit && !exit->hasFired())
+            co_await qCoro(exit.data(), &RowExitSignal::fired);
+    };
+    std::exception_ptr failure;
+    try {
+        co_await container->read(songRecoveryControllerProvider)
+            ->revive(songId,
+                     [alive, container, listQuery, songId,
+                      waitForExit](const SongResponse &) -> QCoro::Task<> {
+                         if (!alive.expired() && container)
+                             container->notifier(recentlyDeletedSongsProvider(listQuery))
+                                 .stageRemoval(songId);
+                         co_await waitForExit();
+                         if (!alive.expired() && container)
+                             co_await container->notifier(recentlyDeletedSongsProvider(listQuery))
+                                 .refreshLoadedPagesSilently();
+                     });
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (alive.expired() || !container) {
+        if (exit)
+            exit->deleteLater();
+        co_return;
+    }
+    if (!failure) {
+        container->notifier(appToastProvider)
+            .showSuccessToast(Tr::t(u"recently_deleted.restore_success"_s));
+        finishRestore(songId);
+        co_return;
+    }
+    const std::optional<QString> code = apiErrorCode(failure);
+    if (code == u"SONG_NOT_FOUND"_s || code == u"SONG_RESTORE_EXPIRED"_s) {
+        // The song cannot come back: its row keeps leaving, and every list drops it.
+        co_await waitForExit();
+        if (alive.expired() || !container)
+            co_return;
+        auto &list = container->notifier(recentlyDeletedSongsProvider(listQuery));
+        list.stageRemoval(songId);
+        co_await list.refreshLoadedPagesSilently();
+        if (alive.expired() || !container)
+            co_return;
+        container->notifier(recentlyDeletedSongRemovedProvider).publish(songId);
+        container->notifier(appToastProvider)
+            .showErrorToast(Tr::t(code == u"SONG_RESTORE_EXPIRED"_s
+                                      ? u"recently_deleted.restore_expired_error"_s
+                                      : u"recently_deleted.song_unavailable"_s));
+    } else {
+        container->notifier(appToastProvider)
+            .showErrorToast(buildApiErrorMessage(
+                failure, Tr::t(u"recently_deleted.restore_failed"_s), appTextLookup()));
+    }
+    finishRestore(songId);
+}
+
+} // namespace melodeck

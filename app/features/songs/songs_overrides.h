@@ -1,0 +1,14 @@
+#pragma once
+
+#include "registry/provider_base.h"
+
+#include <vector>
+
+namespace melodeck {
+
+struct Override;
+
+// What the songs library screens fill in at start-up: the shell's songs tab.
+std::vector<Override> songsProviderOverrides();
+
+} // namespace melodeck

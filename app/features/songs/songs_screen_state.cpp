@@ -1,0 +1,594 @@
+#include "features/songs/songs_screen_state.h"
+
+#include "components/app_toast_notifier.h"
+#include "core/api_error_message.h"
+#include "features/auth/application/app_text_lookup.h"
+#include "features/chords/chord_catalog_providers.h"
+#include "features/chords/chord_notation_provider.h"
+#include "features/library/all_songs_notifier.h"
+#include "features/library/paged_song_list_model.h"
+#include "features/library/paged_songs_notifier.h"
+#include "features/library/song_open_workflows.h"
+#include "features/library/song_repository.h"
+#include "features/songs/selection_rules.h"
+#include "features/songs/song_library_rows_model.h"
+#include "features/songs/songs_header_texts.h"
+#include "localization/translator.h"
+#include "organizations/application/organization_access_policy_providers.h"
+#include "organizations/application/organizations_notifier.h"
+#include "organizations/application/workspace_scope_preferences.h"
+#include "preferences/shared_preferences_provider.h"
+#include "registry/provider_container.h"
+#include "registry/qml_holder.h"
+#include "shell/ports/song_editor_port.h"
+#include "theme/app_text_styles.h"
+
+#include <QFontMetricsF>
+#include <QQmlEngine>
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+namespace {
+
+SongLibraryRowsModel::KeyFormatter keyFormatter(ProviderContainer &container)
+{
+    const ChordRendering rendering = container.read(chordRenderingProvider);
+    const ChordNotation notation = container.read(chordNotationProvider);
+    return [rendering, notation](const QString &key) {
+        return rendering.format(key, notation.system, notation.style);
+    };
+}
+
+TagLabelMeasurer tagMeasurer()
+{
+    const QFontMetricsF metrics(AppTextStyles::metadata({}, true).withWeight(700).font());
+    return [metrics](const QString &label, qreal) { return metrics.horizontalAdvance(label); };
+}
+
+AllSongsSearchSortField sortChoiceOf(SongSortField field)
+{
+    switch (field) {
+    case SongSortField::title:
+        return AllSongsSearchSortField::title;
+    case SongSortField::createdAt:
+        return AllSongsSearchSortField::dateCreated;
+    case SongSortField::lastOpenedAt:
+        break;
+    }
+    return AllSongsSearchSortField::lastViewed;
+}
+
+std::optional<qint64> scopeOf(const QVariant &value)
+{
+    if (value.isNull() || !value.isValid())
+        return std::nullopt;
+    return value.toLongLong();
+}
+
+} // namespace
+
+SongsScreenState::SongsScreenState(QObject *parent) : QObject(parent) {}
+
+SongsScreenState::~SongsScreenState()
+{
+    *m_alive = false;
+    // The rows stop following the list before the list goes.
+    if (m_rows)
+        m_rows->setSource(nullptr);
+}
+
+void SongsScreenState::componentComplete()
+{
+    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
+        attach(*container);
+}
+
+void SongsScreenState::attach(ProviderContainer &container)
+{
+    m_container = &container;
+    m_state = container.read(allSongsNotifierProvider);
+    m_source =
+        std::make_unique<PagedSongListModel>(container, container.read(pagedAllSongsQueryProvider));
+    m_rows = std::make_unique<SongLibraryRowsModel>(m_source.get(), keyFormatter(container),
+                                                    tagMeasurer(), container.clock());
+    m_selectAllTimer = std::make_unique<ClockTimer>(container.clock());
+    Q_EMIT rowsChanged();
+
+    m_library =
+        container.listen(allSongsNotifierProvider,
+                         [this](const auto &, const AllSongsState &next) { libraryChanged(next); });
+    m_query = container.listen(pagedAllSongsQueryProvider,
+                               [this](const auto &, const PagedSongsQuery &next) {
+                                   m_source->setQuery(next);
+                                   querySeen();
+                               });
+    const auto inputs = [this](const auto &, const auto &) { updateInputs(); };
+    m_organizations = container.listen(organizationsApiProvider, inputs);
+    m_editable = container.listen(editableSongOrganizationsProvider, inputs);
+    m_accessible = container.listen(accessibleOrganizationsProvider,
+                                    [this](const auto &, const auto &) { syncScope(); });
+    const auto notation = [this](const auto &, const auto &) {
+        if (m_container)
+            m_rows->setKeyFormatter(keyFormatter(*m_container));
+    };
+    m_catalog = container.listen(chordRenderingProvider, notation);
+    m_notation = container.listen(chordNotationProvider, notation);
+    querySeen();
+    updateInputs();
+
+    // The stored scope applies once the screen has drawn its first frame.
+    std::weak_ptr<bool> alive = m_alive;
+    container.scheduler().afterFrame([this, alive] {
+        if (alive.expired() || !m_container)
+            return;
+        PreferencesStore *store = m_container->read(sharedPreferencesProvider);
+        const auto stored =
+            readWorkspaceScopePreference(*store, QString::fromLatin1(WorkspaceScopeKeys::songs));
+        if (stored && stored != m_state.filterOrganizationId)
+            m_container->notifier(allSongsNotifierProvider).setOrganizationFilter(stored);
+    });
+}
+
+QObject *SongsScreenState::rows() const
+{
+    return m_rows.get();
+}
+
+void SongsScreenState::libraryChanged(const AllSongsState &state)
+{
+    m_state = state;
+    updateInputs();
+    syncScope();
+    Q_EMIT changed();
+}
+
+void SongsScreenState::querySeen()
+{
+    if (!m_container)
+        return;
+    const PagedSongsQuery query = m_container->read(pagedAllSongsQueryProvider);
+    m_list = m_container->listen(pagedSongsProvider(query),
+                                 [this](const auto &, const auto &) { listSeen(); });
+    listSeen();
+}
+
+void SongsScreenState::listSeen()
+{
+    if (!m_container)
+        return;
+    const PagedListState<SongResponse> list =
+        m_container->read(pagedSongsProvider(m_container->read(pagedAllSongsQueryProvider)));
+    const qint64 count = list.totalItems().value_or(list.items().size());
+    // A reload keeps showing the count it had.
+    if (!(list.isInitialLoading() && count == 0))
+        m_lastKnownSongCount = count;
+    Q_EMIT changed();
+}
+
+void SongsScreenState::updateInputs()
+{
+    if (!m_container || !m_rows)
+        return;
+    SongLibraryRowInputs inputs = m_rows->inputs();
+    inputs.chapters = chapters();
+    inputs.selectedIds =
+        QSet<qint64>(m_state.selectedSongIds.cbegin(), m_state.selectedSongIds.cend());
+    inputs.allSelected = m_state.isAllMatchingSongsSelected;
+    inputs.organizationNames.clear();
+    const auto organizations = m_container->read(organizationsApiProvider);
+    if (organizations.hasValue()) {
+        for (const OrganizationResponse &organization : organizations.value())
+            inputs.organizationNames.insert(organization.id(), organization.name());
+    }
+    inputs.editableOrganizationIds.clear();
+    const auto editable = m_container->read(editableSongOrganizationsProvider);
+    if (editable.hasValue() && !editable.hasError()) {
+        for (const OrganizationResponse &organization : editable.value())
+            inputs.editableOrganizationIds.insert(organization.id());
+    }
+    m_rows->setInputs(inputs);
+}
+
+// An organisation scope whose organisation left the accessible list falls back to
+// everything, and its stored scope goes.
+void SongsScreenState::syncScope()
+{
+    if (!m_container)
+        return;
+    const std::optional<qint64> scope = m_state.filterOrganizationId;
+    if (!scope || *scope == personalWorkspaceScope)
+        return;
+    const auto accessible = m_container->read(accessibleOrganizationsProvider);
+    if (!accessible.hasValue())
+        return;
+    for (const OrganizationResponse &organization : accessible.value()) {
+        if (organization.id() == *scope)
+            return;
+    }
+    std::weak_ptr<bool> alive = m_alive;
+    const qint64 organizationId = *scope;
+    m_container->scheduler().afterFrame([this, alive, organizationId] {
+        if (alive.expired() || !m_container ||
+            m_state.filterOrganizationId != std::optional<qint64>(organizationId))
+            return;
+        PreferencesStore *store = m_container->read(sharedPreferencesProvider);
+        clearWorkspaceScopePreferenceForOrganization(*store, organizationId);
+        auto &library = m_container->notifier(allSongsNotifierProvider);
+        library.setOrganizationFilter(std::nullopt);
+        library.clearSelection();
+    });
+}
+
+QString SongsScreenState::listMode() const
+{
+    if (!m_container)
+        return u"skeleton"_s;
+    const PagedListState<SongResponse> list =
+        m_container->read(pagedSongsProvider(m_container->read(pagedAllSongsQueryProvider)));
+    if (list.items().isEmpty()) {
+        if (list.isInitialLoading())
+            return u"skeleton"_s;
+        if (list.error())
+            return u"error"_s;
+        if (!m_state.searchQuery.trimmed().isEmpty())
+            return u"noResults"_s;
+        return u"starter"_s;
+    }
+    return u"rows"_s;
+}
+
+QString SongsScreenState::errorMessage() const
+{
+    if (!m_container)
+        return {};
+    const PagedListState<SongResponse> list =
+        m_container->read(pagedSongsProvider(m_container->read(pagedAllSongsQueryProvider)));
+    if (!list.error())
+        return {};
+    return buildApiErrorMessage(list.error(), Tr::t(u"api_errors.generic"_s), appTextLookup());
+}
+
+bool SongsScreenState::loadingMore() const
+{
+    if (!m_container)
+        return false;
+    return m_container->read(pagedSongsProvider(m_container->read(pagedAllSongsQueryProvider)))
+        .isLoadingMore();
+}
+
+bool SongsScreenState::showFullControls() const
+{
+    if (!m_container)
+        return false;
+    const PagedListState<SongResponse> list =
+        m_container->read(pagedSongsProvider(m_container->read(pagedAllSongsQueryProvider)));
+    const bool defaultView =
+        m_state.searchQuery.trimmed().isEmpty() && !m_state.filterOrganizationId &&
+        !m_state.filterSongbookId && !m_state.filterSongbookUnfiled &&
+        m_state.filterTags.isEmpty() && m_state.sortField == SongSortField::lastOpenedAt &&
+        m_state.sortOrder == SongSortOrder::desc && !m_state.searchAuthor && !m_state.searchLyrics;
+    return !(defaultView && !list.isInitialLoading() && list.items().isEmpty());
+}
+
+QVariant SongsScreenState::scopeOrganizationId() const
+{
+    return m_state.filterOrganizationId ? QVariant(*m_state.filterOrganizationId) : QVariant();
+}
+
+QString SongsScreenState::scopeLabel() const
+{
+    return songsScopeLabel(m_state.filterOrganizationId, organizations());
+}
+
+QString SongsScreenState::searchHint() const
+{
+    return songsSearchHint(m_state.filterOrganizationId, organizations());
+}
+
+QList<OrganizationResponse> SongsScreenState::organizations() const
+{
+    if (!m_container)
+        return {};
+    const auto organizations = m_container->read(organizationsApiProvider);
+    return organizations.hasValue() ? organizations.value() : QList<OrganizationResponse>();
+}
+
+QVariantList SongsScreenState::scopeChoices() const
+{
+    QVariantList choices{
+        QVariantMap{{u"value"_s, QVariant()}, {u"label"_s, Tr::t(u"songs.scope_all_title"_s)}},
+        QVariantMap{{u"value"_s, personalWorkspaceScope},
+                    {u"label"_s, Tr::t(u"common.personal"_s)}}};
+    if (!m_container)
+        return choices;
+    const auto accessible = m_container->read(accessibleOrganizationsProvider);
+    if (accessible.hasValue()) {
+        for (const OrganizationResponse &organization : accessible.value())
+            choices.append(
+                QVariantMap{{u"value"_s, organization.id()}, {u"label"_s, organization.name()}});
+    }
+    return choices;
+}
+
+bool SongsScreenState::canAddSong() const
+{
+    return m_container && m_container->read(editableSongOrganizationsProvider).hasValue();
+}
+
+bool SongsScreenState::editorAvailable() const
+{
+    return m_container && m_container->read(songEditorPortProvider).available;
+}
+
+QVariantList SongsScreenState::editableOrganizations() const
+{
+    QVariantList organizations;
+    if (!m_container)
+        return organizations;
+    const auto editable = m_container->read(editableSongOrganizationsProvider);
+    if (!editable.hasValue())
+        return organizations;
+    for (const OrganizationResponse &organization : editable.value())
+        organizations.append(
+            QVariantMap{{u"id"_s, organization.id()}, {u"name"_s, organization.name()}});
+    return organizations;
+}
+
+void SongsScreenState::addSongChosen(const QVariant &result)
+{
+    const QVariantMap choice = result.toMap();
+    // Imports come with the import area; until then its tiles stay disabled.
+    if (choice.value(u"mode"_s).toString() != u"manual"_s)
+        return;
+    const QVariant organization = choice.value(u"organizationId"_s);
+    writeSongIn(organization.isNull() || !organization.isValid()
+                    ? std::nullopt
+                    : std::optional<qint64>(organization.toLongLong()));
+}
+
+QCoro::Task<> SongsScreenState::writeSongIn(std::optional<qint64> organizationId)
+{
+    std::weak_ptr<bool> alive = m_alive;
+    QPointer<ProviderContainer> container = m_container;
+    if (!container)
+        co_return;
+    const bool saved = co_await container->read(songEditorPortProvider)
+                           .openSongEditor(*container, SongEditRequest{{}, {}, organizationId});
+    if (!saved || alive.expired() || !container)
+        co_return;
+    const PagedSongsQuery query = container->read(pagedAllSongsQueryProvider);
+    co_await container->notifier(pagedSongsProvider(query)).refreshLoadedPagesSilently();
+}
+
+bool SongsScreenState::canEdit(const SongResponse &song) const
+{
+    return !song.organizationId() ||
+           (m_rows && m_rows->inputs().editableOrganizationIds.contains(*song.organizationId()));
+}
+
+// Songs of one library only: set lists and songbooks belong to one library.
+bool SongsScreenState::canAddToSongbook() const
+{
+    if (m_state.isSelectingAll || !m_source)
+        return false;
+    return selectedCollectionContext(selectedSongOrganizationsForAction(m_state, m_source->items()))
+        .known;
+}
+
+// No set lists can be reached yet.
+bool SongsScreenState::canAddToSetlist() const
+{
+    return false;
+}
+
+bool SongsScreenState::canDelete() const
+{
+    return !m_state.isSelectingAll && !m_state.selectedSongIds.isEmpty();
+}
+
+void SongsScreenState::setSearchQuery(const QString &text)
+{
+    if (m_container)
+        m_container->notifier(allSongsNotifierProvider).setSearchQuery(text);
+}
+
+void SongsScreenState::clearSearch()
+{
+    if (m_container)
+        m_container->notifier(allSongsNotifierProvider).clearSearch();
+}
+
+void SongsScreenState::tapRow(int row)
+{
+    if (!m_container || !m_rows || row < 0 || row >= m_rows->rowCount())
+        return;
+    const SongResponse song = m_rows->songAt(row);
+    if (!m_state.isSelectionMode) {
+        openSong(song, m_source->items());
+        return;
+    }
+    if (m_state.isSelectingAll)
+        return;
+    if (!canEdit(song)) {
+        showError(Tr::t(u"songs.no_edit_permission"_s));
+        return;
+    }
+    m_container->notifier(allSongsNotifierProvider)
+        .toggleSongSelection(song.id(), song.organizationId());
+}
+
+void SongsScreenState::longPressRow(int row)
+{
+    if (!m_container || !m_rows || row < 0 || row >= m_rows->rowCount())
+        return;
+    const SongResponse song = m_rows->songAt(row);
+    if (canEdit(song))
+        m_container->notifier(allSongsNotifierProvider)
+            .startSelection(song.id(), song.organizationId());
+}
+
+void SongsScreenState::toggleSelectionMode()
+{
+    if (m_container)
+        m_container->notifier(allSongsNotifierProvider).toggleSelectionMode();
+}
+
+void SongsScreenState::clearSelection()
+{
+    if (m_container)
+        m_container->notifier(allSongsNotifierProvider).clearSelection();
+}
+
+void SongsScreenState::toggleSelectAll()
+{
+    if (!m_container || m_state.isSelectingAll)
+        return;
+    if (m_state.isAllMatchingSongsSelected) {
+        m_container->notifier(allSongsNotifierProvider).clearSelectedSongs();
+        return;
+    }
+    runSelectAll();
+}
+
+QCoro::Task<> SongsScreenState::runSelectAll()
+{
+    std::weak_ptr<bool> alive = m_alive;
+    // The progress shows only for a request that takes longer than a second.
+    m_selectAllTimer->start(selectAllProgressDelay, [this] {
+        m_showSelectAllProgress = true;
+        Q_EMIT changed();
+    });
+    std::exception_ptr failure;
+    try {
+        co_await m_container->notifier(allSongsNotifierProvider).selectAllMatchingSongs();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (alive.expired())
+        co_return;
+    m_selectAllTimer->stop();
+    m_showSelectAllProgress = false;
+    Q_EMIT changed();
+    if (failure)
+        showError(buildApiErrorMessage(failure, Tr::t(u"common.generic_error"_s), appTextLookup()));
+}
+
+void SongsScreenState::setOrganizationScope(const QVariant &organizationId)
+{
+    if (!m_container)
+        return;
+    const std::optional<qint64> scope = scopeOf(organizationId);
+    PreferencesStore *store = m_container->read(sharedPreferencesProvider);
+    writeWorkspaceScopePreference(*store, QString::fromLatin1(WorkspaceScopeKeys::songs), scope);
+    auto &library = m_container->notifier(allSongsNotifierProvider);
+    library.setOrganizationFilter(scope);
+    library.clearSelection();
+}
+
+void SongsScreenState::setTagFilters(const QStringList &tags)
+{
+    if (!m_container)
+        return;
+    auto &library = m_container->notifier(allSongsNotifierProvider);
+    library.setTagFilters(tags);
+    library.clearSelection();
+}
+
+void SongsScreenState::removeTagFilter(const QString &tag)
+{
+    QStringList tags = m_state.filterTags;
+    tags.removeAll(tag);
+    setTagFilters(tags);
+}
+
+void SongsScreenState::removeAuthorSearch()
+{
+    if (m_container)
+        m_container->notifier(allSongsNotifierProvider)
+            .applyFilters(false, m_state.searchLyrics, sortChoiceOf(m_state.sortField),
+                          m_state.sortOrder);
+}
+
+void SongsScreenState::removeLyricsSearch()
+{
+    if (m_container)
+        m_container->notifier(allSongsNotifierProvider)
+            .applyFilters(m_state.searchAuthor, false, sortChoiceOf(m_state.sortField),
+                          m_state.sortOrder);
+}
+
+void SongsScreenState::deleteSelected()
+{
+    if (canDelete())
+        runDelete(m_state.selectedSongIds);
+}
+
+QCoro::Task<> SongsScreenState::runDelete(QList<qint64> ids)
+{
+    std::weak_ptr<bool> alive = m_alive;
+    QPointer<ProviderContainer> container = m_container;
+    const SongDeleteBatchResult result =
+        co_await container->notifier(allSongsNotifierProvider).deleteSongIds(ids);
+    if (alive.expired() || !container)
+        co_return;
+    if (!result.failuresBySongId.isEmpty())
+        showError(buildApiErrorMessage(result.failuresBySongId.cbegin().value(),
+                                       Tr::t(u"common.generic_error"_s), appTextLookup()));
+}
+
+void SongsScreenState::openSongById(qint64 songId)
+{
+    if (!m_source)
+        return;
+    for (const SongResponse &song : m_source->items()) {
+        if (song.id() == songId) {
+            openSong(song, m_source->items());
+            return;
+        }
+    }
+    fetchAndOpen(songId);
+}
+
+// A song not among the loaded pages opens alone; a failed fetch says nothing.
+QCoro::Task<> SongsScreenState::fetchAndOpen(qint64 songId)
+{
+    std::weak_ptr<bool> alive = m_alive;
+    QPointer<ProviderContainer> container = m_container;
+    std::optional<SongResponse> song;
+    try {
+        song = co_await container->read(songRepositoryProvider)->getSong(songId);
+    } catch (...) {
+        co_return;
+    }
+    if (alive.expired() || !container || !song)
+        co_return;
+    openSong(*song, {*song});
+}
+
+void SongsScreenState::openSong(const SongResponse &song, QList<SongResponse> songs)
+{
+    if (!m_container)
+        return;
+    Q_EMIT openSongRequested(song.id());
+    openSongFromList(*m_container, SongOpenRequest{song, std::move(songs)});
+}
+
+void SongsScreenState::loadMore()
+{
+    if (!m_container)
+        return;
+    const PagedSongsQuery query = m_container->read(pagedAllSongsQueryProvider);
+    const PagedListState<SongResponse> list = m_container->read(pagedSongsProvider(query));
+    if (list.hasMore() && !list.isInitialLoading() && !list.isLoadingMore())
+        m_container->notifier(pagedSongsProvider(query)).loadNextPage();
+}
+
+void SongsScreenState::showError(const QString &message)
+{
+    if (m_container)
+        m_container->notifier(appToastProvider).showErrorToast(message);
+}
+
+} // namespace melodeck

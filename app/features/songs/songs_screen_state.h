@@ -1,0 +1,161 @@
+#pragma once
+
+#include "async/clock_timer.h"
+#include "features/library/all_songs_state.h"
+#include "models/api/organization_response.h"
+#include "registry/subscription.h"
+
+#include <QCoroTask>
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace melodeck {
+
+class PagedSongListModel;
+class ProviderContainer;
+class SongLibraryRowsModel;
+class SongResponse;
+
+// The state of both song library screens (the workspace and the compact screen): it
+// watches the library state and its paged list, keeps the rows model in step with the
+// selection, the organisations, the edit rights and the notation, and turns the user's
+// actions into the library's operations. The library data outlives it.
+class SongsScreenState : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(QObject *rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(QString searchQuery READ searchQuery NOTIFY changed)
+    Q_PROPERTY(bool showSearchMinLengthHint READ showSearchMinLengthHint NOTIFY changed)
+    Q_PROPERTY(qint64 songCount READ songCount NOTIFY changed)
+    // "skeleton", "error", "noResults", "starter" or "rows".
+    Q_PROPERTY(QString listMode READ listMode NOTIFY changed)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
+    Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY changed)
+    Q_PROPERTY(bool showFullControls READ showFullControls NOTIFY changed)
+    Q_PROPERTY(bool isSelectionMode READ isSelectionMode NOTIFY changed)
+    Q_PROPERTY(qint64 selectedCount READ selectedCount NOTIFY changed)
+    Q_PROPERTY(bool isSelectingAll READ isSelectingAll NOTIFY changed)
+    Q_PROPERTY(bool isAllSelected READ isAllSelected NOTIFY changed)
+    Q_PROPERTY(bool showSelectAllProgress READ showSelectAllProgress NOTIFY changed)
+    Q_PROPERTY(bool canAddToSetlist READ canAddToSetlist NOTIFY changed)
+    Q_PROPERTY(bool canAddToSongbook READ canAddToSongbook NOTIFY changed)
+    Q_PROPERTY(bool canDelete READ canDelete NOTIFY changed)
+    Q_PROPERTY(bool chapters READ chapters NOTIFY changed)
+    Q_PROPERTY(bool searchAuthor READ searchAuthor NOTIFY changed)
+    Q_PROPERTY(bool searchLyrics READ searchLyrics NOTIFY changed)
+    Q_PROPERTY(QStringList filterTags READ filterTags NOTIFY changed)
+    Q_PROPERTY(QVariant scopeOrganizationId READ scopeOrganizationId NOTIFY changed)
+    Q_PROPERTY(QString scopeLabel READ scopeLabel NOTIFY changed)
+    Q_PROPERTY(QString searchHint READ searchHint NOTIFY changed)
+    // The add actions work once the organisations the user edits songs in are known.
+    Q_PROPERTY(bool canAddSong READ canAddSong NOTIFY changed)
+    Q_PROPERTY(bool editorAvailable READ editorAvailable CONSTANT)
+public:
+    explicit SongsScreenState(QObject *parent = nullptr);
+    ~SongsScreenState() override;
+
+    static constexpr auto selectAllProgressDelay = std::chrono::milliseconds(1000);
+
+    QObject *rows() const;
+    QString searchQuery() const { return m_state.searchQuery; }
+    bool showSearchMinLengthHint() const { return m_state.showSearchMinLengthHint; }
+    qint64 songCount() const { return m_lastKnownSongCount; }
+    QString listMode() const;
+    QString errorMessage() const;
+    bool loadingMore() const;
+    bool showFullControls() const;
+    bool isSelectionMode() const { return m_state.isSelectionMode; }
+    qint64 selectedCount() const { return m_state.effectiveSelectedSongCount(); }
+    bool isSelectingAll() const { return m_state.isSelectingAll; }
+    bool isAllSelected() const { return m_state.isAllMatchingSongsSelected; }
+    bool showSelectAllProgress() const { return m_showSelectAllProgress; }
+    bool canAddToSetlist() const;
+    bool canAddToSongbook() const;
+    bool canDelete() const;
+    bool chapters() const { return m_state.sortField == SongSortField::title; }
+    bool searchAuthor() const { return m_state.searchAuthor; }
+    bool searchLyrics() const { return m_state.searchLyrics; }
+    QStringList filterTags() const { return m_state.filterTags; }
+    QVariant scopeOrganizationId() const;
+    QString scopeLabel() const;
+    QString searchHint() const;
+    bool canAddSong() const;
+    bool editorAvailable() const;
+
+    Q_INVOKABLE void setSearchQuery(const QString &text);
+    Q_INVOKABLE void clearSearch();
+    Q_INVOKABLE void tapRow(int row);
+    Q_INVOKABLE void longPressRow(int row);
+    Q_INVOKABLE void toggleSelectionMode();
+    Q_INVOKABLE void clearSelection();
+    Q_INVOKABLE void toggleSelectAll();
+    // -1: personal; null: everything accessible; else an organisation id.
+    Q_INVOKABLE void setOrganizationScope(const QVariant &organizationId);
+    Q_INVOKABLE void setTagFilters(const QStringList &tags);
+    Q_INVOKABLE void removeTagFilter(const QString &tag);
+    Q_INVOKABLE void removeAuthorSearch();
+    Q_INVOKABLE void removeLyricsSearch();
+    Q_INVOKABLE void deleteSelected();
+    Q_INVOKABLE void openSongById(qint64 songId);
+    Q_INVOKABLE void loadMore();
+    // The scope menu's choices: [{ value, label }], all, personal, then the organisations.
+    Q_INVOKABLE QVariantList scopeChoices() const;
+    // [{ id, name }]: the organisations the user may create songs in.
+    Q_INVOKABLE QVariantList editableOrganizations() const;
+    // Carries out the add-song dialog's { mode, organizationId }.
+    Q_INVOKABLE void addSongChosen(const QVariant &result);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    // Without a screen (tests of the rules): the given registry.
+    void attach(ProviderContainer &container);
+
+Q_SIGNALS:
+    void changed();
+    void rowsChanged();
+    // A song to open, with its list as the viewer's context.
+    void openSongRequested(qint64 songId);
+
+private:
+    void libraryChanged(const AllSongsState &state);
+    void querySeen();
+    void listSeen();
+    void updateInputs();
+    void syncScope();
+    void openSong(const SongResponse &song, QList<SongResponse> songs);
+    QCoro::Task<> runSelectAll();
+    QCoro::Task<> runDelete(QList<qint64> ids);
+    QCoro::Task<> fetchAndOpen(qint64 songId);
+    QCoro::Task<> writeSongIn(std::optional<qint64> organizationId);
+    bool canEdit(const SongResponse &song) const;
+    QList<OrganizationResponse> organizations() const;
+    void showError(const QString &message);
+
+    QPointer<ProviderContainer> m_container;
+    AllSongsState m_state;
+    std::unique_ptr<PagedSongListModel> m_source;
+    std::unique_ptr<SongLibraryRowsModel> m_rows;
+    qint64 m_lastKnownSongCount = 0;
+    bool m_showSelectAllProgress = false;
+    std::unique_ptr<ClockTimer> m_selectAllTimer;
+    Subscription m_library;
+    Subscription m_query;
+    Subscription m_list;
+    Subscription m_organizations;
+    Subscription m_editable;
+    Subscription m_accessible;
+    Subscription m_catalog;
+    Subscription m_notation;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+} // namespace melodeck
