@@ -71,7 +71,7 @@ QHash<int, QByteArray> RecentlyDeletedRowsModel::roleNames() const
             {ExpiredRole, "expired"},
             {RecordingsRole, "recordings"},
             {RestoringRole, "restoring"},
-            {ExitingRole, "exiting"}};
+            {ExitingRole, "leaving"}};
 }
 
 namespace {
@@ -98,10 +98,11 @@ RecentlyDeletedScreenState::RecentlyDeletedScreenState(QObject *parent) : QObjec
 RecentlyDeletedScreenState::~RecentlyDeletedScreenState()
 {
     *m_alive = false;
+    // Queued: a restore resumed from here would run inside this destructor.
     const auto pending = m_exitSignals;
     for (const QPointer<RowExitSignal> &signal : pending) {
         if (signal)
-            signal->fire();
+            QMetaObject::invokeMethod(signal, &RowExitSignal::fire, Qt::QueuedConnection);
     }
 }
 
@@ -275,17 +276,24 @@ void RecentlyDeletedScreenState::restore(qint64 songId)
 
 void RecentlyDeletedScreenState::exitFinished(qint64 songId)
 {
+    // Queued: the report may come while the view tears the row down, and the restore that
+    // goes on from here changes the rows.
     if (RowExitSignal *signal = m_exitSignals.value(songId))
-        signal->fire();
+        QMetaObject::invokeMethod(signal, &RowExitSignal::fire, Qt::QueuedConnection);
 }
 
 void RecentlyDeletedScreenState::finishRestore(qint64 songId)
 {
-    if (RowExitSignal *signal = m_exitSignals.take(songId))
-        signal->deleteLater();
+    m_exitSignals.remove(songId);
     m_restoring.remove(songId);
     m_exiting.remove(songId);
     rebuild();
+}
+
+QCoro::Task<> RecentlyDeletedScreenState::waitForRowExit(std::shared_ptr<RowExitSignal> exit)
+{
+    if (!exit->hasFired())
+        co_await qCoro(exit.get(), &RowExitSignal::fired);
 }
 
 QCoro::Task<> RecentlyDeletedScreenState::runRestore(qint64 songId)
@@ -294,38 +302,35 @@ QCoro::Task<> RecentlyDeletedScreenState::runRestore(qint64 songId)
     QPointer<ProviderContainer> container = m_container;
     // The restore keeps to the list it started in, whatever the scope becomes.
     const RecentlyDeletedSongsQuery listQuery = query();
-    QPointer<RowExitSignal> exit = new RowExitSignal(container.data());
-    m_exitSignals.insert(songId, exit);
+    // Owned by this restore; deleted later, since it may end from inside the signal.
+    const std::shared_ptr<RowExitSignal> exit(new RowExitSignal,
+                                              [](RowExitSignal *signal) { signal->deleteLater(); });
+    m_exitSignals.insert(songId, exit.get());
     m_restoring.insert(songId);
     m_exiting.insert(songId);
     rebuild();
 
-    const auto waitForExit = [exit]() -> QCoro::Task<> {
-        if (exit && !exit->hasFired())
-            co_await qCoro(exit.data(), &RowExitSignal::fired);
+    // Named before the await: temporaries of an awaited call holding shared pointers are
+    // not released reliably by the compiler.
+    const SongRecoveryController::BeforePropagation prepare =
+        [alive, container, listQuery, songId, exit](const SongResponse &) -> QCoro::Task<> {
+        if (!alive.expired() && container)
+            container->notifier(recentlyDeletedSongsProvider(listQuery)).stageRemoval(songId);
+        co_await waitForRowExit(exit);
+        if (!alive.expired() && container)
+            co_await container->notifier(recentlyDeletedSongsProvider(listQuery))
+                .refreshLoadedPagesSilently();
     };
+    const std::shared_ptr<SongRecoveryController> controller =
+        container->read(songRecoveryControllerProvider);
     std::exception_ptr failure;
     try {
-        co_await container->read(songRecoveryControllerProvider)
-            ->revive(songId,
-                     [alive, container, listQuery, songId,
-                      waitForExit](const SongResponse &) -> QCoro::Task<> {
-                         if (!alive.expired() && container)
-                             container->notifier(recentlyDeletedSongsProvider(listQuery))
-                                 .stageRemoval(songId);
-                         co_await waitForExit();
-                         if (!alive.expired() && container)
-                             co_await container->notifier(recentlyDeletedSongsProvider(listQuery))
-                                 .refreshLoadedPagesSilently();
-                     });
+        co_await controller->revive(songId, prepare);
     } catch (...) {
         failure = std::current_exception();
     }
-    if (alive.expired() || !container) {
-        if (exit)
-            exit->deleteLater();
+    if (alive.expired() || !container)
         co_return;
-    }
     if (!failure) {
         container->notifier(appToastProvider)
             .showSuccessToast(Tr::t(u"recently_deleted.restore_success"_s));
@@ -335,7 +340,7 @@ QCoro::Task<> RecentlyDeletedScreenState::runRestore(qint64 songId)
     const std::optional<QString> code = apiErrorCode(failure);
     if (code == u"SONG_NOT_FOUND"_s || code == u"SONG_RESTORE_EXPIRED"_s) {
         // The song cannot come back: its row keeps leaving, and every list drops it.
-        co_await waitForExit();
+        co_await waitForRowExit(exit);
         if (alive.expired() || !container)
             co_return;
         auto &list = container->notifier(recentlyDeletedSongsProvider(listQuery));

@@ -135,6 +135,7 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> runRestore(qint64 songId);
+    static QCoro::Task<> waitForRowExit(std::shared_ptr<RowExitSignal> exit);
     void watchList();
     void rebuild();
     QString songScope(std::optional<qint64> organizationId) const;

@@ -1,6 +1,9 @@
 #include "../library/library_fixture.h"
 
 #include "features/library/all_songs_notifier.h"
+#include "features/library/song_change_events.h"
+#include "features/songs/add_song_dialog_state.h"
+#include "features/songs/recently_deleted_screen_state.h"
 #include "features/songs/songs_screen_state.h"
 #include "organizations/application/workspace_scope_preferences.h"
 #include "preferences/shared_preferences_provider.h"
@@ -12,8 +15,10 @@
 #include "theme/theme_holders.h"
 
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -66,6 +71,20 @@ Json libraryJson(const LibrarySong &song)
     json["original_key"] = "F#";
     json["tone_range_high"] = "G4";
     return json;
+}
+
+// The fake clock starts on 2026-01-01 12:00; song 2's restore window closed before that.
+Json deletedJson(qint64 id, const char *title, const char *expires)
+{
+    return Json{{"id", id},
+                {"title", title},
+                {"artist", "Traditional"},
+                {"user_id", 7},
+                {"recordings_count", id == 1 ? 2 : 0},
+                {"created_at", "2025-12-01T00:00:00Z"},
+                {"updated_at", "2025-12-01T00:00:00Z"},
+                {"deleted_at", "2025-12-30T12:00:00Z"},
+                {"restore_expires_at", expires}};
 }
 
 QStringList visibleTexts(QQuickItem *root, const QString &objectName)
@@ -135,7 +154,12 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        if (m_view && scene())
+            setNavigator(u"null"_s);
         m_view.reset();
+        // Replies still on their way land before the service and its clock go.
+        if (m_fixture)
+            m_fixture->settleFor(300);
         QCOMPARE(qmlWarnings().join(u'\n'), QString());
         m_fixture.reset();
     }
@@ -229,16 +253,141 @@ private Q_SLOTS:
         show(u"SongsWorkspaceScreen"_s, {1280, 800});
         QTRY_COMPARE(visibleTexts(scene(), u"workspaceRowTitle"_s).size(), 4);
         state()->toggleSelectionMode();
-        bool shown = false;
-        connect(state(), &SongsScreenState::changed, this,
-                [&] { shown = shown || state()->showSelectAllProgress(); });
+        auto shown = std::make_shared<bool>(false);
+        SongsScreenState *screenState = state();
+        connect(screenState, &SongsScreenState::changed, this,
+                [shown, screenState] { *shown = *shown || screenState->showSelectAllProgress(); });
         state()->toggleSelectAll();
         // The service takes this long on the screen's clock before its answer arrives.
         m_fixture->registry.clock.advance(std::chrono::milliseconds(answerAfterMs));
         QTRY_VERIFY(!state()->isSelectingAll());
-        QCOMPARE(shown, spinner);
+        QCOMPARE(*shown, spinner);
         QCOMPARE(state()->showSelectAllProgress(), false);
         QCOMPARE(state()->isAllSelected(), true);
+    }
+
+    void recentlyDeletedRestores_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("code");
+        QTest::addColumn<bool>("rowBack");
+        QTest::newRow("restore window closed")
+            << 410 << QByteArray("SONG_RESTORE_EXPIRED") << false;
+        QTest::newRow("service failing") << 500 << QByteArray() << true;
+    }
+    // A song that cannot come back leaves every recently deleted list; any other failure
+    // brings its row back.
+    void recentlyDeletedRestores()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, code);
+        QFETCH(bool, rowBack);
+        auto gone = std::make_shared<bool>(false);
+        m_fixture->service.on(
+            u"GET"_s, u"/song/recently-deleted"_s, [gone](const RecordedRequest &request) {
+                Json items = Json::array();
+                if (!*gone)
+                    items.push_back(deletedJson(1, "Abide", "2026-01-20T00:00:00Z"));
+                items.push_back(deletedJson(2, "Be Still", "2025-12-31T00:00:00Z"));
+                const qint64 page = request.query.queryItemValue(u"page"_s).toLongLong();
+                return FakeReply::json(200, pageOf(items, page, 30, qint64(items.size())));
+            });
+        const Json error = code.isEmpty() ? Json{{"detail", "boom"}}
+                                          : Json{{"code", code.toStdString()}, {"detail", "gone"}};
+        m_fixture->service.on(u"POST"_s, u"/song/1/revive"_s,
+                              [gone, status, error, rowBack](const RecordedRequest &) {
+                                  *gone = !rowBack;
+                                  return FakeReply::json(status, error);
+                              });
+        show(u"RecentlyDeletedSongsScreen"_s, {1280, 800});
+        auto *deleted = qobject_cast<RecentlyDeletedScreenState *>(
+            scene()->property("screenState").value<QObject *>());
+        QTRY_COMPARE(visibleTexts(scene(), u"deletedSongTitle"_s),
+                     (QStringList{u"Abide"_s, u"Be Still"_s}));
+        QSignalSpy removed(&m_fixture->container().notifier(recentlyDeletedSongRemovedProvider),
+                           &SongIdEventNotifier::stateChanged);
+        deleted->restore(1);
+        QTRY_COMPARE(m_fixture->service.count(u"POST"_s, u"/song/1/revive"_s), 1);
+        if (rowBack) {
+            QTRY_COMPARE(qobject_cast<QAbstractItemModel *>(deleted->rows())->rowCount(), 2);
+            QTRY_COMPARE(visibleTexts(scene(), u"deletedSongTitle"_s),
+                         (QStringList{u"Abide"_s, u"Be Still"_s}));
+            QCOMPARE(removed.size(), 0);
+        } else {
+            QTRY_COMPARE(visibleTexts(scene(), u"deletedSongTitle"_s), QStringList{u"Be Still"_s});
+            QCOMPARE(removed.size(), 1);
+        }
+    }
+
+    void recentlyDeletedForms_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("workspace");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("workspace 1280") << 1280 << true << u"deletedTileWide"_s;
+        QTest::newRow("workspace, tile 759") << 759 + 48 << true << u"deletedTileCompact"_s;
+        QTest::newRow("workspace, tile 760") << 760 + 48 << true << u"deletedTileWide"_s;
+        QTest::newRow("compact 412") << 412 << false << u"deletedTileCompact"_s;
+    }
+    void recentlyDeletedForms()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, workspace);
+        QFETCH(QString, form);
+        m_fixture->service.on(
+            u"GET"_s, u"/song/recently-deleted"_s,
+            FakeReply::json(
+                200, pageOf(Json::array({deletedJson(1, "Abide", "2026-01-20T00:00:00Z"),
+                                         deletedJson(2, "Be Still", "2025-12-31T00:00:00Z")}),
+                            1, 30, 2)));
+        show(u"RecentlyDeletedSongsScreen"_s, {width, 760}, {{u"workspaceLayout"_s, workspace}});
+        QTRY_COMPARE(visibleTexts(scene(), u"deletedSongTitle"_s).size(), 2);
+        QTRY_VERIFY(findVisibleItem(scene(), form));
+        // The expired song shows it, in the warning colour, with a dead restore button.
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"songs_recently_deleted_%1_%2.png"_s
+                                                 .arg(workspace ? u"workspace"_s : u"compact"_s)
+                                                 .arg(width));
+    }
+
+    void addSongDialogStartsPersonalWithoutOrganisations()
+    {
+        AddSongDialogState state;
+        state.setOrganizations({});
+        state.setInitialOrganizationId({});
+        QCOMPARE(state.hasTarget(), true);
+        QCOMPARE(state.personalTarget(), true);
+        QCOMPARE(state.targetLabel(), u"Personal"_s);
+        QCOMPARE(state.canTakePhotos(), false);
+        QCOMPARE(state.resultFor(u"text"_s).toMap().value(u"organizationId"_s), QVariant());
+        state.setOrganizations({QVariantMap{{u"id"_s, 4}, {u"name"_s, u"Choir"_s}}});
+        QCOMPARE(state.hasTarget(), false);
+        QCOMPARE(state.resultFor(u"text"_s), QVariant());
+        state.chooseTarget(4);
+        QCOMPARE(state.targetLabel(), u"Choir"_s);
+        QCOMPARE(state.resultFor(u"text"_s).toMap().value(u"organizationId"_s).toLongLong(), 4);
+    }
+
+    void addSongDialogScreen()
+    {
+        show(u"SongsWorkspaceScreen"_s, {1280, 800});
+        QTRY_COMPARE(visibleTexts(scene(), u"workspaceRowTitle"_s).size(), 4);
+        QTRY_VERIFY(state()->canAddSong());
+        // The dialogs go on the navigator the root view hands over.
+        setNavigator(u"screen"_s);
+        QQmlExpression(QQmlEngine::contextForObject(scene()), scene(), u"screen.addSong()"_s)
+            .evaluate();
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"addSongDialog"_s));
+        // Editable organisations and no scope: no target, every tile disabled.
+        QCOMPARE(findVisibleItem(m_view->contentItem(), u"addSongTarget"_s)
+                     ->property("label")
+                     .toString(),
+                 u"Select"_s);
+        for (const QString &tile : {u"addSongManual"_s, u"addSongText"_s, u"addSongCamera"_s})
+            QCOMPARE(findVisibleItem(m_view->contentItem(), tile)->property("tileEnabled").toBool(),
+                     false);
+        QTest::qWait(400);
+        saveScreenshot(m_view->grabWindow(), u"songs_add_song_dialog.png"_s);
     }
 
     void compactScreenAtPhoneWidths_data()
@@ -257,13 +406,14 @@ private Q_SLOTS:
     }
 
 private:
-    void show(const QString &screen, QSize size)
+    void show(const QString &screen, QSize size, const QVariantMap &properties = {})
     {
         m_view = std::make_unique<QQuickView>();
         m_view->engine()->addImportPath(u"qrc:/"_s);
         setContainerForEngine(*m_view->engine(), m_fixture->container());
         m_view->setResizeMode(QQuickView::SizeRootObjectToView);
         m_view->resize(size);
+        m_view->setInitialProperties(properties);
         m_view->setSource(QUrl(u"qrc:/Melodeck/Songs/%1.qml"_s.arg(screen)));
         QVERIFY2(m_view->status() == QQuickView::Ready,
                  qPrintable(m_view->errors().isEmpty() ? QString()
@@ -272,6 +422,14 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
     }
     QQuickItem *scene() const { return m_view->rootObject(); }
+    // Hands the screen to the dialogs as the root view does (or takes it back with null).
+    void setNavigator(const QString &item)
+    {
+        QQmlExpression expression(QQmlEngine::contextForObject(scene()), scene(),
+                                  u"NavigatorKey.navigator = "_s + item);
+        expression.evaluate();
+        QVERIFY2(!expression.hasError(), qPrintable(expression.error().toString()));
+    }
     SongsScreenState *state() const
     {
         return qobject_cast<SongsScreenState *>(

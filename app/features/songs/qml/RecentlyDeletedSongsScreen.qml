@@ -17,8 +17,6 @@ Rectangle {
 
     color: "#0D0D1A"
 
-    RecentlyDeletedScreenState { id: deleted }
-
     function chooseScope(anchor) {
         const choices = deleted.scopeChoices()
         const items = choices.map((choice, index) => ({ value: index, label: choice.label }))
@@ -132,9 +130,9 @@ Rectangle {
                 required property bool expired
                 required property var recordings
                 required property bool restoring
-                required property bool exiting
+                required property bool leaving
                 width: ListView.view.width
-                exiting: entry.exiting
+                exiting: entry.leaving
                 onExitComplete: deleted.exitFinished(entry.songId)
                 RecentlyDeletedSongTile {
                     objectName: "recentlyDeletedTile"
@@ -162,4 +160,7 @@ Rectangle {
             }
         }
     }
+
+    // Declared last so that it goes last: the rows' views still report to it while they go.
+    RecentlyDeletedScreenState { id: deleted }
 }

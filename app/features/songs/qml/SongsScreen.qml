@@ -23,8 +23,6 @@ Rectangle {
 
     color: "#0D0D1A"
 
-    SongsScreenState { id: songs }
-
     RequestSignal {
         value: screen.selectionResetSignal
         onRequested: songs.clearSelection()
@@ -238,4 +236,7 @@ Rectangle {
             closeHandler: () => screen.showRecentlyDeleted = false
         }
     }
+
+    // Declared last so that it goes last: the rows' views still report to it while they go.
+    SongsScreenState { id: songs }
 }

@@ -49,8 +49,6 @@ Item {
         showRecentlyDeleted = true
     }
 
-    SongsScreenState { id: songs }
-
     RequestSignal {
         value: screen.selectionResetSignal
         onRequested: songs.clearSelection()
@@ -220,4 +218,7 @@ Item {
             closeHandler: () => screen.showRecentlyDeleted = false
         }
     }
+
+    // Declared last so that it goes last: the rows' views still report to it while they go.
+    SongsScreenState { id: songs }
 }
