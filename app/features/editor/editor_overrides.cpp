@@ -36,6 +36,7 @@ public:
 std::vector<Override> editorProviderOverrides()
 {
     SongEditorPort port;
+    port.available = true;
     port.openSongEditor = [](ProviderContainer &container, SongEditRequest request) {
         return openSongEditor(container, std::move(request), true);
     };
