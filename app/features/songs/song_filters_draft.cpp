@@ -1,0 +1,237 @@
+#include "features/songs/song_filters_draft.h"
+
+#include "features/library/all_songs_notifier.h"
+#include "features/library/song_repository.h"
+#include "models/api/song_tags.h"
+#include "registry/provider_container.h"
+#include "registry/qml_holder.h"
+
+#include <QQmlEngine>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+namespace {
+
+QString tagKey(const QString &tag)
+{
+    return tag.trimmed().toUpper();
+}
+
+AllSongsSearchSortField choiceOf(SongSortField field)
+{
+    switch (field) {
+    case SongSortField::title:
+        return AllSongsSearchSortField::title;
+    case SongSortField::createdAt:
+        return AllSongsSearchSortField::dateCreated;
+    case SongSortField::lastOpenedAt:
+        break;
+    }
+    return AllSongsSearchSortField::lastViewed;
+}
+
+} // namespace
+
+QStringList visibleTagSuggestions(const QStringList &suggestions, const QStringList &selected,
+                                  const QString &query, int limit)
+{
+    QSet<QString> taken;
+    for (const QString &tag : selected)
+        taken.insert(tagKey(tag));
+    const QString needle = query.trimmed().toUpper();
+    QStringList visible;
+    for (const QString &tag : suggestions) {
+        if (visible.size() >= limit)
+            break;
+        if (taken.contains(tagKey(tag)))
+            continue;
+        if (!needle.isEmpty() && !tag.toUpper().contains(needle))
+            continue;
+        visible.append(tag);
+    }
+    return visible;
+}
+
+SongFiltersDraft::SongFiltersDraft(QObject *parent) : QObject(parent) {}
+
+SongFiltersDraft::~SongFiltersDraft()
+{
+    *m_alive = false;
+}
+
+void SongFiltersDraft::componentComplete()
+{
+    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
+        attach(*container);
+}
+
+void SongFiltersDraft::attach(ProviderContainer &container)
+{
+    m_container = &container;
+    m_timer = std::make_unique<ClockTimer>(container.clock());
+}
+
+QString SongFiltersDraft::sortField() const
+{
+    switch (m_sortField) {
+    case AllSongsSearchSortField::title:
+        return u"title"_s;
+    case AllSongsSearchSortField::dateCreated:
+        return u"dateCreated"_s;
+    case AllSongsSearchSortField::lastViewed:
+        break;
+    }
+    return u"lastViewed"_s;
+}
+
+QStringList SongFiltersDraft::selectedTags() const
+{
+    return normalizeSongTags(m_selectedTags);
+}
+
+QStringList SongFiltersDraft::suggestions() const
+{
+    return visibleTagSuggestions(m_suggestions, m_selectedTags, m_tagQuery, m_limit);
+}
+
+void SongFiltersDraft::open(const QStringList &knownTags, const QVariant &organizationId)
+{
+    if (!m_container)
+        return;
+    const AllSongsState state = m_container->read(allSongsNotifierProvider);
+    m_sortField = choiceOf(state.sortField);
+    m_sortOrder = state.sortOrder;
+    m_searchAuthor = state.searchAuthor;
+    m_searchLyrics = state.searchLyrics;
+    m_selectedTags = normalizeSongTags(state.filterTags);
+    m_initialTags = m_selectedTags;
+    m_knownTags = knownTags;
+    // The service suggests an organisation's tags; the personal scope asks for all.
+    m_organizationId =
+        organizationId.isNull() || !organizationId.isValid() || organizationId.toLongLong() < 1
+            ? std::nullopt
+            : std::optional<qint64>(organizationId.toLongLong());
+    m_tagQuery.clear();
+    m_suggestions = normalizeSongTags(knownTags + m_selectedTags);
+    Q_EMIT changed();
+    scheduleSuggestions();
+}
+
+void SongFiltersDraft::chooseSortField(const QString &field)
+{
+    if (field == u"title"_s) {
+        m_sortField = AllSongsSearchSortField::title;
+        m_sortOrder = SongSortOrder::asc;
+    } else {
+        m_sortField = field == u"dateCreated"_s ? AllSongsSearchSortField::dateCreated
+                                                : AllSongsSearchSortField::lastViewed;
+        m_sortOrder = SongSortOrder::desc;
+    }
+    Q_EMIT changed();
+}
+
+void SongFiltersDraft::chooseAscending(bool ascending)
+{
+    m_sortOrder = ascending ? SongSortOrder::asc : SongSortOrder::desc;
+    Q_EMIT changed();
+}
+
+void SongFiltersDraft::toggleAuthor()
+{
+    m_searchAuthor = !m_searchAuthor;
+    Q_EMIT changed();
+}
+
+void SongFiltersDraft::toggleLyrics()
+{
+    m_searchLyrics = !m_searchLyrics;
+    Q_EMIT changed();
+}
+
+void SongFiltersDraft::setTagQuery(const QString &text)
+{
+    m_tagQuery = text.trimmed();
+    Q_EMIT changed();
+    scheduleSuggestions();
+}
+
+void SongFiltersDraft::selectTag(const QString &tag)
+{
+    static const QRegularExpression blanks(u"\\s+"_s);
+    const QString cleaned = tag.trimmed().replace(blanks, u" "_s);
+    if (cleaned.isEmpty())
+        return;
+    const bool taken =
+        std::any_of(m_selectedTags.cbegin(), m_selectedTags.cend(),
+                    [&](const QString &selected) { return tagKey(selected) == tagKey(cleaned); });
+    if (!taken)
+        m_selectedTags.append(cleaned);
+    m_tagQuery.clear();
+    Q_EMIT changed();
+    if (!taken && m_fetchAfterSelect)
+        scheduleSuggestions();
+}
+
+void SongFiltersDraft::removeTag(const QString &tag)
+{
+    const QString key = tagKey(tag);
+    m_selectedTags.removeIf([&](const QString &selected) { return tagKey(selected) == key; });
+    Q_EMIT changed();
+}
+
+void SongFiltersDraft::reset()
+{
+    m_sortField = AllSongsSearchSortField::lastViewed;
+    m_sortOrder = SongSortOrder::desc;
+    m_searchAuthor = false;
+    m_searchLyrics = false;
+    m_selectedTags.clear();
+    m_tagQuery.clear();
+    Q_EMIT changed();
+}
+
+void SongFiltersDraft::apply()
+{
+    if (!m_container)
+        return;
+    auto &library = m_container->notifier(allSongsNotifierProvider);
+    library.applyFilters(m_searchAuthor, m_searchLyrics, m_sortField, m_sortOrder);
+    library.setTagFilters(selectedTags());
+    library.clearSelection();
+}
+
+void SongFiltersDraft::scheduleSuggestions()
+{
+    if (!m_timer)
+        return;
+    m_timer->start(suggestionDelay, [this] { loadSuggestions(); });
+}
+
+QCoro::Task<> SongFiltersDraft::loadSuggestions()
+{
+    std::weak_ptr<bool> alive = m_alive;
+    QPointer<ProviderContainer> container = m_container;
+    if (!container)
+        co_return;
+    const qint64 request = ++m_request;
+    m_loading = true;
+    Q_EMIT changed();
+    const std::shared_ptr<SongRepository> repository = container->read(songRepositoryProvider);
+    std::optional<QStringList> fetched;
+    try {
+        fetched = co_await repository->suggestSongTags(m_tagQuery, m_organizationId);
+    } catch (...) {
+        // No message: the known tags stay on offer.
+    }
+    if (alive.expired() || request != m_request)
+        co_return;
+    m_suggestions = fetched ? normalizeSongTags(m_knownTags + m_initialTags + *fetched)
+                            : normalizeSongTags(m_knownTags);
+    m_loading = false;
+    Q_EMIT changed();
+}
+
+} // namespace melodeck
