@@ -16,6 +16,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   features/setlists
   features/viewer
   features/songs
+  features/songbooks
   features/editor
   startup
 )

@@ -74,16 +74,28 @@ void CircularNetworkImage::setStatus(Status status)
     Q_EMIT statusChanged();
 }
 
+void CircularNetworkImage::setCornerRadius(qreal radius)
+{
+    if (qFuzzyCompare(radius, m_cornerRadius))
+        return;
+    m_cornerRadius = radius;
+    Q_EMIT cornerRadiusChanged();
+    update();
+}
+
 void CircularNetworkImage::paint(QPainter *painter)
 {
     if (m_image.isNull())
         return;
     const QRectF bounds = boundingRect();
     painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    QPainterPath circle;
-    circle.addEllipse(bounds);
-    painter->setClipPath(circle);
-    // Cover: fill the circle, cropping what lies outside.
+    QPainterPath outline;
+    if (m_cornerRadius < 0)
+        outline.addEllipse(bounds);
+    else
+        outline.addRoundedRect(bounds, m_cornerRadius, m_cornerRadius);
+    painter->setClipPath(outline);
+    // Cover: fill the outline, cropping what lies outside.
     const QSizeF scaled =
         QSizeF(m_image.size()).scaled(bounds.size(), Qt::KeepAspectRatioByExpanding);
     const QRectF target(bounds.center().x() - scaled.width() / 2,

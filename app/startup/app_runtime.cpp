@@ -15,6 +15,7 @@
 #include "features/editor/editor_overrides.h"
 #include "features/viewer/viewer_overrides.h"
 #include "features/songs/songs_overrides.h"
+#include "features/songbooks/songbooks_overrides.h"
 #include "localization/translator.h"
 #include "organizations/application/organizations_overrides.h"
 #include "organizations/application/organizations_qml_holders.h"
@@ -106,6 +107,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     for (Override &override : libraryProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : viewerProviderOverrides())
+        overrides.push_back(std::move(override));
+    for (Override &override : songbooksProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : editorProviderOverrides())
         overrides.push_back(std::move(override));

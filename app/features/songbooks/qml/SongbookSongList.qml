@@ -1,0 +1,77 @@
+import QtQuick
+import Melodeck.Localization
+import Melodeck.Theme
+import Melodeck.Components
+
+// A songbook's songs: the error panel, the placeholders while the first page loads, the
+// rows, or the empty panel; more pages load near the end.
+ListView {
+    id: list
+    objectName: "songbookSongList"
+
+    property var songbook
+    property int skeletonRows: 8
+    property real loadAhead: 600
+    property real endSpace: 110
+    property var emptyAction: null
+
+    readonly property string kind: songbook.contentKind
+
+    clip: true
+    spacing: 10
+    model: kind === "content" ? songbook.rows : []
+    boundsBehavior: Flickable.StopAtBounds
+    delegate: SongbookSongRow {
+        required property var modelData
+        objectName: "songRow_" + modelData.songId
+        width: list.width
+        entry: modelData
+        tapHandler: () => list.songbook.tapSong(modelData.songId)
+        longPressHandler: list.songbook.mayEdit ? () => list.songbook.longPressSong(modelData.songId) : null
+    }
+    onContentYChanged: {
+        if (kind === "content" && contentHeight > 0 && contentY + height >= contentHeight - loadAhead)
+            songbook.loadMoreIfNeeded()
+    }
+    footer: Column {
+        width: list.width
+        Item {
+            width: parent.width
+            height: list.songbook.isLoadingMore && list.kind === "content" ? 48 : 0
+            visible: height > 0
+            AppLoadingState { anchors.centerIn: parent }
+        }
+        Item { width: 1; height: list.endSpace }
+    }
+
+    SkeletonAnimation {
+        anchors.fill: parent
+        visible: list.kind === "loading"
+        Column {
+            width: parent.width
+            spacing: 10
+            Repeater {
+                model: list.skeletonRows
+                SkeletonBox { width: parent.width; height: 68; radius: 16 }
+            }
+        }
+    }
+    EmptyStateWidget {
+        objectName: "songbookSongsError"
+        anchors.fill: parent
+        visible: list.kind === "error"
+        iconGlyph: Glyphs.error
+        title: Tr.t("api_errors.generic")
+        message: list.songbook.errorMessage
+    }
+    EmptyStateWidget {
+        objectName: "songbookSongsEmpty"
+        anchors.fill: parent
+        visible: list.kind === "empty"
+        iconGlyph: 0xE33C
+        title: Tr.t("songbook.no_songs_yet")
+        message: Tr.t("songbook.no_songs_desc")
+        actionLabel: list.emptyAction ? Tr.t("songbook.explore_songs") : ""
+        actionHandler: list.emptyAction
+    }
+}

@@ -1,0 +1,228 @@
+import QtQuick
+import Melodeck.Localization
+import Melodeck.Core
+import Melodeck.Theme
+import Melodeck.Components
+import Melodeck.Shell
+import Melodeck.Songbooks
+
+// The library page of the songbooks workspace: header, the featured songbook, the grid and
+// the selection bar, or the error, no-results and starter panels.
+WorkspaceContentScaffold {
+    id: page
+    objectName: "songbooksWorkspaceLibrary"
+
+    property var library
+    property var screen
+
+    readonly property string kind: library.bodyKind
+    readonly property real sideInset: 32
+
+    headerLeftInset: sideInset
+    headerRightInset: sideInset
+    readonly property bool selecting: library.isSelectionMode
+
+    refreshAction: () => new Promise(resolve => {
+        const done = () => { library.refreshFinished.disconnect(done); resolve(true) }
+        library.refreshFinished.connect(done)
+        library.refresh()
+    })
+
+    header: Component {
+        WorkspaceHeader {
+            title: Tr.t("songbooks.all_songbooks")
+            stackActionsWhenNarrow: true
+            subtitleElement: Component {
+                Row {
+                    spacing: 6
+                    AnimatedNumbers {
+                        objectName: "songbookCount"
+                        value: page.library.count
+                        minDuration: 840
+                        durationPerStep: 8
+                        maxDuration: 1200
+                        textStyle: AppTextStyles.bodyMedium
+                        color: AppTheme.textSecondary
+                    }
+                    AppText {
+                        text: Tr.plural("songbooks.songbook_label", page.library.count)
+                        textStyle: AppTextStyles.bodyMedium
+                        color: AppTheme.textSecondary
+                    }
+                }
+            }
+            bottomElement: page.library.showControls ? null : page.scopeOnly
+            actions: Component {
+                Row {
+                    spacing: 10
+                    WorkspaceSelectionControls {
+                        visible: page.library.showControls
+                        anchors.verticalCenter: parent.verticalCenter
+                        selectionMode: page.library.isSelectionMode
+                        enterAction: () => page.library.toggleSelectionMode()
+                        cancelAction: () => { if (page.library.isSelectionMode) page.library.toggleSelectionMode() }
+                        selectLabel: Tr.t("common.select")
+                        cancelLabel: Tr.t("common.cancel")
+                    }
+                    AppButton {
+                        objectName: "createSongbookButton"
+                        label: Tr.t("songbooks.create_button")
+                        iconGlyph: 0xE3D4
+                        buttonHeight: 44
+                        handler: page.library.canCreate ? () => page.library.requestCreate() : null
+                    }
+                }
+            }
+            inlineControls: page.library.showControls ? page.inline : null
+        }
+    }
+
+    readonly property Component scopeOnly: Component {
+        SongbooksScopeChip {
+            id: chip
+            label: page.library.scopeLabel
+            kind: page.library.scopeKind
+            imageUrl: page.library.scopeImageUrl
+            tapHandler: () => page.pickScope(chip)
+        }
+    }
+    readonly property Component inline: Component {
+        WorkspaceHeaderInlineControls {
+            leading: Component {
+                SongbooksScopeChip {
+                    id: chip
+                    objectName: "songbooksScopeChip"
+                    label: page.library.scopeLabel
+                    kind: page.library.scopeKind
+                    imageUrl: page.library.scopeImageUrl
+                    tapHandler: () => page.pickScope(chip)
+                }
+            }
+            searchField: Component {
+                AppSearchField {
+                    objectName: "songbooksSearchField"
+                    hintText: page.library.searchHint
+                    text: page.library.searchQuery
+                    onEdited: text => page.library.setSearchQuery(text)
+                    showClear: text.length > 0
+                    clearHandler: () => { text = ""; page.library.clearSearch() }
+                    showMinLengthBadge: true
+                    minLengthBadgeVisible: page.library.minLengthRemaining > 0
+                    minLengthRemaining: page.library.minLengthRemaining
+                }
+            }
+            trailingControls: [
+                Component {
+                    WorkspaceHeaderFilterButton {
+                        id: sortButton
+                        objectName: "songbooksSortButton"
+                        label: page.library.sortLabel
+                        iconGlyph: page.library.sortAscending ? Icons.sortAscending : Icons.sortDescending
+                        active: page.library.sortActive
+                        handler: () => SongbookMenus.showLibrarySortMenu(
+                                     sortButton, page.library.sortField, page.library.sortAscending ? 0 : 1)
+                                     .then(choice => { if (choice) page.library.applySort(choice.field, choice.order) })
+                    }
+                }
+            ]
+        }
+    }
+
+    function pickScope(anchor) {
+        SongbookMenus.showScopeMenu(anchor, library.scope, library.organizations)
+            .then(choice => { if (choice) page.library.setOrganizationScope(choice.scope) })
+    }
+
+    selectionBar: Component {
+        Item {
+            SongbookSelectionBar {
+                objectName: "songbooksSelectionBar"
+                count: page.library.selectedCount
+                shown: page.library.isSelectionMode
+                actions: [{ name: "delete", label: Tr.t("common.delete"), glyph: Glyphs.trash,
+                            destructive: true, handler: () => page.screen.confirmDelete() }]
+            }
+        }
+    }
+
+    // Body.
+    Item {
+        x: page.sideInset
+        width: parent ? parent.width - 2 * page.sideInset : 0
+        height: page.kind === "content" ? content.height : page.height * 0.6
+        EmptyStateWidget {
+            objectName: "songbooksError"
+            anchors.fill: parent
+            visible: page.kind === "error"
+            iconGlyph: Glyphs.error
+            title: Tr.t("api_errors.generic")
+            message: page.library.errorMessage
+        }
+        EmptyStateWidget {
+            objectName: "songbooksNoResults"
+            anchors.fill: parent
+            visible: page.kind === "noResults"
+            iconGlyph: Icons.search
+            title: Tr.t("songbooks.no_results")
+            message: Tr.t("songbooks.no_match_query", { query: page.library.trimmedSearch })
+        }
+        WorkspaceStarterPanel {
+            objectName: "songbooksStarter"
+            visible: page.kind === "starter"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width - 40, 900)
+            iconGlyph: 0xE0E6
+            title: Tr.t("songbooks.starter_title")
+            description: Tr.t("songbooks.starter_desc")
+            primaryAction: ({ label: Tr.t("dashboard.create_songbook"), icon: 0xE3D4,
+                              handler: page.library.canCreate ? () => page.library.requestCreate() : null })
+            tiles: [
+                { title: "songbooks.starter_tile_cover_title", description: "songbooks.starter_tile_cover_desc", icon: 0xE2CA },
+                { title: "songbooks.starter_tile_collect_title", description: "songbooks.starter_tile_collect_desc", icon: 0xE33C },
+                { title: "songbooks.starter_tile_open_title", description: "songbooks.starter_tile_open_desc", icon: 0xE0E6 }
+            ]
+        }
+        Column {
+            id: content
+            visible: page.kind === "content"
+            width: parent.width
+            spacing: 0
+
+            Item {
+                width: parent.width
+                height: page.selecting ? 0 : desk.height
+                clip: true
+                opacity: page.selecting ? 0 : 1
+                Behavior on opacity { NumberAnimation { duration: Motion.ms(280) } }
+                Behavior on height { NumberAnimation { duration: Motion.ms(280) } }
+                SongbooksLibraryDesk {
+                    id: desk
+                    width: parent.width
+                    library: page.library
+                }
+            }
+            Item { width: 1; height: page.selecting ? 4 : 24; Behavior on height { NumberAnimation { duration: Motion.ms(280) } } }
+            Row {
+                width: parent.width
+                spacing: 14
+                AppText {
+                    id: collectionTitle
+                    text: Tr.t("songbooks.collection")
+                    textStyle: AppTextStyles.titleSmall
+                }
+                Rectangle {
+                    anchors.verticalCenter: collectionTitle.verticalCenter
+                    width: parent.width - collectionTitle.width - 14
+                    height: 1
+                    color: Qt.rgba(1, 1, 1, 0.08)
+                }
+            }
+            Item { width: 1; height: 16 }
+            SongbookLibraryGrid {
+                width: parent.width
+                library: page.library
+            }
+            Item { width: 1; height: 110 }
+        }
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "models/api/songbook_response.h"
+#include "registry/provider.h"
+
+#include <functional>
+
+namespace melodeck {
+
+class ProviderContainer;
+
+// Shares a songbook in a conversation (the chat area fills it): `modalPicker` opens the
+// conversation picker over the calling screen at any window width. Empty until the chat
+// area is built, and the songbook menus then leave the entry out.
+using ShareSongbookInChat =
+    std::function<void(ProviderContainer &, const SongbookResponse &, bool modalPicker)>;
+extern const Provider<ShareSongbookInChat> shareSongbookInChatProvider;
+
+} // namespace melodeck

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "registry/provider_base.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <vector>
+
+namespace melodeck {
+
+struct Override;
+
+// "qrc:/Melodeck/Songbooks/<name>.qml".
+QUrl songbooksScreenUrl(const QString &name);
+
+// The songbook screens in the shell's songbooks port.
+std::vector<Override> songbooksProviderOverrides();
+
+} // namespace melodeck

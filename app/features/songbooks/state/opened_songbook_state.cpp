@@ -1,0 +1,595 @@
+#include "features/songbooks/state/opened_songbook_state.h"
+
+#include "components/app_toast_notifier.h"
+#include "core/api_error_message.h"
+#include "core/date_formatting.h"
+#include "features/auth/application/app_text_lookup.h"
+#include "features/library/song_open_workflows.h"
+#include "features/library/songbook_notifier.h"
+#include "features/library/songbook_providers.h"
+#include "features/library/songbook_visits.h"
+#include "features/library/songbooks_notifier.h"
+#include "features/songbooks/rules/relative_age.h"
+#include "features/songbooks/rules/songbook_filter_selection.h"
+#include "features/songbooks/rules/songbook_sort_labels.h"
+#include "features/songbooks/songbook_chat_share.h"
+#include "features/songbooks/state/screen_values.h"
+#include "localization/translator.h"
+#include "organizations/application/organization_access_loss_notifier.h"
+#include "organizations/application/organization_access_policy_providers.h"
+#include "organizations/application/organizations_notifier.h"
+#include "registry/qml_holder.h"
+#include "shell/main_screen/shell_navigator.h"
+#include "shell/ports/song_screens_port.h"
+
+#include <QQmlEngine>
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+OpenedSongbookState::OpenedSongbookState(QObject *parent) : QObject(parent) {}
+
+OpenedSongbookState::~OpenedSongbookState()
+{
+    if (!m_container || !m_compact)
+        return;
+    // The compact screen leaves its songbook without a search or a selection.
+    QPointer<ProviderContainer> container = m_container;
+    const qint64 id = m_songbookId;
+    container->scheduler().post([container, id] {
+        if (!container)
+            return;
+        auto &songbook = container->notifier(songbookNotifierProvider(id));
+        songbook.clearSearch();
+        songbook.clearSelection();
+    });
+}
+
+void OpenedSongbookState::setSongbookId(qint64 id)
+{
+    m_songbookId = id;
+    Q_EMIT changed();
+}
+
+QVariant OpenedSongbookState::songbook() const
+{
+    return m_given ? QVariant::fromValue(*m_given) : QVariant();
+}
+
+void OpenedSongbookState::setSongbook(const QVariant &songbook)
+{
+    m_given = songbookFromVariant(songbook);
+    if (m_given && m_songbookId == 0)
+        m_songbookId = m_given->id();
+    Q_EMIT changed();
+}
+
+void OpenedSongbookState::setPageSize(int size)
+{
+    m_pageSize = size;
+    Q_EMIT changed();
+}
+
+void OpenedSongbookState::setCompact(bool compact)
+{
+    m_compact = compact;
+    Q_EMIT changed();
+}
+
+void OpenedSongbookState::componentComplete()
+{
+    m_container = containerForEngine(qmlEngine(this));
+    if (!m_container || m_songbookId == 0)
+        return;
+    ProviderContainer &container = *m_container;
+    const auto onChange = [this](const auto &, const auto &) { rewatchLater(); };
+    m_subscriptions.push_back(container.listen(songbooksApiProvider, onChange));
+    m_subscriptions.push_back(container.listen(organizationsApiProvider, onChange));
+    m_subscriptions.push_back(container.listen(songbookNotifierProvider(m_songbookId), onChange));
+    m_subscriptions.push_back(
+        container.listen(songbookSongCountApiProvider(m_songbookId), onChange));
+    m_subscriptions.push_back(listenForAccessLoss(
+        container, [this](const OrganizationAccessLoss &loss) { handleAccessLoss(loss); }));
+    QPointer<OpenedSongbookState> self(this);
+    container.scheduler().afterFrame([self] {
+        if (!self || !self->m_container)
+            return;
+        self->m_container->read(songbookVisitTrackerProvider)
+            ->markVisited(self->m_songbookId, self->m_container->clock().now());
+    });
+    rewatch();
+}
+
+const SongbookState &OpenedSongbookState::songbookState() const
+{
+    static const SongbookState empty;
+    return m_container && m_songbookId ? notifier()->state() : empty;
+}
+
+SongbookNotifier *OpenedSongbookState::notifier() const
+{
+    return &m_container->notifier(songbookNotifierProvider(m_songbookId));
+}
+
+QList<OrganizationResponse> OpenedSongbookState::organizationList() const
+{
+    if (!m_container)
+        return {};
+    return m_container->read(organizationsApiProvider)
+        .valueOrNull()
+        .value_or(QList<OrganizationResponse>());
+}
+
+std::optional<SongbookResponse> OpenedSongbookState::shown() const
+{
+    if (m_container) {
+        const auto list = m_container->read(songbooksApiProvider).valueOrNull();
+        if (list) {
+            for (const SongbookResponse &songbook : *list) {
+                if (songbook.id() == m_songbookId)
+                    return songbook;
+            }
+        }
+    }
+    return m_given;
+}
+
+PagedSongbookSongsQuery OpenedSongbookState::query() const
+{
+    return buildSongbookSongsQuery(m_songbookId, songbookState(), m_pageSize);
+}
+
+void OpenedSongbookState::rewatch()
+{
+    if (!m_container)
+        return;
+    const PagedSongbookSongsQuery current = query();
+    if (!m_watchedQuery || !(*m_watchedQuery == current)) {
+        m_watchedQuery = current;
+        m_listSubscription =
+            m_container->listen(pagedSongbookSongsProvider(current),
+                                [this](const auto &, const auto &) { rewatchLater(); });
+    }
+    const auto songbook = shown();
+    const auto organizationId = songbook ? songbook->organizationId() : std::nullopt;
+    if (organizationId != m_watchedOrganization) {
+        m_watchedOrganization = organizationId;
+        m_policySubscription =
+            organizationId
+                ? m_container->listen(organizationAccessPolicyProvider(*organizationId),
+                                      [this](const auto &, const auto &) { rewatchLater(); })
+                : Subscription();
+    }
+    Q_EMIT changed();
+}
+
+void OpenedSongbookState::rewatchLater()
+{
+    if (m_rewatchQueued)
+        return;
+    m_rewatchQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_rewatchQueued = false;
+            rewatch();
+        },
+        Qt::QueuedConnection);
+}
+
+QVariant OpenedSongbookState::shownSongbook() const
+{
+    const auto songbook = shown();
+    return songbook ? QVariant(songbookToVariant(*songbook, organizationList())) : QVariant();
+}
+
+int OpenedSongbookState::songCount() const
+{
+    if (!m_container || !m_songbookId)
+        return 0;
+    const auto count = m_container->read(songbookSongCountApiProvider(m_songbookId));
+    return count.hasValue() && !count.hasError() ? int(count.value()) : 0;
+}
+
+QString OpenedSongbookState::songCountLabel() const
+{
+    return Tr::plural(u"songbook.songs_count"_s, songCount());
+}
+
+QString OpenedSongbookState::updatedLabel() const
+{
+    const auto songbook = shown();
+    if (!songbook)
+        return {};
+    // The date as the service sent it, not moved into the local day.
+    const QDateTime shownDate(songbook->updatedAt().date(), QTime(12, 0));
+    return Tr::t(
+        u"songbooks.updated_on"_s,
+        {{u"date"_s, toFormattedShortDate(shownDate, Translator::instance().intlLocaleName())}});
+}
+
+QVariant OpenedSongbookState::organization() const
+{
+    const auto songbook = shown();
+    if (!songbook || !songbook->organizationId())
+        return {};
+    for (const OrganizationResponse &organization : organizationList()) {
+        if (organization.id() == *songbook->organizationId())
+            return organizationToVariant(organization);
+    }
+    return {};
+}
+
+QString OpenedSongbookState::organizationName() const
+{
+    const QVariant entry = organization();
+    return entry.isValid() ? entry.toMap().value(u"name"_s).toString() : QString();
+}
+
+bool OpenedSongbookState::isPersonal() const
+{
+    const auto songbook = shown();
+    return songbook && !songbook->organizationId();
+}
+
+bool OpenedSongbookState::mayEdit() const
+{
+    const auto songbook = shown();
+    if (!songbook || !m_container)
+        return false;
+    if (!songbook->organizationId())
+        return true;
+    const auto policy =
+        m_container->read(organizationAccessPolicyProvider(*songbook->organizationId()));
+    return policy.hasValue() && !policy.hasError() && policy.value().canEditSongbooks();
+}
+
+bool OpenedSongbookState::mayCopy() const
+{
+    // The workspace copies with the edit right; the compact screen with the copy right.
+    if (!m_compact)
+        return mayEdit();
+    const auto songbook = shown();
+    if (!songbook || !m_container)
+        return false;
+    if (!songbook->organizationId())
+        return true;
+    const auto policy =
+        m_container->read(organizationAccessPolicyProvider(*songbook->organizationId()));
+    return policy.hasValue() && !policy.hasError() && policy.value().canCopyOutOfOrganization();
+}
+
+int OpenedSongbookState::minLengthRemaining() const
+{
+    return std::max(0, 3 - int(searchQuery().trimmed().size()));
+}
+
+QString OpenedSongbookState::sortLabel() const
+{
+    return Tr::t(
+        songbookSortLabelKey(viewSortField(songbookState().sortField), songbookState().sortOrder));
+}
+
+bool OpenedSongbookState::filtersAtDefault() const
+{
+    return songbookFiltersAtDefault(songbookState());
+}
+
+QList<SongbookSongResponse> OpenedSongbookState::loadedRows() const
+{
+    if (!m_container || !m_songbookId)
+        return {};
+    return m_container->notifier(pagedSongbookSongsProvider(query())).state().items();
+}
+
+QString OpenedSongbookState::contentKind() const
+{
+    if (!m_container || !m_songbookId)
+        return u"loading"_s;
+    const auto &list = m_container->notifier(pagedSongbookSongsProvider(query())).state();
+    if (list.error())
+        return u"error"_s;
+    if (list.isInitialLoading())
+        return u"loading"_s;
+    for (const SongbookSongResponse &row : list.items()) {
+        if (row.song())
+            return u"content"_s;
+    }
+    return u"empty"_s;
+}
+
+QString OpenedSongbookState::errorMessage() const
+{
+    if (!m_container || !m_songbookId)
+        return {};
+    const auto &list = m_container->notifier(pagedSongbookSongsProvider(query())).state();
+    return list.error()
+               ? buildApiErrorMessage(list.error(), Tr::t(u"api_errors.generic"_s), appTextLookup())
+               : QString();
+}
+
+bool OpenedSongbookState::isLoadingMore() const
+{
+    return m_container && m_songbookId &&
+           m_container->notifier(pagedSongbookSongsProvider(query())).state().isLoadingMore();
+}
+
+QVariantList OpenedSongbookState::rows() const
+{
+    QVariantList list;
+    if (!m_container)
+        return list;
+    const SongbookState &state = songbookState();
+    const SongbookSearchSortField sort = viewSortField(state.sortField);
+    const bool selecting = state.isSelectionMode && mayEdit();
+    const QDateTime now = m_container->clock().now();
+    const QString locale = Translator::instance().intlLocaleName();
+    for (const SongbookSongResponse &row : loadedRows()) {
+        if (!row.song())
+            continue;
+        const SongResponse &song = *row.song();
+        QString trailing;
+        if (sort == SongbookSearchSortField::lastViewed) {
+            const auto opened = song.lastOpenedAt() ? song.lastOpenedAt() : row.lastOpenedAt();
+            if (opened)
+                trailing = relativeAge(*opened, now);
+        } else if (sort == SongbookSearchSortField::dateAdded && row.addedAt().isValid()) {
+            trailing = toFormattedShortDate(row.addedAt(), locale);
+        }
+        QStringList meta;
+        if (song.originalKey() && !song.originalKey()->isEmpty())
+            meta.append(*song.originalKey());
+        if (song.author() && !song.author()->isEmpty())
+            meta.append(*song.author());
+        list.append(
+            QVariantMap{{u"songId"_s, song.id()},
+                        {u"title"_s, song.title()},
+                        {u"alternativeTitle"_s, song.alternativeTitle().value_or(QString())},
+                        {u"subtitle"_s, song.author().value_or(QString())},
+                        {u"meta"_s, meta.join(u" • "_s)},
+                        {u"trailing"_s, trailing},
+                        {u"selectionMode"_s, selecting},
+                        {u"selected"_s, state.selectedSongIds.contains(song.id())}});
+    }
+    return list;
+}
+
+void OpenedSongbookState::setSearchQuery(const QString &text)
+{
+    if (m_container && m_songbookId)
+        notifier()->setSearchQuery(text);
+}
+
+void OpenedSongbookState::clearSearch()
+{
+    if (m_container && m_songbookId)
+        notifier()->clearSearch();
+}
+
+void OpenedSongbookState::toggleSelectionMode()
+{
+    if (m_container && m_songbookId && mayEdit())
+        notifier()->toggleSelectionMode();
+}
+
+void OpenedSongbookState::clearSelection()
+{
+    if (m_container && m_songbookId)
+        notifier()->clearSelection();
+}
+
+void OpenedSongbookState::tapSong(qint64 songId)
+{
+    if (!m_container)
+        return;
+    if (mayEdit() && isSelectionMode()) {
+        notifier()->toggleSongSelection(songId);
+        return;
+    }
+    // The viewer steps through the songs loaded here, in their order.
+    SongbookSongOpenRequest request;
+    bool found = false;
+    for (const SongbookSongResponse &row : loadedRows()) {
+        if (!row.song())
+            continue;
+        if (row.song()->id() == songId) {
+            request.song = *row.song();
+            found = true;
+        }
+        request.songs.append(*row.song());
+    }
+    if (found)
+        openSongbookSong(*m_container, std::move(request));
+}
+
+void OpenedSongbookState::longPressSong(qint64 songId)
+{
+    if (m_container && mayEdit() && !isSelectionMode())
+        notifier()->startSelection(songId);
+}
+
+void OpenedSongbookState::applyFilters(bool searchAuthor, bool searchLyrics, int field, int order)
+{
+    if (m_container && m_songbookId)
+        notifier()->applyFilters(searchAuthor, searchLyrics,
+                                 SongbookSearchSortField(std::clamp(field, 0, 2)),
+                                 order == 0 ? SortOrder::asc : SortOrder::desc);
+}
+
+void OpenedSongbookState::removeSearchScope(bool removeAuthor, bool removeLyrics)
+{
+    const SongbookState &state = songbookState();
+    applyFilters(removeAuthor ? false : state.searchAuthor,
+                 removeLyrics ? false : state.searchLyrics, int(viewSortField(state.sortField)),
+                 state.sortOrder == SortOrder::asc ? 0 : 1);
+}
+
+QVariantMap OpenedSongbookState::filterSelection() const
+{
+    const SongbookFilterSelection selection = SongbookFilterSelection::of(songbookState());
+    return {{u"sortField"_s, int(selection.sortField)},
+            {u"sortOrder"_s, selection.sortOrder == SortOrder::asc ? 0 : 1},
+            {u"searchAuthor"_s, selection.searchAuthor},
+            {u"searchLyrics"_s, selection.searchLyrics}};
+}
+
+void OpenedSongbookState::loadMoreIfNeeded()
+{
+    if (!m_container || !m_songbookId)
+        return;
+    auto &list = m_container->notifier(pagedSongbookSongsProvider(query()));
+    if (list.hasMore() && !list.isInitialLoading() && !list.isLoadingMore())
+        list.loadNextPage();
+}
+
+void OpenedSongbookState::retry()
+{
+    if (m_container)
+        m_container->notifier(songbooksApiProvider).refresh();
+}
+
+void OpenedSongbookState::refresh()
+{
+    if (m_container && m_songbookId)
+        runRefresh(QPointer(this), m_container, query(), m_songbookId);
+}
+
+QCoro::Task<void> OpenedSongbookState::runRefresh(QPointer<OpenedSongbookState> self,
+                                                  QPointer<ProviderContainer> container,
+                                                  PagedSongbookSongsQuery query, qint64 songbookId)
+{
+    container->invalidate(songbookSongCountApiProvider(songbookId));
+    auto songbooks = container->notifier(songbooksApiProvider).refresh();
+    auto firstPage = container->notifier(pagedSongbookSongsProvider(query)).loadInitialPage();
+    co_await songbooks;
+    co_await firstPage;
+    if (self)
+        Q_EMIT self->changed();
+}
+
+QVariantMap OpenedSongbookState::removeConfirmation() const
+{
+    const int n = selectedCount();
+    return {{u"count"_s, n},
+            {u"title"_s, Tr::t(u"songs.remove_songbook_title"_s)},
+            {u"message"_s, Tr::plural(u"songs.remove_songbook_desc"_s, n)},
+            {u"confirmLabel"_s, Tr::t(u"common.remove"_s)},
+            {u"loadingLabel"_s, Tr::plural(u"songs.remove_loading"_s, n)}};
+}
+
+void OpenedSongbookState::removeSelected()
+{
+    if (!m_container || selectedCount() == 0)
+        return;
+    QHash<qint64, qint64> memberships;
+    for (const SongbookSongResponse &row : loadedRows())
+        memberships.insert(row.songId(), row.id());
+    runRemove(QPointer(this), m_container, m_songbookId, std::move(memberships), selectedCount());
+}
+
+QCoro::Task<void> OpenedSongbookState::runRemove(QPointer<OpenedSongbookState> self,
+                                                 QPointer<ProviderContainer> container,
+                                                 qint64 songbookId,
+                                                 QHash<qint64, qint64> memberships, int count)
+{
+    try {
+        co_await container->notifier(songbookNotifierProvider(songbookId))
+            .removeFromSongbook(std::move(memberships));
+    } catch (...) {
+        if (container)
+            container->notifier(appToastProvider)
+                .showErrorToast(buildApiErrorMessage(
+                    std::current_exception(), Tr::t(u"api_errors.generic"_s), appTextLookup()));
+        co_return;
+    }
+    if (self && container)
+        container->notifier(appToastProvider)
+            .showSuccessToast(Tr::plural(u"songs.remove_songbook_success"_s, count));
+}
+
+void OpenedSongbookState::deleteSongbook()
+{
+    if (m_container && m_songbookId)
+        runDelete(QPointer(this), m_container, m_songbookId);
+}
+
+QCoro::Task<void> OpenedSongbookState::runDelete(QPointer<OpenedSongbookState> self,
+                                                 QPointer<ProviderContainer> container,
+                                                 qint64 songbookId)
+{
+    try {
+        co_await container->notifier(globalSongbookNotifierProvider).deleteSongbook(songbookId);
+    } catch (...) {
+        if (self && container)
+            container->notifier(appToastProvider)
+                .showErrorToast(buildApiErrorMessage(
+                    std::current_exception(), Tr::t(u"api_errors.generic"_s), appTextLookup()));
+        co_return;
+    }
+    if (!self || !container)
+        co_return;
+    // The book closes before the toast shows.
+    Q_EMIT self->closeRequested();
+    container->notifier(appToastProvider)
+        .showSuccessToast(Tr::plural(u"songbooks.delete_success"_s, 1));
+}
+
+void OpenedSongbookState::exploreSongs()
+{
+    if (m_container)
+        m_container->read(shellNavigatorProvider)
+            ->push(m_container->read(songScreensPortProvider).tab.phone, {{u"standAlone"_s, true}});
+}
+
+bool OpenedSongbookState::canShareInChat() const
+{
+    return m_container && static_cast<bool>(m_container->read(shareSongbookInChatProvider));
+}
+
+void OpenedSongbookState::shareInChat(bool modalPicker)
+{
+    const auto songbook = shown();
+    if (!songbook || !canShareInChat())
+        return;
+    if (!songbook->organizationId()) {
+        m_container->notifier(appToastProvider)
+            .showErrorToast(Tr::t(u"chat.attachment_personal_item"_s));
+        return;
+    }
+    m_container->read(shareSongbookInChatProvider)(*m_container, *songbook, modalPicker);
+}
+
+QVariantList OpenedSongbookState::selectedSongIds() const
+{
+    QVariantList ids;
+    for (const qint64 id : songbookState().selectedSongIds)
+        ids.append(id);
+    return ids;
+}
+
+QVariant OpenedSongbookState::record() const
+{
+    const auto songbook = shown();
+    return songbook ? QVariant::fromValue(*songbook) : QVariant();
+}
+
+void OpenedSongbookState::handleAccessLoss(const OrganizationAccessLoss &loss)
+{
+    if (m_closing)
+        return;
+    const auto songbook = shown();
+    std::optional<qint64> organizationId = songbook ? songbook->organizationId() : std::nullopt;
+    if (!organizationId && m_given)
+        organizationId = m_given->organizationId();
+    if (!loss.affectsSongbook(organizationId, m_songbookId))
+        return;
+    m_closing = true;
+    QPointer<OpenedSongbookState> self(this);
+    m_container->scheduler().afterFrame([self] {
+        if (self)
+            Q_EMIT self->closeRequested();
+    });
+}
+
+} // namespace melodeck

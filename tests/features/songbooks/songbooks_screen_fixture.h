@@ -1,0 +1,201 @@
+#pragma once
+
+#include "../library/library_fixture.h"
+#include "accessibility_settings.h"
+#include "components/app_toast_notifier.h"
+#include "organizations/application/organization_access_loss_notifier.h"
+#include "qml_warnings.h"
+#include "quick_items.h"
+#include "registry/qml_holder.h"
+#include "shell/main_screen/shell_navigator.h"
+#include "theme/app_fonts.h"
+#include "theme/theme_holders.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+namespace melodeck::test {
+
+// Pages pushed over the main screen, recorded instead of shown.
+struct RecordingShellNavigator : ShellNavigator
+{
+    QObject *push(const QUrl &screen, const QVariantMap &properties) override
+    {
+        pushes.append({screen, properties});
+        return nullptr;
+    }
+    void popToFirst() override {}
+
+    QList<std::pair<QUrl, QVariantMap>> pushes;
+};
+
+// The access-loss notices as a test publishes them, any sequence number included.
+class TestAccessLoss : public OrganizationAccessLossNotifier
+{
+public:
+    using OrganizationAccessLossNotifier::OrganizationAccessLossNotifier;
+    void force(OrganizationAccessLoss loss) { setState(std::move(loss)); }
+};
+
+// An organisation owned by the signed-in user (id 7), so the user may edit its songbooks.
+inline Json ownedOrganizationJson(qint64 id, const QString &name)
+{
+    return {{"id", id},
+            {"name", name.toStdString()},
+            {"owner_id", 7},
+            {"organization_type", "BAND"},
+            {"created_at", "2024-01-01T00:00:00Z"},
+            {"updated_at", "2024-01-02T00:00:00Z"}};
+}
+
+inline Json meJson()
+{
+    return Json{{"id", 7},
+                {"email", "ann@example.com"},
+                {"first_name", "Ann"},
+                {"last_name", "Lee"},
+                {"language_code", "en"}};
+}
+
+// The songbook screens in an offscreen window on a signed-in registry whose client talks to
+// the fake service; every toast is recorded.
+struct NavigatorHolder
+{
+    std::shared_ptr<RecordingShellNavigator> navigator =
+        std::make_shared<RecordingShellNavigator>();
+};
+
+struct SongbooksScreenFixture : NavigatorHolder, LibraryFixture
+{
+    explicit SongbooksScreenFixture(std::vector<Override> overrides = {})
+        : LibraryFixture(withNavigator(std::move(overrides), NavigatorHolder::navigator))
+    {
+        service.on(QStringLiteral("GET"), QStringLiteral("/user/me"),
+                   FakeReply::json(200, envelope(meJson())));
+        m_toasts =
+            container().listen(appToastProvider, [this](const auto &, const AppToastState &next) {
+                if (next.toast && !next.toast->dismissing &&
+                    (toasts.isEmpty() || toastIds.last() != next.toast->id)) {
+                    toasts.append(next.toast->message);
+                    toastIds.append(next.toast->id);
+                }
+            });
+    }
+
+    // The service's organisations: owned by the user unless listed in `memberOf`, where the
+    // user is a member without the right to edit songbooks.
+    void organizations(const QList<std::pair<qint64, QString>> &list,
+                       const QList<qint64> &memberOf = {})
+    {
+        Json items = Json::array();
+        for (const auto &[id, name] : list) {
+            Json organization = ownedOrganizationJson(id, name);
+            Json members = Json::array();
+            if (memberOf.contains(id)) {
+                organization["owner_id"] = 99;
+                members.push_back(Json{{"organization_id", id},
+                                       {"user_id", 7},
+                                       {"status", "ACCEPTED"},
+                                       {"role", "MEMBER"}});
+            }
+            items.push_back(organization);
+            service.on(QStringLiteral("GET"), QStringLiteral("/organization/%1/members").arg(id),
+                       FakeReply::json(200, envelope(members)));
+        }
+        service.on(QStringLiteral("GET"), QStringLiteral("/organization"),
+                   FakeReply::json(200, envelope(items)));
+    }
+    TestAccessLoss &accessLoss()
+    {
+        return static_cast<TestAccessLoss &>(container().notifier(organizationAccessLossProvider));
+    }
+
+    bool show(const QSize &size = {1280, 800})
+    {
+        view = std::make_unique<QQuickView>();
+        view->engine()->addImportPath(QStringLiteral("qrc:/"));
+        setContainerForEngine(*view->engine(), container());
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->setSource(QUrl::fromLocalFile(
+            QStringLiteral(MELODECK_SOURCE_DIR "/tests/features/songbooks/SongbooksTestRoot.qml")));
+        if (view->status() != QQuickView::Ready) {
+            for (const auto &error : view->errors())
+                qWarning() << error.toString();
+            return false;
+        }
+        view->resize(size);
+        view->show();
+        return QTest::qWaitForWindowExposed(view.get());
+    }
+
+    QQuickItem *root() { return view->rootObject(); }
+    QQuickItem *scene() { return view->contentItem(); }
+    QQuickItem *visible(const QString &name) { return findVisibleItem(scene(), name); }
+    // A press and a release a moment apart, as a finger gives them (scroll views hold a
+    // press back before they hand it on).
+    void click(QQuickItem *item)
+    {
+        QTest::mousePress(view.get(), Qt::LeftButton, {}, centreOf(item));
+        QTest::qWait(40);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, centreOf(item));
+    }
+    QVariant call(const char *method, const QVariant &a = {}, const QVariant &b = {})
+    {
+        QVariant result;
+        QMetaObject::invokeMethod(root(), method, Q_RETURN_ARG(QVariant, result),
+                                  Q_ARG(QVariant, a), Q_ARG(QVariant, b));
+        return result;
+    }
+    // Lets replies and frames come in, with the registry's queued work run.
+    void pump(int milliseconds = 50)
+    {
+        QTest::qWait(milliseconds);
+        registry.settle();
+    }
+    void screenshot(const QString &name)
+    {
+        QTest::qWait(350);
+        saveScreenshot(view->grabWindow(), name);
+    }
+
+    // Closes the screens and lets the requests still on their way come back while the
+    // registry and its clock are alive.
+    void finish()
+    {
+        view.reset();
+        service.releaseHeld();
+        pump(300);
+    }
+
+    QStringList toasts;
+    QList<quint64> toastIds;
+    std::unique_ptr<QQuickView> view;
+
+private:
+    static std::vector<Override>
+    withNavigator(std::vector<Override> overrides,
+                  const std::shared_ptr<RecordingShellNavigator> &navigator)
+    {
+        overrides.push_back(
+            shellNavigatorProvider.overrideWithValue(std::shared_ptr<ShellNavigator>(navigator)));
+        overrides.push_back(organizationAccessLossProvider.overrideWith(
+            [](Ref &ref) -> std::unique_ptr<OrganizationAccessLossNotifier> {
+                return std::make_unique<TestAccessLoss>(ref);
+            }));
+        return overrides;
+    }
+
+    Subscription m_toasts;
+};
+
+// Once per test program: fonts, theme holders and the QML warning collector.
+inline void initScreenTests()
+{
+    registerAppFonts();
+    registerThemeHolders();
+    installQmlWarningCollector();
+}
+
+} // namespace melodeck::test
