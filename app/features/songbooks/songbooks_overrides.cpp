@@ -1,5 +1,6 @@
 #include "features/songbooks/songbooks_overrides.h"
 
+#include "features/library/library_slots.h"
 #include "registry/provider_container.h"
 #include "shell/ports/songbook_screens_port.h"
 
@@ -18,7 +19,9 @@ std::vector<Override> songbooksProviderOverrides()
     port.tab = {songbooksScreenUrl(u"SongbooksWorkspaceScreen"_s),
                 songbooksScreenUrl(u"SongbooksScreen"_s)};
     port.songbookScreen = songbooksScreenUrl(u"SongbookScreen"_s);
-    return {songbookScreensPortProvider.overrideWithValue(port)};
+    return {songbookScreensPortProvider.overrideWithValue(port),
+            songbookCoverIconProvider.overrideWithValue(
+                songbooksScreenUrl(u"SongbookCoverIcon"_s))};
 }
 
 } // namespace melodeck

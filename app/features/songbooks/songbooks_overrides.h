@@ -14,7 +14,8 @@ struct Override;
 // "qrc:/Melodeck/Songbooks/<name>.qml".
 QUrl songbooksScreenUrl(const QString &name);
 
-// The songbook screens in the shell's songbooks port.
+// The songbook screens in the shell's songbooks port, and the cover icon the library's
+// dialogs show.
 std::vector<Override> songbooksProviderOverrides();
 
 } // namespace melodeck
