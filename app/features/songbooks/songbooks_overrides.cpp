@@ -19,9 +19,9 @@ std::vector<Override> songbooksProviderOverrides()
     port.tab = {songbooksScreenUrl(u"SongbooksWorkspaceScreen"_s),
                 songbooksScreenUrl(u"SongbooksScreen"_s)};
     port.songbookScreen = songbooksScreenUrl(u"SongbookScreen"_s);
-    return {songbookScreensPortProvider.overrideWithValue(port),
-            songbookCoverIconProvider.overrideWithValue(
-                songbooksScreenUrl(u"SongbookCoverIcon"_s))};
+    return {
+        songbookScreensPortProvider.overrideWithValue(port),
+        songbookCoverIconProvider.overrideWithValue(songbooksScreenUrl(u"SongbookCoverIcon"_s))};
 }
 
 } // namespace melodeck

@@ -3,6 +3,7 @@
 #include "../library/library_fixture.h"
 #include "accessibility_settings.h"
 #include "components/app_toast_notifier.h"
+#include "features/songbooks/songbooks_overrides.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
@@ -178,6 +179,8 @@ private:
     withNavigator(std::vector<Override> overrides,
                   const std::shared_ptr<RecordingShellNavigator> &navigator)
     {
+        for (Override &override : songbooksProviderOverrides())
+            overrides.push_back(std::move(override));
         overrides.push_back(
             shellNavigatorProvider.overrideWithValue(std::shared_ptr<ShellNavigator>(navigator)));
         overrides.push_back(organizationAccessLossProvider.overrideWith(

@@ -190,8 +190,7 @@ PremiumDialog {
                             id: badgeText
                             anchors.centerIn: parent
                             text: Tr.t("songbooks.image_cover")
-                            textStyle: AppTextStyles.labelSmall
-                            font.pixelSize: 10
+                            textStyle: AppTextStyles.with(AppTextStyles.labelSmall, { size: 10 })
                             color: "white"
                         }
                     }

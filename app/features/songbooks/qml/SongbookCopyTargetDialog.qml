@@ -20,6 +20,7 @@ PremiumDialog {
     primaryHandler: () => close(chosen)
 
     Column {
+        id: optionList
         width: parent.width
         spacing: 10
         AppText {
@@ -37,7 +38,7 @@ PremiumDialog {
                 required property var modelData
                 required property int index
                 objectName: "copyTarget_" + index
-                width: parent.width
+                width: optionList.width
                 height: 62
                 radius: 16
                 readonly property bool selected: dialog.chosen === index

@@ -116,9 +116,7 @@ Item {
             width: parent.width
             bottomPadding: 2
             text: card.organizationName
-            textStyle: AppTextStyles.labelSmall
-            font.pixelSize: 9
-            font.weight: Font.ExtraBold
+            textStyle: AppTextStyles.with(AppTextStyles.labelSmall, { size: 9, weight: 800 })
             color: Qt.rgba(1, 1, 1, 0.7)
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -128,11 +126,8 @@ Item {
             visible: text !== ""
             width: parent.width
             text: card.title
-            textStyle: AppTextStyles.titleSmall
-            font.pixelSize: 17
+            textStyle: AppTextStyles.with(AppTextStyles.titleSmall, { size: 17, lineHeight: 1.2 })
             color: "white"
-            lineHeightMode: Text.ProportionalHeight
-            lineHeight: 1.2
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight

@@ -13,6 +13,7 @@ PremiumDialog {
     property var initial: SongbookLayout.defaultSelection()
     property bool withSearchScope: true
     property var selection: initial
+    readonly property var orderLabels: SongbookLayout.orderLabels(selection.sortField)
 
     title: Tr.t("songbook.filters_title")
     maxWidth: 440
@@ -48,7 +49,6 @@ PremiumDialog {
             width: parent.width
             spacing: 10
             visible: dialog.selection.sortField !== 0
-            readonly property var labels: SongbookLayout.orderLabels(dialog.selection.sortField)
             SectionTitle { label: Tr.t("songbook.sort_order") }
             Flow {
                 width: parent.width
@@ -59,7 +59,7 @@ PremiumDialog {
                     AppFilterChip {
                         required property int modelData
                         objectName: "sortOrderChip_" + modelData
-                        label: parent.parent.labels[modelData]
+                        label: dialog.orderLabels[modelData]
                         selected: dialog.selection.sortOrder === modelData
                         showSortDirection: true
                         ascending: modelData === 0

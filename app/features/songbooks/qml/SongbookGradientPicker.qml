@@ -62,9 +62,8 @@ PremiumDialog {
                     width: parent.width
                     text: Tr.t(swatch.modelData.nameKey)
                     horizontalAlignment: Text.AlignHCenter
-                    textStyle: AppTextStyles.labelSmall
-                    font.pixelSize: 10
-                    font.weight: swatch.isSelected ? Font.Bold : Font.Normal
+                    textStyle: AppTextStyles.with(AppTextStyles.labelSmall,
+                                                  { size: 10, weight: swatch.isSelected ? 700 : 400 })
                     color: swatch.isSelected ? "white" : Qt.rgba(1, 1, 1, 0.55)
                     wrapMode: Text.Wrap
                     maximumLineCount: 2

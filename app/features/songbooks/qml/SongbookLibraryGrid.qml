@@ -68,8 +68,7 @@ Item {
                         readonly property string shown: grid.library.songCounts[card.modelData.id] !== undefined
                                                         ? grid.library.countText(card.modelData.id, true) : "..."
                         text: shown
-                        textStyle: AppTextStyles.labelSmall
-                        font.weight: Font.Bold
+                        textStyle: AppTextStyles.with(AppTextStyles.labelSmall, { weight: 700 })
                         color: shown === Tr.t("api_errors.generic") ? "#FF5555" : Qt.rgba(1, 1, 1, 0.8)
                     }
                 }

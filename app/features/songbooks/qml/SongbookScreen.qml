@@ -32,6 +32,7 @@ Rectangle {
         onCloseRequested: page.close()
     }
     SongbookCopyHost { id: copyFlow; reviewWidth: 440 }
+    readonly property alias copyHost: copyFlow
     SongbookScreenActions {
         id: actions
         songbookState: opened
@@ -132,16 +133,14 @@ Rectangle {
             AppText {
                 visible: opened.organizationName !== ""
                 text: opened.organizationName
-                textStyle: AppTextStyles.labelSmall
-                font.weight: Font.ExtraBold
+                textStyle: AppTextStyles.with(AppTextStyles.labelSmall, { weight: 800 })
                 color: Qt.rgba(1, 1, 1, 0.75)
             }
             AppText {
                 objectName: "songbookHeroTitle"
                 width: parent.width
                 text: page.shown ? page.shown.name : ""
-                textStyle: AppTextStyles.displayMedium
-                font.weight: Font.ExtraBold
+                textStyle: AppTextStyles.with(AppTextStyles.displayMedium, { weight: 800 })
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight

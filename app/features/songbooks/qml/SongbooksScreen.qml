@@ -194,8 +194,7 @@ Rectangle {
                                 readonly property string shown: library.songCounts[card.modelData.id] !== undefined
                                                                 ? library.countText(card.modelData.id, true) : "..."
                                 text: shown
-                                textStyle: AppTextStyles.labelSmall
-                                font.weight: Font.Bold
+                                textStyle: AppTextStyles.with(AppTextStyles.labelSmall, { weight: 700 })
                                 color: shown === "Error" ? "#FF5555" : Qt.rgba(1, 1, 1, 0.8)
                             }
                         }

@@ -482,9 +482,14 @@ void OpenedSongbookState::removeSelected()
 {
     if (!m_container || selectedCount() == 0)
         return;
+    // Only the selected songs' loaded rows: a selected song without one makes the state
+    // holder look its membership up.
+    const QList<qint64> selected = songbookState().selectedSongIds;
     QHash<qint64, qint64> memberships;
-    for (const SongbookSongResponse &row : loadedRows())
-        memberships.insert(row.songId(), row.id());
+    for (const SongbookSongResponse &row : loadedRows()) {
+        if (selected.contains(row.songId()))
+            memberships.insert(row.songId(), row.id());
+    }
     runRemove(QPointer(this), m_container, m_songbookId, std::move(memberships), selectedCount());
 }
 
