@@ -12,6 +12,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   organizations
   features/chord_diagrams
   shell
+  organizations/screens
   features/library
   features/setlists
   features/viewer

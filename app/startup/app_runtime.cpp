@@ -19,6 +19,7 @@
 #include "localization/translator.h"
 #include "organizations/application/organizations_overrides.h"
 #include "organizations/application/organizations_qml_holders.h"
+#include "organizations/screens/organization_screens_overrides.h"
 #include "output_window_arguments.h"
 #include "platform_providers.h"
 #include "preferences/shared_preferences_provider.h"
@@ -103,6 +104,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     for (Override &override : organizationsProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : shellProviderOverrides())
+        overrides.push_back(std::move(override));
+    for (Override &override : organizationScreensProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : libraryProviderOverrides())
         overrides.push_back(std::move(override));

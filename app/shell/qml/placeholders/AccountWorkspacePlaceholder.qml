@@ -54,13 +54,17 @@ ComingScreen {
         handler: function() { account.signOut() }
     }
     Loader {
+        id: organizationsLoader
         objectName: "organizationsSection"
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(440, screen.width - 48)
-        height: 180
-        active: screen.shownSection === "organizations"
-        onActiveChanged: if (active) load()
-        Component.onCompleted: if (active) load()
+        // Always on show, so that the organisations can be reached before the account lands.
+        width: Math.min(720, screen.width - 48)
+        height: Math.max(180, Math.min(560, screen.height - 300))
+        Component.onCompleted: load()
+        Connections {
+            target: screen
+            function onShownSectionChanged() { organizationsLoader.load() }
+        }
         function load() {
             setSource(ShellScreens.organizationsSection, {
                 organizationId: screen.organizationId,

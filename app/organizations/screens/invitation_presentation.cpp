@@ -1,0 +1,70 @@
+#include "organizations/screens/invitation_presentation.h"
+
+#include "core/date_formatting.h"
+#include "localization/translator.h"
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+namespace {
+
+struct StatusLook
+{
+    QString labelKey;
+    QString color;
+    QString metadataKey;
+    bool ended = false;
+};
+
+StatusLook lookOf(MemberStatus status)
+{
+    switch (status) {
+    case MemberStatus::declined:
+        return {u"organization.invitation_status.declined"_s, u"red"_s,
+                u"organization.invitation_meta.declined_on"_s, true};
+    case MemberStatus::canceled:
+        return {u"organization.invitation_status.canceled"_s, u"red"_s,
+                u"organization.invitation_meta.canceled_on"_s, true};
+    case MemberStatus::pending:
+        return {u"organization.invitation_status.pending"_s, u"amber"_s,
+                u"organization.invitation_meta.invited_on"_s};
+    case MemberStatus::accepted:
+        return {u"organization.invitation_status.pending"_s, u"amber"_s,
+                u"organization.invitation_meta.accepted_on"_s};
+    case MemberStatus::removed:
+    case MemberStatus::left:
+        break;
+    }
+    return {u"organization.invitation_status.pending"_s, u"amber"_s,
+            u"organization.invitation_meta.updated_on"_s};
+}
+
+} // namespace
+
+QVariantMap invitationToVariant(const InvitationResponse &invitation)
+{
+    const StatusLook look = lookOf(invitation.status());
+    QString metadata;
+    if (invitation.joinedAt()) {
+        const QString date = toFormattedShortDate(invitation.joinedAt()->toLocalTime(),
+                                                  Translator::instance().intlLocaleName());
+        metadata = Tr::t(look.metadataKey, {{u"date"_s, date}});
+    }
+    const QString status = wireForm(invitation.status()).toLower();
+    return {
+        {u"id"_s, invitation.id()},
+        {u"organizationId"_s, invitation.organizationId()},
+        {u"organizationName"_s, invitation.organizationName()},
+        {u"imageUrl"_s, invitation.organizationImageUrl().value_or(QString())},
+        {u"email"_s, invitation.email().value_or(QString())},
+        {u"status"_s, status},
+        {u"statusLabel"_s, Tr::t(look.labelKey).toUpper()},
+        {u"statusColor"_s, look.color},
+        {u"metadata"_s, metadata},
+        {u"actions"_s, look.ended ? u"clear"_s : u"pending"_s},
+        {u"identity"_s, u"invitation-status-%1-%2-%3"_s.arg(invitation.id()).arg(status, metadata)},
+    };
+}
+
+} // namespace melodeck

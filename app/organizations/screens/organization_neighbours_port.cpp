@@ -1,0 +1,32 @@
+#include "organizations/screens/organization_neighbours_port.h"
+
+#include "registry/provider_container.h"
+#include "shell/ports/setlists_port.h"
+#include "shell/ports/song_library_port.h"
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+namespace {
+
+OrganizationNeighboursPort defaultPort()
+{
+    OrganizationNeighboursPort port;
+    port.invalidateMembershipContent = [](ProviderContainer &container) {
+        const SongLibraryPort library = container.read(songLibraryPortProvider);
+        library.refreshSongbooksSilently(container);
+        library.refreshLoadedSongPagesSilently(container);
+        library.discardRecentlyOpenedSongs(container);
+        container.read(setlistsPortProvider).refreshSilently(container);
+        container.read(chatPortProvider).refreshThreads(container);
+    };
+    return port;
+}
+
+} // namespace
+
+const Provider<OrganizationNeighboursPort> organizationNeighboursPortProvider{
+    u"organizationNeighboursPortProvider"_s, [](Ref &) { return defaultPort(); }};
+
+} // namespace melodeck

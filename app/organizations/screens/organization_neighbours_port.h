@@ -1,0 +1,45 @@
+#pragma once
+
+#include "registry/provider.h"
+#include "shell/ports/chat_port.h"
+
+#include <QCoroTask>
+#include <QUrl>
+
+#include <functional>
+
+namespace melodeck {
+
+class ProviderContainer;
+
+// What the organisation screens use of areas built after them. A view whose neighbour has
+// not landed takes no room: an empty address or an absent function hides it.
+struct OrganizationNeighboursPort
+{
+    // Set lists: the venue dialog (`organizationId`, `venue`: null for a new one).
+    QUrl venueDialog;
+    // Presentation: the organisation's presentation panel (`organizationId`, `busy`,
+    // `compact`; it calls `busyHandler(bool)` and offers `openUpload()`). Without it the
+    // section says that presentation comes later.
+    QUrl presentationPanel;
+    // Chat: the organisation's conversation, a direct conversation with a user, and opening
+    // a conversation in the chats workspace. Absent until the chat lands.
+    std::function<QCoro::Task<ConversationSummary>(ProviderContainer &, qint64)>
+        resolveOrganizationConversation;
+    std::function<QCoro::Task<ConversationSummary>(ProviderContainer &, qint64)>
+        resolveDirectMessage;
+    std::function<void(ProviderContainer &, qint64)> openConversationInWorkspace;
+    // Notifications: while the mark stands, the user's own deletion of the organisation
+    // shows no notice. Both never fail.
+    std::function<void(ProviderContainer &, qint64, qint64)> beginLocalOrganizationDeletion =
+        [](auto &, auto, auto) {};
+    std::function<void(ProviderContainer &, qint64, qint64)> cancelLocalOrganizationDeletion =
+        [](auto &, auto, auto) {};
+    // What a new membership makes stale in other areas (set lists, songbooks, songs,
+    // conversations); by default what the shell's ports offer.
+    std::function<void(ProviderContainer &)> invalidateMembershipContent;
+};
+
+extern const Provider<OrganizationNeighboursPort> organizationNeighboursPortProvider;
+
+} // namespace melodeck

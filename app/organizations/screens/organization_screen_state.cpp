@@ -1,0 +1,216 @@
+#include "organizations/screens/organization_screen_state.h"
+
+#include "core/api_error_message.h"
+#include "features/auth/application/app_text_lookup.h"
+#include "localization/translator.h"
+#include "organizations/application/organization_access_loss_notifier.h"
+#include "organizations/application/organization_access_policy_providers.h"
+#include "organizations/screens/organization_neighbours_port.h"
+#include "organizations/screens/organization_variant.h"
+#include "organizations/screens/permission_flags.h"
+#include "organizations/screens/screen_feedback.h"
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+void OrganizationScreenState::componentComplete()
+{
+    m_container = registryOf(this);
+    subscribe();
+}
+
+void OrganizationScreenState::setOrganizationId(qint64 id)
+{
+    if (id == m_organizationId)
+        return;
+    m_organizationId = id;
+    subscribe();
+}
+
+void OrganizationScreenState::setSection(const QString &section)
+{
+    if (section == m_section)
+        return;
+    m_section = section;
+    Q_EMIT changed();
+}
+
+void OrganizationScreenState::setPresentationBusy(bool busy)
+{
+    if (busy == m_presentationBusy)
+        return;
+    m_presentationBusy = busy;
+    Q_EMIT changed();
+}
+
+void OrganizationScreenState::subscribe()
+{
+    m_subscriptions.clear();
+    if (!m_container || m_organizationId <= 0)
+        return;
+    const auto onChange = [this](const auto &, const auto &) { Q_EMIT changed(); };
+    m_subscriptions.push_back(m_container->listen(accessibleOrganizationsProvider, onChange));
+    m_subscriptions.push_back(
+        m_container->listen(organizationAccessPolicyProvider(m_organizationId), onChange));
+    m_subscriptions.push_back(
+        listenForAccessLoss(*m_container, [this](const OrganizationAccessLoss &loss) {
+            if (loss.organizationId == m_organizationId && m_closesOnAccessLoss)
+                scheduleClose();
+        }));
+    m_subscriptions.push_back(
+        listenForExitRequests(*m_container, [this](const OrganizationExitRequest &request) {
+            if (request.organizationId != m_organizationId)
+                return;
+            freeze();
+            if (m_closesOnAccessLoss)
+                scheduleClose();
+        }));
+    Q_EMIT changed();
+}
+
+void OrganizationScreenState::freeze()
+{
+    const QVariant live = liveOrganization();
+    if (!live.isNull())
+        m_frozenOrganization = live;
+    m_frozenPolicy = currentPolicy();
+    m_frozenPolicyKnown = true;
+    Q_EMIT changed();
+}
+
+void OrganizationScreenState::scheduleClose()
+{
+    QPointer<OrganizationScreenState> self(this);
+    m_container->scheduler().afterFrame([self] {
+        if (self)
+            Q_EMIT self->closeRequested();
+    });
+}
+
+QVariant OrganizationScreenState::liveOrganization() const
+{
+    if (!m_container)
+        return QVariant::fromValue(nullptr);
+    const auto &list = m_container->notifier(accessibleOrganizationsProvider).state().valueOrNull();
+    if (list) {
+        for (const OrganizationResponse &organization : *list) {
+            if (organization.id() == m_organizationId)
+                return organizationToVariant(organization);
+        }
+    }
+    return QVariant::fromValue(nullptr);
+}
+
+QVariant OrganizationScreenState::organization() const
+{
+    return m_frozenOrganization.isValid() && !m_frozenOrganization.isNull() ? m_frozenOrganization
+                                                                            : liveOrganization();
+}
+
+QString OrganizationScreenState::body() const
+{
+    if (!organization().isNull())
+        return u"content"_s;
+    if (!m_container)
+        return u"loading"_s;
+    const auto state = m_container->notifier(accessibleOrganizationsProvider).state();
+    if (state.hasValue())
+        return u"missing"_s;
+    return state.hasError() ? u"error"_s : u"loading"_s;
+}
+
+QString OrganizationScreenState::errorMessage() const
+{
+    if (!m_container)
+        return {};
+    const auto state = m_container->notifier(accessibleOrganizationsProvider).state();
+    return state.hasError() ? buildApiErrorMessage(state.error(), Tr::t(u"api_errors.generic"_s),
+                                                   appTextLookup())
+                            : QString();
+}
+
+std::optional<OrganizationAccessPolicy> OrganizationScreenState::currentPolicy() const
+{
+    if (m_frozenPolicyKnown)
+        return m_frozenPolicy;
+    if (!m_container || m_organizationId <= 0)
+        return std::nullopt;
+    return m_container->notifier(organizationAccessPolicyProvider(m_organizationId))
+        .state()
+        .valueOrNull();
+}
+
+QVariant OrganizationScreenState::frozenPolicy() const
+{
+    if (!m_frozenPolicyKnown || !m_frozenPolicy)
+        return QVariant::fromValue(nullptr);
+    return QVariantMap{{u"isOwner"_s, m_frozenPolicy->isOwner},
+                       {u"isMember"_s, m_frozenPolicy->isMember},
+                       {u"permissions"_s, permissionsToVariant(m_frozenPolicy->permissions)}};
+}
+
+bool OrganizationScreenState::canInviteMembers() const
+{
+    const auto policy = currentPolicy();
+    return policy && policy->canInviteMembers();
+}
+
+bool OrganizationScreenState::canEditOrganization() const
+{
+    const auto policy = currentPolicy();
+    return policy && policy->canEditOrganization();
+}
+
+bool OrganizationScreenState::canUpload() const
+{
+    const auto policy = currentPolicy();
+    return policy && (policy->canEditOrganization() || policy->canEditSetlists());
+}
+
+QUrl OrganizationScreenState::venueDialog() const
+{
+    return m_container ? m_container->read(organizationNeighboursPortProvider).venueDialog : QUrl();
+}
+
+QUrl OrganizationScreenState::presentationPanel() const
+{
+    return m_container ? m_container->read(organizationNeighboursPortProvider).presentationPanel
+                       : QUrl();
+}
+
+QString OrganizationScreenState::select(const QString &section, bool compact)
+{
+    if (busy())
+        return u"none"_s;
+    if (!compact || section == u"overview"_s) {
+        setSection(section);
+        return u"inPlace"_s;
+    }
+    return u"push"_s;
+}
+
+bool OrganizationScreenState::canPop(bool compact) const
+{
+    return !busy() && (m_isSectionRoute || !compact || m_section == u"overview"_s);
+}
+
+QString OrganizationScreenState::back(bool fromCompactHeader, bool compact)
+{
+    if (busy())
+        return u"none"_s;
+    if (fromCompactHeader && !m_isSectionRoute && m_section != u"overview"_s) {
+        setSection(u"overview"_s);
+        return u"overview"_s;
+    }
+    if (canPop(compact))
+        return u"pop"_s;
+    // A refused pop on a compact layout goes back to the overview instead.
+    if (compact && !m_isSectionRoute && m_section != u"overview"_s) {
+        setSection(u"overview"_s);
+        return u"overview"_s;
+    }
+    return u"none"_s;
+}
+
+} // namespace melodeck

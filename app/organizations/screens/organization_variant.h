@@ -1,0 +1,22 @@
+#pragma once
+
+#include "models/api/organization_response.h"
+
+#include <QList>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace melodeck {
+
+// An organisation as the screens see it: { id, name, imageUrl, ownerId, type (the wire
+// value), memberCount (-1 when the record has none) }.
+QVariantMap organizationToVariant(const OrganizationResponse &organization);
+QVariantList organizationsToVariant(const QList<OrganizationResponse> &organizations);
+
+// A scope value from QML: undefined or null for all accessible, else the integer.
+std::optional<qint64> scopeFromVariant(const QVariant &value);
+QVariant scopeToVariant(std::optional<qint64> scope);
+
+} // namespace melodeck

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "models/api/invitation_response.h"
+#include "registry/provider_container.h"
+
+#include <QCoroSignal>
+#include <QCoroTask>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QSet>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace melodeck {
+
+// Completed once an accepted invitation's card has finished leaving the list.
+class InvitationExit : public QObject
+{
+    Q_OBJECT
+public:
+    bool isComplete() const { return m_complete; }
+    void complete();
+    QCoro::Task<void> wait();
+
+Q_SIGNALS:
+    void completed();
+
+private:
+    bool m_complete = false;
+};
+
+// The account's organisations section: the invitations addressed to the user, with accept,
+// decline and clear, above the organisations the user owns or belongs to. An accepted
+// invitation's organisation is held back until its card has left the list.
+class ProfileOrganizationsState : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    // False while the content is hidden (another tab, muted animations): accepts then do
+    // not wait for a leave animation that cannot run.
+    Q_PROPERTY(bool contentShown READ contentShown WRITE setContentShown NOTIFY changed)
+    Q_PROPERTY(QVariantList invitations READ invitations NOTIFY changed)
+    Q_PROPERTY(bool invitationsLoaded READ invitationsLoaded NOTIFY changed)
+    Q_PROPERTY(QString invitationsError READ invitationsError NOTIFY changed)
+    Q_PROPERTY(QString organizationsBody READ organizationsBody NOTIFY changed)
+    Q_PROPERTY(QString organizationsError READ organizationsError NOTIFY changed)
+    Q_PROPERTY(QVariantList organizations READ organizations NOTIFY changed)
+    Q_PROPERTY(QVariantList ownedOrganizations READ ownedOrganizations NOTIFY changed)
+    Q_PROPERTY(QVariantList otherOrganizations READ otherOrganizations NOTIFY changed)
+    Q_PROPERTY(qint64 currentUserId READ currentUserId NOTIFY changed)
+public:
+    explicit ProfileOrganizationsState(QObject *parent = nullptr) : QObject(parent) {}
+    ~ProfileOrganizationsState() override;
+
+    bool contentShown() const { return m_contentShown; }
+    void setContentShown(bool shown);
+    QVariantList invitations() const { return m_invitations; }
+    bool invitationsLoaded() const { return m_invitationsLoaded; }
+    QString invitationsError() const { return m_invitationsError; }
+    // "loading", "error" or "list".
+    QString organizationsBody() const { return m_organizationsBody; }
+    QString organizationsError() const { return m_organizationsError; }
+    QVariantList organizations() const { return m_organizations; }
+    QVariantList ownedOrganizations() const;
+    QVariantList otherOrganizations() const;
+    // -1 while the signed-in user is not known.
+    qint64 currentUserId() const { return m_currentUserId; }
+
+    Q_INVOKABLE bool isProcessing(qint64 invitationId) const;
+    Q_INVOKABLE void acceptInvitation(qint64 invitationId);
+    // Marks the invitation as declining while the confirmation is open; false when it is
+    // already being handled. `finishDecline` ends what `beginDecline` started.
+    Q_INVOKABLE bool beginDecline(qint64 invitationId);
+    Q_INVOKABLE void finishDecline(qint64 invitationId, bool confirmed);
+    Q_INVOKABLE void clearInvitation(qint64 invitationId);
+    // The card's leave animation has run to its end.
+    Q_INVOKABLE void finishInvitationExit(qint64 invitationId);
+    Q_INVOKABLE void refresh();
+
+    QCoro::Task<void> accept(qint64 invitationId);
+    QCoro::Task<void> decline(qint64 invitationId);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void changed();
+    void refreshed();
+
+private:
+    void update();
+    std::optional<InvitationResponse> invitation(qint64 id) const;
+    std::shared_ptr<InvitationExit> waitForExit(qint64 invitationId);
+
+    QPointer<ProviderContainer> m_container;
+    std::vector<Subscription> m_subscriptions;
+    bool m_contentShown = true;
+    bool m_destroying = false;
+    QHash<qint64, std::pair<std::shared_ptr<InvitationExit>, qint64>> m_exiting;
+    QSet<qint64> m_declining;
+    QVariantList m_invitations;
+    bool m_invitationsLoaded = false;
+    QString m_invitationsError;
+    QString m_organizationsBody = QStringLiteral("loading");
+    QString m_organizationsError;
+    QVariantList m_organizations;
+    qint64 m_currentUserId = -1;
+};
+
+// The accept flow; reads its services from `container` up front so that it ends even when
+// the content goes away. Ends silently when the signed-in user changes meanwhile.
+QCoro::Task<void>
+acceptOrganizationInvite(QPointer<ProviderContainer> container, InvitationResponse invitation,
+                         std::function<std::shared_ptr<InvitationExit>()> waitForExit);
+
+} // namespace melodeck

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QCoroTask>
+
+namespace melodeck {
+
+class ProviderContainer;
+
+// The account's pull-to-refresh: the signed-in user, the invitations and the organisations
+// at once, then every organisation's member list. Each step gets at most 6 s and its
+// failure is ignored; completes when every step has ended.
+QCoro::Task<void> refreshProfileData(ProviderContainer &container);
+
+} // namespace melodeck

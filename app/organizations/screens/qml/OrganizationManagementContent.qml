@@ -1,0 +1,413 @@
+import QtQuick
+import Melodeck.Localization
+import Melodeck.Theme
+import Melodeck.Components
+import Melodeck.Platform
+import Melodeck.Organizations
+
+// The overview, members and locations of an organisation. Every control is inert while the
+// screen is busy.
+Column {
+    id: content
+    objectName: "organizationManagementContent"
+
+    property var organization: ({})
+    property var frozenPolicy: null
+    property string section: "overview"
+    property bool busy: false
+    property bool compact: false
+    property var sectionHandler: null
+    property var presentationHandler: null
+    property var inviteHandler: null
+    property var venueHandler: null
+    property bool venueEditingAvailable: false
+    property real horizontalInset: 0
+    readonly property alias form: management
+
+    readonly property real innerWidth: width - 2 * horizontalInset
+    readonly property real textScale: AccessibilitySettings.textScaleFactor
+
+    function confirm(properties) {
+        return AppDialogs.showAppDialog(confirmation, Object.assign({ destructive: true }, properties))
+    }
+    function leave() {
+        confirm({
+            title: Tr.t("organization.leave_organization"),
+            message: Tr.t("organization.leave_organization_desc_named", { organization: organization.name }),
+            confirmLabel: Tr.t("organization.leave")
+        }).then(answer => { if (answer === true) management.leave() })
+    }
+    function deleteOrganization() {
+        AppDialogs.showAppDialog(deleteDialog, { organizationName: organization.name })
+            .then(answer => { if (answer === true) management.deleteOrganization() })
+    }
+    function removeMember(userId) {
+        const question = management.removeConfirmation(userId)
+        if (!question.title) {
+            management.removeMember(userId)
+            return
+        }
+        confirm(question).then(answer => { if (answer === true) management.removeMember(userId) })
+    }
+    function showMemberMenu(userId, anchor) {
+        const items = management.memberMenu(userId)
+        AppMenus.showAppActionPopupMenu(anchor, items.map(item => ({
+            value: item.value, label: item.label, destructive: item.destructive, dividerBefore: item.dividerAbove
+        })), { width: 236, feedbackColor: Accent.primary }).then(choice => {
+            const member = management.memberRow(userId)
+            if (choice === "myPermissions")
+                AppDialogs.showAppDialog(myPermissionsDialog, { member: member })
+            else if (choice === "message")
+                management.messageMember(userId)
+            else if (choice === "editPermissions")
+                AppDialogs.showAppDialog(editPermissionsDialog, { organizationId: organization.id, member: member })
+            else if (choice === "leave")
+                content.leave()
+            else if (choice === "remove")
+                content.removeMember(userId)
+        })
+    }
+    function deleteVenue(venue) {
+        confirm({
+            title: Tr.t("organization.venues.delete_venue"),
+            message: Tr.t("organization.venues.delete_venue_desc"),
+            confirmLabel: Tr.t("common.remove")
+        }).then(answer => { if (answer === true) management.deleteVenue(venue.id) })
+    }
+
+    width: parent ? parent.width : 400
+    topPadding: 8
+    bottomPadding: 40
+
+    OrganizationManagementState {
+        id: management
+        organization: content.organization
+        frozenPolicy: content.frozenPolicy
+        onConversationRequested: conversation => {
+            if (NavigatorKey.navigator)
+                NavigatorKey.navigator.push(management.conversationScreen, conversation)
+        }
+    }
+    Component { id: confirmation; ConfirmationDialog {} }
+    Component { id: deleteDialog; DeleteOrganizationDialog {} }
+    Component { id: editDialog; EditOrganizationDialog {} }
+    Component { id: myPermissionsDialog; MyPermissionsDialog {} }
+    Component { id: editPermissionsDialog; EditMemberPermissionsDialog {} }
+
+    AppErrorState {
+        objectName: "organizationNoAccess"
+        visible: management.noAccess
+        x: content.horizontalInset
+        width: content.innerWidth
+        message: Tr.t("organization.no_organization_found")
+    }
+
+    // Overview.
+    Column {
+        objectName: "organizationOverview"
+        visible: content.section === "overview" && !management.noAccess
+        x: content.horizontalInset
+        width: content.innerWidth
+        spacing: 16
+        enabled: !content.busy
+
+        AppSurfaceCard {
+            width: parent.width
+            margin: 0
+            Column {
+                width: parent.width
+                spacing: 8
+                Row {
+                    width: parent.width
+                    spacing: 14
+                    OrganizationAvatar {
+                        name: content.organization.name || ""
+                        imageUrl: content.organization.imageUrl || ""
+                        diameter: 52
+                    }
+                    Column {
+                        width: parent.width - 52 - 14 - (editButton.visible ? editButton.width + 14 : 0)
+                        anchors.verticalCenter: parent.verticalCenter
+                        AppText {
+                            objectName: "overviewName"
+                            width: parent.width
+                            text: content.organization.name || ""
+                            wrapMode: Text.Wrap
+                            textStyle: AppTextStyles.titleMedium
+                            color: AppTheme.textPrimary
+                        }
+                        AppText {
+                            objectName: "overviewRole"
+                            width: parent.width
+                            text: OrganizationTypes.label(content.organization.type || "")
+                                  + (management.ownerView < 0 ? ""
+                                     : "  ·  " + Tr.t(management.ownerView === 1 ? "dashboard.organization_owner"
+                                                                          : "dashboard.organization_member"))
+                            elide: Text.ElideRight
+                            textStyle: AppTextStyles.bodySmall
+                            color: AppTheme.textSecondary
+                        }
+                    }
+                    SizeFadeVisibility {
+                        id: editButton
+                        vertical: false
+                        shown: management.canEditAsOwner
+                        duration: 320
+                        anchors.verticalCenter: parent.verticalCenter
+                        AppIconButton {
+                            objectName: "overview-edit-organization"
+                            size: 40
+                            iconGlyph: OrganizationGlyphs.edit
+                            Accessible.name: Tr.t("organization.actions.edit")
+                            handler: () => AppDialogs.showAppDialog(editDialog, { organization: content.organization })
+                        }
+                    }
+                }
+                SizeFadeVisibility {
+                    shown: management.membership !== null
+                    width: parent.width
+                    duration: 320
+                    AppTextButton {
+                        objectName: "overview-my-permissions"
+                        label: Tr.t("organization.my_permissions")
+                        iconGlyph: OrganizationGlyphs.permissions
+                        foregroundColor: Accent.primary
+                        handler: () => AppDialogs.showAppDialog(myPermissionsDialog, { member: management.membership })
+                    }
+                }
+            }
+        }
+
+        // Count cards.
+        Grid {
+            id: cards
+            readonly property var labels: [Tr.t("organization.invite_member"), Tr.t("organization.venues.add_venue")]
+            columns: OverviewLayout.columns(parent.width, content.textScale, labels)
+            width: parent.width
+            spacing: 12
+            readonly property real cardWidth: (width - (columns - 1) * 12) / columns
+            OrganizationOverviewCard {
+                objectName: "overview-members:" + content.organization.id
+                width: cards.cardWidth
+                height: cards.columns === 2 ? Math.max(implicitHeight, locationsCard.implicitHeight) : implicitHeight
+                glyph: OrganizationGlyphs.members
+                title: Tr.t("profile.sections.members")
+                count: management.memberCount
+                tapHandler: content.busy ? null : () => { if (content.sectionHandler) content.sectionHandler("members") }
+                showAction: management.canInviteMembers
+                actionLabel: Tr.t("organization.invite_member")
+                actionIcon: OrganizationGlyphs.add
+                actionHandler: content.busy ? null : () => { if (content.inviteHandler) content.inviteHandler() }
+            }
+            OrganizationOverviewCard {
+                id: locationsCard
+                objectName: "overview-locations:" + content.organization.id
+                width: cards.cardWidth
+                glyph: OrganizationGlyphs.location
+                title: Tr.t("profile.sections.locations")
+                count: management.venueCount
+                tapHandler: content.busy ? null : () => { if (content.sectionHandler) content.sectionHandler("locations") }
+                showAction: management.canEditOrganization && content.venueEditingAvailable
+                actionLabel: Tr.t("organization.venues.add_venue")
+                actionIcon: OrganizationGlyphs.add
+                actionHandler: content.busy ? null : () => { if (content.venueHandler) content.venueHandler(null) }
+            }
+        }
+
+        // Further destinations.
+        SizeFadeVisibility {
+            shown: content.compact || management.chatAvailable
+            width: parent.width
+            duration: 320
+            Rectangle {
+                width: content.innerWidth
+                height: menuList.height
+                radius: 16
+                color: AppTheme.card
+                border.width: 1
+                border.color: AppTheme.withOpacity(AppTheme.outline, 0.5)
+                clip: true
+                AnimatedItemList {
+                    id: menuList
+                    width: parent.width
+                    height: contentHeight
+                    interactive: false
+                    duration: 320
+                    items: (content.compact ? [{ id: "overview-gallery:" + content.organization.id, kind: "presentation" }] : [])
+                           .concat(management.chatAvailable ? [{ id: "overview-chat", kind: "chat" }] : [])
+                    rowDelegate: Component {
+                        Column {
+                            required property var modelData
+                            property int index: 0
+                            width: menuList.width
+                            ProfileActionDivider { visible: index > 0; indent: 62 }
+                            ProfileActionRow {
+                                objectName: modelData.id
+                                compact: true
+                                iconGlyph: modelData.kind === "chat" ? OrganizationGlyphs.chat : OrganizationGlyphs.presentation
+                                title: modelData.kind === "chat" ? Tr.t("chat.title") : Tr.t("organization_workspace.presentation")
+                                subtitle: modelData.kind === "chat" ? "" : Tr.t("organization_workspace.presentation_desc")
+                                identity: modelData.id
+                                handler: () => modelData.kind === "chat" ? management.openChat(content.compact)
+                                                                         : (content.presentationHandler && content.presentationHandler())
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        SizeFadeVisibility {
+            shown: management.canLeave || (management.canEditAsOwner && management.userId >= 0)
+            width: parent.width
+            duration: 320
+            ProfileActionButton {
+                objectName: "overview-exit-organization"
+                width: content.innerWidth
+                destructive: true
+                iconGlyph: management.ownerView === 1 ? OrganizationGlyphs.remove : OrganizationGlyphs.leave
+                label: Tr.t(management.ownerView === 1 ? "organization.actions.delete_organization" : "organization.actions.leave")
+                handler: !content.busy && management.userId >= 0 && (management.canLeave || management.canEditAsOwner)
+                         ? () => management.canEditAsOwner ? content.deleteOrganization() : content.leave()
+                         : null
+            }
+        }
+        AppErrorState {
+            visible: management.policyState === "error"
+            width: parent.width
+            message: management.policyError
+        }
+    }
+
+    // Members.
+    Column {
+        objectName: "organizationMembers"
+        visible: content.section === "members" && !management.noAccess
+        x: content.horizontalInset
+        width: content.innerWidth
+        AppLoadingState {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: management.userId < 0 || management.policyState === "loading" && !management.hasPolicy
+                     || management.membersState === "loading"
+        }
+        AppErrorState {
+            visible: management.membersState === "error" || management.policyState === "error" && !management.hasPolicy
+            width: parent.width
+            message: management.membersState === "error" ? management.membersError : management.policyError
+        }
+        EmptyStateWidget {
+            visible: management.membersState === "loaded" && management.members.length === 0 && management.userId >= 0
+            width: parent.width
+            iconGlyph: OrganizationGlyphs.members
+            title: Tr.t("organization_workspace.members_empty")
+            message: Tr.t("organization_workspace.members_empty_desc")
+            actionLabel: management.canInviteMembers ? Tr.t("organization.send_invite") : ""
+            actionHandler: management.canInviteMembers ? () => { if (content.inviteHandler) content.inviteHandler() } : null
+        }
+        Rectangle {
+            visible: management.members.length > 0
+            width: parent.width
+            height: memberList.height
+            radius: 16
+            color: AppTheme.card
+            border.width: 1
+            border.color: AppTheme.withOpacity(AppTheme.outline, 0.5)
+            clip: true
+            AnimatedItemList {
+                id: memberList
+                objectName: "organization-" + content.organization.id + "-members"
+                width: parent.width
+                height: contentHeight
+                interactive: false
+                duration: 320
+                items: management.members
+                itemId: member => member.userId
+                rowDelegate: Component {
+                    Column {
+                        required property var modelData
+                        property int index: 0
+                        width: memberList.width
+                        ProfileActionDivider { visible: index > 0; indent: 72 }
+                        OrganizationMemberRow {
+                            width: memberList.width
+                            member: modelData
+                            actionsHandler: anchor => content.showMemberMenu(modelData.userId, anchor)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // Locations.
+    Column {
+        objectName: "organizationLocations"
+        visible: content.section === "locations" && !management.noAccess
+        x: content.horizontalInset
+        width: content.innerWidth
+        spacing: 12
+        AppLoadingState {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: management.venuesState === "loading" || management.userId < 0
+        }
+        AppErrorState {
+            visible: management.venuesState === "error"
+            width: parent.width
+            message: management.venuesError
+        }
+        Rectangle {
+            objectName: "emptyLocationsPlaceholder"
+            visible: management.venuesState === "loaded" && management.venues.length === 0
+            width: parent.width
+            height: 96
+            radius: 16
+            color: AppTheme.card
+            border.width: 1
+            border.color: AppTheme.withOpacity(AppTheme.outline, 0.5)
+            Row {
+                x: 16
+                width: parent.width - 32
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 14
+                Rectangle {
+                    width: 44
+                    height: 44
+                    radius: 22
+                    color: AppTheme.withOpacity(Accent.primary, 0.16)
+                    AppIcon { anchors.centerIn: parent; glyph: OrganizationGlyphs.location; size: 20; color: Accent.primary }
+                }
+                Column {
+                    width: parent.width - 58
+                    anchors.verticalCenter: parent.verticalCenter
+                    AppText {
+                        width: parent.width
+                        text: Tr.t("organization.venues.no_venues")
+                        elide: Text.ElideRight
+                        textStyle: AppTextStyles.with(AppTextStyles.bodyMedium, { weight: 700 })
+                        color: AppTheme.textPrimary
+                    }
+                    AppText {
+                        width: parent.width
+                        text: Tr.t("organization.venues.no_venues_hint")
+                        maximumLineCount: 2
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideRight
+                        textStyle: AppTextStyles.bodySmall
+                        color: AppTheme.textSecondary
+                    }
+                }
+            }
+        }
+        Repeater {
+            model: management.venues
+            OrganizationVenueCard {
+                required property var modelData
+                width: content.innerWidth
+                venue: modelData
+                mayEdit: management.canEditOrganization && content.venueEditingAvailable
+                editHandler: () => { if (content.venueHandler) content.venueHandler(modelData) }
+                removeHandler: () => content.deleteVenue(modelData)
+            }
+        }
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "components/app_toast_notifier.h"
+#include "organizations_fixture.h"
+#include "qml_warnings.h"
+#include "quick_items.h"
+#include "registry/qml_holder.h"
+#include "screen_test_support.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+
+namespace melodeck::test {
+
+using Json = nlohmann::ordered_json;
+
+// A body as text, so that QCOMPARE shows what differs.
+inline QString dumped(const Json &json)
+{
+    return QString::fromStdString(json.dump());
+}
+
+// A signed-in user (id 7) and a view of one of the module's pages on the same registry.
+struct ScreenFixture : OrganizationsFixture
+{
+    explicit ScreenFixture(const QString &page, QSize size = {900, 760},
+                           std::vector<Override> extra = {})
+        : OrganizationsFixture(std::move(extra))
+    {
+        container().notifier(appToastProvider).attachHost();
+        view.engine()->addImportPath(QStringLiteral("qrc:/"));
+        setContainerForEngine(*view.engine(), container());
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.setSource(QUrl(QStringLiteral("qrc:/Melodeck/Organizations/") + page));
+        if (!view.errors().isEmpty())
+            qWarning() << view.errors().first().toString();
+        view.resize(size);
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view))
+            qWarning("the view was not exposed");
+    }
+
+    QQuickItem *scene() { return view.rootObject(); }
+    // Everything on show, dialogs and menus in the window's overlay included.
+    QQuickItem *items() { return view.contentItem(); }
+    QVariant result() { return scene()->property("lastResult"); }
+    bool answered() { return scene()->property("answered").toBool(); }
+    // The state object of the dialog on show.
+    QObject *form(const QString &dialogName)
+    {
+        QQuickItem *dialog = findVisibleItem(items(), dialogName);
+        return dialog ? dialog->property("form").value<QObject *>() : nullptr;
+    }
+    void pressPrimary()
+    {
+        click(view, findVisibleItem(items(), QStringLiteral("dialogPrimaryButton")));
+    }
+    // The latest error or success toast's text.
+    // Transitions on the registry's clock (the animated lists) and on the window's run out.
+    void letTransitionsRun()
+    {
+        for (int i = 0; i < 8; ++i) {
+            registry.clock.advance(std::chrono::milliseconds(50));
+            QTest::qWait(10);
+        }
+        melodeck::test::letTransitionsRun();
+    }
+    QString toastText() { return container().notifier(appToastProvider).message(); }
+
+    QQuickView view;
+};
+
+} // namespace melodeck::test
