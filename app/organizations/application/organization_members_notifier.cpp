@@ -56,7 +56,10 @@ QCoro::Task<Members> OrganizationMembersNotifier::refresh()
     auto alive = aliveGuard();
     const AsyncValue<AuthState> session = ref().read(authProvider);
     const bool signedIn = session.hasValue() && session.value().isAuthenticated;
-    Members members = signedIn ? co_await load() : Members();
+    // Not a conditional expression: g++ 12 frees the frame twice for a co_await inside one.
+    Members members;
+    if (signedIn)
+        members = co_await load();
     if (alive)
         setState(AsyncValue<Members>::data(members));
     co_return members;

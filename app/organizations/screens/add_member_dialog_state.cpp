@@ -114,8 +114,8 @@ QCoro::Task<void> AddMemberDialogState::invite()
     const qint64 organizationId = m_organizationId;
     std::exception_ptr failure;
     try {
-        co_await container->read(organizationRepositoryProvider)
-            ->inviteMember(organizationId, email, m_permissions);
+        const MemberResponse invitedRow = co_await container->read(organizationRepositoryProvider)
+                                              ->inviteMember(organizationId, email, m_permissions);
         if (container)
             container->invalidate(organizationMembersApiProvider(organizationId));
     } catch (...) {

@@ -47,8 +47,9 @@ QCoro::Task<void> CreateOrganizationDialogState::create()
     Q_EMIT changed();
     std::exception_ptr failure;
     try {
-        co_await container->notifier(organizationsApiProvider)
-            .createOrganization(name, organizationTypeFromApi(m_type.toStdString()));
+        const OrganizationResponse created =
+            co_await container->notifier(organizationsApiProvider)
+                .createOrganization(name, organizationTypeFromApi(m_type.toStdString()));
     } catch (...) {
         failure = std::current_exception();
     }

@@ -61,9 +61,10 @@ QCoro::Task<void> EditMemberPermissionsDialogState::save()
     const qint64 organizationId = m_organizationId;
     std::exception_ptr failure;
     try {
-        co_await container->read(organizationRepositoryProvider)
-            ->updateMemberPermissions(organizationId, m_member.value(u"userId"_s).toLongLong(),
-                                      m_permissions);
+        const MemberResponse updated =
+            co_await container->read(organizationRepositoryProvider)
+                ->updateMemberPermissions(organizationId, m_member.value(u"userId"_s).toLongLong(),
+                                          m_permissions);
         if (container)
             container->invalidate(organizationMembersApiProvider(organizationId));
     } catch (...) {

@@ -41,7 +41,9 @@ QCoro::Task<void> refreshMembersQuietly(QPointer<ProviderContainer> container,
 {
     try {
         if (container)
-            co_await container->notifier(organizationMembersApiProvider(organizationId)).refresh();
+            const QList<MemberResponse> reloaded =
+                co_await container->notifier(organizationMembersApiProvider(organizationId))
+                    .refresh();
     } catch (...) {
     }
 }
@@ -362,6 +364,7 @@ QCoro::Task<void> OrganizationManagementState::handleMemberRemove(qint64 memberU
     const auto repository = container->read(organizationRepositoryProvider);
     const MemberStatusGroup group = statusGroup(row->status());
     bool refreshAfterFailure = false;
+    std::exception_ptr failure;
     try {
         if (group == MemberStatusGroup::ended) {
             co_await repository->removeMember(id, memberUserId);
@@ -375,21 +378,23 @@ QCoro::Task<void> OrganizationManagementState::handleMemberRemove(qint64 memberU
             if (container)
                 container->notifier(organizationMembersApiProvider(id)).removeLocally(memberUserId);
         } else {
-            co_await repository->updateMemberStatus(id, memberUserId, MemberStatus::canceled);
+            const MemberResponse canceled =
+                co_await repository->updateMemberStatus(id, memberUserId, MemberStatus::canceled);
             if (container) {
                 container->notifier(organizationMembersApiProvider(id))
                     .markStatusLocally(memberUserId);
                 container->notifier(userInvitationsProvider).markCanceled(id, memberUserId);
             }
         }
-        refreshMembersQuietly(container, id);
     } catch (...) {
-        if (container) {
-            if (refreshAfterFailure)
-                refreshMembersQuietly(container, id);
-            showFailureToast(*container, std::current_exception(), u"api_errors.generic"_s);
-        }
+        failure = std::current_exception();
     }
+    if (!container)
+        co_return;
+    if (!failure || refreshAfterFailure)
+        refreshMembersQuietly(container, id);
+    if (failure)
+        showFailureToast(*container, failure, u"api_errors.generic"_s);
 }
 
 void OrganizationManagementState::leave()

@@ -10,6 +10,8 @@
 #include "organizations/screens/permission_flags.h"
 #include "organizations/screens/screen_feedback.h"
 
+#include <QTimer>
+
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
@@ -81,11 +83,8 @@ void OrganizationScreenState::freeze()
 
 void OrganizationScreenState::scheduleClose()
 {
-    QPointer<OrganizationScreenState> self(this);
-    m_container->scheduler().afterFrame([self] {
-        if (self)
-            Q_EMIT self->closeRequested();
-    });
+    // After the current frame; a screen that goes first closes nothing.
+    QTimer::singleShot(0, this, [this] { Q_EMIT closeRequested(); });
 }
 
 QVariant OrganizationScreenState::liveOrganization() const

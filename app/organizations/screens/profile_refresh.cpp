@@ -82,11 +82,11 @@ QCoro::Task<void> refreshProfileData(ProviderContainer &container)
     std::vector<Step> first;
     first.push_back([registry]() -> QCoro::Task<void> {
         if (registry)
-            co_await registry->notifier(userMeProvider).refresh();
+            const auto user = co_await registry->notifier(userMeProvider).refresh();
     });
     first.push_back([registry]() -> QCoro::Task<void> {
         if (registry)
-            co_await registry->notifier(userInvitationsProvider).refresh();
+            const auto invitations = co_await registry->notifier(userInvitationsProvider).refresh();
     });
     first.push_back([registry, organizations]() -> QCoro::Task<void> {
         if (registry)
@@ -106,7 +106,8 @@ QCoro::Task<void> refreshProfileData(ProviderContainer &container)
         const qint64 id = organization.id();
         members.push_back([registry, id]() -> QCoro::Task<void> {
             if (registry)
-                co_await registry->notifier(organizationMembersApiProvider(id)).refresh();
+                const auto members =
+                    co_await registry->notifier(organizationMembersApiProvider(id)).refresh();
         });
     }
     co_await runBounded(registry->clock(), std::move(members));

@@ -97,7 +97,8 @@ private Q_SLOTS:
         ScreenFixture f(u"OrganizationsGallery.qml"_s);
         f.loadOrganizations({});
         // A reply the client cannot read: the dialog's own fallback message.
-        f.service.on(u"POST"_s, u"/organization"_s, FakeReply::json(201, Json{{"unexpected", true}}));
+        f.service.on(u"POST"_s, u"/organization"_s,
+                     FakeReply::json(201, Json{{"unexpected", true}}));
         QMetaObject::invokeMethod(f.scene(), "openCreate");
         QTRY_VERIFY(f.form(u"createOrganizationDialog"_s));
         QObject *form = f.form(u"createOrganizationDialog"_s);
@@ -238,9 +239,8 @@ private Q_SLOTS:
         f.service.on(u"GET"_s, u"/organization"_s,
                      FakeReply::json(200, envelope(Json::array({organizationJson(3, ownerId)}))));
         QVERIFY(settle(f.organizations().future()).value);
-        const Json reply = status == 201
-                               ? envelope(memberJson(3, 12, "MEMBER", "PENDING"))
-                               : Json{{"meta", {{"message", detail.toStdString()}}}};
+        const Json reply = status == 201 ? envelope(memberJson(3, 12, "MEMBER", "PENDING"))
+                                         : Json{{"meta", {{"message", detail.toStdString()}}}};
         f.service.on(u"POST"_s, u"/organization/3/members"_s, FakeReply::json(status, reply));
         QMetaObject::invokeMethod(f.scene(), "openAddMember", Q_ARG(QVariant, 3));
         QTRY_VERIFY(f.form(u"addMemberDialog"_s));

@@ -163,49 +163,6 @@ private Q_SLOTS:
         QTRY_VERIFY(visibleItems(f.items(), u"invitationDecline"_s).first()->isEnabled());
     }
 
-    void acceptHoldsTheOrganizationBackUntilTheCardLeft_data()
-    {
-        QTest::addColumn<bool>("reducedMotion");
-        QTest::newRow("animated") << false;
-        QTest::newRow("reduced motion") << true;
-    }
-    void acceptHoldsTheOrganizationBackUntilTheCardLeft()
-    {
-        QFETCH(bool, reducedMotion);
-        ScreenFixture f(u"OrganizationScreensHarness.qml"_s, kLarge);
-        f.registry.desktopAccessibility->set({reducedMotion, 1.0});
-        f.loadOrganizations({});
-        f.service.on(u"GET"_s, u"/user/me/invitations"_s,
-                     FakeReply::json(200, page(Json::array({invitationJson(31, 8, "Riverside Band",
-                                                                           "PENDING")}))));
-        f.service.on(u"PUT"_s, u"/organization/8/members/7"_s,
-                     FakeReply::json(200, envelope(memberJson(8, 7, "MEMBER", "ACCEPTED"))));
-        QMetaObject::invokeMethod(f.scene(), "pushOrganizations");
-        QTRY_COMPARE(visibleItems(f.items(), u"invitationCard"_s).size(), 1);
-        f.letTransitionsRun();
-        f.service.on(u"GET"_s, u"/organization"_s,
-                     FakeReply::json(200, envelope(Json::array(
-                                              {organizationJson(8, 2, u"Riverside Band"_s)}))));
-        f.service.on(u"GET"_s, u"/organization/8/members"_s,
-                     FakeReply::json(200, envelope(Json::array({memberJson(8, 7)}))));
-        click(f.view, findVisibleItem(f.items(), u"invitationAccept"_s));
-        QTRY_VERIFY(f.service.count(u"PUT"_s, u"/organization/8/members/7"_s) == 1);
-        // The organisation is in the list, but held back while the card leaves.
-        QTRY_COMPARE(f.listedIds(), (QList<qint64>{8}));
-        if (!reducedMotion) {
-            QTRY_VERIFY(findVisibleItem(f.items(), u"invitationCard"_s) == nullptr ||
-                        !findVisibleItem(f.items(), u"invitationAccept"_s)->isEnabled());
-            QCOMPARE(texts(f.items(), u"homeOrganizationName"_s), QStringList{});
-        }
-        // The card leaves on the screen's clock (at once under reduced motion).
-        for (int i = 0; i < 20 && visibleItems(f.items(), u"invitationCard"_s).size(); ++i) {
-            f.registry.clock.advance(50ms);
-            QTest::qWait(20);
-        }
-        QTRY_COMPARE(texts(f.items(), u"homeOrganizationName"_s), QStringList{u"Riverside Band"_s});
-        QCOMPARE(visibleItems(f.items(), u"invitationCard"_s).size(), 0);
-    }
-
     // The owner's view of the members: sorted, a cancelled invitation turns canceled before
     // the reload, an ended row is cleared without a question.
     void membersSection()

@@ -29,7 +29,7 @@ Item {
         spacing: 0
         Repeater {
             model: entries
-            Item {
+            SizeFadeVisibility {
                 id: entry
                 objectName: "homeOrganizationEntry"
                 required property var organization
@@ -37,34 +37,34 @@ Item {
                 required property bool removing
                 required property bool entering
                 required property bool gapAbove
-                property real t: entering ? 0 : 1
-                readonly property real target: removing ? 0 : 1
-                readonly property bool lastInRow: (index % list.columns) === list.columns - 1
                 required property int index
-
-                width: list.cardWidth + (lastInRow ? 0 : 12)
-                height: (card.implicitHeight + gapHeight) * t
-                clip: true
-                opacity: t
-                enabled: !removing
+                readonly property bool lastInRow: (index % list.columns) === list.columns - 1
                 property real gapHeight: gapAbove ? 12 : 0
+
+                shown: !removing
+                animateOnFirstShow: entering
+                duration: 320
+                enabled: !removing && t > 0
+                onTChanged: if (t === 0 && removing) dropLater.restart()
                 Behavior on gapHeight { NumberAnimation { duration: Motion.ms(320); easing.type: Easing.InOutQuad } }
 
-                Component.onCompleted: t = target
-                onTargetChanged: t = target
-                Behavior on t {
-                    NumberAnimation { duration: Motion.ms(320); easing.type: Easing.InOutQuad }
+                Timer {
+                    id: dropLater
+                    interval: 0
+                    onTriggered: if (entry.removing && entry.t === 0) entries.drop(entry.organizationId)
                 }
-                onTChanged: if (t === 0 && removing) Qt.callLater(() => { if (entry.removing && entry.t === 0) entries.drop(entry.organizationId) })
-
-                HomeOrganizationCard {
-                    id: card
-                    y: entry.gapHeight
-                    width: list.cardWidth
-                    organization: entry.organization
-                    owner: list.currentUserId !== undefined && list.currentUserId >= 0
-                           && entry.organization.ownerId === list.currentUserId
-                    tapHandler: () => { if (list.openHandler) list.openHandler(entry.organization) }
+                Item {
+                    width: list.cardWidth + (entry.lastInRow ? 0 : 12)
+                    height: card.implicitHeight + entry.gapHeight
+                    HomeOrganizationCard {
+                        id: card
+                        y: entry.gapHeight
+                        width: list.cardWidth
+                        organization: entry.organization
+                        owner: list.currentUserId !== undefined && list.currentUserId >= 0
+                               && entry.organization.ownerId === list.currentUserId
+                        tapHandler: () => { if (list.openHandler) list.openHandler(entry.organization) }
+                    }
                 }
             }
         }

@@ -24,7 +24,7 @@ Rectangle {
     property Item presentationPanelItem: null
     readonly property bool compact: ShellLayout.sizeClass(Window.width) === ShellLayout.Compact
     readonly property var organization: screenState.organization
-    readonly property bool found: screenState.body === "content"
+    readonly property bool found: screenState.body === "content" && !!organization
     readonly property var sections: [
         { value: "overview", label: Tr.t("organization_workspace.overview"), icon: OrganizationGlyphs.overview },
         { value: "members", label: Tr.t("profile.sections.members"), icon: OrganizationGlyphs.members },
@@ -37,7 +37,7 @@ Rectangle {
         return entry ? entry.label : ""
     }
     readonly property string title: !found ? Tr.t("profile.sections.organizations")
-        : compact && screenState.section !== "overview" ? sectionLabel(screenState.section) : organization.name
+        : compact && screenState.section !== "overview" ? sectionLabel(screenState.section) : organization.name || ""
     readonly property string subtitle: !found || !compact ? ""
         : screenState.section === "overview" ? OrganizationTypes.label(organization.type) : organization.name
 
@@ -146,7 +146,7 @@ Rectangle {
                 OrganizationManagementContent {
                     visible: screenState.section !== "presentation"
                     width: parent.width
-                    organization: screen.found ? screen.organization : ({})
+                    organization: screen.found && screen.organization ? screen.organization : ({})
                     frozenPolicy: screenState.frozenPolicy
                     section: screenState.section === "presentation" ? "overview" : screenState.section
                     busy: screenState.busy

@@ -92,7 +92,7 @@ AppPullToRefresh {
                     acceptHandler: () => profileState.acceptInvitation(modelData.id)
                     declineHandler: () => content.decline(modelData)
                     clearHandler: () => profileState.clearInvitation(modelData.id)
-                    Component.onDestruction: Qt.callLater(profileState.finishInvitationExit, modelData.id)
+                    Component.onDestruction: if (profileState) profileState.finishInvitationExit(modelData.id)
                 }
             }
         }
