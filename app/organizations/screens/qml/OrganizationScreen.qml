@@ -132,12 +132,15 @@ Rectangle {
                 visible: screenState.body === "loading"
                 size: 28
             }
-            AppErrorState {
-                objectName: "organizationScreenError"
+            Loader {
                 anchors.centerIn: parent
                 width: parent.width
-                visible: screenState.body === "error" || screenState.body === "missing"
-                message: screenState.body === "missing" ? Tr.t("organization.no_organization_found") : screenState.errorMessage
+                active: screenState.body === "error" || screenState.body === "missing"
+                sourceComponent: AppErrorState {
+                    objectName: "organizationScreenError"
+                    message: screenState.body === "missing" ? Tr.t("organization.no_organization_found")
+                                                            : screenState.errorMessage
+                }
             }
             Column {
                 id: bodyContent

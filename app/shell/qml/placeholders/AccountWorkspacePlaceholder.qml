@@ -53,18 +53,23 @@ ComingScreen {
         isLoading: account.signingOut
         handler: function() { account.signOut() }
     }
+    // The organisations can be reached before the account lands.
+    AppSecondaryButton {
+        objectName: "showOrganizationsButton"
+        visible: screen.shownSection !== "organizations"
+        anchors.horizontalCenter: parent.horizontalCenter
+        label: Tr.t("profile.sections.organizations")
+        handler: function() { screen.shownSection = "organizations" }
+    }
     Loader {
         id: organizationsLoader
         objectName: "organizationsSection"
         anchors.horizontalCenter: parent.horizontalCenter
-        // Always on show, so that the organisations can be reached before the account lands.
         width: Math.min(720, screen.width - 48)
         height: Math.max(180, Math.min(560, screen.height - 300))
-        Component.onCompleted: load()
-        Connections {
-            target: screen
-            function onShownSectionChanged() { organizationsLoader.load() }
-        }
+        active: screen.shownSection === "organizations"
+        onActiveChanged: if (active) load()
+        Component.onCompleted: if (active) load()
         function load() {
             setSource(ShellScreens.organizationsSection, {
                 organizationId: screen.organizationId,
