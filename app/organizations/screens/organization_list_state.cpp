@@ -21,7 +21,7 @@ void applyState(const Provider &provider, ProviderContainer &container, QVariant
     const auto value = container.read(provider);
     hasValue = value.hasValue();
     loading = value.isLoading() && !hasValue;
-    list = hasValue ? organizationsToVariant(*value.valueOrNull()) : QVariantList();
+    list = hasValue ? organizationRecordsToVariant(*value.valueOrNull()) : QVariantList();
     error =
         value.hasError() && !hasValue
             ? buildApiErrorMessage(value.error(), Tr::t(u"api_errors.generic"_s), appTextLookup())

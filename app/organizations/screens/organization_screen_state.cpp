@@ -95,7 +95,7 @@ QVariant OrganizationScreenState::liveOrganization() const
     if (list) {
         for (const OrganizationResponse &organization : *list) {
             if (organization.id() == m_organizationId)
-                return organizationToVariant(organization);
+                return organizationRecordToVariant(organization);
         }
     }
     return QVariant::fromValue(nullptr);

@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-QVariantMap organizationToVariant(const OrganizationResponse &organization)
+QVariantMap organizationRecordToVariant(const OrganizationResponse &organization)
 {
     return {
         {u"id"_s, organization.id()},
@@ -18,12 +18,12 @@ QVariantMap organizationToVariant(const OrganizationResponse &organization)
     };
 }
 
-QVariantList organizationsToVariant(const QList<OrganizationResponse> &organizations)
+QVariantList organizationRecordsToVariant(const QList<OrganizationResponse> &organizations)
 {
     QVariantList list;
     list.reserve(organizations.size());
     for (const OrganizationResponse &organization : organizations)
-        list.append(organizationToVariant(organization));
+        list.append(organizationRecordToVariant(organization));
     return list;
 }
 

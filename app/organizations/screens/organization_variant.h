@@ -12,8 +12,8 @@ namespace melodeck {
 
 // An organisation as the screens see it: { id, name, imageUrl, ownerId, type (the wire
 // value), memberCount (-1 when the record has none) }.
-QVariantMap organizationToVariant(const OrganizationResponse &organization);
-QVariantList organizationsToVariant(const QList<OrganizationResponse> &organizations);
+QVariantMap organizationRecordToVariant(const OrganizationResponse &organization);
+QVariantList organizationRecordsToVariant(const QList<OrganizationResponse> &organizations);
 
 // A scope value from QML: undefined or null for all accessible, else the integer.
 std::optional<qint64> scopeFromVariant(const QVariant &value);

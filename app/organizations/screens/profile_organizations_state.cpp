@@ -188,7 +188,7 @@ void ProfileOrganizationsState::update()
                 return aOwned;
             return a.name().toLower() < b.name().toLower();
         });
-        m_organizations = organizationsToVariant(shown);
+        m_organizations = organizationRecordsToVariant(shown);
     } else if (organizations.hasError()) {
         m_organizationsBody = u"error"_s;
         m_organizationsError = buildApiErrorMessage(
