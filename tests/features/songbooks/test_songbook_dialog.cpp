@@ -13,6 +13,10 @@ Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ChordsPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ChordDiagramsPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_LibraryPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ViewerPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_SongbooksPlugin)
 
 using namespace melodeck;

@@ -15,6 +15,10 @@ Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ChordsPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ChordDiagramsPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_LibraryPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ViewerPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_SongbooksPlugin)
 
 using namespace melodeck;
@@ -123,7 +127,9 @@ private Q_SLOTS:
         songbook.startSelection(11);
         songbook.toggleSongSelection(17); // not among the loaded rows
         QTRY_COMPARE(opened()->property("selectedCount").toInt(), 2);
-        QMetaObject::invokeMethod(opened(), "removeSelected");
+        QMetaObject::invokeMethod(f->visible(u"songbookScreen"_s), "confirmRemove");
+        QTRY_VERIFY(f->visible(u"dialogPrimaryButton"_s));
+        f->visible(u"dialogPrimaryButton"_s)->property("handler").value<QJSValue>().call();
         QTRY_COMPARE(f->service.count(u"DELETE"_s, u"/songbook/2/songs/107"_s), 1);
         QCOMPARE(f->service.count(u"DELETE"_s, u"/songbook/2/songs/101"_s), 1);
         QTRY_COMPARE(f->toasts, QStringList{u"2 songs removed from the songbook"_s});

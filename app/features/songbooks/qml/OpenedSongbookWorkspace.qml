@@ -4,6 +4,7 @@ import Melodeck.Core
 import Melodeck.Theme
 import Melodeck.Components
 import Melodeck.Shell
+import Melodeck.Viewer
 import Melodeck.Songbooks
 
 // One songbook opened above the library like a book: the cover page with its actions, and
@@ -31,7 +32,11 @@ Rectangle {
         songbook: book.songbook ? book.songbook.record : undefined
         pageSize: 30
         onCloseRequested: book.close()
+        onSongOverlayRequested: (song, songId, songs) => AppDialogs.showAppDialog(
+            songOverlay, { song: song, songId: songId, songs: songs },
+            { barrierColor: Qt.rgba(0, 0, 0, 0.62) })
     }
+    Component { id: songOverlay; SongPreviewOverlay {} }
     SongbookCopyHost { id: copyFlow; reviewWidth: 600 }
     SongbookScreenActions { id: actions; songbookState: opened; copyFlow: copyFlow; caller: book }
 

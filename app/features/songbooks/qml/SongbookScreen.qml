@@ -42,6 +42,8 @@ Rectangle {
         modalSharePicker: true
     }
 
+    function confirmRemove() { actions.confirmRemove() }
+
     function close() {
         if (StackView.view)
             StackView.view.pop()

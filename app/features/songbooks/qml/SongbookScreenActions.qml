@@ -1,6 +1,7 @@
 import QtQuick
 import Melodeck.Localization
 import Melodeck.Components
+import Melodeck.Library
 import Melodeck.Songbooks
 
 // What a songbook view does with its menus and dialogs: the actions menu (which first ends
@@ -15,6 +16,7 @@ QtObject {
     property bool filtersAsDialog: false
     property bool modalSharePicker: false
 
+    property SongActions songActions: SongActions { caller: actions.caller }
     readonly property Component editor: Component { CreateEditSongbookDialog {} }
     readonly property Component confirmation: Component { ConfirmationDialog {} }
     readonly property Component filterDialog: Component { SongbookFilterDialog {} }
@@ -47,18 +49,9 @@ QtObject {
         }).then(confirmed => { if (confirmed === true && actions && caller) songbookState.deleteSongbook() })
     }
 
-    function confirmRemove() {
-        const ask = songbookState.removeConfirmation()
-        if (ask.count === 0)
-            return
-        AppDialogs.showAppDialog(confirmation, {
-            title: ask.title, message: ask.message, confirmLabel: ask.confirmLabel, destructive: true
-        }).then(confirmed => { if (confirmed === true && actions && caller) songbookState.removeSelected() })
-    }
-
-    // Moving songs and adding them to set lists are the song library's dialogs, still to come.
-    function moveSelected() {}
-    function addToSetlist() {}
+    function confirmRemove() { songbookState.removeSelected(songActions) }
+    function moveSelected() { songbookState.moveSelected(songActions) }
+    function addToSetlist() { songbookState.addSelectedToSetlist(songActions) }
 
     function applySelection(selection) {
         songbookState.applyFilters(selection.searchAuthor, selection.searchLyrics,

@@ -4,6 +4,8 @@
 #include "core/api_error_message.h"
 #include "core/date_formatting.h"
 #include "features/auth/application/app_text_lookup.h"
+#include "features/library/library_view_host.h"
+#include "features/library/song_actions_helper.h"
 #include "features/library/song_open_workflows.h"
 #include "features/library/songbook_notifier.h"
 #include "features/library/songbook_providers.h"
@@ -387,7 +389,8 @@ void OpenedSongbookState::tapSong(qint64 songId)
         notifier()->toggleSongSelection(songId);
         return;
     }
-    // The viewer steps through the songs loaded here, in their order.
+    // The viewer steps through the songs loaded here, in their order: in the workspace's
+    // overlay, or on a page of its own from the compact screen.
     SongbookSongOpenRequest request;
     bool found = false;
     for (const SongbookSongResponse &row : loadedRows()) {
@@ -399,8 +402,16 @@ void OpenedSongbookState::tapSong(qint64 songId)
         }
         request.songs.append(*row.song());
     }
-    if (found)
-        openSongbookSong(*m_container, std::move(request));
+    if (!found)
+        return;
+    if (!m_compact) {
+        QVariantList songs;
+        for (const SongResponse &song : request.songs)
+            songs.append(QVariant::fromValue(song));
+        Q_EMIT songOverlayRequested(QVariant::fromValue(request.song), songId, songs);
+        return;
+    }
+    openSongbookSong(*m_container, std::move(request));
 }
 
 void OpenedSongbookState::longPressSong(qint64 songId)
@@ -468,49 +479,68 @@ QCoro::Task<void> OpenedSongbookState::runRefresh(QPointer<OpenedSongbookState> 
         Q_EMIT self->changed();
 }
 
-QVariantMap OpenedSongbookState::removeConfirmation() const
+void OpenedSongbookState::removeSelected(QObject *songActions)
 {
-    const int n = selectedCount();
-    return {{u"count"_s, n},
-            {u"title"_s, Tr::t(u"songs.remove_songbook_title"_s)},
-            {u"message"_s, Tr::plural(u"songs.remove_songbook_desc"_s, n)},
-            {u"confirmLabel"_s, Tr::t(u"common.remove"_s)},
-            {u"loadingLabel"_s, Tr::plural(u"songs.remove_loading"_s, n)}};
-}
-
-void OpenedSongbookState::removeSelected()
-{
-    if (!m_container || selectedCount() == 0)
+    auto *view = qobject_cast<LibraryViewHost *>(songActions);
+    const QList<qint64> selected = songbookState().selectedSongIds;
+    if (!m_container || !view || selected.isEmpty())
         return;
     // Only the selected songs' loaded rows: a selected song without one makes the state
     // holder look its membership up.
-    const QList<qint64> selected = songbookState().selectedSongIds;
     QHash<qint64, qint64> memberships;
     for (const SongbookSongResponse &row : loadedRows()) {
         if (selected.contains(row.songId()))
             memberships.insert(row.songId(), row.id());
     }
-    runRemove(QPointer(this), m_container, m_songbookId, std::move(memberships), selectedCount());
+    const int n = int(selected.size());
+    DeleteSongsTexts texts;
+    texts.title = Tr::t(u"songs.remove_songbook_title"_s);
+    texts.message = Tr::plural(u"songs.remove_songbook_desc"_s, n);
+    texts.confirmLabel = Tr::t(u"common.remove"_s);
+    texts.loadingLabel = Tr::plural(u"songs.remove_loading"_s, n);
+    texts.successMessage = Tr::plural(u"songs.remove_songbook_success"_s, n);
+    QPointer<ProviderContainer> container = m_container;
+    const qint64 songbookId = m_songbookId;
+    SongActionsHelper::deleteSongs(
+        *view,
+        [container, songbookId, memberships]() -> QCoro::Task<> {
+            if (container)
+                co_await container->notifier(songbookNotifierProvider(songbookId))
+                    .removeFromSongbook(memberships);
+        },
+        selected, std::move(texts));
 }
 
-QCoro::Task<void> OpenedSongbookState::runRemove(QPointer<OpenedSongbookState> self,
-                                                 QPointer<ProviderContainer> container,
-                                                 qint64 songbookId,
-                                                 QHash<qint64, qint64> memberships, int count)
+void OpenedSongbookState::moveSelected(QObject *songActions)
 {
-    try {
-        co_await container->notifier(songbookNotifierProvider(songbookId))
-            .removeFromSongbook(std::move(memberships));
-    } catch (...) {
-        if (container)
-            container->notifier(appToastProvider)
-                .showErrorToast(buildApiErrorMessage(
-                    std::current_exception(), Tr::t(u"api_errors.generic"_s), appTextLookup()));
-        co_return;
-    }
-    if (self && container)
-        container->notifier(appToastProvider)
-            .showSuccessToast(Tr::plural(u"songs.remove_songbook_success"_s, count));
+    auto *view = qobject_cast<LibraryViewHost *>(songActions);
+    const QList<qint64> selected = songbookState().selectedSongIds;
+    if (!m_container || !view || selected.isEmpty())
+        return;
+    QPointer<OpenedSongbookState> self(this);
+    SongActionsHelper::moveSongs(
+        *view,
+        [self] {
+            if (self)
+                self->clearSelection();
+        },
+        selected, SongCollectionOptions{.currentSongbookId = m_songbookId});
+}
+
+void OpenedSongbookState::addSelectedToSetlist(QObject *songActions)
+{
+    auto *view = qobject_cast<LibraryViewHost *>(songActions);
+    const QList<qint64> selected = songbookState().selectedSongIds;
+    if (!m_container || !view || selected.isEmpty())
+        return;
+    QPointer<OpenedSongbookState> self(this);
+    SongActionsHelper::addToSetlist(
+        *view,
+        [self] {
+            if (self)
+                self->clearSelection();
+        },
+        selected);
 }
 
 void OpenedSongbookState::deleteSongbook()

@@ -118,10 +118,12 @@ public:
     Q_INVOKABLE void loadMoreIfNeeded();
     Q_INVOKABLE void retry();
     Q_INVOKABLE void refresh();
-    // { title, message, confirmLabel } of the removal's confirmation.
-    Q_INVOKABLE QVariantMap removeConfirmation() const;
-    // After the user confirmed: removes the selected songs from the songbook.
-    Q_INVOKABLE void removeSelected();
+    // The selection's actions through the library's song actions view (`SongActions`):
+    // removal from this songbook (asked first, under the loading overlay), adding to another
+    // songbook and adding to set lists; each ends selection mode when it succeeds.
+    Q_INVOKABLE void removeSelected(QObject *songActions);
+    Q_INVOKABLE void moveSelected(QObject *songActions);
+    Q_INVOKABLE void addSelectedToSetlist(QObject *songActions);
     // The songbook's delete after the user confirmed.
     Q_INVOKABLE void deleteSongbook();
     Q_INVOKABLE QVariantList selectedSongIds() const;
@@ -136,6 +138,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // The workspace shows a tapped song in the viewer overlay: the song and the loaded songs.
+    void songOverlayRequested(const QVariant &song, qint64 songId, const QVariantList &songs);
     // The songbook was deleted here, or its organisation was lost: the view closes.
     void closeRequested();
 
@@ -149,9 +153,6 @@ private:
     void rewatchLater();
     void handleAccessLoss(const OrganizationAccessLoss &loss);
     QList<SongbookSongResponse> loadedRows() const;
-    static QCoro::Task<void> runRemove(QPointer<OpenedSongbookState> self,
-                                       QPointer<ProviderContainer> container, qint64 songbookId,
-                                       QHash<qint64, qint64> memberships, int count);
     static QCoro::Task<void> runDelete(QPointer<OpenedSongbookState> self,
                                        QPointer<ProviderContainer> container, qint64 songbookId);
     static QCoro::Task<void> runRefresh(QPointer<OpenedSongbookState> self,

@@ -2,6 +2,7 @@
 
 #include "components/app_toast_notifier.h"
 #include "core/api_error_message.h"
+#include "core/date_formatting.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/library/songbook_copy_notifier.h"
 #include "features/songbooks/state/screen_values.h"
@@ -101,8 +102,11 @@ QVariantList SongbookCopyFlow::conflictSongs() const
         const SongbookCopySongResolutionInput resolution = state.resolutionOf(song.sourceSongId());
         QVariantList candidates;
         for (const ConflictCandidate &candidate : song.conflicts())
-            candidates.append(
-                QVariantMap{{u"songId"_s, candidate.songId()}, {u"title"_s, candidate.title()}});
+            candidates.append(QVariantMap{
+                {u"songId"_s, candidate.songId()},
+                {u"title"_s, candidate.title()},
+                {u"updatedAt"_s, toFormattedShortDate(candidate.updatedAt(),
+                                                      Translator::instance().intlLocaleName())}});
         list.append(
             QVariantMap{{u"sourceSongId"_s, song.sourceSongId()},
                         {u"title"_s, song.title()},
@@ -110,7 +114,7 @@ QVariantList SongbookCopyFlow::conflictSongs() const
                                               ? u"overwrite"_s
                                               : u"newCopy"_s},
                         {u"overwriteSongId"_s, idVariant(resolution.overwriteSongId())},
-                        {u"candidates"_s, candidates}});
+                        {u"conflicts"_s, candidates}});
     }
     return list;
 }
