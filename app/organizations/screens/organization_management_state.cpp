@@ -114,17 +114,24 @@ void OrganizationManagementState::subscribe()
     if (!m_container || organizationId() <= 0)
         return;
     const qint64 id = organizationId();
-    const auto onChange = [this](const auto &, const auto &) {
+    const auto readUser = [this] {
         const auto &user = m_container->notifier(userMeProvider).state().valueOrNull();
         m_userId = user && *user ? std::optional<qint64>((*user)->id()) : std::nullopt;
-        Q_EMIT changed();
+    };
+    // A provider reports while it rebuilds: the screen reads the others back on the next
+    // turn, never inside that rebuild (reading the one rebuilding is a cycle).
+    const auto onChange = [this, readUser](const auto &, const auto &) {
+        readUser();
+        QMetaObject::invokeMethod(this, &OrganizationManagementState::changed,
+                                  Qt::QueuedConnection);
     };
     m_subscriptions.push_back(m_container->listen(userMeProvider, onChange));
     m_subscriptions.push_back(m_container->listen(organizationAccessPolicyProvider(id), onChange));
     m_subscriptions.push_back(m_container->listen(organizationMembersApiProvider(id), onChange));
     m_subscriptions.push_back(m_container->listen(venuesByOrgApiProvider(id), onChange));
     m_subscriptions.push_back(m_container->listen(currentUserMembershipProvider(id), onChange));
-    onChange(0, 0);
+    readUser();
+    Q_EMIT changed();
 }
 
 std::optional<OrganizationAccessPolicy> OrganizationManagementState::policy() const

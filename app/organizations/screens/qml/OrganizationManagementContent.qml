@@ -187,7 +187,7 @@ Column {
             spacing: 12
             readonly property real cardWidth: (width - (columns - 1) * 12) / columns
             OrganizationOverviewCard {
-                objectName: "overview-members:" + content.organization.id
+                objectName: "overview-members:" + content.organization?.id
                 width: cards.cardWidth
                 height: cards.columns === 2 ? Math.max(implicitHeight, locationsCard.implicitHeight) : implicitHeight
                 glyph: OrganizationGlyphs.members
@@ -201,7 +201,7 @@ Column {
             }
             OrganizationOverviewCard {
                 id: locationsCard
-                objectName: "overview-locations:" + content.organization.id
+                objectName: "overview-locations:" + content.organization?.id
                 width: cards.cardWidth
                 glyph: OrganizationGlyphs.location
                 title: Tr.t("profile.sections.locations")
@@ -233,7 +233,7 @@ Column {
                     height: contentHeight
                     interactive: false
                     duration: 320
-                    items: (content.compact ? [{ id: "overview-gallery:" + content.organization.id, kind: "presentation" }] : [])
+                    items: (content.compact ? [{ id: "overview-gallery:" + content.organization?.id, kind: "presentation" }] : [])
                            .concat(management.chatAvailable ? [{ id: "overview-chat", kind: "chat" }] : [])
                     rowDelegate: Component {
                         Column {
@@ -315,7 +315,7 @@ Column {
             clip: true
             AnimatedItemList {
                 id: memberList
-                objectName: "organization-" + content.organization.id + "-members"
+                objectName: "organization-" + content.organization?.id + "-members"
                 width: parent.width
                 height: contentHeight
                 interactive: false
