@@ -146,6 +146,24 @@ private Q_SLOTS:
         shoot(u"editor_wide_preview"_s);
     }
 
+    void freeTimeToggleShowsTheAppTick()
+    {
+        start();
+        QQuickItem *screen = openEditor(editorSong(1, u"[G]Grace"_s, {{"time_signature", "3/4"}}));
+        m_view->resize(1280, 860);
+        settle(400);
+        QQuickItem *toggle = findVisibleItem(screen, u"freeTimeToggle"_s);
+        QVERIFY(toggle);
+        auto *tick = toggle->property("indicator").value<QQuickItem *>();
+        QVERIFY(tick);
+        QCOMPARE(tick->property("selected"), QVariant(false));
+        click(u"freeTimeToggle"_s);
+        settle(300);
+        QVERIFY(stateOf(screen)->freeTime());
+        QCOMPARE(tick->property("selected"), QVariant(true));
+        shoot(u"editor_free_time_ticked"_s);
+    }
+
     void catalogueWithoutTheProfileOffersRetry()
     {
         start(u"klingon"_s);

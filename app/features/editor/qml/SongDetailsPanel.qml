@@ -147,8 +147,15 @@ Column {
             }
         }
         C.CheckBox {
+            id: freeTimeToggle
             objectName: "freeTimeToggle"
             anchors.right: parent.right
+            // The bare control draws a white square on the dark card; the app's tick instead.
+            indicator: DialogSelectionCheckbox {
+                x: freeTimeToggle.leftPadding
+                y: (freeTimeToggle.height - height) / 2
+                selected: freeTimeToggle.checked
+            }
             text: Tr.t("editor.free_time")
             checked: panel.editorState.freeTime
             onToggled: panel.editorState.setFreeTimeSignature(checked)
