@@ -2,6 +2,7 @@
 
 #include "components/control_clock.h"
 #include "components/deferred_loading_run.h"
+#include "components/finish_on_next_turn.h"
 #include "components/js_async_action.h"
 
 #include <QJSEngine>
@@ -109,8 +110,7 @@ QCoro::Task<> runOverlay(DeferredLoadingOverlayRunner *runner, DeferredLoadingJo
     } catch (const std::exception &) {
         // The job holds the error for its view.
     }
-    QMetaObject::invokeMethod(job, &DeferredLoadingJob::finished, Qt::QueuedConnection);
-    job->deleteLater();
+    finishOnNextTurn(job, &DeferredLoadingJob::finished);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "components/app_toast_notifier.h"
 #include "components/control_clock.h"
+#include "components/finish_on_next_turn.h"
 #include "components/image_crop_processing.h"
 #include "components/image_crop_view.h"
 #include "components/image_pick_flow.h"
@@ -120,8 +121,7 @@ QCoro::Task<> runPick(ImagePickerService *service, ImagePickJob *job, QQuickItem
     const auto result = co_await pickAndCropImage(environment, preset, source);
     if (result)
         job->setResult(result->bytes, result->fileName);
-    QMetaObject::invokeMethod(job, &ImagePickJob::finished, Qt::QueuedConnection);
-    job->deleteLater();
+    finishOnNextTurn(job, &ImagePickJob::finished);
 }
 
 } // namespace

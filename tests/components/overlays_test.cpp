@@ -1,4 +1,5 @@
 #include "components/app_toast_notifier.h"
+#include "components/deferred_loading_overlay_runner.h"
 #include "localization/translator.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
@@ -11,6 +12,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -152,6 +154,22 @@ private Q_SLOTS:
         QTRY_COMPARE(root()->property("settled").toInt(), 1);
         const QVariantMap error = root()->property("lastError").toMap();
         QCOMPARE(error.value(u"code"_s).toInt(), 7);
+    }
+
+    // QTest::qWait and nested loops sweep deferred deletions after each pass: the job must
+    // report its end even when such a sweep comes before the rest of the queue.
+    void loadingJobReportsItsEndBeforeItGoes()
+    {
+        DeferredLoadingOverlayRunner runner;
+        QPointer<DeferredLoadingJob> job = runner.start(nullptr, {});
+        QSignalSpy finished(job.data(), &DeferredLoadingJob::finished);
+        job->fail(u"refused"_s);
+        for (int pass = 0; pass < 10 && job; ++pass) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY(job.isNull());
+        QCOMPARE(finished.count(), 1);
     }
 
     void deleteOptionsReportsTheTick()
