@@ -279,8 +279,12 @@ private Q_SLOTS:
                     .body.contains(jpegBytes()));
         QTRY_COMPARE(f->toasts, (QStringList{u"Songbook created"_s,
                                              u"The cover image could not be saved."_s}));
-        const auto list = f->container().read(songbooksApiProvider).valueOrNull();
-        QVERIFY(list && list->size() == 1 && list->first().id() == 40);
+        // The list is read again after the create; its answer may come after the toasts.
+        const auto created = [this] {
+            const auto list = f->container().read(songbooksApiProvider).valueOrNull();
+            return list && list->size() == 1 && list->first().id() == 40;
+        };
+        QTRY_VERIFY(created());
     }
 
     // A save that fails after the dialog was closed is still reported.
