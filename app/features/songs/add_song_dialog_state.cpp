@@ -38,6 +38,17 @@ QString AddSongDialogState::targetLabel() const
     return addSongTargetLabel(m_target, m_organizations);
 }
 
+QVariant AddSongDialogState::selectedOrganization() const
+{
+    if (!m_target || !m_target->organizationId)
+        return {};
+    for (const QVariant &entry : m_organizationMaps) {
+        if (entry.toMap().value(u"id"_s).toLongLong() == *m_target->organizationId)
+            return entry;
+    }
+    return {};
+}
+
 void AddSongDialogState::chooseTarget(const QVariant &value)
 {
     if (value.isNull() || !value.isValid())

@@ -22,6 +22,8 @@ class AddSongDialogState : public QObject
     Q_PROPERTY(bool hasTarget READ hasTarget NOTIFY changed)
     Q_PROPERTY(bool personalTarget READ personalTarget NOTIFY changed)
     Q_PROPERTY(QString targetLabel READ targetLabel NOTIFY changed)
+    // The chosen organisation's map as given in `organizations`; null otherwise.
+    Q_PROPERTY(QVariant selectedOrganization READ selectedOrganization NOTIFY changed)
     Q_PROPERTY(bool canTakePhotos READ canTakePhotos CONSTANT)
 public:
     explicit AddSongDialogState(QObject *parent = nullptr) : QObject(parent) {}
@@ -33,6 +35,7 @@ public:
     bool hasTarget() const { return m_target.has_value(); }
     bool personalTarget() const { return m_target && !m_target->organizationId; }
     QString targetLabel() const;
+    QVariant selectedOrganization() const;
     bool canTakePhotos() const { return false; }
 
     // The organisation filter dialog's answer: -1 personal, else an organisation id.

@@ -1,5 +1,6 @@
 #include "features/songs/songs_overrides.h"
 
+#include "features/songs/add_song_dialog_flow.h"
 #include "registry/provider_container.h"
 #include "shell/ports/song_screens_port.h"
 
@@ -20,6 +21,8 @@ std::vector<Override> songsProviderOverrides()
 {
     SongScreensPort port;
     port.tab = {songsScreenUrl(u"SongsWorkspaceScreen"_s), songsScreenUrl(u"SongsScreen"_s)};
+    // The import tiles stay disabled until the import area lands behind its own port.
+    port.showAddSongDialog = showAddSongDialogOnRoot;
     return {songScreensPortProvider.overrideWithValue(port)};
 }
 

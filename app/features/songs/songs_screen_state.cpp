@@ -6,10 +6,15 @@
 #include "features/chords/chord_catalog_providers.h"
 #include "features/chords/chord_notation_provider.h"
 #include "features/library/all_songs_notifier.h"
+#include "features/library/bulk_song_copy_flow.h"
+#include "features/library/collection_targets.h"
 #include "features/library/paged_song_list_model.h"
 #include "features/library/paged_songs_notifier.h"
+#include "features/library/song_actions_helper.h"
+#include "features/library/song_actions_host.h"
 #include "features/library/song_open_workflows.h"
 #include "features/library/song_repository.h"
+#include "features/library/songbook_providers.h"
 #include "features/songs/selection_rules.h"
 #include "features/songs/song_library_rows_model.h"
 #include "features/songs/songs_header_texts.h"
@@ -67,6 +72,14 @@ std::optional<qint64> scopeOf(const QVariant &value)
     return value.toLongLong();
 }
 
+// A list's value once it has one and its last load did not fail.
+template <typename T> std::optional<T> loaded(const AsyncValue<T> &value)
+{
+    if (value.hasError())
+        return std::nullopt;
+    return value.valueOrNull();
+}
+
 } // namespace
 
 SongsScreenState::SongsScreenState(QObject *parent) : QObject(parent) {}
@@ -99,12 +112,15 @@ void SongsScreenState::attach(ProviderContainer &container)
     m_library =
         container.listen(allSongsNotifierProvider,
                          [this](const auto &, const AllSongsState &next) { libraryChanged(next); });
-    m_query = container.listen(pagedAllSongsQueryProvider,
-                               [this](const auto &, const PagedSongsQuery &next) {
-                                   m_source->setQuery(next);
-                                   querySeen();
-                               });
-    const auto inputs = [this](const auto &, const auto &) { updateInputs(); };
+    m_queryListen = container.listen(pagedAllSongsQueryProvider,
+                                     [this](const auto &, const PagedSongsQuery &next) {
+                                         m_source->setQuery(next);
+                                         querySeen();
+                                     });
+    const auto inputs = [this](const auto &, const auto &) {
+        updateInputs();
+        Q_EMIT changed();
+    };
     m_organizations = container.listen(organizationsApiProvider, inputs);
     m_editable = container.listen(editableSongOrganizationsProvider, inputs);
     m_accessible = container.listen(accessibleOrganizationsProvider,
@@ -115,6 +131,9 @@ void SongsScreenState::attach(ProviderContainer &container)
     };
     m_catalog = container.listen(chordRenderingProvider, notation);
     m_notation = container.listen(chordNotationProvider, notation);
+    const auto targets = [this](const auto &, const auto &) { Q_EMIT changed(); };
+    m_songbooks = container.listen(allAccessibleSongbooksProvider, targets);
+    m_songbookEditors = container.listen(editableSongbookOrganizationsProvider, targets);
     querySeen();
     updateInputs();
 
@@ -140,17 +159,39 @@ void SongsScreenState::libraryChanged(const AllSongsState &state)
 {
     m_state = state;
     updateInputs();
+    watchPolicies();
     syncScope();
     Q_EMIT changed();
+}
+
+// Keeps a listen on the access policy of each organisation among the selection.
+void SongsScreenState::watchPolicies()
+{
+    if (!m_container)
+        return;
+    std::map<qint64, Subscription> kept;
+    for (const std::optional<qint64> &organizationId : m_state.selectedSongOrganizationIds) {
+        if (!organizationId || kept.contains(*organizationId))
+            continue;
+        auto existing = m_policies.find(*organizationId);
+        if (existing != m_policies.end()) {
+            kept.emplace(*organizationId, std::move(existing->second));
+            continue;
+        }
+        kept.emplace(*organizationId,
+                     m_container->listen(organizationAccessPolicyProvider(*organizationId),
+                                         [this](const auto &, const auto &) { Q_EMIT changed(); }));
+    }
+    m_policies = std::move(kept);
 }
 
 void SongsScreenState::querySeen()
 {
     if (!m_container)
         return;
-    const PagedSongsQuery query = m_container->read(pagedAllSongsQueryProvider);
-    m_list = m_container->listen(pagedSongsProvider(query),
-                                 [this](const auto &, const auto &) { listSeen(); });
+    m_query = m_container->read(pagedAllSongsQueryProvider);
+    m_listListen = m_container->listen(pagedSongsProvider(m_query),
+                                       [this](const auto &, const auto &) { listSeen(); });
     listSeen();
 }
 
@@ -158,11 +199,10 @@ void SongsScreenState::listSeen()
 {
     if (!m_container)
         return;
-    const PagedListState<SongResponse> list =
-        m_container->read(pagedSongsProvider(m_container->read(pagedAllSongsQueryProvider)));
-    const qint64 count = list.totalItems().value_or(list.items().size());
+    m_list = m_container->read(pagedSongsProvider(m_query));
+    const qint64 count = m_list.totalItems().value_or(m_list.items().size());
     // A reload keeps showing the count it had.
-    if (!(list.isInitialLoading() && count == 0))
+    if (!(m_list.isInitialLoading() && count == 0))
         m_lastKnownSongCount = count;
     Q_EMIT changed();
 }
@@ -225,12 +265,10 @@ QString SongsScreenState::listMode() const
 {
     if (!m_container)
         return u"skeleton"_s;
-    const PagedListState<SongResponse> list =
-        m_container->read(pagedSongsProvider(m_container->read(pagedAllSongsQueryProvider)));
-    if (list.items().isEmpty()) {
-        if (list.isInitialLoading())
+    if (m_list.items().isEmpty()) {
+        if (m_list.isInitialLoading())
             return u"skeleton"_s;
-        if (list.error())
+        if (m_list.error())
             return u"error"_s;
         if (!m_state.searchQuery.trimmed().isEmpty())
             return u"noResults"_s;
@@ -241,35 +279,26 @@ QString SongsScreenState::listMode() const
 
 QString SongsScreenState::errorMessage() const
 {
-    if (!m_container)
+    if (!m_container || !m_list.error())
         return {};
-    const PagedListState<SongResponse> list =
-        m_container->read(pagedSongsProvider(m_container->read(pagedAllSongsQueryProvider)));
-    if (!list.error())
-        return {};
-    return buildApiErrorMessage(list.error(), Tr::t(u"api_errors.generic"_s), appTextLookup());
+    return buildApiErrorMessage(m_list.error(), Tr::t(u"api_errors.generic"_s), appTextLookup());
 }
 
 bool SongsScreenState::loadingMore() const
 {
-    if (!m_container)
-        return false;
-    return m_container->read(pagedSongsProvider(m_container->read(pagedAllSongsQueryProvider)))
-        .isLoadingMore();
+    return m_container && m_list.isLoadingMore();
 }
 
 bool SongsScreenState::showFullControls() const
 {
     if (!m_container)
         return false;
-    const PagedListState<SongResponse> list =
-        m_container->read(pagedSongsProvider(m_container->read(pagedAllSongsQueryProvider)));
     const bool defaultView =
         m_state.searchQuery.trimmed().isEmpty() && !m_state.filterOrganizationId &&
         !m_state.filterSongbookId && !m_state.filterSongbookUnfiled &&
         m_state.filterTags.isEmpty() && m_state.sortField == SongSortField::lastOpenedAt &&
         m_state.sortOrder == SongSortOrder::desc && !m_state.searchAuthor && !m_state.searchLyrics;
-    return !(defaultView && !list.isInitialLoading() && list.items().isEmpty());
+    return !(defaultView && !m_list.isInitialLoading() && m_list.items().isEmpty());
 }
 
 QVariant SongsScreenState::scopeOrganizationId() const
@@ -332,7 +361,9 @@ QVariantList SongsScreenState::editableOrganizations() const
         return organizations;
     for (const OrganizationResponse &organization : editable.value())
         organizations.append(
-            QVariantMap{{u"id"_s, organization.id()}, {u"name"_s, organization.name()}});
+            QVariantMap{{u"id"_s, organization.id()},
+                        {u"name"_s, organization.name()},
+                        {u"imageUrl"_s, organization.imageUrl().value_or(QString())}});
     return organizations;
 }
 
@@ -358,8 +389,7 @@ QCoro::Task<> SongsScreenState::writeSongIn(std::optional<qint64> organizationId
                            .openSongEditor(*container, SongEditRequest{{}, {}, organizationId});
     if (!saved || alive.expired() || !container)
         co_return;
-    const PagedSongsQuery query = container->read(pagedAllSongsQueryProvider);
-    co_await container->notifier(pagedSongsProvider(query)).refreshLoadedPagesSilently();
+    refreshSilently();
 }
 
 bool SongsScreenState::canEdit(const SongResponse &song) const
@@ -368,19 +398,50 @@ bool SongsScreenState::canEdit(const SongResponse &song) const
            (m_rows && m_rows->inputs().editableOrganizationIds.contains(*song.organizationId()));
 }
 
-// Songs of one library only: set lists and songbooks belong to one library.
-bool SongsScreenState::canAddToSongbook() const
+QList<qint64> SongsScreenState::editableOrganizationIds() const
 {
-    if (m_state.isSelectingAll || !m_source)
-        return false;
-    return selectedCollectionContext(selectedSongOrganizationsForAction(m_state, m_source->items()))
-        .known;
+    QList<qint64> ids;
+    if (!m_container)
+        return ids;
+    const auto editable = loaded(m_container->read(editableSongOrganizationsProvider));
+    for (const OrganizationResponse &organization :
+         editable.value_or(QList<OrganizationResponse>()))
+        ids.append(organization.id());
+    return ids;
 }
 
-// No set lists can be reached yet.
+// Songs of one library, and a songbook of that library the user may fill.
+bool SongsScreenState::canAddToSongbook() const
+{
+    if (m_state.isSelectingAll || !m_source || !m_container || m_state.selectedSongIds.isEmpty())
+        return false;
+    const SelectionContext context =
+        selectedCollectionContext(selectedSongOrganizationsForAction(m_state, m_source->items()));
+    return context.known &&
+           hasAvailableSongbookTarget(
+               loaded(m_container->read(editableSongbookOrganizationsProvider)),
+               loaded(m_container->read(allAccessibleSongbooksProvider)), context.organizationId);
+}
+
+// The set lists give no list of theirs yet, so no set list can take the songs.
 bool SongsScreenState::canAddToSetlist() const
 {
     return false;
+}
+
+bool SongsScreenState::canCopy() const
+{
+    if (m_state.isSelectingAll || !m_source || !m_container)
+        return false;
+    QPointer<ProviderContainer> container = m_container;
+    const CopyOutRule copyOut = [container](qint64 organizationId) {
+        const auto policy =
+            loaded(container->read(organizationAccessPolicyProvider(organizationId)));
+        return policy && policy->canCopyOutOfOrganization();
+    };
+    return hasValidCopyTargetForSelection(
+        selectedSongOrganizationsForAction(m_state, m_source->items()), copyOut,
+        editableOrganizationIds());
 }
 
 bool SongsScreenState::canDelete() const
@@ -519,23 +580,83 @@ void SongsScreenState::removeLyricsSearch()
                           m_state.sortOrder);
 }
 
-void SongsScreenState::deleteSelected()
+void SongsScreenState::addSelectedToSetlist(QObject *songActions)
 {
-    if (canDelete())
-        runDelete(m_state.selectedSongIds);
+    auto *view = qobject_cast<LibraryViewHost *>(songActions);
+    if (!view || !canAddToSetlist())
+        return;
+    const SelectionContext context =
+        selectedCollectionContext(selectedSongOrganizationsForAction(m_state, m_source->items()));
+    std::weak_ptr<bool> alive = m_alive;
+    SongActionsHelper::addToSetlist(
+        *view,
+        [this, alive] {
+            if (!alive.expired())
+                clearSelection();
+        },
+        m_state.selectedSongIds,
+        SongCollectionOptions{.compatibleOrganizationId = context.organizationId,
+                              .hasKnownCompatibleOrganizationId = context.known});
 }
 
-QCoro::Task<> SongsScreenState::runDelete(QList<qint64> ids)
+void SongsScreenState::moveSelected(QObject *songActions)
 {
+    auto *view = qobject_cast<LibraryViewHost *>(songActions);
+    if (!view || !canAddToSongbook())
+        return;
+    const SelectionContext context =
+        selectedCollectionContext(selectedSongOrganizationsForAction(m_state, m_source->items()));
     std::weak_ptr<bool> alive = m_alive;
-    QPointer<ProviderContainer> container = m_container;
-    const SongDeleteBatchResult result =
-        co_await container->notifier(allSongsNotifierProvider).deleteSongIds(ids);
-    if (alive.expired() || !container)
-        co_return;
-    if (!result.failuresBySongId.isEmpty())
-        showError(buildApiErrorMessage(result.failuresBySongId.cbegin().value(),
-                                       Tr::t(u"common.generic_error"_s), appTextLookup()));
+    SongActionsHelper::moveSongs(
+        *view,
+        [this, alive] {
+            if (!alive.expired())
+                clearSelection();
+        },
+        m_state.selectedSongIds,
+        SongCollectionOptions{.compatibleOrganizationId = context.organizationId,
+                              .hasKnownCompatibleOrganizationId = context.known});
+}
+
+// The personal library when no selected song is personal, and each organisation the user
+// writes songs in that owns none of them.
+void SongsScreenState::copySelected(QObject *songActions)
+{
+    auto *view = qobject_cast<LibraryViewHost *>(songActions);
+    if (!view || !canCopy())
+        return;
+    const SelectionOrganizations map =
+        selectedSongOrganizationsForAction(m_state, m_source->items())
+            .value_or(SelectionOrganizations());
+    const QList<qint64> targets = validOrganizationCopyTargets(map, editableOrganizationIds());
+    QList<OrganizationResponse> organizations;
+    const auto editable = loaded(m_container->read(editableSongOrganizationsProvider));
+    for (const OrganizationResponse &organization :
+         editable.value_or(QList<OrganizationResponse>())) {
+        if (targets.contains(organization.id()))
+            organizations.append(organization);
+    }
+    std::weak_ptr<bool> alive = m_alive;
+    copySongsWithReview(*view, m_state.selectedSongIds, allowPersonalCopyTarget(map), organizations,
+                        [this, alive] {
+                            if (alive.expired())
+                                return;
+                            clearSelection();
+                            refreshSilently();
+                        });
+}
+
+// The shared flow confirms, deletes, reports and offers the undo of a single song.
+void SongsScreenState::deleteSelected(QObject *songActions)
+{
+    if (auto *host = qobject_cast<SongActionsHost *>(songActions); host && canDelete())
+        host->deleteSelectedSongsFromLibrary();
+}
+
+void SongsScreenState::refreshSilently()
+{
+    if (m_container)
+        m_container->notifier(pagedSongsProvider(m_query)).refreshLoadedPagesSilently();
 }
 
 void SongsScreenState::openSongById(qint64 songId)
@@ -571,7 +692,13 @@ void SongsScreenState::openSong(const SongResponse &song, QList<SongResponse> so
 {
     if (!m_container)
         return;
-    Q_EMIT openSongRequested(song.id());
+    if (m_previewInOverlay) {
+        QVariantList context;
+        for (const SongResponse &listed : songs)
+            context.append(QVariant::fromValue(listed));
+        Q_EMIT songPreviewRequested(QVariant::fromValue(song), context);
+        return;
+    }
     openSongFromList(*m_container, SongOpenRequest{song, std::move(songs)});
 }
 
@@ -579,10 +706,8 @@ void SongsScreenState::loadMore()
 {
     if (!m_container)
         return;
-    const PagedSongsQuery query = m_container->read(pagedAllSongsQueryProvider);
-    const PagedListState<SongResponse> list = m_container->read(pagedSongsProvider(query));
-    if (list.hasMore() && !list.isInitialLoading() && !list.isLoadingMore())
-        m_container->notifier(pagedSongsProvider(query)).loadNextPage();
+    if (m_list.hasMore() && !m_list.isInitialLoading() && !m_list.isLoadingMore())
+        m_container->notifier(pagedSongsProvider(m_query)).loadNextPage();
 }
 
 void SongsScreenState::showError(const QString &message)

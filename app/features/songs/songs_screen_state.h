@@ -2,7 +2,10 @@
 
 #include "async/clock_timer.h"
 #include "features/library/all_songs_state.h"
+#include "features/library/paged_songs_query.h"
 #include "models/api/organization_response.h"
+#include "models/api/paged_list_state.h"
+#include "models/api/song_response.h"
 #include "registry/subscription.h"
 
 #include <QCoroTask>
@@ -13,6 +16,7 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <map>
 #include <memory>
 
 namespace melodeck {
@@ -20,7 +24,6 @@ namespace melodeck {
 class PagedSongListModel;
 class ProviderContainer;
 class SongLibraryRowsModel;
-class SongResponse;
 
 // The state of both song library screens (the workspace and the compact screen): it
 // watches the library state and its paged list, keeps the rows model in step with the
@@ -47,6 +50,7 @@ class SongsScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool showSelectAllProgress READ showSelectAllProgress NOTIFY changed)
     Q_PROPERTY(bool canAddToSetlist READ canAddToSetlist NOTIFY changed)
     Q_PROPERTY(bool canAddToSongbook READ canAddToSongbook NOTIFY changed)
+    Q_PROPERTY(bool canCopy READ canCopy NOTIFY changed)
     Q_PROPERTY(bool canDelete READ canDelete NOTIFY changed)
     Q_PROPERTY(bool chapters READ chapters NOTIFY changed)
     Q_PROPERTY(bool searchAuthor READ searchAuthor NOTIFY changed)
@@ -58,6 +62,8 @@ class SongsScreenState : public QObject, public QQmlParserStatus
     // The add actions work once the organisations the user edits songs in are known.
     Q_PROPERTY(bool canAddSong READ canAddSong NOTIFY changed)
     Q_PROPERTY(bool editorAvailable READ editorAvailable CONSTANT)
+    // The workspace shows a song in the viewer overlay; the compact screen pushes the viewer.
+    Q_PROPERTY(bool previewInOverlay MEMBER m_previewInOverlay)
 public:
     explicit SongsScreenState(QObject *parent = nullptr);
     ~SongsScreenState() override;
@@ -79,6 +85,7 @@ public:
     bool showSelectAllProgress() const { return m_showSelectAllProgress; }
     bool canAddToSetlist() const;
     bool canAddToSongbook() const;
+    bool canCopy() const;
     bool canDelete() const;
     bool chapters() const { return m_state.sortField == SongSortField::title; }
     bool searchAuthor() const { return m_state.searchAuthor; }
@@ -103,12 +110,16 @@ public:
     Q_INVOKABLE void removeTagFilter(const QString &tag);
     Q_INVOKABLE void removeAuthorSearch();
     Q_INVOKABLE void removeLyricsSearch();
-    Q_INVOKABLE void deleteSelected();
+    // The selection bar's actions, through the library's shared song actions (`SongActions`).
+    Q_INVOKABLE void addSelectedToSetlist(QObject *songActions);
+    Q_INVOKABLE void moveSelected(QObject *songActions);
+    Q_INVOKABLE void copySelected(QObject *songActions);
+    Q_INVOKABLE void deleteSelected(QObject *songActions);
     Q_INVOKABLE void openSongById(qint64 songId);
     Q_INVOKABLE void loadMore();
     // The scope menu's choices: [{ value, label }], all, personal, then the organisations.
     Q_INVOKABLE QVariantList scopeChoices() const;
-    // [{ id, name }]: the organisations the user may create songs in.
+    // [{ id, name, imageUrl }]: the organisations the user may create songs in.
     Q_INVOKABLE QVariantList editableOrganizations() const;
     // Carries out the add-song dialog's { mode, organizationId }.
     Q_INVOKABLE void addSongChosen(const QVariant &result);
@@ -122,8 +133,9 @@ public:
 Q_SIGNALS:
     void changed();
     void rowsChanged();
-    // A song to open, with its list as the viewer's context.
-    void openSongRequested(qint64 songId);
+    // With `previewInOverlay`: a song (SongResponse) to show over the list, with the songs
+    // reachable from it.
+    void songPreviewRequested(const QVariant &song, const QVariantList &songs);
 
 private:
     void libraryChanged(const AllSongsState &state);
@@ -133,7 +145,9 @@ private:
     void syncScope();
     void openSong(const SongResponse &song, QList<SongResponse> songs);
     QCoro::Task<> runSelectAll();
-    QCoro::Task<> runDelete(QList<qint64> ids);
+    void watchPolicies();
+    void refreshSilently();
+    QList<qint64> editableOrganizationIds() const;
     QCoro::Task<> fetchAndOpen(qint64 songId);
     QCoro::Task<> writeSongIn(std::optional<qint64> organizationId);
     bool canEdit(const SongResponse &song) const;
@@ -142,19 +156,28 @@ private:
 
     QPointer<ProviderContainer> m_container;
     AllSongsState m_state;
+    // What the listens last reported: reading the providers from a getter could rebuild
+    // them and report back into the binding that asked.
+    PagedSongsQuery m_query;
+    PagedListState<SongResponse> m_list{20};
     std::unique_ptr<PagedSongListModel> m_source;
     std::unique_ptr<SongLibraryRowsModel> m_rows;
     qint64 m_lastKnownSongCount = 0;
     bool m_showSelectAllProgress = false;
+    bool m_previewInOverlay = false;
     std::unique_ptr<ClockTimer> m_selectAllTimer;
     Subscription m_library;
-    Subscription m_query;
-    Subscription m_list;
+    Subscription m_queryListen;
+    Subscription m_listListen;
     Subscription m_organizations;
     Subscription m_editable;
     Subscription m_accessible;
     Subscription m_catalog;
     Subscription m_notation;
+    Subscription m_songbooks;
+    Subscription m_songbookEditors;
+    // The copy rule follows the access policy of each organisation in the selection.
+    std::map<qint64, Subscription> m_policies;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -1,5 +1,6 @@
 #include "async/scheduler.h"
 #include "fake_clock.h"
+#include "features/songs/add_song_dialog_flow.h"
 #include "features/songs/add_song_target.h"
 #include "features/songs/filters_popover_placement.h"
 #include "features/songs/relative_date.h"
@@ -473,6 +474,41 @@ private Q_SLOTS:
         QCOMPARE(initial.has_value(), target.isValid());
         if (initial)
             QCOMPARE(initial->organizationId.value_or(-1), target.toLongLong());
+    }
+
+    // What the add-song dialog closes with, as the shell's add action takes it.
+    void addSongChoice_data()
+    {
+        QTest::addColumn<QVariant>("result");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QVariant>("organization");
+        // mode -1: no choice.
+        const auto result = [](const char *mode, QVariant organization) {
+            return QVariant(QVariantMap{{u"mode"_s, QString::fromLatin1(mode)},
+                                        {u"organizationId"_s, organization}});
+        };
+        QTest::newRow("manual, personal")
+            << result("manual", QVariant()) << int(AddSongChoice::Mode::Manual) << QVariant();
+        QTest::newRow("text, organisation")
+            << result("text", QVariant(qint64(4))) << int(AddSongChoice::Mode::Text) << QVariant(4);
+        QTest::newRow("document") << result("document", QVariant(qint64(4)))
+                                  << int(AddSongChoice::Mode::Document) << QVariant(4);
+        QTest::newRow("unknown mode") << result("fax", QVariant()) << -1 << QVariant();
+        QTest::newRow("dismissed") << QVariant() << -1 << QVariant();
+    }
+    void addSongChoice()
+    {
+        QFETCH(QVariant, result);
+        QFETCH(int, mode);
+        QFETCH(QVariant, organization);
+        const std::optional<AddSongChoice> choice = addSongChoiceOf(result);
+        QCOMPARE(choice.has_value(), mode >= 0);
+        if (!choice)
+            return;
+        QCOMPARE(int(choice->mode), mode);
+        QCOMPARE(choice->organizationId.has_value(), organization.isValid());
+        if (organization.isValid())
+            QCOMPARE(*choice->organizationId, organization.toLongLong());
     }
 
     void headerTexts_data()

@@ -1,7 +1,11 @@
 #include "../library/library_fixture.h"
 
+#include "components/app_toast_notifier.h"
+#include "features/auth/presentation/root_navigator.h"
 #include "features/library/all_songs_notifier.h"
+#include "features/library/library_overrides.h"
 #include "features/library/song_change_events.h"
+#include "features/songs/add_song_dialog_flow.h"
 #include "features/songs/add_song_dialog_state.h"
 #include "features/songs/recently_deleted_screen_state.h"
 #include "features/songs/songs_screen_state.h"
@@ -28,6 +32,11 @@ Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ChordsPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ChordDiagramsPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_OrganizationsPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_LibraryPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_ViewerPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_SongsPlugin)
 
 using namespace melodeck;
@@ -109,6 +118,7 @@ private Q_SLOTS:
         registerAppFonts();
         registerThemeHolders();
         installQmlWarningCollector();
+        registerLibraryQmlHolders();
     }
     void cleanupTestCase() { uninstallQmlWarningCollector(); }
 
@@ -207,18 +217,46 @@ private Q_SLOTS:
         saveScreenshot(m_view->grabWindow(), u"songs_workspace_starter.png"_s);
     }
 
-    // Asked for by the home screen and not among the loaded songs: fetched, opened alone.
-    void requestedSongOpensWithItsOwnContext()
+    // The workspace shows a song over its list; the phone form pushes the viewer.
+    void openingASong_data()
     {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("overlay");
+        QTest::newRow("workspace") << u"SongsWorkspaceScreen"_s << 1280 << true;
+        QTest::newRow("compact") << u"SongsScreen"_s << 412 << false;
+    }
+    void openingASong()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, width);
+        QFETCH(bool, overlay);
+        show(screen, {width, 800});
+        setNavigator(u"screen"_s);
+        QTRY_COMPARE(state()->listMode(), u"rows"_s);
+        QTRY_COMPARE(qobject_cast<QAbstractItemModel *>(state()->rows())->rowCount(), 4);
+        state()->tapRow(1);
+        if (!overlay) {
+            QTRY_COMPARE(m_navigator->pushed.size(), 1);
+            QCOMPARE(m_navigator->pushed.first().value(u"songId"_s).toLongLong(), 2);
+            QVERIFY(!findVisibleItem(m_view->contentItem(), u"songPreviewOverlay"_s));
+            return;
+        }
+        QQuickItem *preview = nullptr;
+        QTRY_VERIFY((preview = findVisibleItem(m_view->contentItem(), u"songPreviewOverlay"_s)));
+        QCOMPARE(preview->property("songs").toList().size(), 4);
+        QCOMPARE(preview->property("song").value<SongResponse>().id(), 2);
+        QCOMPARE(m_navigator->pushed.size(), 0);
+        // A song the home screen asks for and the list has not loaded comes over the list too,
+        // with itself as context.
         m_fixture->service.on(u"GET"_s, u"/song/99"_s,
                               FakeReply::json(200, envelope(libraryJson({99, u"Far away"_s}))));
-        show(u"SongsWorkspaceScreen"_s, {1280, 800});
-        QTRY_COMPARE(visibleTexts(scene(), u"workspaceRowTitle"_s).size(), 4);
         scene()->setProperty("pendingSongId", 99);
         scene()->setProperty("externalSelectionSignal", 1);
-        QTRY_COMPARE(m_navigator->pushed.size(), 1);
-        QCOMPARE(m_navigator->pushed.first().value(u"songId"_s).toLongLong(), 99);
-        QCOMPARE(m_navigator->pushed.first().value(u"contextSongIds"_s).toList(), QVariantList{99});
+        QTRY_COMPARE(overlays().size(), 2);
+        QCOMPARE(overlays().last()->property("songs").toList().size(), 1);
+        QCOMPARE(overlays().last()->property("song").value<SongResponse>().id(), 99);
+        QCOMPARE(m_navigator->pushed.size(), 0);
     }
 
     void vanishedOrganizationResetsTheScope()
@@ -405,6 +443,157 @@ private Q_SLOTS:
         saveScreenshot(m_view->grabWindow(), u"songs_compact_%1.png"_s.arg(width));
     }
 
+    // One song: the plain confirmation, then the toast's undo brings it back.
+    void deleteOneSongAsksAndUndoes()
+    {
+        scriptDeleteAndRevive(1);
+        toasts().attachHost();
+        show(u"SongsWorkspaceScreen"_s, {1280, 800});
+        setNavigator(u"screen"_s);
+        QTRY_COMPARE(visibleTexts(scene(), u"workspaceRowTitle"_s).size(), 4);
+        state()->longPressRow(0);
+        QVERIFY(click(u"selectionAction_delete"_s));
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"dialogPrimaryButton"_s));
+        QCOMPARE(findVisibleItem(m_view->contentItem(), u"dialogPrimaryButton"_s)
+                     ->property("label")
+                     .toString(),
+                 u"Delete"_s);
+        QCOMPARE(m_fixture->service.count(u"DELETE"_s, u"/song/1"_s), 0);
+        QVERIFY(click(u"dialogPrimaryButton"_s));
+        QTRY_COMPARE(toasts().message(), u"Song deleted"_s);
+        QCOMPARE(m_fixture->service.count(u"DELETE"_s, u"/song/1"_s), 1);
+        QTRY_COMPARE(visibleTexts(scene(), u"workspaceRowTitle"_s).size(), 3);
+        QVERIFY(!state()->isSelectionMode());
+        QCOMPARE(toasts().actionLabel(), u"Undo"_s);
+        toasts().triggerAction();
+        m_fixture->registry.clock.advance(AppToastNotifier::kExit + 10ms);
+        QTRY_COMPARE(toasts().message(), u"Song restored"_s);
+        QCOMPARE(m_fixture->service.count(u"POST"_s, u"/song/1/revive"_s), 1);
+        QTRY_COMPARE(visibleTexts(scene(), u"workspaceRowTitle"_s).size(), 4);
+    }
+
+    // Several songs go through the dialog of groups; deleting the whole library there
+    // leaves the starter panel.
+    void deleteSeveralSongsThroughTheGroups()
+    {
+        m_songs = {{1, u"Abide"_s}, {4, u"Be Still"_s}};
+        scriptDeleteAndRevive(1);
+        scriptDeleteAndRevive(4);
+        show(u"SongsWorkspaceScreen"_s, {1280, 800});
+        setNavigator(u"screen"_s);
+        QTRY_COMPARE(visibleTexts(scene(), u"workspaceRowTitle"_s).size(), 2);
+        state()->longPressRow(0);
+        state()->tapRow(1);
+        QVERIFY(click(u"selectionAction_delete"_s));
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"bulkDeleteGroup_-1"_s));
+        QCOMPARE(m_fixture->service.count(u"DELETE"_s, u"/song/1"_s), 0);
+        QVERIFY(click(u"bulkDeleteGroupButton"_s));
+        QVERIFY(click(u"dialogPrimaryButton"_s));
+        QTRY_COMPARE(m_fixture->service.count(u"DELETE"_s, u"/song/4"_s), 1);
+        QTRY_COMPARE(state()->listMode(), u"starter"_s);
+        QVERIFY(click(u"dialogCloseButton"_s));
+        QTRY_VERIFY(findVisibleItem(scene(), u"songsStarterPanel"_s));
+        QVERIFY(!findVisibleItem(scene(), u"songsWorkspaceList"_s));
+    }
+
+    // Songbooks take songs of their own library only; copies go where the songs are not,
+    // and only out of an organisation that allows it.
+    void selectionActionsFollowTheLibraries_data()
+    {
+        QTest::addColumn<QList<qint64>>("selected");
+        QTest::addColumn<bool>("songbook");
+        QTest::addColumn<bool>("copy");
+        QTest::newRow("personal") << QList<qint64>{1} << true << true;
+        QTest::newRow("one organisation") << QList<qint64>{2} << true << true;
+        QTest::newRow("personal and an organisation") << QList<qint64>{1, 2} << false << false;
+        QTest::newRow("organisation without rights") << QList<qint64>{3} << false << false;
+    }
+    void selectionActionsFollowTheLibraries()
+    {
+        QFETCH(QList<qint64>, selected);
+        QFETCH(bool, songbook);
+        QFETCH(bool, copy);
+        scriptSongbooks();
+        show(u"SongsWorkspaceScreen"_s, {1280, 800});
+        QTRY_COMPARE(visibleTexts(scene(), u"workspaceRowTitle"_s).size(), 4);
+        for (qint64 id : selected) {
+            const LibrarySong song = *std::find_if(m_songs.cbegin(), m_songs.cend(),
+                                                   [id](const auto &s) { return s.id == id; });
+            if (library().state().isSelectionMode)
+                library().toggleSongSelection(id, song.organizationId);
+            else
+                library().startSelection(id, song.organizationId);
+        }
+        QTRY_COMPARE(state()->canAddToSongbook(), songbook);
+        QTRY_COMPARE(state()->canCopy(), copy);
+        // No set list can be reached yet.
+        QCOMPARE(state()->canAddToSetlist(), false);
+        QCOMPARE(findVisibleItem(scene(), u"selectionAction_songbook"_s)->opacity() == 1, songbook);
+        QCOMPARE(findVisibleItem(scene(), u"selectionAction_copy"_s)->opacity() == 1, copy);
+    }
+
+    // The bar's add to songbook and copy open the library's own dialogs.
+    void selectionBarOpensTheSharedDialogs()
+    {
+        scriptSongbooks();
+        show(u"SongsScreen"_s, {412, 860});
+        setNavigator(u"screen"_s);
+        QTRY_COMPARE(visibleTexts(scene(), u"songTileTitle"_s).size(), 4);
+        library().startSelection(2, 4);
+        QTRY_VERIFY(state()->canAddToSongbook());
+        QVERIFY(click(u"selectionAction_songbook"_s));
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"moveSongsOption_21"_s));
+        QVERIFY(click(u"dialogCloseButton"_s));
+        QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"moveSongsOption_21"_s));
+        QTRY_VERIFY(state()->canCopy());
+        QVERIFY(click(u"selectionAction_copy"_s));
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"copyTargetPersonal"_s));
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"songs_copy_target.png"_s);
+        QVERIFY(click(u"dialogCloseButton"_s));
+        QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"copyTargetPersonal"_s));
+        // Nothing done: the selection stays for another try.
+        QCOMPARE(state()->selectedCount(), 1);
+    }
+
+    // The shell's add action: the dialog on the root navigator, its choice handed back.
+    void shellAddActionOpensTheDialog()
+    {
+        show(u"SongsWorkspaceScreen"_s, {1280, 800});
+        setNavigator(u"screen"_s);
+        m_fixture->container().read(rootNavigatorProvider)->setEngine(m_view->engine());
+        auto chosen = std::make_shared<std::optional<std::optional<AddSongChoice>>>();
+        const auto run =
+            [](QCoro::Task<std::optional<AddSongChoice>> task,
+               std::shared_ptr<std::optional<std::optional<AddSongChoice>>> out) -> QCoro::Task<> {
+            *out = co_await std::move(task);
+        };
+        const QList<OrganizationResponse> organizations{
+            OrganizationResponse({.id = 4, .name = u"Choir"_s})};
+        run(showAddSongDialogOnRoot(m_fixture->container(), organizations, personalWorkspaceScope),
+            chosen);
+        QQuickItem *dialog = nullptr;
+        QTRY_VERIFY((dialog = findVisibleItem(m_view->contentItem(), u"addSongDialog"_s)));
+        QCOMPARE(findVisibleItem(dialog, u"organizationSelectorLabel"_s)->property("text"),
+                 u"Personal"_s);
+        // Imports come with their own area: their tiles stay off.
+        QCOMPARE(findVisibleItem(dialog, u"addSongText"_s)->property("tileEnabled").toBool(),
+                 false);
+        // The target picker lists the libraries with their marks.
+        QVERIFY(click(u"addSongTarget"_s));
+        QTRY_COMPARE(checklistTitles(), (QStringList{u"Personal"_s, u"Choir"_s}));
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"songs_add_song_target.png"_s);
+        QVERIFY(clickChecklistOption(u"Choir"_s));
+        QTRY_COMPARE(findVisibleItem(dialog, u"organizationSelectorLabel"_s)->property("text"),
+                     u"Choir"_s);
+        QVERIFY(QMetaObject::invokeMethod(dialog, "choose", Q_ARG(QVariant, u"text"_s)));
+        QTRY_VERIFY(chosen->has_value());
+        QVERIFY(chosen->value().has_value());
+        QCOMPARE(chosen->value()->mode, AddSongChoice::Mode::Text);
+        QCOMPARE(chosen->value()->organizationId, std::optional<qint64>(4));
+    }
+
 private:
     void show(const QString &screen, QSize size, const QVariantMap &properties = {})
     {
@@ -422,6 +611,80 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
     }
     QQuickItem *scene() const { return m_view->rootObject(); }
+    // Clicks the item once it stands still inside the window (bars and dialogs slide in).
+    bool click(const QString &name)
+    {
+        std::optional<QPoint> last;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            if (QQuickItem *item = findVisibleItem(m_view->contentItem(), name)) {
+                const QPoint centre = centreOf(item);
+                if (last == centre && QRect(QPoint(), m_view->size()).contains(centre)) {
+                    QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centre);
+                    return true;
+                }
+                last = centre;
+            }
+            QTest::qWait(40);
+        }
+        return false;
+    }
+    QList<QQuickItem *> overlays() const
+    {
+        QList<QQuickItem *> found;
+        visitItems(m_view->contentItem(), [&](QQuickItem *item) {
+            if (item->objectName() == u"songPreviewOverlay"_s && item->isVisible())
+                found.append(item);
+        });
+        return found;
+    }
+    QStringList checklistTitles() const
+    {
+        QStringList titles;
+        visitItems(m_view->contentItem(), [&](QQuickItem *item) {
+            if (item->objectName() == u"checklistOption"_s && item->isVisible())
+                titles.append(item->property("title").toString());
+        });
+        return titles;
+    }
+    bool clickChecklistOption(const QString &title)
+    {
+        QQuickItem *option = nullptr;
+        visitItems(m_view->contentItem(), [&](QQuickItem *item) {
+            if (item->objectName() == u"checklistOption"_s && item->isVisible() &&
+                item->property("title").toString() == title)
+                option = item;
+        });
+        if (!option)
+            return false;
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(option));
+        return true;
+    }
+    // The service deletes the song from the library and gives it back on revive.
+    void scriptDeleteAndRevive(qint64 id)
+    {
+        auto songs = &m_songs;
+        const LibrarySong song = *std::find_if(m_songs.cbegin(), m_songs.cend(),
+                                               [id](const auto &s) { return s.id == id; });
+        m_fixture->service.on(u"DELETE"_s, u"/song/%1"_s.arg(id),
+                              [songs, id](const RecordedRequest &) {
+                                  songs->removeIf([id](const auto &s) { return s.id == id; });
+                                  return FakeReply::json(200, envelope(Json::object()));
+                              });
+        m_fixture->service.on(u"POST"_s, u"/song/%1/revive"_s.arg(id),
+                              [songs, song](const RecordedRequest &) {
+                                  songs->prepend(song);
+                                  return FakeReply::json(200, envelope(libraryJson(song)));
+                              });
+    }
+    // A personal songbook and one of the choir.
+    void scriptSongbooks()
+    {
+        m_fixture->service.on(
+            u"GET"_s, u"/songbook"_s,
+            FakeReply::json(200, envelope(Json::array({songbookJson(20, u"Mine"_s),
+                                                       songbookJson(21, u"Choir book"_s, 4)}))));
+    }
+    AppToastNotifier &toasts() { return m_fixture->container().notifier(appToastProvider); }
     // Hands the screen to the dialogs as the root view does (or takes it back with null).
     void setNavigator(const QString &item)
     {

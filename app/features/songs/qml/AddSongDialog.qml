@@ -2,6 +2,7 @@ import QtQuick
 import Melodeck.Theme
 import Melodeck.Localization
 import Melodeck.Components
+import Melodeck.Organizations
 import Melodeck.Songs
 
 // The first step of adding a song: where it goes and how it comes in. It closes with
@@ -26,12 +27,12 @@ PremiumDialog {
     }
 
     function chooseTarget() {
-        const items = [{ value: -1, label: Tr.t("common.personal") }].concat(
-            dialog.organizations.map(organization => ({ value: organization.id, label: organization.name })))
-        AppMenus.showAppActionBottomSheet(items, Tr.t("common.select_organization_title")).then(value => {
-            if (value !== undefined && value !== null && dialog.visible)
-                target.chooseTarget(value)
-        })
+        OrganizationFilter.showOrganizationFilterDialog(dialog, dialog.organizations,
+            target.currentChoice(), Tr.t("common.select_organization_title"), { includeAll: false })
+            .then(choice => {
+                if (choice && choice.organizationId !== null && dialog.visible)
+                    target.chooseTarget(choice.organizationId)
+            })
     }
     function choose(mode) {
         const result = target.resultFor(mode)
@@ -50,13 +51,14 @@ PremiumDialog {
             color: "#B0B0CC"
             wrapMode: Text.Wrap
         }
-        AppSecondaryButton {
+        AppOrganizationSelector {
             objectName: "addSongTarget"
             width: parent.width
-            isFullWidth: true
             label: target.targetLabel
-            iconGlyph: target.personalTarget ? Glyphs.scopePersonal : Glyphs.scopeOrganization
-            handler: () => dialog.chooseTarget()
+            organization: target.selectedOrganization || null
+            hasSelection: target.hasTarget
+            personal: target.personalTarget
+            tapHandler: () => dialog.chooseTarget()
         }
         AppText {
             width: parent.width

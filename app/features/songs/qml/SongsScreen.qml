@@ -3,6 +3,7 @@ import Melodeck.Theme
 import Melodeck.Localization
 import Melodeck.Components
 import Melodeck.Shell
+import Melodeck.Library
 import Melodeck.Songs
 
 // The song library on small windows: title with the selection switch, scope and search,
@@ -27,10 +28,10 @@ Rectangle {
         value: screen.selectionResetSignal
         onRequested: songs.clearSelection()
     }
+    // The phone form leaves the requested song to the workspace; it only ends selection.
     RequestSignal {
         value: screen.externalSelectionSignal
-        onRequested: if (screen.pendingSongId !== null && screen.pendingSongId >= 0)
-                         songs.openSongById(screen.pendingSongId)
+        onRequested: songs.clearSelection()
     }
 
     Column {
@@ -216,13 +217,13 @@ Rectangle {
         isSelectionMode: songs.isSelectionMode
         showWhenEmpty: false
         showLabels: false
-        addToSetlistHandler: () => {}
+        addToSetlistHandler: () => songs.addSelectedToSetlist(songActions)
         canAddToSetlist: songs.canAddToSetlist
-        addToSongbookHandler: () => {}
+        addToSongbookHandler: () => songs.moveSelected(songActions)
         canAddToSongbook: songs.canAddToSongbook
-        copyHandler: () => {}
-        canCopy: false
-        deleteHandler: () => songs.deleteSelected()
+        copyHandler: () => songs.copySelected(songActions)
+        canCopy: songs.canCopy
+        deleteHandler: () => songs.deleteSelected(songActions)
         canDelete: songs.canDelete
         bottomOffset: 12
     }
@@ -236,6 +237,8 @@ Rectangle {
             closeHandler: () => screen.showRecentlyDeleted = false
         }
     }
+
+    SongActions { id: songActions; caller: screen }
 
     // Declared last so that it goes last: the rows' views still report to it while they go.
     SongsScreenState { id: songs }

@@ -3,6 +3,9 @@ import Melodeck.Theme
 import Melodeck.Localization
 import Melodeck.Components
 import Melodeck.Shell
+import Melodeck.Organizations
+import Melodeck.Library
+import Melodeck.Viewer
 import Melodeck.Songs
 
 // The song library of the large layout: header with count, scope, search and the active
@@ -34,15 +37,26 @@ Item {
         }).then(result => { if (result) songs.addSongChosen(result) })
     }
     // Writing starts with the library the song goes to.
-    function writeSong(anchor) {
-        const items = [{ value: -1, label: Tr.t("common.personal") }].concat(
-            songs.editableOrganizations().map(organization => ({ value: organization.id, label: organization.name })))
-        AppMenus.showAppActionPopupMenu(anchor, items).then(value => {
-            if (value !== undefined && value !== null)
-                songs.addSongChosen({ mode: "manual", organizationId: value === -1 ? null : value })
-        })
+    function writeSong() {
+        OrganizationFilter.showOrganizationFilterDialog(screen, songs.editableOrganizations(), undefined,
+            Tr.t("common.select_organization_title"), {
+                description: Tr.t("songs.save_target_desc"),
+                includeAll: false,
+                useNavigationAffordance: true
+            }).then(choice => {
+                if (choice && choice.organizationId !== null && screen.visible)
+                    songs.addSongChosen({ mode: "manual",
+                                         organizationId: choice.organizationId === -1 ? null : choice.organizationId })
+            })
     }
     Component { id: addSongDialog; AddSongDialog {} }
+    Component { id: songOverlay; SongPreviewOverlay {} }
+    SongActions { id: songActions; caller: screen }
+
+    function showSongPreview(song, songs) {
+        AppDialogs.showAppDialog(songOverlay, { song: song, songs: songs },
+                                 { barrierColor: Qt.rgba(0, 0, 0, 0.62) })
+    }
 
     function openRecentlyDeleted() {
         songs.clearSelection()
@@ -113,7 +127,7 @@ Item {
                         actions: [{ label: Tr.t("songs.starter_import"), icon: 0xE3D4,
                                     handler: songs.canAddSong ? () => screen.addSong() : null },
                                   { label: Tr.t("songs.starter_write"), icon: 0xE3B4,
-                                    handler: songs.canAddSong && songs.editorAvailable ? () => screen.writeSong(starter) : null }]
+                                    handler: songs.canAddSong && songs.editorAvailable ? () => screen.writeSong() : null }]
                         tiles: [{ title: Tr.t("songs.starter_tile_create_title"), description: Tr.t("songs.starter_tile_create_desc"), icon: 0xE3B4 },
                                 { title: Tr.t("songs.starter_tile_organize_title"), description: Tr.t("songs.starter_tile_organize_desc"), icon: 0xE0E2 },
                                 { title: Tr.t("songs.starter_tile_plan_title"), description: Tr.t("songs.starter_tile_plan_desc"), icon: 0xE6AA }]
@@ -197,14 +211,14 @@ Item {
         isSelectionMode: songs.isSelectionMode
         showWhenEmpty: true
         showLabels: true
-        addToSetlistHandler: () => {}
+        addToSetlistHandler: () => songs.addSelectedToSetlist(songActions)
         canAddToSetlist: songs.canAddToSetlist
-        addToSongbookHandler: () => {}
+        addToSongbookHandler: () => songs.moveSelected(songActions)
         canAddToSongbook: songs.canAddToSongbook
-        copyHandler: () => {}
-        canCopy: false
+        copyHandler: () => songs.copySelected(songActions)
+        canCopy: songs.canCopy
         copyLabel: Tr.t("songs.copy_to_organization")
-        deleteHandler: () => songs.deleteSelected()
+        deleteHandler: () => songs.deleteSelected(songActions)
         canDelete: songs.canDelete
         bottomOffset: 24
     }
@@ -220,5 +234,9 @@ Item {
     }
 
     // Declared last so that it goes last: the rows' views still report to it while they go.
-    SongsScreenState { id: songs }
+    SongsScreenState {
+        id: songs
+        previewInOverlay: true
+        onSongPreviewRequested: (song, context) => screen.showSongPreview(song, context)
+    }
 }
