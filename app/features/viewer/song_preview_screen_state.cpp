@@ -331,9 +331,14 @@ QString SongPreviewScreenState::transitionKey() const
 
 // Closing.
 
+// What closes the viewer in its host: the performance screen pops its route, a workspace
+// page goes back, a route or a pane closes.
 QJSValue SongPreviewScreenState::closeAction() const
 {
-    return m_onClose.isCallable() ? m_onClose : m_popRoute;
+    if (isPerformanceHost())
+        return m_popRoute;
+    const QJSValue &own = m_useWorkspaceLayout ? m_onBack : m_onClose;
+    return own.isCallable() ? own : m_popRoute;
 }
 
 void SongPreviewScreenState::runClose(const QJSValue &action)
@@ -379,6 +384,14 @@ QCoro::Task<> SongPreviewScreenState::requestSongPreviewClose(QJSValue action)
         co_return;
     }
     callAction(action);
+}
+
+bool SongPreviewScreenState::allowPop()
+{
+    if (!shouldConfirmSongPreviewClose())
+        return true;
+    requestSongPreviewClose(closeAction());
+    return false;
 }
 
 void SongPreviewScreenState::confirmClose(bool confirmed)
@@ -448,6 +461,12 @@ bool SongPreviewScreenState::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress || !qobject_cast<QWindow *>(watched))
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
+    // The system back pops the viewer's route, through the guard.
+    if (key->key() == Qt::Key_Back && m_mounted && isTopmost()) {
+        if (allowPop())
+            callAction(closeAction());
+        return true;
+    }
     return handlePreviewKey(key->key(), key->modifiers(), key->text());
 }
 

@@ -62,6 +62,8 @@ class SongPreviewScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QJSValue removeFromSetlistHandler READ removeFromSetlistHandler WRITE
                    setRemoveFromSetlistHandler)
     Q_PROPERTY(bool canEditSetlist MEMBER m_canEditSetlist)
+    // A set-list workspace page: its back action closes it.
+    Q_PROPERTY(bool useWorkspaceLayout MEMBER m_useWorkspaceLayout)
     Q_PROPERTY(bool isFullscreen READ isFullscreen WRITE setFullscreen NOTIFY changed)
     // Pops the route that holds the viewer (the screen's own navigator).
     Q_PROPERTY(QJSValue popRoute READ popRoute WRITE setPopRoute)
@@ -302,6 +304,10 @@ public:
     // The workspace header's back: the host's back action, else the route's pop.
     Q_INVOKABLE void requestBack();
     Q_INVOKABLE void toggleFullscreen();
+    // A pop of the viewer's route that the viewer did not start (the host's, the system
+    // back): true lets it through at once; while a take would be lost it is refused and
+    // the close request asks instead.
+    Q_INVOKABLE bool allowPop();
     // The answer to closeConfirmationRequested.
     Q_INVOKABLE void confirmClose(bool confirmed);
     Q_INVOKABLE void retry();
@@ -410,6 +416,7 @@ private:
     QJSValue m_onRemoveFromSetlist;
     QJSValue m_popRoute;
     bool m_canEditSetlist = true;
+    bool m_useWorkspaceLayout = false;
     bool m_isFullscreen = false;
     QPointer<QQuickItem> m_screenItem;
     double m_screenWidth = 0;

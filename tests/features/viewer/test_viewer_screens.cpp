@@ -10,12 +10,11 @@
 #include "preferences/shared_preferences_provider.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
-#include "registry/qml_holder.h"
+#include "test_host_view.h"
 #include "theme/app_fonts.h"
 #include "theme/theme_holders.h"
 
 #include <QPointer>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -41,17 +40,7 @@ namespace {
 
 // A root navigator like the program's, with the viewer opened on it as a page or inside
 // the overlay's modal layer.
-const QByteArray hostQml = R"(
-import QtQuick
-import QtQuick.Controls
-import Melodeck.Components
-import Melodeck.Viewer
-
-StackView {
-    id: nav
-    initialItem: Rectangle { color: "#0D0D1A" }
-    Component.onCompleted: NavigatorKey.navigator = nav
-    Component.onDestruction: NavigatorKey.navigator = null
+const QByteArray hostQml = navigatorHostQml("import Melodeck.Viewer\n", R"(
     function openViewer(properties) {
         return nav.push("qrc:/Melodeck/Viewer/SongPreviewScreen.qml", properties)
     }
@@ -60,6 +49,7 @@ StackView {
         AppDialogs.showAppDialog(overlay, properties)
     }
     function popPage() { nav.pop() }
+    function maybePop() { return NavigatorKey.maybePop(nav) }
     property int closeCount: 0
     property int backCount: 0
     function openWorkspacePage(properties) {
@@ -73,8 +63,7 @@ StackView {
     }
     Component { id: dialog; Rectangle { width: 200; height: 100; property var route } }
     function openDialog() { AppDialogs.showAppDialog(dialog, {}) }
-}
-)";
+)");
 
 Json keyedSong(qint64 id, const char *title, const char *key = nullptr)
 {
@@ -87,17 +76,19 @@ Json keyedSong(qint64 id, const char *title, const char *key = nullptr)
     return song;
 }
 
-// A recorder whose take is running; the user declines to drop it.
+// A recorder whose take is running (unless told otherwise); the user declines to drop it.
 class RunningTakeRecorder : public SongPreviewMediaControls
 {
 public:
-    bool hasActiveCompactRecording() const override { return true; }
+    explicit RunningTakeRecorder(bool running = true) : running(running) {}
+    bool hasActiveCompactRecording() const override { return running; }
     QCoro::Task<bool> cancelCompactRecordingPanel() override
     {
         ++asked;
         co_return false;
     }
     void resetCompactRecording() override { ++resets; }
+    bool running;
     int asked = 0;
     int resets = 0;
 };
@@ -510,6 +501,10 @@ private Q_SLOTS:
     void menusAndInformation()
     {
         start();
+        // A personal song whose tags are all blank.
+        Json song = keyedSong(1, "Amazing Grace", "G");
+        song["tags"] = Json::array({" ", ""});
+        m_fixture->service.on(u"GET"_s, u"/song/1"_s, FakeReply::json(200, envelope(song)));
         SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
         QTRY_COMPARE(state->loadStatus(), u"data"_s);
         clickItem(u"songActionsButton"_s);
@@ -542,12 +537,17 @@ private Q_SLOTS:
         QTest::qWait(300);
         saveScreenshot(m_view->grabWindow(), u"viewer_song_information.png"_s);
         QStringList values;
+        QStringList labels;
         visitItems(findVisibleItem(m_view->contentItem(), u"songInfoDialog"_s),
                    [&](QQuickItem *item) {
                        if (item->objectName() == u"songInfoValue"_s)
                            values.append(item->property("text").toString());
+                       if (item->objectName() == u"songInfoRow"_s)
+                           labels.append(item->property("label").toString());
                    });
         QVERIFY(values.contains(u"Personal"_s));
+        QVERIFY(labels.contains(u"Author"_s));
+        QVERIFY(!labels.contains(u"Tags"_s));
     }
 
     void pinchZoomsTheText()
@@ -579,6 +579,12 @@ private Q_SLOTS:
         state->updatePerformanceSongDrag(400, 1000);
         QVERIFY(!state->dragArmed());
         QVERIFY(state->resistedDragOffset(1000) <= 30);
+        // Its arrow shows, faint.
+        QTest::qWait(200);
+        QQuickItem *arrow = findVisibleItem(m_view->contentItem(), u"songPreviewSwipeArrow"_s);
+        QVERIFY(arrow);
+        QVERIFY2(arrow->opacity() > 0 && arrow->opacity() <= 0.42,
+                 qPrintable(QString::number(arrow->opacity())));
         state->endPerformanceSongDrag();
         advance(300ms);
         QCOMPARE(state->previewNotifier()->currentSongId(), qint64(1));
@@ -665,6 +671,77 @@ private Q_SLOTS:
         QVERIFY(findItem(m_view->contentItem(), u"songPreviewScreen"_s));
         QCOMPARE(recorder->resets, 0);
         QCOMPARE(m_view->rootObject()->property("closeCount").toInt(), 0);
+    }
+
+    // Pops the viewer did not start: the host's, the system back, the overlay's barrier and
+    // Escape. They go at once without a take, and ask first while one runs.
+    void popsFromOutsideWaitForARunningTake_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("running");
+        for (const bool running : {true, false}) {
+            const char *take = running ? "recording" : "idle";
+            QTest::addRow("host pop, %s", take) << u"route"_s << u"pop"_s << running;
+            QTest::addRow("system back, %s", take) << u"route"_s << u"back"_s << running;
+            QTest::addRow("overlay escape, %s", take) << u"overlay"_s << u"escape"_s << running;
+            QTest::addRow("overlay barrier, %s", take) << u"overlay"_s << u"barrier"_s << running;
+        }
+    }
+    void popsFromOutsideWaitForARunningTake()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, how);
+        QFETCH(bool, running);
+        auto recorder = std::make_shared<RunningTakeRecorder>(running);
+        start(18, {songPreviewMediaControlsProvider.overrideWithValue(
+                      [recorder](ProviderContainer &, const SongPreviewNotifierArgs &) {
+                          return std::shared_ptr<SongPreviewMediaControls>(recorder);
+                      })});
+        SongPreviewScreenState *state = nullptr;
+        if (host == u"overlay"_s) {
+            m_view->resize(900, 800);
+            QMetaObject::invokeMethod(m_view->rootObject(), "openOverlay",
+                                      Q_ARG(QVariant, overlayProperties()));
+            QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"songPreviewOverlayCard"_s));
+            state = stateOf(findVisibleItem(m_view->contentItem(), u"songPreviewScreen"_s));
+        } else {
+            state = stateOf(openRoute(1, {1}));
+        }
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        state->toggleBottomPanel();
+        QTest::qWait(300);
+
+        QVariant popped = false;
+        if (how == u"pop"_s)
+            QVERIFY(QMetaObject::invokeMethod(m_view->rootObject(), "maybePop",
+                                              Q_RETURN_ARG(QVariant, popped)));
+        else if (how == u"back"_s)
+            QTest::keyClick(m_view.get(), Qt::Key_Back);
+        else if (how == u"escape"_s)
+            QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(10, 10));
+        m_fixture->registry.settle();
+        if (!running) {
+            QTRY_VERIFY(!findItem(m_view->contentItem(), u"songPreviewScreen"_s));
+            QVERIFY(!findVisibleItem(m_view->contentItem(), u"dialogPrimaryButton"_s));
+            QCOMPARE(popped.toBool(), how == u"pop"_s);
+            return;
+        }
+        // Refused: the viewer asks and stays with its take.
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"dialogPrimaryButton"_s));
+        QVERIFY(!popped.toBool());
+        QCOMPARE(
+            findVisibleItem(m_view->contentItem(), u"dialogPrimaryButton"_s)->property("label"),
+            QVariant(u"Discard"_s));
+        QTest::qWait(300);
+        QVERIFY(findItem(m_view->contentItem(), u"songPreviewScreen"_s));
+        QCOMPARE(recorder->resets, 0);
+        // Confirmed: the take goes, then the viewer.
+        clickItem(u"dialogPrimaryButton"_s);
+        QTRY_VERIFY(!findItem(m_view->contentItem(), u"songPreviewScreen"_s));
+        QCOMPARE(recorder->resets, 1);
     }
 
     void workspacePageClosesThroughItsBack()
@@ -768,19 +845,8 @@ private:
             service.on(u"PATCH"_s, u"/song/%1/settings"_s.arg(id),
                        FakeReply::json(200, envelope(Json{{"source", "song"}})));
         }
-        m_view = std::make_unique<QQuickView>();
-        m_view->engine()->addImportPath(u"qrc:/"_s);
-        setContainerForEngine(*m_view->engine(), m_fixture->container());
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->setColor(QColor(0x0D, 0x0D, 0x1A));
-        QQmlComponent component(m_view->engine());
-        component.setData(hostQml, QUrl(u"qrc:/viewer_test_host.qml"_s));
-        QObject *root = component.create();
-        QVERIFY2(root, qPrintable(component.errorString()));
-        m_view->setContent(QUrl(), nullptr, root);
-        m_view->resize(1280, 800);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_view = showHostView(m_fixture->container(), hostQml, u"viewer_test_host.qml"_s);
+        QVERIFY(m_view);
     }
 
     QQuickItem *openRoute(qint64 songId, const QList<qint64> &ids, const QString &host = u"route"_s,

@@ -26,6 +26,14 @@ FocusScope {
             content.forceActiveFocus()
         fadeIn.start()
     }
+    // A barrier tap or Escape. A content whose `popGuard()` answers false keeps its route
+    // (it asks first, as the viewer does before a take would be lost).
+    function dismiss() {
+        if (!barrierDismissible || (content && typeof content.popGuard === "function" && !content.popGuard()))
+            return
+        finish(undefined)
+    }
+
     function finish(value) {
         if (finishing)
             return
@@ -43,15 +51,15 @@ FocusScope {
     visible: false
     opacity: 0
     focus: true
-    Keys.onEscapePressed: if (route.barrierDismissible) route.finish(undefined)
+    Keys.onEscapePressed: route.dismiss()
 
     Rectangle { anchors.fill: parent; color: route.barrierColor }
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.AllButtons
         onClicked: mouse => {
-            if (mouse.button === Qt.LeftButton && route.barrierDismissible)
-                route.finish(undefined)
+            if (mouse.button === Qt.LeftButton)
+                route.dismiss()
         }
         onWheel: wheel => wheel.accepted = false
     }

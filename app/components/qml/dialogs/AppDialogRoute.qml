@@ -17,6 +17,14 @@ T.Popup {
 
     signal finished(var result)
 
+    // A barrier tap or Escape. A content whose `popGuard()` answers false keeps its route
+    // (it asks first, as the viewer does before a take would be lost).
+    function dismiss() {
+        if (!barrierDismissible || (content && typeof content.popGuard === "function" && !content.popGuard()))
+            return
+        finish(undefined)
+    }
+
     function finish(value) {
         if (finishing)
             return
@@ -44,13 +52,13 @@ T.Popup {
     background: Rectangle { color: route.barrierColor }
     contentItem: FocusScope {
         focus: true
-        Keys.onEscapePressed: if (route.barrierDismissible) route.finish(undefined)
+        Keys.onEscapePressed: route.dismiss()
         MouseArea {
             anchors.fill: parent
             acceptedButtons: Qt.AllButtons
             onClicked: mouse => {
-                if (mouse.button === Qt.LeftButton && route.barrierDismissible)
-                    route.finish(undefined)
+                if (mouse.button === Qt.LeftButton)
+                    route.dismiss()
             }
             onWheel: wheel => wheel.accepted = true
         }

@@ -22,6 +22,11 @@ Item {
 
     anchors.fill: parent
 
+    // The barrier and Escape close the overlay only when the viewer lets them.
+    function popGuard() {
+        return viewer.popGuard()
+    }
+
     SongPreviewOverlayState { id: overlayState }
 
     SoftShadow {
@@ -54,6 +59,7 @@ Item {
         Behavior on height { NumberAnimation { duration: 280; easing.type: Easing.OutCubic } }
 
         SongPreviewScreen {
+            id: viewer
             anchors.fill: parent
             hostMode: "pane"
             songId: overlay.songId

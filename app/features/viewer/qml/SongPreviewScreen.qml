@@ -43,6 +43,11 @@ FocusScope {
 
     focus: true
 
+    // A pop the viewer did not start waits while a take would be lost.
+    function popGuard() {
+        return viewerState.allowPop()
+    }
+
     SongPreviewScreenState {
         id: viewerState
         songId: screen.songId
@@ -61,6 +66,7 @@ FocusScope {
         wideToolsPanelHandler: screen.wideToolsPanelHandler
         removeFromSetlistHandler: screen.removeFromSetlistHandler
         canEditSetlist: screen.canEditSetlist
+        useWorkspaceLayout: screen.useWorkspaceLayout
         isFullscreen: screen.isFullscreen
         screenItem: screen
         screenWidth: screen.Window.width > 0 ? screen.Window.width : screen.width
