@@ -5,11 +5,10 @@
 #include "features/editor/song_reference_link_editor_state.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
-#include "registry/qml_holder.h"
+#include "test_host_view.h"
 #include "theme/app_fonts.h"
 #include "theme/theme_holders.h"
 
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -35,17 +34,7 @@ namespace {
 // A root navigator like the program's; the editor is pushed on it as a page, and the
 // review controls are hosted on a test page, as the import cards and the recordings
 // sheet will host them.
-const QByteArray hostQml = R"(
-import QtQuick
-import QtQuick.Controls
-import Melodeck.Components
-import Melodeck.Editor
-
-StackView {
-    id: nav
-    initialItem: Rectangle { color: "#0D0D1A" }
-    Component.onCompleted: NavigatorKey.navigator = nav
-    Component.onDestruction: NavigatorKey.navigator = null
+const QByteArray hostQml = navigatorHostQml("import Melodeck.Editor\n", R"(
     property var lastResult: undefined
     function openEditor(properties) {
         const page = nav.push("qrc:/Melodeck/Editor/CreateEditSongScreen.qml", properties)
@@ -70,8 +59,7 @@ StackView {
         }
     }
     function openReviews() { return nav.push(reviewPage) }
-}
-)";
+)");
 
 Json segmentJson(qint64 index, const char *mode, qint64 start, qint64 end, bool correctable = true)
 {
@@ -466,19 +454,8 @@ private:
     void start(const QString &profile = u"standard"_s)
     {
         m_fixture = std::make_unique<EditorFixture>(profile);
-        m_view = std::make_unique<QQuickView>();
-        m_view->engine()->addImportPath(u"qrc:/"_s);
-        setContainerForEngine(*m_view->engine(), m_fixture->container());
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->setColor(QColor(0x0D, 0x0D, 0x1A));
-        QQmlComponent component(m_view->engine());
-        component.setData(hostQml, QUrl(u"qrc:/editor_test_host.qml"_s));
-        QObject *root = component.create();
-        QVERIFY2(root, qPrintable(component.errorString()));
-        m_view->setContent(QUrl(), nullptr, root);
-        m_view->resize(1280, 800);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_view = showHostView(m_fixture->container(), hostQml, u"editor_test_host.qml"_s);
+        QVERIFY(m_view);
     }
 
     QQuickItem *openEditor(std::optional<Json> song)
