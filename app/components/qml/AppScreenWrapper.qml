@@ -214,7 +214,8 @@ Rectangle {
                 id: pageColumn
                 parent: screen.refreshAction ? refreshView.contentItem : plainView.contentItem
                 width: parent ? parent.width : 0
-                Loader { sourceComponent: headerBlock }
+                // Beside a side panel the header centres on what is left.
+                Loader { width: parent.width; sourceComponent: headerBlock }
                 Column {
                     id: sectionsColumn
                     width: parent.width

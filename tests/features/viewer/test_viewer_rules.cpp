@@ -49,6 +49,29 @@ private Q_SLOTS:
         QCOMPARE(toolbarToolButtonWidth(width), buttonWidth);
     }
 
+    // A tap counts for a tool button up to 8 px outside it; a button that is not laid out
+    // (an empty rectangle) is never hit.
+    void switchTargetHits_data()
+    {
+        QTest::addColumn<QPointF>("tap");
+        QTest::addColumn<int>("hit");
+        QTest::newRow("inside") << QPointF(120, 520) << 0;
+        QTest::newRow("8 px above") << QPointF(120, 492) << 0;
+        QTest::newRow("9 px above") << QPointF(120, 491) << -1;
+        QTest::newRow("8 px left") << QPointF(92, 520) << 0;
+        QTest::newRow("7 px right") << QPointF(163, 520) << 0;
+        QTest::newRow("9 px right") << QPointF(165, 520) << -1;
+        QTest::newRow("the next button") << QPointF(200, 544) << 2;
+        QTest::newRow("where the hidden button would be") << QPointF(4, 4) << -1;
+    }
+    void switchTargetHits()
+    {
+        QFETCH(QPointF, tap);
+        QFETCH(int, hit);
+        const QList<QRectF> targets{{100, 500, 56, 48}, {}, {180, 500, 56, 48}};
+        QCOMPARE(toolsSwitchTargetHit(targets, tap).value_or(-1), hit);
+    }
+
     void swipeResistance_data()
     {
         QTest::addColumn<double>("width");

@@ -352,6 +352,8 @@ private Q_SLOTS:
         clickItem(u"dim-lyrics-switch"_s);
         QCOMPARE(state->toolsPanelDraft()->dimLyrics, true);
         QCOMPARE(state->previewNotifier()->state().dimLyrics, true);
+        // The switch has finished moving.
+        QTest::qWait(300);
         saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_screen_tablet.png"_s);
         clickItem(u"tools-panel-save"_s);
         QTRY_COMPARE(state->activeBottomPanelName(), QString());
@@ -394,7 +396,26 @@ private Q_SLOTS:
         QTest::qWait(300);
         clickItem(u"dim-lyrics-switch"_s);
         QCOMPARE(state->previewNotifier()->state().dimLyrics, true);
+        // The switch has finished moving.
+        QTest::qWait(300);
         saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_performance_dialog.png"_s);
+        // The other tabs of the dialog.
+        for (const auto &[label, section] :
+             {std::pair(u"Chords"_s, u"chords-settings-panel"_s),
+              std::pair(u"Diagrams"_s, u"diagrams-settings-panel"_s)}) {
+            QQuickItem *tab = nullptr;
+            visitItems(findVisibleItem(m_view->contentItem(), u"songPreviewToolDialog"_s),
+                       [&](QQuickItem *item) {
+                           if (!tab && item->isVisible() && item->property("text") == label)
+                               tab = item;
+                       });
+            QVERIFY2(tab, qPrintable(label));
+            QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(tab));
+            QTRY_VERIFY(findVisibleItem(m_view->contentItem(), section));
+            QTest::qWait(300);
+            saveScreenshot(m_view->grabWindow(),
+                           u"viewer_text_settings_performance_dialog_%1.png"_s.arg(section));
+        }
         clickItem(u"tools-panel-save"_s);
         QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"songPreviewToolDialog"_s));
         QCOMPARE(state->previewNotifier()->state().dimLyrics, true);
@@ -450,6 +471,28 @@ private Q_SLOTS:
         QCOMPARE(opened, 1);
         QTest::qWait(350);
         saveScreenshot(m_view->grabWindow(), u"viewer_overlay_side_panel.png"_s);
+        // The title and the line under it centre on the song beside the panel.
+        const QRectF panel = findVisibleItem(m_view->contentItem(), u"songPreviewWideToolsPanel"_s)
+                                 ->mapRectToScene(QRectF(0, 0, 380, 1));
+        QQuickItem *frame = findVisibleItem(m_view->contentItem(), u"songPreviewFrame"_s);
+        QQuickItem *title = nullptr;
+        visitItems(frame, [&](QQuickItem *item) {
+            // The large title, not the app bar's, which shows only once the page scrolls.
+            double opacity = 1;
+            for (QQuickItem *up = item; up; up = up->parentItem())
+                opacity *= up->opacity();
+            if (!title && item->isVisible() && opacity > 0 &&
+                item->property("text") == u"Amazing Grace"_s)
+                title = item;
+        });
+        QVERIFY(title);
+        QQuickItem *metadata = findVisibleItem(frame, u"songPreviewMetadata"_s);
+        const double middle = (frame->mapToScene({0, 0}).x() + panel.left()) / 2;
+        for (QQuickItem *item : {title, metadata}) {
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            QVERIFY2(box.right() <= panel.left(), qPrintable(item->objectName()));
+            QVERIFY(qAbs(box.center().x() - middle) < 2);
+        }
         state->cancelWideToolsPanel();
         QTRY_VERIFY(!overlayState->isSidePanelOpen());
     }
@@ -782,11 +825,15 @@ private Q_SLOTS:
         SongPreviewScreenState *state = stateOf(openRoute(1, {1, 2}, u"performance"_s));
         QTRY_COMPARE(state->loadStatus(), u"data"_s);
         QTRY_COMPARE(state->previewNotifier()->fontSize(), 18.0);
+        const SongPreviewState before = state->previewNotifier()->state();
         clickItem(u"preview-settings-button"_s);
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"songPreviewToolDialog"_s));
         QCOMPARE(state->activeBottomPanelName(), QString());
         SongPreviewState draft = *state->toolsPanelDraft();
         draft.fontSize = 25;
+        draft.dimLyrics = true;
+        draft.uppercaseLyrics = true;
+        draft.columns = 2;
         state->setToolsPanelDraft(draft);
         QCOMPARE(state->previewNotifier()->fontSize(), 25.0);
         QTest::qWait(300);
@@ -795,6 +842,7 @@ private Q_SLOTS:
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(20, 20));
         QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"songPreviewToolDialog"_s));
         QTRY_COMPARE(state->previewNotifier()->fontSize(), 18.0);
+        QVERIFY(state->previewNotifier()->state() == before);
         advance(800ms);
         QCOMPARE(m_fixture->service.count(u"PATCH"_s, u"/song/1/settings"_s), 0);
     }

@@ -343,7 +343,8 @@ FocusScope {
         id: metadataView
         SongPreviewMetadata {
             viewer: viewerState
-            availableWidth: screen.width - 40
+            // Beside the side panel the line centres on what is left.
+            availableWidth: screen.width - 40 - (viewerState.showsWideToolsPanel ? 380 : 0)
         }
     }
 }
