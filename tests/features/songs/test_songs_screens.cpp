@@ -540,6 +540,9 @@ private Q_SLOTS:
         setNavigator(u"screen"_s);
         QTRY_COMPARE(visibleTexts(scene(), u"songTileTitle"_s).size(), 4);
         library().startSelection(2, 4);
+        // Above the phone layout's bottom bar.
+        QQuickItem *bar = findItem(scene(), u"songsSelectionBar"_s);
+        QTRY_COMPARE(bar->y() + bar->height(), scene()->height() - 64 - 12);
         QTRY_VERIFY(state()->canAddToSongbook());
         QVERIFY(click(u"selectionAction_songbook"_s));
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"moveSongsOption_21"_s));
@@ -592,6 +595,47 @@ private Q_SLOTS:
         QVERIFY(chosen->value().has_value());
         QCOMPARE(chosen->value()->mode, AddSongChoice::Mode::Text);
         QCOMPARE(chosen->value()->organizationId, std::optional<qint64>(4));
+    }
+
+    // Clearing the search leaves the typing where it was.
+    void searchClearKeepsTheFocus_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("width");
+        QTest::newRow("workspace") << u"SongsWorkspaceScreen"_s << 1280;
+        QTest::newRow("compact") << u"SongsScreen"_s << 412;
+    }
+    void searchClearKeepsTheFocus()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, width);
+        show(screen, {width, 800});
+        QTRY_COMPARE(state()->listMode(), u"rows"_s);
+        QVERIFY(click(u"songsSearchField"_s));
+        QTest::keyClick(m_view.get(), Qt::Key_A);
+        QTest::keyClick(m_view.get(), Qt::Key_B);
+        QTRY_COMPARE(state()->searchQuery(), u"ab"_s);
+        QQuickItem *clear = nullptr;
+        visitItems(findVisibleItem(scene(), u"songsSearchField"_s), [&](QQuickItem *item) {
+            if (item->isVisible() &&
+                QString::fromLatin1(item->metaObject()->className()).startsWith(u"AppIconButton"_s))
+                clear = item;
+        });
+        QVERIFY(clear);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(clear));
+        QTRY_COMPARE(state()->searchQuery(), QString());
+        QTest::keyClick(m_view.get(), Qt::Key_C);
+        QTRY_COMPARE(state()->searchQuery(), u"c"_s);
+    }
+
+    // The phone form adds songs from its own header too.
+    void compactScreenAddsSongs()
+    {
+        show(u"SongsScreen"_s, {412, 860});
+        setNavigator(u"screen"_s);
+        QTRY_VERIFY(state()->canAddSong());
+        QVERIFY(click(u"songsAddButton"_s));
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"addSongDialog"_s));
     }
 
 private:

@@ -18,6 +18,8 @@ Rectangle {
     property int externalSelectionSignal: 0
     property var pendingSongId: -1
     property bool active: true
+    // The phone layout's tab screens run under its 64-pixel bottom bar.
+    property real bottomInset: 64
 
     readonly property alias screenState: songs
     property bool showRecentlyDeleted: false
@@ -57,9 +59,18 @@ Rectangle {
                     color: "#B0B0CC"
                 }
             }
+            AppIconButton {
+                id: addButton
+                objectName: "songsAddButton"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                iconGlyph: 0xE3D4
+                handler: songs.canAddSong ? () => addFlows.addSong() : null
+            }
             SongLibraryOverflowButton {
                 id: overflow
-                anchors.right: parent.right
+                anchors.right: addButton.left
+                anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 recentlyDeletedHandler: () => {
                     songs.clearSelection()
@@ -67,6 +78,7 @@ Rectangle {
                 }
             }
             AppIconButton {
+                id: selectionToggle
                 objectName: "songsSelectionToggle"
                 anchors.right: overflow.left
                 anchors.rightMargin: 8
@@ -75,6 +87,21 @@ Rectangle {
                 iconGlyph: songs.isSelectionMode ? Glyphs.close : 0xE186
                 active: songs.isSelectionMode
                 handler: () => songs.toggleSelectionMode()
+            }
+            AppIconButton {
+                objectName: "songsSelectAllButton"
+                anchors.right: selectionToggle.left
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                visible: songs.listMode === "rows" && songs.isSelectionMode
+                iconGlyph: 0xE186
+                active: songs.isAllSelected
+                child: songs.isSelectingAll && songs.showSelectAllProgress ? selectAllProgress : null
+                handler: () => songs.toggleSelectAll()
+                Component {
+                    id: selectAllProgress
+                    RotatingButtonIcon { glyph: Icons.refresh; size: 20; color: "white" }
+                }
             }
         }
         SongsScopeChip {
@@ -97,13 +124,18 @@ Rectangle {
             }
         }
         AppSearchField {
+            id: searchField
             objectName: "songsSearchField"
             width: parent.width
             compactOnMobile: true
             hintText: songs.searchHint
             text: songs.searchQuery
             showClear: songs.searchQuery.length > 0
-            clearHandler: () => songs.clearSearch()
+            // Typing goes on where it was after a clear.
+            clearHandler: () => {
+                songs.clearSearch()
+                searchField.input.forceActiveFocus()
+            }
             showMinLengthBadge: true
             minLengthBadgeVisible: songs.showSearchMinLengthHint
             minLengthRemaining: Math.max(0, 3 - songs.searchQuery.trim().length)
@@ -225,7 +257,7 @@ Rectangle {
         canCopy: songs.canCopy
         deleteHandler: () => songs.deleteSelected(songActions)
         canDelete: songs.canDelete
-        bottomOffset: 12
+        bottomOffset: screen.bottomInset + 12
     }
 
     Loader {
@@ -239,6 +271,7 @@ Rectangle {
     }
 
     SongActions { id: songActions; caller: screen }
+    AddSongFlows { id: addFlows; songs: screen.screenState; caller: screen }
 
     // Declared last so that it goes last: the rows' views still report to it while they go.
     SongsScreenState { id: songs }

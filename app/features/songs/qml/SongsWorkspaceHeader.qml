@@ -89,11 +89,16 @@ WorkspaceHeader {
                 handler: () => header.showScopeMenu(inlineChip)
             }
             searchField: AppSearchField {
+                id: searchField
                 objectName: "songsSearchField"
                 hintText: header.songs.searchHint
                 text: header.songs.searchQuery
                 showClear: header.songs.searchQuery.length > 0
-                clearHandler: () => header.songs.clearSearch()
+                // Typing goes on where it was after a clear.
+                clearHandler: () => {
+                    header.songs.clearSearch()
+                    searchField.input.forceActiveFocus()
+                }
                 showMinLengthBadge: true
                 minLengthBadgeVisible: header.songs.showSearchMinLengthHint
                 minLengthRemaining: Math.max(0, 3 - header.songs.searchQuery.trim().length)

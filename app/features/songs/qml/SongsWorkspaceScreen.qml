@@ -3,7 +3,6 @@ import Melodeck.Theme
 import Melodeck.Localization
 import Melodeck.Components
 import Melodeck.Shell
-import Melodeck.Organizations
 import Melodeck.Library
 import Melodeck.Viewer
 import Melodeck.Songs
@@ -29,27 +28,8 @@ Item {
     readonly property alias screenState: songs
     property bool showRecentlyDeleted: false
 
-    function addSong() {
-        AppDialogs.showAppDialog(addSongDialog, {
-            organizations: songs.editableOrganizations(),
-            initialOrganizationId: songs.scopeOrganizationId,
-            editorAvailable: songs.editorAvailable
-        }).then(result => { if (result) songs.addSongChosen(result) })
-    }
-    // Writing starts with the library the song goes to.
-    function writeSong() {
-        OrganizationFilter.showOrganizationFilterDialog(screen, songs.editableOrganizations(), undefined,
-            Tr.t("common.select_organization_title"), {
-                description: Tr.t("songs.save_target_desc"),
-                includeAll: false,
-                useNavigationAffordance: true
-            }).then(choice => {
-                if (choice && choice.organizationId !== null && screen.visible)
-                    songs.addSongChosen({ mode: "manual",
-                                         organizationId: choice.organizationId === -1 ? null : choice.organizationId })
-            })
-    }
-    Component { id: addSongDialog; AddSongDialog {} }
+    function addSong() { addFlows.addSong() }
+    AddSongFlows { id: addFlows; songs: screen.screenState; caller: screen }
     Component { id: songOverlay; SongPreviewOverlay {} }
     SongActions { id: songActions; caller: screen }
 
@@ -127,7 +107,7 @@ Item {
                         actions: [{ label: Tr.t("songs.starter_import"), icon: 0xE3D4,
                                     handler: songs.canAddSong ? () => screen.addSong() : null },
                                   { label: Tr.t("songs.starter_write"), icon: 0xE3B4,
-                                    handler: songs.canAddSong && songs.editorAvailable ? () => screen.writeSong() : null }]
+                                    handler: songs.canAddSong && songs.editorAvailable ? () => addFlows.writeSong() : null }]
                         tiles: [{ title: Tr.t("songs.starter_tile_create_title"), description: Tr.t("songs.starter_tile_create_desc"), icon: 0xE3B4 },
                                 { title: Tr.t("songs.starter_tile_organize_title"), description: Tr.t("songs.starter_tile_organize_desc"), icon: 0xE0E2 },
                                 { title: Tr.t("songs.starter_tile_plan_title"), description: Tr.t("songs.starter_tile_plan_desc"), icon: 0xE6AA }]

@@ -1,0 +1,40 @@
+import QtQuick
+import Melodeck.Localization
+import Melodeck.Components
+import Melodeck.Organizations
+import Melodeck.Songs
+
+// The library screens' ways of adding a song: the add-song dialog, and writing one after
+// choosing its library. Both hand the choice to the screen state.
+QtObject {
+    id: flows
+
+    property SongsScreenState songs
+    property Item caller
+
+    readonly property Component dialog: Component { AddSongDialog {} }
+
+    function addSong() {
+        AppDialogs.showAppDialog(dialog, {
+            organizations: songs.editableOrganizations(),
+            initialOrganizationId: songs.scopeOrganizationId,
+            editorAvailable: songs.editorAvailable
+        }).then(result => {
+            if (result && caller && caller.visible)
+                songs.addSongChosen(result)
+        })
+    }
+
+    function writeSong() {
+        OrganizationFilter.showOrganizationFilterDialog(caller, songs.editableOrganizations(), undefined,
+            Tr.t("common.select_organization_title"), {
+                description: Tr.t("songs.save_target_desc"),
+                includeAll: false,
+                useNavigationAffordance: true
+            }).then(choice => {
+                if (choice && choice.organizationId !== null && caller && caller.visible)
+                    songs.addSongChosen({ mode: "manual",
+                                          organizationId: choice.organizationId === -1 ? null : choice.organizationId })
+            })
+    }
+}
