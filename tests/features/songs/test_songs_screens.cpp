@@ -628,6 +628,21 @@ private Q_SLOTS:
         QTRY_COMPARE(state()->searchQuery(), u"c"_s);
     }
 
+    // The phone header's select-all shows in selection mode and selects every match.
+    void compactHeaderSelectsAll()
+    {
+        m_fixture->service.on(
+            u"GET"_s, u"/song/ids"_s,
+            FakeReply::json(200, pageOf(Json::array({Json{{"id", 1}}, Json{{"id", 4}}}), 1, 2, 2)));
+        show(u"SongsScreen"_s, {412, 860});
+        QTRY_COMPARE(visibleTexts(scene(), u"songTileTitle"_s).size(), 4);
+        QVERIFY(!findVisibleItem(scene(), u"songsSelectAllButton"_s));
+        QVERIFY(click(u"songsSelectionToggle"_s));
+        QVERIFY(click(u"songsSelectAllButton"_s));
+        QTRY_VERIFY(state()->isAllSelected());
+        QTRY_COMPARE(state()->selectedCount(), 2);
+    }
+
     // The phone form adds songs from its own header too.
     void compactScreenAddsSongs()
     {

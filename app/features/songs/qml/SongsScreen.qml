@@ -233,7 +233,7 @@ Rectangle {
             }
             footer: Item {
                 width: ListView.view ? ListView.view.width : 0
-                height: (songs.loadingMore ? 66 : 0) + 110
+                height: (songs.loadingMore ? 66 : 0) + 110 + screen.bottomInset
                 AppWaveformLoader {
                     visible: songs.loadingMore
                     anchors.horizontalCenter: parent.horizontalCenter
