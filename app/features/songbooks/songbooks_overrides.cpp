@@ -1,6 +1,7 @@
 #include "features/songbooks/songbooks_overrides.h"
 
 #include "features/library/library_slots.h"
+#include "features/songbooks/rules/songbook_cover_colors.h"
 #include "registry/provider_container.h"
 #include "shell/ports/songbook_screens_port.h"
 
@@ -19,6 +20,11 @@ std::vector<Override> songbooksProviderOverrides()
     port.tab = {songbooksScreenUrl(u"SongbooksWorkspaceScreen"_s),
                 songbooksScreenUrl(u"SongbooksScreen"_s)};
     port.songbookScreen = songbooksScreenUrl(u"SongbookScreen"_s);
+    port.coverCard = songbooksScreenUrl(u"SongbookCoverCard"_s);
+    port.coverIcon = songbooksScreenUrl(u"SongbookCoverIcon"_s);
+    port.createSongbookDialog = songbooksScreenUrl(u"CreateEditSongbookDialog"_s);
+    for (const SongbookCoverColorOption &option : songbookCoverColorOptions())
+        port.coverPalette.append(option.value);
     return {
         songbookScreensPortProvider.overrideWithValue(port),
         songbookCoverIconProvider.overrideWithValue(songbooksScreenUrl(u"SongbookCoverIcon"_s))};

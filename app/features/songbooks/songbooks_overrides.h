@@ -14,8 +14,9 @@ struct Override;
 // "qrc:/Melodeck/Songbooks/<name>.qml".
 QUrl songbooksScreenUrl(const QString &name);
 
-// The songbook screens in the shell's songbooks port, and the cover icon the library's
-// dialogs show.
+// The songbook screens in the shell's songbooks port (tabs, one songbook, and the cover card,
+// cover icon, create dialog and cover palette of the homes), and the cover icon the
+// library's dialogs show.
 std::vector<Override> songbooksProviderOverrides();
 
 } // namespace melodeck

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Melodeck.Theme
 import Melodeck.Components
+import Melodeck.Shell
 import Melodeck.Songbooks
 
 // The root navigator of the songbook screen tests: opens the editor dialog and shows the
@@ -34,12 +35,31 @@ Rectangle {
         return true
     }
 
+    // What a home does with the songbook pieces the shell hands it: a cover card, and the
+    // create dialog from its create action; gives the cover palette.
+    function showHomeCover(properties, unusedSecond) {
+        homeCover.setSource(ShellScreens.songbookCoverCard, properties)
+        return true
+    }
+    function openHomeCreate(initialOrganizationId, unusedSecond) {
+        AppDialogs.showAppDialog(Qt.createComponent(ShellScreens.createSongbookDialog),
+                                 { initialOrganizationId: initialOrganizationId })
+        return ShellScreens.songbookCoverPalette
+    }
+
     Component { id: editor; CreateEditSongbookDialog {} }
 
     StackView {
         id: navigator
         anchors.fill: parent
         initialItem: Item {}
+    }
+
+    Loader {
+        id: homeCover
+        objectName: "homeCover"
+        width: 174
+        height: 248
     }
 
     Component.onCompleted: NavigatorKey.navigator = root

@@ -12,9 +12,12 @@
 #include "theme/app_fonts.h"
 #include "theme/theme_holders.h"
 
+#include <QGuiApplication>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QStyleHints>
 #include <QTest>
 
 namespace melodeck::test {
@@ -135,12 +138,15 @@ struct SongbooksScreenFixture : NavigatorHolder, LibraryFixture
     QQuickItem *scene() { return view->contentItem(); }
     QQuickItem *visible(const QString &name) { return findVisibleItem(scene(), name); }
     // A press and a release a moment apart, as a finger gives them (scroll views hold a
-    // press back before they hand it on).
-    void click(QQuickItem *item)
+    // press back before they hand it on), once the navigator takes input.
+    void click(QQuickItem *item) { press(item, 40); }
+    // The same on the visible item named `name`, found once the navigator is idle: lists
+    // may rebuild their rows meanwhile.
+    void click(const QString &name) { press(name, 40); }
+    // A press held past the long-press time, then released.
+    void longPress(const QString &name)
     {
-        QTest::mousePress(view.get(), Qt::LeftButton, {}, centreOf(item));
-        QTest::qWait(40);
-        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, centreOf(item));
+        press(name, QGuiApplication::styleHints()->mousePressAndHoldInterval() + 200);
     }
     QVariant call(const char *method, const QVariant &a = {}, const QVariant &b = {})
     {
@@ -175,6 +181,38 @@ struct SongbooksScreenFixture : NavigatorHolder, LibraryFixture
     std::unique_ptr<QQuickView> view;
 
 private:
+    // No page of any navigator is sliding and no dialog or menu is still fading in: those
+    // take no input meanwhile.
+    bool idle()
+    {
+        return QTest::qWaitFor([&] {
+            bool busy = false;
+            visitItems(view->rootObject()->window()->contentItem(), [&](QQuickItem *item) {
+                if (item->inherits("QQuickStackView"))
+                    busy = busy || item->property("busy").toBool();
+                // A popup's item is a child of the popup object, which says when it is open.
+                else if (item->inherits("QQuickPopupItem") && item->isVisible() && item->parent())
+                    busy = busy || !item->parent()->property("opened").toBool();
+            });
+            return !busy;
+        });
+    }
+    void press(QPointer<QQuickItem> item, int holdMs)
+    {
+        QVERIFY(idle());
+        QVERIFY(item);
+        const QPoint point = centreOf(item);
+        QTest::mousePress(view.get(), Qt::LeftButton, {}, point);
+        QTest::qWait(holdMs);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, point);
+    }
+    void press(const QString &name, int holdMs)
+    {
+        QVERIFY(idle());
+        QVERIFY2(QTest::qWaitFor([&] { return visible(name) != nullptr; }), qPrintable(name));
+        press(visible(name), holdMs);
+    }
+
     static std::vector<Override>
     withNavigator(std::vector<Override> overrides,
                   const std::shared_ptr<RecordingShellNavigator> &navigator)

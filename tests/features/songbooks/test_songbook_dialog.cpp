@@ -17,6 +17,8 @@ Q_IMPORT_QML_PLUGIN(Melodeck_ChordsPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ChordDiagramsPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_LibraryPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ViewerPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_OrganizationsPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_SongsPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_SongbooksPlugin)
 
 using namespace melodeck;
@@ -84,7 +86,7 @@ private Q_SLOTS:
         QVERIFY(f->show());
         f->call("openEditor", QVariant(), QVariant(-1));
         QTRY_VERIFY(state());
-        QTRY_COMPARE(label(u"songbookTargetLabel"_s), u"Personal"_s);
+        QTRY_COMPARE(label(u"organizationSelectorLabel"_s), u"Personal"_s);
         type(u"   "_s);
         QCOMPARE(state()->property("canSubmit").toBool(), false);
         QCOMPARE(f->visible(u"dialogPrimaryButton"_s)->property("handler").isNull() ||
@@ -93,7 +95,7 @@ private Q_SLOTS:
         type(u"  Hymns "_s);
         QTRY_COMPARE(state()->property("canSubmit").toBool(), true);
         f->screenshot(u"songbook_editor_create.png"_s);
-        f->click(f->visible(u"dialogPrimaryButton"_s));
+        f->click(u"dialogPrimaryButton"_s);
         QTRY_COMPARE(f->root()->property("closedCount").toInt(), 1);
         QCOMPARE(f->root()->property("lastResult").toBool(), true);
         const Json sent = f->service.requests(u"POST"_s, u"/songbook"_s).first().json();
@@ -102,6 +104,25 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(sent.value("cover_color", "")), u"#0F172A;#334155"_s);
         QCOMPARE(QString::fromStdString(sent.value("cover_icon", "")), u"music_note"_s);
         QTRY_COMPARE(f->toasts, QStringList{u"Songbook created"_s});
+    }
+
+    // The homes draw covers and create songbooks with the pieces the shell hands them.
+    void homesUseTheSongbookPieces()
+    {
+        f->organizations({{1, u"Alpha"_s}});
+        QVERIFY(f->show());
+        f->call("showHomeCover", QVariantMap{{u"title"_s, u"Hymns"_s},
+                                             {u"coverIcon"_s, u"guitar"_s},
+                                             {u"coverColor"_s, u"#064E3B;#059669"_s}});
+        QTRY_VERIFY(f->visible(u"coverTitle"_s));
+        QCOMPARE(f->visible(u"coverTitle"_s)->property("text").toString(), u"Hymns"_s);
+        QVERIFY(f->visible(u"coverGradient"_s));
+        const QStringList palette = f->call("openHomeCreate", -1).toStringList();
+        QCOMPARE(palette.size(), 20);
+        QCOMPARE(palette.first(), u"#0F172A;#334155"_s);
+        QCOMPARE(palette.last(), u"#64748B;#94A3B8"_s);
+        QTRY_VERIFY(state());
+        QTRY_COMPARE(label(u"organizationSelectorLabel"_s), u"Personal"_s);
     }
 
     // Without organisations where the user may edit songbooks the dialog decides by itself.
@@ -114,7 +135,7 @@ private Q_SLOTS:
         type(u"Hymns"_s);
         QTRY_COMPARE(state()->property("organizationChosen").toBool(), true);
         QCOMPARE(state()->property("organizationIsPersonal").toBool(), true);
-        QCOMPARE(label(u"songbookTargetLabel"_s), u"Personal"_s);
+        QCOMPARE(label(u"organizationSelectorLabel"_s), u"Personal"_s);
         QCOMPARE(state()->property("canSubmit").toBool(), true);
     }
 
@@ -139,15 +160,18 @@ private Q_SLOTS:
         QTRY_COMPARE(state()->property("organizations").toList().size(), 2);
         f->pump(100);
         QCOMPARE(state()->property("organizationChosen").toBool(), false);
-        QCOMPARE(label(u"songbookTargetLabel"_s), u"Select"_s);
+        QCOMPARE(label(u"organizationSelectorLabel"_s), u"Select"_s);
         QCOMPARE(state()->property("canSubmit").toBool(), false);
-        f->click(f->visible(u"songbookTargetSelector"_s));
+        // The waiting create button says what it waits for.
+        QCOMPARE(label(u"songbookSubmitHint"_s), u"Choose where the songbook goes first."_s);
+        f->click(u"appOrganizationSelector"_s);
         QTRY_VERIFY(options().size() == 3);
         f->screenshot(u"songbook_editor_target_picker.png"_s);
         f->click(options().at(2));
-        QTRY_COMPARE(label(u"songbookTargetLabel"_s), u"Beta"_s);
+        QTRY_COMPARE(label(u"organizationSelectorLabel"_s), u"Beta"_s);
         QVERIFY(state()->property("canSubmit").toBool());
-        f->click(f->visible(u"dialogPrimaryButton"_s));
+        QVERIFY(!f->visible(u"songbookSubmitHint"_s));
+        f->click(u"dialogPrimaryButton"_s);
         QTRY_COMPARE(f->service.count(u"POST"_s, u"/songbook"_s), 1);
         QCOMPARE(f->service.requests(u"POST"_s, u"/songbook"_s)
                      .first()
@@ -167,7 +191,7 @@ private Q_SLOTS:
         QTRY_VERIFY(state());
         QCOMPARE(rowLabel(u"songbookColorRow"_s), u"Custom colour"_s);
         QCOMPARE(state()->property("iconPickerSelection").toString(), u"music_note"_s);
-        f->click(f->visible(u"dialogPrimaryButton"_s));
+        f->click(u"dialogPrimaryButton"_s);
         QTRY_COMPARE(f->service.count(u"PUT"_s, u"/songbook/1"_s), 1);
         const Json sent = f->service.requests(u"PUT"_s, u"/songbook/1"_s).first().json();
         QCOMPARE(QString::fromStdString(sent.value("cover_color", "")), u"#123456;#654321"_s);
@@ -182,7 +206,7 @@ private Q_SLOTS:
         QVERIFY(f->show());
         f->call("openEditor", record(stored));
         QTRY_VERIFY(state());
-        f->click(f->visible(u"songbookColorRow"_s));
+        f->click(u"songbookColorRow"_s);
         QTRY_VERIFY(f->visible(u"colorSwatch"_s));
         f->screenshot(u"songbook_editor_color_picker.png"_s);
         QList<QQuickItem *> swatches;
@@ -193,12 +217,12 @@ private Q_SLOTS:
         QCOMPARE(swatches.size(), 20);
         f->click(swatches.at(15));
         QTRY_COMPARE(rowLabel(u"songbookColorRow"_s), u"Gold"_s);
-        f->click(f->visible(u"songbookIconRow"_s));
+        f->click(u"songbookIconRow"_s);
         QTRY_VERIFY(f->visible(u"iconOption_church"_s));
         f->screenshot(u"songbook_editor_icon_picker.png"_s);
-        f->click(f->visible(u"iconOption_church"_s));
+        f->click(u"iconOption_church"_s);
         QTRY_COMPARE(state()->property("selectedIcon").toString(), u"church"_s);
-        f->click(f->visible(u"dialogPrimaryButton"_s));
+        f->click(u"dialogPrimaryButton"_s);
         QTRY_COMPARE(f->service.count(u"PUT"_s, u"/songbook/1"_s), 1);
         const Json sent = f->service.requests(u"PUT"_s, u"/songbook/1"_s).first().json();
         QCOMPARE(QString::fromStdString(sent.value("cover_color", "")), u"#F59E0B;#FBBF24"_s);
@@ -239,12 +263,12 @@ private Q_SLOTS:
                 QMetaObject::invokeMethod(state(), "setPickedCover", Q_ARG(QByteArray, jpegBytes()),
                                           Q_ARG(QString, u"songbook_cover_1.jpg"_s));
             else
-                f->click(f->visible(u"removeCoverButton"_s));
+                f->click(u"removeCoverButton"_s);
         }
         // Picked and removed: the stored image shows again, with its remove button.
         if (steps == QStringList{u"pick"_s, u"remove"_s})
             QVERIFY(f->visible(u"removeCoverButton"_s));
-        f->click(f->visible(u"dialogPrimaryButton"_s));
+        f->click(u"dialogPrimaryButton"_s);
         QTRY_COMPARE(f->root()->property("closedCount").toInt(), 1);
         f->pump(300);
         QStringList sent;
@@ -271,7 +295,7 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(state(), "setPickedCover", Q_ARG(QByteArray, jpegBytes()),
                                   Q_ARG(QString, u"songbook_cover_1.jpg"_s));
         QTRY_VERIFY(f->visible(u"pickedCoverImage"_s));
-        f->click(f->visible(u"dialogPrimaryButton"_s));
+        f->click(u"dialogPrimaryButton"_s);
         QTRY_COMPARE(f->root()->property("closedCount").toInt(), 1);
         QTRY_COMPARE(f->service.count(u"POST"_s, u"/songbook/40/cover"_s), 1);
         QVERIFY(f->service.requests(u"POST"_s, u"/songbook/40/cover"_s)
@@ -298,9 +322,9 @@ private Q_SLOTS:
         f->call("openEditor", QVariant(), QVariant(-1));
         QTRY_VERIFY(state());
         type(u"Hymns"_s);
-        f->click(f->visible(u"dialogPrimaryButton"_s));
+        f->click(u"dialogPrimaryButton"_s);
         QTRY_COMPARE(f->service.count(u"POST"_s, u"/songbook"_s), 1);
-        f->click(f->visible(u"dialogCloseButton"_s));
+        f->click(u"dialogCloseButton"_s);
         QTRY_COMPARE(f->root()->property("closedCount").toInt(), 1);
         QVERIFY(!f->root()->property("lastResult").isValid() ||
                 f->root()->property("lastResult").isNull());

@@ -19,6 +19,8 @@ Q_IMPORT_QML_PLUGIN(Melodeck_ChordsPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ChordDiagramsPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_LibraryPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ViewerPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_OrganizationsPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_SongsPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_SongbooksPlugin)
 
 using namespace melodeck;
@@ -124,12 +126,15 @@ private Q_SLOTS:
         QVERIFY(showSongbook(2));
         QTRY_VERIFY(f->visible(u"songRow_11"_s));
         auto &songbook = f->container().notifier(songbookNotifierProvider(2));
-        songbook.startSelection(11);
+        f->longPress(u"songRow_11"_s);
+        QTRY_COMPARE(opened()->property("selectedCount").toInt(), 1);
         songbook.toggleSongSelection(17); // not among the loaded rows
         QTRY_COMPARE(opened()->property("selectedCount").toInt(), 2);
-        QMetaObject::invokeMethod(f->visible(u"songbookScreen"_s), "confirmRemove");
+        QTRY_VERIFY(f->visible(u"selectionAction_delete"_s));
+        QTRY_VERIFY(f->visible(u"selectionAction_delete"_s)->isEnabled());
+        f->click(u"selectionAction_delete"_s);
         QTRY_VERIFY(f->visible(u"dialogPrimaryButton"_s));
-        f->visible(u"dialogPrimaryButton"_s)->property("handler").value<QJSValue>().call();
+        f->click(u"dialogPrimaryButton"_s);
         QTRY_COMPARE(f->service.count(u"DELETE"_s, u"/songbook/2/songs/107"_s), 1);
         QCOMPARE(f->service.count(u"DELETE"_s, u"/songbook/2/songs/101"_s), 1);
         QTRY_COMPARE(f->toasts, QStringList{u"2 songs removed from the songbook"_s});
@@ -141,9 +146,12 @@ private Q_SLOTS:
     {
         QVERIFY(showSongbook(2));
         QTRY_VERIFY(f->visible(u"songRow_11"_s));
-        f->container().notifier(songbookNotifierProvider(2)).startSelection(11);
+        f->click(u"songbookSelectionToggle"_s);
         QTRY_VERIFY(opened()->property("isSelectionMode").toBool());
-        f->visible(u"songbookMoreButton"_s)->property("handler").value<QJSValue>().call();
+        f->click(u"songRow_11"_s);
+        QTRY_COMPARE(opened()->property("selectedCount").toInt(), 1);
+        f->screenshot(u"songbook_screen_selection.png"_s);
+        f->click(u"songbookMoreButton"_s);
         QTRY_VERIFY(!opened()->property("isSelectionMode").toBool());
         f->screenshot(u"songbook_screen_actions_menu.png"_s);
         QTest::keyClick(f->view.get(), Qt::Key_Escape);
@@ -161,11 +169,11 @@ private Q_SLOTS:
         QCOMPARE(opened()->property("mayEdit").toBool(), false);
         QVERIFY(!f->visible(u"songbookSelectionToggle"_s));
         QVERIFY(!f->visible(u"songbookMoreButton"_s));
-        QMetaObject::invokeMethod(opened(), "longPressSong", Q_ARG(qint64, 11));
+        f->longPress(u"songRow_11"_s);
         f->pump();
         QCOMPARE(opened()->property("isSelectionMode").toBool(), false);
         // A tap opens the song in the viewer instead.
-        QMetaObject::invokeMethod(opened(), "tapSong", Q_ARG(qint64, 12));
+        f->click(u"songRow_12"_s);
         QTRY_COMPARE(f->navigator->pushes.size(), 1);
         QCOMPARE(f->navigator->pushes.first().second.value(u"songId"_s).toLongLong(), 12);
     }
@@ -193,9 +201,7 @@ private Q_SLOTS:
         f->call("showScreen", u"SongbooksScreen"_s, QVariantMap{});
         QTRY_VERIFY(f->visible(u"compactSongbookCard_3"_s));
         f->screenshot(u"songbooks_screen_grid.png"_s);
-        QObject *library =
-            qvariant_cast<QObject *>(f->visible(u"songbooksScreen"_s)->property("library"));
-        QMetaObject::invokeMethod(library, "tapSongbook", Q_ARG(qint64, 2));
+        f->click(u"compactSongbookCard_2"_s);
         QTRY_COMPARE(f->navigator->pushes.size(), 1);
         QCOMPARE(f->navigator->pushes.first().first.toString(),
                  u"qrc:/Melodeck/Songbooks/SongbookScreen.qml"_s);
@@ -232,7 +238,7 @@ private Q_SLOTS:
         QVERIFY(f->show({420, 860}));
         f->call("showScreen", u"SongbooksScreen"_s, QVariantMap{});
         QTRY_VERIFY(f->visible(u"compactSongbookCard_3"_s));
-        QMetaObject::invokeMethod(f->visible(u"songbooksScreen"_s), "showFilters");
+        f->click(u"compactSongbooksFilter"_s);
         QTRY_VERIFY(f->visible(u"songbookFilterDialog"_s));
         for (const QString &tap : taps)
             tapChip(tap);
@@ -240,7 +246,7 @@ private Q_SLOTS:
             QCOMPARE(f->visible(u"sortOrderChip_0"_s)->property("selected").toBool(), true);
             f->screenshot(u"songbooks_screen_filter_dialog.png"_s);
         }
-        f->visible(u"dialogPrimaryButton"_s)->property("handler").value<QJSValue>().call();
+        f->click(u"dialogPrimaryButton"_s);
         PreferencesStore &preferences = *f->container().read(sharedPreferencesProvider);
         QTRY_COMPARE(preferences.getString(u"songbooks_filter_sort_field"_s).value_or(QString()),
                      storedField);
@@ -256,13 +262,13 @@ private Q_SLOTS:
         auto &songbook = f->container().notifier(songbookNotifierProvider(2));
         songbook.applyFilters(true, false, SongbookSearchSortField::title, SortOrder::desc);
         QTRY_COMPARE(opened()->property("sortLabel").toString(), u"Title Z–A"_s);
-        f->visible(u"songbookFilterButton"_s)->property("handler").value<QJSValue>().call();
+        f->click(u"songbookFilterButton"_s);
         QTRY_VERIFY(f->visible(u"songbookFilterDialog"_s));
         QVERIFY(f->visible(u"searchAuthorChip"_s)->property("selected").toBool());
         f->screenshot(u"songbook_screen_filter_dialog.png"_s);
-        f->visible(u"filterDialogReset"_s)->property("handler").value<QJSValue>().call();
+        f->click(u"filterDialogReset"_s);
         QTRY_VERIFY(!f->visible(u"searchAuthorChip"_s)->property("selected").toBool());
-        f->visible(u"dialogCloseButton"_s)->property("handler").value<QJSValue>().call();
+        f->click(u"dialogCloseButton"_s);
         QTRY_VERIFY(!f->visible(u"songbookFilterDialog"_s));
         QCOMPARE(songbook.state().sortField, SongbookSortField::name);
         QCOMPARE(songbook.state().sortOrder, SortOrder::desc);
@@ -405,7 +411,7 @@ private:
     {
         QQuickItem *chip = f->visible(name);
         QVERIFY2(chip, qPrintable(name));
-        QMetaObject::invokeMethod(chip, "tap");
+        f->click(chip);
         f->pump();
     }
 

@@ -19,6 +19,8 @@ Q_IMPORT_QML_PLUGIN(Melodeck_ChordsPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ChordDiagramsPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_LibraryPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_ViewerPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_OrganizationsPlugin)
+Q_IMPORT_QML_PLUGIN(Melodeck_SongsPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_SongbooksPlugin)
 
 using namespace melodeck;
@@ -147,7 +149,7 @@ private Q_SLOTS:
         f->service.on(u"DELETE"_s, u"/songbook/5"_s, FakeReply::json(200, envelope(nullptr)));
         QVERIFY(show());
         QTRY_VERIFY(f->visible(u"songbookCard_2"_s));
-        QMetaObject::invokeMethod(library_(), "tapSongbook", Q_ARG(qint64, 2));
+        f->click(u"songbookCard_2"_s);
         QTRY_VERIFY(f->visible(u"openedSongbookWorkspace"_s));
         // The library (under the opened songbook) selects two and deletes them.
         QMetaObject::invokeMethod(library_(), "toggleSelectionMode");
@@ -204,7 +206,12 @@ private Q_SLOTS:
         f->service.on(u"GET"_s, u"/songbook"_s, FakeReply::json(200, library()));
         QVERIFY(show());
         QTRY_VERIFY(f->visible(u"songbookCard_1"_s));
-        QMetaObject::invokeMethod(library_(), "setOrganizationScope", Q_ARG(QVariant, QVariant(5)));
+        f->click(u"songbooksScopeChip"_s);
+        QTRY_VERIFY(menuOption(u"Grace Church"_s));
+        QVERIFY(menuOption(u"All songbooks"_s));
+        QVERIFY(menuOption(u"Personal"_s));
+        f->screenshot(u"songbooks_workspace_scope_menu.png"_s);
+        f->click(menuOption(u"Grace Church"_s));
         PreferencesStore &preferences = *f->container().read(sharedPreferencesProvider);
         QTRY_COMPARE(
             readWorkspaceScopePreference(preferences, u"songbooks_scope_organization_id"_s),
@@ -254,26 +261,29 @@ private Q_SLOTS:
         f->service.on(u"GET"_s, u"/songbook"_s, FakeReply::json(200, library()));
         QVERIFY(show());
         QTRY_VERIFY(f->visible(u"songbookCard_2"_s));
-        QMetaObject::invokeMethod(library_(), "openSongbook", Q_ARG(qint64, 2));
+        f->click(u"songbookCard_2"_s);
         QTRY_VERIFY(f->visible(u"songRow_10"_s));
         // The actions menu ends selection mode even when it is dismissed.
         QObject *opened = qvariant_cast<QObject *>(
             f->visible(u"openedSongbookWorkspace"_s)->property("songbookState"));
-        QMetaObject::invokeMethod(opened, "toggleSelectionMode");
+        // The opened songbook's own select pill, not the library's under it.
+        f->click(findVisibleItem(f->visible(u"openedSongbookSelect"_s), u"selectPill"_s));
         QTRY_VERIFY(opened->property("isSelectionMode").toBool());
-        QQuickItem *actionsButton = f->visible(u"openedSongbookActions"_s);
-        QJSValue handler = actionsButton->property("handler").value<QJSValue>();
-        handler.call();
+        f->click(u"songRow_11"_s);
+        QTRY_COMPARE(opened->property("selectedCount").toInt(), 1);
+        f->click(u"openedSongbookActions"_s);
         QTRY_VERIFY(!opened->property("isSelectionMode").toBool());
         f->screenshot(u"opened_songbook_actions_menu.png"_s);
         QTest::keyClick(f->view.get(), Qt::Key_Escape);
         f->pump(300);
-        f->visible(u"openedSongbookFilterButton"_s)->property("handler").value<QJSValue>().call();
+        QVERIFY(!opened->property("isSelectionMode").toBool());
+        f->click(u"openedSongbookFilterButton"_s);
         QTRY_VERIFY(f->visible(u"openedSongbookFiltersPopover"_s));
-        tapCard(u"filterCard_title"_s);
+        QTRY_VERIFY(f->visible(u"filterCard_title"_s));
+        f->click(u"filterCard_title"_s);
         QTRY_COMPARE(cardLabels().mid(3, 2), (QStringList{u"Title A–Z"_s, u"Title Z–A"_s}));
         f->screenshot(u"opened_songbook_filters_popover.png"_s);
-        f->visible(u"filtersApply"_s)->property("handler").value<QJSValue>().call();
+        f->click(u"filtersApply"_s);
         QTRY_COMPARE(opened->property("sortLabel").toString(), u"Title A–Z"_s);
     }
 
@@ -295,11 +305,15 @@ private:
         QQuickItem *item = f->visible(name);
         return item ? item->property("text").toString() : QString();
     }
-    void tapCard(const QString &name)
+    // The option of the open selection menu labelled `label`.
+    QQuickItem *menuOption(const QString &label)
     {
-        QQuickItem *card = f->visible(name);
-        QVERIFY(card);
-        card->property("modelData").toMap().value(u"handler"_s).value<QJSValue>().call();
+        QQuickItem *found = nullptr;
+        visitItems(f->scene(), [&](QQuickItem *item) {
+            if (!found && item->isVisible() && item->property("labelText").toString() == label)
+                found = item;
+        });
+        return found;
     }
     QStringList cardLabels()
     {

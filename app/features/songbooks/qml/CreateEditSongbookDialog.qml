@@ -3,6 +3,7 @@ import Melodeck.Localization
 import Melodeck.Core
 import Melodeck.Theme
 import Melodeck.Components
+import Melodeck.Organizations
 import Melodeck.Songbooks
 
 // Creates a songbook, or edits one: name, cover colour, icon and image, and for a new one
@@ -22,6 +23,19 @@ PremiumDialog {
     isPrimaryEnabled: editor.canSubmit
     isPrimaryLoading: editor.isSubmitting
     primaryHandler: () => editor.submit()
+    footerTop: editor.submitHint !== "" ? submitHint : null
+
+    Component {
+        id: submitHint
+        AppText {
+            objectName: "songbookSubmitHint"
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: editor.submitHint
+            textStyle: AppTextStyles.bodySmall
+            color: AppTheme.textSecondary
+        }
+    }
 
     CreateEditSongbookDialogState {
         id: editor
@@ -33,16 +47,6 @@ PremiumDialog {
 
     Component { id: gradientPicker; SongbookGradientPicker {} }
     Component { id: iconPicker; SongbookIconPicker {} }
-    Component { id: organizationPicker; PremiumChecklistDialog {} }
-    Component {
-        id: organizationIntro
-        AppText {
-            text: Tr.t("songbooks.save_target_desc")
-            wrapMode: Text.Wrap
-            textStyle: AppTextStyles.bodySmall
-            color: AppTheme.textSecondary
-        }
-    }
 
     function showGradientPicker() {
         AppDialogs.showAppDialog(gradientPicker, { selectedColor: editor.selectedColor })
@@ -53,16 +57,10 @@ PremiumDialog {
             .then(name => { if (name !== undefined && editor) editor.pickIcon(name) })
     }
     function showOrganizationPicker() {
-        const current = editor.organizationPickerSelection
-        const options = [{ value: -1, title: Tr.t("common.personal"), selected: current === -1 }]
-        for (const organization of editor.organizations)
-            options.push({ value: organization.id, title: organization.name,
-                           selected: current === organization.id })
-        AppDialogs.showAppDialog(organizationPicker, {
-            title: Tr.t("common.select_organization_title"),
-            intro: organizationIntro,
-            options: options
-        }).then(value => { if (value !== undefined && editor) editor.pickOrganization(value) })
+        OrganizationFilter.showOrganizationFilterDialog(dialog, editor.organizations,
+            editor.organizationPickerSelection, Tr.t("common.select_organization_title"),
+            { description: Tr.t("songbooks.save_target_desc"), includeAll: false })
+            .then(result => { if (result !== undefined && editor) editor.pickOrganization(result.organizationId) })
     }
     function pickCoverImage() {
         ImagePicking.pickAndCropImage(dialog, ImagePicking.songbookCover, ImagePicking.gallery)
@@ -85,15 +83,14 @@ PremiumDialog {
                 textStyle: AppTextStyles.bodySmall
                 color: AppTheme.textSecondary
             }
-            SongbookTargetSelector {
-                objectName: "songbookTargetSelector"
+            AppOrganizationSelector {
                 width: parent.width
-                organization: editor.selectedOrganization
+                organization: editor.selectedOrganization || null
                 label: editor.organizationLabel
                 loading: editor.organizationsLoading
-                decided: editor.organizationChosen
+                hasSelection: editor.organizationChosen
                 personal: editor.organizationIsPersonal
-                tapHandler: () => dialog.showOrganizationPicker()
+                tapHandler: editor.organizationsLoading ? null : () => dialog.showOrganizationPicker()
             }
         }
 

@@ -5,6 +5,7 @@ import Melodeck.Theme
 import Melodeck.Components
 import Melodeck.Shell
 import Melodeck.Viewer
+import Melodeck.Songs
 import Melodeck.Songbooks
 
 // One songbook opened above the library like a book: the cover page with its actions, and
@@ -142,26 +143,14 @@ Rectangle {
                             handler: () => actions.showFiltersPopover(filterButton)
                         }
                     }
-                    Row {
+                    SearchScopeFilterChips {
+                        objectName: "openedSongbookScopeChips"
                         anchors.right: parent.right
-                        spacing: 8
-                        visible: opened.searchAuthor || opened.searchLyrics
-                        height: visible ? implicitHeight : 0
-                        SearchScopeChip { label: Tr.t("songbook.title") }
-                        SearchScopeChip {
-                            objectName: "authorScopeChip"
-                            visible: opened.searchAuthor
-                            label: Tr.t("songbook.search_in_author")
-                            removable: true
-                            handler: () => opened.removeSearchScope(true, false)
-                        }
-                        SearchScopeChip {
-                            objectName: "lyricsScopeChip"
-                            visible: opened.searchLyrics
-                            label: Tr.t("songbook.search_in_lyrics")
-                            removable: true
-                            handler: () => opened.removeSearchScope(false, true)
-                        }
+                        width: parent.width
+                        searchAuthor: opened.searchAuthor
+                        searchLyrics: opened.searchLyrics
+                        removeAuthorHandler: () => opened.removeSearchScope(true, false)
+                        removeLyricsHandler: () => opened.removeSearchScope(false, true)
                     }
                 }
                 Rectangle {
@@ -185,19 +174,18 @@ Rectangle {
             }
         }
 
-        SongbookSelectionBar {
+        SelectionActionBar {
             objectName: "openedSongbookSelectionBar"
-            count: opened.selectedCount
-            shown: opened.isSelectionMode
+            selectedCount: opened.selectedCount
+            isSelectionMode: opened.isSelectionMode
+            showWhenEmpty: true
+            showLabels: false
+            addToSetlistHandler: () => actions.addToSetlist()
+            addToSongbookHandler: () => actions.moveSelected()
+            addToSongbookLabel: Tr.t("songs.move")
+            deleteHandler: () => actions.confirmRemove()
+            deleteIcon: removeIcon
             bottomOffset: 24
-            actions: [
-                { name: "setlist", label: Tr.t("common.add_to_setlist"), glyph: 0xEADC,
-                  handler: () => actions.addToSetlist() },
-                { name: "move", label: Tr.t("songs.move"), glyph: 0xE0E4,
-                  handler: () => actions.moveSelected() },
-                { name: "remove", label: Tr.t("common.remove"), glyph: Glyphs.trash, destructive: true,
-                  handler: () => actions.confirmRemove() }
-            ]
         }
     }
 }

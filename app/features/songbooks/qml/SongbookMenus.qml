@@ -3,8 +3,8 @@ import QtQuick
 import Melodeck.Localization
 import Melodeck.Components
 
-// The menus the songbook screens share: the library's sort menu and scope picker, and the
-// actions menu of one songbook.
+// The menus the songbook screens share: the library's sort menu and the actions menu of one
+// songbook.
 QtObject {
     // Resolves with { field, order } or undefined.
     function showLibrarySortMenu(anchor, field, order) {
@@ -31,22 +31,6 @@ QtObject {
                 orderOption(1, Tr.t("songbook.newest_first"), Tr.t("songbook.title_z_a"), 0xE03E)
             ] }
         ], { width: 520, sectionLayout: "horizontal" })
-    }
-
-    // Resolves with { scope } (undefined scope: every songbook) or undefined when dismissed.
-    function showScopeMenu(anchor, scope, organizations) {
-        const options = [
-            { value: "all", label: Tr.t("songbooks.scope_all_title"), icon: Glyphs.scopeAll },
-            { value: -1, label: Tr.t("common.personal"), icon: Glyphs.scopePersonal }
-        ]
-        for (const organization of organizations)
-            options.push({ value: organization.id, label: organization.name,
-                           icon: Glyphs.scopeOrganization })
-        return AppMenus.showAppSelectionPopupMenu(anchor, scope === undefined ? "all" : scope, [
-            { title: Tr.t("songbooks.scope_picker_title"), options: options }
-        ], { width: 300, applyOnOptionPressed: true, anchorAlignment: "start" })
-            .then(value => value === undefined ? undefined
-                                                : { scope: value === "all" ? undefined : value })
     }
 
     // The songbook's own actions; resolves with "edit", "shareInChat", "copy", "delete" or

@@ -3,6 +3,7 @@ import Melodeck.Localization
 import Melodeck.Core
 import Melodeck.Theme
 import Melodeck.Components
+import Melodeck.Songs
 import Melodeck.Songbooks
 
 // One songbook on a page of its own: a collapsing cover header, the search band with the
@@ -42,8 +43,6 @@ Rectangle {
         modalSharePicker: true
     }
 
-    function confirmRemove() { actions.confirmRemove() }
-
     function close() {
         if (StackView.view)
             StackView.view.pop()
@@ -79,6 +78,7 @@ Rectangle {
         visible: opened.found
         topMargin: 320 + page.bandHeight + 8
         songbook: opened
+        pageColor: page.color
         skeletonRows: 7
         loadAhead: 500
         endSpace: 120
@@ -267,18 +267,15 @@ Rectangle {
         }
     }
 
-    SongbookSelectionBar {
+    SelectionActionBar {
         objectName: "songbookSelectionBar"
-        count: opened.selectedCount
-        shown: opened.mayEdit && opened.isSelectionMode && opened.selectedCount > 0
+        selectedCount: opened.selectedCount
+        isSelectionMode: opened.mayEdit && opened.isSelectionMode
+        showWhenEmpty: false
+        addToSetlistHandler: () => actions.addToSetlist()
+        addToSongbookHandler: () => actions.moveSelected()
+        deleteHandler: () => actions.confirmRemove()
+        deleteIcon: removeIcon
         bottomOffset: 32
-        actions: [
-            { name: "setlist", label: Tr.t("common.add_to_setlist"), glyph: 0xEADC,
-              handler: () => actions.addToSetlist() },
-            { name: "move", label: Tr.t("songs.add_to_songbook_action"), glyph: 0xE0E4,
-              handler: () => actions.moveSelected() },
-            { name: "remove", label: Tr.t("common.remove"), glyph: Glyphs.trash, destructive: true,
-              handler: () => actions.confirmRemove() }
-        ]
     }
 }

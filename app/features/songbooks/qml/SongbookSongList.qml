@@ -2,6 +2,7 @@ import QtQuick
 import Melodeck.Localization
 import Melodeck.Theme
 import Melodeck.Components
+import Melodeck.Songs
 
 // A songbook's songs: the error panel, the placeholders while the first page loads, the
 // rows, or the empty panel; more pages load near the end.
@@ -14,6 +15,8 @@ ListView {
     property real loadAhead: 600
     property real endSpace: 110
     property var emptyAction: null
+    // The colour of the page under the list, which the rows' faint fill is mixed into.
+    property color pageColor: "#15152B"
 
     readonly property string kind: songbook.contentKind
 
@@ -21,13 +24,30 @@ ListView {
     spacing: 10
     model: kind === "content" ? songbook.rows : []
     boundsBehavior: Flickable.StopAtBounds
-    delegate: SongbookSongRow {
+    delegate: SongTile {
+        id: tile
         required property var modelData
         objectName: "songRow_" + modelData.songId
         width: list.width
-        entry: modelData
+        song: modelData.tile
+        author: modelData.tile.author
+        showAlternativeTitle: true
+        isSelectionMode: modelData.selectionMode
+        isSelected: modelData.selected
+        // Opaque: the card draws its accent edge underneath.
+        backgroundColor: AppTheme.lerp(list.pageColor, "white", 0.035)
+        borderColor: Qt.rgba(1, 1, 1, 0.06)
         tapHandler: () => list.songbook.tapSong(modelData.songId)
         longPressHandler: list.songbook.mayEdit ? () => list.songbook.longPressSong(modelData.songId) : null
+        trailing: modelData.trailing !== "" ? trailingText : null
+        Component {
+            id: trailingText
+            AppText {
+                objectName: "songRowTrailing"
+                text: tile.modelData.trailing
+                textStyle: AppTextStyles.metadata(AppTheme.textMuted, true)
+            }
+        }
     }
     onContentYChanged: {
         if (kind === "content" && contentHeight > 0 && contentY + height >= contentHeight - loadAhead)

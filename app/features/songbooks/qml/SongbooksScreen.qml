@@ -2,6 +2,8 @@ import QtQuick
 import Melodeck.Localization
 import Melodeck.Theme
 import Melodeck.Components
+import Melodeck.Organizations
+import Melodeck.Songs
 import Melodeck.Songbooks
 
 // The songbooks tab of the phone layout: the scope, search and sort over a two-column grid
@@ -49,8 +51,9 @@ Rectangle {
         }).then(selection => { if (selection && screen) library.applySort(selection.sortField, selection.sortOrder) })
     }
     function pickScope() {
-        SongbookMenus.showScopeMenu(scopeChip, library.scope, library.organizations)
-            .then(choice => { if (choice) library.setOrganizationScope(choice.scope) })
+        OrganizationFilter.showOrganizationFilterDialog(screen, library.organizations, library.scope,
+            Tr.t("songbooks.scope_picker_title"), { allLabel: Tr.t("songbooks.scope_all_title") })
+            .then(choice => { if (choice && screen) library.setOrganizationScope(choice.organizationId) })
     }
 
     Column {
@@ -123,16 +126,13 @@ Rectangle {
     Component {
         id: chip
         SongbooksScopeChip {
-            id: scopeChipItem
             objectName: "compactScopeChip"
             label: library.scopeLabel
             kind: library.scopeKind
             imageUrl: library.scopeImageUrl
             tapHandler: library.organizationsFailed ? null : () => screen.pickScope()
-            Component.onCompleted: screen.scopeChip = scopeChipItem
         }
     }
-    property Item scopeChip: null
     Component {
         id: chipSkeleton
         SkeletonAnimation { width: 132; height: 34; SkeletonBox { anchors.fill: parent; radius: 17 } }
@@ -232,12 +232,12 @@ Rectangle {
         }
     }
 
-    SongbookSelectionBar {
+    SelectionActionBar {
         objectName: "compactSongbooksSelectionBar"
-        count: library.selectedCount
-        shown: library.isSelectionMode && library.selectedCount > 0
+        selectedCount: library.selectedCount
+        isSelectionMode: library.isSelectionMode
+        showWhenEmpty: false
+        deleteHandler: () => screen.confirmDelete()
         bottomOffset: 12
-        actions: [{ name: "delete", label: Tr.t("common.delete"), glyph: Glyphs.trash,
-                    destructive: true, handler: () => screen.confirmDelete() }]
     }
 }

@@ -4,6 +4,8 @@ import Melodeck.Core
 import Melodeck.Theme
 import Melodeck.Components
 import Melodeck.Shell
+import Melodeck.Organizations
+import Melodeck.Songs
 import Melodeck.Songbooks
 
 // The library page of the songbooks workspace: header, the featured songbook, the grid and
@@ -129,18 +131,21 @@ WorkspaceContentScaffold {
     }
 
     function pickScope(anchor) {
-        SongbookMenus.showScopeMenu(anchor, library.scope, library.organizations)
-            .then(choice => { if (choice) page.library.setOrganizationScope(choice.scope) })
+        OrganizationFilter.showOrganizationFilterPopupMenu(anchor, page, library.organizations,
+            library.scope, Tr.t("songbooks.scope_picker_title"),
+            { allLabel: Tr.t("songbooks.scope_all_title") })
+            .then(choice => { if (choice && page.library) page.library.setOrganizationScope(choice.organizationId) })
     }
 
     selectionBar: Component {
         Item {
-            SongbookSelectionBar {
+            SelectionActionBar {
                 objectName: "songbooksSelectionBar"
-                count: page.library.selectedCount
-                shown: page.library.isSelectionMode
-                actions: [{ name: "delete", label: Tr.t("common.delete"), glyph: Glyphs.trash,
-                            destructive: true, handler: () => page.screen.confirmDelete() }]
+                selectedCount: page.library.selectedCount
+                isSelectionMode: page.library.isSelectionMode
+                showWhenEmpty: true
+                showLabels: true
+                deleteHandler: () => page.screen.confirmDelete()
             }
         }
     }

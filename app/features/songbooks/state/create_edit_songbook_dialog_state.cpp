@@ -123,6 +123,13 @@ bool CreateEditSongbookDialogState::canSubmit() const
     return !m_name.trimmed().isEmpty() && (isEditing() || m_target.chosen);
 }
 
+QString CreateEditSongbookDialogState::submitHint() const
+{
+    if (isEditing() || m_target.chosen || organizationsLoading())
+        return {};
+    return Tr::t(u"common.select_organization"_s);
+}
+
 QString CreateEditSongbookDialogState::selectedColorNameKey() const
 {
     return songbookCoverColorNameKey(m_selectedColor);

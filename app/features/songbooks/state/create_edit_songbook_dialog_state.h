@@ -32,6 +32,7 @@ class CreateEditSongbookDialogState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool isEditing READ isEditing NOTIFY changed)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY changed)
+    Q_PROPERTY(QString submitHint READ submitHint NOTIFY changed)
     Q_PROPERTY(bool isSubmitting READ isSubmitting NOTIFY changed)
     Q_PROPERTY(QString selectedColor READ selectedColor NOTIFY changed)
     Q_PROPERTY(QString selectedColorNameKey READ selectedColorNameKey NOTIFY changed)
@@ -62,6 +63,9 @@ public:
     QString name() const { return m_name; }
     void setName(const QString &name);
     bool canSubmit() const;
+    // Why a new songbook cannot be created yet although the list of libraries is there: no
+    // library is chosen. Empty otherwise.
+    QString submitHint() const;
     bool isSubmitting() const { return m_isSubmitting; }
     QString selectedColor() const { return m_selectedColor; }
     QString selectedColorNameKey() const;

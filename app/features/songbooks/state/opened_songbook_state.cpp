@@ -11,11 +11,12 @@
 #include "features/library/songbook_providers.h"
 #include "features/library/songbook_visits.h"
 #include "features/library/songbooks_notifier.h"
-#include "features/songbooks/rules/relative_age.h"
 #include "features/songbooks/rules/songbook_filter_selection.h"
 #include "features/songbooks/rules/songbook_sort_labels.h"
 #include "features/songbooks/songbook_chat_share.h"
 #include "features/songbooks/state/screen_values.h"
+#include "features/songs/relative_date.h"
+#include "features/songs/song_list_texts.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "organizations/application/organization_access_policy_providers.h"
@@ -325,7 +326,6 @@ QVariantList OpenedSongbookState::rows() const
     const SongbookState &state = songbookState();
     const SongbookSearchSortField sort = viewSortField(state.sortField);
     const bool selecting = state.isSelectionMode && mayEdit();
-    const QDateTime now = m_container->clock().now();
     const QString locale = Translator::instance().intlLocaleName();
     for (const SongbookSongResponse &row : loadedRows()) {
         if (!row.song())
@@ -335,24 +335,15 @@ QVariantList OpenedSongbookState::rows() const
         if (sort == SongbookSearchSortField::lastViewed) {
             const auto opened = song.lastOpenedAt() ? song.lastOpenedAt() : row.lastOpenedAt();
             if (opened)
-                trailing = relativeAge(*opened, now);
+                trailing = formatRelativeDate(*opened, m_container->clock());
         } else if (sort == SongbookSearchSortField::dateAdded && row.addedAt().isValid()) {
             trailing = toFormattedShortDate(row.addedAt(), locale);
         }
-        QStringList meta;
-        if (song.originalKey() && !song.originalKey()->isEmpty())
-            meta.append(*song.originalKey());
-        if (song.author() && !song.author()->isEmpty())
-            meta.append(*song.author());
-        list.append(
-            QVariantMap{{u"songId"_s, song.id()},
-                        {u"title"_s, song.title()},
-                        {u"alternativeTitle"_s, song.alternativeTitle().value_or(QString())},
-                        {u"subtitle"_s, song.author().value_or(QString())},
-                        {u"meta"_s, meta.join(u" • "_s)},
-                        {u"trailing"_s, trailing},
-                        {u"selectionMode"_s, selecting},
-                        {u"selected"_s, state.selectedSongIds.contains(song.id())}});
+        list.append(QVariantMap{{u"songId"_s, song.id()},
+                                {u"tile"_s, songTileData(song)},
+                                {u"trailing"_s, trailing},
+                                {u"selectionMode"_s, selecting},
+                                {u"selected"_s, state.selectedSongIds.contains(song.id())}});
     }
     return list;
 }

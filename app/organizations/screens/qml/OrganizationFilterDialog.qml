@@ -33,8 +33,7 @@ PremiumChecklistDialog {
             width: parent ? parent.width : 0
             wrapMode: Text.WordWrap
             text: dialog.description
-            lineHeight: 1.35
-            textStyle: AppTextStyles.bodySmall
+            textStyle: AppTextStyles.with(AppTextStyles.bodySmall, { lineHeight: 1.35 })
             color: AppTheme.textSecondary
         }
     }
