@@ -80,8 +80,12 @@ Json keyedSong(qint64 id, const char *title, const char *key = nullptr)
 class RunningTakeRecorder : public SongPreviewMediaControls
 {
 public:
-    explicit RunningTakeRecorder(bool running = true) : running(running) {}
+    explicit RunningTakeRecorder(bool running = true, bool unsaved = false)
+        : running(running), unsaved(unsaved)
+    {
+    }
     bool hasActiveCompactRecording() const override { return running; }
+    bool hasUnsavedTake() const override { return unsaved; }
     QCoro::Task<bool> cancelCompactRecordingPanel() override
     {
         ++asked;
@@ -89,6 +93,7 @@ public:
     }
     void resetCompactRecording() override { ++resets; }
     bool running;
+    bool unsaved;
     int asked = 0;
     int resets = 0;
 };
@@ -153,7 +158,9 @@ private Q_SLOTS:
         QTRY_COMPARE(state->loadStatus(), u"data"_s);
         // A closed viewer's holder goes once it has nothing left to write.
         const QPointer<SongPreviewNotifier> notifier = state->previewNotifier();
-        state->goToNext();
+        clickItem(u"songPreviewNextButton"_s);
+        advance(100ms);
+        QCOMPARE(state->previewNotifier()->currentSongId(), qint64(1));
         QMetaObject::invokeMethod(m_view->rootObject(), "popPage");
         QTRY_VERIFY(!m_view->rootObject()->property("busy").toBool());
         QTRY_VERIFY(findItem(m_view->contentItem(), u"songPreviewScreen"_s) == nullptr);
@@ -717,26 +724,37 @@ private Q_SLOTS:
     }
 
     // Pops the viewer did not start: the host's, the system back, the overlay's barrier and
-    // Escape. They go at once without a take, and ask first while one runs.
-    void popsFromOutsideWaitForARunningTake_data()
+    // Escape. They go at once without a take, and ask first while one runs or is unsaved.
+    void popsFromOutsideWaitForAKeptTake_data()
     {
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("how");
-        QTest::addColumn<bool>("running");
-        for (const bool running : {true, false}) {
-            const char *take = running ? "recording" : "idle";
-            QTest::addRow("host pop, %s", take) << u"route"_s << u"pop"_s << running;
-            QTest::addRow("system back, %s", take) << u"route"_s << u"back"_s << running;
-            QTest::addRow("overlay escape, %s", take) << u"overlay"_s << u"escape"_s << running;
-            QTest::addRow("overlay barrier, %s", take) << u"overlay"_s << u"barrier"_s << running;
+        QTest::addColumn<QString>("take");
+        QTest::addColumn<QString>("question");
+        const QString running = u"Stop recording?"_s;
+        for (const QString &take : {u"running"_s, u"none"_s}) {
+            const QString question = take == u"none"_s ? QString() : running;
+            const QByteArray name = take.toUtf8();
+            QTest::addRow("host pop, %s", name.data())
+                << u"route"_s << u"pop"_s << take << question;
+            QTest::addRow("system back, %s", name.data())
+                << u"route"_s << u"back"_s << take << question;
+            QTest::addRow("overlay escape, %s", name.data())
+                << u"overlay"_s << u"escape"_s << take << question;
+            QTest::addRow("overlay barrier, %s", name.data())
+                << u"overlay"_s << u"barrier"_s << take << question;
         }
+        QTest::newRow("host pop, unsaved")
+            << u"route"_s << u"pop"_s << u"unsaved"_s << u"Discard the recording?"_s;
     }
-    void popsFromOutsideWaitForARunningTake()
+    void popsFromOutsideWaitForAKeptTake()
     {
         QFETCH(QString, host);
         QFETCH(QString, how);
-        QFETCH(bool, running);
-        auto recorder = std::make_shared<RunningTakeRecorder>(running);
+        QFETCH(QString, take);
+        QFETCH(QString, question);
+        auto recorder =
+            std::make_shared<RunningTakeRecorder>(take == u"running"_s, take == u"unsaved"_s);
         start(18, {songPreviewMediaControlsProvider.overrideWithValue(
                       [recorder](ProviderContainer &, const SongPreviewNotifierArgs &) {
                           return std::shared_ptr<SongPreviewMediaControls>(recorder);
@@ -766,7 +784,7 @@ private Q_SLOTS:
         else
             QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(10, 10));
         m_fixture->registry.settle();
-        if (!running) {
+        if (question.isEmpty()) {
             QTRY_VERIFY(!findItem(m_view->contentItem(), u"songPreviewScreen"_s));
             QVERIFY(!findVisibleItem(m_view->contentItem(), u"dialogPrimaryButton"_s));
             QCOMPARE(popped.toBool(), how == u"pop"_s);
@@ -775,6 +793,12 @@ private Q_SLOTS:
         // Refused: the viewer asks and stays with its take.
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"dialogPrimaryButton"_s));
         QVERIFY(!popped.toBool());
+        QStringList texts;
+        visitItems(m_view->contentItem(), [&](QQuickItem *item) {
+            if (item->isVisible())
+                texts.append(item->property("text").toString());
+        });
+        QVERIFY2(texts.contains(question), qPrintable(texts.join(u'|')));
         QCOMPARE(
             findVisibleItem(m_view->contentItem(), u"dialogPrimaryButton"_s)->property("label"),
             QVariant(u"Discard"_s));
