@@ -15,7 +15,7 @@ packages=(
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qttest qml6-module-qtquick-shapes qml6-module-qt-labs-platform
   qml6-module-qtquick-dialogs qml6-module-qt5compat-graphicaleffects
-  qml6-module-qtmultimedia qml6-module-qtcharts
+  qml6-module-qtmultimedia qml6-module-qtcharts qml6-module-qt-labs-folderlistmodel
   qcoro-qt6-dev qtkeychain-qt6-dev nlohmann-json3-dev libicu-dev libbenchmark-dev
   libgl-dev libxkbcommon-dev
   fonts-inter fonts-noto-core python3-fonttools

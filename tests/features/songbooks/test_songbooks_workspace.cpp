@@ -164,6 +164,29 @@ private Q_SLOTS:
         QTRY_VERIFY(!f->visible(u"openedSongbookWorkspace"_s));
     }
 
+    // Removing songs changes the count the cover page shows, which the listed songbook
+    // carries.
+    void removingSongsUpdatesTheCount()
+    {
+        f->service.on(u"GET"_s, u"/songbook"_s, FakeReply::json(200, library()));
+        f->service.on(u"DELETE"_s, u"/songbook/2/songs/101"_s,
+                      FakeReply::json(200, envelope(nullptr)));
+        QVERIFY(show());
+        f->click(u"songbookCard_2"_s);
+        QTRY_VERIFY(f->visible(u"songRow_11"_s));
+        QTRY_COMPARE(metric(0), u"16 songs"_s);
+        f->click(findVisibleItem(f->visible(u"openedSongbookSelect"_s), u"selectPill"_s));
+        f->click(u"songRow_11"_s);
+        f->screenshot(u"opened_songbook_selection.png"_s);
+        Json after = library();
+        after["content"][1]["song_count"] = 15;
+        f->service.on(u"GET"_s, u"/songbook"_s, FakeReply::json(200, after));
+        f->click(u"selectionIconAction_delete"_s);
+        f->click(u"dialogPrimaryButton"_s);
+        QTRY_COMPARE(f->toasts, QStringList{u"Song removed from the songbook"_s});
+        QTRY_COMPARE(metric(0), u"15 songs"_s);
+    }
+
     // A failure stops the run: earlier deletions stay, later ones are not tried.
     void secondOfThreeFailing()
     {
@@ -174,13 +197,17 @@ private Q_SLOTS:
         f->service.on(u"DELETE"_s, u"/songbook/3"_s, FakeReply::json(200, envelope(nullptr)));
         QVERIFY(show());
         QTRY_VERIFY(f->visible(u"songbookCard_3"_s));
-        QTRY_VERIFY(library_()
-                        ->property("songbooks")
-                        .toList()
-                        .first()
-                        .toMap()
-                        .value(u"editable"_s)
-                        .toBool());
+        // Songbooks 1 and 3 are the organisation's: editable once its policy is in.
+        const auto editable = [this] {
+            int count = 0;
+            for (const QVariant &songbook : library_()->property("songbooks").toList()) {
+                const QVariantMap map = songbook.toMap();
+                const qint64 id = map.value(u"id"_s).toLongLong();
+                count += (id == 1 || id == 3) && map.value(u"editable"_s).toBool();
+            }
+            return count == 2;
+        };
+        QTRY_VERIFY(editable());
         QMetaObject::invokeMethod(library_(), "openSongbook", Q_ARG(qint64, 2));
         QMetaObject::invokeMethod(library_(), "toggleSelectionMode");
         for (qint64 id : {1, 2, 3})
@@ -304,6 +331,16 @@ private:
     {
         QQuickItem *item = f->visible(name);
         return item ? item->property("text").toString() : QString();
+    }
+    // The text of the opened songbook's metric pill at `index`.
+    QString metric(int index)
+    {
+        QStringList texts;
+        visitItems(f->scene(), [&](QQuickItem *item) {
+            if (item->objectName() == u"openedSongbookMetric"_s && item->isVisible())
+                texts.append(item->property("modelData").toMap().value(u"text"_s).toString());
+        });
+        return index < texts.size() ? texts.at(index) : QString();
     }
     // The option of the open selection menu labelled `label`.
     QQuickItem *menuOption(const QString &label)

@@ -495,9 +495,13 @@ void OpenedSongbookState::removeSelected(QObject *songActions)
     SongActionsHelper::deleteSongs(
         *view,
         [container, songbookId, memberships]() -> QCoro::Task<> {
+            if (!container)
+                co_return;
+            co_await container->notifier(songbookNotifierProvider(songbookId))
+                .removeFromSongbook(memberships);
+            // The song count shown is the listed songbook's while the list has one.
             if (container)
-                co_await container->notifier(songbookNotifierProvider(songbookId))
-                    .removeFromSongbook(memberships);
+                container->notifier(songbooksApiProvider).refreshSilently();
         },
         selected, std::move(texts));
 }
@@ -512,8 +516,12 @@ void OpenedSongbookState::moveSelected(QObject *songActions)
     SongActionsHelper::moveSongs(
         *view,
         [self] {
-            if (self)
-                self->clearSelection();
+            if (!self)
+                return;
+            self->clearSelection();
+            // The listed song count of the songbook the songs went to.
+            if (self->m_container)
+                self->m_container->notifier(songbooksApiProvider).refreshSilently();
         },
         selected, SongCollectionOptions{.currentSongbookId = m_songbookId});
 }
