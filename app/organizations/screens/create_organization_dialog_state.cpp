@@ -1,69 +1,29 @@
 #include "organizations/screens/create_organization_dialog_state.h"
 
-#include "localization/translator.h"
 #include "organizations/application/organizations_notifier.h"
-#include "organizations/screens/screen_feedback.h"
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-QPointer<ProviderContainer> CreateOrganizationDialogState::registryOf()
+CreateOrganizationDialogState::CreateOrganizationDialogState(QObject *parent)
+    : OrganizationFormState(parent)
 {
-    return melodeck::registryOf(this);
-}
-
-void CreateOrganizationDialogState::setName(const QString &name)
-{
-    if (name == m_name)
-        return;
-    m_name = name;
-    if (!m_name.trimmed().isEmpty())
-        m_nameError.clear();
-    Q_EMIT changed();
-}
-
-void CreateOrganizationDialogState::setType(const QString &type)
-{
-    if (type == m_type)
-        return;
-    m_type = type;
-    Q_EMIT changed();
+    reset({}, u"BAND"_s);
 }
 
 QCoro::Task<void> CreateOrganizationDialogState::create()
 {
-    const QString name = m_name.trimmed();
-    if (name.isEmpty()) {
-        m_nameError = Tr::t(u"organization.name_required"_s);
-        Q_EMIT changed();
-        co_return;
-    }
-    QPointer<ProviderContainer> container = m_container;
-    if (!container || m_submitting)
-        co_return;
-    QPointer<CreateOrganizationDialogState> self(this);
-    m_submitting = true;
-    Q_EMIT changed();
-    std::exception_ptr failure;
-    try {
+    const OrganizationType type = organizationTypeFromApi(this->type().toStdString());
+    const Work work = [type](QPointer<ProviderContainer> container,
+                             const QString &name) -> QCoro::Task<void> {
         const OrganizationResponse created =
-            co_await container->notifier(organizationsApiProvider)
-                .createOrganization(name, organizationTypeFromApi(m_type.toStdString()));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!container)
-        co_return;
-    if (failure)
-        showFailureToast(*container, failure, u"organization.creation_error"_s);
-    else if (self)
-        showSuccessKey(*container, u"organization.created_successfully"_s);
-    if (!self)
-        co_return;
-    m_submitting = false;
-    Q_EMIT changed();
-    if (!failure)
+            co_await container->notifier(organizationsApiProvider).createOrganization(name, type);
+    };
+    const bool done =
+        co_await submitWith(u"organization.name_required"_s, work, u"organization.creation_error"_s,
+                            u"organization.created_successfully"_s);
+    if (done)
         Q_EMIT created();
 }
 

@@ -1,8 +1,6 @@
 #include "organizations/screens/edit_organization_dialog_state.h"
 
-#include "localization/translator.h"
 #include "organizations/application/organizations_notifier.h"
-#include "organizations/screens/screen_feedback.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,7 +8,7 @@ namespace melodeck {
 
 void EditOrganizationDialogState::componentComplete()
 {
-    m_container = registryOf(this);
+    OrganizationFormState::componentComplete();
     if (!m_container)
         return;
     // The preview and the remove button follow changes made elsewhere.
@@ -22,27 +20,7 @@ void EditOrganizationDialogState::componentComplete()
 void EditOrganizationDialogState::setOrganization(const QVariantMap &organization)
 {
     m_organization = organization;
-    m_name = organization.value(u"name"_s).toString();
-    m_type = organization.value(u"type"_s).toString();
-    Q_EMIT changed();
-}
-
-void EditOrganizationDialogState::setName(const QString &name)
-{
-    if (name == m_name)
-        return;
-    m_name = name;
-    if (!m_name.trimmed().isEmpty())
-        m_nameError.clear();
-    Q_EMIT changed();
-}
-
-void EditOrganizationDialogState::setType(const QString &type)
-{
-    if (type == m_type)
-        return;
-    m_type = type;
-    Q_EMIT changed();
+    reset(organization.value(u"name"_s).toString(), organization.value(u"type"_s).toString());
 }
 
 qint64 EditOrganizationDialogState::organizationId() const
@@ -83,8 +61,8 @@ bool EditOrganizationDialogState::canRemoveLogo() const
 
 bool EditOrganizationDialogState::hasChanges() const
 {
-    return m_name.trimmed() != m_organization.value(u"name"_s).toString() ||
-           m_type != m_organization.value(u"type"_s).toString() || hasPickedLogo() || m_logoRemoved;
+    return name().trimmed() != m_organization.value(u"name"_s).toString() ||
+           type() != m_organization.value(u"type"_s).toString() || hasPickedLogo() || m_logoRemoved;
 }
 
 void EditOrganizationDialogState::pickLogo(const QByteArray &bytes, const QString &fileName)
@@ -110,51 +88,32 @@ void EditOrganizationDialogState::removeLogo()
 
 QCoro::Task<void> EditOrganizationDialogState::save()
 {
-    const QString name = m_name.trimmed();
-    if (name.isEmpty()) {
-        m_nameError = Tr::t(u"organization.organization_name_required"_s);
-        Q_EMIT changed();
-        co_return;
-    }
-    QPointer<ProviderContainer> container = m_container;
-    if (!container || m_submitting)
-        co_return;
-    QPointer<EditOrganizationDialogState> self(this);
-    m_submitting = true;
-    Q_EMIT changed();
     const qint64 id = organizationId();
-    const std::optional<QString> newName =
-        name != m_organization.value(u"name"_s).toString() ? std::optional(name) : std::nullopt;
+    const QString oldName = m_organization.value(u"name"_s).toString();
     const std::optional<OrganizationType> newType =
-        m_type != m_organization.value(u"type"_s).toString()
-            ? std::optional(organizationTypeFromApi(m_type.toStdString()))
+        type() != m_organization.value(u"type"_s).toString()
+            ? std::optional(organizationTypeFromApi(type().toStdString()))
             : std::nullopt;
     const bool removeLogo = m_logoRemoved;
     const QByteArray bytes = m_pickedBytes;
     const QString fileName = m_pickedFileName;
-    std::exception_ptr failure;
-    try {
-        auto &organizations = container->notifier(organizationsApiProvider);
+    // The update goes first; the logo step only after it succeeded.
+    const Work work = [id, oldName, newType, removeLogo, bytes,
+                       fileName](QPointer<ProviderContainer> container,
+                                 const QString &name) -> QCoro::Task<void> {
+        const std::optional<QString> newName = name != oldName ? std::optional(name) : std::nullopt;
         if (newName || newType)
-            co_await organizations.updateOrganization(id, newName, newType);
+            co_await container->notifier(organizationsApiProvider)
+                .updateOrganization(id, newName, newType);
         if (container && removeLogo)
             co_await container->notifier(organizationsApiProvider).deleteLogo(id);
         else if (container && !bytes.isEmpty())
             co_await container->notifier(organizationsApiProvider).uploadImage(id, bytes, fileName);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!container)
-        co_return;
-    if (failure)
-        showFailureToast(*container, failure, u"api_errors.generic"_s);
-    else if (self)
-        showSuccessKey(*container, u"organization.update_success"_s);
-    if (!self)
-        co_return;
-    m_submitting = false;
-    Q_EMIT changed();
-    if (!failure)
+    };
+    const bool done =
+        co_await submitWith(u"organization.organization_name_required"_s, work,
+                            u"api_errors.generic"_s, u"organization.update_success"_s);
+    if (done)
         Q_EMIT saved();
 }
 

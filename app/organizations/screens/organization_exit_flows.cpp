@@ -63,7 +63,7 @@ QCoro::Task<void> deleteOrganization(QPointer<ProviderContainer> container, qint
             co_return;
         co_await cleanup->cleanupLostOrganizationAccess(organizationId,
                                                         u"organization_deleted_by_owner"_s);
-        if (container)
+        if (isSignedIn(container, ownerId))
             showSuccessKey(*container, u"organization.actions.delete_organization_success"_s);
     } catch (...) {
         failure = std::current_exception();

@@ -1,6 +1,7 @@
 #include "organizations/screens/organization_neighbours_port.h"
 
 #include "registry/provider_container.h"
+#include "registry/ref.h"
 #include "shell/ports/setlists_port.h"
 #include "shell/ports/song_library_port.h"
 
@@ -28,5 +29,12 @@ OrganizationNeighboursPort defaultPort()
 
 const Provider<OrganizationNeighboursPort> organizationNeighboursPortProvider{
     u"organizationNeighboursPortProvider"_s, [](Ref &) { return defaultPort(); }};
+
+const Family<qint64, Provider<bool>> organizationMediaBusyProvider =
+    makeProviderFamily<qint64, bool>(
+        u"organizationMediaBusyProvider"_s, [](Ref &ref, const qint64 &organizationId) {
+            const auto port = ref.watch(organizationNeighboursPortProvider);
+            return port.mediaBusy && port.mediaBusy(ref, organizationId);
+        });
 
 } // namespace melodeck

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registry/provider.h"
+#include "registry/family.h"
 #include "shell/ports/chat_port.h"
 
 #include <QCoroTask>
@@ -11,6 +11,7 @@
 namespace melodeck {
 
 class ProviderContainer;
+class Ref;
 
 // What the organisation screens use of areas built after them. A view whose neighbour has
 // not landed takes no room: an empty address or an absent function hides it.
@@ -22,6 +23,11 @@ struct OrganizationNeighboursPort
     // `compact`; it calls `busyHandler(bool)` and offers `openUpload()`). Without it the
     // section says that presentation comes later.
     QUrl presentationPanel;
+    // Presentation media: whether a file is being added to the organisation's media
+    // library or one of its background images is uploading or being deleted. Called inside
+    // a provider, so what it watches through `Ref` keeps the answer current. Absent until
+    // the media area lands: nothing of it is busy then.
+    std::function<bool(Ref &, qint64)> mediaBusy;
     // Chat: the organisation's conversation, a direct conversation with a user, and opening
     // a conversation in the chats workspace. Absent until the chat lands.
     std::function<QCoro::Task<ConversationSummary>(ProviderContainer &, qint64)>
@@ -41,5 +47,7 @@ struct OrganizationNeighboursPort
 };
 
 extern const Provider<OrganizationNeighboursPort> organizationNeighboursPortProvider;
+// The presentation media's busy state of one organisation, through the port.
+extern const Family<qint64, Provider<bool>> organizationMediaBusyProvider;
 
 } // namespace melodeck

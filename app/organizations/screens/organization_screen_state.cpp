@@ -46,6 +46,13 @@ void OrganizationScreenState::setPresentationBusy(bool busy)
     Q_EMIT changed();
 }
 
+bool OrganizationScreenState::busy() const
+{
+    return m_presentationBusy ||
+           (m_container && m_organizationId > 0 &&
+            m_container->read(organizationMediaBusyProvider(m_organizationId)));
+}
+
 void OrganizationScreenState::subscribe()
 {
     m_subscriptions.clear();
@@ -55,6 +62,8 @@ void OrganizationScreenState::subscribe()
     m_subscriptions.push_back(m_container->listen(accessibleOrganizationsProvider, onChange));
     m_subscriptions.push_back(
         m_container->listen(organizationAccessPolicyProvider(m_organizationId), onChange));
+    m_subscriptions.push_back(
+        m_container->listen(organizationMediaBusyProvider(m_organizationId), onChange));
     m_subscriptions.push_back(
         listenForAccessLoss(*m_container, [this](const OrganizationAccessLoss &loss) {
             if (loss.organizationId == m_organizationId && m_closesOnAccessLoss)

@@ -51,7 +51,8 @@ public:
     void setSection(const QString &section);
     bool presentationBusy() const { return m_presentationBusy; }
     void setPresentationBusy(bool busy);
-    bool busy() const { return m_presentationBusy; }
+    // The presentation panel or the organisation's media is at work.
+    bool busy() const;
     QVariant organization() const;
     QString body() const;
     QString errorMessage() const;

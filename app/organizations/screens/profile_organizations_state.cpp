@@ -264,14 +264,17 @@ QCoro::Task<void> ProfileOrganizationsState::accept(qint64 invitationId)
     update();
     QPointer<ProviderContainer> container = m_container;
     QPointer<ProfileOrganizationsState> self(this);
-    co_await acceptOrganizationInvite(container, *found, [self, invitationId]() {
+    // Named before the co_await: a converted temporary inside the awaited expression is
+    // destroyed twice by this compiler (and with it the guard it holds).
+    const std::function<std::shared_ptr<InvitationExit>()> exitOfCard = [self, invitationId] {
         if (!self) {
             auto done = std::make_shared<InvitationExit>();
             done->complete();
             return done;
         }
         return self->waitForExit(invitationId);
-    });
+    };
+    co_await acceptOrganizationInvite(container, *found, exitOfCard);
     if (!self || m_destroying)
         co_return;
     m_exiting.remove(invitationId);
@@ -347,6 +350,30 @@ void ProfileOrganizationsState::clearInvitation(qint64 invitationId)
 {
     if (m_container)
         m_container->notifier(userInvitationsProvider).removeLocally(invitationId);
+}
+
+void ProfileOrganizationsState::setInvitationTargetId(qint64 id)
+{
+    if (id == m_invitationTargetId)
+        return;
+    m_invitationTargetId = id;
+    m_lastRevealedInvitationId.reset();
+    Q_EMIT invitationTargetIdChanged();
+}
+
+bool ProfileOrganizationsState::beginReveal(qint64 invitationId)
+{
+    if (invitationId < 0 || invitationId != m_invitationTargetId ||
+        m_lastRevealedInvitationId == invitationId)
+        return false;
+    m_lastRevealedInvitationId = invitationId;
+    return true;
+}
+
+void ProfileOrganizationsState::revealMissed(qint64 invitationId)
+{
+    if (m_lastRevealedInvitationId == invitationId)
+        m_lastRevealedInvitationId.reset();
 }
 
 void ProfileOrganizationsState::refresh()

@@ -53,6 +53,9 @@ class ProfileOrganizationsState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QVariantList ownedOrganizations READ ownedOrganizations NOTIFY changed)
     Q_PROPERTY(QVariantList otherOrganizations READ otherOrganizations NOTIFY changed)
     Q_PROPERTY(qint64 currentUserId READ currentUserId NOTIFY changed)
+    // The invitation to scroll into view once (-1 for none).
+    Q_PROPERTY(qint64 invitationTargetId READ invitationTargetId WRITE setInvitationTargetId NOTIFY
+                   invitationTargetIdChanged)
 public:
     explicit ProfileOrganizationsState(QObject *parent = nullptr) : QObject(parent) {}
     ~ProfileOrganizationsState() override;
@@ -70,6 +73,8 @@ public:
     QVariantList otherOrganizations() const;
     // -1 while the signed-in user is not known.
     qint64 currentUserId() const { return m_currentUserId; }
+    qint64 invitationTargetId() const { return m_invitationTargetId; }
+    void setInvitationTargetId(qint64 id);
 
     Q_INVOKABLE bool isProcessing(qint64 invitationId) const;
     Q_INVOKABLE void acceptInvitation(qint64 invitationId);
@@ -81,6 +86,12 @@ public:
     // The card's leave animation has run to its end.
     Q_INVOKABLE void finishInvitationExit(qint64 invitationId);
     Q_INVOKABLE void refresh();
+    // Whether the card of `invitationId`, built just now, is to be scrolled into view: it is
+    // the target and was not scheduled already. Marks it scheduled.
+    Q_INVOKABLE bool beginReveal(qint64 invitationId);
+    // A scheduled reveal could not run (the card or the content went away or is hidden): a
+    // later build of the card tries again.
+    Q_INVOKABLE void revealMissed(qint64 invitationId);
 
     QCoro::Task<void> accept(qint64 invitationId);
     QCoro::Task<void> decline(qint64 invitationId);
@@ -91,6 +102,7 @@ public:
 Q_SIGNALS:
     void changed();
     void refreshed();
+    void invitationTargetIdChanged();
 
 private:
     void update();
@@ -110,6 +122,8 @@ private:
     QString m_organizationsError;
     QVariantList m_organizations;
     qint64 m_currentUserId = -1;
+    qint64 m_invitationTargetId = -1;
+    std::optional<qint64> m_lastRevealedInvitationId;
 };
 
 // The accept flow; reads its services from `container` up front so that it ends even when

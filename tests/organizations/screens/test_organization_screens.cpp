@@ -2,6 +2,8 @@
 #include "features/auth/application/user_invitations_notifier.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_loss_notifier.h"
+#include "organizations/screens/organization_neighbours_port.h"
+#include "registry/ref.h"
 #include "screen_fixture.h"
 #include "theme/app_fonts.h"
 #include "theme/theme_holders.h"
@@ -79,6 +81,15 @@ void serveChoir(ScreenFixture &f, Json members)
     f.service.on(u"GET"_s, u"/venue"_s, FakeReply::json(200, envelope(Json::array())));
 }
 
+// What the media area would report as busy, set by the tests.
+class MediaBusyNotifier : public Notifier<bool>
+{
+public:
+    explicit MediaBusyNotifier(Ref &ref) : Notifier(ref, false) {}
+    void set(bool busy) { setState(busy); }
+};
+const NotifierProvider<MediaBusyNotifier> mediaBusyProvider{u"testMediaBusyProvider"_s};
+
 } // namespace
 
 // The organisation screens against the fake service, headless.
@@ -135,6 +146,66 @@ private Q_SLOTS:
         f.letTransitionsRun();
         QTRY_COMPARE(visibleItems(f.items(), u"invitationCard"_s).size(), 1);
         QCOMPARE(int(f.service.requests().size()), requests);
+    }
+
+    // Accepting holds the organisation back until the card has left the list; a leave that
+    // cannot run (reduced motion, hidden content, content gone) does not hold the flow.
+    void acceptWaitsForTheCardToLeave_data()
+    {
+        QTest::addColumn<QString>("release");
+        QTest::newRow("leave animation") << u"animation"_s;
+        QTest::newRow("reduced motion") << u"reducedMotion"_s;
+        QTest::newRow("hidden content") << u"hidden"_s;
+        QTest::newRow("content gone") << u"gone"_s;
+    }
+    void acceptWaitsForTheCardToLeave()
+    {
+        QFETCH(QString, release);
+        ScreenFixture f(u"OrganizationScreensHarness.qml"_s, kLarge);
+        if (release == u"reducedMotion"_s) {
+            f.registry.desktopAccessibility->set({true, 1.0});
+            f.registry.settle();
+        }
+        f.loadOrganizations({});
+        f.service.on(u"GET"_s, u"/user/me/invitations"_s,
+                     FakeReply::json(200, page(Json::array({invitationJson(31, 8, "Riverside Band",
+                                                                           "PENDING")}))));
+        QMetaObject::invokeMethod(f.scene(), "pushOrganizations");
+        QTRY_COMPARE(visibleItems(f.items(), u"invitationCard"_s).size(), 1);
+        f.letTransitionsRun();
+        f.service.on(u"PUT"_s, u"/organization/8/members/7"_s,
+                     FakeReply::json(200, envelope(memberJson(8, 7, "MEMBER", "ACCEPTED"))));
+        f.service.on(u"GET"_s, u"/organization"_s,
+                     FakeReply::json(200, envelope(Json::array(
+                                              {organizationJson(8, 1, u"Riverside Band"_s)}))));
+        auto *screen = findVisibleItem(f.items(), u"organizationsScreen"_s);
+        QVERIFY(screen);
+        click(f.view, findVisibleItem(f.items(), u"invitationAccept"_s));
+        if (release == u"hidden"_s)
+            screen->setVisible(false);
+        QTRY_VERIFY(
+            f.container().notifier(userInvitationsProvider).state().valueOrNull()->isEmpty());
+        QCOMPARE(
+            dumped(f.service.requests(u"PUT"_s, u"/organization/8/members/7"_s).first().json()),
+            dumped((Json{{"status", "ACCEPTED"}})));
+        const auto listed = [&f] { return texts(f.items(), u"homeOrganizationName"_s); };
+        if (release == u"animation"_s) {
+            // The card is still on its way out: the organisation waits.
+            QTest::qWait(50);
+            QCOMPARE(listed(), QStringList());
+            saveScreenshot(f.view.grabWindow(), u"organization_invitation_leaving.png"_s);
+            f.letTransitionsRun();
+            QTRY_COMPARE(listed(), QStringList{u"Riverside Band"_s});
+        } else if (release == u"gone"_s) {
+            QMetaObject::invokeMethod(f.scene(), "popRoute");
+            QTRY_VERIFY(!findVisibleItem(f.items(), u"organizationsScreen"_s));
+        } else if (release == u"hidden"_s) {
+            screen->setVisible(true);
+            QTRY_COMPARE(listed(), QStringList{u"Riverside Band"_s});
+        } else {
+            QTRY_COMPARE(listed(), QStringList{u"Riverside Band"_s});
+        }
+        QCOMPARE(f.toastText(), QString());
     }
 
     // A refused decline puts the invitation back where it was, pending, with its buttons.
@@ -298,23 +369,75 @@ private Q_SLOTS:
         QVERIFY(!findVisibleItem(stack, u"organizationScreenError"_s));
     }
 
-    // While busy, section choices, back and close requests do nothing.
+    // The system back on a compact layout: a section route leaves at once; an organisation
+    // route showing a section (the window shrank) returns to the overview first.
+    void systemBackOnCompactLayouts_data()
+    {
+        QTest::addColumn<bool>("isSectionRoute");
+        QTest::addColumn<QStringList>("sections");
+        QTest::newRow("section route") << true << QStringList{};
+        QTest::newRow("own route") << false << QStringList{u"overview"_s};
+    }
+    void systemBackOnCompactLayouts()
+    {
+        QFETCH(bool, isSectionRoute);
+        QFETCH(QStringList, sections);
+        ScreenFixture f(u"OrganizationScreensHarness.qml"_s, kCompact);
+        serveChoir(f, Json::array({namedMember(7, "Anna", "OWNER", "ACCEPTED")}));
+        QVERIFY(settle(f.organizations().future()).value);
+        auto *stack = f.scene();
+        QMetaObject::invokeMethod(
+            stack, "pushOrganization",
+            Q_ARG(QVariant, props({{u"organizationId"_s, 3},
+                                   {u"section"_s, u"members"_s},
+                                   {u"isSectionRoute"_s, isSectionRoute},
+                                   {u"closesOnAccessLoss"_s, !isSectionRoute}})));
+        QTRY_COMPARE(texts(stack, u"memberName"_s), QStringList{u"Anna"_s});
+        auto *screen = findVisibleItem(stack, u"organizationScreen"_s);
+        QTRY_VERIFY(screen->hasActiveFocus());
+        QStringList shown;
+        while (stack->property("depth").toInt() == 2 && shown.size() < 3) {
+            QTest::keyClick(&f.view, Qt::Key_Escape);
+            if (stack->property("depth").toInt() == 2)
+                shown.append(screenStateOf(screen)->property("section").toString());
+        }
+        QCOMPARE(shown, sections);
+        QCOMPARE(stack->property("depth").toInt(), 1);
+    }
+
+    // While busy (the presentation panel at work, or the organisation's media as the media
+    // area reports it), section choices and back do nothing; once idle they work again.
+    void busyScreenIgnoresEverything_data()
+    {
+        QTest::addColumn<bool>("fromMedia");
+        QTest::newRow("presentation panel") << false;
+        QTest::newRow("presentation media") << true;
+    }
     void busyScreenIgnoresEverything()
     {
-        ScreenFixture f(u"OrganizationScreensHarness.qml"_s, kCompact);
+        QFETCH(bool, fromMedia);
+        OrganizationNeighboursPort port;
+        port.mediaBusy = [](Ref &ref, qint64 organizationId) {
+            return organizationId == 3 && ref.watch(mediaBusyProvider);
+        };
+        ScreenFixture f(u"OrganizationScreensHarness.qml"_s, kCompact,
+                        {organizationNeighboursPortProvider.overrideWithValue(port)});
         serveChoir(f, Json::array({namedMember(7, "Anna", "OWNER", "ACCEPTED")}));
         QVERIFY(settle(f.organizations().future()).value);
         auto *stack = f.scene();
         QMetaObject::invokeMethod(stack, "pushOrganization",
                                   Q_ARG(QVariant, props({{u"organizationId"_s, 3}})));
         QTRY_VERIFY(findVisibleItem(stack, u"overview-members:3"_s));
-        QObject *state = nullptr;
-        for (QObject *child : findVisibleItem(stack, u"organizationScreen"_s)->children()) {
-            if (QByteArray(child->metaObject()->className()).contains("OrganizationScreenState"))
-                state = child;
-        }
+        QObject *state = screenStateOf(findVisibleItem(stack, u"organizationScreen"_s));
         QVERIFY(state);
-        state->setProperty("presentationBusy", true);
+        const auto setBusy = [&](bool busy) {
+            if (fromMedia)
+                f.container().notifier(mediaBusyProvider).set(busy);
+            else
+                state->setProperty("presentationBusy", busy);
+        };
+        setBusy(true);
+        QTRY_VERIFY(state->property("busy").toBool());
         f.letTransitionsRun();
         click(f.view, findVisibleItem(stack, u"overview-members:3"_s));
         QTest::qWait(100);
@@ -327,6 +450,110 @@ private Q_SLOTS:
                                   Q_ARG(QString, u"locations"_s), Q_ARG(bool, false));
         QCOMPARE(outcome, u"none"_s);
         QCOMPARE(state->property("section").toString(), u"overview"_s);
+        setBusy(false);
+        QTRY_VERIFY(!state->property("busy").toBool());
+        click(f.view, findVisibleItem(stack, u"overview-members:3"_s));
+        QTRY_COMPARE(stack->property("depth").toInt(), 3);
+    }
+
+    // Side by side, the members card (with its invite action) and the locations card
+    // (without one) take the same height.
+    void overviewCardsInOneRowShareTheirHeight()
+    {
+        ScreenFixture f(u"OrganizationScreensHarness.qml"_s, kLarge);
+        serveChoir(f, Json::array({namedMember(7, "Anna", "OWNER", "ACCEPTED")}));
+        QVERIFY(settle(f.organizations().future()).value);
+        QMetaObject::invokeMethod(f.scene(), "pushOrganization",
+                                  Q_ARG(QVariant, props({{u"organizationId"_s, 3}})));
+        QTRY_VERIFY(findVisibleItem(f.items(), u"overviewCardAction"_s));
+        f.letTransitionsRun();
+        auto *members = findVisibleItem(f.items(), u"overview-members:3"_s);
+        auto *locations = findVisibleItem(f.items(), u"overview-locations:3"_s);
+        QCOMPARE(members->y(), locations->y());
+        QCOMPARE(members->height(), locations->height());
+    }
+
+    // A member leaves from the overview the account shows (a screen that is no route of its
+    // own, so it stays, frozen, while the membership goes): the status is sent as left, the
+    // organisation leaves the list, and nothing fails on the way.
+    void memberLeavesFromTheAccountOverview()
+    {
+        ScreenFixture f(u"OrganizationScreensHarness.qml"_s, kLarge);
+        Json band = organizationJson(3, 1, u"Band"_s);
+        f.service.on(u"GET"_s, u"/organization"_s,
+                     FakeReply::json(200, envelope(Json::array({band}))));
+        f.service.on(u"GET"_s, u"/organization/3/members"_s,
+                     FakeReply::json(200, envelope(Json::array(
+                                              {namedMember(1, "Otto", "OWNER", "ACCEPTED"),
+                                               namedMember(7, "Anna", "MEMBER", "ACCEPTED")}))));
+        f.service.on(u"GET"_s, u"/venue"_s, FakeReply::json(200, envelope(Json::array())));
+        QVERIFY(settle(f.organizations().future()).value);
+        QMetaObject::invokeMethod(f.scene(), "pushSection",
+                                  Q_ARG(QVariant, props({{u"organizationId"_s, 3}})));
+        QTRY_VERIFY(findVisibleItem(f.items(), u"overview-exit-organization"_s));
+        QTRY_VERIFY(findVisibleItem(f.items(), u"overview-my-permissions"_s));
+        f.letTransitionsRun();
+        f.service.on(u"PUT"_s, u"/organization/3/members/7"_s,
+                     FakeReply::json(200, envelope(namedMember(7, "Anna", "MEMBER", "LEFT"))));
+        f.service.on(u"GET"_s, u"/organization"_s, FakeReply::json(200, envelope(Json::array())));
+        f.service.on(u"GET"_s, u"/organization/3/members"_s, FakeReply::json(403, Json::object()));
+        click(f.view, findVisibleItem(f.items(), u"overview-exit-organization"_s));
+        QTRY_VERIFY(findVisibleItem(f.items(), u"dialogPrimaryButton"_s));
+        f.letTransitionsRun();
+        f.pressPrimary();
+        QTRY_COMPARE(f.service.count(u"PUT"_s, u"/organization/3/members/7"_s), 1);
+        QCOMPARE(
+            dumped(f.service.requests(u"PUT"_s, u"/organization/3/members/7"_s).first().json()),
+            dumped((Json{{"status", "LEFT"}})));
+        QTRY_VERIFY(f.listedIds().isEmpty());
+        f.letTransitionsRun();
+        f.registry.settle();
+        QCOMPARE(f.toastText(), QString());
+        QCOMPARE(texts(f.items(), u"overviewName"_s), QStringList{u"Band"_s});
+    }
+
+    // The invitation the user came for is scrolled into view, 5 % below the top; in hidden
+    // content nothing moves until it shows again.
+    void invitationTargetScrollsIntoView_data()
+    {
+        QTest::addColumn<bool>("hiddenFirst");
+        QTest::newRow("shown") << false;
+        QTest::newRow("hidden first") << true;
+    }
+    void invitationTargetScrollsIntoView()
+    {
+        QFETCH(bool, hiddenFirst);
+        ScreenFixture f(u"OrganizationScreensHarness.qml"_s, kCompact);
+        f.loadOrganizations({});
+        Json invitations = Json::array();
+        for (qint64 id = 31; id <= 38; ++id)
+            invitations.push_back(invitationJson(id, id - 20, "Band", "PENDING"));
+        f.service.on(u"GET"_s, u"/user/me/invitations"_s, FakeReply::json(200, page(invitations)));
+        QVERIFY(settle(f.container().notifier(userInvitationsProvider).future()).value);
+        QMetaObject::invokeMethod(f.scene(), "pushSection",
+                                  Q_ARG(QVariant, props({{u"invitationId"_s, 34}})));
+        auto *section = findVisibleItem(f.items(), u"accountOrganizationsSection"_s);
+        QVERIFY(section);
+        auto *content = findItem(section, u"profileOrganizationsContent"_s);
+        QVERIFY(content);
+        if (hiddenFirst) {
+            section->setVisible(false);
+            f.letTransitionsRun();
+            QCOMPARE(content->property("contentY").toReal(), 0.0);
+            section->setVisible(true);
+        }
+        QTRY_COMPARE(visibleItems(section, u"invitationCard"_s).size(), 8);
+        f.letTransitionsRun();
+        QQuickItem *target = nullptr;
+        for (QQuickItem *card : visibleItems(content, u"invitationCard"_s)) {
+            if (card->property("invitation").toMap().value(u"id"_s).toLongLong() == 34)
+                target = card;
+        }
+        QVERIFY(target);
+        QTRY_VERIFY(content->property("contentY").toReal() > 0);
+        QTRY_COMPARE(qRound(target->mapToItem(content, QPointF()).y()),
+                     qRound(0.05 * content->height()));
+        saveScreenshot(f.view.grabWindow(), u"organization_invitation_target_compact.png"_s);
     }
 
     void sectionsOnLargeLayouts_data()
@@ -353,6 +580,14 @@ private Q_SLOTS:
     }
 
 private:
+    static QObject *screenStateOf(QQuickItem *screen)
+    {
+        for (QObject *child : screen->children()) {
+            if (QByteArray(child->metaObject()->className()).contains("OrganizationScreenState"))
+                return child;
+        }
+        return nullptr;
+    }
     void openMenuOf(ScreenFixture &f, const QString &name)
     {
         for (QQuickItem *row : visibleItems(f.items(), u"organizationMemberRow"_s)) {

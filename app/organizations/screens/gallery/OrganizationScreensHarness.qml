@@ -18,6 +18,9 @@ StackView {
     function pushOrganizations() {
         return push(Qt.resolvedUrl("OrganizationsScreen.qml"))
     }
+    function popRoute() {
+        pop()
+    }
 
     initialItem: Rectangle { objectName: "firstRoute"; color: AppTheme.pageBackground }
     pushEnter: null

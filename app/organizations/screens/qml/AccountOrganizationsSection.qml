@@ -6,7 +6,7 @@ import Melodeck.Organizations
 // The account's organisations section as the account tab embeds it: the organisations
 // and invitations, or the requested organisation (at its members when asked).
 Item {
-    id: section
+    id: accountSection
     objectName: "accountOrganizationsSection"
 
     property var organizationId: -1
@@ -25,20 +25,20 @@ Item {
 
     ProfileOrganizationsContent {
         anchors.fill: parent
-        visible: section.organizationId === undefined || section.organizationId < 0
-        embedded: !section.compact
-        invitationTargetId: section.invitationId
-        openOrganization: id => section.open(id)
+        visible: accountSection.organizationId === undefined || accountSection.organizationId < 0
+        embedded: !accountSection.compact
+        invitationTargetId: accountSection.invitationId
+        openOrganization: id => accountSection.open(id)
     }
     Loader {
         anchors.fill: parent
-        active: section.organizationId !== undefined && section.organizationId >= 0
+        active: accountSection.organizationId !== undefined && accountSection.organizationId >= 0
         sourceComponent: Component {
             OrganizationScreen {
-                organizationId: section.organizationId
-                embedded: !section.compact
-                section: section.openOrganizationMembers ? "members" : "overview"
-                isSectionRoute: section.openOrganizationMembers
+                organizationId: accountSection.organizationId
+                embedded: !accountSection.compact
+                section: accountSection.openOrganizationMembers ? "members" : "overview"
+                isSectionRoute: accountSection.openOrganizationMembers
                 closesOnAccessLoss: true
             }
         }

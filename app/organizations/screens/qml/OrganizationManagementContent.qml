@@ -186,10 +186,13 @@ Column {
             width: parent.width
             spacing: 12
             readonly property real cardWidth: (width - (columns - 1) * 12) / columns
+            // Side by side, both cards take the taller one's height.
+            readonly property real rowHeight: columns === 2 ? Math.max(membersCard.implicitHeight, locationsCard.implicitHeight) : -1
             OrganizationOverviewCard {
+                id: membersCard
                 objectName: "overview-members:" + content.organization?.id
                 width: cards.cardWidth
-                height: cards.columns === 2 ? Math.max(implicitHeight, locationsCard.implicitHeight) : implicitHeight
+                height: cards.rowHeight >= 0 ? cards.rowHeight : implicitHeight
                 glyph: OrganizationGlyphs.members
                 title: Tr.t("profile.sections.members")
                 count: management.memberCount
@@ -203,6 +206,7 @@ Column {
                 id: locationsCard
                 objectName: "overview-locations:" + content.organization?.id
                 width: cards.cardWidth
+                height: cards.rowHeight >= 0 ? cards.rowHeight : implicitHeight
                 glyph: OrganizationGlyphs.location
                 title: Tr.t("profile.sections.locations")
                 count: management.venueCount

@@ -54,8 +54,9 @@ Rectangle {
         })
     }
     function back(fromCompactHeader) {
-        if (screenState.back(fromCompactHeader, compact) === "pop" && screen.StackView.view)
-            screen.StackView.view.pop()
+        const stack = screen.StackView.view
+        if (screenState.back(fromCompactHeader, compact) === "pop" && stack && stack.currentItem === screen)
+            stack.pop()
     }
     function closeOrganizationRoute() {
         const stack = screen.StackView.view
@@ -75,6 +76,13 @@ Rectangle {
     }
 
     color: embedded ? "transparent" : "#0D0D1A"
+
+    // The system back goes through the pop guard: while busy nothing happens, and a refused
+    // pop on a compact layout returns to the overview first.
+    focus: true
+    StackView.onActivated: forceActiveFocus()
+    Keys.onEscapePressed: event => { event.accepted = true; screen.back(false) }
+    Keys.onBackPressed: event => { event.accepted = true; screen.back(false) }
 
     OrganizationScreenState {
         id: screenState
@@ -170,7 +178,8 @@ Rectangle {
                     onLoaded: {
                         screen.presentationPanelItem = item
                         item.organizationId = screen.organizationId
-                        item.compact = screen.compact
+                        item.compact = Qt.binding(() => screen.compact)
+                        item.busy = Qt.binding(() => screenState.busy)
                         item.busyHandler = busy => screenState.presentationBusy = busy
                     }
                 }
