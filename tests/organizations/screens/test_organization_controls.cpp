@@ -169,6 +169,34 @@ private Q_SLOTS:
             u"Choir"_s);
     }
 
+    // The home block: the placeholder while loading, then the cards in their order, then
+    // the caller's empty state once there are none.
+    void homeOrganizations()
+    {
+        QQuickItem *home = findVisibleItem(items(), u"galleryHomeOrganizations"_s);
+        QVERIFY(findVisibleItem(home, u"home-organizations-loading"_s));
+        home->setProperty("organizations", scene()->property("sampleOrganizations"));
+        home->setProperty("loading", false);
+        QTRY_VERIFY(!findVisibleItem(home, u"home-organizations-loading"_s));
+        QStringList names;
+        for (QQuickItem *card : visibleItems(home, u"homeOrganizationName"_s))
+            names.append(card->property("text").toString());
+        QCOMPARE(names, (QStringList{u"St. Mary Choir"_s, QString()}));
+        // Shown and hidden by fading, so it is its opacity on the way to the block that counts.
+        const auto emptyShown = [home] {
+            qreal opacity = 1;
+            for (QQuickItem *item = findItem(home, u"galleryHomeEmpty"_s); item && item != home;
+                 item = item->parentItem())
+                opacity *= item->isVisible() ? item->opacity() : 0;
+            return opacity > 0;
+        };
+        QTRY_VERIFY(!emptyShown());
+        letTransitionsRun();
+        saveScreenshot(m_view->grabWindow(), u"home_organizations_list.png"_s);
+        home->setProperty("organizations", QVariantList());
+        QTRY_VERIFY(emptyShown());
+    }
+
 private:
     QQuickItem *scene() { return m_view->rootObject(); }
     QQuickItem *items() { return m_view->contentItem(); }

@@ -83,6 +83,22 @@ Rectangle {
         }
     }
 
+    HomeOrganizationsContent {
+        objectName: "galleryHomeOrganizations"
+        x: 372
+        y: 24
+        width: 500
+        loading: true
+        currentUserId: 1
+        emptyState: Component {
+            AppText {
+                objectName: "galleryHomeEmpty"
+                text: "No organisations yet"
+                color: AppTheme.textSecondary
+            }
+        }
+    }
+
     Component.onCompleted: NavigatorKey.navigator = gallery
     Component.onDestruction: NavigatorKey.navigator = null
 }

@@ -4,8 +4,9 @@ import Melodeck.Organizations
 
 // The organisations block of the home screens: the placeholder while the list first loads,
 // the caller's error view when it fails, else the cards with the caller's empty state
-// below them while there are none.
-Column {
+// below them while there are none; a change of view cross-fades (400 ms) while the height
+// follows (300 ms).
+OrganizationsBodySwitcher {
     id: content
 
     property var organizations: []
@@ -17,33 +18,43 @@ Column {
     property Component errorView: null
 
     width: parent ? parent.width : 400
+    fadeInDuration: 400
+    fadeInCurve: Easings.easeIn
+    fadeOutDuration: 400
+    fadeOutCurve: Easings.easeOut
+    sizeDuration: 300
+    sizeCurve: Easings.easeInOut
 
-    HomeOrganizationsSkeleton {
+    OrganizationsBody {
         objectName: "home-organizations-loading"
-        visible: content.loading && content.errorMessage === ""
-        width: content.width
+        current: content.loading && content.errorMessage === ""
+        HomeOrganizationsSkeleton { width: content.width }
     }
-    Loader {
+    OrganizationsBody {
         objectName: "home-organizations-error"
-        active: content.errorMessage !== "" && content.errorView !== null
-        visible: active
-        width: content.width
-        sourceComponent: content.errorView
-    }
-    Column {
-        objectName: "home-organizations-data"
-        visible: !content.loading && content.errorMessage === ""
-        width: content.width
-        HomeOrganizationsList {
+        current: content.errorMessage !== "" && content.errorView !== null
+        Loader {
+            active: content.errorMessage !== "" && content.errorView !== null
             width: content.width
-            organizations: content.organizations
-            currentUserId: content.currentUserId
-            openHandler: content.openHandler
+            sourceComponent: content.errorView
         }
-        SizeFadeVisibility {
-            shown: content.organizations.length === 0
+    }
+    OrganizationsBody {
+        objectName: "home-organizations-data"
+        current: !content.loading && content.errorMessage === ""
+        Column {
             width: content.width
-            Loader { width: content.width; sourceComponent: content.emptyState }
+            HomeOrganizationsList {
+                width: content.width
+                organizations: content.organizations
+                currentUserId: content.currentUserId
+                openHandler: content.openHandler
+            }
+            SizeFadeVisibility {
+                shown: content.organizations.length === 0
+                width: content.width
+                Loader { width: content.width; sourceComponent: content.emptyState }
+            }
         }
     }
 }

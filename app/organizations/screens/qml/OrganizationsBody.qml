@@ -8,6 +8,7 @@ Item {
 
     property bool current: false
     default property alias content: inner.data
+    readonly property Item switcher: parent ? parent.parent : null
 
     width: parent ? parent.width : 0
     implicitHeight: inner.childrenRect.height
@@ -24,9 +25,11 @@ Item {
     }
 
     NumberAnimation { id: fadeIn; target: root; property: "opacity"; to: 1
-        duration: Motion.ms(260); easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeOutCubic }
+        duration: Motion.ms(root.switcher ? root.switcher.fadeInDuration : 0)
+        easing.type: Easing.BezierSpline; easing.bezierCurve: root.switcher ? root.switcher.fadeInCurve : Easings.easeOutCubic }
     NumberAnimation { id: fadeOut; target: root; property: "opacity"; to: 0
-        duration: Motion.ms(220); easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeInCubic }
+        duration: Motion.ms(root.switcher ? root.switcher.fadeOutDuration : 0)
+        easing.type: Easing.BezierSpline; easing.bezierCurve: root.switcher ? root.switcher.fadeOutCurve : Easings.easeInCubic }
 
     Item {
         id: inner
