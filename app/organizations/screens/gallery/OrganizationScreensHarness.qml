@@ -22,6 +22,7 @@ StackView {
         pop()
     }
 
+    background: Rectangle { color: AppTheme.pageBackground }
     initialItem: Rectangle { objectName: "firstRoute"; color: AppTheme.pageBackground }
     pushEnter: null
     pushExit: null

@@ -23,9 +23,23 @@ Item {
             isSectionRoute: false, closesOnAccessLoss: true })
     }
 
+    readonly property bool listShown: accountSection.organizationId === undefined || accountSection.organizationId < 0
+
+    // On compact layouts the content has no header row of its own: the account frame's
+    // create action stands here until the account area brings its own.
+    OrganizationCreateAction {
+        id: compactCreate
+        anchors.right: parent.right
+        visible: accountSection.compact && accountSection.listShown
+        compact: true
+        handler: () => AppDialogs.showAppDialog(createDialog, {})
+    }
+    Component { id: createDialog; CreateOrganizationDialog {} }
+
     ProfileOrganizationsContent {
         anchors.fill: parent
-        visible: accountSection.organizationId === undefined || accountSection.organizationId < 0
+        anchors.topMargin: compactCreate.visible ? compactCreate.height + 8 : 0
+        visible: accountSection.listShown
         embedded: !accountSection.compact
         invitationTargetId: accountSection.invitationId
         openOrganization: id => accountSection.open(id)

@@ -51,8 +51,12 @@ Column {
     }
     function showMemberMenu(userId, anchor) {
         const items = management.memberMenu(userId)
+        const icons = { myPermissions: OrganizationGlyphs.permissions, message: OrganizationGlyphs.chat,
+                        editPermissions: OrganizationGlyphs.edit, leave: OrganizationGlyphs.leave,
+                        remove: OrganizationGlyphs.remove }
         AppMenus.showAppActionPopupMenu(anchor, items.map(item => ({
-            value: item.value, label: item.label, destructive: item.destructive, dividerBefore: item.dividerAbove
+            value: item.value, label: item.label, icon: icons[item.value], destructive: item.destructive,
+            dividerBefore: item.dividerAbove
         })), { width: 236, feedbackColor: Accent.primary }).then(choice => {
             const member = management.memberRow(userId)
             if (choice === "myPermissions")

@@ -172,6 +172,7 @@ AppPullToRefresh {
             height: visible ? Math.max(headerTitle.implicitHeight, createAction.implicitHeight) + 12 : 0
             AppText {
                 id: headerTitle
+                anchors.verticalCenter: createAction.verticalCenter
                 text: Tr.t("profile.sections.organizations")
                 textStyle: AppTextStyles.titleMedium
                 color: AppTheme.textPrimary
