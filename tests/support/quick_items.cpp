@@ -43,6 +43,33 @@ QPoint centreOf(QQuickItem *item)
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
+namespace {
+
+bool scrollsInMovingView(const QQuickItem *item)
+{
+    for (const QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
+        if (parent->inherits("QQuickFlickable") && parent->property("moving").toBool())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool waitUntilStill(QQuickItem *item, int timeoutMs)
+{
+    QPoint last = centreOf(item);
+    return QTest::qWaitFor(
+        [&] {
+            QTest::qWait(30);
+            const QPoint now = centreOf(item);
+            const bool still = now == last && !scrollsInMovingView(item);
+            last = now;
+            return still;
+        },
+        timeoutMs);
+}
+
 void saveScreenshot(const QImage &image, const QString &name)
 {
     const QString directory = qEnvironmentVariable("MELODECK_SCREENSHOT_DIR");

@@ -21,6 +21,10 @@ void visitItems(QQuickItem *root, const std::function<void(QQuickItem *)> &visit
 // The centre of `item` in its window, where a click lands on it.
 QPoint centreOf(QQuickItem *item);
 
+// Waits until `item` stays in one place and no view it scrolls in moves: a press on a
+// moving view only stops it, and a click aimed at a sliding item misses. False on timeout.
+bool waitUntilStill(QQuickItem *item, int timeoutMs = 5000);
+
 // Saves a screen under $MELODECK_SCREENSHOT_DIR so anyone can look at it; nothing
 // when the variable is unset.
 void saveScreenshot(const QImage &image, const QString &name);

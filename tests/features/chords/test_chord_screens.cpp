@@ -19,6 +19,7 @@
 #include <QQuickView>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
 
 Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
 Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
@@ -489,10 +490,13 @@ private:
         QQuickItem *scope = findVisibleItem(scene(), u"musicPickerPanel"_s);
         if (!scope)
             scope = findVisibleItem(scene(), u"musicPickerSheet"_s);
+        // Rebuilt chips are laid out on the next polish: until then they share one place.
+        QVERIFY(QQuickTest::qWaitForPolish(m_view.get()));
         QQuickItem *item = findVisibleItem(scope ? scope : scene(), name);
         QVERIFY2(item, qPrintable(name));
+        QVERIFY(waitUntilStill(item));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(item));
-        QTest::qWait(50); // rebuilt chips are laid out on the next polish
+        QVERIFY(QQuickTest::qWaitForPolish(m_view.get()));
     }
     // The segment `index` of `count` of a sliding segmented control.
     void clickSegment(const QString &name, int index, int count)
