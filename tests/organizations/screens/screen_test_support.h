@@ -35,6 +35,7 @@ inline QList<QQuickItem *> visibleItems(QQuickItem *root, const QString &objectN
 inline void click(QQuickView &view, QQuickItem *item)
 {
     QVERIFY(item);
+    QVERIFY(waitUntilStill(item));
     QTest::mouseClick(&view, Qt::LeftButton, {}, centreOf(item));
 }
 
