@@ -29,7 +29,7 @@ struct AddSongChoice
 // (-1 for none), `importResultsSignal`, `pendingImportId` (-1), `pendingImportName`,
 // `pendingImportNotificationId` and the function `openImports()`.
 // Tab 1, phone (embedded, no back bar): `selectionResetSignal`, `externalSelectionSignal`,
-// `pendingSongId`.
+// `pendingSongId`; pushed on its own page with `standAlone` true, it has a back button.
 struct SongScreensPort
 {
     TabScreens tab{shellScreenUrl(QStringLiteral("SongsWorkspacePlaceholder")),

@@ -35,6 +35,12 @@ Rectangle {
         return true
     }
 
+    // Any page by its address, as a navigator push gives it.
+    function showPage(url, properties) {
+        navigator.push(url, properties || {})
+        return true
+    }
+
     // What a home does with the songbook pieces the shell hands it: a cover card, and the
     // create dialog from its create action; gives the cover palette.
     function showHomeCover(properties, unusedSecond) {

@@ -4,6 +4,7 @@
 #include "accessibility_settings.h"
 #include "components/app_toast_notifier.h"
 #include "features/songbooks/songbooks_overrides.h"
+#include "features/songs/songs_overrides.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
@@ -218,6 +219,9 @@ private:
                   const std::shared_ptr<RecordingShellNavigator> &navigator)
     {
         for (Override &override : songbooksProviderOverrides())
+            overrides.push_back(std::move(override));
+        // The songs library, which an empty songbook opens.
+        for (Override &override : songsProviderOverrides())
             overrides.push_back(std::move(override));
         overrides.push_back(
             shellNavigatorProvider.overrideWithValue(std::shared_ptr<ShellNavigator>(navigator)));

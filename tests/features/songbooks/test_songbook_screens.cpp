@@ -178,6 +178,34 @@ private Q_SLOTS:
         QCOMPARE(f->navigator->pushes.first().second.value(u"songId"_s).toLongLong(), 12);
     }
 
+    // An empty songbook shows its panel under the controls, and its action opens the songs
+    // library on a page of its own, which has a way back.
+    void emptySongbookLeadsToTheLibrary()
+    {
+        f->service.on(u"GET"_s, u"/songbook/2/songs"_s,
+                      FakeReply::json(200, pageOf(Json::array(), 1, 20, 0)));
+        f->service.on(u"GET"_s, u"/song"_s, FakeReply::json(200, pageOf(Json::array(), 1, 30, 0)));
+        QVERIFY(showSongbook(2));
+        QTRY_VERIFY(f->visible(u"songbookSongsEmpty"_s));
+        QQuickItem *band = f->visible(u"songbookControlsBand"_s);
+        QQuickItem *empty = f->visible(u"songbookSongsEmpty"_s);
+        QVERIFY(empty->mapToScene({0, 0}).y() >= band->mapToScene({0, band->height()}).y());
+        f->screenshot(u"songbook_screen_empty.png"_s);
+        f->click(labelled(empty, u"Browse songs"_s));
+        QTRY_COMPARE(f->navigator->pushes.size(), 1);
+        const auto [url, properties] = f->navigator->pushes.first();
+        QVERIFY(properties.value(u"standAlone"_s).toBool());
+        f->call("showPage", url, properties);
+        QTRY_VERIFY(f->visible(u"songsBackButton"_s));
+        QVERIFY(!f->visible(u"songsScopeChip"_s));
+        f->click(u"songsBackButton"_s);
+        QTRY_VERIFY(!f->visible(u"songsScreen"_s));
+        QVERIFY(f->visible(u"songbookScreen"_s));
+        // And from the songbook back to where it was opened.
+        f->click(u"songbookBackButton"_s);
+        QTRY_VERIFY(!f->visible(u"songbookScreen"_s));
+    }
+
     // An id the list does not hold, with no record handed over: not found; retry reloads.
     void unknownSongbookIsNotFound()
     {
@@ -406,6 +434,16 @@ private:
     {
         QQuickItem *screen = f->visible(u"songbookScreen"_s);
         return screen ? qvariant_cast<QObject *>(screen->property("songbookState")) : nullptr;
+    }
+    // The visible control under `root` whose label reads `label`.
+    static QQuickItem *labelled(QQuickItem *root, const QString &label)
+    {
+        QQuickItem *found = nullptr;
+        visitItems(root, [&](QQuickItem *item) {
+            if (!found && item->isVisible() && item->property("label").toString() == label)
+                found = item;
+        });
+        return found;
     }
     void tapChip(const QString &name)
     {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Melodeck.Localization
 import Melodeck.Core
 import Melodeck.Theme
@@ -44,8 +45,8 @@ Rectangle {
     }
 
     function close() {
-        if (StackView.view)
-            StackView.view.pop()
+        if (page.StackView.view)
+            page.StackView.view.pop()
     }
 
     // Nothing to show: the songbook is neither in the list nor was it handed over.

@@ -64,8 +64,12 @@ ListView {
         Item { width: 1; height: list.endSpace }
     }
 
+    // The placeholders, the error and the empty panel stay in view under whatever sits
+    // above the list's top margin.
     SkeletonAnimation {
+        parent: list
         anchors.fill: parent
+        anchors.topMargin: list.topMargin
         visible: list.kind === "loading"
         Column {
             width: parent.width
@@ -78,7 +82,9 @@ ListView {
     }
     EmptyStateWidget {
         objectName: "songbookSongsError"
+        parent: list
         anchors.fill: parent
+        anchors.topMargin: list.topMargin
         visible: list.kind === "error"
         iconGlyph: Glyphs.error
         title: Tr.t("api_errors.generic")
@@ -86,7 +92,9 @@ ListView {
     }
     EmptyStateWidget {
         objectName: "songbookSongsEmpty"
+        parent: list
         anchors.fill: parent
+        anchors.topMargin: list.topMargin
         visible: list.kind === "empty"
         iconGlyph: 0xE33C
         title: Tr.t("songbook.no_songs_yet")

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Melodeck.Theme
 import Melodeck.Localization
 import Melodeck.Components
@@ -18,8 +19,10 @@ Rectangle {
     property int externalSelectionSignal: 0
     property var pendingSongId: -1
     property bool active: true
+    // Pushed on its own (from an empty songbook): a back button, no scope chip, no bottom bar.
+    property bool standAlone: false
     // The phone layout's tab screens run under its 64-pixel bottom bar.
-    property real bottomInset: 64
+    property real bottomInset: standAlone ? 0 : 64
 
     readonly property alias screenState: songs
     property bool showRecentlyDeleted: false
@@ -45,7 +48,17 @@ Rectangle {
         Item {
             width: parent.width
             height: 44
+            AppIconButton {
+                id: backButton
+                objectName: "songsBackButton"
+                visible: screen.standAlone
+                anchors.verticalCenter: parent.verticalCenter
+                iconGlyph: Glyphs.caretLeft
+                handler: () => { if (screen.StackView.view) screen.StackView.view.pop() }
+            }
             Column {
+                anchors.left: screen.standAlone ? backButton.right : parent.left
+                anchors.leftMargin: screen.standAlone ? 12 : 0
                 anchors.verticalCenter: parent.verticalCenter
                 AppText {
                     text: Tr.t("songs.all_songs")
@@ -107,6 +120,7 @@ Rectangle {
         SongsScopeChip {
             id: scopeChip
             objectName: "songsScopeChip"
+            visible: !screen.standAlone
             scope: songs.scopeOrganizationId
             label: songs.scopeLabel
             handler: () => {
