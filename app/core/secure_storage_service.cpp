@@ -34,11 +34,17 @@ QCoro::Task<void> SecureStorageService::saveTokens(QString accessToken, QString 
     if (!failed)
         co_return;
     // Never leave a half-written pair behind.
-    co_await deleteTokens();
+    co_await removeBoth();
     co_await writeBoth(accessToken, refreshToken);
 }
 
 QCoro::Task<void> SecureStorageService::deleteTokens()
+{
+    ++m_sessionCount;
+    co_await removeBoth();
+}
+
+QCoro::Task<void> SecureStorageService::removeBoth()
 {
     co_await m_storage->remove(accessTokenKey);
     co_await m_storage->remove(refreshTokenKey);

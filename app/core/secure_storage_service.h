@@ -27,12 +27,18 @@ public:
     // Writes both; when either write fails, clears both and writes them once more. A
     // failure of that second attempt reaches the caller.
     QCoro::Task<void> saveTokens(QString accessToken, QString refreshToken);
+    // Ends the stored session: the tokens go and the session count moves on.
     QCoro::Task<void> deleteTokens();
+    // Moves on with every deleteTokens, so that work begun in a session that has ended
+    // since (a token refresh still out) can tell, and store nothing.
+    quint64 sessionCount() const { return m_sessionCount; }
 
 private:
     QCoro::Task<void> writeBoth(const QString &accessToken, const QString &refreshToken);
+    QCoro::Task<void> removeBoth();
 
     std::shared_ptr<SecureStorage> m_storage;
+    quint64 m_sessionCount = 0;
 };
 
 extern const Provider<std::shared_ptr<SecureStorageService>> secureStorageServiceProvider;

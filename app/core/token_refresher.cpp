@@ -20,6 +20,7 @@ TokenRefresher::TokenRefresher(QString baseUrl, QString deviceId, ClientHeadersS
 
 QCoro::Task<QString> TokenRefresher::refreshAccessToken()
 {
+    const quint64 session = m_tokens->sessionCount();
     const auto refreshToken = co_await m_tokens->getRefreshToken();
     if (!refreshToken || refreshToken->isEmpty())
         throw StateError("Missing refresh token");
@@ -43,7 +44,16 @@ QCoro::Task<QString> TokenRefresher::refreshAccessToken()
         !response.data.at("content").is_object())
         throw RecordFormatError("The refresh reply has no content object");
     const TokenPair pair = TokenPair::fromJson(response.data.at("content"));
+    // The user signed out while the service answered: the new pair belongs to a session
+    // that has ended, and storing it would sign them in again at the next start.
+    if (m_tokens->sessionCount() != session)
+        throw StateError("Signed out during the refresh");
     co_await m_tokens->saveTokens(pair.accessToken(), pair.refreshToken());
+    if (m_tokens->sessionCount() != session) {
+        // A sign-out between the two writes: it wins.
+        co_await m_tokens->deleteTokens();
+        throw StateError("Signed out during the refresh");
+    }
     qCDebug(lcApi).noquote() << u"🟢 REFRESH | Success | "_s +
                                     tokenExpirySummary(pair.accessToken(), m_clock.now());
     co_return pair.accessToken();

@@ -27,7 +27,9 @@ public:
 
     // Saves and returns the new access token. Fails with StateError "Missing refresh
     // token" without a stored refresh token, with ApiClientError when the service refuses
-    // or cannot be reached, and with RecordFormatError on a malformed reply.
+    // or cannot be reached, with RecordFormatError on a malformed reply, and with
+    // StateError "Signed out during the refresh" (storing nothing) when the session ended
+    // while the service answered.
     QCoro::Task<QString> refreshAccessToken();
 
 private:

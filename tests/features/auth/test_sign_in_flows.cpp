@@ -1,10 +1,12 @@
 #include "auth_fixture.h"
 #include "browser_stand_in.h"
 #include "core/api_client_error.h"
+#include "core/api_client_provider.h"
 #include "core/api_error_message.h"
 #include "fake_google.h"
 #include "features/auth/application/account_deletion.h"
 #include "features/auth/application/app_text_lookup.h"
+#include "features/auth/application/auth_overrides.h"
 #include "features/auth/application/google_login_notifier.h"
 #include "features/auth/application/login_notifier.h"
 #include "features/auth/application/otp_notifier.h"
@@ -165,6 +167,43 @@ private Q_SLOTS:
         QCOMPARE(f.session().isAuthenticated, false);
         f.otp().setError(false);
         QCOMPARE(f.otp().state(), OtpState{});
+    }
+
+    // The user signs out while a token refresh is out: the pair the service then sends
+    // belongs to the ended session, and storing it would sign them in at the next start.
+    void aRefreshAnsweredAfterSignOutStoresNothing()
+    {
+        AuthFixture f(true, authProviderOverrides());
+        f.storeSession();
+        AuthNotifier &session = f.registry.container->notifier(authProvider);
+        QCOMPARE(awaitOutcome(session.future()).isAuthenticated, true);
+        // Only the refreshed token would be accepted.
+        f.service.on(u"GET"_s, u"/song"_s, [](const RecordedRequest &request) {
+            return request.header("token") == "access-2"
+                       ? FakeReply::json(200, envelope(Json::array()))
+                       : errorReply(401, "AUTH_TOKEN_EXPIRED");
+        });
+        bool signedOut = false;
+        f.service.on(u"POST"_s, u"/auth/refresh-token"_s, [&](const RecordedRequest &) {
+            [](AuthNotifier &notifier, bool &done) -> QCoro::Task<> {
+                co_await notifier.logout();
+                done = true;
+            }(session, signedOut);
+            return FakeReply::json(
+                200, envelope({{"access_token", "access-2"}, {"refresh_token", "refresh-2"}}));
+        });
+
+        std::optional<int> status;
+        try {
+            awaitOutcome(f.registry.container->read(apiClientProvider)->get(u"/song"_s));
+        } catch (const ApiClientError &error) {
+            status = error.status();
+        }
+        QTRY_VERIFY(signedOut);
+        QCOMPARE(f.registry.secureStorage->values, (QHash<QString, QString>()));
+        QCOMPARE(status, std::optional(401));
+        QCOMPARE(f.service.count(u"POST"_s, u"/auth/refresh-token"_s), 1);
+        QCOMPARE(session.isAuthenticated(), false);
     }
 
     void googleSignsIn()
