@@ -212,7 +212,9 @@ private Q_SLOTS:
         QQuickItem *send = f.find(u"sendCodeButton"_s);
         QVERIFY(send);
         QCOMPARE(send->isEnabled(), false);
-        f.typeInto(email, u"Ana@Example.com"_s);
+        // The address takes typing at once.
+        QTRY_VERIFY(email->property("input").value<QQuickItem *>()->hasActiveFocus());
+        f.typeText(u"Ana@Example.com"_s);
         QTRY_COMPARE(send->isEnabled(), true);
         f.screenshot(u"auth_login.png"_s);
         f.click(send);
@@ -248,6 +250,8 @@ private Q_SLOTS:
         f.click(f.find(u"signOutButton"_s));
         QVERIFY(f.waitFor(u"loginScreen"_s));
         QTRY_COMPARE(f.routes(), 1);
+        QTRY_VERIFY(
+            f.find(u"emailField"_s)->property("input").value<QQuickItem *>()->hasActiveFocus());
         QCOMPARE(f.registry.secureStorage->values.isEmpty(), true);
     }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Melodeck.Auth
 import Melodeck.Components
 import Melodeck.Localization
@@ -14,6 +15,11 @@ AuthScreenScaffold {
     }
 
     LoginScreenState { id: loginState }
+
+    // The address is the first thing to type; reached by a replace of the whole stack, the
+    // field keeps the focus only once the navigation has settled.
+    function focusEmail() { emailField.input.forceActiveFocus() }
+    StackView.onActivated: focusEmail()
 
     // A tap outside a field takes the keyboard focus away.
     MouseArea {
@@ -56,8 +62,11 @@ AuthScreenScaffold {
             errorText: loginState.emailError
             onEdited: (value) => loginState.email = value
             onSubmitted: loginState.submitEmail()
-            Component.onCompleted: input.inputMethodHints = Qt.ImhEmailCharactersOnly
-                                   | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+            Component.onCompleted: {
+                input.inputMethodHints = Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+                                         | Qt.ImhNoPredictiveText
+                Qt.callLater(screen.focusEmail)
+            }
             suffix: Component {
                 Item {
                     implicitWidth: 52
