@@ -236,6 +236,54 @@ private Q_SLOTS:
         QVERIFY(findVisibleItem(screen, u"floatingSuggestionBar"_s) == nullptr);
     }
 
+    // Keys come faster than the field shows what the editor made of the one before ("<" is
+    // Backspace): none may be applied to a stale text, and the caret stays in range.
+    void fastKeysKeepTextAndCaret_data()
+    {
+        QTest::addColumn<QString>("lyrics");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("expectedCaret");
+        QTest::newRow("a chord typed") << QString() << 0 << u"la [C"_s << u"la [C]"_s << 5;
+        QTest::newRow("refused deletion, then a letter")
+            << u"one [C]two"_s << 5 << u"<x"_s << u"one [xC]two"_s << 6;
+        QTest::newRow("bracket, then Backspace")
+            << u"one [C]two"_s << 10 << u"[<"_s << u"one [C]two"_s << 10;
+        QTest::newRow("Backspace, then bracket")
+            << u"one [C]two"_s << 10 << u"<[C"_s << u"one [C]tw[C]"_s << 11;
+    }
+    void fastKeysKeepTextAndCaret()
+    {
+        QFETCH(QString, lyrics);
+        QFETCH(int, caret);
+        QFETCH(QString, keys);
+        QFETCH(QString, expected);
+        QFETCH(int, expectedCaret);
+        QTest::failOnWarning(QRegularExpression(u"QTextCursor"_s));
+        start();
+        QQuickItem *screen = openEditor(std::nullopt);
+        settle();
+        QQuickItem *field = findVisibleItem(screen, u"lyricsField"_s);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(field));
+        stateOf(screen)->contentController()->setValue(ChordEditValue::caret(lyrics, caret));
+        settle();
+        // All keys queued before the first is handled, as when typing fast.
+        for (const QChar key : keys) {
+            const int code = key == u'<' ? int(Qt::Key_Backspace) : QKeySequence(key)[0].key();
+            const QString text = key == u'<' ? u"\b"_s : QString(key);
+            QCoreApplication::postEvent(m_view.get(),
+                                        new QKeyEvent(QEvent::KeyPress, code, {}, text));
+            QCoreApplication::postEvent(m_view.get(),
+                                        new QKeyEvent(QEvent::KeyRelease, code, {}, text));
+        }
+        settle();
+        QCOMPARE(field->property("text").toString(), expected);
+        QCOMPARE(field->property("selectionStart").toInt(), expectedCaret);
+        QCOMPARE(field->property("selectionEnd").toInt(), expectedCaret);
+        QCOMPARE(stateOf(screen)->contentController()->text(), expected);
+    }
+
     void bottomModeShowsKeysAndTheMovementRow()
     {
         start(u"german"_s);

@@ -37,19 +37,35 @@ T.TextArea {
         notationSystem: field.notationSystem
         accentColor: Accent.primary
         errorColor: AppTheme.error
-        // After a key, only once the field has fully handled it, or it would move the
-        // caret again.
         onValueReset: (text, selectionStart, selectionEnd, afterKey) => {
-            const show = () => {
-                if (field.text !== text)
-                    field.text = text
-                field.select(selectionStart, selectionEnd)
-            }
+            field.resetPending = true
             if (afterKey)
-                Qt.callLater(show)
+                Qt.callLater(field.showControllerValue)
             else
-                show()
+                field.showControllerValue()
         }
+    }
+
+    // The controller's value, when it handed one back. After a key it waits until the
+    // field has fully handled that key (or the field would move the caret again), but
+    // never past the next key, which the field would otherwise apply to its stale text.
+    property bool resetPending: false
+    function showControllerValue() {
+        if (!resetPending)
+            return
+        resetPending = false
+        // Read before the text changes: the field reports its caret as it takes the text.
+        const text = controller.text
+        const start = controller.selectionStart
+        const end = controller.selectionEnd
+        if (field.text !== text)
+            field.text = text
+        field.select(start, end)
+    }
+    Keys.priority: Keys.BeforeItem
+    Keys.onPressed: event => {
+        field.showControllerValue()
+        event.accepted = false
     }
 
     onTextChanged: controller.edit(text, selectionStart, selectionEnd, preeditText)

@@ -20,6 +20,10 @@ Column {
     function geometryOf(range) {
         if (!range || range.start === undefined || field.width <= 0 || field.length === 0)
             return null
+        // The range is one of the editor's text; until the field shows that text (it takes
+        // it once it has handled the key) it may reach past the field's end.
+        if (range.end > field.length)
+            return null
         const start = field.positionToRectangle(range.start)
         const end = field.positionToRectangle(range.end)
         const origin = field.mapToItem(stack, 0, 0)

@@ -44,20 +44,30 @@ T.TextArea {
     }
     Component.onDestruction: live = false
 
+    // The controller's value, when it handed one back. After a key it waits until the
+    // field has fully handled that key (or the field would move the caret again), but
+    // never past the next key, which the field would otherwise apply to its stale text.
+    property bool resetPending: false
+    function showControllerValue() {
+        if (!resetPending)
+            return
+        resetPending = false
+        // Read before the text changes: the field reports its caret as it takes the text.
+        const text = controller.text
+        const start = controller.selectionStart
+        const end = controller.selectionEnd
+        if (field.text !== text)
+            field.text = text
+        field.select(start, end)
+    }
     Connections {
         target: field.controller
-        // After a key, only once the field has fully handled it, or it would move the
-        // caret again.
         function onValueReset(text, selectionStart, selectionEnd, afterKey) {
-            const show = () => {
-                if (field.text !== text)
-                    field.text = text
-                field.select(selectionStart, selectionEnd)
-            }
+            field.resetPending = true
             if (afterKey)
-                Qt.callLater(show)
+                Qt.callLater(field.showControllerValue)
             else
-                show()
+                field.showControllerValue()
         }
     }
 
@@ -69,6 +79,7 @@ T.TextArea {
 
     Keys.priority: Keys.BeforeItem
     Keys.onPressed: event => {
+        field.showControllerValue()
         if (field.inputMethodComposing)
             return
         if (field.editorState.handleContentKey(event.key, event.modifiers, event.isAutoRepeat,
