@@ -325,7 +325,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f->visible(u"songRow_11"_s));
         QMetaObject::invokeMethod(copyHost(), "copySongbook", Q_ARG(QVariant, record()));
         QTRY_COMPARE(f->toasts,
-                     QStringList{u"You have no organisation where you may add songbooks."_s});
+                     QStringList{u"You have no organization where you may add songbooks."_s});
         f->pump(200);
         QVERIFY(!f->visible(u"songbookCopyTargetDialog"_s));
     }

@@ -183,7 +183,7 @@ private Q_SLOTS:
                  (QStringList{u"A"_s, u"#"_s, u"A"_s, u"B"_s}));
         // Personal, a known organisation, and one the user's list lacks.
         QTRY_COMPARE(visibleTexts(scene(), u"workspaceRowOrganization"_s),
-                     (QStringList{u"Personal"_s, u"Choir"_s, u"Organisation"_s, u"Personal"_s}));
+                     (QStringList{u"Personal"_s, u"Choir"_s, u"Organization"_s, u"Personal"_s}));
         QCOMPARE(visibleTexts(findItem(scene(), u"songWorkspaceRow"_s), u"workspaceRowTag"_s),
                  (QStringList{u"Acoustic"_s, u"Live"_s}));
         QTest::qWait(200);
