@@ -1,7 +1,8 @@
 // Test-only remote control of the real program's screens, preloaded into `melodeck` by
 // the end-to-end test (LD_PRELOAD); the shipped program never contains it. It listens on
 // the local socket named by MELODECK_AUTOMATION_SOCKET and answers one JSON line per
-// command line: find, click, type, key and grab, on items found by objectName.
+// command line, carrying the command's id: find, click, type, key and grab, on items
+// found by objectName.
 #include "quick_items.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,14 @@ QJsonObject run(const QJsonObject &command)
     }
     if (op == "type"_L1 && usable) {
         auto *input = item->property("input").value<QQuickItem *>();
-        (input ? input : item)->forceActiveFocus();
+        QQuickItem *target = input ? input : item;
+        target->forceActiveFocus();
+        // Keys reach only the active window's focused item; until the window manager has
+        // activated the window they would be lost, so the caller asks again.
+        if (!target->hasActiveFocus()) {
+            window->requestActivate();
+            return {{u"ok"_s, false}};
+        }
         for (const QChar c : command.value(u"text"_s).toString())
             QTest::keyClick(window, c.toLatin1());
         return {{u"ok"_s, true}};
@@ -89,8 +97,10 @@ void startAutomation()
                 while (socket->canReadLine()) {
                     const QJsonObject command =
                         QJsonDocument::fromJson(socket->readLine()).object();
-                    socket->write(QJsonDocument(run(command)).toJson(QJsonDocument::Compact) +
-                                  '\n');
+                    QJsonObject reply = run(command);
+                    // The caller matches replies to commands by this id.
+                    reply.insert(u"id"_s, command.value(u"id"_s));
+                    socket->write(QJsonDocument(reply).toJson(QJsonDocument::Compact) + '\n');
                 }
             });
         }

@@ -50,11 +50,26 @@ public:
         }
     }
 
-    QJsonObject send(const QJsonObject &command)
+    // The reply to this command: a busy program may answer late, and a late reply to an
+    // earlier command must not pass for this one's.
+    QJsonObject send(QJsonObject command)
     {
+        const int id = ++m_lastId;
+        command.insert(u"id"_s, id);
         m_socket.write(QJsonDocument(command).toJson(QJsonDocument::Compact) + '\n');
-        QTest::qWaitFor([&] { return m_socket.canReadLine() || !m_socket.isOpen(); }, 5000);
-        return QJsonDocument::fromJson(m_socket.readLine()).object();
+        QJsonObject reply;
+        QTest::qWaitFor(
+            [&] {
+                while (m_socket.canReadLine()) {
+                    reply = QJsonDocument::fromJson(m_socket.readLine()).object();
+                    if (reply.value(u"id"_s).toInt() == id)
+                        return true;
+                }
+                reply = {};
+                return !m_socket.isOpen();
+            },
+            stepTimeoutMs);
+        return reply;
     }
 
     // Waits until the item is shown and the navigator has settled.
@@ -66,18 +81,33 @@ public:
             },
             stepTimeoutMs);
     }
-    QString text(const QString &name)
+    // The item's text once it is shown and reads `expected` (or what it reads at the
+    // time-out): texts that come from the service fill in after the item shows.
+    QString text(const QString &name, const QString &expected)
     {
-        return send({{u"op"_s, u"find"_s}, {u"name"_s, name}})[u"text"_s].toString();
+        QString text;
+        QTest::qWaitFor(
+            [&] {
+                text = send({{u"op"_s, u"find"_s}, {u"name"_s, name}})[u"text"_s].toString();
+                return text == expected;
+            },
+            stepTimeoutMs);
+        return text;
     }
     bool click(const QString &name)
     {
         return waitFor(name) && send({{u"op"_s, u"click"_s}, {u"name"_s, name}})[u"ok"_s].toBool();
     }
+    // Types once the field can take keys (the window is active and the field focused).
     bool type(const QString &name, const QString &text)
     {
-        return waitFor(name) &&
-               send({{u"op"_s, u"type"_s}, {u"name"_s, name}, {u"text"_s, text}})[u"ok"_s].toBool();
+        return QTest::qWaitFor(
+            [&] {
+                return waitFor(name) &&
+                       send({{u"op"_s, u"type"_s}, {u"name"_s, name}, {u"text"_s, text}})[u"ok"_s]
+                           .toBool();
+            },
+            stepTimeoutMs);
     }
     void grab(const QString &fileName)
     {
@@ -93,6 +123,7 @@ private:
     QString m_socketName;
     QProcess m_process;
     QLocalSocket m_socket;
+    int m_lastId = 0;
 };
 
 } // namespace
@@ -169,7 +200,7 @@ private slots:
             program.grab(u"e2e_main.png"_s);
             QVERIFY(program.click(u"accountButton"_s));
             QVERIFY(program.waitFor(u"signedInName"_s));
-            QCOMPARE(program.text(u"signedInName"_s), u"Mara Lind"_s);
+            QCOMPARE(program.text(u"signedInName"_s, u"Mara Lind"_s), u"Mara Lind"_s);
             program.grab(u"e2e_account.png"_s);
         }
         {
@@ -178,7 +209,7 @@ private slots:
             QVERIFY(program.start(programEnvironment()));
             QVERIFY(program.click(u"accountButton"_s));
             QVERIFY(program.waitFor(u"signedInName"_s));
-            QCOMPARE(program.text(u"signedInName"_s), u"Mara Lind"_s);
+            QCOMPARE(program.text(u"signedInName"_s, u"Mara Lind"_s), u"Mara Lind"_s);
             QVERIFY(program.click(u"signOutButton"_s));
             QVERIFY(program.waitFor(u"loginScreen"_s));
         }
