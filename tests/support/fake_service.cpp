@@ -218,9 +218,14 @@ bool FakeService::waitForWebSockets(int n, std::chrono::milliseconds timeout)
 
 void FakeService::releaseHeld()
 {
+    releaseHeld(FakeReply::text(503, "released"));
+}
+
+void FakeService::releaseHeld(const FakeReply &reply)
+{
     for (const Held &held : std::exchange(m_held, {})) {
         if (held.socket)
-            answer(held.socket, FakeReply::text(503, "released"));
+            answer(held.socket, reply);
     }
 }
 

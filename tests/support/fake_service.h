@@ -124,6 +124,8 @@ public:
 
     // Answers every held request with 503 (for tests that end while one is held).
     void releaseHeld();
+    // Answers every held request with `reply`, for tests that decide when the answer comes.
+    void releaseHeld(const FakeReply &reply);
 
 private:
     struct Route

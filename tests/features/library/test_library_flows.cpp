@@ -306,14 +306,14 @@ private Q_SLOTS:
 
     void bulkDeleteRetriesOnlyFailedSongs()
     {
+        const FakeReply deleted = FakeReply::json(200, envelope(Json::object()));
         for (qint64 id = 1; id <= 5; ++id) {
             const bool fails = id == 2 || id == 4;
-            // The last one takes a while, so the dialog can be seen while it deletes.
-            const FakeReply deleted =
-                FakeReply::json(200, envelope(Json::object())).after(id == 5 ? 400ms : 0ms);
-            service().onSequence(
-                u"DELETE"_s, u"/song/%1"_s.arg(id),
-                {fails ? FakeReply::json(500, Json{{"detail", "Locked"}}) : deleted, deleted});
+            // The last one waits for the test, so the dialog can be seen while it deletes.
+            const FakeReply first = fails     ? FakeReply::json(500, Json{{"detail", "Locked"}})
+                                    : id == 5 ? FakeReply::noAnswer()
+                                              : deleted;
+            service().onSequence(u"DELETE"_s, u"/song/%1"_s.arg(id), {first, deleted});
         }
         AllSongsState state;
         state.selectedSongIds = {1, 2, 3, 4, 5};
@@ -327,6 +327,7 @@ private Q_SLOTS:
         QVERIFY(!m_view->visible(u"dialogCloseButton"_s));
         QVERIFY(!m_view->visible(u"bulkDeleteGroupButton"_s)->property("handler").isValid() ||
                 m_view->visible(u"bulkDeleteGroupButton"_s)->property("handler").isNull());
+        service().releaseHeld(deleted);
         QTRY_COMPARE(groupTexts(u"bulkDeleteGroupCount"_s), QStringList{u"2 songs"_s});
         QCOMPARE(buttonLabel(), u"Try again"_s);
         QCOMPARE(service().count(u"DELETE"_s, u"/song/2"_s), 1);
@@ -405,18 +406,11 @@ private Q_SLOTS:
     // --- song copy -------------------------------------------------------------------
 
     // Nothing to decide: no review dialog, and the loading text goes from checking to copying.
+    // Each answer waits until the test lets it go, so the overlay's delay has run out first.
     void copyWithoutConflictsGoesStraightToCopying()
     {
-        service().on(
-            u"POST"_s, u"/song/copy/bulk/preview"_s,
-            FakeReply::json(
-                200,
-                envelope(Json{{"target", {{"type", "personal"}}},
-                              {"songs", Json::array({previewSong(1, "A"), previewSong(2, "B")})}}))
-                .after(400ms));
-        service().on(
-            u"POST"_s, u"/song/copy/bulk"_s,
-            FakeReply::json(200, envelope(Json::array({songJson(50), songJson(51)}))).after(600ms));
+        service().on(u"POST"_s, u"/song/copy/bulk/preview"_s, FakeReply::noAnswer());
+        service().on(u"POST"_s, u"/song/copy/bulk"_s, FakeReply::noAnswer());
         QVERIFY(QMetaObject::invokeMethod(
             actions(), "copySongs", Q_ARG(QVariantList, variantIds({1, 2})), Q_ARG(bool, true),
             Q_ARG(QVariantList, {}), Q_ARG(QJSValue, QJSValue())));
@@ -425,9 +419,15 @@ private Q_SLOTS:
         QTRY_COMPARE(service().count(u"POST"_s, u"/song/copy/bulk/preview"_s), 1);
         m_view->fixture->registry.clock.advance(1001ms);
         QTRY_COMPARE(loadingLabel(), u"Checking the songs for duplicates…"_s);
+        service().releaseHeld(FakeReply::json(
+            200,
+            envelope(Json{{"target", {{"type", "personal"}}},
+                          {"songs", Json::array({previewSong(1, "A"), previewSong(2, "B")})}})));
         QTRY_COMPARE(loadingLabel(), u"Copying 2 songs…"_s);
         QVERIFY(!m_view->visible(u"bulkCopyConflictSummary"_s));
         QTRY_COMPARE(service().count(u"POST"_s, u"/song/copy/bulk"_s), 1);
+        service().releaseHeld(
+            FakeReply::json(200, envelope(Json::array({songJson(50), songJson(51)}))));
         // The overlay stays its minimum time before the flow goes on.
         m_view->fixture->registry.clock.advance(1001ms);
         QTRY_VERIFY(container().read(bulkSongCopyNotifierProvider).sourceSongIds.isEmpty());
@@ -451,8 +451,7 @@ private Q_SLOTS:
                                               Json::array({candidate(31, "Amazing Grace"),
                                                            candidate(32, "Amazing Grace (live)")})),
                                   previewSong(2, "Be Thou My Vision")})}})));
-        service().on(u"POST"_s, u"/song/copy/bulk"_s,
-                     FakeReply::json(200, envelope(Json::array({songJson(50), songJson(51)}))));
+        service().on(u"POST"_s, u"/song/copy/bulk"_s, FakeReply::noAnswer());
         QVERIFY(QMetaObject::invokeMethod(
             actions(), "copySongs", Q_ARG(QVariantList, variantIds({1, 2})), Q_ARG(bool, true),
             Q_ARG(QVariantList, variantIds({7})), Q_ARG(QJSValue, QJSValue())));
@@ -468,6 +467,12 @@ private Q_SLOTS:
         saveScreenshot(m_view->view->grabWindow(), u"library_copy_preview_dialog.png"_s);
         QVERIFY(m_view->click(u"dialogPrimaryButton"_s));
         QTRY_COMPARE(service().count(u"POST"_s, u"/song/copy/bulk"_s), 1);
+        // The copy is still out when the overlay's delay runs out; once it is in, the overlay
+        // stays the rest of its minimum time.
+        m_view->fixture->registry.clock.advance(1001ms);
+        QTRY_VERIFY(m_view->visible(u"loadingLabel"_s));
+        service().releaseHeld(
+            FakeReply::json(200, envelope(Json::array({songJson(50), songJson(51)}))));
         m_view->fixture->registry.clock.advance(1001ms);
         QTRY_COMPARE(toasts().message(), u"2 songs copied to Band"_s);
         QCOMPARE(
