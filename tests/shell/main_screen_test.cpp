@@ -169,6 +169,32 @@ private Q_SLOTS:
         f.screenshot(u"shell_large_account.png"_s);
     }
 
+    // A toast drops in below the top bar, not over the navigation; also over a page pushed
+    // on top of the main screen.
+    void toastsKeepClearOfTheTopBar()
+    {
+        ShellScreenFixture f(0, 0);
+        f.show(kRoot, 1280, 720);
+        QTRY_VERIFY(f.find(u"largeScreenAppShell"_s));
+        QQuickItem *bar = f.find(u"topBar"_s);
+        const qreal barBottom = bar->mapToScene(QPointF(0, bar->height())).y();
+        auto &toasts = f.auth.registry.container->notifier(appToastProvider);
+        toasts.showErrorToast(u"Could not save the song"_s);
+        QTRY_VERIFY(findVisibleItem(f.view->contentItem(), u"toastCard"_s));
+        QQuickItem *card = findVisibleItem(f.view->contentItem(), u"toastCard"_s);
+        QTRY_COMPARE(card->mapToScene(QPointF(0, 0)).y(), barBottom + 12);
+        f.screenshot(u"shell_toast_below_top_bar.png"_s);
+
+        RootNavigator().push(f.find(u"rootNavigator"_s),
+                             QUrl(u"qrc:/Melodeck/Shell/ComingScreen.qml"_s), {});
+        toasts.showSuccessToast(u"Song copied"_s);
+        QTRY_COMPARE(
+            findVisibleItem(f.view->contentItem(), u"toastMessage"_s)->property("text").toString(),
+            u"Song copied"_s);
+        card = findVisibleItem(f.view->contentItem(), u"toastCard"_s);
+        QTRY_COMPARE(card->mapToScene(QPointF(0, 0)).y(), barBottom + 12);
+    }
+
     void wordmarkFollowsTheWindowWidth()
     {
         ShellScreenFixture f;

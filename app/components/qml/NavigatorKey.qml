@@ -8,6 +8,11 @@ QtObject {
 
     property Item navigator: null
     property Item toastHost: null
+    // The app's own chrome at the top of the window (the main screen's navigation bar), set
+    // by the screen that shows it. Its band counts as the window's top view padding, as a
+    // system bar's would, so toasts drop in below it (also over pages pushed on top).
+    property Item topChrome: null
+    readonly property real topViewPadding: topChrome ? topChrome.height : 0
     // Pops the top page of `stack` (the root navigator when none) for a request the page did
     // not make itself, a host's back or the system back. A page whose `popGuard()` answers
     // false keeps its route and handles the request; false then, true when popped.

@@ -15,6 +15,10 @@ Item {
     readonly property int selectedIndex: mainState.selectedTab
     readonly property real windowWidth: shell.Window.width > 0 ? shell.Window.width : width
 
+    // The top bar is the window's chrome: toasts keep clear of it.
+    Component.onCompleted: NavigatorKey.topChrome = topBar
+    Component.onDestruction: if (NavigatorKey.topChrome === topBar) NavigatorKey.topChrome = null
+
     Item {
         id: topBar
         objectName: "topBar"

@@ -21,7 +21,7 @@ Item {
         AppToastOverlay {
             slot: host.slot
             x: parent ? (parent.width - width) / 2 : 0
-            y: 12
+            y: NavigatorKey.topViewPadding + 12
         }
     }
 }
