@@ -126,6 +126,15 @@ private Q_SLOTS:
                                     : FakeReply::json(status, Json{{"message", "down"}}));
         QVERIFY(show());
         QTRY_VERIFY_WITH_TIMEOUT(f->visible(visible), 8000);
+        // Every text in English, none a bare key.
+        QStringList texts;
+        visitItems(f->visible(visible), [&](QQuickItem *item) {
+            const QString shown = item->property("text").toString();
+            if (item->isVisible() && !shown.isEmpty())
+                texts.append(shown);
+        });
+        QCOMPARE(texts.filter(u"songbooks."_s), QStringList());
+        QVERIFY(status != 200 || texts.contains(u"Give it a cover"_s));
         f->screenshot(screenshot);
     }
 

@@ -182,9 +182,9 @@ WorkspaceContentScaffold {
             primaryAction: ({ label: Tr.t("dashboard.create_songbook"), icon: 0xE3D4,
                               handler: page.library.canCreate ? () => page.library.requestCreate() : null })
             tiles: [
-                { title: "songbooks.starter_tile_cover_title", description: "songbooks.starter_tile_cover_desc", icon: 0xE2CA },
-                { title: "songbooks.starter_tile_collect_title", description: "songbooks.starter_tile_collect_desc", icon: 0xE33C },
-                { title: "songbooks.starter_tile_open_title", description: "songbooks.starter_tile_open_desc", icon: 0xE0E6 }
+                { title: Tr.t("songbooks.starter_tile_cover_title"), description: Tr.t("songbooks.starter_tile_cover_desc"), icon: 0xE2CA },
+                { title: Tr.t("songbooks.starter_tile_collect_title"), description: Tr.t("songbooks.starter_tile_collect_desc"), icon: 0xE33C },
+                { title: Tr.t("songbooks.starter_tile_open_title"), description: Tr.t("songbooks.starter_tile_open_desc"), icon: 0xE0E6 }
             ]
         }
         Column {
