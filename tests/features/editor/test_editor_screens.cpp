@@ -236,6 +236,23 @@ private Q_SLOTS:
         QVERIFY(findVisibleItem(screen, u"floatingSuggestionBar"_s) == nullptr);
     }
 
+    // Empty lyrics show the hint; the first key takes it away.
+    void emptyLyricsShowTheHint()
+    {
+        start();
+        QQuickItem *screen = openEditor(std::nullopt);
+        settle();
+        QQuickItem *hint = findVisibleItem(screen, u"lyricsHint"_s);
+        QVERIFY(hint);
+        QCOMPARE(hint->property("text").toString(),
+                 u"Write lyrics and chords to preview them here."_s);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          centreOf(findVisibleItem(screen, u"lyricsField"_s)));
+        typeText(u"la"_s);
+        settle();
+        QVERIFY(!hint->isVisible());
+    }
+
     // Keys come faster than the field shows what the editor made of the one before ("<" is
     // Backspace): none may be applied to a stale text, and the caret stays in range.
     void fastKeysKeepTextAndCaret_data()

@@ -87,5 +87,18 @@ T.TextArea {
             event.accepted = true
     }
 
+    // The hint: the template control keeps the text but does not draw it.
+    Text {
+        objectName: "lyricsHint"
+        x: field.leftPadding
+        y: field.topPadding
+        width: field.width - field.leftPadding - field.rightPadding
+        visible: field.length === 0 && field.preeditText.length === 0
+        text: field.placeholderText
+        color: field.placeholderTextColor
+        font: field.font
+        wrapMode: Text.Wrap
+    }
+
     background: null
 }

@@ -44,6 +44,15 @@ Column {
                 font.pixelSize: 15
                 wrapMode: TextEdit.Wrap
                 selectByMouse: true
+                // The hint: the template control keeps the text but does not draw it.
+                Text {
+                    width: area.width
+                    visible: area.length === 0 && area.preeditText.length === 0
+                    text: area.placeholderText
+                    color: area.placeholderTextColor
+                    font: area.font
+                    wrapMode: Text.Wrap
+                }
                 onTextChanged: {
                     if (text.length > root.maximumLength)
                         text = text.substring(0, root.maximumLength)
