@@ -235,6 +235,17 @@ private:
     Subscription m_toasts;
 };
 
+// The visible control under `root` whose label reads `label`.
+inline QQuickItem *findLabelled(QQuickItem *root, const QString &label)
+{
+    QQuickItem *found = nullptr;
+    visitItems(root, [&](QQuickItem *item) {
+        if (!found && item->isVisible() && item->property("label").toString() == label)
+            found = item;
+    });
+    return found;
+}
+
 // Once per test program: fonts, theme holders and the QML warning collector.
 inline void initScreenTests()
 {

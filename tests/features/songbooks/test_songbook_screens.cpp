@@ -191,7 +191,7 @@ private Q_SLOTS:
         QQuickItem *empty = f->visible(u"songbookSongsEmpty"_s);
         QVERIFY(empty->mapToScene({0, 0}).y() >= band->mapToScene({0, band->height()}).y());
         f->screenshot(u"songbook_screen_empty.png"_s);
-        f->click(labelled(empty, u"Browse songs"_s));
+        f->click(findLabelled(empty, u"Browse songs"_s));
         QTRY_COMPARE(f->navigator->pushes.size(), 1);
         const auto [url, properties] = f->navigator->pushes.first();
         QVERIFY(properties.value(u"standAlone"_s).toBool());
@@ -434,16 +434,6 @@ private:
     {
         QQuickItem *screen = f->visible(u"songbookScreen"_s);
         return screen ? qvariant_cast<QObject *>(screen->property("songbookState")) : nullptr;
-    }
-    // The visible control under `root` whose label reads `label`.
-    static QQuickItem *labelled(QQuickItem *root, const QString &label)
-    {
-        QQuickItem *found = nullptr;
-        visitItems(root, [&](QQuickItem *item) {
-            if (!found && item->isVisible() && item->property("label").toString() == label)
-                found = item;
-        });
-        return found;
     }
     void tapChip(const QString &name)
     {

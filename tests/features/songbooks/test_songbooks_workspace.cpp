@@ -136,6 +136,12 @@ private Q_SLOTS:
         QCOMPARE(texts.filter(u"songbooks."_s), QStringList());
         QVERIFY(status != 200 || texts.contains(u"Give it a cover"_s));
         f->screenshot(screenshot);
+        if (status == 200)
+            return;
+        // The error offers to load the list again.
+        f->service.on(u"GET"_s, u"/songbook"_s, FakeReply::json(200, library()));
+        f->click(findLabelled(f->visible(visible), u"Try again"_s));
+        QTRY_VERIFY(f->visible(u"songbookCard_2"_s));
     }
 
     void skeletonsWhileLoading()
@@ -194,6 +200,24 @@ private Q_SLOTS:
         f->click(u"dialogPrimaryButton"_s);
         QTRY_COMPARE(f->toasts, QStringList{u"Song removed from the songbook"_s});
         QTRY_COMPARE(metric(0), u"15 songs"_s);
+    }
+
+    // A songbook whose songs fail to load says so and loads them again on request.
+    void failedSongsLoadAgainOnRequest()
+    {
+        f->service.on(u"GET"_s, u"/songbook"_s, FakeReply::json(200, library()));
+        f->service.on(u"GET"_s, u"/songbook/2/songs"_s,
+                      FakeReply::json(500, Json{{"message", "down"}}));
+        QVERIFY(show());
+        f->click(u"songbookCard_2"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(f->visible(u"songbookSongsError"_s), 8000);
+        f->screenshot(u"opened_songbook_error.png"_s);
+        Json rows = Json::array({songRow(100, 10, "Amazing Grace")});
+        f->service.on(u"GET"_s, u"/songbook/2/songs"_s,
+                      FakeReply::json(200, pageOf(rows, 1, 30, 1)));
+        f->click(findLabelled(f->visible(u"songbookSongsError"_s), u"Try again"_s));
+        QTRY_VERIFY(f->visible(u"songRow_10"_s));
+        QVERIFY(!f->visible(u"songbookSongsError"_s));
     }
 
     // A failure stops the run: earlier deletions stay, later ones are not tried.

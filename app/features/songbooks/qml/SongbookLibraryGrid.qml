@@ -28,6 +28,8 @@ Item {
             SkeletonAnimation {
                 width: grid.geometry.cardWidth
                 height: grid.geometry.cardHeight
+                // The glyph is cropped at the card's corner, as on a cover.
+                clip: true
                 SkeletonBox { anchors.fill: parent; radius: 16 }
                 AppIcon {
                     x: parent.width + 20 - 120

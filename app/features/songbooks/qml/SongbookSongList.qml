@@ -89,6 +89,9 @@ ListView {
         iconGlyph: Glyphs.error
         title: Tr.t("api_errors.generic")
         message: list.songbook.errorMessage
+        // Without rows there is no scrolling that would load the page again.
+        actionLabel: Tr.t("common.retry")
+        actionHandler: () => list.songbook.refresh()
     }
     EmptyStateWidget {
         objectName: "songbookSongsEmpty"

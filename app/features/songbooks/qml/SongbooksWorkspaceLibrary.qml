@@ -162,6 +162,9 @@ WorkspaceContentScaffold {
             iconGlyph: Glyphs.error
             title: Tr.t("api_errors.generic")
             message: page.library.errorMessage
+            // A mouse cannot pull the page to refresh it.
+            actionLabel: Tr.t("common.retry")
+            actionHandler: () => page.library.retry()
         }
         EmptyStateWidget {
             objectName: "songbooksNoResults"
