@@ -15,6 +15,9 @@ T.AbstractButton {
     property color color: Accent.primary
     property var handler: null
     property string identity
+    // Rounds the press and hover tint where the row meets its card's corners.
+    property real topRadius: 0
+    property real bottomRadius: 0
 
     readonly property bool destructive: Qt.colorEqual(color, "#FF5555")
     readonly property real square: compact ? 34 : 40
@@ -24,8 +27,12 @@ T.AbstractButton {
     hoverEnabled: handler !== null
     onClicked: if (handler) handler()
 
-    background: Rectangle {
+    background: CornerRect {
         color: AppTheme.overlayColor(row.down, row.hovered, row.visualFocus)
+        topLeftRadius: row.topRadius
+        topRightRadius: row.topRadius
+        bottomLeftRadius: row.bottomRadius
+        bottomRightRadius: row.bottomRadius
     }
     contentItem: Item {
         Rectangle {

@@ -1,4 +1,6 @@
 import QtQuick
+import Melodeck.Localization
+import Melodeck.Theme
 import Melodeck.Components
 import Melodeck.Shell
 import Melodeck.Organizations
@@ -26,19 +28,31 @@ Item {
     readonly property bool listShown: accountSection.organizationId === undefined || accountSection.organizationId < 0
 
     // On compact layouts the content has no header row of its own: the account frame's
-    // create action stands here until the account area brings its own.
-    OrganizationCreateAction {
-        id: compactCreate
-        anchors.right: parent.right
+    // title and create action stand here until the account area brings its own.
+    Item {
+        id: compactHeader
         visible: accountSection.compact && accountSection.listShown
-        compact: true
-        handler: () => AppDialogs.showAppDialog(createDialog, {})
+        x: 20
+        width: parent.width - 40
+        height: visible ? compactCreate.height : 0
+        AppText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: Tr.t("profile.sections.organizations")
+            textStyle: AppTextStyles.titleMedium
+            color: AppTheme.textPrimary
+        }
+        OrganizationCreateAction {
+            id: compactCreate
+            anchors.right: parent.right
+            compact: true
+            handler: () => AppDialogs.showAppDialog(createDialog, {})
+        }
     }
     Component { id: createDialog; CreateOrganizationDialog {} }
 
     ProfileOrganizationsContent {
         anchors.fill: parent
-        anchors.topMargin: compactCreate.visible ? compactCreate.height + 8 : 0
+        anchors.topMargin: compactHeader.visible ? compactHeader.height + 8 : 0
         visible: accountSection.listShown
         embedded: !accountSection.compact
         invitationTargetId: accountSection.invitationId

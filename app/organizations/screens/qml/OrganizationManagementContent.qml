@@ -256,6 +256,8 @@ Column {
                                 title: modelData.kind === "chat" ? Tr.t("chat.title") : Tr.t("organization_workspace.presentation")
                                 subtitle: modelData.kind === "chat" ? "" : Tr.t("organization_workspace.presentation_desc")
                                 identity: modelData.id
+                                topRadius: index === 0 ? 15 : 0
+                                bottomRadius: index === menuList.count - 1 ? 15 : 0
                                 handler: () => modelData.kind === "chat" ? management.openChat(content.compact)
                                                                          : (content.presentationHandler && content.presentationHandler())
                             }
