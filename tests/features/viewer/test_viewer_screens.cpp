@@ -882,6 +882,13 @@ private Q_SLOTS:
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"lyrics-empty"_s));
         QTest::qWait(300);
         saveScreenshot(m_view->grabWindow(), u"viewer_empty_song.png"_s);
+        // Without a key and without chords the key panel has nothing to pick.
+        clickItem(u"preview-transpose-button"_s);
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"transpose-no-chords"_s));
+        QCOMPARE(visibleText(u"transpose-no-chords"_s), u"No chords found in song"_s);
+        QVERIFY(!findVisibleItem(m_view->contentItem(), u"transpose-picker"_s));
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"viewer_empty_song_key_panel.png"_s);
     }
 
     void failedLoadOffersRetry()
