@@ -219,7 +219,7 @@ private Q_SLOTS:
         f->pump(300);
         const int before = f->service.count(u"GET"_s, u"/songbook"_s);
         QVERIFY(before >= listLoads);
-        f->visible(u"songbookNotFound"_s)->property("actionHandler").value<QJSValue>().call();
+        f->click(findLabelled(f->visible(u"songbookNotFound"_s), u"Try again"_s));
         QTRY_COMPARE(f->service.count(u"GET"_s, u"/songbook"_s), before + 1);
     }
 
@@ -367,7 +367,7 @@ private Q_SLOTS:
         f->screenshot(u"songbook_copy_review.png"_s);
         QMetaObject::invokeMethod(flow, "chooseOverwrite", Q_ARG(qint64, 11), Q_ARG(qint64, 52));
         QTRY_VERIFY(review->property("isPrimaryEnabled").toBool());
-        review->property("primaryHandler").value<QJSValue>().call();
+        f->click(findVisibleItem(review, u"dialogPrimaryButton"_s));
         QTRY_COMPARE(f->toasts.size(), 1);
         QVERIFY2(!f->toasts.first().contains(u"copied to"_s), qPrintable(f->toasts.first()));
         f->pump(200);
@@ -407,10 +407,10 @@ private:
         QTRY_VERIFY(f->visible(u"copyTarget_0"_s));
         QQuickItem *dialog = f->visible(u"songbookCopyTargetDialog"_s);
         QCOMPARE(dialog->property("isPrimaryEnabled").toBool(), false);
-        dialog->setProperty("chosen", 0);
+        f->click(u"copyTarget_0"_s);
         QTRY_VERIFY(dialog->property("isPrimaryEnabled").toBool());
         f->screenshot(u"songbook_copy_target.png"_s);
-        dialog->property("primaryHandler").value<QJSValue>().call();
+        f->click(u"dialogPrimaryButton"_s);
     }
     QObject *copyHost()
     {

@@ -309,8 +309,7 @@ private Q_SLOTS:
         QFETCH(QString, screenshot);
         f->service.on(u"GET"_s, u"/songbook"_s, FakeReply::json(200, library()));
         QVERIFY(show(size));
-        QTRY_VERIFY(f->visible(u"songbookCard_2"_s));
-        QMetaObject::invokeMethod(library_(), "openSongbook", Q_ARG(qint64, 2));
+        f->click(u"songbookCard_2"_s);
         QTRY_VERIFY(f->visible(u"songRow_10"_s));
         QCOMPARE(text(u"openedSongbookName"_s), u"Christmas Carols"_s);
         f->screenshot(screenshot);
