@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -53,6 +54,38 @@ double tabletPanelHeightLimit(const TabletPanelPlacement &placement, double stac
     return std::max(stackHeight - tabletPanelTop(placement) - (bottomInset + 12), 0.0);
 }
 
+namespace {
+
+// A clamp that keeps the lower bound when the range is empty.
+double clampedTo(double value, double low, double high)
+{
+    return high < low ? low : std::clamp(value, low, high);
+}
+
+} // namespace
+
+ToolsPopoverPlacement toolsPopoverPlacement(const QRectF &anchor, const QSizeF &overlay,
+                                            std::optional<QRectF> stack,
+                                            std::optional<double> toolbarTop, double width)
+{
+    const double w = overlay.width();
+    const double h = overlay.height();
+    const QRectF room = stack.value_or(QRectF(QPointF(0, 0), overlay));
+    ToolsPopoverPlacement placement;
+    placement.opensUpward = anchor.center().y() > h / 2;
+    const double reference = placement.opensUpward && toolbarTop ? *toolbarTop : anchor.top();
+    const double left = placement.opensUpward ? room.center().x() - width / 2
+                                              : std::min(room.right() - 12, w - 8) - width;
+    placement.left = clampedTo(left, 8, w - width - 8);
+    if (placement.opensUpward)
+        placement.bottom = clampedTo(h - reference + 8, 8, h - 8);
+    else
+        placement.top = clampedTo(anchor.bottom() + 8, 8, h - 8);
+    const double limit = placement.opensUpward ? reference - 16 : h - *placement.top - 8;
+    placement.heightLimit = std::clamp(limit, 0.0, std::max(h - 16, 0.0));
+    return placement;
+}
+
 } // namespace PreviewToolsLayout
 
 namespace {
@@ -95,6 +128,22 @@ double PreviewToolsMetrics::tabletPanelHeightLimit(double top, double bottom, do
 {
     return PreviewToolsLayout::tabletPanelHeightLimit({present(top), present(bottom)}, stackHeight,
                                                       bottomInset);
+}
+
+QVariantMap PreviewToolsMetrics::popoverPlacement(const QRectF &anchor, double overlayWidth,
+                                                  double overlayHeight, const QRectF &stack,
+                                                  double toolbarTop, double width) const
+{
+    const PreviewToolsLayout::ToolsPopoverPlacement placement =
+        PreviewToolsLayout::toolsPopoverPlacement(
+            anchor, {overlayWidth, overlayHeight},
+            stack.isEmpty() ? std::nullopt : std::optional(stack), present(toolbarTop), width);
+    const double unset = std::numeric_limits<double>::quiet_NaN();
+    return {{u"left"_s, placement.left},
+            {u"top"_s, placement.top.value_or(unset)},
+            {u"bottom"_s, placement.bottom.value_or(unset)},
+            {u"heightLimit"_s, placement.heightLimit},
+            {u"opensUpward"_s, placement.opensUpward}};
 }
 
 } // namespace melodeck

@@ -3,6 +3,8 @@
 #include "features/viewer/tools_panel_form.h"
 
 #include <QObject>
+#include <QRectF>
+#include <QSizeF>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -30,6 +32,23 @@ double tabletPanelTop(const TabletPanelPlacement &placement);
 double tabletPanelHeightLimit(const TabletPanelPlacement &placement, double stackHeight,
                               double bottomInset);
 
+// Where an anchored popover stands in the overlay: beside its button when that sits in
+// the upper half, else centred on the stack above the toolbar; 8 px from every edge.
+struct ToolsPopoverPlacement
+{
+    double left = 8;
+    std::optional<double> top;
+    std::optional<double> bottom;
+    double heightLimit = 0;
+    bool opensUpward = false;
+    bool operator==(const ToolsPopoverPlacement &) const = default;
+};
+// `stack` is the screen stack in overlay coordinates (the whole overlay when unset),
+// `toolbarTop` the toolbar's top when laid out.
+ToolsPopoverPlacement toolsPopoverPlacement(const QRectF &anchor, const QSizeF &overlay,
+                                            std::optional<QRectF> stack,
+                                            std::optional<double> toolbarTop, double width);
+
 } // namespace PreviewToolsLayout
 
 // The tools panel rules for QML; panels go by their names ("text", "transpose", ...).
@@ -51,6 +70,11 @@ public:
     Q_INVOKABLE double tabletPanelTop(double top, double bottom) const;
     Q_INVOKABLE double tabletPanelHeightLimit(double top, double bottom, double stackHeight,
                                               double bottomInset) const;
+    // { left, top, bottom, heightLimit, opensUpward }: top or bottom is NaN where unset; an
+    // empty stack rectangle or a NaN toolbar top is not laid out.
+    Q_INVOKABLE QVariantMap popoverPlacement(const QRectF &anchor, double overlayWidth,
+                                             double overlayHeight, const QRectF &stack,
+                                             double toolbarTop, double width) const;
 };
 
 } // namespace melodeck

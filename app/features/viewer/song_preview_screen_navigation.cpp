@@ -297,6 +297,15 @@ void SongPreviewScreenState::adjustTextSizeFromShortcut(double step)
         notifier->setDiagramZoom(next / diagramZoomScale);
     else
         notifier->setFontSize(next);
+    // The key's change is stored at once: an open panel shows it and keeps it when cancelled.
+    const auto follow = [&](std::optional<SongPreviewState> &kept) {
+        if (kept) {
+            kept->fontSize = notifier->state().fontSize;
+            kept->diagramZoom = notifier->state().diagramZoom;
+        }
+    };
+    follow(m_toolsPanelBaseline);
+    follow(m_toolsPanelDraft);
     showTextZoomLabel(diagrams, next);
 }
 

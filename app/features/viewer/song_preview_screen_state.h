@@ -1,6 +1,7 @@
 #pragma once
 
 #include "async/clock_timer.h"
+#include "components/deferred_loading_overlay_runner.h"
 #include "features/viewer/ports/song_preview_live_controls.h"
 #include "features/viewer/ports/song_preview_media_controls.h"
 #include "features/viewer/preview_key_command.h"
@@ -24,6 +25,7 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -131,6 +133,8 @@ class SongPreviewScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool bottomToolsPanelActive READ isBottomSongPreviewToolsPanelActive NOTIFY changed)
     Q_PROPERTY(bool showsLiveControls READ showsLiveControls NOTIFY changed)
     Q_PROPERTY(double embeddedReferenceHeight READ embeddedReferenceHeight NOTIFY changed)
+    // Opens the progress overlay of long tools work (the set list's text style).
+    Q_PROPERTY(QObject *loadingRunner READ loadingRunner CONSTANT)
 
     // Rights of the shown song.
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY changed)
@@ -254,10 +258,6 @@ public:
                                  double anchorBottom = -1, double stackHeight = -1,
                                  double toolbarTop = -1);
     Q_INVOKABLE bool isToolOpen(const QString &panel) const;
-    // A tool shown in a phone dialog edits a draft of its own: taken when the dialog opens,
-    // written back when it closes without saving.
-    Q_INVOKABLE void beginDialogTool(const QString &panel);
-    Q_INVOKABLE void endDialogTool(bool saved);
     Q_INVOKABLE void cancelWideToolsPanel();
     Q_INVOKABLE void clearWideToolsPanel();
     Q_INVOKABLE void closeBottomPanel() { closeBottomPanelConfirmed(); }
@@ -270,6 +270,12 @@ public:
     QCoro::Task<> openBottomSongPreviewToolsPanel(BottomControlsPanel panel);
     QCoro::Task<> openWideToolsPanel(BottomControlsPanel panel);
     void toggleBottomPanel();
+
+    // Stores `state` for every song of the set list behind a progress overlay; calls
+    // onCurrentSongSaved once the shown song's settings are stored.
+    QCoro::Task<> applyTextStyleToSetlist(SongPreviewState state,
+                                          std::function<void()> onCurrentSongSaved);
+    QObject *loadingRunner() const { return m_loadingRunner; }
 
     // The diagrams of a tapped chord go to the diagrams panel when the layout has room and
     // no panel holds changes; true when placed there (the lyric area opens its dialog else).
@@ -472,13 +478,13 @@ private:
     bool m_toolsPanelBusy = false;
     TabletPanelPlacement m_tabletPlacement;
     int m_textSettingsTab = 0;
-    std::optional<SongPreviewState> m_dialogToolBaseline;
     std::vector<Subscription> m_rightSubscriptions;
     std::optional<qint64> m_watchedOrganizationId;
     std::vector<Subscription> m_neighbourSubscriptions;
     QJSValue m_pendingCloseAction;
     std::shared_ptr<SongPreviewMediaControls> m_media;
     std::shared_ptr<SongPreviewLiveControls> m_live;
+    DeferredLoadingOverlayRunner *m_loadingRunner = new DeferredLoadingOverlayRunner(this);
 };
 
 } // namespace melodeck

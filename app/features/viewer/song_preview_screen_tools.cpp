@@ -258,28 +258,6 @@ QString SongPreviewScreenState::openTool(const QString &name, double anchorTop, 
     return isPhoneWidth(m_screenWidth) ? u"dialog"_s : u"popover"_s;
 }
 
-void SongPreviewScreenState::beginDialogTool(const QString &panel)
-{
-    const auto kind = bottomControlsPanelFromName(panel);
-    const bool keepsDraft =
-        kind && kind != BottomControlsPanel::liveSongs && kind != BottomControlsPanel::diagrams;
-    m_dialogToolBaseline = keepsDraft ? std::optional(currentPreviewState()) : std::nullopt;
-    if (keepsDraft)
-        m_toolsPanelDraft = m_dialogToolBaseline;
-}
-
-void SongPreviewScreenState::endDialogTool(bool saved)
-{
-    const auto baseline = std::exchange(m_dialogToolBaseline, std::nullopt);
-    m_toolsPanelDraft.reset();
-    SongPreviewNotifier *notifier = previewNotifier();
-    if (saved || !baseline || !notifier || !m_mounted)
-        return;
-    notifier->previewDisplaySettings(*baseline);
-    notifier->previewTranspose(baseline->transposeSteps, baseline->preferFlats,
-                               baseline->transposeTargetKey);
-}
-
 void SongPreviewScreenState::cancelWideToolsPanel()
 {
     restoreToolsBaseline();

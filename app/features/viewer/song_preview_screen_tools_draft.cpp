@@ -5,6 +5,18 @@
 
 namespace melodeck {
 
+namespace {
+
+// The screen shows the set list's write behind its progress overlay.
+QCoro::Task<> applyThroughScreen(QPointer<SongPreviewScreenState> screen, SongPreviewState state,
+                                 std::function<void()> whenStored)
+{
+    if (screen)
+        co_await screen->applyTextStyleToSetlist(std::move(state), std::move(whenStored));
+}
+
+} // namespace
+
 SongPreviewScreenToolsDraft::SongPreviewScreenToolsDraft(QObject *parent)
     : SongPreviewToolsDraft(parent)
 {
@@ -24,9 +36,14 @@ void SongPreviewScreenToolsDraft::setScreenObject(QObject *screen)
         return;
     disconnect(m_connection);
     m_screen = state;
-    if (state)
+    if (state) {
         m_connection = connect(state, &SongPreviewScreenState::changed, this,
                                &SongPreviewScreenToolsDraft::screenStateChanged);
+        setSetlistApplier(
+            [screen = QPointer(state)](SongPreviewState shown, std::function<void()> whenStored) {
+                return applyThroughScreen(screen, std::move(shown), std::move(whenStored));
+            });
+    }
     Q_EMIT screenChanged();
     screenStateChanged();
 }

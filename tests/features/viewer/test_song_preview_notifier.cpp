@@ -382,7 +382,7 @@ private slots:
         QCOMPARE(saved, shown ? 1 : 0);
         QCOMPARE(overlay.labels.isEmpty(), !shown);
         if (shown) {
-            QCOMPARE(overlay.labels.first(), u"Applying the text style to the set list…"_s);
+            QCOMPARE(overlay.labels.first(), u"Text style for the whole set list"_s);
             QCOMPARE(overlay.labels.last(), u"Applying to the set list… 2 of 2"_s);
         }
     }

@@ -275,6 +275,62 @@ private Q_SLOTS:
         QCOMPARE(Layout::tabletPanelWidth(1000), 380.0);
     }
 
+    // An overlay of 1000 x 800 unless stated, a popover 380 wide.
+    void popoverPlacement_data()
+    {
+        QTest::addColumn<QRectF>("anchor");
+        QTest::addColumn<QSizeF>("overlay");
+        QTest::addColumn<QRectF>("stack");      // empty: not laid out
+        QTest::addColumn<double>("toolbarTop"); // NaN: not laid out
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("top");    // NaN: unset
+        QTest::addColumn<double>("bottom"); // NaN: unset
+        QTest::addColumn<double>("heightLimit");
+        const double none = qQNaN();
+        const QSizeF overlay(1000, 800);
+        const QRectF stack(0, 0, 1000, 800);
+        QTest::newRow("upper button: below it, at the right")
+            << QRectF(900, 20, 40, 40) << overlay << QRectF() << none << 608.0 << 68.0 << none
+            << 724.0;
+        QTest::newRow("lower button: centred above the toolbar")
+            << QRectF(470, 730, 64, 52) << overlay << stack << 720.0 << 310.0 << none << 88.0
+            << 704.0;
+        QTest::newRow("lower button without a toolbar: above the button")
+            << QRectF(470, 730, 64, 52) << overlay << stack << none << 310.0 << none << 78.0
+            << 714.0;
+        QTest::newRow("centre kept 8 px inside the overlay")
+            << QRectF(800, 730, 64, 52) << overlay << QRectF(700, 0, 300, 800) << 720.0 << 612.0
+            << none << 88.0 << 704.0;
+        QTest::newRow("overlay narrower than the popover")
+            << QRectF(250, 20, 40, 40) << QSizeF(300, 800) << QRectF() << none << 8.0 << 68.0
+            << none << 724.0;
+        QTest::newRow("height limit never below 0")
+            << QRectF(900, 0, 40, 4) << QSizeF(1000, 10) << QRectF() << none << 608.0 << 8.0 << none
+            << 0.0;
+    }
+    void popoverPlacement()
+    {
+        QFETCH(QRectF, anchor);
+        QFETCH(QSizeF, overlay);
+        QFETCH(QRectF, stack);
+        QFETCH(double, toolbarTop);
+        QFETCH(double, left);
+        QFETCH(double, top);
+        QFETCH(double, bottom);
+        QFETCH(double, heightLimit);
+        const auto optional = [](double v) {
+            return std::isnan(v) ? std::nullopt : std::optional<double>(v);
+        };
+        const Layout::ToolsPopoverPlacement placement = Layout::toolsPopoverPlacement(
+            anchor, overlay, stack.isEmpty() ? std::nullopt : std::optional(stack),
+            optional(toolbarTop), 380);
+        QCOMPARE(placement.left, left);
+        QCOMPARE(placement.top, optional(top));
+        QCOMPARE(placement.bottom, optional(bottom));
+        QCOMPARE(placement.heightLimit, heightLimit);
+        QCOMPARE(placement.opensUpward, !std::isnan(bottom));
+    }
+
     // A drag hands on its first value at once, then at most one every 33 ms, and the last
     // one when it ends.
     void sliderThrottlesItsCommits()

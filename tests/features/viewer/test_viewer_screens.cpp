@@ -6,6 +6,7 @@
 #include "features/viewer/song_preview_notifier.h"
 #include "features/viewer/song_preview_overlay_state.h"
 #include "features/viewer/song_preview_screen_state.h"
+#include "features/viewer/song_preview_tools_draft.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "preferences/shared_preferences_provider.h"
 #include "qml_warnings.h"
@@ -390,7 +391,7 @@ private Q_SLOTS:
     }
 
     // On a phone the performance layout shows the text settings as a dialog over the song;
-    // Save there stores the change and closes the dialog without putting anything back.
+    // Apply there stores the change and closes the dialog without putting anything back.
     void performanceTextDialogSaves()
     {
         start();
@@ -399,6 +400,7 @@ private Q_SLOTS:
         QTRY_COMPARE(state->loadStatus(), u"data"_s);
         clickItem(u"preview-settings-button"_s);
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"dim-lyrics-switch"_s));
+        QVERIFY(findVisibleItem(m_view->contentItem(), u"text-settings-dialog"_s));
         QCOMPARE(state->isToolOpen(u"text"_s), false);
         QTest::qWait(300);
         clickItem(u"dim-lyrics-switch"_s);
@@ -411,7 +413,7 @@ private Q_SLOTS:
              {std::pair(u"Chords"_s, u"chords-settings-panel"_s),
               std::pair(u"Diagrams"_s, u"diagrams-settings-panel"_s)}) {
             QQuickItem *tab = nullptr;
-            visitItems(findVisibleItem(m_view->contentItem(), u"songPreviewToolDialog"_s),
+            visitItems(findVisibleItem(m_view->contentItem(), u"text-settings-dialog"_s),
                        [&](QQuickItem *item) {
                            if (!tab && item->isVisible() && item->property("text") == label)
                                tab = item;
@@ -423,8 +425,8 @@ private Q_SLOTS:
             saveScreenshot(m_view->grabWindow(),
                            u"viewer_text_settings_performance_dialog_%1.png"_s.arg(section));
         }
-        clickItem(u"tools-panel-save"_s);
-        QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"songPreviewToolDialog"_s));
+        clickItem(u"dialogPrimaryButton"_s);
+        QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"text-settings-dialog"_s));
         QCOMPARE(state->previewNotifier()->state().dimLyrics, true);
         advance(800ms);
         QTRY_COMPARE(m_fixture->service.count(u"PATCH"_s, u"/song/1/settings"_s), 1);
@@ -842,33 +844,231 @@ private Q_SLOTS:
         QTRY_COMPARE(m_view->rootObject()->property("backCount").toInt(), 1);
     }
 
-    void phoneDialogToolRestoresOnDismiss()
+    // The phone dialogs of the text settings and of the key: a tap outside puts every
+    // previewed change back and sends nothing.
+    void phoneDialogsRestoreOnDismiss_data()
     {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("text settings") << u"preview-settings-button"_s << u"text-settings-dialog"_s;
+        QTest::newRow("key") << u"preview-transpose-button"_s << u"transpose-dialog"_s;
+    }
+    void phoneDialogsRestoreOnDismiss()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, dialog);
         start();
-        m_view->resize(412, 800);
+        m_view->resize(360, 740);
         SongPreviewScreenState *state = stateOf(openRoute(1, {1, 2}, u"performance"_s));
         QTRY_COMPARE(state->loadStatus(), u"data"_s);
         QTRY_COMPARE(state->previewNotifier()->fontSize(), 18.0);
         const SongPreviewState before = state->previewNotifier()->state();
-        clickItem(u"preview-settings-button"_s);
-        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"songPreviewToolDialog"_s));
+        const qsizetype seen = m_fixture->service.requests().size();
+        clickItem(button);
+        QQuickItem *shown = nullptr;
+        QTRY_VERIFY((shown = findVisibleItem(m_view->contentItem(), dialog)));
         QCOMPARE(state->activeBottomPanelName(), QString());
-        SongPreviewState draft = *state->toolsPanelDraft();
-        draft.fontSize = 25;
-        draft.dimLyrics = true;
-        draft.uppercaseLyrics = true;
-        draft.columns = 2;
-        state->setToolsPanelDraft(draft);
-        QCOMPARE(state->previewNotifier()->fontSize(), 25.0);
+        QCOMPARE(state->activeToolsPopoverPanelName(), QString());
+        auto *draft = shown->property("draft").value<SongPreviewToolsDraft *>();
+        QVERIFY(draft);
+        draft->change(int(TextSettingControl::FontSize), 25.0);
+        draft->change(int(TextSettingControl::DimLyrics), true);
+        draft->change(int(TextSettingControl::ShowInColumns), true);
+        draft->updateTranspose(2, true, u"A"_s);
+        const SongPreviewState previewed = state->previewNotifier()->state();
+        QCOMPARE(previewed.fontSize, 25.0);
+        QCOMPARE(previewed.dimLyrics, true);
+        QCOMPARE(previewed.columns, 2);
+        QCOMPARE(previewed.transposeSteps, 2);
         QTest::qWait(300);
-        saveScreenshot(m_view->grabWindow(), u"viewer_tool_dialog.png"_s);
-        // A tap outside the dialog.
-        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(20, 20));
-        QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"songPreviewToolDialog"_s));
-        QTRY_COMPARE(state->previewNotifier()->fontSize(), 18.0);
-        QVERIFY(state->previewNotifier()->state() == before);
+        saveScreenshot(m_view->grabWindow(), u"viewer_%1_phone.png"_s.arg(dialog));
+        // Beside the dialog's panel, on the transparent barrier.
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(6, 370));
+        QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), dialog));
+        const SongPreviewState restored = state->previewNotifier()->state();
+        QCOMPARE(restored.fontSize, 18.0);
+        QCOMPARE(restored.dimLyrics, false);
+        QCOMPARE(restored.columns, 1);
+        QCOMPARE(restored.transposeSteps, 0);
+        QCOMPARE(restored.transposeTargetKey, std::nullopt);
+        QVERIFY(restored == before);
         advance(800ms);
-        QCOMPARE(m_fixture->service.count(u"PATCH"_s, u"/song/1/settings"_s), 0);
+        for (const RecordedRequest &request : m_fixture->service.requests().mid(seen))
+            QCOMPARE(request.method, u"GET"_s);
+    }
+
+    // The toolbar's anchored popover: its button looks active while it shows, and a tap on
+    // another tool's button drops the previews, closes it and opens that tool.
+    void toolbarPopoverSwitchesTools_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("popover");
+        QTest::addColumn<QString>("otherButton");
+        QTest::addColumn<QString>("otherPanel");
+        QTest::newRow("text settings")
+            << u"text"_s << u"preview-settings-button"_s << u"text-settings-popover"_s
+            << u"preview-transpose-button"_s << u"transpose"_s;
+        QTest::newRow("key") << u"transpose"_s << u"preview-transpose-button"_s
+                             << u"transpose-popover"_s << u"preview-settings-button"_s << u"text"_s;
+    }
+    void toolbarPopoverSwitchesTools()
+    {
+        QFETCH(QString, panel);
+        QFETCH(QString, button);
+        QFETCH(QString, popover);
+        QFETCH(QString, otherButton);
+        QFETCH(QString, otherPanel);
+        start();
+        m_view->resize(900, 800);
+        SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        QTRY_COMPARE(state->previewNotifier()->fontSize(), 18.0);
+        QQuickItem *shown = showToolbarPopover(panel, button, popover);
+        QVERIFY(shown);
+        QCOMPARE(state->activeToolsPopoverPanelName(), panel);
+        QVERIFY(state->isToolOpen(panel));
+        auto *draft = shown->property("draft").value<SongPreviewToolsDraft *>();
+        draft->change(int(TextSettingControl::FontSize), 24.0);
+        draft->updateTranspose(2, true, u"A"_s);
+        QCOMPARE(state->previewNotifier()->fontSize(), 24.0);
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"viewer_%1_toolbar.png"_s.arg(popover));
+        clickItem(otherButton);
+        QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), popover));
+        QTRY_COMPARE(state->activeBottomPanelName(), otherPanel);
+        QCOMPARE(state->activeToolsPopoverPanelName(), QString());
+        QCOMPARE(state->previewNotifier()->fontSize(), 18.0);
+        QCOMPARE(state->previewNotifier()->state().transposeSteps, 0);
+        // The new panel's baseline is the song as it was, not the dropped previews.
+        QCOMPARE(state->toolsPanelBaseline()->fontSize, 18.0);
+    }
+
+    // Save in the popover keeps and stores the change; a tap beside it closes it and puts
+    // the song back.
+    void toolbarPopoverSavesOrRestores()
+    {
+        start();
+        m_view->resize(900, 800);
+        SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        QTRY_COMPARE(state->previewNotifier()->fontSize(), 18.0);
+        QQuickItem *shown =
+            showToolbarPopover(u"text"_s, u"preview-settings-button"_s, u"text-settings-popover"_s);
+        QVERIFY(shown);
+        shown->property("draft").value<SongPreviewToolsDraft *>()->change(
+            int(TextSettingControl::DimLyrics), true);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(40, 300));
+        QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"text-settings-popover"_s));
+        QCOMPARE(state->previewNotifier()->state().dimLyrics, false);
+        QCOMPARE(state->activeToolsPopoverPanelName(), QString());
+
+        shown =
+            showToolbarPopover(u"text"_s, u"preview-settings-button"_s, u"text-settings-popover"_s);
+        QVERIFY(shown);
+        shown->property("draft").value<SongPreviewToolsDraft *>()->change(
+            int(TextSettingControl::DimLyrics), true);
+        clickSettledItem(u"text-settings-save"_s);
+        QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"text-settings-popover"_s));
+        QCOMPARE(state->previewNotifier()->state().dimLyrics, true);
+        QCOMPARE(state->activeToolsPopoverPanelName(), QString());
+        advance(800ms);
+        QTRY_COMPARE(m_fixture->service.count(u"PATCH"_s, u"/song/1/settings"_s), 1);
+    }
+
+    // Control + "+" with the text panel open moves the panel's size too, and closing the
+    // panel keeps it: the key's change is stored at once.
+    void textSizeKeyFollowsTheOpenPanel()
+    {
+        start();
+        m_view->resize(900, 800);
+        SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        QTRY_COMPARE(state->previewNotifier()->fontSize(), 18.0);
+        clickItem(u"preview-settings-button"_s);
+        QQuickItem *slider = nullptr;
+        QTRY_VERIFY((slider = findVisibleItem(m_view->contentItem(), u"text-size-slider"_s)));
+        QQuickItem *label = findVisibleItem(slider, u"presentationSliderLabel"_s);
+        QVERIFY(label);
+        QCOMPARE(label->property("text").toString(), u"18"_s);
+        QTest::keyClick(m_view.get(), Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(state->previewNotifier()->fontSize(), 19.0);
+        QCOMPARE(state->toolsPanelDraft()->fontSize, 19.0);
+        QTRY_COMPARE(label->property("text").toString(), u"19"_s);
+        clickItem(u"preview-settings-button"_s);
+        QTRY_COMPARE(state->activeBottomPanelName(), QString());
+        QCOMPARE(state->previewNotifier()->fontSize(), 19.0);
+        advance(800ms);
+        QTRY_COMPARE(m_fixture->service.count(u"PATCH"_s, u"/song/1/settings"_s), 1);
+    }
+
+    // With the set-list switch on, Save writes the style to every song of the set list
+    // behind a progress overlay and closes the panel only once the shown song's is stored.
+    void panelAppliesTheStyleToTheSetlist_data()
+    {
+        QTest::addColumn<int>("shownStatus");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("every song") << 200 << u"Text style applied to every song of the set list"_s;
+        QTest::newRow("shown song failed") << 500 << u"Text style applied to 1 of 2 songs"_s;
+    }
+    void panelAppliesTheStyleToTheSetlist()
+    {
+        QFETCH(int, shownStatus);
+        QFETCH(QString, toast);
+        start();
+        auto &service = m_fixture->service;
+        Json entries = Json::array();
+        for (const auto &[entry, song] : {std::pair{11, 1}, std::pair{12, 2}})
+            entries.push_back(
+                Json{{"id", entry}, {"setlist_id", 5}, {"song_id", song}, {"transpose_steps", 0}});
+        service.on(u"GET"_s, u"/setlist/5"_s,
+                   FakeReply::json(200, envelope(Json{{"id", 5},
+                                                      {"title", "Sunday"},
+                                                      {"user_id", 7},
+                                                      {"created_at", "2026-01-01T10:00:00Z"},
+                                                      {"updated_at", "2026-01-01T10:00:00Z"},
+                                                      {"songs", entries}})));
+        const Json settings{{"song_preview_font_size", 18}, {"source", "setlist_song"}};
+        for (const int id : {1, 2}) {
+            service.on(u"GET"_s, u"/setlist/5/songs/%1/settings"_s.arg(id),
+                       FakeReply::json(200, envelope(settings)));
+        }
+        const Json stored{{"song_preview_font_size", 26}, {"source", "setlist_song"}};
+        service.on(u"PATCH"_s, u"/setlist/5/songs/1/settings"_s,
+                   FakeReply::json(shownStatus, envelope(stored)));
+        // The second song's answer keeps the overlay up long enough to be seen.
+        service.on(u"PATCH"_s, u"/setlist/5/songs/2/settings"_s,
+                   FakeReply::json(200, envelope(stored)).after(1000ms));
+        m_view->resize(900, 800);
+        SongPreviewScreenState *state =
+            stateOf(openRoute(1, {1, 2}, u"route"_s, "openViewer",
+                              {{u"setlistId"_s, 5},
+                               {u"setlistSongId"_s, 11},
+                               {u"setlistSongIds"_s, QVariantList{11, 12}}}));
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        clickItem(u"preview-settings-button"_s);
+        QQuickItem *applyRow = nullptr;
+        QTRY_VERIFY((applyRow = findVisibleItem(m_view->contentItem(), u"apply-setlist-style"_s)));
+        QTest::qWait(300);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          centreOf(findVisibleItem(applyRow, u"switchRowToggle"_s)));
+        QCOMPARE(state->applyTextToSetlist(), true);
+        SongPreviewState draft = *state->toolsPanelDraft();
+        draft.fontSize = 26;
+        state->setToolsPanelDraft(draft);
+        saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_setlist_switch.png"_s);
+        clickSettledItem(u"tools-panel-save"_s);
+        QVERIFY(state->toolsPanelBusy());
+        advance(0ms);
+        QTRY_COMPARE(visibleText(u"loadingLabel"_s), u"Applying to the set list… 1 of 2"_s);
+        QTest::qWait(200);
+        saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_setlist_progress.png"_s);
+        QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"loadingLabel"_s));
+        QTRY_COMPARE(m_fixture->container().notifier(appToastProvider).message(), toast);
+        QCOMPARE(state->toolsPanelBusy(), false);
+        QCOMPARE(state->activeBottomPanelName(), shownStatus == 200 ? QString() : u"text"_s);
+        QCOMPARE(state->previewNotifier()->fontSize(), 26.0);
+        QCOMPARE(service.count(u"PATCH"_s, u"/setlist/5/songs/2/settings"_s), 1);
     }
 
     void emptySongShowsItsPlaceholder()
@@ -929,20 +1129,40 @@ private:
     }
 
     QQuickItem *openRoute(qint64 songId, const QList<qint64> &ids, const QString &host = u"route"_s,
-                          const char *opener = "openViewer")
+                          const char *opener = "openViewer", QVariantMap properties = {})
     {
         QVariantList contextIds;
         for (const qint64 id : ids)
             contextIds.append(id);
         QVariant page;
-        const QVariantMap properties{
-            {u"songId"_s, songId}, {u"contextSongIds"_s, contextIds}, {u"hostMode"_s, host}};
+        properties.insert(u"songId"_s, songId);
+        properties.insert(u"contextSongIds"_s, contextIds);
+        properties.insert(u"hostMode"_s, host);
         QMetaObject::invokeMethod(m_view->rootObject(), opener, Q_RETURN_ARG(QVariant, page),
                                   Q_ARG(QVariant, properties));
         m_fixture->registry.settle();
         // Pages take input once the push transition is over.
         QTest::qWaitFor([this] { return !m_view->rootObject()->property("busy").toBool(); });
         return page.value<QQuickItem *>();
+    }
+
+    // Shows a tool through the toolbar's popover opener, as a tool without a tablet panel
+    // opens above phone width.
+    QQuickItem *showToolbarPopover(const QString &panel, const QString &button,
+                                   const QString &popover)
+    {
+        QQuickItem *toolbar = findVisibleItem(m_view->contentItem(), u"song-preview-toolbar"_s);
+        QQuickItem *tool = findVisibleItem(m_view->contentItem(), button);
+        if (!toolbar || !tool)
+            return nullptr;
+        QMetaObject::invokeMethod(toolbar, "showToolPopover", Q_ARG(QVariant, panel),
+                                  Q_ARG(QVariant, QVariant::fromValue<QObject *>(tool)));
+        m_fixture->registry.settle();
+        QQuickItem *shown = nullptr;
+        QTest::qWaitFor([&] { return (shown = findVisibleItem(m_view->contentItem(), popover)); });
+        // The card grows to its content.
+        QTest::qWaitFor([&] { return shown && shown->height() == shown->implicitHeight(); });
+        return shown;
     }
 
     QVariantMap overlayProperties()
@@ -972,6 +1192,23 @@ private:
         m_fixture->registry.settle();
         QTest::qWait(1);
         m_fixture->registry.settle();
+    }
+
+    // Clicks an item once it stands still inside the window (panels grow and slide in).
+    void clickSettledItem(const QString &name)
+    {
+        QRectF last;
+        QTRY_VERIFY([&] {
+            QQuickItem *item = findVisibleItem(m_view->contentItem(), name);
+            const QRectF now = item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+            const bool settled = !now.isEmpty() && now == last &&
+                                 QRectF(QPointF(), QSizeF(m_view->size())).contains(now);
+            last = now;
+            if (!settled)
+                QTest::qWait(50);
+            return settled;
+        }());
+        clickItem(name);
     }
 
     void clickItem(const QString &name)

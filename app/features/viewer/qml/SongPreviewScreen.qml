@@ -115,6 +115,16 @@ FocusScope {
     }
     Component { id: infoDialog; SongInfoDialog {} }
 
+    // The progress overlay of the set list's text style.
+    Connections {
+        target: viewerState.loadingRunner
+        function onDialogRequested(request) {
+            request.attach(AppDialogs.open(loadingDialog, { controller: request.controller },
+                                           { barrierDismissible: false }))
+        }
+    }
+    Component { id: loadingDialog; PremiumLoadingDialog {} }
+
     Component { id: deleteConfirmation; ConfirmationDialog {} }
 
     SongActions { id: songActions; caller: screen }

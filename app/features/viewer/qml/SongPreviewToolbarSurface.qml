@@ -22,11 +22,65 @@ Item {
         const anchor = tool.mapToItem(stack, 0, 0)
         const top = pill.mapToItem(stack, 0, 0).y
         const form = viewer.openTool(panel, anchor.y, anchor.y + tool.height, stack.height, top)
-        if (form === "dialog" || form === "popover") {
-            viewer.beginDialogTool(panel)
-            AppDialogs.showAppDialog(toolDialog, { panel: panel }, { barrierColor: "transparent" })
-                .then(saved => viewer.endDialogTool(saved === true))
+        if (form === "dialog")
+            showToolDialog(panel)
+        else if (form === "popover")
+            showToolPopover(panel, tool)
+    }
+
+    // A phone dialog over the song, which stays visible and scrolls behind it; the text
+    // settings and the key edit a draft of their own that an unsaved close drops.
+    function showToolDialog(panel) {
+        const options = { barrierColor: "transparent", allowBackgroundScroll: true }
+        if (panel === "text")
+            AppDialogs.showAppDialog(textSettingsDialog, textSurfaceProperties(), options)
+        else if (panel === "transpose")
+            AppDialogs.showAppDialog(transposeDialog, transposeSurfaceProperties(), options)
+        else
+            AppDialogs.showAppDialog(toolDialog, { panel: panel }, options)
+    }
+
+    // The tool anchored to its button; while shown, its button looks active.
+    function showToolPopover(panel, tool) {
+        const surface = panel === "text" ? textSettingsPopover
+                      : panel === "transpose" ? transposePopover : null
+        if (!surface || !tool.visible || tool.width <= 0)
+            return
+        viewer.setActiveToolsPopoverPanel(panel)
+        const route = AppDialogs.open(anchoredPopover, {
+            viewer: viewer,
+            anchorItem: tool,
+            stackItem: stackItem,
+            toolbarItem: pill,
+            displayButton: displayButton,
+            switchTargets: switchTargets(),
+            surface: surface,
+            surfaceProperties: panel === "text" ? textSurfaceProperties() : transposeSurfaceProperties()
+        }, { barrierColor: "transparent", barrierDismissible: false })
+        if (!route) {
+            viewer.clearActiveToolsPopoverPanel(panel)
+            return
         }
+        const popover = route.content
+        route.finished.connect(result => {
+            // Unless saved, the song returns to where it was before the next tool reads it.
+            if (popover.surfaceItem)
+                popover.surfaceItem.draft.finish(result === true)
+            const next = popover.switchTo
+            if (!toolbar.viewer)
+                return
+            toolbar.viewer.clearActiveToolsPopoverPanel(panel)
+            if (next)
+                Qt.callLater(next)
+        })
+    }
+
+    function textSurfaceProperties() {
+        return { notifier: viewer.notifier, showsChordDiagrams: viewer.showsChordDiagrams, hooksFrom: screenHooks }
+    }
+    function transposeSurfaceProperties() {
+        return { notifier: viewer.notifier, song: viewer.shownSong, hooksFrom: screenHooks,
+                 transposeControls: transposeControls }
     }
 
     function switchTargets() {
@@ -56,6 +110,23 @@ Item {
                 onApplied: dialog.close(true)
             }
         }
+    }
+
+    Component { id: textSettingsDialog; TextSettingsDialog {} }
+    Component { id: transposeDialog; TransposeDialog {} }
+    Component { id: anchoredPopover; SongPreviewAnchoredToolsPopover {} }
+    Component { id: textSettingsPopover; TextSettingsPopoverSurface {} }
+    Component { id: transposePopover; TransposePopoverSurface {} }
+
+    // The screen's saving hooks (the set list's text style) for the dialogs and popovers.
+    SongPreviewScreenToolsDraft {
+        id: screenHooks
+        screen: toolbar.viewer
+    }
+    SongPreviewTransposeControls {
+        id: transposeControls
+        caller: toolbar
+        viewer: toolbar.viewer ? toolbar.viewer.notifier : null
     }
 
     Row {
