@@ -15,8 +15,11 @@ SongPreviewScreenState::applyTextStyleToSetlist(SongPreviewState state,
     // The overlay reports the screen gone once its item or this state has left.
     const std::unique_ptr<LoadingDialogPresenter> overlay =
         makeQmlLoadingDialogPresenter(*m_loadingRunner, m_screenItem);
-    co_await melodeck::applyTextStyleToSetlist(*m_container, *viewer, *overlay, std::move(state),
-                                               std::move(onCurrentSongSaved));
+    // Started before the co_await: a temporary with a destructor inside the awaited
+    // expression is destroyed twice by this compiler.
+    QCoro::Task<> run = melodeck::applyTextStyleToSetlist(
+        *m_container, *viewer, *overlay, std::move(state), std::move(onCurrentSongSaved));
+    co_await std::move(run);
 }
 
 } // namespace melodeck

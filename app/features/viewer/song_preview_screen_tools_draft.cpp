@@ -11,8 +11,12 @@ namespace {
 QCoro::Task<> applyThroughScreen(QPointer<SongPreviewScreenState> screen, SongPreviewState state,
                                  std::function<void()> whenStored)
 {
-    if (screen)
-        co_await screen->applyTextStyleToSetlist(std::move(state), std::move(whenStored));
+    if (!screen)
+        co_return;
+    // Started before the co_await: a temporary with a destructor inside the awaited
+    // expression is destroyed twice by this compiler.
+    QCoro::Task<> run = screen->applyTextStyleToSetlist(std::move(state), std::move(whenStored));
+    co_await std::move(run);
 }
 
 } // namespace

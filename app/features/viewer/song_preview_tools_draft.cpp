@@ -28,7 +28,10 @@ QCoro::Task<> applyWithHolder(QPointer<SongPreviewNotifier> holder, SongPreviewS
     if (!holder)
         co_return;
     const qint64 songId = state.currentSongId;
-    const SetlistApplyResult result = co_await holder->applyDisplaySettingsToSetlist(state, {});
+    // Started before the co_await: a temporary with a destructor inside the awaited
+    // expression is destroyed twice by this compiler.
+    QCoro::Task<SetlistApplyResult> run = holder->applyDisplaySettingsToSetlist(state, {});
+    const SetlistApplyResult result = co_await std::move(run);
     if (result.saved.contains(songId))
         whenStored();
 }
@@ -175,13 +178,16 @@ QCoro::Task<> SongPreviewToolsDraft::runTextApply(SongPreviewState draft)
 {
     const std::shared_ptr<bool> alive = m_alive;
     setBusy(true);
+    std::function<void()> whenStored = [this, alive] {
+        if (!*alive)
+            return;
+        clear();
+        Q_EMIT applied();
+    };
     try {
-        co_await m_setlistApplier(draft, [this, alive] {
-            if (!*alive)
-                return;
-            clear();
-            Q_EMIT applied();
-        });
+        // Started before the co_await (see applyWithHolder).
+        QCoro::Task<> run = m_setlistApplier(draft, std::move(whenStored));
+        co_await std::move(run);
     } catch (const std::exception &error) {
         qCWarning(lcToolsDraft) << "Applying the text style to the set list failed:"
                                 << error.what();
@@ -219,10 +225,14 @@ QCoro::Task<> SongPreviewToolsDraft::runTransposeApply(SongPreviewState draft,
     const std::shared_ptr<bool> alive = m_alive;
     bool done = false;
     if (m_transposeApplier) {
-        done = co_await m_transposeApplier(draft, saveToSong, snapshot, [this, alive](bool on) {
+        std::function<void(bool)> setSaving = [this, alive](bool on) {
             if (*alive)
                 setBusy(on);
-        });
+        };
+        // Started before the co_await (see applyWithHolder).
+        QCoro::Task<bool> run =
+            m_transposeApplier(draft, saveToSong, snapshot, std::move(setSaving));
+        done = co_await std::move(run);
     } else if (notifier()) {
         notifier()->applyTranspose(draft.transposeSteps, draft.preferFlats,
                                    draft.transposeTargetKey);

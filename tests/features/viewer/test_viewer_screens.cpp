@@ -945,7 +945,7 @@ private Q_SLOTS:
     }
 
     // Save in the popover keeps and stores the change; a tap beside it closes it and puts
-    // the song back.
+    // the song back, while the display button's menu leaves it open.
     void toolbarPopoverSavesOrRestores()
     {
         start();
@@ -958,6 +958,14 @@ private Q_SLOTS:
         QVERIFY(shown);
         shown->property("draft").value<SongPreviewToolsDraft *>()->change(
             int(TextSettingControl::DimLyrics), true);
+        // The display button opens its menu over the popover, which stays with its previews.
+        clickItem(u"songDisplayButton"_s);
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"menuOutsideTapLayer"_s));
+        QVERIFY(findVisibleItem(m_view->contentItem(), u"text-settings-popover"_s));
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"menuOutsideTapLayer"_s));
+        QVERIFY(findVisibleItem(m_view->contentItem(), u"text-settings-popover"_s));
+        QCOMPARE(state->previewNotifier()->state().dimLyrics, true);
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(40, 300));
         QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"text-settings-popover"_s));
         QCOMPARE(state->previewNotifier()->state().dimLyrics, false);

@@ -63,12 +63,12 @@ Item {
         }
         const popover = route.content
         route.finished.connect(result => {
+            const next = popover.switchTo
+            if (!toolbar || !toolbar.viewer)
+                return
             // Unless saved, the song returns to where it was before the next tool reads it.
             if (popover.surfaceItem)
                 popover.surfaceItem.draft.finish(result === true)
-            const next = popover.switchTo
-            if (!toolbar.viewer)
-                return
             toolbar.viewer.clearActiveToolsPopoverPanel(panel)
             if (next)
                 Qt.callLater(next)
