@@ -25,6 +25,7 @@
 #include "preferences/shared_preferences_provider.h"
 #include "registry/provider_container.h"
 #include "registry/qml_holder.h"
+#include "shell/ports/setlists_port.h"
 #include "shell/ports/song_editor_port.h"
 #include "theme/app_text_styles.h"
 
@@ -134,6 +135,8 @@ void SongsScreenState::attach(ProviderContainer &container)
     const auto targets = [this](const auto &, const auto &) { Q_EMIT changed(); };
     m_songbooks = container.listen(allAccessibleSongbooksProvider, targets);
     m_songbookEditors = container.listen(editableSongbookOrganizationsProvider, targets);
+    m_setlists = container.listen(accessibleSetlistsPortProvider, targets);
+    m_setlistEditors = container.listen(editableSetlistOrganizationsProvider, targets);
     querySeen();
     updateInputs();
 
@@ -423,10 +426,17 @@ bool SongsScreenState::canAddToSongbook() const
                loaded(m_container->read(allAccessibleSongbooksProvider)), context.organizationId);
 }
 
-// The set lists give no list of theirs yet, so no set list can take the songs.
+// Songs of one library, and an upcoming set list of that library the user may fill.
 bool SongsScreenState::canAddToSetlist() const
 {
-    return false;
+    if (m_state.isSelectingAll || !m_source || !m_container || m_state.selectedSongIds.isEmpty())
+        return false;
+    const SelectionContext context =
+        selectedCollectionContext(selectedSongOrganizationsForAction(m_state, m_source->items()));
+    return context.known && hasAvailableSetlistTarget(
+                                loaded(m_container->read(editableSetlistOrganizationsProvider)),
+                                m_container->read(accessibleSetlistsPortProvider),
+                                context.organizationId, m_container->clock().now().date());
 }
 
 bool SongsScreenState::canCopy() const

@@ -176,6 +176,8 @@ private:
     Subscription m_notation;
     Subscription m_songbooks;
     Subscription m_songbookEditors;
+    Subscription m_setlists;
+    Subscription m_setlistEditors;
     // The copy rule follows the access policy of each organisation in the selection.
     std::map<qint64, Subscription> m_policies;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

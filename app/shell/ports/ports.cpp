@@ -58,6 +58,8 @@ const Provider<std::optional<ChatAttachmentCommand>> chatAttachmentCommandProvid
 const Provider<int> inboxUnseenCountProvider = defaultPort<int>(u"inboxUnseenCountProvider"_s);
 const Provider<std::optional<NotificationTapCommand>> notificationTapCommandProvider =
     defaultPort<std::optional<NotificationTapCommand>>(u"notificationTapCommandProvider"_s);
+const Provider<std::optional<QList<SetlistResponse>>> accessibleSetlistsPortProvider =
+    defaultPort<std::optional<QList<SetlistResponse>>>(u"accessibleSetlistsPortProvider"_s);
 const Provider<ImportedSongsRequest> importedSongsRequestProvider =
     defaultPort<ImportedSongsRequest>(u"importedSongsRequestProvider"_s);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/api/setlist_detail_response.h"
+#include "models/api/setlist_response.h"
 #include "registry/provider.h"
 #include "shell/ports/tab_screens.h"
 
@@ -38,5 +39,9 @@ struct SetlistsPort
 };
 
 extern const Provider<SetlistsPort> setlistsPortProvider;
+
+// Every set list the user can reach, once loaded; none while loading and until the set
+// lists fill it. Watched: the owner overrides it with a provider that watches its list.
+extern const Provider<std::optional<QList<SetlistResponse>>> accessibleSetlistsPortProvider;
 
 } // namespace melodeck

@@ -15,6 +15,7 @@
 #include "quick_items.h"
 #include "registry/qml_holder.h"
 #include "shell/main_screen/shell_navigator.h"
+#include "shell/ports/setlists_port.h"
 #include "theme/app_fonts.h"
 #include "theme/theme_holders.h"
 
@@ -126,9 +127,12 @@ private Q_SLOTS:
     {
         qmlWarnings().clear();
         m_navigator = std::make_shared<RecordingNavigator>();
-        m_fixture = std::make_unique<LibraryFixture>(
-            std::vector<Override>{shellNavigatorProvider.overrideWithValue(
-                std::static_pointer_cast<ShellNavigator>(m_navigator))});
+        m_setlists = std::make_shared<std::optional<QList<SetlistResponse>>>();
+        auto setlists = m_setlists;
+        m_fixture = std::make_unique<LibraryFixture>(std::vector<Override>{
+            shellNavigatorProvider.overrideWithValue(
+                std::static_pointer_cast<ShellNavigator>(m_navigator)),
+            accessibleSetlistsPortProvider.overrideWith([setlists](Ref &) { return *setlists; })});
         m_songs = {{1, u"Abide"_s, std::nullopt, {u" Live"_s, u"live"_s, u"Acoustic"_s}},
                    {2, u"7 Days"_s, 4},
                    {3, u"Amen"_s, 99},
@@ -496,24 +500,37 @@ private Q_SLOTS:
         QVERIFY(!findVisibleItem(scene(), u"songsWorkspaceList"_s));
     }
 
-    // Songbooks take songs of their own library only; copies go where the songs are not,
-    // and only out of an organisation that allows it.
+    // Songbooks and set lists take songs of their own library only, set lists from today
+    // on; copies go where the songs are not, and only out of an organisation that allows it.
     void selectionActionsFollowTheLibraries_data()
     {
         QTest::addColumn<QList<qint64>>("selected");
+        QTest::addColumn<bool>("setlist");
         QTest::addColumn<bool>("songbook");
         QTest::addColumn<bool>("copy");
-        QTest::newRow("personal") << QList<qint64>{1} << true << true;
-        QTest::newRow("one organisation") << QList<qint64>{2} << true << true;
-        QTest::newRow("personal and an organisation") << QList<qint64>{1, 2} << false << false;
-        QTest::newRow("organisation without rights") << QList<qint64>{3} << false << false;
+        QTest::newRow("personal") << QList<qint64>{1} << true << true << true;
+        QTest::newRow("organisation with a past set list")
+            << QList<qint64>{2} << false << true << true;
+        QTest::newRow("personal and an organisation")
+            << QList<qint64>{1, 2} << false << false << false;
+        QTest::newRow("organisation without rights") << QList<qint64>{3} << false << false << false;
     }
     void selectionActionsFollowTheLibraries()
     {
         QFETCH(QList<qint64>, selected);
+        QFETCH(bool, setlist);
         QFETCH(bool, songbook);
         QFETCH(bool, copy);
         scriptSongbooks();
+        // The fake clock stands on 2026-01-01.
+        const auto setlistOn = [](qint64 id, QDate day, std::optional<qint64> organizationId) {
+            return SetlistResponse({.id = id,
+                                    .title = u"Set"_s,
+                                    .performanceDate = QDateTime(day, QTime(19, 0)),
+                                    .organizationId = organizationId});
+        };
+        *m_setlists = QList<SetlistResponse>{setlistOn(30, QDate(2026, 1, 10), std::nullopt),
+                                             setlistOn(31, QDate(2025, 12, 20), 4)};
         show(u"SongsWorkspaceScreen"_s, {1280, 800});
         QTRY_COMPARE(visibleTexts(scene(), u"workspaceRowTitle"_s).size(), 4);
         for (qint64 id : selected) {
@@ -524,12 +541,28 @@ private Q_SLOTS:
             else
                 library().startSelection(id, song.organizationId);
         }
+        QTRY_COMPARE(state()->canAddToSetlist(), setlist);
         QTRY_COMPARE(state()->canAddToSongbook(), songbook);
         QTRY_COMPARE(state()->canCopy(), copy);
-        // No set list can be reached yet.
-        QCOMPARE(state()->canAddToSetlist(), false);
+        QCOMPARE(findVisibleItem(scene(), u"selectionAction_setlist"_s)->opacity() == 1, setlist);
         QCOMPARE(findVisibleItem(scene(), u"selectionAction_songbook"_s)->opacity() == 1, songbook);
         QCOMPARE(findVisibleItem(scene(), u"selectionAction_copy"_s)->opacity() == 1, copy);
+    }
+
+    // Until the set lists give their list, no set list can take songs.
+    void setlistActionWaitsForTheSetlists()
+    {
+        show(u"SongsWorkspaceScreen"_s, {1280, 800});
+        QTRY_COMPARE(visibleTexts(scene(), u"workspaceRowTitle"_s).size(), 4);
+        library().startSelection(1, std::nullopt);
+        QTRY_VERIFY(state()->isSelectionMode());
+        QCOMPARE(state()->canAddToSetlist(), false);
+        *m_setlists = QList<SetlistResponse>{
+            SetlistResponse({.id = 30,
+                             .title = u"Set"_s,
+                             .performanceDate = QDateTime(QDate(2026, 1, 1), QTime(9, 0))})};
+        m_fixture->container().invalidate(accessibleSetlistsPortProvider);
+        QTRY_VERIFY(state()->canAddToSetlist());
     }
 
     // The bar's add to songbook and copy open the library's own dialogs.
@@ -763,6 +796,8 @@ private:
     }
 
     std::shared_ptr<RecordingNavigator> m_navigator;
+    // What the set lists give as every reachable set list.
+    std::shared_ptr<std::optional<QList<SetlistResponse>>> m_setlists;
     std::unique_ptr<LibraryFixture> m_fixture;
     std::unique_ptr<QQuickView> m_view;
     QList<LibrarySong> m_songs;
