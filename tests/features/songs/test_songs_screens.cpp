@@ -706,19 +706,13 @@ private:
     // Clicks the item once it stands still inside the window (bars and dialogs slide in).
     bool click(const QString &name)
     {
-        std::optional<QPoint> last;
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            if (QQuickItem *item = findVisibleItem(m_view->contentItem(), name)) {
-                const QPoint centre = centreOf(item);
-                if (last == centre && QRect(QPoint(), m_view->size()).contains(centre)) {
-                    QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centre);
-                    return true;
-                }
-                last = centre;
-            }
-            QTest::qWait(40);
-        }
-        return false;
+        QQuickItem *item = nullptr;
+        if (!QTest::qWaitFor(
+                [&] { return (item = findVisibleItem(m_view->contentItem(), name)) != nullptr; }) ||
+            !waitUntilStill(item) || !QRect(QPoint(), m_view->size()).contains(centreOf(item)))
+            return false;
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(item));
+        return true;
     }
     QList<QQuickItem *> overlays() const
     {
