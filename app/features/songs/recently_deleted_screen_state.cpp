@@ -1,5 +1,7 @@
 #include "features/songs/recently_deleted_screen_state.h"
 
+#include "organizations/screens/organization_variant.h"
+
 #include "components/app_toast_notifier.h"
 #include "core/api_error_message.h"
 #include "features/auth/application/app_text_lookup.h"
@@ -230,16 +232,9 @@ QVariant RecentlyDeletedScreenState::organizationFilter() const
     return m_organizationFilter ? QVariant(*m_organizationFilter) : QVariant();
 }
 
-QVariantList RecentlyDeletedScreenState::scopeChoices() const
+QVariantList RecentlyDeletedScreenState::scopeOrganizations() const
 {
-    QVariantList choices{QVariantMap{{u"value"_s, QVariant()},
-                                     {u"label"_s, Tr::t(u"recently_deleted.all_accessible"_s)}},
-                         QVariantMap{{u"value"_s, personalWorkspaceScope},
-                                     {u"label"_s, Tr::t(u"common.personal"_s)}}};
-    for (const OrganizationResponse &organization : recoverable())
-        choices.append(
-            QVariantMap{{u"value"_s, organization.id()}, {u"label"_s, organization.name()}});
-    return choices;
+    return organizationRecordsToVariant(recoverable());
 }
 
 void RecentlyDeletedScreenState::setScope(const QVariant &organizationId)

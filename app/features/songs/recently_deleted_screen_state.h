@@ -123,8 +123,8 @@ public:
     Q_INVOKABLE void setScope(const QVariant &organizationId);
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void loadMore();
-    // [{ value, label }]: all, personal, then each recoverable organisation.
-    Q_INVOKABLE QVariantList scopeChoices() const;
+    // The recoverable organisations as the scope pickers list them: [{ id, name, imageUrl }].
+    Q_INVOKABLE QVariantList scopeOrganizations() const;
 
     void classBegin() override {}
     void componentComplete() override;

@@ -44,6 +44,8 @@ class SongFiltersDraft : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString tagQuery READ tagQuery NOTIFY changed)
     Q_PROPERTY(QStringList suggestions READ suggestions NOTIFY changed)
     Q_PROPERTY(bool loadingSuggestions READ loadingSuggestions NOTIFY changed)
+    // Whether any suggestion is known, before the query and the picked tags filter them.
+    Q_PROPERTY(bool hasSuggestions READ hasSuggestions NOTIFY changed)
 public:
     static constexpr auto suggestionDelay = std::chrono::milliseconds(220);
 
@@ -58,6 +60,7 @@ public:
     QString tagQuery() const { return m_tagQuery; }
     QStringList suggestions() const;
     bool loadingSuggestions() const { return m_loading; }
+    bool hasSuggestions() const { return !m_suggestions.isEmpty(); }
 
     // Takes the library's current choices and the tags of the songs listed now.
     Q_INVOKABLE void open(const QStringList &knownTags, const QVariant &organizationId);

@@ -130,10 +130,29 @@ void SongLibraryRowsModel::showSongs(const QList<SongResponse> &items)
         m_items = items;
         changeAndAppend(changed, std::move(appended));
     } else {
+        // A song added, removed or moved: rows whose song is the same copy are kept, only
+        // their chapter is looked at again when the row before them changed.
+        QHash<qint64, qsizetype> held;
+        held.reserve(m_items.size());
+        for (qsizetype j = 0; j < m_items.size() && j < rowCount(); ++j)
+            held.insert(m_items.at(j).id(), j);
         QList<SongLibraryRow> next;
         next.reserve(items.size());
-        for (qsizetype i = 0; i < items.size(); ++i)
-            next.append(buildRow(items.at(i), i > 0 ? &items.at(i - 1) : nullptr));
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const SongResponse *previous = i > 0 ? &items.at(i - 1) : nullptr;
+            const auto found = held.constFind(items.at(i).id());
+            if (found == held.cend() || !items.at(i).sharesDataWith(m_items.at(*found))) {
+                next.append(buildRow(items.at(i), previous));
+                continue;
+            }
+            SongLibraryRow row = rows().at(*found);
+            const qsizetype was = *found;
+            const bool samePrevious =
+                previous ? was > 0 && previous->sharesDataWith(m_items.at(was - 1)) : was == 0;
+            if (!samePrevious)
+                row.chapter = chapterOf(items.at(i), previous);
+            next.append(std::move(row));
+        }
         m_items = items;
         applyRows(std::move(next), false);
     }
@@ -151,6 +170,15 @@ QString SongLibraryRowsModel::formattedKey(const QString &key) const
     return text;
 }
 
+QString SongLibraryRowsModel::chapterOf(const SongResponse &song,
+                                        const SongResponse *previous) const
+{
+    if (!m_inputs.chapters)
+        return {};
+    const QString label = songTitleChapterLabel(song);
+    return !previous || songTitleChapterLabel(*previous) != label ? label : QString();
+}
+
 SongLibraryRow SongLibraryRowsModel::buildRow(const SongResponse &song,
                                               const SongResponse *previous) const
 {
@@ -161,11 +189,7 @@ SongLibraryRow SongLibraryRowsModel::buildRow(const SongResponse &song,
     row.author = trimmedOr(song.author(), u"-"_s);
     row.recordings = song.recordingsCount() >= 1 ? QString::number(song.recordingsCount()) : u"-"_s;
     row.tile = songTileData(song);
-    if (m_inputs.chapters) {
-        const QString label = songTitleChapterLabel(song);
-        if (!previous || songTitleChapterLabel(*previous) != label)
-            row.chapter = label;
-    }
+    row.chapter = chapterOf(song, previous);
     row.organizationLine = organizationLine(song, m_inputs);
     const QString key = song.originalKey().value_or(QString());
     row.keyText = key.trimmed().isEmpty() ? u"-"_s : formattedKey(key);

@@ -123,6 +123,8 @@ Q_SIGNALS:
 private:
     void syncFromSource();
     SongLibraryRow buildRow(const SongResponse &song, const SongResponse *previous) const;
+    // The heading above a song: its initial when it differs from the song before it.
+    QString chapterOf(const SongResponse &song, const SongResponse *previous) const;
     QString formattedKey(const QString &key) const;
     void applyInputs(const SongLibraryRowInputs &before);
     void emitChanged(qsizetype first, qsizetype last, const QList<int> &roles);

@@ -16,6 +16,7 @@
 #include "features/library/song_repository.h"
 #include "features/library/songbook_providers.h"
 #include "features/songs/selection_rules.h"
+#include "features/songs/song_filter_rules.h"
 #include "features/songs/song_library_rows_model.h"
 #include "features/songs/songs_header_texts.h"
 #include "localization/translator.h"
@@ -327,23 +328,6 @@ QList<OrganizationResponse> SongsScreenState::organizations() const
     return organizations.hasValue() ? organizations.value() : QList<OrganizationResponse>();
 }
 
-QVariantList SongsScreenState::scopeChoices() const
-{
-    QVariantList choices{
-        QVariantMap{{u"value"_s, QVariant()}, {u"label"_s, Tr::t(u"songs.scope_all_title"_s)}},
-        QVariantMap{{u"value"_s, personalWorkspaceScope},
-                    {u"label"_s, Tr::t(u"common.personal"_s)}}};
-    if (!m_container)
-        return choices;
-    const auto accessible = m_container->read(accessibleOrganizationsProvider);
-    if (accessible.hasValue()) {
-        for (const OrganizationResponse &organization : accessible.value())
-            choices.append(
-                QVariantMap{{u"value"_s, organization.id()}, {u"label"_s, organization.name()}});
-    }
-    return choices;
-}
-
 bool SongsScreenState::canAddSong() const
 {
     return m_container && m_container->read(editableSongOrganizationsProvider).hasValue();
@@ -569,9 +553,8 @@ void SongsScreenState::setTagFilters(const QStringList &tags)
 
 void SongsScreenState::removeTagFilter(const QString &tag)
 {
-    QStringList tags = m_state.filterTags;
-    tags.removeAll(tag);
-    setTagFilters(tags);
+    // Every written form of the tag goes.
+    setTagFilters(tagFiltersWithout(m_state.filterTags, tag));
 }
 
 void SongsScreenState::removeAuthorSearch()

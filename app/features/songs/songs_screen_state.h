@@ -117,8 +117,6 @@ public:
     Q_INVOKABLE void deleteSelected(QObject *songActions);
     Q_INVOKABLE void openSongById(qint64 songId);
     Q_INVOKABLE void loadMore();
-    // The scope menu's choices: [{ value, label }], all, personal, then the organisations.
-    Q_INVOKABLE QVariantList scopeChoices() const;
     // [{ id, name, imageUrl }]: the organisations the user may create songs in.
     Q_INVOKABLE QVariantList editableOrganizations() const;
     // Carries out the add-song dialog's { mode, organizationId }.

@@ -81,6 +81,68 @@ void buildTenThousandRows(benchmark::State &state)
 }
 BENCHMARK(buildTenThousandRows)->Unit(benchmark::kMillisecond);
 
+// A scroll reaching the end loads the next page: 20 songs join 9,980 held rows. Rows whose
+// song is the same copy are kept; the new ones are built and the last chapter checked.
+void joinNextPage(benchmark::State &state)
+{
+    SystemClock clock;
+    SongLibraryRowsModel model(
+        nullptr, [](const QString &key) { return key; },
+        [](const QString &label, qreal) { return label.size() * 7.0; }, clock);
+    SongLibraryRowInputs inputs;
+    inputs.chapters = true;
+    model.setInputs(inputs);
+    const QList<SongResponse> songs = tenThousandSongs();
+    const QList<SongResponse> held = songs.mid(0, songs.size() - 20);
+    model.showSongs(held);
+    for (auto _ : state) {
+        model.showSongs(songs);
+        state.PauseTiming();
+        model.showSongs(held);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(joinNextPage)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+// A song deleted from the middle of 10,000 rows, then back: the other rows are kept and
+// only the neighbour's chapter is looked at again.
+void removeAndRestoreRow(benchmark::State &state)
+{
+    SystemClock clock;
+    SongLibraryRowsModel model(
+        nullptr, [](const QString &key) { return key; },
+        [](const QString &label, qreal) { return label.size() * 7.0; }, clock);
+    SongLibraryRowInputs inputs;
+    inputs.chapters = true;
+    model.setInputs(inputs);
+    const QList<SongResponse> songs = tenThousandSongs();
+    QList<SongResponse> withoutOne = songs;
+    withoutOne.removeAt(5000);
+    model.showSongs(songs);
+    for (auto _ : state) {
+        model.showSongs(withoutOne);
+        model.showSongs(songs);
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(removeAndRestoreRow)->Unit(benchmark::kMillisecond);
+
+// Select all over 10,000 rows and back: every row's selected value changes in one signal.
+void selectAllRows(benchmark::State &state)
+{
+    SystemClock clock;
+    SongLibraryRowsModel model(
+        nullptr, [](const QString &key) { return key; },
+        [](const QString &label, qreal) { return label.size() * 7.0; }, clock);
+    model.showSongs(tenThousandSongs());
+    SongLibraryRowInputs inputs = model.inputs();
+    for (auto _ : state) {
+        inputs.allSelected = !inputs.allSelected;
+        model.setInputs(inputs);
+    }
+}
+BENCHMARK(selectAllRows)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char **argv)

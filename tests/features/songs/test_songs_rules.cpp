@@ -7,6 +7,7 @@
 #include "features/songs/search_scope_tag_entries.h"
 #include "features/songs/selection_bar_actions.h"
 #include "features/songs/selection_rules.h"
+#include "features/songs/song_filter_rules.h"
 #include "features/songs/song_tile_texts.h"
 #include "features/songs/song_title_chapters.h"
 #include "features/songs/songs_header_texts.h"
@@ -539,6 +540,130 @@ private Q_SLOTS:
         QCOMPARE(songbookChipLabel(true, u"Hymns"_s), u"No songbook"_s);
         QCOMPARE(songbookChipLabel(false, u" Hymns "_s), u"Hymns"_s);
         QCOMPARE(songbookChipLabel(false, u"  "_s), u"All songbooks"_s);
+    }
+
+    // The compact screen's chip row: ids in order with their labels; "*" marks a chip drawn
+    // as selected, "x" one that removes its filter.
+    void activeFilterChips_data()
+    {
+        QTest::addColumn<int>("sortField");
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<bool>("author");
+        QTest::addColumn<bool>("lyrics");
+        QTest::addColumn<QString>("songbook");
+        QTest::addColumn<QStringList>("tags");
+        QTest::addColumn<QStringList>("chips");
+        QTest::newRow("defaults") << int(SongSortField::lastOpenedAt) << false << false << false
+                                  << QString() << QStringList()
+                                  << QStringList{u"sort:Last viewed*"_s,
+                                                 u"songbook:All songbooks"_s};
+        QTest::newRow("title descending, both scopes, a songbook, tags")
+            << int(SongSortField::title) << false << true << true << u" Hymns "_s
+            << QStringList{u"worship"_s, u" Advent "_s, u"  "_s}
+            << QStringList{u"sort:Title Z–A*"_s,     u"author:Author*x"_s,
+                           u"lyrics:Lyrics*x"_s,     u"songbook:Hymns*"_s,
+                           u"tag-ADVENT:Advent*x"_s, u"tag-WORSHIP:worship*x"_s};
+        QTest::newRow("title ascending, no songbook")
+            << int(SongSortField::title) << true << false << false << u"<unfiled>"_s
+            << QStringList() << QStringList{u"sort:Title A–Z*"_s, u"songbook:No songbook*"_s};
+        QTest::newRow("date created")
+            << int(SongSortField::createdAt) << true << false << true << QString()
+            << QStringList{u"rock"_s}
+            << QStringList{u"sort:Date created*"_s, u"lyrics:Lyrics*x"_s,
+                           u"songbook:All songbooks"_s, u"tag-ROCK:rock*x"_s};
+    }
+    void activeFilterChips()
+    {
+        QFETCH(int, sortField);
+        QFETCH(bool, ascending);
+        QFETCH(bool, author);
+        QFETCH(bool, lyrics);
+        QFETCH(QString, songbook);
+        QFETCH(QStringList, tags);
+        QFETCH(QStringList, chips);
+        AllSongsState state;
+        state.sortField = SongSortField(sortField);
+        state.sortOrder = ascending ? SongSortOrder::asc : SongSortOrder::desc;
+        state.searchAuthor = author;
+        state.searchLyrics = lyrics;
+        state.filterTags = tags;
+        if (songbook == u"<unfiled>"_s) {
+            state.filterSongbookUnfiled = true;
+        } else if (!songbook.isEmpty()) {
+            state.filterSongbookId = 3;
+            state.filterSongbookName = songbook;
+        }
+        QStringList shown;
+        for (const AllSongsFilterChip &chip : allSongsActiveFilterChips(state))
+            shown.append(chip.id + u':' + chip.label + (chip.selected ? u"*"_s : QString()) +
+                         (chip.removable ? u"x"_s : QString()));
+        QCOMPARE(shown, chips);
+        QCOMPARE(allSongsActiveFilterChips(state).first().ascending, ascending);
+    }
+
+    void filtersButton_data()
+    {
+        QTest::addColumn<int>("sortField");
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<QStringList>("tags");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("lit");
+        QTest::newRow("default") << int(SongSortField::lastOpenedAt) << false << QStringList()
+                                 << u"Last viewed"_s << false;
+        QTest::newRow("a tag with the default sort")
+            << int(SongSortField::lastOpenedAt) << false << QStringList{u"Rock"_s}
+            << u"Last viewed"_s << true;
+        QTest::newRow("oldest first") << int(SongSortField::lastOpenedAt) << true << QStringList()
+                                      << u"Last viewed"_s << true;
+        QTest::newRow("title") << int(SongSortField::title) << true << QStringList() << u"Title"_s
+                               << true;
+        QTest::newRow("date created")
+            << int(SongSortField::createdAt) << false << QStringList() << u"Date created"_s << true;
+    }
+    void filtersButton()
+    {
+        QFETCH(int, sortField);
+        QFETCH(bool, ascending);
+        QFETCH(QStringList, tags);
+        QFETCH(QString, label);
+        QFETCH(bool, lit);
+        AllSongsState state;
+        state.sortField = SongSortField(sortField);
+        state.sortOrder = ascending ? SongSortOrder::asc : SongSortOrder::desc;
+        state.filterTags = tags;
+        QCOMPARE(songsSortButtonLabel(state.sortField), label);
+        QCOMPARE(songsFiltersActive(state), lit);
+    }
+
+    void songbooksOfScope_data()
+    {
+        QTest::addColumn<QVariant>("scope");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("all") << QVariant() << QStringList{u"advent"_s, u"Band"_s, u"Choir book"_s};
+        QTest::newRow("personal") << QVariant(qint64(-1)) << QStringList{u"advent"_s, u"Band"_s};
+        QTest::newRow("organisation") << QVariant(qint64(4)) << QStringList{u"Choir book"_s};
+        QTest::newRow("another organisation") << QVariant(qint64(5)) << QStringList();
+    }
+    void songbooksOfScope()
+    {
+        QFETCH(QVariant, scope);
+        QFETCH(QStringList, names);
+        const QList<SongbookResponse> songbooks{
+            SongbookResponse({.id = 1, .name = u"Choir book"_s, .organizationId = 4}),
+            SongbookResponse({.id = 2, .name = u"Band"_s}),
+            SongbookResponse({.id = 3, .name = u"advent"_s})};
+        QStringList shown;
+        for (const SongbookResponse &songbook : melodeck::songbooksOfScope(
+                 songbooks,
+                 scope.isValid() ? std::optional<qint64>(scope.toLongLong()) : std::nullopt))
+            shown.append(songbook.name());
+        QCOMPARE(shown, names);
+    }
+
+    void removedTagTakesEveryWrittenForm()
+    {
+        QCOMPARE(tagFiltersWithout({u" rock "_s, u"Blues"_s, u"ROCK"_s}, u"Rock"_s),
+                 QStringList{u"Blues"_s});
     }
 
     void tagEntries()

@@ -5,10 +5,12 @@
 #include "features/library/all_songs_notifier.h"
 #include "features/library/library_overrides.h"
 #include "features/library/song_change_events.h"
+#include "features/library/songbooks_notifier.h"
 #include "features/songs/add_song_dialog_flow.h"
 #include "features/songs/add_song_dialog_state.h"
 #include "features/songs/recently_deleted_screen_state.h"
 #include "features/songs/songs_screen_state.h"
+#include "organizations/application/organizations_notifier.h"
 #include "organizations/application/workspace_scope_preferences.h"
 #include "preferences/shared_preferences_provider.h"
 #include "qml_warnings.h"
@@ -19,6 +21,7 @@
 #include "theme/app_fonts.h"
 #include "theme/theme_holders.h"
 
+#include <QDeadlineTimer>
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QQuickItem>
@@ -107,6 +110,41 @@ QStringList visibleTexts(QQuickItem *root, const QString &objectName)
     return texts;
 }
 
+int visibleCount(QQuickItem *root, const QString &objectName)
+{
+    return int(visibleTexts(root, objectName).size());
+}
+
+// The first shown item whose `property` reads `value` (menu cards carry no names).
+QQuickItem *itemWith(QQuickItem *root, const char *property, const QString &value)
+{
+    QQuickItem *found = nullptr;
+    visitItems(root, [&](QQuickItem *item) {
+        if (!found && item->isVisible() && item->property(property).toString() == value)
+            found = item;
+    });
+    return found;
+}
+
+QStringList shownValues(QQuickItem *root, const char *property)
+{
+    QStringList values;
+    visitItems(root, [&](QQuickItem *item) {
+        if (item->isVisible() && item->property(property).isValid() &&
+            !item->property(property).toString().isEmpty())
+            values.append(item->property(property).toString());
+    });
+    return values;
+}
+
+QStringList suggestedTags(int count)
+{
+    QStringList tags;
+    for (int i = 1; i <= count; ++i)
+        tags.append(u"Tag %1"_s.arg(i, 2, 10, QChar(u'0')));
+    return tags;
+}
+
 } // namespace
 
 // The library screens against the fake service, offscreen.
@@ -165,6 +203,16 @@ private Q_SLOTS:
                                                        {"updated_at", "2024-01-02T00:00:00Z"}}}))));
         m_fixture->service.on(u"GET"_s, u"/organization/4/members"_s,
                               FakeReply::json(200, envelope(Json::array())));
+        m_fixture->service.on(
+            u"GET"_s, u"/songbook"_s,
+            FakeReply::json(200, envelope(Json::array({songbookJson(10, u"Hymns"_s),
+                                                       songbookJson(11, u"Choir set"_s, 4),
+                                                       songbookJson(12, u"advent"_s)}))));
+        Json tags = Json::array();
+        for (const QString &tag : suggestedTags(15))
+            tags.push_back(tag.toStdString());
+        m_fixture->service.on(u"GET"_s, u"/song/tags/suggest"_s,
+                              FakeReply::json(200, envelope(tags)));
     }
     void cleanup()
     {
@@ -686,6 +734,273 @@ private Q_SLOTS:
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"addSongDialog"_s));
     }
 
+    // Under its button, on a working copy: ten suggestions, the title sort brings A to Z, and
+    // only Apply reaches the library.
+    void workspaceFiltersPopover()
+    {
+        show(u"SongsWorkspaceScreen"_s, {1280, 800});
+        QTRY_COMPARE(visibleTexts(scene(), u"workspaceRowTitle"_s).size(), 4);
+        setNavigator(u"screen"_s);
+        QQuickItem *button = findVisibleItem(scene(), u"songsFiltersButton"_s);
+        QVERIFY(button);
+        QCOMPARE(button->property("label").toString(), u"Last viewed"_s);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(button));
+        QQuickItem *panel = nullptr;
+        QTRY_VERIFY((panel = findVisibleItem(window(), u"songsFiltersPanel"_s)));
+        const QPointF corner = button->mapToScene({button->width(), button->height()});
+        QCOMPARE(panel->mapToScene({panel->width(), 0}), corner + QPointF(0, 8));
+
+        m_fixture->registry.clock.advance(220ms);
+        QObject *draft = panel->parentItem()->property("draft").value<QObject *>();
+        QTRY_VERIFY(!draft->property("loadingSuggestions").toBool());
+        QTRY_COMPARE(visibleCount(panel, u"tagSuggestionChip"_s), 10);
+        // The panel grows to its content before anything is tapped.
+        QTest::qWait(300);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          centreOf(findVisibleItem(panel, u"sortTitle"_s)));
+        QTRY_COMPARE(findVisibleItem(panel, u"orderAscending"_s)->property("selected").toBool(),
+                     true);
+        QCOMPARE(findVisibleItem(panel, u"orderAscending"_s)->property("label").toString(),
+                 u"Title A–Z"_s);
+        QCOMPARE(findVisibleItem(panel, u"searchTitle"_s)->isEnabled(), false);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          centreOf(itemWith(panel, "label", u"Tag 02"_s)));
+        QTRY_VERIFY(itemWith(findVisibleItem(panel, u"pickedTags"_s), "label", u"Tag 02"_s));
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"songs_filters_popover.png"_s);
+        QCOMPARE(library().state().sortField, SongSortField::lastOpenedAt);
+
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          centreOf(findVisibleItem(panel, u"filtersApply"_s)));
+        QTRY_VERIFY(!findVisibleItem(window(), u"songsFiltersPanel"_s));
+        QCOMPARE(library().state().sortField, SongSortField::title);
+        QCOMPARE(library().state().sortOrder, SongSortOrder::asc);
+        QCOMPARE(library().state().filterTags, QStringList{u"Tag 02"_s});
+        // The header shows the tag and lights its filters button.
+        QTRY_VERIFY(findVisibleItem(scene(), u"songsFiltersButton"_s)->property("active").toBool());
+        QTRY_COMPARE(
+            findVisibleItem(scene(), u"songsFiltersButton"_s)->property("label").toString(),
+            u"Title"_s);
+        QTest::qWait(400);
+        saveScreenshot(m_view->grabWindow(), u"songs_workspace_header_chips.png"_s);
+    }
+
+    // A tap beside the popover forgets what was chosen in it.
+    void popoverDismissedChangesNothing()
+    {
+        show(u"SongsWorkspaceScreen"_s, {1280, 800});
+        QTRY_COMPARE(visibleTexts(scene(), u"workspaceRowTitle"_s).size(), 4);
+        setNavigator(u"screen"_s);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          centreOf(findVisibleItem(scene(), u"songsFiltersButton"_s)));
+        QQuickItem *panel = nullptr;
+        QTRY_VERIFY((panel = findVisibleItem(window(), u"songsFiltersPanel"_s)));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          centreOf(findVisibleItem(panel, u"searchLyrics"_s)));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(40, 760));
+        QTRY_VERIFY(!findVisibleItem(window(), u"songsFiltersPanel"_s));
+        QCOMPARE(library().state().searchLyrics, false);
+    }
+
+    // The compact screen's dialog: twelve suggestions, an order section only for title and
+    // date, and the chip row after Apply; a chip's tap removes its filter.
+    void compactFilterDialog()
+    {
+        show(u"SongsScreen"_s, {412, 860});
+        QTRY_COMPARE(visibleTexts(scene(), u"songTileTitle"_s).size(), 4);
+        setNavigator(u"screen"_s);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          centreOf(findVisibleItem(scene(), u"songsFilterButton"_s)));
+        QQuickItem *dialog = nullptr;
+        QTRY_VERIFY((dialog = findVisibleItem(window(), u"allSongsFilterDialog"_s)));
+        QCOMPARE(findItem(dialog, u"sortOrderSection"_s)->height(), 0.0);
+        m_fixture->registry.clock.advance(220ms);
+        QObject *draft = dialog->property("draft").value<QObject *>();
+        QTRY_VERIFY(!draft->property("loadingSuggestions").toBool());
+        QTRY_COMPARE(visibleCount(dialog, u"tagSuggestionChip"_s), 12);
+        QTest::qWait(300);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          centreOf(findVisibleItem(dialog, u"sortChip_dateCreated"_s)));
+        QTRY_VERIFY(findItem(dialog, u"sortOrderSection"_s)->height() > 0);
+        QTRY_VERIFY(
+            findVisibleItem(dialog, u"orderChipDescending"_s)->property("selected").toBool());
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          centreOf(findVisibleItem(dialog, u"authorChip"_s)));
+        QTest::qWait(400);
+        saveScreenshot(m_view->grabWindow(), u"songs_filter_dialog.png"_s);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          centreOf(findVisibleItem(dialog, u"dialogPrimaryButton"_s)));
+        QTRY_VERIFY(!findVisibleItem(window(), u"allSongsFilterDialog"_s));
+        QCOMPARE(library().state().sortField, SongSortField::createdAt);
+        QCOMPARE(library().state().searchAuthor, true);
+
+        QQuickItem *author = nullptr;
+        QTRY_VERIFY((author = findVisibleItem(scene(), u"activeFilterChip_author"_s)));
+        QCOMPARE(findVisibleItem(scene(), u"activeFilterChip_sort"_s)->property("label").toString(),
+                 u"Date created"_s);
+        // The new chip grows in on the screen's clock.
+        m_fixture->registry.clock.advance(150ms);
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"songs_compact_filter_chips.png"_s);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(author));
+        QTRY_COMPARE(library().state().searchAuthor, false);
+        QCOMPARE(library().state().sortField, SongSortField::createdAt);
+    }
+
+    // The workspace's songbook menu: every accessible songbook by name; the current choice
+    // again changes nothing.
+    void workspaceSongbookMenu()
+    {
+        show(u"SongsWorkspaceScreen"_s, {1280, 800});
+        QTRY_COMPARE(visibleTexts(scene(), u"workspaceRowTitle"_s).size(), 4);
+        QTRY_VERIFY(m_fixture->service.count(u"GET"_s, u"/songbook"_s) > 0);
+        setNavigator(u"screen"_s);
+        QQuickItem *button = findVisibleItem(scene(), u"songbookFilterButton"_s);
+        QCOMPARE(button->property("label").toString(), u"All songbooks"_s);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(button));
+        QTRY_VERIFY(itemWith(window(), "labelText", u"Hymns"_s));
+        QCOMPARE(shownValues(window(), "labelText"),
+                 (QStringList{u"All songbooks"_s, u"No songbook"_s, u"advent"_s, u"Choir set"_s,
+                              u"Hymns"_s}));
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"songs_songbook_menu.png"_s);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          centreOf(itemWith(window(), "labelText", u"Hymns"_s)));
+        QTRY_COMPARE(library().state().filterSongbookId, std::optional<qint64>(10));
+        QTRY_COMPARE(button->property("label").toString(), u"Hymns"_s);
+        QVERIFY(button->property("active").toBool());
+
+        QTRY_VERIFY(!itemWith(window(), "labelText", u"advent"_s));
+        QTRY_COMPARE(visibleTexts(scene(), u"workspaceRowTitle"_s).size(), 4);
+        state()->longPressRow(0);
+        QTRY_COMPARE(state()->selectedCount(), 1);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(button));
+        QTRY_VERIFY(itemWith(window(), "labelText", u"advent"_s));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          centreOf(itemWith(window(), "labelText", u"Hymns"_s)));
+        QTRY_VERIFY(!itemWith(window(), "labelText", u"advent"_s));
+        QCOMPARE(state()->selectedCount(), 1);
+    }
+
+    // In the personal scope the compact picker offers the personal songbooks only.
+    void compactSongbookPicker()
+    {
+        library().setOrganizationFilter(-1);
+        show(u"SongsScreen"_s, {412, 860});
+        QTRY_VERIFY(findVisibleItem(scene(), u"activeFilterChip_songbook"_s));
+        QTRY_VERIFY(m_fixture->service.count(u"GET"_s, u"/songbook"_s) > 0);
+        setNavigator(u"screen"_s);
+        QTRY_VERIFY(m_fixture->container().read(songbooksApiProvider).hasValue());
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          centreOf(findVisibleItem(scene(), u"activeFilterChip_songbook"_s)));
+        QQuickItem *picker = nullptr;
+        QTRY_VERIFY((picker = findVisibleItem(window(), u"songbookFilterPicker"_s)));
+        QStringList titles;
+        visitItems(picker, [&](QQuickItem *item) {
+            if (item->objectName() == u"checklistOption"_s)
+                titles.append(item->property("title").toString());
+        });
+        QCOMPARE(titles,
+                 (QStringList{u"All songbooks"_s, u"No songbook"_s, u"advent"_s, u"Hymns"_s}));
+        QTest::qWait(400);
+        saveScreenshot(m_view->grabWindow(), u"songs_songbook_picker.png"_s);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          centreOf(itemWith(picker, "title", u"Hymns"_s)));
+        QTRY_COMPARE(library().state().filterSongbookId, std::optional<qint64>(10));
+        QTRY_COMPARE(
+            findVisibleItem(scene(), u"activeFilterChip_songbook"_s)->property("label").toString(),
+            u"Hymns"_s);
+    }
+
+    // Every entry of the scope menus shows its icon or the organisation's picture.
+    void scopeMenusHaveIcons_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("workspace") << u"SongsWorkspaceScreen"_s << u"songsScopeChip"_s;
+        QTest::newRow("recently deleted")
+            << u"RecentlyDeletedSongsScreen"_s << u"recentlyDeletedScope"_s;
+    }
+    void scopeMenusHaveIcons()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, button);
+        m_fixture->service.on(u"GET"_s, u"/song/recently-deleted"_s,
+                              FakeReply::json(200, pageOf(Json::array(), 1, 30, 0)));
+        show(screen, {1280, 800},
+             screen == u"RecentlyDeletedSongsScreen"_s ? QVariantMap{{u"workspaceLayout"_s, true}}
+                                                       : QVariantMap());
+        setNavigator(u"screen"_s);
+        QQuickItem *scope = nullptr;
+        QTRY_VERIFY((scope = findVisibleItem(scene(), button)));
+        QTRY_VERIFY(scope->isEnabled());
+        QTRY_VERIFY(m_fixture->container().read(organizationsApiProvider).hasValue());
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(scope));
+        QTRY_VERIFY(itemWith(window(), "labelText", u"Choir"_s));
+        QVERIFY(itemWith(window(), "labelText", u"Personal"_s));
+        QVERIFY(findVisibleItem(window(), u"menuOutsideTapLayer"_s));
+        int emptyIcons = 0;
+        visitItems(window(), [&](QQuickItem *item) {
+            if (item->isVisible() && item->property("glyph").isValid() &&
+                item->property("size").isValid() && item->property("glyph").toInt() == 0)
+                ++emptyIcons;
+        });
+        QCOMPARE(emptyIcons, 0);
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"songs_scope_menu_%1.png"_s
+                                                 .arg(QString::fromLatin1(QTest::currentDataTag()))
+                                                 .replace(u' ', u'_'));
+    }
+
+    // 10,000 songs: scrolled to its end again and again, the list asks for each page once and
+    // keeps only the rows near the viewport alive.
+    void tenThousandRowsScroll()
+    {
+        static constexpr qint64 total = 10000;
+        m_fixture->service.on(u"GET"_s, u"/song"_s, [](const RecordedRequest &request) {
+            const qint64 page = request.query.queryItemValue(u"page"_s).toLongLong();
+            const qint64 size = request.query.queryItemValue(u"page_size"_s).toLongLong();
+            Json items = Json::array();
+            for (qint64 id = (page - 1) * size + 1; id <= std::min(total, page * size); ++id)
+                items.push_back(libraryJson({id, u"Song %1"_s.arg(id)}));
+            return FakeReply::json(200, pageOf(items, page, size, total));
+        });
+        show(u"SongsWorkspaceScreen"_s, {1280, 800});
+        QQuickItem *list = nullptr;
+        QTRY_VERIFY((list = findVisibleItem(scene(), u"songsWorkspaceList"_s)));
+        auto *rows = qobject_cast<QAbstractItemModel *>(state()->rows());
+        QTRY_COMPARE(rows->rowCount(), 20);
+        const auto liveRows = [list] {
+            int count = 0;
+            visitItems(list, [&](QQuickItem *item) {
+                count += item->objectName() == u"songWorkspaceRow"_s ? 1 : 0;
+            });
+            return count;
+        };
+        int mostRows = 0;
+        while (rows->rowCount() < total) {
+            const int before = rows->rowCount();
+            list->setProperty("contentY", list->property("contentHeight").toReal() -
+                                              list->height() + list->property("originY").toReal());
+            // Without qWaitFor's 10 ms naps: 500 pages would take most of a minute.
+            QDeadlineTimer deadline(5000);
+            while (rows->rowCount() <= before && !deadline.hasExpired()) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                m_fixture->registry.container->scheduler().flush();
+            }
+            QVERIFY2(rows->rowCount() > before, qPrintable(u"stuck at %1 rows"_s.arg(before)));
+            mostRows = std::max(mostRows, liveRows());
+        }
+        const QList<RecordedRequest> requests = m_fixture->service.requests(u"GET"_s, u"/song"_s);
+        QCOMPARE(requests.size(), int(total / 20));
+        QSet<QString> pages;
+        for (const RecordedRequest &request : requests)
+            pages.insert(request.query.queryItemValue(u"page"_s));
+        QCOMPARE(pages.size(), int(total / 20));
+        QVERIFY2(mostRows < 40, qPrintable(QString::number(mostRows)));
+        QTRY_VERIFY(findVisibleItem(list, u"songWorkspaceRow"_s));
+    }
+
 private:
     void show(const QString &screen, QSize size, const QVariantMap &properties = {})
     {
@@ -703,6 +1018,8 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
     }
     QQuickItem *scene() const { return m_view->rootObject(); }
+    // The whole window, with the dialogs and menus over the screen.
+    QQuickItem *window() const { return m_view->contentItem(); }
     // Clicks the item once it stands still inside the window (bars and dialogs slide in).
     bool click(const QString &name)
     {

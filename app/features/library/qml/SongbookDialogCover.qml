@@ -11,7 +11,7 @@ Item {
 
     // { coverColor, coverIcon, coverImageUrl }
     property var songbook: ({})
-    readonly property real side: 44
+    property real side: 44
     readonly property real cornerRadius: side * 0.28
     readonly property bool hasImage: ApiImages.hasImage(songbook.coverImageUrl || "")
     readonly property var spec: AppTheme.songbookGradient(songbook.coverColor || "")

@@ -3,6 +3,7 @@ import Melodeck.Theme
 import Melodeck.Localization
 import Melodeck.Components
 import Melodeck.Shell
+import Melodeck.Organizations
 import Melodeck.Songs
 
 // The deleted songs that can still come back, for one scope, with a restore button each;
@@ -17,15 +18,20 @@ Rectangle {
 
     color: "#0D0D1A"
 
+    // The workspace form opens the menu at the scope button, the compact form the dialog.
     function chooseScope(anchor) {
-        const choices = deleted.scopeChoices()
-        const items = choices.map((choice, index) => ({ value: index, label: choice.label }))
+        const title = Tr.t("recently_deleted.filter_title")
+        const allLabel = Tr.t("recently_deleted.all_accessible")
         const shown = screen.workspaceLayout
-            ? AppMenus.showAppActionPopupMenu(anchor, items)
-            : AppMenus.showAppActionBottomSheet(items, Tr.t("recently_deleted.filter_title"))
-        shown.then(index => {
-            if (index !== undefined && index !== null && index >= 0 && index < choices.length)
-                deleted.setScope(choices[index].value === undefined ? null : choices[index].value)
+            ? OrganizationFilter.showOrganizationFilterPopupMenu(anchor, screen, deleted.scopeOrganizations(),
+                                                                 deleted.organizationFilter, title, { allLabel: allLabel })
+            : OrganizationFilter.showOrganizationFilterDialog(screen, deleted.scopeOrganizations(),
+                                                              deleted.organizationFilter, title,
+                                                              { allLabel: allLabel,
+                                                                description: Tr.t("recently_deleted.filter_description") })
+        shown.then(result => {
+            if (result)
+                deleted.setScope(result.organizationId === undefined ? null : result.organizationId)
         })
     }
 

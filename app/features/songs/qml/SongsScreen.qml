@@ -5,6 +5,7 @@ import Melodeck.Localization
 import Melodeck.Components
 import Melodeck.Shell
 import Melodeck.Library
+import Melodeck.Organizations
 import Melodeck.Songs
 
 // The song library on small windows: title with the selection switch, scope and search,
@@ -28,6 +29,33 @@ Rectangle {
     property bool showRecentlyDeleted: false
 
     color: "#0D0D1A"
+
+    function showScopePicker() {
+        OrganizationFilter.showOrganizationFilterDialog(
+                    screen, filters.organizations, songs.scopeOrganizationId,
+                    Tr.t("songs.scope_picker_title"), { allLabel: Tr.t("songs.scope_all_title") })
+            .then(result => {
+                if (!result)
+                    return
+                const value = result.organizationId === undefined ? null : result.organizationId
+                const current = songs.scopeOrganizationId === undefined ? null : songs.scopeOrganizationId
+                if (value !== current)
+                    songs.setOrganizationScope(value)
+            })
+    }
+    function showFilterDialog() {
+        AppDialogs.showAppDialog(filterDialog, {
+            visibleTags: filters.visibleTags(),
+            tagOrganizationId: filters.tagOrganizationId
+        })
+    }
+    function showSongbookFilter() {
+        AppDialogs.showAppDialog(songbookPicker, { choices: filters.songbookChoices(false) })
+            .then(value => { if (value !== undefined && value !== null) filters.chooseSongbook(value) })
+    }
+    SongLibraryFilters { id: filters }
+    Component { id: filterDialog; AllSongsFilterDialog {} }
+    Component { id: songbookPicker; SongbookFilterPicker {} }
 
     RequestSignal {
         value: screen.selectionResetSignal
@@ -123,37 +151,47 @@ Rectangle {
             visible: !screen.standAlone
             scope: songs.scopeOrganizationId
             label: songs.scopeLabel
-            handler: () => {
-                const choices = songs.scopeChoices()
-                AppMenus.showAppActionBottomSheet(
-                    choices.map((choice, index) => ({ value: index, label: choice.label })),
-                    Tr.t("songs.scope_picker_title")).then(index => {
-                        if (index === undefined || index === null || index < 0 || index >= choices.length)
-                            return
-                        const value = choices[index].value === undefined ? null : choices[index].value
-                        const current = songs.scopeOrganizationId === undefined ? null : songs.scopeOrganizationId
-                        if (value !== current)
-                            songs.setOrganizationScope(value)
-                    })
+            handler: () => screen.showScopePicker()
+        }
+        Row {
+            width: parent.width
+            spacing: 10
+            AppSearchField {
+                id: searchField
+                objectName: "songsSearchField"
+                width: parent.width - 50
+                compactOnMobile: true
+                hintText: songs.searchHint
+                text: songs.searchQuery
+                showClear: songs.searchQuery.length > 0
+                // Typing goes on where it was after a clear.
+                clearHandler: () => {
+                    songs.clearSearch()
+                    searchField.input.forceActiveFocus()
+                }
+                showMinLengthBadge: true
+                minLengthBadgeVisible: songs.showSearchMinLengthHint
+                minLengthRemaining: Math.max(0, 3 - songs.searchQuery.trim().length)
+                onEdited: text => songs.setSearchQuery(text)
+            }
+            AppIconButton {
+                objectName: "songsFilterButton"
+                anchors.verticalCenter: parent.verticalCenter
+                iconGlyph: 0xE266
+                active: filters.filtersActive
+                handler: () => screen.showFilterDialog()
             }
         }
-        AppSearchField {
-            id: searchField
-            objectName: "songsSearchField"
-            width: parent.width
-            compactOnMobile: true
-            hintText: songs.searchHint
-            text: songs.searchQuery
-            showClear: songs.searchQuery.length > 0
-            // Typing goes on where it was after a clear.
-            clearHandler: () => {
-                songs.clearSearch()
-                searchField.input.forceActiveFocus()
-            }
-            showMinLengthBadge: true
-            minLengthBadgeVisible: songs.showSearchMinLengthHint
-            minLengthRemaining: Math.max(0, 3 - songs.searchQuery.trim().length)
-            onEdited: text => songs.setSearchQuery(text)
+        AllSongsActiveFilterChips {
+            x: -16
+            width: parent.width + 32
+            height: 50
+            chips: filters.chips
+            editSortHandler: () => screen.showFilterDialog()
+            removeAuthorHandler: () => songs.removeAuthorSearch()
+            removeLyricsHandler: () => songs.removeLyricsSearch()
+            removeTagHandler: tag => songs.removeTagFilter(tag)
+            editSongbookHandler: () => screen.showSongbookFilter()
         }
     }
 

@@ -3,6 +3,7 @@ import Melodeck.Theme
 import Melodeck.Localization
 import Melodeck.Components
 import Melodeck.Shell
+import Melodeck.Organizations
 import Melodeck.Songs
 
 // The workspace's header: title and count, the selection controls and the add button, then
@@ -14,18 +15,64 @@ WorkspaceHeader {
     property var recentlyDeletedHandler: null
     property var addSongHandler: null
 
+    // A new scope only; the same one again changes nothing.
     function showScopeMenu(anchor) {
-        const choices = header.songs.scopeChoices()
-        const items = choices.map((choice, index) => ({ value: index, label: choice.label }))
-        AppMenus.showAppActionPopupMenu(anchor, items).then(index => {
-            if (index === undefined || index === null || index < 0 || index >= choices.length)
-                return
-            const value = choices[index].value
-            const current = header.songs.scopeOrganizationId
-            if ((value === undefined ? null : value) !== (current === undefined ? null : current))
-                header.songs.setOrganizationScope(value === undefined ? null : value)
-        })
+        OrganizationFilter.showOrganizationFilterPopupMenu(
+                    anchor, header, filters.organizations, header.songs.scopeOrganizationId,
+                    Tr.t("songs.scope_picker_title"), { allLabel: Tr.t("songs.scope_all_title") })
+            .then(result => {
+                if (!result)
+                    return
+                const value = result.organizationId === undefined ? null : result.organizationId
+                const current = header.songs.scopeOrganizationId
+                if (value !== (current === undefined ? null : current))
+                    header.songs.setOrganizationScope(value)
+            })
     }
+
+    function showSongbookMenu(anchor) {
+        const choices = filters.songbookChoices(true)
+        const holders = []
+        const options = choices.map(choice => {
+            const option = { value: choice.value, label: choice.label }
+            if (choice.kind === "songbook") {
+                const holder = songbookLeading.createObject(anchor, { choice: choice, side: 24 })
+                holders.push(holder)
+                option.leading = holder.leading
+            } else {
+                option.icon = choice.kind === "unfiled" ? 0xE6AA : 0xE758
+            }
+            return option
+        })
+        const current = choices.find(choice => choice.selected)
+        AppMenus.showAppSelectionPopupMenu(anchor, current ? current.value : "all",
+                                           [{ title: Tr.t("songs.filter_by_songbook_title"), options: options }],
+                                           { width: 300, anchorAlignment: "start", applyOnOptionPressed: true })
+            .then(value => {
+                holders.forEach(holder => holder.destroy())
+                if (value !== undefined && value !== null)
+                    filters.chooseSongbook(value)
+            })
+    }
+
+    // Under its button, inside the root navigator's overlay; nothing opens without either.
+    function showFiltersPopover(anchor) {
+        const overlay = NavigatorKey.navigator
+        if (!anchor || !overlay || !anchor.visible || anchor.width <= 0)
+            return
+        const corner = anchor.mapToItem(overlay, 0, 0)
+        const placement = filters.popoverPlacement(Qt.rect(corner.x, corner.y, anchor.width, anchor.height),
+                                                   Qt.size(overlay.width, overlay.height))
+        AppDialogs.showAppDialog(filtersPopover, {
+            placement: placement,
+            availableTags: filters.visibleTags(),
+            organizationId: filters.tagOrganizationId
+        }, { barrierColor: "transparent" })
+    }
+
+    SongLibraryFilters { id: filters }
+    Component { id: songbookLeading; SongbookLeadingFactory {} }
+    Component { id: filtersPopover; SongsWorkspaceFiltersPopover {} }
 
     title: Tr.t("songs.all_songs")
     subtitleElement: AppText {
@@ -88,6 +135,28 @@ WorkspaceHeader {
                 label: header.songs.scopeLabel
                 handler: () => header.showScopeMenu(inlineChip)
             }
+            trailingControls: [
+                Component {
+                    WorkspaceHeaderFilterButton {
+                        id: songbookButton
+                        objectName: "songbookFilterButton"
+                        label: filters.songbookLabel
+                        iconGlyph: 0xE758
+                        active: filters.songbookActive
+                        handler: () => header.showSongbookMenu(songbookButton)
+                    }
+                },
+                Component {
+                    WorkspaceHeaderFilterButton {
+                        id: filtersButton
+                        objectName: "songsFiltersButton"
+                        label: filters.sortLabel
+                        iconGlyph: filters.ascending ? Icons.sortAscending : Icons.sortDescending
+                        active: filters.filtersActive
+                        handler: () => header.showFiltersPopover(filtersButton)
+                    }
+                }
+            ]
             searchField: AppSearchField {
                 id: searchField
                 objectName: "songsSearchField"

@@ -121,11 +121,16 @@ Item {
                     clip: true
                     model: songs.rows
                     cacheBuffer: 200
+                    // Rows leaving the view serve the rows coming in: building one costs milliseconds.
+                    reuseItems: true
                     boundsBehavior: Flickable.StopAtBounds
                     onContentYChanged: if (contentHeight > 0 && contentY + height >= contentHeight - 700) songs.loadMore()
                     onContentHeightChanged: if (contentHeight > 0 && contentY + height >= contentHeight - 700) songs.loadMore()
                     delegate: Column {
                         id: entry
+                        // A row waiting in the pool is hidden, not only left out of the frame.
+                        ListView.onPooled: visible = false
+                        ListView.onReused: visible = true
                         required property int index
                         required property string title
                         required property string alternativeTitle
