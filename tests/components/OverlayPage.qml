@@ -27,6 +27,11 @@ Rectangle {
         record(AppDialogs.showAppDialog(confirmation, { title: "Delete song?", message: "This removes the song.",
                                                confirmLabel: "Delete", confirmColor: "#FF5555" }))
     }
+    property var lastRoute: null
+    function openGrowingConfirmation() {
+        lastRoute = AppDialogs.open(confirmation, { title: "Song", message: "Shown over the list.", confirmLabel: "Close" },
+                                    { transition: { duration: 240, scaleFrom: 0.985 } })
+    }
     function openScrollThroughConfirmation(dismissible) {
         record(AppDialogs.showAppDialog(confirmation, { title: "Transpose", message: "Pick a key.", confirmLabel: "Apply" },
                                         { allowBackgroundScroll: true, barrierDismissible: dismissible,

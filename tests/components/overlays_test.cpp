@@ -134,6 +134,24 @@ private Q_SLOTS:
         }
     }
 
+    // A dialog that asks for its own transition grows from its first scale to full size.
+    void dialogRouteRunsTheTransitionAskedFor()
+    {
+        call("openGrowingConfirmation");
+        auto *route = root()->property("lastRoute").value<QObject *>();
+        QVERIFY(route);
+        QCOMPARE(route->property("enterDuration").toInt(), 240);
+        QCOMPARE(route->property("exitDuration").toInt(), 240);
+        QVERIFY(route->property("easedTransition").toBool());
+        auto *slot = route->property("slot").value<QQuickItem *>();
+        QVERIFY(slot);
+        QVERIFY(slot->scale() < 1.0);
+        QVERIFY(slot->scale() >= 0.985);
+        QTRY_COMPARE(slot->scale(), 1.0);
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!findVisibleItem(scene(), u"dialogPrimaryButton"_s));
+    }
+
     void modalDialogKeepsTheWheel()
     {
         call("openConfirmation");

@@ -4,7 +4,8 @@ import QtQuick
 // Opens every dialog on the root navigator's window:
 //   AppDialogs.showAppDialog(component, { title: ... }, { barrierDismissible: false }).then(result => ...)
 // resolves with the value the dialog closed with (undefined for none). With
-// { allowBackgroundScroll: true } the wheel beside the dialog still scrolls the page.
+// { allowBackgroundScroll: true } the wheel beside the dialog still scrolls the page; with
+// { transition: { duration: 240, scaleFrom: 0.985 } } it fades in and grows on eased curves.
 // `open` gives the route itself, whose `finish(result)` closes exactly that dialog. Without a root
 // navigator nothing opens and the result is undefined.
 QtObject {
@@ -24,10 +25,23 @@ QtObject {
         if (!scrollThroughRouteComponent)
             scrollThroughRouteComponent = Qt.createComponent("AppBackgroundScrollDialogRoute.qml")
         const kind = opts.allowBackgroundScroll === true ? scrollThroughRouteComponent : routeComponent
-        const route = kind.createObject(navigator, {
+        const settings = {
             barrierColor: opts.barrierColor !== undefined ? opts.barrierColor : Qt.rgba(0, 0, 0, 0.54),
             barrierDismissible: opts.barrierDismissible !== undefined ? opts.barrierDismissible : true
-        })
+        }
+        // { duration, scaleFrom, origin }: an eased fade both ways while the content grows
+        // from scaleFrom (about origin, Item.Center by default). Modal routes only.
+        const transition = opts.transition
+        if (transition && kind === routeComponent) {
+            settings.enterDuration = transition.duration
+            settings.exitDuration = transition.duration
+            settings.easedTransition = true
+            if (transition.scaleFrom !== undefined)
+                settings.contentScaleFrom = transition.scaleFrom
+            if (transition.origin !== undefined)
+                settings.contentScaleOrigin = transition.origin
+        }
+        const route = kind.createObject(navigator, settings)
         const content = component.createObject(route.slot, properties || {})
         if (!content) {
             route.destroy()

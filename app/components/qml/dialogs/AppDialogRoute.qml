@@ -14,6 +14,14 @@ T.Popup {
     property var result: undefined
     property bool finishing: false
     readonly property Item slot: slotItem
+    // A plain short fade by default; a dialog may ask for its own: a duration, eased
+    // curves (out cubic in, in cubic out) and the content growing from `contentScaleFrom`
+    // about `contentScaleOrigin`.
+    property int enterDuration: 150
+    property int exitDuration: 100
+    property bool easedTransition: false
+    property real contentScaleFrom: 1
+    property int contentScaleOrigin: Item.Center
 
     signal finished(var result)
 
@@ -66,12 +74,29 @@ T.Popup {
             id: slotItem
             anchors.fill: parent
             focus: true
+            transformOrigin: route.contentScaleOrigin
         }
     }
     enter: Transition {
-        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Motion.ms(150) }
+        NumberAnimation {
+            property: "opacity"; from: 0; to: 1; duration: Motion.ms(route.enterDuration)
+            easing.type: route.easedTransition ? Easing.OutCubic : Easing.Linear
+        }
+        NumberAnimation {
+            target: slotItem; property: "scale"; from: route.contentScaleFrom; to: 1
+            duration: Motion.ms(route.enterDuration)
+            easing.type: route.easedTransition ? Easing.OutCubic : Easing.Linear
+        }
     }
     exit: Transition {
-        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: Motion.ms(100) }
+        NumberAnimation {
+            property: "opacity"; from: 1; to: 0; duration: Motion.ms(route.exitDuration)
+            easing.type: route.easedTransition ? Easing.InCubic : Easing.Linear
+        }
+        NumberAnimation {
+            target: slotItem; property: "scale"; from: 1; to: route.contentScaleFrom
+            duration: Motion.ms(route.exitDuration)
+            easing.type: route.easedTransition ? Easing.InCubic : Easing.Linear
+        }
     }
 }

@@ -35,7 +35,7 @@ Rectangle {
         onCloseRequested: book.close()
         onSongOverlayRequested: (song, songId, songs) => AppDialogs.showAppDialog(
             songOverlay, { song: song, songId: songId, songs: songs },
-            { barrierColor: Qt.rgba(0, 0, 0, 0.62) })
+            { barrierColor: Qt.rgba(0, 0, 0, 0.62), transition: { duration: 240, scaleFrom: 0.985 } })
     }
     Component { id: songOverlay; SongPreviewOverlay {} }
     SongbookCopyHost { id: copyFlow; reviewWidth: 600 }

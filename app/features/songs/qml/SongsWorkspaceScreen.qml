@@ -35,7 +35,8 @@ Item {
 
     function showSongPreview(song, songs) {
         AppDialogs.showAppDialog(songOverlay, { song: song, songs: songs },
-                                 { barrierColor: Qt.rgba(0, 0, 0, 0.62) })
+                                 { barrierColor: Qt.rgba(0, 0, 0, 0.62),
+                                   transition: { duration: 240, scaleFrom: 0.985 } })
     }
 
     function openRecentlyDeleted() {
