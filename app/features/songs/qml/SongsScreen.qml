@@ -145,12 +145,13 @@ Rectangle {
                 }
             }
         }
-        SongsScopeChip {
+        AppLibraryScopeButton {
             id: scopeChip
             objectName: "songsScopeChip"
             visible: !screen.standAlone
             scope: songs.scopeOrganizationId
-            label: songs.scopeLabel
+            organizations: filters.organizations
+            allLabel: Tr.t("songs.scope_all_title")
             handler: () => screen.showScopePicker()
         }
         Row {
@@ -239,11 +240,16 @@ Rectangle {
             model: songs.rows
             spacing: 8
             cacheBuffer: 200
+            // Rows leaving the view serve the rows coming in: building one costs milliseconds.
+            reuseItems: true
             boundsBehavior: Flickable.StopAtBounds
             onContentYChanged: if (contentHeight > 0 && contentY + height >= contentHeight - 700) songs.loadMore()
             onContentHeightChanged: if (contentHeight > 0 && contentY + height >= contentHeight - 700) songs.loadMore()
             delegate: Column {
                 id: entry
+                // A row waiting in the pool is hidden, not only left out of the frame.
+                ListView.onPooled: visible = false
+                ListView.onReused: visible = true
                 required property int index
                 required property var tile
                 required property string chapter
