@@ -573,15 +573,18 @@ void SongsScreenState::removeLyricsSearch()
                           m_state.sortOrder);
 }
 
-void SongsScreenState::addSelectedToSetlist(QObject *songActions)
+// Both collection actions hand the selection's one library to the shared helper and clear
+// the selection once the songs went in.
+template <typename Action>
+void SongsScreenState::runOnSelectedCollection(QObject *songActions, Action action)
 {
     auto *view = qobject_cast<LibraryViewHost *>(songActions);
-    if (!view || !canAddToSetlist())
+    if (!view)
         return;
     const SelectionContext context =
         selectedCollectionContext(selectedSongOrganizationsForAction(m_state, m_source->items()));
     std::weak_ptr<bool> alive = m_alive;
-    SongActionsHelper::addToSetlist(
+    action(
         *view,
         [this, alive] {
             if (!alive.expired())
@@ -592,23 +595,16 @@ void SongsScreenState::addSelectedToSetlist(QObject *songActions)
                               .hasKnownCompatibleOrganizationId = context.known});
 }
 
+void SongsScreenState::addSelectedToSetlist(QObject *songActions)
+{
+    if (canAddToSetlist())
+        runOnSelectedCollection(songActions, &SongActionsHelper::addToSetlist);
+}
+
 void SongsScreenState::moveSelected(QObject *songActions)
 {
-    auto *view = qobject_cast<LibraryViewHost *>(songActions);
-    if (!view || !canAddToSongbook())
-        return;
-    const SelectionContext context =
-        selectedCollectionContext(selectedSongOrganizationsForAction(m_state, m_source->items()));
-    std::weak_ptr<bool> alive = m_alive;
-    SongActionsHelper::moveSongs(
-        *view,
-        [this, alive] {
-            if (!alive.expired())
-                clearSelection();
-        },
-        m_state.selectedSongIds,
-        SongCollectionOptions{.compatibleOrganizationId = context.organizationId,
-                              .hasKnownCompatibleOrganizationId = context.known});
+    if (canAddToSongbook())
+        runOnSelectedCollection(songActions, &SongActionsHelper::moveSongs);
 }
 
 // The personal library when no selected song is personal, and each organisation the user

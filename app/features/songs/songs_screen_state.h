@@ -148,6 +148,7 @@ private:
     QList<qint64> editableOrganizationIds() const;
     QCoro::Task<> fetchAndOpen(qint64 songId);
     QCoro::Task<> writeSongIn(std::optional<qint64> organizationId);
+    template <typename Action> void runOnSelectedCollection(QObject *songActions, Action action);
     bool canEdit(const SongResponse &song) const;
     QList<OrganizationResponse> organizations() const;
     void showError(const QString &message);
