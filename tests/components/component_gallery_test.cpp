@@ -127,6 +127,34 @@ private Q_SLOTS:
         QCOMPARE(qmlWarnings().join(u'\n'), QString());
     }
 
+    // Content scrolled up out of a pull-to-refresh view leaves what sits above it alone.
+    void pullToRefreshDrawsOnlyInsideItself()
+    {
+        QQuickView view;
+        setContainerForEngine(*view.engine(), *m_registry->container);
+        view.setColor(Qt::black);
+        QQmlComponent component(view.engine());
+        component.setData("import QtQuick\nimport Melodeck.Components\n"
+                          "Item { width: 200; height: 300\n"
+                          "  property alias scroller: refresh\n"
+                          "  AppPullToRefresh { id: refresh; y: 100; width: 200; height: 200\n"
+                          "    refreshAction: () => {}\n"
+                          "    Rectangle { width: 200; height: 1000; color: 'blue' } } }",
+                          QUrl(u"file:///pull_page.qml"_s));
+        std::unique_ptr<QObject> page(component.create());
+        QVERIFY2(page, qPrintable(component.errorString()));
+        auto *root = qobject_cast<QQuickItem *>(page.get());
+        root->setParentItem(view.contentItem());
+        view.resize(200, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        page->property("scroller").value<QQuickItem *>()->setProperty("contentY", 300);
+        const QImage frame = view.grabWindow();
+        QCOMPARE(frame.pixelColor(100, 50), QColor(Qt::black));
+        QCOMPARE(frame.pixelColor(100, 200), QColor(Qt::blue));
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
+    }
+
     void screenWrapperShowsItsTitleOnceScrolledPast40px()
     {
         QQuickView view;

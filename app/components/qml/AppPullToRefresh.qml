@@ -21,6 +21,8 @@ Flickable {
 
     contentWidth: width
     contentHeight: leading.implicitHeight + column.implicitHeight
+    // Scrolled content stays inside the view instead of painting over the header above it.
+    clip: true
     boundsBehavior: Flickable.DragOverBounds
     flickableDirection: Flickable.VerticalFlick
     topMargin: refreshing ? 72 : 0

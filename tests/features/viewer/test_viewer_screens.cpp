@@ -600,6 +600,10 @@ private Q_SLOTS:
         QVERIFY(values.contains(u"Personal"_s));
         QVERIFY(labels.contains(u"Author"_s));
         QVERIFY(!labels.contains(u"Tags"_s));
+        // It closes without a warning from its sections as they go.
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"songInfoDialog"_s));
+        QTest::qWait(300);
     }
 
     void pinchZoomsTheText()

@@ -101,7 +101,8 @@ PremiumDialog {
             model: dialog.info.sections || []
             Column {
                 required property var modelData
-                width: parent.width
+                // Sections lose their parent before they go when the dialog closes.
+                width: parent ? parent.width : 0
                 spacing: 8
                 AppText {
                     text: modelData.title
