@@ -294,7 +294,13 @@ private Q_SLOTS:
         QFETCH(QString, screenshot);
         f->service.on(u"GET"_s, u"/songbook"_s, FakeReply::json(200, library()));
         QVERIFY(show(size));
-        f->click(u"songbookCard_2"_s);
+        // On the short page the card sits below the fold: the library scrolls it up first.
+        QTRY_VERIFY(f->visible(u"songbookCard_2"_s));
+        QQuickItem *card = f->visible(u"songbookCard_2"_s);
+        QQuickItem *library = f->visible(u"workspaceRefresh"_s);
+        const auto *content = library->property("contentItem").value<QQuickItem *>();
+        library->setProperty("contentY", card->mapToItem(content, QPointF()).y());
+        f->click(card);
         QTRY_VERIFY(f->visible(u"songRow_10"_s));
         QCOMPARE(text(u"openedSongbookName"_s), u"Christmas Carols"_s);
         f->screenshot(screenshot);
