@@ -1,11 +1,8 @@
 #include "features/library/bulk_song_copy_notifier.h"
 
-#include "core/api_error_message.h"
-#include "features/auth/application/app_text_lookup.h"
 #include "features/library/copy_review_rows.h"
 #include "features/library/song_change_fan_out.h"
 #include "features/library/song_repository.h"
-#include "localization/translator.h"
 #include "registry/provider_errors.h"
 
 using namespace Qt::StringLiterals;
@@ -14,22 +11,10 @@ namespace melodeck {
 
 bool BulkSongCopyState::canCommit() const
 {
-    return target && preview && !sourceSongIds.isEmpty() &&
-           copyConflictsResolved(preview->songs(), resolutionsBySourceSongId);
+    return target && !sourceSongIds.isEmpty() && conflictsResolved();
 }
 
-QList<BulkSongCopyResolutionInput> BulkSongCopyState::commitPayload() const
-{
-    return preview ? copyCommitPayload(preview->songs(), resolutionsBySourceSongId)
-                   : QList<BulkSongCopyResolutionInput>();
-}
-
-BulkSongCopyResolutionInput BulkSongCopyState::resolutionOf(qint64 sourceSongId) const
-{
-    return copyResolutionOf(resolutionsBySourceSongId, sourceSongId);
-}
-
-BulkSongCopyNotifier::BulkSongCopyNotifier(Ref &ref) : Notifier<BulkSongCopyState>(ref, {}) {}
+BulkSongCopyNotifier::BulkSongCopyNotifier(Ref &ref) : CopyReviewNotifier(ref) {}
 
 QVariantList BulkSongCopyNotifier::songs() const
 {
@@ -61,9 +46,7 @@ void BulkSongCopyNotifier::start(QList<qint64> sourceSongIds, SongCopyTarget tar
     BulkSongCopyState next = state();
     next.sourceSongIds = std::move(sourceSongIds);
     next.target = target;
-    next.preview.reset();
-    next.resolutionsBySourceSongId = {};
-    next.error.reset();
+    dropPreview(next);
     setState(std::move(next));
 }
 
@@ -73,14 +56,7 @@ QCoro::Task<std::optional<BulkSongCopyPreviewResponse>> BulkSongCopyNotifier::lo
     const auto ids = state().sourceSongIds;
     if (!target || ids.isEmpty())
         co_return std::nullopt;
-    {
-        BulkSongCopyState next = state();
-        next.isPreviewLoading = true;
-        next.preview.reset();
-        next.resolutionsBySourceSongId = {};
-        next.error.reset();
-        setState(std::move(next));
-    }
+    beginPreviewLoad();
     std::exception_ptr failure;
     BulkSongCopyPreviewResponse preview;
     try {
@@ -88,39 +64,10 @@ QCoro::Task<std::optional<BulkSongCopyPreviewResponse>> BulkSongCopyNotifier::lo
     } catch (...) {
         failure = std::current_exception();
     }
-    BulkSongCopyState next = state();
-    next.isPreviewLoading = false;
-    if (failure) {
-        next.error = buildApiErrorMessage(failure, Tr::t(u"api_errors.generic"_s), appTextLookup());
-        setState(std::move(next));
-        std::rethrow_exception(failure);
-    }
-    next.preview = preview;
-    next.resolutionsBySourceSongId = defaultCopyResolutions(preview.songs());
-    setState(std::move(next));
+    if (failure)
+        fail(&BulkSongCopyState::isPreviewLoading, failure);
+    previewLoaded(preview);
     co_return preview;
-}
-
-void BulkSongCopyNotifier::decide(qint64 sourceSongId, BulkSongCopyResolutionInput resolution)
-{
-    BulkSongCopyState next = state();
-    next.resolutionsBySourceSongId.insert(sourceSongId, std::move(resolution));
-    next.error.reset();
-    setState(std::move(next));
-}
-
-void BulkSongCopyNotifier::chooseNewCopy(qint64 sourceSongId)
-{
-    decide(sourceSongId, state()
-                             .resolutionOf(sourceSongId)
-                             .copyWith(SongCopyResolution::newCopy, std::nullopt, true));
-}
-
-void BulkSongCopyNotifier::chooseOverwrite(qint64 sourceSongId, qint64 overwriteSongId)
-{
-    decide(sourceSongId, state()
-                             .resolutionOf(sourceSongId)
-                             .copyWith(SongCopyResolution::overwrite, overwriteSongId));
 }
 
 QCoro::Task<QList<SongResponse>> BulkSongCopyNotifier::commit()
@@ -130,12 +77,7 @@ QCoro::Task<QList<SongResponse>> BulkSongCopyNotifier::commit()
         throw ProgrammingError("Missing copy target or preview state.");
     if (!start.canCommit())
         throw ProgrammingError("Resolve all song conflicts before copying.");
-    {
-        BulkSongCopyState next = state();
-        next.isCommitLoading = true;
-        next.error.reset();
-        setState(std::move(next));
-    }
+    beginCommit();
     std::exception_ptr failure;
     QList<SongResponse> songs;
     try {
@@ -146,20 +88,10 @@ QCoro::Task<QList<SongResponse>> BulkSongCopyNotifier::commit()
     } catch (...) {
         failure = std::current_exception();
     }
-    BulkSongCopyState next = state();
-    next.isCommitLoading = false;
-    if (failure) {
-        next.error = buildApiErrorMessage(failure, Tr::t(u"api_errors.generic"_s), appTextLookup());
-        setState(std::move(next));
-        std::rethrow_exception(failure);
-    }
-    setState(std::move(next));
+    if (failure)
+        fail(&BulkSongCopyState::isCommitLoading, failure);
+    commitDone();
     co_return songs;
-}
-
-void BulkSongCopyNotifier::reset()
-{
-    setState({});
 }
 
 const NotifierProvider<BulkSongCopyNotifier> bulkSongCopyNotifierProvider{

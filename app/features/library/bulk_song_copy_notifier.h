@@ -1,10 +1,9 @@
 #pragma once
 
-#include "features/library/copy_resolutions.h"
+#include "features/library/copy_review_notifier.h"
 #include "models/api/bulk_song_copy_preview_response.h"
 #include "models/api/song_copy_target.h"
 #include "models/api/song_response.h"
-#include "registry/notifier.h"
 #include "registry/provider.h"
 
 #include <QCoroTask>
@@ -18,24 +17,17 @@ namespace melodeck {
 
 // A copy of chosen songs being prepared: the songs, the target, the service's preview and
 // the decision per previewed song.
-struct BulkSongCopyState
+struct BulkSongCopyState : CopyReviewState<BulkSongCopyPreviewResponse>
 {
     QList<qint64> sourceSongIds;
     std::optional<SongCopyTarget> target;
-    std::optional<BulkSongCopyPreviewResponse> preview;
-    CopyResolutions resolutionsBySourceSongId;
-    bool isPreviewLoading = false;
-    bool isCommitLoading = false;
-    std::optional<QString> error;
 
     bool canCommit() const;
-    QList<BulkSongCopyResolutionInput> commitPayload() const;
-    BulkSongCopyResolutionInput resolutionOf(qint64 sourceSongId) const;
 };
 
 // Prepares and commits a song copy; one for the whole application, reset by the screens
 // before and after each use.
-class BulkSongCopyNotifier : public Notifier<BulkSongCopyState>
+class BulkSongCopyNotifier : public CopyReviewNotifier<BulkSongCopyState>
 {
     Q_OBJECT
     Q_PROPERTY(bool hasPreview READ hasPreview NOTIFY stateChanged)
@@ -59,14 +51,13 @@ public:
     void start(QList<qint64> sourceSongIds, SongCopyTarget target);
     // Nothing without a target or songs.
     QCoro::Task<std::optional<BulkSongCopyPreviewResponse>> loadPreview();
-    Q_INVOKABLE void chooseNewCopy(qint64 sourceSongId);
-    Q_INVOKABLE void chooseOverwrite(qint64 sourceSongId, qint64 overwriteSongId);
+    Q_INVOKABLE void chooseNewCopy(qint64 sourceSongId) { decideNewCopy(sourceSongId); }
+    Q_INVOKABLE void chooseOverwrite(qint64 sourceSongId, qint64 overwriteSongId)
+    {
+        decideOverwrite(sourceSongId, overwriteSongId);
+    }
     // The songs the service created or overwrote, already carried into every list.
     QCoro::Task<QList<SongResponse>> commit();
-    void reset();
-
-private:
-    void decide(qint64 sourceSongId, BulkSongCopyResolutionInput resolution);
 };
 
 extern const NotifierProvider<BulkSongCopyNotifier> bulkSongCopyNotifierProvider;

@@ -1,14 +1,11 @@
 #include "features/library/songbook_copy_notifier.h"
 
-#include "core/api_error_message.h"
-#include "features/auth/application/app_text_lookup.h"
 #include "features/library/copy_review_rows.h"
 #include "features/library/paged_songs_notifier.h"
 #include "features/library/song_providers.h"
 #include "features/library/songbook_providers.h"
 #include "features/library/songbook_repository.h"
 #include "features/library/songbooks_notifier.h"
-#include "localization/translator.h"
 #include "registry/provider_errors.h"
 
 using namespace Qt::StringLiterals;
@@ -20,11 +17,6 @@ namespace {
 bool needsOrganization(SongbookCopyTargetType type)
 {
     return type != SongbookCopyTargetType::personal;
-}
-
-QString failureMessage(std::exception_ptr failure)
-{
-    return buildApiErrorMessage(failure, Tr::t(u"api_errors.generic"_s), appTextLookup());
 }
 
 } // namespace
@@ -73,26 +65,15 @@ QList<SongbookCopySongPreview> SongbookCopyState::conflictSongsForReview() const
 
 bool SongbookCopyState::canCommit() const
 {
-    if (!targetType || !preview)
+    if (!targetType)
         return false;
     if (needsOrganization(*targetType) && !targetOrganizationId)
         return false;
-    return copyConflictsResolved(preview->songs(), resolutionsBySourceSongId);
-}
-
-QList<SongbookCopySongResolutionInput> SongbookCopyState::commitPayload() const
-{
-    return preview ? copyCommitPayload(preview->songs(), resolutionsBySourceSongId)
-                   : QList<SongbookCopySongResolutionInput>();
-}
-
-SongbookCopySongResolutionInput SongbookCopyState::resolutionOf(qint64 sourceSongId) const
-{
-    return copyResolutionOf(resolutionsBySourceSongId, sourceSongId);
+    return conflictsResolved();
 }
 
 SongbookCopyNotifier::SongbookCopyNotifier(Ref &ref, qint64 sourceSongbookId)
-    : Notifier<SongbookCopyState>(ref, {}), m_sourceSongbookId(sourceSongbookId)
+    : CopyReviewNotifier(ref), m_sourceSongbookId(sourceSongbookId)
 {
 }
 
@@ -122,9 +103,7 @@ void SongbookCopyNotifier::selectTarget(SongbookCopyTargetType type,
     SongbookCopyState next = state();
     next.targetType = type;
     next.targetOrganizationId = organizationId;
-    next.preview.reset();
-    next.resolutionsBySourceSongId = {};
-    next.error.reset();
+    dropPreview(next);
     setState(std::move(next));
 }
 
@@ -149,14 +128,7 @@ QCoro::Task<std::optional<SongbookCopyPreviewData>> SongbookCopyNotifier::loadPr
     const auto organizationId = state().targetOrganizationId;
     if (!type || (needsOrganization(*type) && !organizationId))
         co_return std::nullopt;
-    {
-        SongbookCopyState next = state();
-        next.isPreviewLoading = true;
-        next.preview.reset();
-        next.resolutionsBySourceSongId = {};
-        next.error.reset();
-        setState(std::move(next));
-    }
+    beginPreviewLoad();
     auto repository = ref().read(songbookRepositoryProvider);
     std::exception_ptr failure;
     SongbookCopyPreviewData preview;
@@ -177,32 +149,10 @@ QCoro::Task<std::optional<SongbookCopyPreviewData>> SongbookCopyNotifier::loadPr
     } catch (...) {
         failure = std::current_exception();
     }
-    SongbookCopyState next = state();
-    next.isPreviewLoading = false;
-    if (failure) {
-        next.error = failureMessage(failure);
-        setState(std::move(next));
-        std::rethrow_exception(failure);
-    }
-    next.preview = preview;
-    next.resolutionsBySourceSongId = defaultCopyResolutions(preview.songs());
-    setState(std::move(next));
+    if (failure)
+        fail(&SongbookCopyState::isPreviewLoading, failure);
+    previewLoaded(preview);
     co_return preview;
-}
-
-void SongbookCopyNotifier::decide(qint64 sourceSongId, SongbookCopySongResolutionInput resolution)
-{
-    SongbookCopyState next = state();
-    next.resolutionsBySourceSongId.insert(sourceSongId, std::move(resolution));
-    next.error.reset();
-    setState(std::move(next));
-}
-
-void SongbookCopyNotifier::chooseNewCopy(qint64 sourceSongId)
-{
-    decide(sourceSongId, state()
-                             .resolutionOf(sourceSongId)
-                             .copyWith(SongCopyResolution::newCopy, std::nullopt, true));
 }
 
 void SongbookCopyNotifier::chooseOverwriteMode(qint64 sourceSongId)
@@ -213,22 +163,14 @@ void SongbookCopyNotifier::chooseOverwriteMode(qint64 sourceSongId)
     decide(sourceSongId, current.copyWith(SongCopyResolution::overwrite, std::nullopt, true));
 }
 
-void SongbookCopyNotifier::chooseOverwrite(qint64 sourceSongId, qint64 overwriteSongId)
-{
-    decide(sourceSongId, state()
-                             .resolutionOf(sourceSongId)
-                             .copyWith(SongCopyResolution::overwrite, overwriteSongId));
-}
-
 void SongbookCopyNotifier::chooseNewCopyForAllConflicts()
 {
     if (!state().preview)
         return;
     SongbookCopyState next = state();
     for (const auto &song : state().conflictSongs()) {
-        next.resolutionsBySourceSongId.insert(
-            song.sourceSongId(), next.resolutionOf(song.sourceSongId())
-                                     .copyWith(SongCopyResolution::newCopy, std::nullopt, true));
+        next.resolutionsBySourceSongId.insert(song.sourceSongId(),
+                                              newCopyDecision(next, song.sourceSongId()));
     }
     next.error.reset();
     setState(std::move(next));
@@ -267,12 +209,7 @@ QCoro::Task<SongbookResponse> SongbookCopyNotifier::commit()
         throw ProgrammingError("Missing target organization.");
     if (!start.canCommit())
         throw ProgrammingError("Resolve all song conflicts before copying.");
-    {
-        SongbookCopyState next = state();
-        next.isCommitLoading = true;
-        next.error.reset();
-        setState(std::move(next));
-    }
+    beginCommit();
     const auto payload = start.commitPayload();
     auto repository = ref().read(songbookRepositoryProvider);
     std::exception_ptr failure;
@@ -304,20 +241,10 @@ QCoro::Task<SongbookResponse> SongbookCopyNotifier::commit()
         container.invalidate(recentlyOpenedSongsPageProvider);
         container.invalidate(recentlyOpenedSongsApiProvider);
     }
-    SongbookCopyState next = state();
-    next.isCommitLoading = false;
-    if (failure) {
-        next.error = failureMessage(failure);
-        setState(std::move(next));
-        std::rethrow_exception(failure);
-    }
-    setState(std::move(next));
+    if (failure)
+        fail(&SongbookCopyState::isCommitLoading, failure);
+    commitDone();
     co_return songbook;
-}
-
-void SongbookCopyNotifier::reset()
-{
-    setState({});
 }
 
 const NotifierFamily<qint64, SongbookCopyNotifier> songbookCopyNotifierProvider =

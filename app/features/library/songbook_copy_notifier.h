@@ -1,10 +1,9 @@
 #pragma once
 
-#include "features/library/copy_resolutions.h"
+#include "features/library/copy_review_notifier.h"
 #include "models/api/songbook_copy_preview.h"
 #include "models/api/songbook_response.h"
 #include "registry/family.h"
-#include "registry/notifier.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -16,15 +15,10 @@ namespace melodeck {
 
 // A songbook copy being prepared: where it goes, the service's preview and the decision
 // per previewed song.
-struct SongbookCopyState
+struct SongbookCopyState : CopyReviewState<SongbookCopyPreviewData>
 {
     std::optional<SongbookCopyTargetType> targetType;
     std::optional<qint64> targetOrganizationId;
-    std::optional<SongbookCopyPreviewData> preview;
-    CopyResolutions resolutionsBySourceSongId;
-    bool isPreviewLoading = false;
-    bool isCommitLoading = false;
-    std::optional<QString> error;
 
     bool hasConflicts() const;
     QList<SongbookCopySongPreview> conflictSongs() const;
@@ -32,13 +26,11 @@ struct SongbookCopyState
     // Songs still needing a decision first, then the decided ones, each in preview order.
     QList<SongbookCopySongPreview> conflictSongsForReview() const;
     bool canCommit() const;
-    QList<SongbookCopySongResolutionInput> commitPayload() const;
-    SongbookCopySongResolutionInput resolutionOf(qint64 sourceSongId) const;
 };
 
 // Prepares and commits the copy of one songbook. Kept alive, so the state lives from the
 // target dialog to the preview dialog until the screen resets it.
-class SongbookCopyNotifier : public Notifier<SongbookCopyState>
+class SongbookCopyNotifier : public CopyReviewNotifier<SongbookCopyState>
 {
     Q_OBJECT
     Q_PROPERTY(bool hasPreview READ hasPreview NOTIFY stateChanged)
@@ -68,21 +60,22 @@ public:
     // Nothing without a complete target.
     QCoro::Task<std::optional<SongbookCopyPreviewData>> loadPreview();
 
-    Q_INVOKABLE void chooseNewCopy(qint64 sourceSongId);
+    Q_INVOKABLE void chooseNewCopy(qint64 sourceSongId) { decideNewCopy(sourceSongId); }
     // Asks for a candidate unless one is already chosen.
     Q_INVOKABLE void chooseOverwriteMode(qint64 sourceSongId);
-    Q_INVOKABLE void chooseOverwrite(qint64 sourceSongId, qint64 overwriteSongId);
+    Q_INVOKABLE void chooseOverwrite(qint64 sourceSongId, qint64 overwriteSongId)
+    {
+        decideOverwrite(sourceSongId, overwriteSongId);
+    }
     Q_INVOKABLE void chooseNewCopyForAllConflicts();
     Q_INVOKABLE void chooseOverwriteForAllConflicts();
 
     QCoro::Task<SongbookResponse> commit();
-    void reset();
 
     qint64 sourceSongbookId() const { return m_sourceSongbookId; }
 
 private:
     void selectTarget(SongbookCopyTargetType type, std::optional<qint64> organizationId);
-    void decide(qint64 sourceSongId, SongbookCopySongResolutionInput resolution);
 
     qint64 m_sourceSongbookId;
 };
