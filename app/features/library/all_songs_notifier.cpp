@@ -4,7 +4,6 @@
 #include "features/library/song_change_fan_out.h"
 #include "features/library/song_repository.h"
 #include "features/library/sort_preferences.h"
-#include "preferences/shared_preferences_provider.h"
 
 #include <QSet>
 
@@ -20,26 +19,10 @@ const MemberNames<SongSortField> kSortFields{{SongSortField::lastOpenedAt, "last
 const SongSearchKeys kKeys{AllSongsNotifier::sortFieldKey, AllSongsNotifier::sortOrderKey,
                            AllSongsNotifier::searchAuthorKey, AllSongsNotifier::searchLyricsKey};
 
-AllSongsState initialState(Ref &ref)
-{
-    AllSongsState state;
-    try {
-        const auto stored = readSongSearchChoices(*ref.read(sharedPreferencesProvider), kKeys,
-                                                  kSortFields, SongSortField::lastOpenedAt);
-        state.sortField = stored.sortField;
-        state.sortOrder = stored.sortOrder;
-        state.searchAuthor = stored.searchAuthor;
-        state.searchLyrics = stored.searchLyrics;
-    } catch (...) {
-        state = AllSongsState();
-    }
-    return state;
-}
-
 } // namespace
 
 AllSongsNotifier::AllSongsNotifier(Ref &ref)
-    : Notifier(ref, initialState(ref)),
+    : Notifier(ref, stateWithStoredSongSearchChoices<AllSongsState>(ref, kKeys, kSortFields)),
       m_search(ref.clock(), {.apply =
                                  [this](const QString &trimmed) {
                                      AllSongsState next = state();
@@ -104,18 +87,7 @@ void AllSongsNotifier::applyFilters(bool searchAuthor, bool searchLyrics,
     next.sortOrder = sortOrder;
     next.clearSelection();
     setState(std::move(next));
-    persistFilters();
-}
-
-void AllSongsNotifier::persistFilters()
-{
-    try {
-        writeSongSearchChoices<SongSortField>(
-            *ref().read(sharedPreferencesProvider), kKeys, kSortFields,
-            {state().sortField, state().sortOrder, state().searchAuthor, state().searchLyrics});
-    } catch (...) {
-        // The choice still holds for this run.
-    }
+    storeSongSearchChoices(ref(), kKeys, kSortFields, state());
 }
 
 void AllSongsNotifier::setOrganizationFilter(std::optional<qint64> organizationId)

@@ -62,7 +62,6 @@ public:
 private:
     // Every operation but deleting makes a running select-all reply stale.
     AllSongsState nextState();
-    void persistFilters();
 
     LibrarySearchTiming m_search;
     qint64 m_selectAllRequestId = 0;

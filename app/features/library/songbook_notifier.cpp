@@ -4,7 +4,6 @@
 #include "features/library/songbook_providers.h"
 #include "features/library/songbook_repository.h"
 #include "features/library/sort_preferences.h"
-#include "preferences/shared_preferences_provider.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,22 +16,6 @@ const MemberNames<SongbookSortField> kSortFields{{SongbookSortField::lastOpenedA
                                                  {SongbookSortField::name, "name"}};
 const SongSearchKeys kKeys{SongbookNotifier::sortFieldKey, SongbookNotifier::sortOrderKey,
                            SongbookNotifier::searchAuthorKey, SongbookNotifier::searchLyricsKey};
-
-SongbookState initialState(Ref &ref)
-{
-    SongbookState state;
-    try {
-        const auto stored = readSongSearchChoices(*ref.read(sharedPreferencesProvider), kKeys,
-                                                  kSortFields, SongbookSortField::lastOpenedAt);
-        state.sortField = stored.sortField;
-        state.sortOrder = stored.sortOrder;
-        state.searchAuthor = stored.searchAuthor;
-        state.searchLyrics = stored.searchLyrics;
-    } catch (...) {
-        state = SongbookState();
-    }
-    return state;
-}
 
 void leaveSelection(SongbookState &state)
 {
@@ -51,7 +34,8 @@ void invalidateMembershipLists(ProviderContainer &container, qint64 songbookId)
 } // namespace
 
 SongbookNotifier::SongbookNotifier(Ref &ref, qint64 songbookId)
-    : Notifier(ref, initialState(ref)), m_songbookId(songbookId),
+    : Notifier(ref, stateWithStoredSongSearchChoices<SongbookState>(ref, kKeys, kSortFields)),
+      m_songbookId(songbookId),
       m_search(ref.clock(),
                {.apply =
                     [this](const QString &trimmed) {
@@ -103,13 +87,7 @@ void SongbookNotifier::applyFilters(bool searchAuthor, bool searchLyrics,
         s.sortOrder = sortOrder;
         leaveSelection(s);
     });
-    try {
-        writeSongSearchChoices<SongbookSortField>(
-            *ref().read(sharedPreferencesProvider), kKeys, kSortFields,
-            {state().sortField, state().sortOrder, searchAuthor, searchLyrics});
-    } catch (...) {
-        // The choice still holds for this songbook.
-    }
+    storeSongSearchChoices(ref(), kKeys, kSortFields, state());
 }
 
 void SongbookNotifier::startSelection(qint64 songId)

@@ -2,6 +2,8 @@
 
 #include "features/library/all_songs_state.h"
 #include "preferences/preferences_store.h"
+#include "preferences/shared_preferences_provider.h"
+#include "registry/ref.h"
 
 #include <QString>
 
@@ -85,6 +87,39 @@ void writeSongSearchChoices(PreferencesStore &preferences, const SongSearchKeys 
                           memberName(choices.sortOrder, {sortOrderNames[0], sortOrderNames[1]}));
     preferences.setBool(QString::fromLatin1(keys.searchAuthor), choices.searchAuthor);
     preferences.setBool(QString::fromLatin1(keys.searchLyrics), choices.searchLyrics);
+}
+
+// A fresh `State` holding the stored search choices; its defaults when the store cannot be
+// read.
+template <typename State, typename Field>
+State stateWithStoredSongSearchChoices(Ref &ref, const SongSearchKeys &keys,
+                                       MemberNames<Field> fieldNames)
+{
+    State state;
+    try {
+        const auto stored = readSongSearchChoices(*ref.read(sharedPreferencesProvider), keys,
+                                                  fieldNames, state.sortField);
+        state.sortField = stored.sortField;
+        state.sortOrder = stored.sortOrder;
+        state.searchAuthor = stored.searchAuthor;
+        state.searchLyrics = stored.searchLyrics;
+    } catch (...) {
+        state = State();
+    }
+    return state;
+}
+
+// Stores `state`'s search choices; when the store cannot be written they hold for this run.
+template <typename State, typename Field>
+void storeSongSearchChoices(Ref &ref, const SongSearchKeys &keys, MemberNames<Field> fieldNames,
+                            const State &state)
+{
+    try {
+        writeSongSearchChoices<Field>(
+            *ref.read(sharedPreferencesProvider), keys, fieldNames,
+            {state.sortField, state.sortOrder, state.searchAuthor, state.searchLyrics});
+    } catch (...) {
+    }
 }
 
 } // namespace melodeck
