@@ -15,6 +15,7 @@
 #include "features/songbooks/rules/songbook_sort_labels.h"
 #include "features/songbooks/songbook_chat_share.h"
 #include "features/songbooks/state/screen_values.h"
+#include "features/songbooks/state/songbook_reads.h"
 #include "features/songs/relative_date.h"
 #include "features/songs/song_list_texts.h"
 #include "localization/translator.h"
@@ -117,23 +118,14 @@ SongbookNotifier *OpenedSongbookState::notifier() const
 
 QList<OrganizationResponse> OpenedSongbookState::organizationList() const
 {
-    if (!m_container)
-        return {};
-    return m_container->read(organizationsApiProvider)
-        .valueOrNull()
-        .value_or(QList<OrganizationResponse>());
+    return m_container ? loadedOrganizations(*m_container) : QList<OrganizationResponse>();
 }
 
 std::optional<SongbookResponse> OpenedSongbookState::shown() const
 {
     if (m_container) {
-        const auto list = m_container->read(songbooksApiProvider).valueOrNull();
-        if (list) {
-            for (const SongbookResponse &songbook : *list) {
-                if (songbook.id() == m_songbookId)
-                    return songbook;
-            }
-        }
+        if (auto songbook = loadedSongbook(*m_container, m_songbookId))
+            return songbook;
     }
     return m_given;
 }
@@ -203,13 +195,7 @@ QString OpenedSongbookState::songCountLabel() const
 QString OpenedSongbookState::updatedLabel() const
 {
     const auto songbook = shown();
-    if (!songbook)
-        return {};
-    // The date as the service sent it, not moved into the local day.
-    const QDateTime shownDate(songbook->updatedAt().date(), QTime(12, 0));
-    return Tr::t(
-        u"songbooks.updated_on"_s,
-        {{u"date"_s, toFormattedShortDate(shownDate, Translator::instance().intlLocaleName())}});
+    return songbook ? songbookUpdatedOn(songbook->updatedAt()) : QString();
 }
 
 QVariant OpenedSongbookState::organization() const
@@ -239,13 +225,9 @@ bool OpenedSongbookState::isPersonal() const
 bool OpenedSongbookState::mayEdit() const
 {
     const auto songbook = shown();
-    if (!songbook || !m_container)
-        return false;
-    if (!songbook->organizationId())
-        return true;
-    const auto policy =
-        m_container->read(organizationAccessPolicyProvider(*songbook->organizationId()));
-    return policy.hasValue() && !policy.hasError() && policy.value().canEditSongbooks();
+    return songbook && m_container &&
+           songbookRightGranted(*m_container, *songbook,
+                                &OrganizationAccessPolicy::canEditSongbooks);
 }
 
 bool OpenedSongbookState::mayCopy() const
@@ -254,13 +236,9 @@ bool OpenedSongbookState::mayCopy() const
     if (!m_compact)
         return mayEdit();
     const auto songbook = shown();
-    if (!songbook || !m_container)
-        return false;
-    if (!songbook->organizationId())
-        return true;
-    const auto policy =
-        m_container->read(organizationAccessPolicyProvider(*songbook->organizationId()));
-    return policy.hasValue() && !policy.hasError() && policy.value().canCopyOutOfOrganization();
+    return songbook && m_container &&
+           songbookRightGranted(*m_container, *songbook,
+                                &OrganizationAccessPolicy::canCopyOutOfOrganization);
 }
 
 int OpenedSongbookState::minLengthRemaining() const

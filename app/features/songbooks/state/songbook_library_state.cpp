@@ -2,7 +2,6 @@
 
 #include "components/app_toast_notifier.h"
 #include "core/api_error_message.h"
-#include "core/date_formatting.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/library/songbook_notifier.h"
 #include "features/library/songbook_providers.h"
@@ -10,6 +9,7 @@
 #include "features/songbooks/rules/featured_songbook.h"
 #include "features/songbooks/rules/songbook_sort_labels.h"
 #include "features/songbooks/state/screen_values.h"
+#include "features/songbooks/state/songbook_reads.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "organizations/application/organization_access_policy_providers.h"
@@ -35,15 +35,6 @@ constexpr int kCountFailed = -2;
 AllSongbooksState emptyLibraryState()
 {
     return {};
-}
-
-// The date part of the time as the service sent it, written in the interface language.
-QString updatedOn(const QDateTime &updatedAt)
-{
-    const QDateTime shown(updatedAt.date(), QTime(12, 0));
-    return Tr::t(
-        u"songbooks.updated_on"_s,
-        {{u"date"_s, toFormattedShortDate(shown, Translator::instance().intlLocaleName())}});
 }
 
 } // namespace
@@ -150,11 +141,7 @@ AllSongbooksNotifier *SongbookLibraryState::notifier() const
 
 QList<OrganizationResponse> SongbookLibraryState::organizationList() const
 {
-    if (!m_container)
-        return {};
-    return m_container->read(organizationsApiProvider)
-        .valueOrNull()
-        .value_or(QList<OrganizationResponse>());
+    return m_container ? loadedOrganizations(*m_container) : QList<OrganizationResponse>();
 }
 
 std::optional<SongbookResponse> SongbookLibraryState::findShown(qint64 id) const
@@ -170,16 +157,7 @@ std::optional<SongbookResponse> SongbookLibraryState::findLoaded(qint64 id) cons
 {
     if (const auto shown = findShown(id))
         return shown;
-    if (!m_container)
-        return std::nullopt;
-    const auto list = m_container->read(songbooksApiProvider).valueOrNull();
-    if (list) {
-        for (const SongbookResponse &songbook : *list) {
-            if (songbook.id() == id)
-                return songbook;
-        }
-    }
-    return std::nullopt;
+    return m_container ? loadedSongbook(*m_container, id) : std::nullopt;
 }
 
 void SongbookLibraryState::recompute()
@@ -481,13 +459,9 @@ QString SongbookLibraryState::transitionKey() const
 bool SongbookLibraryState::canEdit(qint64 id) const
 {
     const auto songbook = findLoaded(id);
-    if (!songbook || !m_container)
-        return false;
-    if (!songbook->organizationId())
-        return true;
-    const auto policy =
-        m_container->read(organizationAccessPolicyProvider(*songbook->organizationId()));
-    return policy.hasValue() && !policy.hasError() && policy.value().canEditSongbooks();
+    return songbook && m_container &&
+           songbookRightGranted(*m_container, *songbook,
+                                &OrganizationAccessPolicy::canEditSongbooks);
 }
 
 QString SongbookLibraryState::countText(qint64 id, bool capitals) const
@@ -518,7 +492,7 @@ QString SongbookLibraryState::featuredMetadata() const
     if (count == kCountFailed)
         return Tr::t(u"api_errors.generic"_s);
     return Tr::plural(u"songbook.songs_count"_s, count) + u" • "_s +
-           updatedOn(songbook->updatedAt());
+           songbookUpdatedOn(songbook->updatedAt());
 }
 
 void SongbookLibraryState::setSearchQuery(const QString &text)
@@ -641,12 +615,7 @@ QCoro::Task<void> SongbookLibraryState::runDelete(QPointer<SongbookLibraryState>
         co_return;
     // Whatever the run deleted before it stopped: an opened songbook that is gone closes.
     if (workspace && openedId && self->m_opened && self->m_opened->id() == *openedId) {
-        const auto list = container->read(songbooksApiProvider).valueOrNull();
-        bool held = false;
-        if (list) {
-            for (const SongbookResponse &songbook : *list)
-                held = held || songbook.id() == *openedId;
-        }
+        const bool held = loadedSongbook(*container, *openedId).has_value();
         if (!held || (!failure && ids.contains(*openedId)))
             self->setOpened(std::nullopt);
     }
