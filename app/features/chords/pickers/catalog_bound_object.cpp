@@ -30,6 +30,16 @@ void CatalogBoundObject::componentComplete()
     rebuild();
 }
 
+QStringList CatalogBoundObject::notesAsWritten(const QStringList &notes,
+                                               const MusicalNotationSystem &system,
+                                               const ChordNotationStyle &style) const
+{
+    QStringList labels;
+    for (const QString &note : notes)
+        labels.append(m_rendering.transposeChord(note, 0, style, system));
+    return labels;
+}
+
 QString CatalogBoundObject::language()
 {
     return Translator::instance().locale().language();

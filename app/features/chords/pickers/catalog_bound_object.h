@@ -33,6 +33,9 @@ protected:
         return m_rendering.parser() ? &m_rendering.parser()->catalog() : nullptr;
     }
     ProviderContainer *container() const { return m_container; }
+    // Notes as the current catalogue writes them in `system` and `style`.
+    QStringList notesAsWritten(const QStringList &notes, const MusicalNotationSystem &system,
+                               const ChordNotationStyle &style = ChordNotationStyle()) const;
     static QString language();
 
 private:

@@ -24,10 +24,8 @@ void SongKeyPickerModel::rebuild()
     } else {
         m_status = u"ready"_s;
         m_naturals = naturalNotes(*current);
-        m_labels.clear();
-        for (const QString &note : std::as_const(m_naturals))
-            m_labels.append(rendering().transposeChord(note, 0, ChordNotationStyle(m_style),
-                                                       MusicalNotationSystem(m_system)));
+        m_labels = notesAsWritten(m_naturals, MusicalNotationSystem(m_system),
+                                  ChordNotationStyle(m_style));
         // Later catalogues and notation changes keep what the user chose.
         if (!m_read) {
             m_choice = SongKeyChoice::fromKey(*rendering().parser(), m_initialKey);

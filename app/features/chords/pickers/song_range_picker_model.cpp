@@ -24,10 +24,7 @@ void SongRangePickerModel::rebuild()
     } else {
         m_status = u"ready"_s;
         m_naturals = naturalNotes(*current);
-        m_labels.clear();
-        for (const QString &note : std::as_const(m_naturals))
-            m_labels.append(rendering().transposeChord(note, 0, ChordNotationStyle(),
-                                                       MusicalNotationSystem(m_system)));
+        m_labels = notesAsWritten(m_naturals, MusicalNotationSystem(m_system));
         if (!m_read) {
             m_choice = SongRangeChoice::fromTexts(m_lowText, m_highText, *current);
             m_read = true;

@@ -19,9 +19,7 @@ void SongTransposePickerModel::rebuild()
     m_labels.clear();
     if (const ChordCatalog *current = catalog()) {
         m_naturals = naturalNotes(*current);
-        for (const QString &note : std::as_const(m_naturals))
-            m_labels.append(rendering().transposeChord(note, 0, ChordNotationStyle(),
-                                                       MusicalNotationSystem(m_system)));
+        m_labels = notesAsWritten(m_naturals, MusicalNotationSystem(m_system));
         const SongTransposeSelection selection(rendering(), m_naturals, m_originalKey, m_shownKey);
         m_letterIndex = selection.letterIndex();
         m_accidental = selection.accidental();
