@@ -62,6 +62,11 @@ std::optional<qint64> optionalId(const QVariant &value)
     return id;
 }
 
+QVariant idValue(std::optional<qint64> id)
+{
+    return id ? QVariant(*id) : QVariant();
+}
+
 QString textOf(const std::optional<QString> &value)
 {
     return value.value_or(QString());
@@ -107,27 +112,20 @@ void CreateEditSongMobileScreenState::setSongValue(const QVariant &song)
 
 QVariant CreateEditSongMobileScreenState::songbookIdValue() const
 {
-    return m_requestSongbookId ? QVariant(*m_requestSongbookId) : QVariant();
-}
-
-void CreateEditSongMobileScreenState::setSongbookIdValue(const QVariant &id)
-{
-    if (m_started)
-        return;
-    m_requestSongbookId = optionalId(id);
-    emit requestChanged();
+    return idValue(m_requestSongbookId);
 }
 
 QVariant CreateEditSongMobileScreenState::organizationIdValue() const
 {
-    return m_requestOrganizationId ? QVariant(*m_requestOrganizationId) : QVariant();
+    return idValue(m_requestOrganizationId);
 }
 
-void CreateEditSongMobileScreenState::setOrganizationIdValue(const QVariant &id)
+void CreateEditSongMobileScreenState::setRequestId(std::optional<qint64> &requestId,
+                                                   const QVariant &id)
 {
     if (m_started)
         return;
-    m_requestOrganizationId = optionalId(id);
+    requestId = optionalId(id);
     emit requestChanged();
 }
 
@@ -351,27 +349,11 @@ void CreateEditSongMobileScreenState::replaceCustomTimeSignature()
     recomputeHasChanges();
 }
 
-void CreateEditSongMobileScreenState::setMetadataExpanded(bool expanded)
+void CreateEditSongMobileScreenState::setFlag(bool &flag, bool value)
 {
-    if (expanded == m_metadataExpanded)
+    if (flag == value)
         return;
-    m_metadataExpanded = expanded;
-    emit stateChanged();
-}
-
-void CreateEditSongMobileScreenState::setKeyPickerOpen(bool open)
-{
-    if (open == m_keyPickerOpen)
-        return;
-    m_keyPickerOpen = open;
-    emit stateChanged();
-}
-
-void CreateEditSongMobileScreenState::setRangePickerOpen(bool open)
-{
-    if (open == m_rangePickerOpen)
-        return;
-    m_rangePickerOpen = open;
+    flag = value;
     emit stateChanged();
 }
 
@@ -942,14 +924,6 @@ void CreateEditSongMobileScreenState::showSuccess(const QString &message)
 {
     if (m_container)
         m_container->notifier(appToastProvider).showSuccessToast(message);
-}
-
-void CreateEditSongMobileScreenState::setSaving(bool saving)
-{
-    if (saving == m_isSaving)
-        return;
-    m_isSaving = saving;
-    emit stateChanged();
 }
 
 void CreateEditSongMobileScreenState::setConflictReviewer(QObject *reviewer)

@@ -124,9 +124,9 @@ public:
     QVariant songValue() const;
     void setSongValue(const QVariant &song);
     QVariant songbookIdValue() const;
-    void setSongbookIdValue(const QVariant &id);
+    void setSongbookIdValue(const QVariant &id) { setRequestId(m_requestSongbookId, id); }
     QVariant organizationIdValue() const;
-    void setOrganizationIdValue(const QVariant &id);
+    void setOrganizationIdValue(const QVariant &id) { setRequestId(m_requestOrganizationId, id); }
     void setRequest(std::optional<SongResponse> song, std::optional<qint64> songbookId,
                     std::optional<qint64> organizationId);
     bool isEditing() const { return m_requestSong.has_value(); }
@@ -172,12 +172,12 @@ public:
     bool isSaving() const { return m_isSaving; }
     bool savedWhileOpen() const { return m_savedWhileOpen; }
     bool metadataExpanded() const { return m_metadataExpanded; }
-    void setMetadataExpanded(bool expanded);
+    void setMetadataExpanded(bool expanded) { setFlag(m_metadataExpanded, expanded); }
     Q_INVOKABLE void showMetadataPane() { setMetadataExpanded(true); }
     bool keyPickerOpen() const { return m_keyPickerOpen; }
-    void setKeyPickerOpen(bool open);
+    void setKeyPickerOpen(bool open) { setFlag(m_keyPickerOpen, open); }
     bool rangePickerOpen() const { return m_rangePickerOpen; }
-    void setRangePickerOpen(bool open);
+    void setRangePickerOpen(bool open) { setFlag(m_rangePickerOpen, open); }
     const std::optional<SongResponse> &currentSong() const { return m_currentSong; }
     QVariant currentSongValue() const;
     qint64 currentSongId() const { return m_currentSong ? m_currentSong->id() : -1; }
@@ -281,6 +281,10 @@ Q_SIGNALS:
 
 private:
     void setField(QString &field, const QString &text);
+    // Emits stateChanged when the flag changes.
+    void setFlag(bool &flag, bool value);
+    // The request is read once, when the editor starts.
+    void setRequestId(std::optional<qint64> &requestId, const QVariant &id);
     void onChanged();
     void onContentValueChanged();
     void recomputeHasChanges();
@@ -301,7 +305,7 @@ private:
     QCoro::Task<> addToSongbook(SongResponse created);
     QCoro::Task<> writeExistingSong(QString storageContent);
     void reportWriteFailure(std::exception_ptr failure);
-    void setSaving(bool saving);
+    void setSaving(bool saving) { setFlag(m_isSaving, saving); }
     int cursor() const;
 
     ProviderContainer *m_container = nullptr;
