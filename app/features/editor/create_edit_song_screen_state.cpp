@@ -3,6 +3,7 @@
 #include "async/clock_timer.h"
 #include "components/app_toast_notifier.h"
 #include "core/api_error_message.h"
+#include "core/qml_ids.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/chords/chord_catalog_notifier.h"
 #include "features/chords/chord_catalog_providers.h"
@@ -51,20 +52,11 @@ QVariantMap rangeValue(const std::optional<ActiveChordRange> &range)
     return {{u"start"_s, range->start}, {u"end"_s, range->end}};
 }
 
-std::optional<qint64> optionalId(const QVariant &value)
+// The request's ids are never negative.
+std::optional<qint64> requestIdOf(const QVariant &value)
 {
-    if (!value.isValid() || value.isNull())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 id = value.toLongLong(&ok);
-    if (!ok || id < 0)
-        return std::nullopt;
-    return id;
-}
-
-QVariant idValue(std::optional<qint64> id)
-{
-    return id ? QVariant(*id) : QVariant();
+    const auto id = idFromVariant(value);
+    return id && *id >= 0 ? id : std::nullopt;
 }
 
 QString textOf(const std::optional<QString> &value)
@@ -112,12 +104,12 @@ void CreateEditSongMobileScreenState::setSongValue(const QVariant &song)
 
 QVariant CreateEditSongMobileScreenState::songbookIdValue() const
 {
-    return idValue(m_requestSongbookId);
+    return idToVariant(m_requestSongbookId);
 }
 
 QVariant CreateEditSongMobileScreenState::organizationIdValue() const
 {
-    return idValue(m_requestOrganizationId);
+    return idToVariant(m_requestOrganizationId);
 }
 
 void CreateEditSongMobileScreenState::setRequestId(std::optional<qint64> &requestId,
@@ -125,7 +117,7 @@ void CreateEditSongMobileScreenState::setRequestId(std::optional<qint64> &reques
 {
     if (m_started)
         return;
-    requestId = optionalId(id);
+    requestId = requestIdOf(id);
     emit requestChanged();
 }
 

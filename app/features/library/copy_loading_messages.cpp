@@ -1,6 +1,7 @@
 #include "features/library/copy_loading_messages.h"
 
 #include "localization/translator.h"
+#include "models/api/organization_lookup.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -46,10 +47,9 @@ QString songCopyTargetLabel(const SongCopyTarget &target,
 {
     if (target.type() == SongCopyTargetType::personal)
         return Tr::t(u"common.personal"_s);
-    for (const OrganizationResponse &organization : organizations) {
-        if (organization.id() == target.organizationId())
-            return organization.name();
-    }
+    const auto id = target.organizationId();
+    if (const auto *organization = id ? findOrganization(organizations, *id) : nullptr)
+        return organization->name();
     return Tr::t(u"songs.by_organization"_s);
 }
 

@@ -3,6 +3,7 @@
 #include "components/app_toast_notifier.h"
 #include "components/deferred_loading_run.h"
 #include "core/api_error_message.h"
+#include "core/qml_ids.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/library/copy_loading_messages.h"
 #include "features/library/paged_songbook_songs_notifier.h"
@@ -21,20 +22,6 @@ using namespace Qt::StringLiterals;
 namespace melodeck {
 
 namespace {
-
-std::optional<qint64> optionalId(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 id = value.toLongLong(&ok);
-    return ok ? std::optional<qint64>(id) : std::nullopt;
-}
-
-QVariant variantOf(std::optional<qint64> id)
-{
-    return id ? QVariant(*id) : QVariant();
-}
 
 enum class Phase { loading, failed, ready };
 
@@ -82,7 +69,7 @@ void MoveSongsDialogState::setSongIds(const QVariantList &ids)
 {
     m_songIds.clear();
     for (const QVariant &id : ids) {
-        if (const auto value = optionalId(id))
+        if (const auto value = idFromVariant(id))
             m_songIds.append(*value);
     }
     Q_EMIT inputChanged();
@@ -91,24 +78,24 @@ void MoveSongsDialogState::setSongIds(const QVariantList &ids)
 
 QVariant MoveSongsDialogState::currentSongbookId() const
 {
-    return variantOf(m_currentSongbookId);
+    return idToVariant(m_currentSongbookId);
 }
 
 void MoveSongsDialogState::setCurrentSongbookId(const QVariant &id)
 {
-    m_currentSongbookId = optionalId(id);
+    m_currentSongbookId = idFromVariant(id);
     Q_EMIT inputChanged();
     rebuild();
 }
 
 QVariant MoveSongsDialogState::compatibleOrganizationId() const
 {
-    return variantOf(m_compatibleOrganizationId);
+    return idToVariant(m_compatibleOrganizationId);
 }
 
 void MoveSongsDialogState::setCompatibleOrganizationId(const QVariant &id)
 {
-    m_compatibleOrganizationId = optionalId(id);
+    m_compatibleOrganizationId = idFromVariant(id);
     Q_EMIT inputChanged();
     rebuild();
 }
@@ -206,7 +193,7 @@ QVariantList MoveSongsDialogState::candidates() const
 
 QVariant MoveSongsDialogState::selectedSongbookId() const
 {
-    return variantOf(m_selected);
+    return idToVariant(m_selected);
 }
 
 void MoveSongsDialogState::select(qint64 songbookId)

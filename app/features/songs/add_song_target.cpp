@@ -1,25 +1,12 @@
 #include "features/songs/add_song_target.h"
 
 #include "localization/translator.h"
+#include "models/api/organization_lookup.h"
 #include "organizations/application/workspace_scope_preferences.h"
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
-
-namespace {
-
-const OrganizationResponse *findOrganization(const QList<OrganizationResponse> &organizations,
-                                             qint64 id)
-{
-    for (const OrganizationResponse &organization : organizations) {
-        if (organization.id() == id)
-            return &organization;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 std::optional<SongImportTarget>
 initialAddSongTarget(const QList<OrganizationResponse> &editableOrganizations,

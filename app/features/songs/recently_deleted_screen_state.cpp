@@ -1,5 +1,6 @@
 #include "features/songs/recently_deleted_screen_state.h"
 
+#include "models/api/organization_lookup.h"
 #include "organizations/screens/organization_variant.h"
 
 #include "components/app_toast_notifier.h"
@@ -157,10 +158,9 @@ QString RecentlyDeletedScreenState::songScope(std::optional<qint64> organization
 {
     if (!organizationId)
         return Tr::t(u"common.personal"_s);
-    for (const OrganizationResponse &organization : recoverable()) {
-        if (organization.id() == *organizationId)
-            return organization.name();
-    }
+    const QList<OrganizationResponse> organizations = recoverable();
+    if (const auto *organization = findOrganization(organizations, *organizationId))
+        return organization->name();
     return Tr::t(u"recently_deleted.organization"_s);
 }
 
@@ -215,10 +215,9 @@ QString RecentlyDeletedScreenState::scopeLabel() const
         return Tr::t(u"recently_deleted.all_accessible"_s);
     if (*m_organizationFilter == personalWorkspaceScope)
         return Tr::t(u"common.personal"_s);
-    for (const OrganizationResponse &organization : recoverable()) {
-        if (organization.id() == *m_organizationFilter)
-            return organization.name();
-    }
+    const QList<OrganizationResponse> organizations = recoverable();
+    if (const auto *organization = findOrganization(organizations, *m_organizationFilter))
+        return organization->name();
     return Tr::t(u"recently_deleted.all_accessible"_s);
 }
 

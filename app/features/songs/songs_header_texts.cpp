@@ -1,6 +1,7 @@
 #include "features/songs/songs_header_texts.h"
 
 #include "localization/translator.h"
+#include "models/api/organization_lookup.h"
 #include "organizations/application/workspace_scope_preferences.h"
 
 using namespace Qt::StringLiterals;
@@ -11,11 +12,8 @@ namespace {
 
 std::optional<QString> organizationName(qint64 id, const QList<OrganizationResponse> &organizations)
 {
-    for (const OrganizationResponse &organization : organizations) {
-        if (organization.id() == id)
-            return organization.name();
-    }
-    return std::nullopt;
+    const OrganizationResponse *organization = findOrganization(organizations, id);
+    return organization ? std::optional<QString>(organization->name()) : std::nullopt;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "organizations/application/organization_access_policy_providers.h"
 
 #include "features/auth/application/user_me_notifier.h"
+#include "models/api/organization_lookup.h"
 #include "organizations/application/organization_members_notifier.h"
 #include "organizations/application/organizations_notifier.h"
 #include "organizations/application/settled_watch.h"
@@ -13,15 +14,6 @@ namespace melodeck {
 namespace {
 
 using Organizations = QList<OrganizationResponse>;
-
-std::optional<OrganizationResponse> find(const Organizations &organizations, qint64 id)
-{
-    for (const OrganizationResponse &organization : organizations) {
-        if (organization.id() == id)
-            return organization;
-    }
-    return std::nullopt;
-}
 
 NotifierProvider<DerivedOrganizationsNotifier>::Create
 derived(DerivedOrganizationsNotifier::Kind kind)
@@ -39,7 +31,7 @@ QCoro::Task<OrganizationAccessPolicy> OrganizationAccessPolicyNotifier::build()
         co_return OrganizationAccessPolicy::noAccess();
     const Organizations organizations =
         co_await settledWatch(alive, ref(), organizationsApiProvider);
-    const std::optional<OrganizationResponse> organization = find(organizations, m_organizationId);
+    const OrganizationResponse *organization = findOrganization(organizations, m_organizationId);
     if (!organization)
         co_return OrganizationAccessPolicy::noAccess();
     if (organization->ownerId() == user->id())

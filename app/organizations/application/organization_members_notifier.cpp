@@ -1,6 +1,7 @@
 #include "organizations/application/organization_members_notifier.h"
 
 #include "features/auth/application/auth_notifier.h"
+#include "models/api/organization_lookup.h"
 #include "organizations/application/organizations_notifier.h"
 #include "organizations/application/settled_watch.h"
 #include "organizations/data/organization_repository.h"
@@ -20,11 +21,8 @@ std::optional<qint64> ownerIn(const std::optional<QList<OrganizationResponse>> &
 {
     if (!organizations)
         return std::nullopt;
-    for (const OrganizationResponse &organization : *organizations) {
-        if (organization.id() == organizationId)
-            return organization.ownerId();
-    }
-    return std::nullopt;
+    const OrganizationResponse *organization = findOrganization(*organizations, organizationId);
+    return organization ? std::optional(organization->ownerId()) : std::nullopt;
 }
 
 // The service may still list the owner's old member row beside the owner row.

@@ -1,5 +1,6 @@
 #include "organizations/screens/organization_filter_entries.h"
 
+#include "core/qml_ids.h"
 #include "localization/translator.h"
 #include "organizations/domain/organization_type_values.h"
 #include "organizations/screens/organization_variant.h"
@@ -39,7 +40,7 @@ QVariantList OrganizationFilterEntries::entries(const QVariantList &organization
         label = allLabel.toString();
     QVariantList list;
     for (const OrganizationFilterEntry &entry : organizationFilterEntries(
-             organizations, scopeFromVariant(current), includeAll, label, allFallback)) {
+             organizations, idFromVariant(current), includeAll, label, allFallback)) {
         const auto kind = entry.kind;
         list.append(QVariantMap{
             {u"kind"_s, kind == OrganizationFilterEntry::Kind::all        ? u"all"_s

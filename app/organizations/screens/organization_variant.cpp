@@ -27,15 +27,6 @@ QVariantList organizationRecordsToVariant(const QList<OrganizationResponse> &org
     return list;
 }
 
-std::optional<qint64> scopeFromVariant(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 scope = value.toLongLong(&ok);
-    return ok ? std::optional<qint64>(scope) : std::nullopt;
-}
-
 QVariant scopeToVariant(std::optional<qint64> scope)
 {
     return scope ? QVariant(*scope) : QVariant::fromValue(nullptr);

@@ -15,8 +15,7 @@ namespace melodeck {
 QVariantMap organizationRecordToVariant(const OrganizationResponse &organization);
 QVariantList organizationRecordsToVariant(const QList<OrganizationResponse> &organizations);
 
-// A scope value from QML: undefined or null for all accessible, else the integer.
-std::optional<qint64> scopeFromVariant(const QVariant &value);
+// A scope value for QML: null for all accessible, else the integer.
 QVariant scopeToVariant(std::optional<qint64> scope);
 
 } // namespace melodeck

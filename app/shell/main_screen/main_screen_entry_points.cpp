@@ -19,6 +19,7 @@
 #include "shell/ports/song_viewer_port.h"
 #include "shell/ports/songbook_screens_port.h"
 
+#include "core/qml_ids.h"
 #include <QCoroSignal>
 
 using namespace Qt::StringLiterals;
@@ -28,11 +29,6 @@ namespace melodeck {
 namespace {
 
 using Type = NotificationTapDestination::Type;
-
-QVariant optionalId(std::optional<qint64> id)
-{
-    return id.value_or(-1);
-}
 
 } // namespace
 
@@ -386,11 +382,11 @@ MainScreenState::openConversationChatEntryPoint(NotificationTapDestination desti
     push(container->read(chatScreensPortProvider).conversationScreen,
          {{u"conversationId"_s, conversation->id},
           {u"conversationType"_s, conversation->type},
-          {u"setlistId"_s, optionalId(conversation->setlistId)},
-          {u"organizationId"_s, optionalId(conversation->organizationId)},
+          {u"setlistId"_s, idToVariant(conversation->setlistId)},
+          {u"organizationId"_s, idToVariant(conversation->organizationId)},
           {u"fallbackTitle"_s, title},
           {u"fallbackDirectMessageAvailable"_s, conversation->directMessageAvailable},
-          {u"focusMessageId"_s, optionalId(destination.messageId)}});
+          {u"focusMessageId"_s, idToVariant(destination.messageId)}});
 }
 
 void MainScreenState::openChatsWorkspace(std::optional<qint64> setlistId,
@@ -483,9 +479,9 @@ void MainScreenState::openMobileAccountSection(const QString &section,
          {{u"section"_s, section},
           {u"sectionSignal"_s, 0},
           {u"active"_s, true},
-          {u"organizationId"_s, optionalId(organizationId)},
+          {u"organizationId"_s, idToVariant(organizationId)},
           {u"openOrganizationMembers"_s, openOrganizationMembers},
-          {u"invitationId"_s, optionalId(invitationId)},
+          {u"invitationId"_s, idToVariant(invitationId)},
           {u"standAlone"_s, true}});
 }
 

@@ -1,24 +1,11 @@
 #include "features/songbooks/rules/songbook_editor_target.h"
 
 #include "localization/translator.h"
+#include "models/api/organization_lookup.h"
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
-
-namespace {
-
-const OrganizationResponse *findOrganization(const QList<OrganizationResponse> &organizations,
-                                             qint64 id)
-{
-    for (const OrganizationResponse &organization : organizations) {
-        if (organization.id() == id)
-            return &organization;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 SongbookEditorTarget SongbookEditorTarget::initial(bool isEditing,
                                                    std::optional<qint64> songbookOrganizationId,

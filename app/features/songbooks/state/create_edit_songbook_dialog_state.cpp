@@ -3,12 +3,14 @@
 #include "components/app_toast_notifier.h"
 #include "core/api_error_message.h"
 #include "core/api_image.h"
+#include "core/qml_ids.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/library/songbooks_notifier.h"
 #include "features/songbooks/rules/songbook_cover_colors.h"
 #include "features/songbooks/rules/songbook_cover_icons.h"
 #include "features/songbooks/state/screen_values.h"
 #include "localization/translator.h"
+#include "models/api/organization_lookup.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "registry/qml_holder.h"
 
@@ -67,7 +69,7 @@ QVariant CreateEditSongbookDialogState::initialOrganizationId() const
 
 void CreateEditSongbookDialogState::setInitialOrganizationId(const QVariant &id)
 {
-    m_initialOrganizationId = optionalId(id);
+    m_initialOrganizationId = idFromVariant(id);
     Q_EMIT changed();
 }
 
@@ -180,11 +182,9 @@ QVariant CreateEditSongbookDialogState::selectedOrganization() const
 {
     if (!m_target.organizationId)
         return {};
-    for (const OrganizationResponse &organization : m_lastOrganizations) {
-        if (organization.id() == *m_target.organizationId)
-            return organizationToVariant(organization);
-    }
-    return {};
+    const OrganizationResponse *organization =
+        findOrganization(m_lastOrganizations, *m_target.organizationId);
+    return organization ? QVariant(organizationToVariant(*organization)) : QVariant();
 }
 
 QVariant CreateEditSongbookDialogState::organizationPickerSelection() const
@@ -230,7 +230,7 @@ void CreateEditSongbookDialogState::removeCoverImage()
 
 void CreateEditSongbookDialogState::pickOrganization(const QVariant &value)
 {
-    const auto id = optionalId(value);
+    const auto id = idFromVariant(value);
     if (!id)
         return;
     m_target = SongbookEditorTarget::picked(*id);

@@ -19,6 +19,7 @@
 #include "features/songs/relative_date.h"
 #include "features/songs/song_list_texts.h"
 #include "localization/translator.h"
+#include "models/api/organization_lookup.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "organizations/application/organizations_notifier.h"
@@ -203,11 +204,10 @@ QVariant OpenedSongbookState::organization() const
     const auto songbook = shown();
     if (!songbook || !songbook->organizationId())
         return {};
-    for (const OrganizationResponse &organization : organizationList()) {
-        if (organization.id() == *songbook->organizationId())
-            return organizationToVariant(organization);
-    }
-    return {};
+    const QList<OrganizationResponse> organizations = organizationList();
+    const OrganizationResponse *organization =
+        findOrganization(organizations, *songbook->organizationId());
+    return organization ? QVariant(organizationToVariant(*organization)) : QVariant();
 }
 
 QString OpenedSongbookState::organizationName() const

@@ -1,24 +1,12 @@
 #include "features/songbooks/state/screen_values.h"
 
+#include "core/qml_ids.h"
 #include "features/songbooks/rules/songbook_cover_colors.h"
+#include "models/api/organization_lookup.h"
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
-
-std::optional<qint64> optionalId(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 id = value.toLongLong(&ok);
-    return ok ? std::optional<qint64>(id) : std::nullopt;
-}
-
-QVariant idVariant(std::optional<qint64> id)
-{
-    return id ? QVariant(*id) : QVariant();
-}
 
 std::optional<SongbookResponse> songbookFromVariant(const QVariant &value)
 {
@@ -45,11 +33,9 @@ QString organizationName(const SongbookResponse &songbook,
 {
     if (!songbook.organizationId())
         return {};
-    for (const OrganizationResponse &organization : organizations) {
-        if (organization.id() == *songbook.organizationId())
-            return organization.name();
-    }
-    return {};
+    const OrganizationResponse *organization =
+        findOrganization(organizations, *songbook.organizationId());
+    return organization ? organization->name() : QString();
 }
 
 QVariantMap songbookToVariant(const SongbookResponse &songbook,
@@ -61,7 +47,7 @@ QVariantMap songbookToVariant(const SongbookResponse &songbook,
              songbook.coverColor().value_or(QString::fromLatin1(kDefaultSongbookCoverColor))},
             {u"coverIcon"_s, songbook.coverIcon() ? QVariant(*songbook.coverIcon()) : QVariant()},
             {u"coverImageUrl"_s, songbook.coverImageUrl().value_or(QString())},
-            {u"organizationId"_s, idVariant(songbook.organizationId())},
+            {u"organizationId"_s, idToVariant(songbook.organizationId())},
             {u"organizationName"_s, organizationName(songbook, organizations)},
             {u"record"_s, QVariant::fromValue(songbook)}};
 }

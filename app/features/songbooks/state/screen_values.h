@@ -13,9 +13,6 @@ namespace melodeck {
 
 // The QML forms of the records the songbook screens hand around.
 
-// An integer id from QML; undefined, null or not a number is none.
-std::optional<qint64> optionalId(const QVariant &value);
-QVariant idVariant(std::optional<qint64> id);
 // A QVariant holding a SongbookResponse (as the shell hands it), else none.
 std::optional<SongbookResponse> songbookFromVariant(const QVariant &value);
 // { id, name, imageUrl }.

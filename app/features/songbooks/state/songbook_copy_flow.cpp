@@ -3,6 +3,7 @@
 #include "components/app_toast_notifier.h"
 #include "core/api_error_message.h"
 #include "core/date_formatting.h"
+#include "core/qml_ids.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/library/songbook_copy_notifier.h"
 #include "features/songbooks/state/screen_values.h"
@@ -113,7 +114,7 @@ QVariantList SongbookCopyFlow::conflictSongs() const
                         {u"resolution"_s, resolution.resolution() == SongCopyResolution::overwrite
                                               ? u"overwrite"_s
                                               : u"newCopy"_s},
-                        {u"overwriteSongId"_s, idVariant(resolution.overwriteSongId())},
+                        {u"overwriteSongId"_s, idToVariant(resolution.overwriteSongId())},
                         {u"conflicts"_s, candidates}});
     }
     return list;

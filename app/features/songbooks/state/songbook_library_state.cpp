@@ -2,6 +2,7 @@
 
 #include "components/app_toast_notifier.h"
 #include "core/api_error_message.h"
+#include "core/qml_ids.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/library/songbook_notifier.h"
 #include "features/library/songbook_providers.h"
@@ -11,6 +12,7 @@
 #include "features/songbooks/state/screen_values.h"
 #include "features/songbooks/state/songbook_reads.h"
 #include "localization/translator.h"
+#include "models/api/organization_lookup.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "organizations/application/organizations_notifier.h"
@@ -332,10 +334,10 @@ QString SongbookLibraryState::searchHint() const
     const QString search = Tr::t(u"songbooks.search_title"_s);
     if (*scope == -1)
         return search + u" in "_s + Tr::t(u"common.personal"_s);
-    for (const OrganizationResponse &organization : organizationList()) {
-        if (organization.id() == *scope && !organization.name().trimmed().isEmpty())
-            return search + u" in "_s + organization.name().trimmed();
-    }
+    const QList<OrganizationResponse> organizations = organizationList();
+    const OrganizationResponse *organization = findOrganization(organizations, *scope);
+    if (organization && !organization->name().trimmed().isEmpty())
+        return search + u" in "_s + organization->name().trimmed();
     return search;
 }
 
@@ -362,7 +364,7 @@ int SongbookLibraryState::sortField() const
 
 QVariant SongbookLibraryState::scope() const
 {
-    return idVariant(libraryState().filterOrganizationId);
+    return idToVariant(libraryState().filterOrganizationId);
 }
 
 QString SongbookLibraryState::scopeLabel() const
@@ -371,10 +373,9 @@ QString SongbookLibraryState::scopeLabel() const
     if (scope && *scope == -1)
         return Tr::t(u"common.personal"_s);
     if (scope) {
-        for (const OrganizationResponse &organization : organizationList()) {
-            if (organization.id() == *scope)
-                return organization.name();
-        }
+        const QList<OrganizationResponse> organizations = organizationList();
+        if (const auto *organization = findOrganization(organizations, *scope))
+            return organization->name();
     }
     return Tr::t(u"songbooks.scope_all_title"_s);
 }
@@ -392,11 +393,9 @@ QString SongbookLibraryState::scopeImageUrl() const
     const auto scope = libraryState().filterOrganizationId;
     if (!scope || *scope == -1)
         return {};
-    for (const OrganizationResponse &organization : organizationList()) {
-        if (organization.id() == *scope)
-            return organization.imageUrl().value_or(QString());
-    }
-    return {};
+    const QList<OrganizationResponse> organizations = organizationList();
+    const OrganizationResponse *organization = findOrganization(organizations, *scope);
+    return organization ? organization->imageUrl().value_or(QString()) : QString();
 }
 
 bool SongbookLibraryState::organizationsLoading() const
@@ -523,7 +522,7 @@ void SongbookLibraryState::setOrganizationScope(const QVariant &scope)
 {
     if (!m_container)
         return;
-    const auto value = optionalId(scope);
+    const auto value = idFromVariant(scope);
     PreferencesStore &preferences = *m_container->read(sharedPreferencesProvider);
     writeWorkspaceScopePreference(preferences, kScopeKey, value);
     notifier()->setOrganizationFilter(value);
@@ -652,7 +651,7 @@ QCoro::Task<void> SongbookLibraryState::runCreate(QPointer<SongbookLibraryState>
         }
     }
     if (self)
-        Q_EMIT self->createRequested(idVariant(scope));
+        Q_EMIT self->createRequested(idToVariant(scope));
 }
 
 void SongbookLibraryState::refresh()
