@@ -1,5 +1,6 @@
 #include "core/date_formatting.h"
 #include "core/max_contrast.h"
+#include "core/qml_ids.h"
 #include "core/text_case.h"
 
 #include <QTest>
@@ -24,6 +25,8 @@ private Q_SLOTS:
     void monthDayParts();
     void humanReadableDate_data();
     void humanReadableDate();
+    void qmlIds_data();
+    void qmlIds();
 };
 
 void FormattingTest::titleCase_data()
@@ -190,6 +193,32 @@ void FormattingTest::humanReadableDate()
     const QString expected = label.isEmpty() ? toFormattedShortDateWithTime(dateTime, u"en"_s)
                                              : label + u", "_s + toFormattedTime(dateTime, u"en"_s);
     QCOMPARE(toHumanReadableDate(dateTime, now, u"en"_s, lookup), expected);
+}
+
+void FormattingTest::qmlIds_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QVariant>("id");
+
+    QTest::newRow("undefined") << QVariant() << QVariant();
+    QTest::newRow("null") << QVariant::fromValue(nullptr) << QVariant();
+    QTest::newRow("number") << QVariant(42) << QVariant(qint64(42));
+    // -1 stands for the personal library.
+    QTest::newRow("personal") << QVariant(-1) << QVariant(qint64(-1));
+    QTest::newRow("numeric text") << QVariant(u"17"_s) << QVariant(qint64(17));
+    QTest::newRow("text") << QVariant(u"abc"_s) << QVariant();
+}
+
+void FormattingTest::qmlIds()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QVariant, id);
+
+    const std::optional<qint64> parsed = idFromVariant(value);
+    QCOMPARE(parsed.has_value(), id.isValid());
+    if (parsed)
+        QCOMPARE(*parsed, id.toLongLong());
+    QCOMPARE(idToVariant(parsed), id);
 }
 
 QTEST_MAIN(FormattingTest)
