@@ -1,10 +1,9 @@
 #include "localization/translator.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
-#include "registry/qml_holder.h"
+#include "screen_test_case.h"
+#include "test_host_view.h"
 #include "test_registry.h"
-#include "theme/app_fonts.h"
-#include "theme/theme_holders.h"
 
 #include <QDir>
 #include <QFontInfo>
@@ -14,13 +13,6 @@
 #include <QQuickView>
 #include <QRawFont>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
 
 using namespace melodeck;
 using namespace melodeck::test;
@@ -36,28 +28,16 @@ class ComponentGalleryTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        registerAppFonts();
-        registerThemeHolders();
-        installQmlWarningCollector();
-    }
+    void initTestCase() { setUpScreenTests(); }
     void cleanupTestCase() { uninstallQmlWarningCollector(); }
 
     void init()
     {
         qmlWarnings().clear();
         m_registry = std::make_unique<TestRegistry>();
-        m_view = std::make_unique<QQuickView>();
-        setContainerForEngine(*m_view->engine(), *m_registry->container);
-        m_view->setSource(QUrl(u"qrc:/Melodeck/Components/ComponentGallery.qml"_s));
-        QVERIFY2(m_view->status() == QQuickView::Ready,
-                 qPrintable(m_view->errors().isEmpty() ? QString()
-                                                       : m_view->errors().first().toString()));
-        QQuickItem *root = m_view->rootObject();
-        m_view->resize(qCeil(root->width()), qCeil(root->height()));
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_view = showScreen(*m_registry->container,
+                            QUrl(u"qrc:/Melodeck/Components/ComponentGallery.qml"_s));
+        QVERIFY(m_view);
         QTest::qWait(300);
         // Entry animations on the screen's (fake) clock.
         m_registry->clock.advance(std::chrono::milliseconds(1000));
@@ -85,15 +65,9 @@ private Q_SLOTS:
     void overlaysPageRendersEveryControlWithItsFonts()
     {
         QQuickView view;
-        setContainerForEngine(*view.engine(), *m_registry->container);
-        view.setSource(QUrl(u"qrc:/Melodeck/Components/ComponentGalleryOverlays.qml"_s));
-        QVERIFY2(
-            view.status() == QQuickView::Ready,
-            qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
+        QVERIFY(showScreen(view, *m_registry->container,
+                           QUrl(u"qrc:/Melodeck/Components/ComponentGalleryOverlays.qml"_s)));
         QQuickItem *root = view.rootObject();
-        view.resize(qCeil(root->width()), qCeil(root->height()));
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
         QTest::qWait(1500); // the numbers' and lists' first animations
         m_registry->clock.advance(std::chrono::milliseconds(1000)); // those on the screen's clock
         QTest::qWait(50);
@@ -131,24 +105,16 @@ private Q_SLOTS:
     void pullToRefreshDrawsOnlyInsideItself()
     {
         QQuickView view;
-        setContainerForEngine(*view.engine(), *m_registry->container);
         view.setColor(Qt::black);
-        QQmlComponent component(view.engine());
-        component.setData("import QtQuick\nimport Melodeck.Components\n"
-                          "Item { width: 200; height: 300\n"
-                          "  property alias scroller: refresh\n"
-                          "  AppPullToRefresh { id: refresh; y: 100; width: 200; height: 200\n"
-                          "    refreshAction: () => {}\n"
-                          "    Rectangle { width: 200; height: 1000; color: 'blue' } } }",
-                          QUrl(u"file:///pull_page.qml"_s));
-        std::unique_ptr<QObject> page(component.create());
-        QVERIFY2(page, qPrintable(component.errorString()));
-        auto *root = qobject_cast<QQuickItem *>(page.get());
-        root->setParentItem(view.contentItem());
-        view.resize(200, 300);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        page->property("scroller").value<QQuickItem *>()->setProperty("contentY", 300);
+        QVERIFY(showScreenQml(view, *m_registry->container,
+                              "import QtQuick\nimport Melodeck.Components\n"
+                              "Item { width: 200; height: 300\n"
+                              "  property alias scroller: refresh\n"
+                              "  AppPullToRefresh { id: refresh; y: 100; width: 200; height: 200\n"
+                              "    refreshAction: () => {}\n"
+                              "    Rectangle { width: 200; height: 1000; color: 'blue' } } }",
+                              u"pull_page.qml"_s, {200, 300}));
+        view.rootObject()->property("scroller").value<QQuickItem *>()->setProperty("contentY", 300);
         const QImage frame = view.grabWindow();
         QCOMPARE(frame.pixelColor(100, 50), QColor(Qt::black));
         QCOMPARE(frame.pixelColor(100, 200), QColor(Qt::blue));
@@ -158,15 +124,9 @@ private Q_SLOTS:
     void screenWrapperShowsItsTitleOnceScrolledPast40px()
     {
         QQuickView view;
-        setContainerForEngine(*view.engine(), *m_registry->container);
-        view.setSource(QUrl::fromLocalFile(
-            QStringLiteral(MELODECK_SOURCE_DIR "/tests/components/ScreenWrapperPage.qml")));
-        QVERIFY2(
-            view.status() == QQuickView::Ready,
-            qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
-        view.resize(420, 640);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(showScreen(view, *m_registry->container,
+                           QUrl::fromLocalFile(QStringLiteral(
+                               MELODECK_SOURCE_DIR "/tests/components/ScreenWrapperPage.qml"))));
         QQuickItem *screen = view.rootObject();
         auto *flickable = screen->property("flickable").value<QQuickItem *>();
         QVERIFY(flickable);

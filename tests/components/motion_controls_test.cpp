@@ -1,19 +1,11 @@
 #include "components/easing_curves.h"
 #include "quick_items.h"
-#include "registry/qml_holder.h"
+#include "test_host_view.h"
 #include "test_registry.h"
 
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
 
 using namespace melodeck;
 using namespace melodeck::test;
@@ -24,12 +16,7 @@ class MotionControlsTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        m_registry = std::make_unique<TestRegistry>();
-        m_view = std::make_unique<QQuickView>();
-        setContainerForEngine(*m_view->engine(), *m_registry->container);
-    }
+    void init() { m_registry = std::make_unique<TestRegistry>(); }
     void cleanup()
     {
         m_view.reset();
@@ -211,13 +198,10 @@ private Q_SLOTS:
 private:
     void show()
     {
-        m_view->setSource(QUrl::fromLocalFile(
-            QStringLiteral(MELODECK_SOURCE_DIR "/tests/components/MotionControlsPage.qml")));
-        QVERIFY2(m_view->status() == QQuickView::Ready,
-                 qPrintable(m_view->errors().isEmpty() ? QString()
-                                                       : m_view->errors().first().toString()));
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_view = showScreen(*m_registry->container,
+                            QUrl::fromLocalFile(QStringLiteral(
+                                MELODECK_SOURCE_DIR "/tests/components/MotionControlsPage.qml")));
+        QVERIFY(m_view);
         advance(400ms);
     }
     void setKeys(const QStringList &keys)

@@ -3,25 +3,16 @@
 #include "localization/translator.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
-#include "registry/qml_holder.h"
+#include "screen_test_case.h"
+#include "test_host_view.h"
 #include "test_registry.h"
-#include "theme/app_fonts.h"
-#include "theme/theme_holders.h"
 
 #include <QDir>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
 
 using namespace melodeck;
 using namespace melodeck::test;
@@ -37,34 +28,23 @@ class OverlaysTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        registerAppFonts();
-        registerThemeHolders();
-        installQmlWarningCollector();
-    }
+    void initTestCase() { setUpScreenTests(); }
     void cleanupTestCase() { uninstallQmlWarningCollector(); }
 
     void init()
     {
         qmlWarnings().clear();
         m_registry = std::make_unique<TestRegistry>();
-        m_view = std::make_unique<QQuickView>();
-        setContainerForEngine(*m_view->engine(), *m_registry->container);
-        m_view->setSource(QUrl::fromLocalFile(
-            QStringLiteral(MELODECK_SOURCE_DIR "/tests/components/OverlayPage.qml")));
-        QVERIFY2(m_view->status() == QQuickView::Ready,
-                 qPrintable(m_view->errors().isEmpty() ? QString()
-                                                       : m_view->errors().first().toString()));
-        m_view->resize(900, 700);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_view = showScreen(*m_registry->container,
+                            QUrl::fromLocalFile(QStringLiteral(
+                                MELODECK_SOURCE_DIR "/tests/components/OverlayPage.qml")));
+        QVERIFY(m_view);
     }
     void cleanup()
     {
-        QCOMPARE(qmlWarnings().join(u'\n'), QString());
         m_view.reset();
         m_registry.reset();
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
     }
 
     void confirmationAnswersTrueOnEnter()

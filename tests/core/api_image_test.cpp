@@ -10,9 +10,6 @@
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
 
 using namespace melodeck;
 using namespace melodeck::test;

@@ -7,9 +7,6 @@
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
 
 using namespace melodeck;
 using namespace Qt::StringLiterals;

@@ -10,9 +10,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
 
 using namespace melodeck;
 using namespace melodeck::test;

@@ -5,26 +5,16 @@
 #include "localization/translator.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
-#include "registry/qml_holder.h"
+#include "screen_test_case.h"
 #include "shell/ports/chat_port.h"
 #include "shell/ports/notifications_port.h"
 #include "shell/shell_overrides.h"
-#include "theme/app_fonts.h"
-#include "theme/theme_holders.h"
+#include "test_host_view.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_AuthPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ShellPlugin)
 
 using namespace melodeck;
 using namespace melodeck::test;
@@ -50,20 +40,11 @@ struct ShellScreenFixture
     void show(const QString &root, int width, int height)
     {
         view = std::make_unique<QQuickView>();
-        view->engine()->addImportPath(u"qrc:/"_s);
-        setContainerForEngine(*view->engine(), *auth.registry.container);
         // The start screen tells the root navigator its engine in the program.
         auth.registry.container->read(rootNavigatorProvider)->setEngine(view->engine());
         QQmlEngine::setObjectOwnership(&auth.registry.container->notifier(appToastProvider),
                                        QQmlEngine::CppOwnership);
-        view->setResizeMode(QQuickView::SizeRootObjectToView);
-        view->setSource(QUrl(root));
-        QVERIFY2(
-            view->status() == QQuickView::Ready,
-            qPrintable(view->errors().isEmpty() ? QString() : view->errors().first().toString()));
-        view->resize(width, height);
-        view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        QVERIFY(showScreen(*view, *auth.registry.container, QUrl(root), {width, height}));
     }
     void resize(int width, int height)
     {
@@ -115,11 +96,9 @@ class MainScreenTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        registerAppFonts();
-        registerThemeHolders();
+        setUpScreenTests({u"/Melodeck/Shell/"_s, u"ShellTestRoot"_s});
         registerAuthQmlHolders();
         Translator::instance().setLocale(AppLocale::english());
-        installQmlWarningCollector({u"/Melodeck/Shell/"_s, u"ShellTestRoot"_s});
     }
     void cleanupTestCase() { uninstallQmlWarningCollector(); }
     void init() { qmlWarnings().clear(); }

@@ -22,6 +22,11 @@ void collect(QtMsgType type, const QMessageLogContext &context, const QString &m
 }
 } // namespace
 
+QStringList qmlWarningMarkers()
+{
+    return {QStringLiteral(".qml"), QStringLiteral("QML")};
+}
+
 QStringList &qmlWarnings()
 {
     static QStringList warnings;

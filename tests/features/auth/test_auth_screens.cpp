@@ -7,11 +7,10 @@
 #include "features/auth/presentation/root_navigator.h"
 #include "localization/translator.h"
 #include "models/api/user_response.h"
-#include "registry/qml_holder.h"
-#include "theme/app_fonts.h"
-#include "theme/theme_holders.h"
 
 #include "qml_warnings.h"
+#include "screen_test_case.h"
+#include "test_host_view.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,14 +19,6 @@
 #include <QQuickView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_AuthPlugin)
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -80,20 +71,13 @@ struct ScreensFixture : RegistrationCounter, AuthFixture
     void show()
     {
         view = std::make_unique<QQuickView>();
-        view->engine()->addImportPath(u"qrc:/"_s);
-        setContainerForEngine(*view->engine(), *registry.container);
         // The toast layer reaches the registry's toast slot through a call that would hand
         // it to the QML engine to delete; the registry owns it.
         QQmlEngine::setObjectOwnership(&registry.container->notifier(appToastProvider),
                                        QQmlEngine::CppOwnership);
-        view->setSource(QUrl::fromLocalFile(
-            QStringLiteral(MELODECK_SOURCE_DIR "/tests/features/auth/AuthTestRoot.qml")));
-        QVERIFY2(
-            view->status() == QQuickView::Ready,
-            qPrintable(view->errors().isEmpty() ? QString() : view->errors().first().toString()));
-        view->resize(1280, 720);
-        view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        QVERIFY(showScreen(*view, *registry.container,
+                           QUrl::fromLocalFile(QStringLiteral(
+                               MELODECK_SOURCE_DIR "/tests/features/auth/AuthTestRoot.qml"))));
     }
 
     QQuickItem *find(const QString &objectName) const
@@ -190,10 +174,8 @@ class AuthScreensTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        registerAppFonts();
-        registerThemeHolders();
+        setUpScreenTests({u"/Melodeck/Auth/"_s, u"AuthTestRoot"_s});
         registerAuthQmlHolders();
-        installQmlWarningCollector({u"/Melodeck/Auth/"_s, u"AuthTestRoot"_s});
     }
     void cleanupTestCase() { uninstallQmlWarningCollector(); }
     void init() { qmlWarnings().clear(); }

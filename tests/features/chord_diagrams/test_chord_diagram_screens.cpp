@@ -4,22 +4,12 @@
 #include "localization/translator.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
-#include "registry/qml_holder.h"
-#include "theme/app_fonts.h"
-#include "theme/theme_holders.h"
+#include "screen_test_case.h"
+#include "test_host_view.h"
 
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ChordDiagramsPlugin)
 
 using namespace Qt::StringLiterals;
 
@@ -43,11 +33,9 @@ class ChordDiagramScreensTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        registerAppFonts();
-        registerThemeHolders();
+        setUpScreenTests();
         registerChordDiagramHolders();
         Translator::instance().setLocale(AppLocale::english());
-        installQmlWarningCollector();
     }
     void cleanupTestCase() { uninstallQmlWarningCollector(); }
     void init() { qmlWarnings().clear(); }
@@ -173,17 +161,9 @@ private:
             overrides.push_back(guitarAssetReaderProvider.overrideWithValue(&emptyVoicingFile));
         m_registry = std::make_unique<TestRegistry>(withLoadedCatalog(std::move(overrides)));
         m_registry->container->notifier(chordDiagramInstrumentProvider).select(instrument);
-        m_view = std::make_unique<QQuickView>();
-        m_view->engine()->addImportPath(u"qrc:/"_s);
-        setContainerForEngine(*m_view->engine(), *m_registry->container);
-        m_view->setSource(QUrl(u"qrc:/Melodeck/ChordDiagrams/ChordDiagramsGallery.qml"_s));
-        QVERIFY2(m_view->status() == QQuickView::Ready,
-                 qPrintable(m_view->errors().isEmpty() ? QString()
-                                                       : m_view->errors().first().toString()));
-        QQuickItem *root = m_view->rootObject();
-        m_view->resize(qCeil(root->width()), qCeil(root->height()));
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_view = showScreen(*m_registry->container,
+                            QUrl(u"qrc:/Melodeck/ChordDiagrams/ChordDiagramsGallery.qml"_s));
+        QVERIFY(m_view);
     }
 
     std::unique_ptr<TestRegistry> m_registry;

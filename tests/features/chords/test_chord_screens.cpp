@@ -7,10 +7,9 @@
 #include "localization/translator.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
-#include "registry/qml_holder.h"
+#include "screen_test_case.h"
+#include "test_host_view.h"
 #include "test_registry.h"
-#include "theme/app_fonts.h"
-#include "theme/theme_holders.h"
 
 #include <QCoroSignal>
 #include <QInputMethodEvent>
@@ -18,15 +17,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
-
-Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ChordsPlugin)
 
 using namespace melodeck;
 using namespace melodeck::test;
@@ -77,12 +68,7 @@ class TestChordScreens : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        registerAppFonts();
-        registerThemeHolders();
-        installQmlWarningCollector();
-    }
+    void initTestCase() { setUpScreenTests(); }
     void cleanupTestCase() { uninstallQmlWarningCollector(); }
 
     void init()
@@ -97,25 +83,18 @@ private Q_SLOTS:
             std::vector<Override>{chordCatalogProvider.overrideWith(
                 [](Ref &ref) { return std::make_unique<GatedCatalog>(ref); })},
             [](int, std::exception_ptr) { return std::optional<Milliseconds>(); });
-        m_view = std::make_unique<QQuickView>();
-        m_view->engine()->addImportPath(u"qrc:/"_s);
-        setContainerForEngine(*m_view->engine(), *m_registry->container);
-        m_view->setSource(QUrl(u"qrc:/Melodeck/Chords/ChordsGallery.qml"_s));
-        QVERIFY2(m_view->status() == QQuickView::Ready,
-                 qPrintable(m_view->errors().isEmpty() ? QString()
-                                                       : m_view->errors().first().toString()));
-        m_view->resize(1000, 760);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_view = showScreen(*m_registry->container,
+                            QUrl(u"qrc:/Melodeck/Chords/ChordsGallery.qml"_s), {1000, 760});
+        QVERIFY(m_view);
         if (!m_gate->held && !m_gate->fails)
             QTRY_VERIFY(m_registry->container->read(catalogChordParserProvider).hasValue());
     }
     void cleanup()
     {
-        QCOMPARE(qmlWarnings().join(u'\n'), QString());
         m_view.reset();
         m_registry.reset();
         m_gate.reset();
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
     }
 
     void highlightsSectionValidAndBadTokens()

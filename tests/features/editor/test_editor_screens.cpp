@@ -5,24 +5,12 @@
 #include "features/editor/song_reference_link_editor_state.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
+#include "screen_test_case.h"
 #include "test_host_view.h"
-#include "theme/app_fonts.h"
-#include "theme/theme_holders.h"
 
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ChordsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_LibraryPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ViewerPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_EditorPlugin)
 
 using namespace melodeck;
 using namespace melodeck::test;
@@ -83,12 +71,7 @@ class TestEditorScreens : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        registerAppFonts();
-        registerThemeHolders();
-        installQmlWarningCollector();
-    }
+    void initTestCase() { setUpScreenTests(); }
     void cleanupTestCase() { uninstallQmlWarningCollector(); }
     void init() { qmlWarnings().clear(); }
     void cleanup()

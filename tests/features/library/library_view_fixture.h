@@ -4,9 +4,8 @@
 
 #include "qml_warnings.h"
 #include "quick_items.h"
-#include "registry/qml_holder.h"
+#include "test_host_view.h"
 
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -22,21 +21,14 @@ struct LibraryViewFixture
         : fixture(std::make_unique<LibraryFixture>(std::move(overrides))),
           view(std::make_unique<QQuickView>())
     {
-        view->engine()->addImportPath(QStringLiteral("qrc:/"));
-        setContainerForEngine(*view->engine(), fixture->container());
-        view->setResizeMode(QQuickView::SizeRootObjectToView);
-        view->setSource(QUrl(QStringLiteral("qrc:/Melodeck/Library/LibraryGallery.qml")));
-        view->resize(1000, 760);
-        view->show();
     }
 
-    bool ready() const
+    // Shows the page; false, after a failed check, when it does not load.
+    bool show()
     {
-        return view->status() == QQuickView::Ready && QTest::qWaitForWindowExposed(view.get());
-    }
-    QString errors() const
-    {
-        return view->errors().isEmpty() ? QString() : view->errors().first().toString();
+        return showScreen(*view, fixture->container(),
+                          QUrl(QStringLiteral("qrc:/Melodeck/Library/LibraryGallery.qml")),
+                          {1000, 760});
     }
     QQuickItem *root() const { return view->rootObject(); }
     QQuickItem *scene() const { return view->contentItem(); }

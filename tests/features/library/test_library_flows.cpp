@@ -11,19 +11,10 @@
 #include "features/library/songbook_copy_notifier.h"
 #include "features/library/songbook_providers.h"
 #include "organizations/application/organizations_notifier.h"
-#include "theme/app_fonts.h"
-#include "theme/theme_holders.h"
+#include "screen_test_case.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_LibraryPlugin)
 
 using namespace melodeck;
 using namespace melodeck::test;
@@ -109,9 +100,7 @@ class TestLibraryFlows : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        registerAppFonts();
-        registerThemeHolders();
-        installQmlWarningCollector();
+        setUpScreenTests();
         registerLibraryQmlHolders();
     }
     void cleanupTestCase() { uninstallQmlWarningCollector(); }
@@ -120,13 +109,13 @@ private Q_SLOTS:
     {
         qmlWarnings().clear();
         m_view = std::make_unique<LibraryViewFixture>();
-        QVERIFY2(m_view->ready(), qPrintable(m_view->errors()));
+        QVERIFY(m_view->show());
         toasts().attachHost();
     }
     void cleanup()
     {
-        QCOMPARE(qmlWarnings().join(u'\n'), QString());
         m_view.reset();
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
     }
 
     // --- add to songbook -------------------------------------------------------------
@@ -289,7 +278,7 @@ private Q_SLOTS:
             m_view = std::make_unique<LibraryViewFixture>(
                 std::vector<Override>{addSelectedToSetlistDialogProvider.overrideWithValue(
                     QUrl::fromLocalFile(picker.fileName()))});
-            QVERIFY2(m_view->ready(), qPrintable(m_view->errors()));
+            QVERIFY(m_view->show());
         }
         QVERIFY(QMetaObject::invokeMethod(root(), "addToSetlist",
                                           Q_ARG(QVariant, QVariant(QVariantList{5, 6}))));

@@ -6,21 +6,12 @@
 #include "qml_warnings.h"
 #include "quick_items.h"
 #include "registry/qml_holder.h"
-#include "theme/app_fonts.h"
-#include "theme/theme_holders.h"
+#include "screen_test_case.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_LibraryPlugin)
 
 using namespace melodeck;
 using namespace melodeck::test;
@@ -53,26 +44,21 @@ class TestLibraryScreens : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        registerAppFonts();
-        registerThemeHolders();
-        installQmlWarningCollector();
-    }
+    void initTestCase() { setUpScreenTests(); }
     void cleanupTestCase() { uninstallQmlWarningCollector(); }
 
     void init()
     {
         qmlWarnings().clear();
         m_screen = std::make_unique<LibraryViewFixture>();
-        QVERIFY2(m_screen->ready(), qPrintable(m_screen->errors()));
+        QVERIFY(m_screen->show());
         m_fixture = m_screen->fixture.get();
         m_view = m_screen->view.get();
     }
     void cleanup()
     {
-        QCOMPARE(qmlWarnings().join(u'\n'), QString());
         m_screen.reset();
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
     }
 
     // Two conflicts in a row: the dialog comes twice, the second time with the newer values,

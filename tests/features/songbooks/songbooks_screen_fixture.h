@@ -8,34 +8,16 @@
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
-#include "registry/qml_holder.h"
+#include "screen_test_case.h"
 #include "shell/main_screen/shell_navigator.h"
-#include "theme/app_fonts.h"
-#include "theme/theme_holders.h"
+#include "test_host_view.h"
 
 #include <QGuiApplication>
 #include <QPointer>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QStyleHints>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-// Each songbooks test program includes this once: the QML modules its screens load.
-Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ChordsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ChordDiagramsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_LibraryPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ViewerPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_OrganizationsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_SongsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_SongbooksPlugin)
 
 namespace melodeck::test {
 
@@ -136,19 +118,11 @@ struct SongbooksScreenFixture : NavigatorHolder, LibraryFixture
     bool show(const QSize &size = {1280, 800})
     {
         view = std::make_unique<QQuickView>();
-        view->engine()->addImportPath(QStringLiteral("qrc:/"));
-        setContainerForEngine(*view->engine(), container());
-        view->setResizeMode(QQuickView::SizeRootObjectToView);
-        view->setSource(QUrl::fromLocalFile(
-            QStringLiteral(MELODECK_SOURCE_DIR "/tests/features/songbooks/SongbooksTestRoot.qml")));
-        if (view->status() != QQuickView::Ready) {
-            for (const auto &error : view->errors())
-                qWarning() << error.toString();
-            return false;
-        }
-        view->resize(size);
-        view->show();
-        return QTest::qWaitForWindowExposed(view.get());
+        return showScreen(
+            *view, container(),
+            QUrl::fromLocalFile(QStringLiteral(MELODECK_SOURCE_DIR
+                                               "/tests/features/songbooks/SongbooksTestRoot.qml")),
+            size);
     }
 
     QQuickItem *root() { return view->rootObject(); }
@@ -260,14 +234,6 @@ inline QQuickItem *findLabelled(QQuickItem *root, const QString &label)
             found = item;
     });
     return found;
-}
-
-// Once per test program: fonts, theme holders and the QML warning collector.
-inline void initScreenTests()
-{
-    registerAppFonts();
-    registerThemeHolders();
-    installQmlWarningCollector();
 }
 
 } // namespace melodeck::test

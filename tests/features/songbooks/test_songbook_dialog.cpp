@@ -46,7 +46,7 @@ class TestSongbookDialog : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { initScreenTests(); }
+    void initTestCase() { setUpScreenTests(); }
     void cleanupTestCase() { uninstallQmlWarningCollector(); }
     void init()
     {

@@ -53,7 +53,7 @@ class TestSongbookScreens : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { initScreenTests(); }
+    void initTestCase() { setUpScreenTests(); }
     void cleanupTestCase() { uninstallQmlWarningCollector(); }
     void init()
     {

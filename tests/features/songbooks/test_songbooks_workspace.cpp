@@ -57,7 +57,7 @@ class TestSongbooksWorkspace : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { initScreenTests(); }
+    void initTestCase() { setUpScreenTests(); }
     void cleanupTestCase() { uninstallQmlWarningCollector(); }
     void init()
     {
@@ -300,7 +300,8 @@ private Q_SLOTS:
         QQuickItem *library = f->visible(u"workspaceRefresh"_s);
         const auto *content = library->property("contentItem").value<QQuickItem *>();
         library->setProperty("contentY", card->mapToItem(content, QPointF()).y());
-        f->click(card);
+        // The scroll may lay the cards out anew: the click looks the card up again.
+        f->click(u"songbookCard_2"_s);
         QTRY_VERIFY(f->visible(u"songRow_10"_s));
         QCOMPARE(text(u"openedSongbookName"_s), u"Christmas Carols"_s);
         f->screenshot(screenshot);

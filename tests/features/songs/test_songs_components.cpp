@@ -1,29 +1,13 @@
 #include "accessibility_settings.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
-#include "registry/qml_holder.h"
+#include "screen_test_case.h"
+#include "test_host_view.h"
 #include "test_registry.h"
-#include "theme/app_fonts.h"
-#include "theme/theme_holders.h"
 
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ChordsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ChordDiagramsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_OrganizationsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_LibraryPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ViewerPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_SongsPlugin)
 
 using namespace melodeck;
 using namespace melodeck::test;
@@ -51,29 +35,16 @@ class TestSongsComponents : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        registerAppFonts();
-        registerThemeHolders();
-        installQmlWarningCollector();
-    }
+    void initTestCase() { setUpScreenTests(); }
     void cleanupTestCase() { uninstallQmlWarningCollector(); }
 
     void init()
     {
         qmlWarnings().clear();
         m_registry = std::make_unique<TestRegistry>();
-        m_view = std::make_unique<QQuickView>();
-        m_view->engine()->addImportPath(u"qrc:/"_s);
-        setContainerForEngine(*m_view->engine(), *m_registry->container);
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->setSource(QUrl(u"qrc:/Melodeck/Songs/SongsGallery.qml"_s));
-        QVERIFY2(m_view->status() == QQuickView::Ready,
-                 qPrintable(m_view->errors().isEmpty() ? QString()
-                                                       : m_view->errors().first().toString()));
-        m_view->resize(900, 720);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_view = showScreen(*m_registry->container, QUrl(u"qrc:/Melodeck/Songs/SongsGallery.qml"_s),
+                            {900, 720});
+        QVERIFY(m_view);
     }
     void cleanup()
     {

@@ -15,11 +15,10 @@
 #include "preferences/shared_preferences_provider.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
-#include "registry/qml_holder.h"
+#include "screen_test_case.h"
 #include "shell/main_screen/shell_navigator.h"
 #include "shell/ports/setlists_port.h"
-#include "theme/app_fonts.h"
-#include "theme/theme_holders.h"
+#include "test_host_view.h"
 
 #include <QDeadlineTimer>
 #include <QQmlEngine>
@@ -28,20 +27,6 @@
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ChordsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ChordDiagramsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_OrganizationsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_LibraryPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ViewerPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_SongsPlugin)
 
 using namespace melodeck;
 using namespace melodeck::test;
@@ -154,9 +139,7 @@ class TestSongsScreens : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        registerAppFonts();
-        registerThemeHolders();
-        installQmlWarningCollector();
+        setUpScreenTests();
         registerLibraryQmlHolders();
     }
     void cleanupTestCase() { uninstallQmlWarningCollector(); }
@@ -1004,18 +987,9 @@ private Q_SLOTS:
 private:
     void show(const QString &screen, QSize size, const QVariantMap &properties = {})
     {
-        m_view = std::make_unique<QQuickView>();
-        m_view->engine()->addImportPath(u"qrc:/"_s);
-        setContainerForEngine(*m_view->engine(), m_fixture->container());
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->resize(size);
-        m_view->setInitialProperties(properties);
-        m_view->setSource(QUrl(u"qrc:/Melodeck/Songs/%1.qml"_s.arg(screen)));
-        QVERIFY2(m_view->status() == QQuickView::Ready,
-                 qPrintable(m_view->errors().isEmpty() ? QString()
-                                                       : m_view->errors().first().toString()));
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_view = showScreen(m_fixture->container(),
+                            QUrl(u"qrc:/Melodeck/Songs/%1.qml"_s.arg(screen)), size, properties);
+        QVERIFY(m_view);
     }
     QQuickItem *scene() const { return m_view->rootObject(); }
     // The whole window, with the dialogs and menus over the screen.

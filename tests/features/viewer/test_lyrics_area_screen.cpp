@@ -5,25 +5,12 @@
 #include "localization/translator.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
-#include "registry/qml_holder.h"
-#include "theme/app_fonts.h"
-#include "theme/theme_holders.h"
+#include "screen_test_case.h"
+#include "test_host_view.h"
 
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ChordsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ChordDiagramsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_LibraryPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ViewerPlugin)
 
 using namespace Qt::StringLiterals;
 
@@ -53,11 +40,9 @@ class LyricsAreaScreenTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        registerAppFonts();
-        registerThemeHolders();
+        setUpScreenTests();
         registerChordDiagramHolders();
         Translator::instance().setLocale(AppLocale::english());
-        installQmlWarningCollector();
     }
     void cleanupTestCase() { uninstallQmlWarningCollector(); }
     void init() { qmlWarnings().clear(); }
@@ -232,19 +217,13 @@ private:
         m_fixture = std::make_unique<ViewerFixture>(withLoadedCatalog());
         m_viewer = &m_fixture->open(ViewerFixture::songArgs());
         QVERIFY(m_fixture->waitForRequests(1));
-        m_view = std::make_unique<QQuickView>();
-        m_view->engine()->addImportPath(u"qrc:/"_s);
-        setContainerForEngine(*m_view->engine(), m_fixture->container());
-        m_view->setInitialProperties(
+        m_view = showScreen(
+            m_fixture->container(),
+            QUrl::fromLocalFile(
+                QStringLiteral(MELODECK_SOURCE_DIR "/tests/features/viewer/LyricsAreaPage.qml")),
+            {900, 700},
             {{u"content"_s, content}, {u"viewer"_s, QVariant::fromValue<QObject *>(m_viewer)}});
-        m_view->setSource(QUrl::fromLocalFile(
-            QStringLiteral(MELODECK_SOURCE_DIR "/tests/features/viewer/LyricsAreaPage.qml")));
-        QVERIFY2(m_view->status() == QQuickView::Ready,
-                 qPrintable(m_view->errors().isEmpty() ? QString()
-                                                       : m_view->errors().first().toString()));
-        m_view->resize(900, 700);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        QVERIFY(m_view);
     }
 
     std::unique_ptr<ViewerFixture> m_fixture;

@@ -7,25 +7,12 @@
 #include "features/viewer/song_preview_tools_draft.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
-#include "registry/qml_holder.h"
-#include "theme/app_fonts.h"
-#include "theme/theme_holders.h"
+#include "screen_test_case.h"
+#include "test_host_view.h"
 
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
-
-Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ChordsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ChordDiagramsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_LibraryPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ViewerPlugin)
 
 using namespace Qt::StringLiterals;
 using namespace melodeck;
@@ -70,12 +57,7 @@ class TestViewerPanels : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        registerAppFonts();
-        registerThemeHolders();
-        installQmlWarningCollector();
-    }
+    void initTestCase() { setUpScreenTests(); }
     void cleanupTestCase() { uninstallQmlWarningCollector(); }
 
     void init()
@@ -108,9 +90,9 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        QCOMPARE(qmlWarnings().join(u'\n'), QString());
         m_view.reset();
         m_page.clear();
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
         // Replies still on their way land before the registry goes.
         m_fixture->settleFor(100);
         m_hold = {};
@@ -493,21 +475,13 @@ private:
     QObject *draft() const { return root()->property("sharedDraft").value<QObject *>(); }
     void show(const QString &form, int width, int height)
     {
-        m_view = std::make_unique<QQuickView>();
-        m_view->engine()->addImportPath(u"qrc:/"_s);
-        setContainerForEngine(*m_view->engine(), m_fixture->container());
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
         m_page.insert(u"notifier"_s, QVariant::fromValue<QObject *>(m_notifier));
         m_page.insert(u"form"_s, form);
-        m_view->setInitialProperties(m_page);
-        m_view->setSource(QUrl::fromLocalFile(
-            QStringLiteral(MELODECK_SOURCE_DIR "/tests/features/viewer/ViewerPanelsPage.qml")));
-        QVERIFY2(m_view->status() == QQuickView::Ready,
-                 qPrintable(m_view->errors().isEmpty() ? QString()
-                                                       : m_view->errors().first().toString()));
-        m_view->resize(width, height);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_view = showScreen(m_fixture->container(),
+                            QUrl::fromLocalFile(QStringLiteral(
+                                MELODECK_SOURCE_DIR "/tests/features/viewer/ViewerPanelsPage.qml")),
+                            {width, height}, m_page);
+        QVERIFY(m_view);
     }
     QQuickItem *root() const { return m_view->rootObject(); }
     // The window's content, popups and dialogs included.

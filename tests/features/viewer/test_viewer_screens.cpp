@@ -11,26 +11,13 @@
 #include "preferences/shared_preferences_provider.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
+#include "screen_test_case.h"
 #include "test_host_view.h"
-#include "theme/app_fonts.h"
-#include "theme/theme_holders.h"
 
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ChordsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ChordDiagramsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_LibraryPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ViewerPlugin)
 
 using namespace melodeck;
 using namespace melodeck::test;
@@ -105,12 +92,7 @@ class TestViewerScreens : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        registerAppFonts();
-        registerThemeHolders();
-        installQmlWarningCollector();
-    }
+    void initTestCase() { setUpScreenTests(); }
     void cleanupTestCase() { uninstallQmlWarningCollector(); }
 
     void init() { qmlWarnings().clear(); }

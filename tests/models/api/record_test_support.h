@@ -4,10 +4,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTest>
 
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <optional>
 
 namespace melodeck::test {
 
@@ -40,6 +42,36 @@ inline Json patched(Json object, const QByteArray &patchText)
             object[key] = value;
     }
     return object;
+}
+
+// An optional field in a comparable form: its value, or "absent".
+inline QString text(const std::optional<QString> &value)
+{
+    return value ? *value : QStringLiteral("absent");
+}
+
+inline QString number(const std::optional<qint64> &value)
+{
+    return value ? QString::number(*value) : QStringLiteral("absent");
+}
+
+// The song preview settings a record reads when the service sends none of them.
+template <typename Settings> void compareSongPreviewDefaults(const Settings &settings)
+{
+    QCOMPARE(settings.songPreviewFontSize(), 18.0);
+    QCOMPARE(settings.songPreviewDiagramZoom(), 1.0);
+    QCOMPARE(settings.songPreviewGuitarDifficulty(), 1);
+    QCOMPARE(settings.songPreviewChordSizeLevel(), 1);
+    QCOMPARE(settings.songPreviewTextAlign(), 0);
+    QCOMPARE(settings.songPreviewUppercaseLyrics(), false);
+    QCOMPARE(settings.songPreviewDimLyrics(), false);
+    QCOMPARE(settings.songPreviewShowLyrics(), true);
+    QCOMPARE(settings.songPreviewShowChords(), true);
+    QCOMPARE(settings.songPreviewColumns(), 1);
+    QCOMPARE(settings.songPreviewChordColorIndex(), 0);
+    QCOMPARE(settings.songPreviewChordColorHue(), 255.0);
+    QCOMPARE(settings.songPreviewChordColorIsWhite(), true);
+    QCOMPARE(settings.songPreviewChordOpacity(), 1.0);
 }
 
 // The message of the RecordFormatError that read throws, or an empty text when it succeeds.

@@ -18,11 +18,6 @@ const QByteArray kMedia = R"({
     "public_url": "media/12.jpg"
 })";
 
-QString text(const std::optional<QString> &value)
-{
-    return value ? *value : u"absent"_s;
-}
-
 } // namespace
 
 class TestRecordsMedia : public QObject

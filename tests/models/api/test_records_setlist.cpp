@@ -23,16 +23,6 @@ const QByteArray kEmbeddedSong = R"({
     "created_at": "2024-01-02T03:04:05Z", "updated_at": "2024-02-03T04:05:06Z"
 })";
 
-QString text(const std::optional<QString> &value)
-{
-    return value ? *value : u"absent"_s;
-}
-
-QString number(const std::optional<qint64> &value)
-{
-    return value ? QString::number(*value) : u"absent"_s;
-}
-
 QString setlistField(const SetlistResponse &setlist, const QString &field)
 {
     if (field == "reminder"_L1)

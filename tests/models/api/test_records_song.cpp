@@ -22,16 +22,6 @@ const QByteArray kSong = R"({
     "created_at": "2024-01-02T03:04:05Z", "updated_at": "2024-02-03T04:05:06Z"
 })";
 
-QString text(const std::optional<QString> &value)
-{
-    return value ? *value : u"absent"_s;
-}
-
-QString number(const std::optional<qint64> &value)
-{
-    return value ? QString::number(*value) : u"absent"_s;
-}
-
 // One field of a song in a comparable form.
 QString songField(const SongResponse &song, const QString &field)
 {
@@ -314,20 +304,9 @@ private slots:
     void songSettingsDefaults()
     {
         const SongSettingsResponse settings = SongSettingsResponse::fromJson(Json::object());
-        QCOMPARE(settings.songPreviewFontSize(), 18.0);
-        QCOMPARE(settings.songPreviewDiagramZoom(), 1.0);
-        QCOMPARE(settings.songPreviewGuitarDifficulty(), 1);
-        QCOMPARE(settings.songPreviewChordSizeLevel(), 1);
-        QCOMPARE(settings.songPreviewTextAlign(), 0);
-        QCOMPARE(settings.songPreviewUppercaseLyrics(), false);
-        QCOMPARE(settings.songPreviewDimLyrics(), false);
-        QCOMPARE(settings.songPreviewShowLyrics(), true);
-        QCOMPARE(settings.songPreviewShowChords(), true);
-        QCOMPARE(settings.songPreviewColumns(), 1);
-        QCOMPARE(settings.songPreviewChordColorIndex(), 0);
-        QCOMPARE(settings.songPreviewChordColorHue(), 255.0);
-        QCOMPARE(settings.songPreviewChordColorIsWhite(), true);
-        QCOMPARE(settings.songPreviewChordOpacity(), 1.0);
+        compareSongPreviewDefaults(settings);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(settings.source(), u"default"_s);
         QCOMPARE(settings.updatedAt(), std::nullopt);
     }

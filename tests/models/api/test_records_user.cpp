@@ -108,20 +108,9 @@ private slots:
         QCOMPARE(settings.notationStyle(), u"shorthand"_s);
         QCOMPARE(settings.notationSystem(), u"standard"_s);
         QCOMPARE(settings.showSongPreviewControls(), true);
-        QCOMPARE(settings.songPreviewFontSize(), 18.0);
-        QCOMPARE(settings.songPreviewDiagramZoom(), 1.0);
-        QCOMPARE(settings.songPreviewGuitarDifficulty(), 1);
-        QCOMPARE(settings.songPreviewChordSizeLevel(), 1);
-        QCOMPARE(settings.songPreviewTextAlign(), 0);
-        QCOMPARE(settings.songPreviewUppercaseLyrics(), false);
-        QCOMPARE(settings.songPreviewDimLyrics(), false);
-        QCOMPARE(settings.songPreviewShowLyrics(), true);
-        QCOMPARE(settings.songPreviewShowChords(), true);
-        QCOMPARE(settings.songPreviewColumns(), 1);
-        QCOMPARE(settings.songPreviewChordColorIndex(), 0);
-        QCOMPARE(settings.songPreviewChordColorHue(), 255.0);
-        QCOMPARE(settings.songPreviewChordColorIsWhite(), true);
-        QCOMPARE(settings.songPreviewChordOpacity(), 1.0);
+        compareSongPreviewDefaults(settings);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(settings.appThemeIndex(), u"303CFB-A950FB"_s);
         QCOMPARE(settings.inlineChordAutocomplete(), true);
         QCOMPARE(settings.inherited(), false);

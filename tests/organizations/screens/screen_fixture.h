@@ -4,10 +4,9 @@
 #include "organizations_fixture.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
-#include "registry/qml_holder.h"
 #include "screen_test_support.h"
+#include "test_host_view.h"
 
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 
@@ -29,16 +28,8 @@ struct ScreenFixture : OrganizationsFixture
         : OrganizationsFixture(std::move(extra))
     {
         container().notifier(appToastProvider).attachHost();
-        view.engine()->addImportPath(QStringLiteral("qrc:/"));
-        setContainerForEngine(*view.engine(), container());
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.setSource(QUrl(QStringLiteral("qrc:/Melodeck/Organizations/") + page));
-        if (!view.errors().isEmpty())
-            qWarning() << view.errors().first().toString();
-        view.resize(size);
-        view.show();
-        if (!QTest::qWaitForWindowExposed(&view))
-            qWarning("the view was not exposed");
+        showScreen(view, container(), QUrl(QStringLiteral("qrc:/Melodeck/Organizations/") + page),
+                   size);
     }
 
     QQuickItem *scene() { return view.rootObject(); }

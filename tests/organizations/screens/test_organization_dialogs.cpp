@@ -1,18 +1,8 @@
 #include "screen_fixture.h"
-#include "theme/app_fonts.h"
-#include "theme/theme_holders.h"
+#include "screen_test_case.h"
 
 #include <QBuffer>
 #include <QImage>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_OrganizationsPlugin)
 
 using namespace melodeck;
 using namespace melodeck::test;
@@ -57,12 +47,7 @@ class TestOrganizationDialogs : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        registerAppFonts();
-        registerThemeHolders();
-        installQmlWarningCollector();
-    }
+    void initTestCase() { setUpScreenTests(); }
     void cleanupTestCase() { uninstallQmlWarningCollector(); }
     void init() { qmlWarnings().clear(); }
     void cleanup() { QCOMPARE(qmlWarnings().join(u'\n'), QString()); }

@@ -5,18 +5,7 @@
 #include "organizations/screens/organization_neighbours_port.h"
 #include "registry/ref.h"
 #include "screen_fixture.h"
-#include "theme/app_fonts.h"
-#include "theme/theme_holders.h"
-
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Melodeck_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_LocalizationPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ComponentsPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Melodeck_OrganizationsPlugin)
+#include "screen_test_case.h"
 
 using namespace melodeck;
 using namespace melodeck::test;
@@ -97,12 +86,7 @@ class TestOrganizationScreens : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        registerAppFonts();
-        registerThemeHolders();
-        installQmlWarningCollector();
-    }
+    void initTestCase() { setUpScreenTests(); }
     void cleanupTestCase() { uninstallQmlWarningCollector(); }
     void init() { qmlWarnings().clear(); }
     void cleanup() { QCOMPARE(qmlWarnings().join(u'\n'), QString()); }
