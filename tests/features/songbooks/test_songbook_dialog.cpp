@@ -273,6 +273,13 @@ private Q_SLOTS:
                       FakeReply::json(201, envelope(songbookJson(40, u"Hymns"_s))));
         f->service.on(u"POST"_s, u"/songbook/40/cover"_s,
                       FakeReply::json(200, Json{{"content", "not a songbook"}}));
+        // The list read again after the create holds the new songbook, whenever it comes.
+        f->service.on(u"GET"_s, u"/songbook"_s, [this](const RecordedRequest &) {
+            Json list = Json::array();
+            if (f->service.count(u"POST"_s, u"/songbook"_s) > 0)
+                list.push_back(songbookJson(40, u"Hymns"_s));
+            return FakeReply::json(200, envelope(list));
+        });
         QVERIFY(f->show());
         f->call("openEditor", QVariant(), QVariant(-1));
         QTRY_VERIFY(state());
