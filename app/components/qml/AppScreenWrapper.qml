@@ -110,7 +110,9 @@ Rectangle {
         Column {
             anchors.verticalCenter: parent.verticalCenter
             x: screen.centerTitle ? (parent.width - width) / 2 : leadingSlot.width + 12
-            width: Math.min(implicitWidth, parent.width - x - actionsLoader.width - 12)
+            // Clear of the actions; a centred title keeps the same room on both sides.
+            width: Math.min(implicitWidth, parent.width - actionsLoader.width - 12
+                            - (screen.centerTitle ? actionsLoader.width + 12 : leadingSlot.width + 12))
             opacity: screen.alwaysShowAppBarTitle || screen.showAppBarTitle ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: Motion.ms(200) } }
             Row {

@@ -44,9 +44,9 @@ std::vector<Override> editorProviderOverrides()
         songEditorPortProvider.overrideWithValue(port),
         songNotifierProvider.overrideWithValue(
             std::shared_ptr<SongNotifierPort>(std::make_shared<EditorSongNotifierPort>())),
-        songPreviewEditHookProvider.overrideWithValue(
-            SongPreviewEditHook([](ProviderContainer &container, SongResponse song) {
-                return openSongEditor(container, SongEditRequest{song, {}, {}}, false);
+        songPreviewEditHookProvider.overrideWithValue(SongPreviewEditHook(
+            [](ProviderContainer &container, SongResponse song, QPointer<QObject> viewer) {
+                return openSongEditor(container, SongEditRequest{song, {}, {}}, false, viewer);
             })),
     };
 }

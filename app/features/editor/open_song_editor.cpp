@@ -1,5 +1,6 @@
 #include "features/editor/open_song_editor.h"
 
+#include "features/auth/presentation/root_navigator.h"
 #include "registry/provider_container.h"
 #include "shell/main_screen/shell_navigator.h"
 
@@ -38,15 +39,21 @@ void SongEditorRouteWatcher::pageDestroyed()
     emit ended();
 }
 
-QCoro::Task<bool> openSongEditor(ProviderContainer &container, SongEditRequest request, bool)
+QCoro::Task<bool> openSongEditor(ProviderContainer &container, SongEditRequest request,
+                                 bool rootNavigator, QPointer<QObject> context)
 {
     QVariantMap properties{
         {u"song"_s, request.song ? QVariant::fromValue(*request.song) : QVariant()},
         {u"songbookId"_s, request.songbookId ? QVariant(*request.songbookId) : QVariant()},
         {u"organizationId"_s,
          request.organizationId ? QVariant(*request.organizationId) : QVariant()}};
-    QPointer<QObject> page =
-        container.read(shellNavigatorProvider)->push(songEditorScreenUrl(), properties);
+    QPointer<QObject> page;
+    if (!rootNavigator && RootNavigator::isInDialog(context)) {
+        const auto root = container.read(rootNavigatorProvider);
+        page = root->pushAboveDialogs(root->navigator(), songEditorScreenUrl(), properties);
+    } else {
+        page = container.read(shellNavigatorProvider)->push(songEditorScreenUrl(), properties);
+    }
     if (!page)
         co_return false;
     SongEditorRouteWatcher watcher(page);

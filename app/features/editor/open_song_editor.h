@@ -36,8 +36,10 @@ private:
 };
 
 // Pushes the create-or-edit screen for the request; true only when it closed after a save.
-// Every page goes on the root navigator of the window, which is also the nearest one.
+// The page goes on the root navigator; opened from inside a dialog (`context` shown in one,
+// such as the song overlay) and not asked for the root navigator, it shows over that dialog,
+// which stays as it was once the editor closes.
 QCoro::Task<bool> openSongEditor(ProviderContainer &container, SongEditRequest request,
-                                 bool rootNavigator = false);
+                                 bool rootNavigator = false, QPointer<QObject> context = {});
 
 } // namespace melodeck

@@ -4,6 +4,7 @@
 #include "registry/provider.h"
 
 #include <QCoroTask>
+#include <QPointer>
 
 #include <functional>
 
@@ -14,8 +15,10 @@ class ProviderContainer;
 // The viewer's song commands that other areas carry out. Each is empty until its area
 // fills it with an override; the viewer leaves the menu item of an empty hook out.
 
-// Opens the song editor on the song on the nearest navigator; true when the editor saved.
-using SongPreviewEditHook = std::function<QCoro::Task<bool>(ProviderContainer &, SongResponse)>;
+// Opens the song editor on the song on the nearest navigator of the viewer's item (over the
+// dialog that shows the viewer, if any); true when the editor saved.
+using SongPreviewEditHook =
+    std::function<QCoro::Task<bool>(ProviderContainer &, SongResponse, QPointer<QObject>)>;
 extern const Provider<SongPreviewEditHook> songPreviewEditHookProvider;
 
 // What the share page shows: the song as the viewer transposes it, at its chord scale.

@@ -326,7 +326,7 @@ QCoro::Task<> SongPreviewScreenState::editSong(SongResponse song)
     if (!hook)
         co_return;
     auto alive = m_alive;
-    const bool saved = co_await hook(*m_container, song);
+    const bool saved = co_await hook(*m_container, song, m_screenItem.data());
     if (saved && *alive)
         notifySongEdited(song.id());
 }

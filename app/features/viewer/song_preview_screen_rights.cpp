@@ -4,6 +4,7 @@
 #include "features/setlists/setlist_providers.h"
 #include "features/viewer/song_preview_screen_state.h"
 #include "organizations/application/organization_access_policy_providers.h"
+#include "shell/ports/setlists_port.h"
 
 using namespace Qt::StringLiterals;
 
@@ -47,10 +48,15 @@ bool SongPreviewScreenState::hasSongbookTarget() const
         loaded(m_container->read(allAccessibleSongbooksProvider)), m_shownSong->organizationId());
 }
 
-// The set lists reach the viewer once their area lands; until then no set list is known.
+// An upcoming set list of the song's library that the user may fill.
 bool SongPreviewScreenState::hasSetlistTarget() const
 {
-    return false;
+    if (!m_shownSong || !m_container)
+        return false;
+    return hasAvailableSetlistTarget(
+        loaded(m_container->read(editableSetlistOrganizationsProvider)),
+        m_container->read(accessibleSetlistsPortProvider), m_shownSong->organizationId(),
+        m_container->clock().now().date());
 }
 
 bool SongPreviewScreenState::canCopySong() const
@@ -99,6 +105,9 @@ void SongPreviewScreenState::watchRights()
     m_rightSubscriptions.push_back(
         container.listen(editableSongbookOrganizationsProvider, changedTo));
     m_rightSubscriptions.push_back(container.listen(allAccessibleSongbooksProvider, changedTo));
+    m_rightSubscriptions.push_back(
+        container.listen(editableSetlistOrganizationsProvider, changedTo));
+    m_rightSubscriptions.push_back(container.listen(accessibleSetlistsPortProvider, changedTo));
     if (m_shownSong && m_shownSong->organizationId())
         m_rightSubscriptions.push_back(container.listen(
             organizationAccessPolicyProvider(*m_shownSong->organizationId()), changedTo));

@@ -509,14 +509,14 @@ void SongPreviewScreenState::goToAdjacentSongFromShortcut(int step)
     goToAdjacentSong(false, target);
 }
 
+// The host's action is a script function, or an object with `call` from C++ openers.
 void SongPreviewScreenState::notifySongEdited(qint64 songId)
 {
-    if (QObject *callback = m_onSongEdited.value<QObject *>()) {
+    if (QObject *callback = m_onSongEdited.toQObject()) {
         QMetaObject::invokeMethod(callback, "call", Q_ARG(qint64, songId));
         return;
     }
-    if (m_onSongEdited.canConvert<QJSValue>())
-        callAction(m_onSongEdited.value<QJSValue>(), {QJSValue(double(songId))});
+    callAction(m_onSongEdited, {QJSValue(double(songId))});
 }
 
 } // namespace melodeck

@@ -54,7 +54,7 @@ class SongPreviewScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QVariant setlistSongId MEMBER m_setlistSongIdArgument)
     Q_PROPERTY(QVariantList setlistSongIds MEMBER m_setlistSongIds)
     Q_PROPERTY(QString hostMode MEMBER m_hostModeName)
-    Q_PROPERTY(QVariant songEditedHandler MEMBER m_onSongEdited)
+    Q_PROPERTY(QJSValue songEditedHandler READ songEditedHandler WRITE setSongEditedHandler)
     Q_PROPERTY(QJSValue closeHandler READ closeHandler WRITE setCloseHandler)
     Q_PROPERTY(QJSValue backHandler READ backHandler WRITE setBackHandler)
     Q_PROPERTY(QJSValue toggleFullscreenHandler READ toggleFullscreenHandler WRITE
@@ -159,6 +159,8 @@ public:
     void classBegin() override {}
     void componentComplete() override;
 
+    QJSValue songEditedHandler() const { return m_onSongEdited; }
+    void setSongEditedHandler(const QJSValue &value) { m_onSongEdited = value; }
     QJSValue closeHandler() const { return m_onClose; }
     void setCloseHandler(const QJSValue &value) { m_onClose = value; }
     QJSValue backHandler() const { return m_onBack; }
@@ -414,7 +416,7 @@ private:
     QVariant m_setlistSongIdArgument;
     QVariantList m_setlistSongIds;
     QString m_hostModeName = QStringLiteral("route");
-    QVariant m_onSongEdited;
+    QJSValue m_onSongEdited;
     QJSValue m_onClose;
     QJSValue m_onBack;
     QJSValue m_onToggleFullscreen;

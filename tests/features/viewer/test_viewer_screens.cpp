@@ -1,6 +1,7 @@
 #include "../library/library_fixture.h"
 
 #include "components/app_toast_notifier.h"
+#include "features/library/song_actions_helper.h"
 #include "features/viewer/ports/song_preview_media_controls.h"
 #include "features/viewer/song_preview_hooks.h"
 #include "features/viewer/song_preview_notifier.h"
@@ -12,12 +13,15 @@
 #include "qml_warnings.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
+#include "shell/ports/setlists_port.h"
 #include "test_host_view.h"
 
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+
+Q_DECLARE_METATYPE(std::optional<qint64>)
 
 using namespace melodeck;
 using namespace melodeck::test;
@@ -289,7 +293,8 @@ private Q_SLOTS:
         // Filled: the fresh record goes to the editor; one that cannot load says so.
         auto edited = std::make_shared<QList<qint64>>();
         start(18, {songPreviewEditHookProvider.overrideWithValue(
-                      [edited](ProviderContainer &, SongResponse song) -> QCoro::Task<bool> {
+                      [edited](ProviderContainer &, SongResponse song,
+                               QPointer<QObject>) -> QCoro::Task<bool> {
                           edited->append(song.id());
                           co_return true;
                       })});
@@ -303,6 +308,92 @@ private Q_SLOTS:
         QTRY_COMPARE(m_fixture->container().notifier(appToastProvider).message(),
                      u"Something went wrong on our side. Please try again later."_s);
         QCOMPARE(*edited, QList<qint64>{1});
+    }
+
+    // "Add to set list" follows the set lists the shell knows: an upcoming set list of the
+    // song's library that the user may fill.
+    void setlistTargetFollowsTheAccessibleSetlists_data()
+    {
+        QTest::addColumn<std::optional<qint64>>("songOrganization");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<std::optional<qint64>>("setlistOrganization");
+        QTest::addColumn<QString>("performanceDate");
+        QTest::addColumn<bool>("expected");
+        const std::optional<qint64> personal;
+        const std::optional<qint64> choir = 4;
+        const QString today = u"2026-01-01T18:00:00Z"_s;
+        QTest::newRow("no set lists yet") << personal << false << personal << today << false;
+        QTest::newRow("personal, today") << personal << true << personal << today << true;
+        QTest::newRow("organisation with the right, today")
+            << choir << true << choir << today << true;
+        QTest::newRow("yesterday") << choir << true << choir << u"2025-12-31T18:00:00Z"_s << false;
+        QTest::newRow("other organisation")
+            << choir << true << std::optional<qint64>(5) << today << false;
+        QTest::newRow("personal set list for an organisation song")
+            << choir << true << personal << today << false;
+    }
+    void setlistTargetFollowsTheAccessibleSetlists()
+    {
+        QFETCH(std::optional<qint64>, songOrganization);
+        QFETCH(bool, loaded);
+        QFETCH(std::optional<qint64>, setlistOrganization);
+        QFETCH(QString, performanceDate);
+        QFETCH(bool, expected);
+        auto setlists = std::make_shared<std::optional<QList<SetlistResponse>>>();
+        start(18,
+              {accessibleSetlistsPortProvider.overrideWith([setlists](Ref &) { return *setlists; }),
+               addSelectedToSetlistDialogProvider.overrideWithValue(
+                   QUrl(u"qrc:/AddToSetlist.qml"_s))});
+        auto &service = m_fixture->service;
+        service.on(u"GET"_s, u"/user/me"_s,
+                   FakeReply::json(200, envelope(Json{{"id", 7},
+                                                      {"email", "ann@example.com"},
+                                                      {"first_name", "Ann"},
+                                                      {"last_name", "Lee"},
+                                                      {"language_code", "en"}})));
+        Json organizations = Json::array();
+        for (const int id : {4, 5}) {
+            // The user owns the choir and only reads the other one.
+            organizations.push_back(Json{{"id", id},
+                                         {"name", id == 4 ? "Choir" : "Band"},
+                                         {"owner_id", id == 4 ? 7 : 8},
+                                         {"organization_type", "BAND"},
+                                         {"created_at", "2024-01-01T00:00:00Z"},
+                                         {"updated_at", "2024-01-02T00:00:00Z"}});
+            service.on(u"GET"_s, u"/organization/%1/members"_s.arg(id),
+                       FakeReply::json(200, envelope(Json::array())));
+        }
+        service.on(u"GET"_s, u"/organization"_s, FakeReply::json(200, envelope(organizations)));
+        Json song = keyedSong(1, "Amazing Grace", "G");
+        if (songOrganization)
+            song["organization_id"] = *songOrganization;
+        service.on(u"GET"_s, u"/song/1"_s, FakeReply::json(200, envelope(song)));
+        SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        m_fixture->settleFor(200);
+        QCOMPARE(state->hasSetlistTarget(), false);
+
+        if (loaded) {
+            Json setlist{{"id", 30},
+                         {"title", "Sunday"},
+                         {"user_id", 7},
+                         {"performance_date", performanceDate.toStdString()},
+                         {"created_at", "2025-12-01T10:00:00Z"},
+                         {"updated_at", "2025-12-01T10:00:00Z"}};
+            if (setlistOrganization)
+                setlist["organization_id"] = *setlistOrganization;
+            *setlists = QList<SetlistResponse>{SetlistResponse::fromJson(setlist)};
+            // The set lists arrive while the viewer is open.
+            m_fixture->container().invalidate(accessibleSetlistsPortProvider);
+        }
+        m_fixture->settleFor(200);
+        QTRY_COMPARE(state->hasSetlistTarget(), expected);
+        QVariantMap item;
+        for (const QVariant &entry : state->songActionsMenuItems()) {
+            if (entry.toMap().value(u"value"_s) == u"addToSetlist"_s)
+                item = entry.toMap();
+        }
+        QCOMPARE(item.value(u"enabled"_s).toBool(), expected);
     }
 
     void textPanelTwiceUndoesItsPreviews()

@@ -59,6 +59,28 @@ void RootNavigator::replaceAll(QQuickItem *stack, const QUrl &screen,
           engine->toScriptValue(properties)});
 }
 
+QQuickItem *RootNavigator::pushAboveDialogs(QQuickItem *stack, const QUrl &screen,
+                                            const QVariantMap &properties) const
+{
+    QQmlEngine *engine = stack ? qmlEngine(stack) : nullptr;
+    if (!engine)
+        return nullptr;
+    QQmlComponent component(engine, QUrl(u"qrc:/Melodeck/Components/AppPageLayer.qml"_s));
+    QObject *layer = component.beginCreate(qmlContext(stack));
+    if (!layer)
+        return nullptr;
+    // Owned by the navigator, whose window it opens in, as the dialog routes are; the layer
+    // destroys itself once closed.
+    layer->setParent(stack);
+    QQmlEngine::setObjectOwnership(layer, QQmlEngine::JavaScriptOwnership);
+    component.completeCreate();
+    QVariant page;
+    QMetaObject::invokeMethod(layer, "show", Q_RETURN_ARG(QVariant, page),
+                              Q_ARG(QVariant, screen.toString()),
+                              Q_ARG(QVariant, QVariant(properties)));
+    return qobject_cast<QQuickItem *>(page.value<QObject *>());
+}
+
 QQuickItem *RootNavigator::stackOf(QObject *page)
 {
     while (page && !qobject_cast<QQuickItem *>(page))
@@ -69,6 +91,16 @@ QQuickItem *RootNavigator::stackOf(QObject *page)
             return item;
     }
     return nullptr;
+}
+
+bool RootNavigator::isInDialog(QObject *item)
+{
+    auto *quickItem = qobject_cast<QQuickItem *>(item);
+    for (; quickItem; quickItem = quickItem->parentItem()) {
+        if (quickItem->inherits("QQuickOverlay"))
+            return true;
+    }
+    return false;
 }
 
 const Provider<std::shared_ptr<RootNavigator>> rootNavigatorProvider{

@@ -34,8 +34,16 @@ public:
     void replaceAll(QQuickItem *stack, const QUrl &screen,
                     const QVariantMap &properties = {}) const;
 
+    // Shows `screen` as a page over the dialogs open in the window of `stack` (a page pushed
+    // on the stack would stay under them) and returns the page; the page goes once it reports
+    // `finished`. Null without a navigator.
+    QQuickItem *pushAboveDialogs(QQuickItem *stack, const QUrl &screen,
+                                 const QVariantMap &properties = {}) const;
+
     // The StackView that holds `page`, or null.
     static QQuickItem *stackOf(QObject *page);
+    // Whether `item` is shown inside a dialog or another popup of its window (the overlay).
+    static bool isInDialog(QObject *item);
 
 private:
     QPointer<QQmlEngine> m_engine;
