@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The program's root navigator with a list page under it; the viewer opens inside the
+// A root navigator like the program's; the viewer opens inside the
 // overlay's modal layer, as the workspaces open it, or as a pushed page.
 const QByteArray hostQml = navigatorHostQml("import Melodeck.Viewer\n", R"(
     Component { id: overlay; SongPreviewOverlay {} }
