@@ -6,10 +6,9 @@
 #include "components/supported_entity_image.h"
 #include "fake_clock.h"
 #include "localization/translator.h"
+#include "test_images.h"
 #include "test_registry.h"
 
-#include <QBuffer>
-#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,16 +17,6 @@ using namespace melodeck::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.write(image);
-    return bytes;
-}
 
 QImage picture(int width, int height)
 {
@@ -146,13 +135,13 @@ private Q_SLOTS:
 
     void decodingIsBounded()
     {
-        const QByteArray png = encoded(picture(400, 300), "png");
+        const QByteArray png = encodedImage(picture(400, 300), "png");
         QCOMPARE(decodeImageForCrop(png).failure, DecodedImage::None);
         QCOMPARE(decodeImageForCrop(png, {png.size() - 1}).failure, DecodedImage::TooLarge);
         QCOMPARE(decodeImageForCrop(png, {1 << 30, 100'000}).failure, DecodedImage::TooLarge);
         QCOMPARE(decodeImageForCrop(QByteArray("\x89PNG\r\n\x1A\n garbage", 16)).failure,
                  DecodedImage::Undecodable);
-        QCOMPARE(decodeImageForCrop(encoded(picture(10, 10), "bmp")).failure,
+        QCOMPARE(decodeImageForCrop(encodedImage(picture(10, 10), "bmp")).failure,
                  DecodedImage::Unsupported);
     }
 
@@ -189,8 +178,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");
         QTest::newRow("GIF") << QByteArray("GIF89a......") << qint64(1 << 20)
                              << u"api_errors.image_invalid_type"_s;
-        QTest::newRow("over the size bound")
-            << encoded(picture(50, 50), "png") << qint64(64) << u"api_errors.image_too_large"_s;
+        QTest::newRow("over the size bound") << encodedImage(picture(50, 50), "png") << qint64(64)
+                                             << u"api_errors.image_too_large"_s;
         QTest::newRow("not decodable") << QByteArray("\xFF\xD8\xFF\x00 not really", 15)
                                        << qint64(1 << 20) << u"api_errors.image_process_failed"_s;
     }

@@ -1,8 +1,8 @@
 #include "core/api_image.h"
 #include "core/api_image_cache.h"
 #include "fake_service.h"
+#include "test_images.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
@@ -19,13 +19,7 @@ namespace {
 
 QByteArray pngBytes()
 {
-    QImage image(4, 4, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return filledImageBytes({4, 4}, Qt::red, "PNG");
 }
 
 } // namespace

@@ -30,6 +30,15 @@ inline CatalogChordParser assetParser()
     return CatalogChordParser(assetCatalog());
 }
 
+// The identities of the chords a parse found, in order.
+inline QStringList identities(const CatalogParseResult &result)
+{
+    QStringList list;
+    for (const CatalogChord &chord : result.chords())
+        list.append(chord.identity());
+    return list;
+}
+
 // Sets (or, with a null value, removes) the value at a JSON pointer.
 inline void patch(CatalogJson &document, const std::string &pointer, const CatalogJson &value)
 {

@@ -27,14 +27,6 @@ QStringList describe(const QList<CatalogChordSuggestion> &suggestions)
     return lines;
 }
 
-QStringList identities(const CatalogParseResult &result)
-{
-    QStringList list;
-    for (const CatalogChord &chord : result.chords())
-        list.append(chord.identity());
-    return list;
-}
-
 } // namespace
 
 class TestCatalogChordBuilder : public QObject

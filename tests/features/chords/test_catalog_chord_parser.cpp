@@ -11,18 +11,6 @@ using namespace Qt::StringLiterals;
 using namespace melodeck;
 using namespace melodeck::test;
 
-namespace {
-
-QStringList identities(const CatalogParseResult &result)
-{
-    QStringList list;
-    for (const CatalogChord &chord : result.chords())
-        list.append(chord.identity());
-    return list;
-}
-
-} // namespace
-
 class TestCatalogChordParser : public QObject
 {
     Q_OBJECT

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "../chords/chord_test_catalog.h"
+#include "../chords/asset_catalog_notifier.h"
 #include "../library/library_fixture.h"
 
 #include "components/app_toast_notifier.h"
-#include "features/chords/chord_catalog_notifier.h"
 #include "features/chords/chord_catalog_providers.h"
 #include "features/chords/chord_notation_provider.h"
 #include "features/editor/create_edit_song_screen_state.h"
@@ -13,19 +12,22 @@
 
 namespace melodeck::test {
 
-// The shipped catalogue, at once.
-class AssetCatalogNotifier : public ChordCatalogNotifier
+// A correctable notation segment as the service sends it, over `rawText` from UTF-16 offset
+// `start` to `end`.
+inline Json notationSegmentJson(qint64 index, const char *mode, qint64 start, qint64 end,
+                                const char *rawText)
 {
-public:
-    explicit AssetCatalogNotifier(Ref &ref) : ChordCatalogNotifier(ref) {}
-
-protected:
-    QCoro::Task<ChordCatalogSnapshotPtr> build() override
-    {
-        co_return std::make_shared<const ChordCatalogSnapshot>(
-            ChordCatalogSnapshot{assetCatalog(), std::nullopt});
-    }
-};
+    return Json{{"segment_index", index},
+                {"source", {{"source_index", index}, {"source_kind", "import"}}},
+                {"evidence", Json::array()},
+                {"conversions", Json::array()},
+                {"mode", mode},
+                {"unresolved_count", std::string(mode) == "unresolved" ? 1 : 0},
+                {"suggested_profile_id", "german"},
+                {"correctable", true},
+                {"range_utf16", {start, end}},
+                {"raw_text", rawText}};
+}
 
 inline std::vector<Override> editorOverrides(const QString &profile, std::vector<Override> more)
 {

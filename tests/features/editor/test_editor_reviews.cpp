@@ -11,18 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Json segment(qint64 index, const char *mode, bool correctable = true)
+Json segment(qint64 index, const char *mode)
 {
-    return Json{{"segment_index", index},
-                {"source", {{"source_index", index}, {"source_kind", "import"}}},
-                {"evidence", Json::array()},
-                {"conversions", Json::array()},
-                {"mode", mode},
-                {"unresolved_count", std::string(mode) == "unresolved" ? 1 : 0},
-                {"suggested_profile_id", "german"},
-                {"correctable", correctable},
-                {"range_utf16", {0, 10}},
-                {"raw_text", "[H7]Bright"}};
+    return notationSegmentJson(index, mode, 0, 10, "[H7]Bright");
 }
 
 Json reviewedSong(qint64 version, const char *status)

@@ -49,18 +49,10 @@ const QByteArray hostQml = navigatorHostQml("import Melodeck.Editor\n", R"(
     function openReviews() { return nav.push(reviewPage) }
 )");
 
-Json segmentJson(qint64 index, const char *mode, qint64 start, qint64 end, bool correctable = true)
+Json segmentJson(qint64 index, const char *mode, qint64 start, qint64 end)
 {
-    return Json{{"segment_index", index},
-                {"source", {{"source_index", index}, {"source_kind", "import"}}},
-                {"evidence", Json::array()},
-                {"conversions", Json::array()},
-                {"mode", mode},
-                {"unresolved_count", std::string(mode) == "unresolved" ? 1 : 0},
-                {"suggested_profile_id", "german"},
-                {"correctable", correctable},
-                {"range_utf16", {start, end}},
-                {"raw_text", "[H7]Bright <img src=http://x/y.png> [Chorus]"}};
+    return notationSegmentJson(index, mode, start, end,
+                               "[H7]Bright <img src=http://x/y.png> [Chorus]");
 }
 
 } // namespace

@@ -125,6 +125,16 @@ struct SongbooksScreenFixture : NavigatorHolder, LibraryFixture
             size);
     }
 
+    // The test root in a `size` window with `screen` shown on it, once its item `name` shows.
+    bool showOn(const QString &screen, const QVariantMap &properties, const QString &name,
+                const QSize &size)
+    {
+        if (!show(size))
+            return false;
+        call("showScreen", screen, properties);
+        return QTest::qWaitFor([&] { return visible(name) != nullptr; });
+    }
+
     QQuickItem *root() { return view->rootObject(); }
     QQuickItem *scene() { return view->contentItem(); }
     QQuickItem *visible(const QString &name) { return findVisibleItem(scene(), name); }

@@ -2,8 +2,8 @@
 
 #include "features/library/songbooks_notifier.h"
 #include "models/api/songbook_response.h"
+#include "test_images.h"
 
-#include <QBuffer>
 #include <QImage>
 
 using namespace melodeck;
@@ -25,13 +25,7 @@ Json songbookWithCover(qint64 id, const char *color, const char *icon, const cha
 // A small real JPEG, as the cover crop gives one.
 QByteArray jpegBytes()
 {
-    QImage image(50, 70, QImage::Format_RGB32);
-    image.fill(QColor(u"#F59E0B"_s));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    return bytes;
+    return filledImageBytes({50, 70}, QColor(u"#F59E0B"_s), "JPEG");
 }
 
 QVariant record(const Json &json)

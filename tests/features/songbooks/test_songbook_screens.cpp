@@ -410,10 +410,8 @@ private:
     }
     bool showSongbook(qint64 id)
     {
-        if (!f->show({420, 860}))
-            return false;
-        f->call("showScreen", u"SongbookScreen"_s, QVariantMap{{u"songbookId"_s, id}});
-        return QTest::qWaitFor([&] { return f->visible(u"songbookScreen"_s); });
+        return f->showOn(u"SongbookScreen"_s, {{u"songbookId"_s, id}}, u"songbookScreen"_s,
+                         {420, 860});
     }
     QObject *opened()
     {

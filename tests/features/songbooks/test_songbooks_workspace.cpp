@@ -341,10 +341,7 @@ private Q_SLOTS:
 private:
     bool show(const QSize &size = {1280, 800})
     {
-        if (!f->show(size))
-            return false;
-        f->call("showScreen", u"SongbooksWorkspaceScreen"_s, QVariantMap{});
-        return QTest::qWaitFor([&] { return f->visible(u"songbooksWorkspaceScreen"_s); });
+        return f->showOn(u"SongbooksWorkspaceScreen"_s, {}, u"songbooksWorkspaceScreen"_s, size);
     }
     QObject *library_()
     {

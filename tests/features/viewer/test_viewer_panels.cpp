@@ -1,7 +1,6 @@
 #include "../library/library_fixture.h"
 
-#include "../chords/chord_test_catalog.h"
-#include "features/chords/chord_catalog_notifier.h"
+#include "../chords/asset_catalog_notifier.h"
 #include "features/chords/chord_catalog_providers.h"
 #include "features/viewer/song_preview_notifier.h"
 #include "features/viewer/song_preview_tools_draft.h"
@@ -36,20 +35,6 @@ QStringList log(const FakeService &service, qsizetype from)
     return lines;
 }
 
-// The shipped catalogue, so that the key picker has its notes.
-class AssetCatalog : public ChordCatalogNotifier
-{
-public:
-    explicit AssetCatalog(Ref &ref) : ChordCatalogNotifier(ref) {}
-
-protected:
-    QCoro::Task<ChordCatalogSnapshotPtr> build() override
-    {
-        co_return std::make_shared<const ChordCatalogSnapshot>(
-            ChordCatalogSnapshot{assetCatalog(), std::nullopt});
-    }
-};
-
 } // namespace
 
 // The viewer's tools panels on a test page, against the fake service on the fake clock.
@@ -65,7 +50,7 @@ private Q_SLOTS:
         qmlWarnings().clear();
         m_fixture = std::make_unique<LibraryFixture>(
             std::vector<Override>{chordCatalogProvider.overrideWith(
-                [](Ref &ref) { return std::make_unique<AssetCatalog>(ref); })});
+                [](Ref &ref) { return std::make_unique<AssetCatalogNotifier>(ref); })});
         auto &service = m_fixture->service;
         service.on(u"GET"_s, u"/song/1/settings"_s, FakeReply::json(200, envelope(settingsJson())));
         service.on(u"PATCH"_s, u"/song/1/settings"_s, [](const RecordedRequest &r) {

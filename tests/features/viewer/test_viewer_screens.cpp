@@ -398,10 +398,8 @@ private Q_SLOTS:
 
     void textPanelTwiceUndoesItsPreviews()
     {
-        start();
-        m_view->resize(900, 800);
-        SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
-        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        SongPreviewScreenState *state = openLoadedSong({900, 800});
+        QVERIFY(state);
         QTRY_COMPARE(state->previewNotifier()->fontSize(), 18.0);
         clickItem(u"preview-settings-button"_s);
         QTRY_COMPARE(state->activeBottomPanelName(), u"text"_s);
@@ -423,10 +421,8 @@ private Q_SLOTS:
     // The tablet panel's text settings edit the screen's draft; Save stores it and closes.
     void textPanelEditsAndSavesTheScreenDraft()
     {
-        start();
-        m_view->resize(900, 800);
-        SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
-        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        SongPreviewScreenState *state = openLoadedSong({900, 800});
+        QVERIFY(state);
         clickItem(u"preview-settings-button"_s);
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"dim-lyrics-switch"_s));
         QTest::qWait(300);
@@ -447,10 +443,8 @@ private Q_SLOTS:
     // height.
     void phoneTextSheetSize()
     {
-        start();
-        m_view->resize(360, 740);
-        SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
-        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        SongPreviewScreenState *state = openLoadedSong({360, 740});
+        QVERIFY(state);
         clickItem(u"preview-settings-button"_s);
         QTRY_COMPARE(state->activeBottomPanelName(), u"text"_s);
         QCOMPARE(state->toolsForm(), u"bottom"_s);
@@ -507,10 +501,8 @@ private Q_SLOTS:
 
     void barrierTapNearAnotherToolSwitchesPanels()
     {
-        start();
-        m_view->resize(900, 800);
-        SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
-        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        SongPreviewScreenState *state = openLoadedSong({900, 800});
+        QVERIFY(state);
         clickItem(u"preview-settings-button"_s);
         QTRY_COMPARE(state->activeBottomPanelName(), u"text"_s);
         SongPreviewState draft = *state->toolsPanelDraft();
@@ -996,10 +988,8 @@ private Q_SLOTS:
         QFETCH(QString, popover);
         QFETCH(QString, otherButton);
         QFETCH(QString, otherPanel);
-        start();
-        m_view->resize(900, 800);
-        SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
-        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        SongPreviewScreenState *state = openLoadedSong({900, 800});
+        QVERIFY(state);
         QTRY_COMPARE(state->previewNotifier()->fontSize(), 18.0);
         QQuickItem *shown = showToolbarPopover(panel, button, popover);
         QVERIFY(shown);
@@ -1025,10 +1015,8 @@ private Q_SLOTS:
     // the song back, while the display button's menu leaves it open.
     void toolbarPopoverSavesOrRestores()
     {
-        start();
-        m_view->resize(900, 800);
-        SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
-        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        SongPreviewScreenState *state = openLoadedSong({900, 800});
+        QVERIFY(state);
         QTRY_COMPARE(state->previewNotifier()->fontSize(), 18.0);
         QQuickItem *shown =
             showToolbarPopover(u"text"_s, u"preview-settings-button"_s, u"text-settings-popover"_s);
@@ -1065,10 +1053,8 @@ private Q_SLOTS:
     // panel keeps it: the key's change is stored at once.
     void textSizeKeyFollowsTheOpenPanel()
     {
-        start();
-        m_view->resize(900, 800);
-        SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
-        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        SongPreviewScreenState *state = openLoadedSong({900, 800});
+        QVERIFY(state);
         QTRY_COMPARE(state->previewNotifier()->fontSize(), 18.0);
         clickItem(u"preview-settings-button"_s);
         QQuickItem *slider = nullptr;
@@ -1192,6 +1178,19 @@ private Q_SLOTS:
     }
 
 private:
+    // The first song on the route host in a window of `size`, once loaded; null when it
+    // does not load.
+    SongPreviewScreenState *openLoadedSong(QSize size)
+    {
+        start();
+        if (!m_view)
+            return nullptr;
+        m_view->resize(size);
+        SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
+        const bool loaded =
+            state && QTest::qWaitFor([state] { return state->loadStatus() == u"data"_s; });
+        return loaded ? state : nullptr;
+    }
     void start(double fontSize = 18, std::vector<Override> overrides = {})
     {
         m_fixture = std::make_unique<LibraryFixture>(std::move(overrides));

@@ -74,6 +74,18 @@ template <typename Settings> void compareSongPreviewDefaults(const Settings &set
     QCOMPARE(settings.songPreviewChordOpacity(), 1.0);
 }
 
+// The columns of a table of (patch, field, expected) rows, and one row of it.
+inline void addKeyColumns()
+{
+    QTest::addColumn<QByteArray>("patch");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("expected");
+}
+inline void keyRow(const char *name, const char *patch, const char *field, const QString &expected)
+{
+    QTest::newRow(name) << QByteArray(patch) << QString::fromLatin1(field) << expected;
+}
+
 // The message of the RecordFormatError that read throws, or an empty text when it succeeds.
 inline QString formatErrorOf(const std::function<void()> &read)
 {

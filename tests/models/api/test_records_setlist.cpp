@@ -70,72 +70,68 @@ private slots:
 
     void setlistKeys_data()
     {
-        QTest::addColumn<QByteArray>("patch");
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("expected");
-        const auto row = [](const char *name, const char *patch, const char *field,
-                            const QString &expected) {
-            QTest::newRow(name) << QByteArray(patch) << QString::fromLatin1(field) << expected;
-        };
-        row("reminder in minutes", R"({"reminder_minutes_before": 30})", "reminder", u"30"_s);
-        row("reminder in hours", R"({"reminder_hours_before": 2})", "reminder", u"120"_s);
-        row("reminder minutes win",
-            R"({"reminder_minutes_before": 15, "reminder_hours_before": 2})", "reminder", u"15"_s);
-        row("reminder minutes as text", R"({"reminder_minutes_before": "45"})", "reminder",
-            u"45"_s);
-        row("unparsable minutes fall back to hours",
-            R"({"reminder_minutes_before": "soon", "reminder_hours_before": "1"})", "reminder",
-            u"60"_s);
-        row("no reminder", "{}", "reminder", u"absent"_s);
-        row("no performance date", "{}", "performanceDate", u"absent"_s);
-        row("performance date converted to local",
-            R"({"performance_date": "2024-05-01T18:00:00Z"})", "performanceDate",
-            u"2024-05-01T23:30:00 0"_s);
-        row("performance date without zone stays local",
-            R"({"performance_date": "2024-05-01T18:00:00"})", "performanceDate",
-            u"2024-05-01T18:00:00 0"_s);
-        row("performance date unparsable", R"({"performance_date": "Friday"})", "performanceDate",
-            u"fails"_s);
-        row("set type studio session", R"({"set_type": "studio_session"})", "setType",
-            u"studio_session"_s);
-        row("set type rehearsal", R"({"set_type": "rehearsal"})", "setType", u"rehearsal"_s);
-        row("set type other capitals", R"({"set_type": "Studio_Session"})", "setType",
-            u"performance"_s);
-        row("set type unknown", R"({"set_type": "gig"})", "setType", u"performance"_s);
-        row("set type missing", "{}", "setType", u"performance"_s);
-        row("set type of wrong kind", R"({"set_type": 3})", "setType", u"fails"_s);
-        row("chat participant 1", R"({"is_chat_participant": 1})", "isChatParticipant", u"1"_s);
-        row("chat participant text true", R"({"is_chat_participant": "true"})", "isChatParticipant",
-            u"1"_s);
-        row("chat participant true", R"({"is_chat_participant": true})", "isChatParticipant",
-            u"1"_s);
-        row("chat participant missing", "{}", "isChatParticipant", u"0"_s);
-        row("chat participant maybe", R"({"is_chat_participant": "maybe"})", "isChatParticipant",
-            u"0"_s);
-        row("chat available 0", R"({"chat_available": "0"})", "chatAvailable", u"0"_s);
-        row("chat available list", R"({"chat_available": [1]})", "chatAvailable", u"0"_s);
-        row("active session snake false, camel true",
-            R"({"has_active_session": false, "hasActiveSession": true})", "hasActiveSession",
-            u"1"_s);
-        row("active session snake true", R"({"has_active_session": true})", "hasActiveSession",
-            u"1"_s);
-        row("active session as text", R"({"has_active_session": "true"})", "hasActiveSession",
-            u"0"_s);
-        row("active session missing", "{}", "hasActiveSession", u"0"_s);
-        row("unread count as text", R"({"unread_chat_count": "3"})", "unreadChatCount", u"3"_s);
-        row("unread count missing", "{}", "unreadChatCount", u"0"_s);
-        row("song count missing", "{}", "songCount", u"absent"_s);
-        row("song count as real", R"({"song_count": 4.0})", "songCount", u"4"_s);
-        row("participant user id defaults to id",
-            R"({"participants": [{"id": 7}, {"id": 8, "user_id": 80}]})", "participants",
-            u"7,80"_s);
-        row("participants null", R"({"participants": null})", "participants", QString());
-        row("participant failing", R"({"participants": [{"id": 7}, {"user_id": 8}]})",
-            "participants", u"fails"_s);
-        row("participants as object", R"({"participants": {"id": 7}})", "participants", u"fails"_s);
-        row("title missing", R"({"title": "<missing>"})", "id", u"fails"_s);
-        row("venue id as text", R"({"venue_id": "4"})", "id", u"fails"_s);
-        row("updated at missing", R"({"updated_at": null})", "id", u"fails"_s);
+        addKeyColumns();
+        keyRow("reminder in minutes", R"({"reminder_minutes_before": 30})", "reminder", u"30"_s);
+        keyRow("reminder in hours", R"({"reminder_hours_before": 2})", "reminder", u"120"_s);
+        keyRow("reminder minutes win",
+               R"({"reminder_minutes_before": 15, "reminder_hours_before": 2})", "reminder",
+               u"15"_s);
+        keyRow("reminder minutes as text", R"({"reminder_minutes_before": "45"})", "reminder",
+               u"45"_s);
+        keyRow("unparsable minutes fall back to hours",
+               R"({"reminder_minutes_before": "soon", "reminder_hours_before": "1"})", "reminder",
+               u"60"_s);
+        keyRow("no reminder", "{}", "reminder", u"absent"_s);
+        keyRow("no performance date", "{}", "performanceDate", u"absent"_s);
+        keyRow("performance date converted to local",
+               R"({"performance_date": "2024-05-01T18:00:00Z"})", "performanceDate",
+               u"2024-05-01T23:30:00 0"_s);
+        keyRow("performance date without zone stays local",
+               R"({"performance_date": "2024-05-01T18:00:00"})", "performanceDate",
+               u"2024-05-01T18:00:00 0"_s);
+        keyRow("performance date unparsable", R"({"performance_date": "Friday"})",
+               "performanceDate", u"fails"_s);
+        keyRow("set type studio session", R"({"set_type": "studio_session"})", "setType",
+               u"studio_session"_s);
+        keyRow("set type rehearsal", R"({"set_type": "rehearsal"})", "setType", u"rehearsal"_s);
+        keyRow("set type other capitals", R"({"set_type": "Studio_Session"})", "setType",
+               u"performance"_s);
+        keyRow("set type unknown", R"({"set_type": "gig"})", "setType", u"performance"_s);
+        keyRow("set type missing", "{}", "setType", u"performance"_s);
+        keyRow("set type of wrong kind", R"({"set_type": 3})", "setType", u"fails"_s);
+        keyRow("chat participant 1", R"({"is_chat_participant": 1})", "isChatParticipant", u"1"_s);
+        keyRow("chat participant text true", R"({"is_chat_participant": "true"})",
+               "isChatParticipant", u"1"_s);
+        keyRow("chat participant true", R"({"is_chat_participant": true})", "isChatParticipant",
+               u"1"_s);
+        keyRow("chat participant missing", "{}", "isChatParticipant", u"0"_s);
+        keyRow("chat participant maybe", R"({"is_chat_participant": "maybe"})", "isChatParticipant",
+               u"0"_s);
+        keyRow("chat available 0", R"({"chat_available": "0"})", "chatAvailable", u"0"_s);
+        keyRow("chat available list", R"({"chat_available": [1]})", "chatAvailable", u"0"_s);
+        keyRow("active session snake false, camel true",
+               R"({"has_active_session": false, "hasActiveSession": true})", "hasActiveSession",
+               u"1"_s);
+        keyRow("active session snake true", R"({"has_active_session": true})", "hasActiveSession",
+               u"1"_s);
+        keyRow("active session as text", R"({"has_active_session": "true"})", "hasActiveSession",
+               u"0"_s);
+        keyRow("active session missing", "{}", "hasActiveSession", u"0"_s);
+        keyRow("unread count as text", R"({"unread_chat_count": "3"})", "unreadChatCount", u"3"_s);
+        keyRow("unread count missing", "{}", "unreadChatCount", u"0"_s);
+        keyRow("song count missing", "{}", "songCount", u"absent"_s);
+        keyRow("song count as real", R"({"song_count": 4.0})", "songCount", u"4"_s);
+        keyRow("participant user id defaults to id",
+               R"({"participants": [{"id": 7}, {"id": 8, "user_id": 80}]})", "participants",
+               u"7,80"_s);
+        keyRow("participants null", R"({"participants": null})", "participants", QString());
+        keyRow("participant failing", R"({"participants": [{"id": 7}, {"user_id": 8}]})",
+               "participants", u"fails"_s);
+        keyRow("participants as object", R"({"participants": {"id": 7}})", "participants",
+               u"fails"_s);
+        keyRow("title missing", R"({"title": "<missing>"})", "id", u"fails"_s);
+        keyRow("venue id as text", R"({"venue_id": "4"})", "id", u"fails"_s);
+        keyRow("updated at missing", R"({"updated_at": null})", "id", u"fails"_s);
     }
 
     void setlistKeys()

@@ -72,89 +72,83 @@ class TestRecordsSong : public QObject
 private slots:
     void songKeys_data()
     {
-        QTest::addColumn<QByteArray>("patch");
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("expected");
-        const auto row = [](const char *name, const char *patch, const char *field,
-                            const QString &expected) {
-            QTest::newRow(name) << QByteArray(patch) << QString::fromLatin1(field) << expected;
-        };
-        row("author null falls back to artist", R"({"author": null, "artist": "Band"})", "author",
-            u"Band"_s);
-        row("author wins over artist", R"({"author": "Ann", "artist": "Band"})", "author",
-            u"Ann"_s);
-        row("neither author nor artist", "{}", "author", u"absent"_s);
-        row("author of wrong kind", R"({"author": 5, "artist": "Band"})", "author", u"fails"_s);
-        row("artist of wrong kind", R"({"artist": 5})", "author", u"fails"_s);
-        row("tags keep only texts", R"({"tags": ["rock", 1, null, "folk"]})", "tags",
-            u"rock,folk"_s);
-        row("tags null", R"({"tags": null})", "tags", QString());
-        row("tags as object", R"({"tags": {"a": 1}})", "tags", u"fails"_s);
-        row("version as text", R"({"version": "17"})", "version", u"17"_s);
-        row("version as real", R"({"version": 3.9})", "version", u"3"_s);
-        row("version unparsable", R"({"version": "v2"})", "version", u"0"_s);
-        row("version missing", "{}", "version", u"0"_s);
-        row("tempo as integer", R"({"tempo_bpm": 120})", "tempoBpm", u"120"_s);
-        row("tempo as real", R"({"tempo_bpm": 120.0})", "tempoBpm", u"fails"_s);
-        row("recordings count missing", "{}", "recordingsCount", u"0"_s);
-        row("recordings count as text", R"({"recordings_count": "2"})", "recordingsCount",
-            u"fails"_s);
-        row("id as real", R"({"id": 41.0})", "id", u"fails"_s);
-        row("id as text", R"({"id": "41"})", "id", u"fails"_s);
-        row("title missing", R"({"title": "<missing>"})", "id", u"fails"_s);
-        row("content null", R"({"content": null})", "id", u"fails"_s);
-        row("user id missing", R"({"user_id": "<missing>"})", "id", u"fails"_s);
-        row("favourite missing", R"({"is_favorite": "<missing>"})", "id", u"fails"_s);
-        row("favourite as number", R"({"is_favorite": 1})", "id", u"fails"_s);
-        row("created at missing", R"({"created_at": "<missing>"})", "id", u"fails"_s);
-        row("updated at unparsable", R"({"updated_at": "today"})", "id", u"fails"_s);
-        row("last opened at", R"({"last_opened_at": "2024-05-06T07:08:09Z"})", "lastOpenedAt",
-            u"2024-05-06T07:08:09Z"_s);
-        row("last opened at unparsable", R"({"last_opened_at": "now"})", "lastOpenedAt",
-            u"fails"_s);
-        row("creator as text is ignored", R"({"creator": "Ann"})", "creator", u"absent"_s);
-        row("creator read", R"({"creator": {"id": 9}})", "creator", u"9"_s);
-        row("creator failing", R"({"creator": {"id": "9"}})", "creator", u"fails"_s);
-        row("validation missing", "{}", "chordValidation",
-            u"not_checked issues=0 valid=0 review=0"_s);
-        row("validation null", R"({"chord_validation": null})", "chordValidation",
-            u"not_checked issues=0 valid=0 review=0"_s);
-        row("validation as text", R"({"chord_validation": "valid"})", "chordValidation",
-            u"fails"_s);
-        row("validation valid", R"({"chord_validation": {"status": "valid"}})", "chordValidation",
-            u"valid issues=0 valid=1 review=0"_s);
-        row("validation without status", R"({"chord_validation": {"issues": [{"code": "X"}]}})",
-            "chordValidation", u"not_checked issues=1 valid=0 review=0"_s);
-        row("validation needs review", R"({"chord_validation": {"status": "needs_review"}})",
-            "chordValidation", u"needs_review issues=0 valid=0 review=1"_s);
-        row("issue candidate of wrong kind",
-            R"({"chord_validation": {"issues": [{"code": "X", "candidates": ["A", 1]}]}})",
-            "chordValidation", u"fails"_s);
-        row("issue without code", R"({"chord_validation": {"issues": [{"token": "H7"}]}})",
-            "chordValidation", u"fails"_s);
-        row("issue with bad allowed count",
-            R"({"chord_validation": {"issues": [{"code": "X", "allowed_count": "2"}]}})",
-            "chordValidation", u"fails"_s);
-        row("notation missing", "{}", "notation", u"absent"_s);
-        row("notation without segments", R"({"notation": {"segments": null}})", "notation",
-            u"segments=0"_s);
-        row("notation as list", R"({"notation": []})", "notation", u"fails"_s);
-        row("segment without source",
-            R"({"notation": {"segments": [{"segment_index": 0, "mode": "m"}]}})", "notation",
-            u"fails"_s);
-        row("segment source without kind",
-            R"({"notation": {"segments": [{"segment_index": 0, "mode": "m",
+        addKeyColumns();
+        keyRow("author null falls back to artist", R"({"author": null, "artist": "Band"})",
+               "author", u"Band"_s);
+        keyRow("author wins over artist", R"({"author": "Ann", "artist": "Band"})", "author",
+               u"Ann"_s);
+        keyRow("neither author nor artist", "{}", "author", u"absent"_s);
+        keyRow("author of wrong kind", R"({"author": 5, "artist": "Band"})", "author", u"fails"_s);
+        keyRow("artist of wrong kind", R"({"artist": 5})", "author", u"fails"_s);
+        keyRow("tags keep only texts", R"({"tags": ["rock", 1, null, "folk"]})", "tags",
+               u"rock,folk"_s);
+        keyRow("tags null", R"({"tags": null})", "tags", QString());
+        keyRow("tags as object", R"({"tags": {"a": 1}})", "tags", u"fails"_s);
+        keyRow("version as text", R"({"version": "17"})", "version", u"17"_s);
+        keyRow("version as real", R"({"version": 3.9})", "version", u"3"_s);
+        keyRow("version unparsable", R"({"version": "v2"})", "version", u"0"_s);
+        keyRow("version missing", "{}", "version", u"0"_s);
+        keyRow("tempo as integer", R"({"tempo_bpm": 120})", "tempoBpm", u"120"_s);
+        keyRow("tempo as real", R"({"tempo_bpm": 120.0})", "tempoBpm", u"fails"_s);
+        keyRow("recordings count missing", "{}", "recordingsCount", u"0"_s);
+        keyRow("recordings count as text", R"({"recordings_count": "2"})", "recordingsCount",
+               u"fails"_s);
+        keyRow("id as real", R"({"id": 41.0})", "id", u"fails"_s);
+        keyRow("id as text", R"({"id": "41"})", "id", u"fails"_s);
+        keyRow("title missing", R"({"title": "<missing>"})", "id", u"fails"_s);
+        keyRow("content null", R"({"content": null})", "id", u"fails"_s);
+        keyRow("user id missing", R"({"user_id": "<missing>"})", "id", u"fails"_s);
+        keyRow("favourite missing", R"({"is_favorite": "<missing>"})", "id", u"fails"_s);
+        keyRow("favourite as number", R"({"is_favorite": 1})", "id", u"fails"_s);
+        keyRow("created at missing", R"({"created_at": "<missing>"})", "id", u"fails"_s);
+        keyRow("updated at unparsable", R"({"updated_at": "today"})", "id", u"fails"_s);
+        keyRow("last opened at", R"({"last_opened_at": "2024-05-06T07:08:09Z"})", "lastOpenedAt",
+               u"2024-05-06T07:08:09Z"_s);
+        keyRow("last opened at unparsable", R"({"last_opened_at": "now"})", "lastOpenedAt",
+               u"fails"_s);
+        keyRow("creator as text is ignored", R"({"creator": "Ann"})", "creator", u"absent"_s);
+        keyRow("creator read", R"({"creator": {"id": 9}})", "creator", u"9"_s);
+        keyRow("creator failing", R"({"creator": {"id": "9"}})", "creator", u"fails"_s);
+        keyRow("validation missing", "{}", "chordValidation",
+               u"not_checked issues=0 valid=0 review=0"_s);
+        keyRow("validation null", R"({"chord_validation": null})", "chordValidation",
+               u"not_checked issues=0 valid=0 review=0"_s);
+        keyRow("validation as text", R"({"chord_validation": "valid"})", "chordValidation",
+               u"fails"_s);
+        keyRow("validation valid", R"({"chord_validation": {"status": "valid"}})",
+               "chordValidation", u"valid issues=0 valid=1 review=0"_s);
+        keyRow("validation without status", R"({"chord_validation": {"issues": [{"code": "X"}]}})",
+               "chordValidation", u"not_checked issues=1 valid=0 review=0"_s);
+        keyRow("validation needs review", R"({"chord_validation": {"status": "needs_review"}})",
+               "chordValidation", u"needs_review issues=0 valid=0 review=1"_s);
+        keyRow("issue candidate of wrong kind",
+               R"({"chord_validation": {"issues": [{"code": "X", "candidates": ["A", 1]}]}})",
+               "chordValidation", u"fails"_s);
+        keyRow("issue without code", R"({"chord_validation": {"issues": [{"token": "H7"}]}})",
+               "chordValidation", u"fails"_s);
+        keyRow("issue with bad allowed count",
+               R"({"chord_validation": {"issues": [{"code": "X", "allowed_count": "2"}]}})",
+               "chordValidation", u"fails"_s);
+        keyRow("notation missing", "{}", "notation", u"absent"_s);
+        keyRow("notation without segments", R"({"notation": {"segments": null}})", "notation",
+               u"segments=0"_s);
+        keyRow("notation as list", R"({"notation": []})", "notation", u"fails"_s);
+        keyRow("segment without source",
+               R"({"notation": {"segments": [{"segment_index": 0, "mode": "m"}]}})", "notation",
+               u"fails"_s);
+        keyRow("segment source without kind",
+               R"({"notation": {"segments": [{"segment_index": 0, "mode": "m",
                 "source": {"source_index": 1}}]}})",
-            "notation", u"fails"_s);
-        row("segment with bad updated at",
-            R"({"notation": {"segments": [{"segment_index": 0, "mode": "m", "updated_at": 5,
+               "notation", u"fails"_s);
+        keyRow("segment with bad updated at",
+               R"({"notation": {"segments": [{"segment_index": 0, "mode": "m", "updated_at": 5,
                 "source": {"source_kind": "pdf", "source_index": 1}}]}})",
-            "notation", u"fails"_s);
-        row("segment with real range",
-            R"({"notation": {"segments": [{"segment_index": 0, "mode": "m",
+               "notation", u"fails"_s);
+        keyRow("segment with real range",
+               R"({"notation": {"segments": [{"segment_index": 0, "mode": "m",
                 "range_utf16": [0, 4.0],
                 "source": {"source_kind": "pdf", "source_index": 1}}]}})",
-            "notation", u"fails"_s);
+               "notation", u"fails"_s);
     }
 
     void songKeys()

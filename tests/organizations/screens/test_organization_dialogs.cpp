@@ -1,7 +1,7 @@
 #include "screen_fixture.h"
 #include "screen_test_case.h"
+#include "test_images.h"
 
-#include <QBuffer>
 #include <QImage>
 
 using namespace melodeck;
@@ -31,13 +31,7 @@ QVariantMap organizationVariant(qint64 id, const QString &imageUrl = {})
 // A small real picture, as the crop step hands it over.
 QByteArray jpeg()
 {
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    return bytes;
+    return filledImageBytes({8, 8}, Qt::darkCyan, "JPEG");
 }
 
 } // namespace
