@@ -53,6 +53,19 @@ inline Json ownedOrganizationJson(qint64 id, const QString &name)
             {"updated_at", "2024-01-02T00:00:00Z"}};
 }
 
+// A song of songbook 2 as its song list gives it.
+inline Json songbookSongJson(qint64 membership, qint64 songId, const QString &title)
+{
+    Json song = songJson(songId, title);
+    song["artist"] = "Traditional";
+    return Json{{"id", membership},
+                {"songbook_id", 2},
+                {"song_id", songId},
+                {"order_index", 0},
+                {"added_at", "2026-01-03T00:00:00Z"},
+                {"song", song}};
+}
+
 inline Json meJson()
 {
     return Json{{"id", 7},

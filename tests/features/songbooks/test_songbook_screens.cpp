@@ -25,23 +25,11 @@ Json book(qint64 id, const char *name, std::optional<qint64> organizationId, con
     return songbook;
 }
 
-Json songRow(qint64 membership, qint64 songId, const QString &title)
-{
-    Json song = songJson(songId, title);
-    song["artist"] = "Traditional";
-    return Json{{"id", membership},
-                {"songbook_id", 2},
-                {"song_id", songId},
-                {"order_index", 0},
-                {"added_at", "2026-01-03T00:00:00Z"},
-                {"song", song}};
-}
-
 Json rowsOf(qint64 first, qint64 last)
 {
     Json rows = Json::array();
     for (qint64 i = first; i <= last; ++i)
-        rows.push_back(songRow(100 + i, 10 + i, u"Song %1"_s.arg(i)));
+        rows.push_back(songbookSongJson(100 + i, 10 + i, u"Song %1"_s.arg(i)));
     return rows;
 }
 

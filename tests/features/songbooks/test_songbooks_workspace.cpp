@@ -38,15 +38,9 @@ Json library()
 
 Json songRow(qint64 membership, qint64 songId, const char *title)
 {
-    Json song = songJson(songId, QString::fromUtf8(title));
-    song["artist"] = "Traditional";
-    song["original_key"] = "G";
-    return Json{{"id", membership},
-                {"songbook_id", 2},
-                {"song_id", songId},
-                {"order_index", 0},
-                {"added_at", "2026-01-03T00:00:00Z"},
-                {"song", song}};
+    Json row = songbookSongJson(membership, songId, QString::fromUtf8(title));
+    row["song"]["original_key"] = "G";
+    return row;
 }
 
 } // namespace

@@ -120,9 +120,7 @@ private Q_SLOTS:
         draft.applyText();
         QCOMPARE(applied.size(), 1);
         QVERIFY(!draft.active());
-        advance(800);
-        QVERIFY(m_fixture->waitUntil(
-            [&] { return m_fixture->service.requests().size() == m_seen + 1; }));
+        QVERIFY(oneWriteSent());
         QCOMPARE(
             log(m_fixture->service, m_seen),
             QStringList(
@@ -191,9 +189,7 @@ private Q_SLOTS:
         QTRY_COMPARE(findItem(scene(), u"dim-lyrics-switch"_s)->property("value").toBool(), true);
         QTest::qWait(200);
         saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_inline.png"_s);
-        advance(800);
-        QVERIFY(m_fixture->waitUntil(
-            [&] { return m_fixture->service.requests().size() == m_seen + 1; }));
+        QVERIFY(oneWriteSent());
         QCOMPARE(
             log(m_fixture->service, m_seen),
             QStringList(
@@ -287,9 +283,7 @@ private Q_SLOTS:
                           centreOf(findVisibleItem(scene(), u"dialogPrimaryButton"_s)));
         QTRY_COMPARE(root()->property("dialogResult").toBool(), true);
         QCOMPARE(m_notifier->state().dimLyrics, true);
-        advance(800);
-        QVERIFY(m_fixture->waitUntil(
-            [&] { return m_fixture->service.requests().size() == m_seen + 1; }));
+        QVERIFY(oneWriteSent());
     }
 
     // A tap at the left end of the hue bar reports 0 and ends the change; the far left of
@@ -372,9 +366,7 @@ private Q_SLOTS:
         click(u"tools-panel-save"_s);
         QCOMPARE(root()->property("closeResults").toList(), QVariantList{u"applied"_s});
         QCOMPARE(m_notifier->state().dimLyrics, true);
-        advance(800);
-        QVERIFY(m_fixture->waitUntil(
-            [&] { return m_fixture->service.requests().size() == m_seen + 1; }));
+        QVERIFY(oneWriteSent());
     }
 
     // A picked key shows at once on the song; Save keeps it, a popover gone unsaved
@@ -513,6 +505,13 @@ private:
     {
         m_fixture->registry.clock.advance(std::chrono::milliseconds(ms));
         m_fixture->settleFor(20);
+    }
+    // The debounce runs out and one settings write goes to the service; false when none comes.
+    bool oneWriteSent()
+    {
+        advance(800);
+        return m_fixture->waitUntil(
+            [&] { return m_fixture->service.requests().size() == m_seen + 1; });
     }
 
     std::unique_ptr<LibraryFixture> m_fixture;
