@@ -11,6 +11,7 @@
 #include "shell/shell_overrides.h"
 #include "test_host_view.h"
 
+#include <QJSValue>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -226,6 +227,41 @@ private Q_SLOTS:
         f.call("openSongByIdEntryPoint", Q_ARG(qint64, 7));
         QTRY_VERIFY(f.find(u"songViewerPlaceholder"_s));
         f.screenshot(u"shell_phone_song_viewer.png"_s);
+    }
+
+    // Every label of the bottom bar shows whole from the narrowest phone width, the bolder
+    // selected one too, and none runs into its neighbour.
+    void phoneBarLabelsShowWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("360") << 360;
+        QTest::newRow("420") << 420;
+    }
+    void phoneBarLabelsShowWhole()
+    {
+        QFETCH(int, width);
+        ShellScreenFixture f;
+        f.show(kRoot, width, 800);
+        QTRY_VERIFY(f.find(u"mobileScaffold"_s));
+        f.call("selectTab", Q_ARG(int, 3));
+        QTRY_COMPARE(f.state()->property("selectedTab").toInt(), 3);
+        f.screenshot(u"shell_phone_bar_%1.png"_s.arg(width));
+        qreal previousRight = 0;
+        for (const int tab : {0, 1, 3, 2, 4}) {
+            QQuickItem *label =
+                findItem(f.find(u"navItem"_s + QString::number(tab)), u"navItemLabel"_s);
+            QVERIFY(label);
+            const QString text = label->property("text").toString();
+            QVERIFY2(label->property("contentWidth").toReal() <= label->width(), qPrintable(text));
+            QVERIFY2(
+                label->property("fontInfo").value<QJSValue>().property(u"pixelSize"_s).toInt() >=
+                    10,
+                qPrintable(text));
+            const QRectF shown = label->mapRectToScene(QRectF(0, 0, label->width(), 1));
+            QVERIFY2(shown.left() >= previousRight - 0.5 && shown.right() <= width + 0.5,
+                     qPrintable(text));
+            previousRight = shown.right();
+        }
     }
 
     void phoneEntryPointsPushTheirScreens_data()

@@ -4,8 +4,9 @@ import QtQuick.Templates as T
 import Melodeck.Theme
 import Melodeck.Components
 
-// A pill filter: accent gradient when selected, faint otherwise; optionally a sort
-// arrow, a menu caret or a trailing icon. A tap awaits `handler` (which may return a
+// A pill filter: accent gradient when selected, faint otherwise, or, given a `tint`, that
+// colour faintly over the surface beneath; optionally a sort arrow, a menu caret or a
+// trailing icon. A tap awaits `handler` (which may return a
 // promise); then, with `ensureVisibleOnTap`, the nearest scroll view centres the chip. A
 // failing handler's error goes on to the caller and nothing scrolls.
 T.AbstractButton {
@@ -20,8 +21,13 @@ T.AbstractButton {
     property bool animate: false
     property var handler: null
     property bool ensureVisibleOnTap: false
+    property color tint: "transparent"
 
-    readonly property color textColor: selected ? Accent.contrast : Qt.rgba(1, 1, 1, 0.7)
+    readonly property bool tinted: tint.a > 0
+    readonly property color tintFill: AppTheme.withOpacity(tint, 0.18)
+    // The label stands out from the tint as it shows over the theme's dark surfaces.
+    readonly property color textColor: tinted ? AppTheme.maxContrast([AppTheme.lerp(AppTheme.surface, tint, 0.18)])
+                                       : selected ? Accent.contrast : Qt.rgba(1, 1, 1, 0.7)
 
     leftPadding: 14
     rightPadding: trailingIcon !== 0 ? 10 : 14
@@ -64,7 +70,7 @@ T.AbstractButton {
     background: Item {
         SoftShadow {
             anchors.fill: parent
-            color: chip.selected ? AppTheme.withOpacity(Accent.primary, 0.25) : "transparent"
+            color: chip.selected && !chip.tinted ? AppTheme.withOpacity(Accent.primary, 0.25) : "transparent"
             radius: height / 2
             offsetY: 4
             blur: 10
@@ -72,7 +78,7 @@ T.AbstractButton {
         Shape {
             id: pill
             anchors.fill: parent
-            opacity: chip.selected ? 1 : 0
+            opacity: chip.selected && !chip.tinted ? 1 : 0
             Behavior on opacity { enabled: chip.animate; NumberAnimation { duration: Motion.ms(150) } }
             ShapePath {
                 strokeWidth: 1.2
@@ -92,11 +98,19 @@ T.AbstractButton {
         Rectangle {
             anchors.fill: parent
             radius: height / 2
-            opacity: chip.selected ? 0 : 1
+            opacity: chip.selected || chip.tinted ? 0 : 1
             Behavior on opacity { enabled: chip.animate; NumberAnimation { duration: Motion.ms(150) } }
             color: Qt.rgba(1, 1, 1, 0.05)
             border.width: 1.2
             border.color: Qt.rgba(1, 1, 1, 0.08)
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: height / 2
+            visible: chip.tinted
+            color: chip.tintFill
+            border.width: 1.2
+            border.color: AppTheme.withOpacity(chip.tint, 0.4)
         }
         Rectangle {
             anchors.fill: parent
@@ -116,7 +130,7 @@ T.AbstractButton {
                 implicitHeight: labelText.implicitHeight
                 anchors.verticalCenter: parent.verticalCenter
                 AppText {
-                    visible: chip.selected
+                    visible: chip.selected && !chip.tinted
                     x: 0; y: 1
                     text: chip.label
                     textStyle: labelText.textStyle

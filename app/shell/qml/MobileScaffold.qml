@@ -53,6 +53,7 @@ Item {
                     objectName: "navItem" + modelData.tab
                     label: Tr.t(modelData.key)
                     glyph: modelData.glyph
+                    labelRoom: 64 + items.gap
                     selected: scaffold.mainState.selectedTab === modelData.tab
                     user: modelData.tab === 4 ? scaffold.mainState.user : null
                     onClicked: scaffold.mainState.selectTab(modelData.tab)

@@ -4,7 +4,9 @@ import QtQuick.Templates as T
 import Melodeck.Theme
 
 // One item of the phone layout's bottom bar: an icon (or the user's avatar) above a
-// one-line label that is clipped, not wrapped. The selected item is bright and bolder.
+// one-line label that is clipped, not wrapped. The label may use the gap beside the item
+// (`labelRoom`) and shrinks a little before anything is clipped. The selected item is
+// bright and bolder.
 T.AbstractButton {
     id: item
 
@@ -13,6 +15,8 @@ T.AbstractButton {
     property bool selected: false
     // The signed-in user for the profile item; its avatar shows once the user is loaded.
     property var user: null
+    // The width the label may take, centred on the item.
+    property real labelRoom: width
 
     readonly property color foreground: selected ? "#FFFFFF" : Qt.rgba(1, 1, 1, 0.5)
 
@@ -52,12 +56,16 @@ T.AbstractButton {
             }
         }
         AppText {
+            objectName: "navItemLabel"
             anchors.top: glyphBox.bottom
             anchors.topMargin: 4
-            width: parent.width
+            x: (parent.width - width) / 2
+            width: Math.max(parent.width, item.labelRoom)
             clip: true
             wrapMode: Text.NoWrap
             elide: Text.ElideNone
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 9
             horizontalAlignment: Text.AlignHCenter
             text: item.label
             textStyle: AppTextStyles.with(AppTextStyles.labelSmall, { weight: item.selected ? 800 : 500 })

@@ -3,6 +3,7 @@
 #include "features/songs/add_song_dialog_flow.h"
 #include "features/songs/add_song_target.h"
 #include "features/songs/filters_popover_placement.h"
+#include "features/songs/picked_tag_groups.h"
 #include "features/songs/relative_date.h"
 #include "features/songs/search_scope_tag_entries.h"
 #include "features/songs/selection_bar_actions.h"
@@ -72,6 +73,22 @@ QStringList entryTexts(const SearchScopeTagEntries &entries)
         texts.append(
             index.data(SearchScopeTagEntries::TagRole).toString() +
             (index.data(SearchScopeTagEntries::ShownRole).toBool() ? u""_s : u"(hidden)"_s));
+    }
+    return texts;
+}
+
+// Each group's key, "(out)" while it fades out, "(in)" when it fades in.
+QStringList groupTexts(const PickedTagGroups &groups)
+{
+    QStringList texts;
+    for (int row = 0; row < groups.rowCount(); ++row) {
+        const QModelIndex index = groups.index(row);
+        QString text = index.data(PickedTagGroups::GroupKeyRole).toString();
+        if (!index.data(PickedTagGroups::CurrentRole).toBool())
+            text += u"(out)"_s;
+        else if (index.data(PickedTagGroups::FadeInRole).toBool())
+            text += u"(in)"_s;
+        texts.append(text);
     }
     return texts;
 }
@@ -709,6 +726,48 @@ private Q_SLOTS:
         QCOMPARE(rock.row(), 1);
         QCOMPARE(rock.data(SearchScopeTagEntries::TagRole).toString(), u"Rock"_s);
         QCOMPARE(rock.data(SearchScopeTagEntries::TagKeyRole).toString(), u"tag-ROCK"_s);
+    }
+
+    void pickedTagGroups()
+    {
+        FakeClock clock;
+        PickedTagGroups groups(clock);
+        QAbstractItemModelTester tester(&groups,
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
+        groups.setFadeMs(170);
+        groups.setTags({u"Advent"_s, u"live"_s});
+        // The tags the panel opens with show at once.
+        QCOMPARE(groupTexts(groups), QStringList{u"Advent|live"_s});
+        QCOMPARE(groups.index(0).data(PickedTagGroups::GroupTagsRole).toStringList(),
+                 (QStringList{u"Advent"_s, u"live"_s}));
+
+        // A change: the old group fades out under the new one and goes after 170 ms.
+        groups.setTags({u"live"_s});
+        QCOMPARE(groupTexts(groups), (QStringList{u"Advent|live(out)"_s, u"live(in)"_s}));
+        clock.advance(169ms);
+        QCOMPARE(groups.rowCount(), 2);
+        clock.advance(1ms);
+        QCOMPARE(groupTexts(groups), QStringList{u"live(in)"_s});
+
+        // Picked again within the fade: the fading group comes back, no copy, and it stays.
+        groups.setTags({u"live"_s, u"rock"_s});
+        clock.advance(100ms);
+        groups.setTags({u"live"_s});
+        QCOMPARE(groupTexts(groups), (QStringList{u"live(in)"_s, u"live|rock(out)"_s}));
+        clock.advance(300ms);
+        QCOMPARE(groupTexts(groups), QStringList{u"live(in)"_s});
+
+        // None left: the last group fades out and nothing takes its place.
+        groups.setTags({});
+        QCOMPARE(groupTexts(groups), QStringList{u"live(out)"_s});
+        clock.advance(170ms);
+        QCOMPARE(groups.rowCount(), 0);
+
+        // Without a fade a change replaces the group at once.
+        groups.setFadeMs(0);
+        groups.setTags({u"rock"_s});
+        groups.setTags({u"jazz"_s});
+        QCOMPARE(groupTexts(groups), QStringList{u"jazz"_s});
     }
 };
 

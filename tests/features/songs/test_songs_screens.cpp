@@ -19,6 +19,7 @@
 #include "shell/main_screen/shell_navigator.h"
 #include "shell/ports/setlists_port.h"
 #include "test_host_view.h"
+#include "theme/color_math.h"
 
 #include <QDeadlineTimer>
 #include <QQmlEngine>
@@ -128,6 +129,24 @@ QStringList suggestedTags(int count)
     for (int i = 1; i <= count; ++i)
         tags.append(u"Tag %1"_s.arg(i, 2, 10, QChar(u'0')));
     return tags;
+}
+
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &objectName)
+{
+    QList<QQuickItem *> items;
+    visitItems(root, [&](QQuickItem *item) {
+        if (item->objectName() == objectName)
+            items.append(item);
+    });
+    return items;
+}
+
+// WCAG contrast of two opaque colours.
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace
@@ -766,6 +785,81 @@ private Q_SLOTS:
             u"Title"_s);
         QTest::qWait(400);
         saveScreenshot(m_view->grabWindow(), u"songs_workspace_header_chips.png"_s);
+    }
+
+    // Picked tags show on the indigo tint with a readable label. A new pick cross-fades the
+    // old group out under the new one; a pick undone within the fade leaves one chip a tag.
+    void popoverPickedTagsCrossFade()
+    {
+        show(u"SongsWorkspaceScreen"_s, {1280, 800});
+        QTRY_COMPARE(visibleTexts(scene(), u"workspaceRowTitle"_s).size(), 4);
+        setNavigator(u"screen"_s);
+        QVERIFY(click(u"songsFiltersButton"_s));
+        QQuickItem *panel = nullptr;
+        QTRY_VERIFY((panel = findVisibleItem(window(), u"songsFiltersPanel"_s)));
+        m_fixture->registry.clock.advance(220ms);
+        QTRY_COMPARE(visibleCount(panel, u"tagSuggestionChip"_s), 10);
+        QVERIFY(waitUntilStill(panel));
+        QQuickItem *picked = findItem(panel, u"pickedTags"_s);
+        const auto groups = [&] { return itemsNamed(picked, u"pickedTagGroup"_s); };
+        const auto chipLabels = [&] {
+            QStringList labels;
+            for (QQuickItem *chip : itemsNamed(picked, u"pickedTagChip"_s))
+                labels.append(chip->property("label").toString());
+            return labels;
+        };
+        const auto pick = [&](const QString &tag) {
+            QQuickItem *chip =
+                itemWith(findItem(panel, u"tagSuggestionChip"_s)->parentItem(), "label", tag);
+            QVERIFY(chip);
+            QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(chip));
+        };
+
+        FakeClock &clock = m_fixture->registry.clock;
+        pick(u"Tag 02"_s);
+        QCOMPARE(groups().size(), 1);
+        clock.advance(180ms);
+        QCOMPARE(groups().first()->opacity(), 1.0);
+        QQuickItem *chip = findItem(picked, u"pickedTagChip"_s);
+        QCOMPARE(chip->property("tint").value<QColor>(), QColor(0xFF6C63FF));
+        QCOMPARE(chip->property("selected").toBool(), false);
+        // The label against the tint laid over the panel.
+        const QColor panelColor = panel->property("color").value<QColor>();
+        const QColor fill = chip->property("tintFill").value<QColor>();
+        const QColor underLabel = lerpColor(panelColor, QColor(fill.rgb()), fill.alphaF());
+        QVERIFY2(contrastRatio(chip->property("textColor").value<QColor>(), underLabel) >= 4.5,
+                 qPrintable(chip->property("textColor").value<QColor>().name()));
+        QTest::qWait(400); // the panel follows the section's height
+        saveScreenshot(m_view->grabWindow(), u"songs_filters_popover_picked.png"_s);
+
+        // Mid-fade both groups are there, neither wholly shown nor gone.
+        pick(u"Tag 05"_s);
+        clock.advance(85ms);
+        QCOMPARE(groups().size(), 2);
+        for (QQuickItem *group : groups()) {
+            QVERIFY2(group->opacity() > 0 && group->opacity() < 1,
+                     qPrintable(QString::number(group->opacity())));
+        }
+        saveScreenshot(m_view->grabWindow(), u"songs_filters_popover_cross_fade.png"_s);
+        clock.advance(85ms);
+        QCOMPARE(groups().size(), 1);
+        QCOMPARE(groups().first()->property("groupTags").toStringList(),
+                 (QStringList{u"Tag 02"_s, u"Tag 05"_s}));
+
+        // Taken away and picked again within the fade: the fading group comes back rather
+        // than a copy of it, and each tag keeps one chip.
+        clock.advance(10ms);
+        QQuickItem *newChip = itemWith(groups().first(), "label", u"Tag 05"_s);
+        QVERIFY(newChip);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(newChip));
+        QCOMPARE(groups().size(), 2);
+        clock.advance(50ms);
+        pick(u"Tag 05"_s);
+        QCOMPARE(groups().size(), 2);
+        clock.advance(176ms);
+        QCOMPARE(groups().size(), 1);
+        QCOMPARE(groups().first()->opacity(), 1.0);
+        QCOMPARE(chipLabels(), (QStringList{u"Tag 02"_s, u"Tag 05"_s}));
     }
 
     // A tap beside the popover forgets what was chosen in it.

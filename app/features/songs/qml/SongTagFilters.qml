@@ -13,6 +13,10 @@ Column {
     property SongFiltersDraft draft: null
     // The dialog wraps its suggestions; the popover keeps them on one row that scrolls sideways.
     property bool wrapSuggestions: false
+    // The popover shows its picked tags on this tint and cross-fades their group when it
+    // changes; the dialog keeps selected chips that change at once.
+    property color pickedTint: "transparent"
+    property bool fadePickedGroups: false
 
     readonly property var picked: draft ? draft.selectedTags : []
     readonly property var offered: draft ? draft.suggestions : []
@@ -35,24 +39,63 @@ Column {
     }
     Item { width: 1; height: 8 }
     Item {
+        id: pickedArea
         objectName: "pickedTags"
+        // The current group's height, which the section follows.
+        property real groupHeight: 0
         width: parent.width
-        height: editor.picked.length > 0 ? pickedFlow.implicitHeight + 10 : 0
+        height: editor.picked.length > 0 ? groupHeight + 10 : 0
         clip: true
         Behavior on height { NumberAnimation { duration: Motion.ms(180); easing.type: Easing.OutCubic } }
-        Flow {
-            id: pickedFlow
-            width: parent.width
-            spacing: 8
-            Repeater {
-                model: editor.picked
-                AppFilterChip {
-                    required property string modelData
-                    objectName: "pickedTagChip"
-                    label: modelData
-                    selected: true
-                    trailingIcon: Glyphs.close
-                    handler: () => editor.draft.removeTag(modelData)
+
+        PickedTagGroups {
+            id: pickedGroups
+            fadeMs: editor.fadePickedGroups ? Motion.ms(170) : 0
+            tags: editor.picked
+        }
+        Repeater {
+            model: pickedGroups
+            delegate: Flow {
+                id: group
+                required property var groupTags
+                required property bool current
+                required property bool fadeIn
+                objectName: "pickedTagGroup"
+                width: pickedArea.width
+                spacing: 8
+                // The group fading out lies under the new one and takes no taps.
+                z: current ? 1 : 0
+                enabled: current
+                opacity: NumberMetrics.curve(fader.reversing ? "easeInCubic" : "easeOutCubic", fader.value)
+                Component.onCompleted: {
+                    fader.value = fadeIn ? 0 : 1
+                    if (fadeIn)
+                        fader.forward()
+                }
+                onCurrentChanged: current ? fader.forward() : fader.reverse()
+
+                ClockAnimation {
+                    id: fader
+                    duration: Motion.ms(170)
+                }
+                Binding {
+                    when: group.current
+                    target: pickedArea
+                    property: "groupHeight"
+                    value: group.implicitHeight
+                    restoreMode: Binding.RestoreNone
+                }
+                Repeater {
+                    model: group.groupTags
+                    AppFilterChip {
+                        required property string modelData
+                        objectName: "pickedTagChip"
+                        label: modelData
+                        selected: !tinted
+                        tint: editor.pickedTint
+                        trailingIcon: Glyphs.close
+                        handler: () => editor.draft.removeTag(modelData)
+                    }
                 }
             }
         }

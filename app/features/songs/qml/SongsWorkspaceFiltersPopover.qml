@@ -137,6 +137,8 @@ Item {
                 SongTagFilters {
                     width: parent.width
                     draft: draft
+                    pickedTint: "#6C63FF"
+                    fadePickedGroups: true
                 }
                 Item {
                     width: parent.width
