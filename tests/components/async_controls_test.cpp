@@ -38,6 +38,20 @@ Q_SIGNALS:
     void opened();
 };
 
+// A pull-to-refresh controller on a fake clock whose action waits for a gate.
+struct PullToRefresh
+{
+    PullToRefresh()
+    {
+        controller.setClock(&clock);
+        controller.setAsyncAction(gate.action());
+    }
+
+    FakeClock clock;
+    Gate gate;
+    PullToRefreshController controller;
+};
+
 } // namespace
 
 class AsyncControlsTest : public QObject
@@ -46,11 +60,8 @@ class AsyncControlsTest : public QObject
 private Q_SLOTS:
     void pullsDuringARefreshShareIt()
     {
-        FakeClock clock;
-        Gate gate;
-        PullToRefreshController controller;
-        controller.setClock(&clock);
-        controller.setAsyncAction(gate.action());
+        PullToRefresh refresh;
+        auto &[clock, gate, controller] = refresh;
         controller.refresh();
         controller.refresh();
         QCOMPARE(gate.runs, 1);
@@ -61,11 +72,8 @@ private Q_SLOTS:
 
     void pullSoonAfterARefreshOnlyShowsTheIndicator()
     {
-        FakeClock clock;
-        Gate gate;
-        PullToRefreshController controller;
-        controller.setClock(&clock);
-        controller.setAsyncAction(gate.action());
+        PullToRefresh refresh;
+        auto &[clock, gate, controller] = refresh;
         controller.refresh();
         gate.open();
         clock.advance(1s);
@@ -81,11 +89,8 @@ private Q_SLOTS:
 
     void actionThatNeverEndsIsReleasedAfter8s()
     {
-        FakeClock clock;
-        Gate gate;
-        PullToRefreshController controller;
-        controller.setClock(&clock);
-        controller.setAsyncAction(gate.action());
+        PullToRefresh refresh;
+        auto &[clock, gate, controller] = refresh;
         controller.refresh();
         clock.advance(7999ms);
         QCOMPARE(controller.refreshing(), true);
@@ -98,12 +103,9 @@ private Q_SLOTS:
 
     void failedActionIsLoggedNotPassedOn()
     {
-        FakeClock clock;
-        Gate gate;
+        PullToRefresh refresh;
+        auto &[clock, gate, controller] = refresh;
         gate.fail = true;
-        PullToRefreshController controller;
-        controller.setClock(&clock);
-        controller.setAsyncAction(gate.action());
         controller.refresh();
         QTest::ignoreMessage(QtWarningMsg, "Pull-to-refresh failed: service unavailable");
         gate.open();

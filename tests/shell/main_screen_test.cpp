@@ -55,8 +55,7 @@ struct ShellScreenFixture
     void click(QQuickItem *item)
     {
         QVERIFY(item);
-        const QPointF center = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(view.get(), Qt::LeftButton, {}, center.toPoint());
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf(item));
         settle();
     }
     QQuickItem *find(const QString &name) const { return findItem(view->rootObject(), name); }

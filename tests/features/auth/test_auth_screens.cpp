@@ -9,6 +9,7 @@
 #include "models/api/user_response.h"
 
 #include "qml_warnings.h"
+#include "quick_items.h"
 #include "screen_test_case.h"
 #include "test_host_view.h"
 
@@ -82,19 +83,7 @@ struct ScreensFixture : RegistrationCounter, AuthFixture
 
     QQuickItem *find(const QString &objectName) const
     {
-        QQuickItem *found = nullptr;
-        std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
-            if (found)
-                return;
-            if (item->objectName() == objectName && item->isVisible()) {
-                found = item;
-                return;
-            }
-            for (QQuickItem *child : item->childItems())
-                visit(child);
-        };
-        visit(view->rootObject());
-        return found;
+        return findVisibleItem(view->rootObject(), objectName);
     }
     // The item once it is shown and no page transition runs.
     QQuickItem *waitFor(const QString &objectName, int timeout = 5000) const
@@ -111,8 +100,7 @@ struct ScreensFixture : RegistrationCounter, AuthFixture
 
     void click(QQuickItem *item)
     {
-        const QPointF center = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(view.get(), Qt::LeftButton, {}, center.toPoint());
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf(item));
     }
     void typeInto(QQuickItem *field, const QString &text)
     {
