@@ -215,6 +215,8 @@ private:
     {
         QVERIFY(idle());
         QVERIFY(item);
+        // A press on a view still settling (a rebound, a scroll) only stops it.
+        QVERIFY(waitUntilStill(item));
         const QPoint point = centreOf(item);
         QTest::mousePress(view.get(), Qt::LeftButton, {}, point);
         QTest::qWait(holdMs);

@@ -288,13 +288,26 @@ private Q_SLOTS:
         QFETCH(QString, screenshot);
         f->service.on(u"GET"_s, u"/songbook"_s, FakeReply::json(200, library()));
         QVERIFY(show(size));
-        // On the short page the card sits below the fold: the library scrolls it up first.
-        QTRY_VERIFY(f->visible(u"songbookCard_2"_s));
-        QQuickItem *card = f->visible(u"songbookCard_2"_s);
+        // On the short page the card sits below the fold: the library scrolls it up first, once
+        // its lists are in, and again while the cards still move (they are made anew as the
+        // rest of the page's data comes in).
+        QTRY_VERIFY(library_() && !library_()->property("listLoading").toBool() &&
+                    !library_()->property("organizationsLoading").toBool());
         QQuickItem *library = f->visible(u"workspaceRefresh"_s);
+        QVERIFY(library);
         const auto *content = library->property("contentItem").value<QQuickItem *>();
-        library->setProperty("contentY", card->mapToItem(content, QPointF()).y());
-        // The scroll may lay the cards out anew: the click looks the card up again.
+        QPointF last(-1, -1);
+        int stillLooks = 0;
+        QVERIFY(QTest::qWaitFor([&] {
+            QQuickItem *card = f->visible(u"songbookCard_2"_s);
+            if (!card)
+                return false;
+            library->setProperty("contentY", card->mapToItem(content, QPointF()).y());
+            const QRectF shown = card->mapRectToItem(library, card->boundingRect());
+            stillLooks = shown.topLeft() == last ? stillLooks + 1 : 0;
+            last = shown.topLeft();
+            return stillLooks >= 5 && shown.top() >= -1 && shown.bottom() <= library->height() + 1;
+        }));
         f->click(u"songbookCard_2"_s);
         QTRY_VERIFY(f->visible(u"songRow_10"_s));
         QCOMPARE(text(u"openedSongbookName"_s), u"Christmas Carols"_s);
