@@ -461,10 +461,8 @@ private Q_SLOTS:
     // Apply there stores the change and closes the dialog without putting anything back.
     void performanceTextDialogSaves()
     {
-        start();
-        m_view->resize(400, 760);
-        SongPreviewScreenState *state = stateOf(openRoute(1, {1}, u"performance"_s));
-        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        SongPreviewScreenState *state = openLoadedSong({400, 760}, u"performance"_s);
+        QVERIFY(state);
         clickItem(u"preview-settings-button"_s);
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"dim-lyrics-switch"_s));
         QVERIFY(findVisibleItem(m_view->contentItem(), u"text-settings-dialog"_s));
@@ -1178,15 +1176,14 @@ private Q_SLOTS:
     }
 
 private:
-    // The first song on the route host in a window of `size`, once loaded; null when it
-    // does not load.
-    SongPreviewScreenState *openLoadedSong(QSize size)
+    // The first song on `host` in a window of `size`, once loaded; null when it does not load.
+    SongPreviewScreenState *openLoadedSong(QSize size, const QString &host = u"route"_s)
     {
         start();
         if (!m_view)
             return nullptr;
         m_view->resize(size);
-        SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
+        SongPreviewScreenState *state = stateOf(openRoute(1, {1}, host));
         const bool loaded =
             state && QTest::qWaitFor([state] { return state->loadStatus() == u"data"_s; });
         return loaded ? state : nullptr;
