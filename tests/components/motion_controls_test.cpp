@@ -84,6 +84,27 @@ private Q_SLOTS:
         QCOMPARE(wrapperOf(u"box-c"_s)->x(), 110.0);
     }
 
+    // A child whose key stays while its data changes shows the new data in place.
+    void keptChildFollowsItsNewData()
+    {
+        m_view = std::make_unique<QQuickView>();
+        QVERIFY(showScreenQml(*m_view, *m_registry->container,
+                              "import QtQuick\nimport Melodeck.Components\n"
+                              "AnimatedItemWrap { width: 300\n"
+                              "  items: [{ key: 'a', label: 'guitar' }]\n"
+                              "  delegate: Text { property var modelData\n"
+                              "    objectName: 'label'; text: modelData.label } }",
+                              u"wrap_page"_s, QSize(300, 100)));
+        QQuickItem *wrap = m_view->rootObject();
+        QQuickItem *label = findItem(wrap, u"label"_s);
+        QVERIFY(label);
+        QCOMPARE(label->property("text").toString(), u"guitar"_s);
+        wrap->setProperty("items",
+                          QVariantList{QVariantMap{{u"key"_s, u"a"_s}, {u"label"_s, u"piano"_s}}});
+        QCOMPARE(findItem(wrap, u"label"_s), label);
+        QCOMPARE(label->property("text").toString(), u"piano"_s);
+    }
+
     // A press on the handle starts the drag at once (no long press); disabled, nothing.
     void reorderHandleStartsOnPress_data()
     {

@@ -62,8 +62,14 @@ Item {
                 onWidthChanged: Qt.callLater(flow.place)
                 onHeightChanged: Qt.callLater(flow.place)
                 onExitComplete: Qt.callLater(() => rows.release(child.itemKey))
-                Component.onCompleted: if (wrap.delegate)
-                    wrap.delegate.createObject(child.contentItem, { modelData: child.model.modelData })
+                Component.onCompleted: {
+                    if (!wrap.delegate)
+                        return
+                    const made = wrap.delegate.createObject(child.contentItem,
+                                                            { modelData: child.model.modelData })
+                    // Bound afterwards, so a kept key shows the new data its item brings.
+                    made.modelData = Qt.binding(() => child.model.modelData)
+                }
             }
             onItemAdded: Qt.callLater(flow.place)
             onItemRemoved: Qt.callLater(flow.place)
