@@ -12,6 +12,7 @@
 #include "test_host_view.h"
 
 #include <QJSValue>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -313,6 +314,28 @@ private Q_SLOTS:
         f.call("openImportAttention", Q_ARG(qint64, 5), Q_ARG(qint64, 9));
         QTRY_COMPARE(current(), u"importResultsPlaceholder"_s);
         f.screenshot(u"shell_phone_pushed_import_results.png"_s);
+    }
+
+    // A bottom element that comes and goes leaves no gap under the title.
+    void headerBottomElementLeavesNoGap()
+    {
+        ShellScreenFixture f;
+        f.show(u"qrc:/Melodeck/Shell/ShellGallery.qml"_s, 1280, 900);
+        QQmlComponent component(f.view->engine());
+        component.setData("import QtQuick\nimport Melodeck.Shell\n"
+                          "WorkspaceHeader { width: 800; title: 'Songs'; subtitle: '3 songs'\n"
+                          "  function drop() { bottomElement = null }\n"
+                          "  property Component chip: Component {\n"
+                          "    Rectangle { implicitWidth: 100; implicitHeight: 34 } } }",
+                          QUrl(u"file:///header_page.qml"_s));
+        std::unique_ptr<QObject> header(component.create());
+        QVERIFY2(header, qPrintable(component.errorString()));
+        qobject_cast<QQuickItem *>(header.get())->setParentItem(f.view->contentItem());
+        const qreal plain = header->property("implicitHeight").toReal();
+        header->setProperty("bottomElement", header->property("chip"));
+        QTRY_COMPARE(header->property("implicitHeight").toReal(), plain + 12 + 34);
+        QVERIFY(QMetaObject::invokeMethod(header.get(), "drop"));
+        QTRY_COMPARE(header->property("implicitHeight").toReal(), plain);
     }
 
     void galleryOfChromeAndSelectionControls()

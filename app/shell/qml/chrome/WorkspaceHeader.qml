@@ -79,7 +79,7 @@ Item {
                 width: parent.width
                 height: header.trailingStacked
                         ? subtitleBox.height + (trailing.item ? 14 + trailing.height : 0)
-                        : Math.max(subtitleBox.height, trailing.height)
+                        : Math.max(subtitleBox.height, trailing.item ? trailing.height : 0)
 
                 Item {
                     id: subtitleBox
@@ -119,6 +119,8 @@ Item {
             Loader {
                 id: bottom
                 width: parent.width
+                // An unloaded Loader keeps its last size: hidden, the column leaves it out.
+                visible: item !== null
                 sourceComponent: header.bottomElement
             }
             Item {
