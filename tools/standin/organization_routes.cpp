@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace melodeck::standin {
@@ -298,6 +300,15 @@ void addOrganizationRoutes(Router &router, ServiceState &state)
                        list.push_back(backgroundImageJson(row, state.baseUrl));
                    return HttpReply::content(list);
                });
+
+    // The stand-in keeps no venues: a member sees an empty list for the organisation.
+    router.add(u"GET"_s, u"/venue"_s, Access::Session, [&state](RouteContext &context) {
+        const QueryReader query(context.request().query, {"organization_id"});
+        requireMember(state.db,
+                      query.integer("organization_id", 0, 1, std::numeric_limits<qint64>::max()),
+                      context.userId());
+        return HttpReply::content(Json::array());
+    });
 
     router.add(u"POST"_s, u"/organization/{id}/background-images"_s, Access::Session,
                [&state](RouteContext &context) {

@@ -145,6 +145,11 @@ private slots:
             withEmail("x@melodeck.test"), 403, "ORG_INSUFFICIENT_PERMISSIONS");
         row("invite the owner", "POST", u"/organization/2/members"_s, "jonas",
             withEmail("jonas@melodeck.test"), 409, "ORG_CANNOT_INVITE_OWNER");
+        row("venues", "GET", u"/venue?organization_id=1"_s, "jonas", nullptr, 200, "");
+        row("venues of another organisation", "GET", u"/venue?organization_id=2"_s, "mara", nullptr,
+            403, "ORG_FORBIDDEN");
+        row("venues without organisation", "GET", u"/venue"_s, "mara", nullptr, 422,
+            "VALIDATION_ERROR");
         row("songs", "GET",
             u"/song?scope=personal&sort_by=title&sort_order=asc&page=1&page_size=20"_s, "mara",
             nullptr, 200, "");
