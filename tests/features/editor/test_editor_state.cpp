@@ -184,7 +184,7 @@ private Q_SLOTS:
         f.type(*state, u" [Xq9"_s);
         settle(state->saveAsync());
         QCOMPARE(f.service.count(u"PUT"_s, u"/song/1"_s), 0);
-        QCOMPARE(f.toast(), u"A chord is not recognised. Correct it before saving."_s);
+        QCOMPARE(f.toast(), u"A chord is not recognized. Correct it before saving."_s);
         QCOMPARE(state->contentController()->selectionStart(), 6);
         QCOMPARE(state->contentController()->selectionEnd(), 11);
     }

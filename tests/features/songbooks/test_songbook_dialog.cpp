@@ -168,7 +168,7 @@ private Q_SLOTS:
         QVERIFY(f->show());
         f->call("openEditor", record(stored));
         QTRY_VERIFY(state());
-        QCOMPARE(rowLabel(u"songbookColorRow"_s), u"Custom colour"_s);
+        QCOMPARE(rowLabel(u"songbookColorRow"_s), u"Custom color"_s);
         QCOMPARE(state()->property("iconPickerSelection").toString(), u"music_note"_s);
         f->click(u"dialogPrimaryButton"_s);
         QTRY_COMPARE(f->service.count(u"PUT"_s, u"/songbook/1"_s), 1);
