@@ -121,6 +121,27 @@ private Q_SLOTS:
         QCOMPARE(qmlWarnings().join(u'\n'), QString());
     }
 
+    // A hint longer than its field is cut at the field's edge.
+    void narrowSearchFieldCutsItsHint()
+    {
+        QQuickView view;
+        QVERIFY(showScreenQml(view, *m_registry->container,
+                              "import QtQuick\nimport Melodeck.Components\n"
+                              "Item { width: 300; height: 100\n"
+                              "  AppSearchField { width: 120; hintText: 'Search all songs in every "
+                              "library you can reach' } }",
+                              u"search_page"_s, QSize(300, 100)));
+        QQuickItem *hint = nullptr;
+        visitItems(view.rootObject(), [&](QQuickItem *item) {
+            if (item->property("text").toString().startsWith(u"Search all songs"_s))
+                hint = item;
+        });
+        QVERIFY(hint);
+        QVERIFY(hint->property("truncated").toBool());
+        QVERIFY(hint->mapToItem(view.rootObject(), QPointF(hint->width(), 0)).x() <= 120);
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
+    }
+
     void screenWrapperShowsItsTitleOnceScrolledPast40px()
     {
         QQuickView view;

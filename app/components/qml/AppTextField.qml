@@ -112,8 +112,13 @@ FocusScope {
                 AppText {
                     anchors.left: parent.left
                     anchors.leftMargin: parent.leftPadding
+                    anchors.right: parent.right
+                    anchors.rightMargin: parent.rightPadding
                     anchors.verticalCenter: parent.verticalCenter
                     visible: parent.text.length === 0
+                    // A narrow field cuts its hint instead of letting it run under its neighbours.
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
                     text: root.hintText
                     textStyle: AppTextStyles.bodyMedium
                     color: root.brightHint ? "white" : Qt.rgba(1, 1, 1, 0.2)
