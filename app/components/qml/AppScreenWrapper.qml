@@ -162,12 +162,20 @@ Rectangle {
                     spacing: 12
                     anchors.horizontalCenter: screen.centerHeader ? parent.horizontalCenter : undefined
                     AppText {
+                        objectName: "screenLargeTitle"
+                        // A long title ends in an ellipsis within the page's margins.
+                        width: Math.min(implicitWidth, screen.width - 40
+                                        - (largeTitleBadge.item ? largeTitleBadge.width + 12 : 0))
                         text: screen.title
                         textStyle: AppTextStyles.displayLarge
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
-                    Loader { sourceComponent: screen.titleBadge; anchors.verticalCenter: parent.verticalCenter }
+                    Loader {
+                        id: largeTitleBadge
+                        sourceComponent: screen.titleBadge
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
                 }
                 Loader {
                     active: screen.subtitleView !== null

@@ -396,6 +396,25 @@ private Q_SLOTS:
         QCOMPARE(item.value(u"enabled"_s).toBool(), expected);
     }
 
+    // A title wider than a phone ends in an ellipsis inside the page's margins.
+    void longTitleStaysOnThePhone()
+    {
+        start();
+        m_view->resize(412, 860);
+        m_fixture->service.on(
+            u"GET"_s, u"/song/3"_s,
+            FakeReply::json(200, envelope(keyedSong(3, "Shall We Gather at the River", "C"))));
+        SongPreviewScreenState *state = stateOf(openRoute(3, {3}));
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        QQuickItem *title = findVisibleItem(m_view->contentItem(), u"screenLargeTitle"_s);
+        QVERIFY(title);
+        const QRectF shown = title->mapRectToScene(title->boundingRect());
+        QVERIFY2(shown.left() >= 20 && shown.right() <= 412 - 20,
+                 qPrintable(u"%1..%2"_s.arg(shown.left()).arg(shown.right())));
+        QVERIFY(title->property("truncated").toBool());
+        saveScreenshot(m_view->grabWindow(), u"viewer_route_long_title.png"_s);
+    }
+
     void textPanelTwiceUndoesItsPreviews()
     {
         SongPreviewScreenState *state = openLoadedSong({900, 800});
