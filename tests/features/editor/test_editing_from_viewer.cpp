@@ -2,6 +2,7 @@
 
 #include "features/auth/presentation/root_navigator.h"
 #include "features/editor/editor_overrides.h"
+#include "features/viewer/song_preview_notifier.h"
 #include "features/viewer/song_preview_screen_state.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
@@ -77,8 +78,12 @@ private Q_SLOTS:
 
         QQuickItem *editor = editFromTheMenu();
         QVERIFY(editor);
-        // The overlay waits under the editor, which takes the clicks and keys below.
+        // The overlay waits under the editor, which takes the clicks and keys below; the
+        // viewer's own keys rest meanwhile.
         QVERIFY(findVisibleItem(m_view->contentItem(), u"songPreviewOverlayCard"_s));
+        const double fontSize = viewer->previewNotifier()->fontSize();
+        QTest::keyClick(m_view.get(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(viewer->previewNotifier()->fontSize(), fontSize);
         if (save)
             shoot(u"viewer_overlay_editor"_s);
         editorState(editor)->setTitle(u"Amazing Grace (live)"_s);
