@@ -116,15 +116,21 @@ void JsonReader::fail(std::string_view key, std::string_view problem) const
                             std::string(problem));
 }
 
-const Json &JsonReader::requiredOfKind(std::string_view key, bool (Json::*isKind)() const noexcept,
+const Json *JsonReader::optionalOfKind(std::string_view key, bool (Json::*isKind)() const noexcept,
                                        std::string_view kindName) const
 {
     const Json *found = value(key);
-    if (found == nullptr)
-        fail(key, "is required");
-    if (!(found->*isKind)())
+    if (found != nullptr && !(found->*isKind)())
         fail(key, "must be " + std::string(kindName));
-    return *found;
+    return found;
+}
+
+const Json &JsonReader::requiredOfKind(std::string_view key, bool (Json::*isKind)() const noexcept,
+                                       std::string_view kindName) const
+{
+    if (value(key) == nullptr)
+        fail(key, "is required");
+    return *optionalOfKind(key, isKind, kindName);
 }
 
 qint64 JsonReader::integerOf(std::string_view key, const Json &value) const
@@ -172,12 +178,8 @@ QString JsonReader::requiredText(std::string_view key) const
 
 std::optional<QString> JsonReader::optionalText(std::string_view key) const
 {
-    const Json *found = value(key);
-    if (found == nullptr)
-        return std::nullopt;
-    if (!found->is_string())
-        fail(key, "must be a text");
-    return textOf(*found);
+    const Json *found = optionalOfKind(key, &Json::is_string, "a text");
+    return found ? std::optional<QString>(textOf(*found)) : std::nullopt;
 }
 
 QString JsonReader::optionalText(std::string_view key, const QString &fallback) const
@@ -192,12 +194,8 @@ bool JsonReader::requiredBool(std::string_view key) const
 
 std::optional<bool> JsonReader::optionalBool(std::string_view key) const
 {
-    const Json *found = value(key);
-    if (found == nullptr)
-        return std::nullopt;
-    if (!found->is_boolean())
-        fail(key, "must be a boolean");
-    return found->get<bool>();
+    const Json *found = optionalOfKind(key, &Json::is_boolean, "a boolean");
+    return found ? std::optional<bool>(found->get<bool>()) : std::nullopt;
 }
 
 bool JsonReader::optionalBool(std::string_view key, bool fallback) const
@@ -213,12 +211,8 @@ bool JsonReader::trueOnlyFlag(std::string_view key) const
 
 std::optional<double> JsonReader::optionalReal(std::string_view key) const
 {
-    const Json *found = value(key);
-    if (found == nullptr)
-        return std::nullopt;
-    if (!found->is_number())
-        fail(key, "must be a number");
-    return found->get<double>();
+    const Json *found = optionalOfKind(key, &Json::is_number, "a number");
+    return found ? std::optional<double>(found->get<double>()) : std::nullopt;
 }
 
 double JsonReader::optionalReal(std::string_view key, double fallback) const
@@ -280,11 +274,9 @@ std::optional<QDateTime> JsonReader::localDateTime(std::string_view key) const
 QStringList JsonReader::filteredTextList(std::string_view key) const
 {
     QStringList texts;
-    const Json *found = value(key);
+    const Json *found = optionalOfKind(key, &Json::is_array, "a list");
     if (found == nullptr)
         return texts;
-    if (!found->is_array())
-        fail(key, "must be a list");
     for (const Json &element : *found) {
         if (element.is_string())
             texts.append(textOf(element));
@@ -295,11 +287,9 @@ QStringList JsonReader::filteredTextList(std::string_view key) const
 QStringList JsonReader::strictTextList(std::string_view key) const
 {
     QStringList texts;
-    const Json *found = value(key);
+    const Json *found = optionalOfKind(key, &Json::is_array, "a list");
     if (found == nullptr)
         return texts;
-    if (!found->is_array())
-        fail(key, "must be a list");
     for (const Json &element : *found) {
         if (!element.is_string())
             fail(key, "must hold only texts");
@@ -310,11 +300,9 @@ QStringList JsonReader::strictTextList(std::string_view key) const
 
 std::optional<QList<qint64>> JsonReader::optionalIntList(std::string_view key) const
 {
-    const Json *found = value(key);
+    const Json *found = optionalOfKind(key, &Json::is_array, "a list");
     if (found == nullptr)
         return std::nullopt;
-    if (!found->is_array())
-        fail(key, "must be a list");
     QList<qint64> integers;
     for (const Json &element : *found)
         integers.append(integerOf(key, element));

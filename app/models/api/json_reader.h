@@ -88,11 +88,10 @@ public:
     template <typename T> QList<T> recordList(std::string_view key) const
     {
         QList<T> records;
-        const nlohmann::ordered_json *found = value(key);
+        const nlohmann::ordered_json *found =
+            optionalOfKind(key, &nlohmann::ordered_json::is_array, "a list");
         if (found == nullptr)
             return records;
-        if (!found->is_array())
-            fail(key, "must be a list");
         records.reserve(static_cast<qsizetype>(found->size()));
         for (const nlohmann::ordered_json &element : *found) {
             if (!element.is_object())
@@ -119,6 +118,11 @@ public:
     [[noreturn]] void fail(std::string_view key, std::string_view problem) const;
 
 private:
+    // Null when missing or null; fails when present but of another kind.
+    const nlohmann::ordered_json *optionalOfKind(std::string_view key,
+                                                 bool (nlohmann::ordered_json::*isKind)()
+                                                     const noexcept,
+                                                 std::string_view kindName) const;
     const nlohmann::ordered_json &requiredOfKind(std::string_view key,
                                                  bool (nlohmann::ordered_json::*isKind)()
                                                      const noexcept,
