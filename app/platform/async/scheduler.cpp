@@ -39,16 +39,8 @@ void Scheduler::flush()
 
 void Scheduler::wake()
 {
-    if (m_wakePosted || m_tasks.empty())
-        return;
-    m_wakePosted = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_wakePosted = false;
-            flush();
-        },
-        Qt::QueuedConnection);
+    if (!m_tasks.empty())
+        m_wake.request();
 }
 
 } // namespace melodeck

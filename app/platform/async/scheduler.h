@@ -1,5 +1,7 @@
 #pragma once
 
+#include "async/coalesced_call.h"
+
 #include <QObject>
 
 #include <deque>
@@ -13,7 +15,10 @@ class Scheduler : public QObject
 {
     Q_OBJECT
 public:
-    explicit Scheduler(QObject *parent = nullptr) : QObject(parent) {}
+    explicit Scheduler(QObject *parent = nullptr)
+        : QObject(parent), m_wake(this, [this] { flush(); })
+    {
+    }
 
     void post(std::function<void()> task);
     // Runs after the next rendered frame; until a window reports frames, on the next turn.
@@ -29,7 +34,7 @@ private:
 
     std::deque<std::function<void()>> m_tasks;
     std::deque<std::function<void()>> m_afterFrame;
-    bool m_wakePosted = false;
+    CoalescedCall m_wake;
     bool m_framesReported = false;
 };
 

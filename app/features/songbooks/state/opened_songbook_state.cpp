@@ -160,20 +160,6 @@ void OpenedSongbookState::rewatch()
     Q_EMIT changed();
 }
 
-void OpenedSongbookState::rewatchLater()
-{
-    if (m_rewatchQueued)
-        return;
-    m_rewatchQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_rewatchQueued = false;
-            rewatch();
-        },
-        Qt::QueuedConnection);
-}
-
 QVariant OpenedSongbookState::shownSongbook() const
 {
     const auto songbook = shown();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "async/coalesced_call.h"
 #include "features/library/paged_songbook_songs_notifier.h"
 #include "features/library/songbook_notifier.h"
 #include "features/library/songbook_state.h"
@@ -150,7 +151,7 @@ private:
     void rewatch();
     // Registry notifications arrive while bindings read the state: the view hears of them
     // on the next turn.
-    void rewatchLater();
+    void rewatchLater() { m_rewatch.request(); }
     void handleAccessLoss(const OrganizationAccessLoss &loss);
     QList<SongbookSongResponse> loadedRows() const;
     static QCoro::Task<void> runDelete(QPointer<OpenedSongbookState> self,
@@ -170,7 +171,7 @@ private:
     int m_pageSize = 30;
     bool m_compact = false;
     bool m_closing = false;
-    bool m_rewatchQueued = false;
+    CoalescedCall m_rewatch{this, [this] { rewatch(); }};
 };
 
 } // namespace melodeck

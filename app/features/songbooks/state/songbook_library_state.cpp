@@ -173,20 +173,6 @@ void SongbookLibraryState::recompute()
     Q_EMIT changed();
 }
 
-void SongbookLibraryState::recomputeLater()
-{
-    if (m_recomputeQueued)
-        return;
-    m_recomputeQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_recomputeQueued = false;
-            recompute();
-        },
-        Qt::QueuedConnection);
-}
-
 void SongbookLibraryState::watchCountsAndPolicies()
 {
     std::map<qint64, Subscription> counts;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "async/coalesced_call.h"
 #include "features/library/all_songbooks_notifier.h"
 #include "models/api/organization_response.h"
 #include "models/api/songbook_response.h"
@@ -153,7 +154,7 @@ private:
     void recompute();
     // Registry notifications arrive while bindings read the state: the view hears of them
     // on the next turn.
-    void recomputeLater();
+    void recomputeLater() { m_recompute.request(); }
     void watchCountsAndPolicies();
     void afterFrame(std::function<void(SongbookLibraryState &)> step);
     void handleAccessLoss(const OrganizationAccessLoss &loss);
@@ -184,7 +185,7 @@ private:
     QList<SongbookResponse> m_shown;
     QVariantMap m_songCounts;
     bool m_syncScheduled = false;
-    bool m_recomputeQueued = false;
+    CoalescedCall m_recompute{this, [this] { recompute(); }};
 };
 
 } // namespace melodeck
