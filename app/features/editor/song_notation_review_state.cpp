@@ -496,8 +496,7 @@ QCoro::Task<bool> SongNotationReviewState::run(std::function<QCoro::Task<>()> op
         } else {
             if (code == u"SONG_NOTATION_SEGMENT_CHANGED"_s)
                 m_segmentChanged = true;
-            m_errorMessage =
-                buildApiErrorMessage(failure, Tr::t(u"api_errors.generic"_s), appTextLookup());
+            m_errorMessage = apiFailureMessage(failure);
         }
     }
     m_busy = false;

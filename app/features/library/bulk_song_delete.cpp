@@ -304,8 +304,7 @@ QCoro::Task<> deleteSelectedSongsFromLibrary(LibraryViewHost &view, AllSongsStat
         } catch (...) {
             if (host && host->shown() && container) {
                 container->notifier(appToastProvider)
-                    .showErrorToast(buildApiErrorMessage(
-                        std::current_exception(), Tr::t(u"api_errors.generic"_s), appTextLookup()));
+                    .showErrorToast(apiFailureMessage(std::current_exception()));
             }
             co_return;
         }

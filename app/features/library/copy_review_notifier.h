@@ -1,9 +1,7 @@
 #pragma once
 
-#include "core/api_error_message.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/library/copy_resolutions.h"
-#include "localization/translator.h"
 #include "registry/notifier.h"
 
 #include <QList>
@@ -96,10 +94,9 @@ protected:
     // Lowers `loading`, keeps the failure's message and passes the failure on.
     [[noreturn]] void fail(bool State::*loading, std::exception_ptr failure)
     {
-        using namespace Qt::StringLiterals;
         State next = this->state();
         next.*loading = false;
-        next.error = buildApiErrorMessage(failure, Tr::t(u"api_errors.generic"_s), appTextLookup());
+        next.error = apiFailureMessage(failure);
         this->setState(std::move(next));
         std::rethrow_exception(failure);
     }

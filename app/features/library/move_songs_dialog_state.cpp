@@ -2,7 +2,6 @@
 
 #include "components/app_toast_notifier.h"
 #include "components/deferred_loading_run.h"
-#include "core/api_error_message.h"
 #include "core/qml_ids.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/library/copy_loading_messages.h"
@@ -255,8 +254,7 @@ QCoro::Task<> MoveSongsDialogState::runSave()
     if (failure) {
         m_isSaving = false;
         Q_EMIT changed();
-        toasts.showErrorToast(
-            buildApiErrorMessage(failure, Tr::t(u"api_errors.generic"_s), appTextLookup()));
+        toasts.showErrorToast(apiFailureMessage(failure));
         co_return;
     }
     if (const auto songbooks = containerGuard->read(allAccessibleSongbooksProvider).valueOrNull()) {

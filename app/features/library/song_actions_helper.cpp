@@ -2,7 +2,6 @@
 
 #include "components/app_toast_notifier.h"
 #include "components/deferred_loading_run.h"
-#include "core/api_error_message.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/library/library_view_host.h"
 #include "localization/translator.h"
@@ -82,8 +81,7 @@ QCoro::Task<> SongActionsHelper::deleteSongs(LibraryViewHost &view,
         if (host && host->shown() && host->container()) {
             host->container()
                 ->notifier(appToastProvider)
-                .showErrorToast(buildApiErrorMessage(
-                    std::current_exception(), Tr::t(u"api_errors.generic"_s), appTextLookup()));
+                .showErrorToast(apiFailureMessage(std::current_exception()));
         }
         co_return;
     }

@@ -285,7 +285,7 @@ QString SongsScreenState::errorMessage() const
 {
     if (!m_container || !m_list.error())
         return {};
-    return buildApiErrorMessage(m_list.error(), Tr::t(u"api_errors.generic"_s), appTextLookup());
+    return apiFailureMessage(m_list.error());
 }
 
 bool SongsScreenState::loadingMore() const

@@ -1,6 +1,5 @@
 #include "organizations/screens/organization_list_state.h"
 
-#include "core/api_error_message.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
@@ -22,10 +21,7 @@ void applyState(const Provider &provider, ProviderContainer &container, QVariant
     hasValue = value.hasValue();
     loading = value.isLoading() && !hasValue;
     list = hasValue ? organizationRecordsToVariant(*value.valueOrNull()) : QVariantList();
-    error =
-        value.hasError() && !hasValue
-            ? buildApiErrorMessage(value.error(), Tr::t(u"api_errors.generic"_s), appTextLookup())
-            : QString();
+    error = value.hasError() && !hasValue ? apiFailureMessage(value.error()) : QString();
 }
 
 } // namespace

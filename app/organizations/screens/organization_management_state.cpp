@@ -1,6 +1,5 @@
 #include "organizations/screens/organization_management_state.h"
 
-#include "core/api_error_message.h"
 #include "core/date_formatting.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/auth/application/user_invitations_notifier.h"
@@ -24,11 +23,6 @@ using namespace Qt::StringLiterals;
 namespace melodeck {
 
 namespace {
-
-QString failureText(std::exception_ptr failure)
-{
-    return buildApiErrorMessage(failure, Tr::t(u"api_errors.generic"_s), appTextLookup());
-}
 
 template <typename T> QString stateName(const AsyncValue<T> &value)
 {
@@ -162,7 +156,7 @@ QString OrganizationManagementState::policyError() const
 {
     if (policyState() != u"error"_s)
         return {};
-    return failureText(
+    return apiFailureMessage(
         m_container->notifier(organizationAccessPolicyProvider(organizationId())).state().error());
 }
 
@@ -273,7 +267,7 @@ QString OrganizationManagementState::membersError() const
 {
     if (membersState() != u"error"_s)
         return {};
-    return failureText(
+    return apiFailureMessage(
         m_container->notifier(organizationMembersApiProvider(organizationId())).state().error());
 }
 
@@ -427,7 +421,7 @@ QString OrganizationManagementState::venuesError() const
 {
     if (venuesState() != u"error"_s)
         return {};
-    return failureText(
+    return apiFailureMessage(
         m_container->notifier(venuesByOrgApiProvider(organizationId())).state().error());
 }
 

@@ -1,6 +1,5 @@
 #include "organizations/screens/organization_screen_state.h"
 
-#include "core/api_error_message.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_loss_notifier.h"
@@ -133,9 +132,7 @@ QString OrganizationScreenState::errorMessage() const
     if (!m_container)
         return {};
     const auto state = m_container->notifier(accessibleOrganizationsProvider).state();
-    return state.hasError() ? buildApiErrorMessage(state.error(), Tr::t(u"api_errors.generic"_s),
-                                                   appTextLookup())
-                            : QString();
+    return state.hasError() ? apiFailureMessage(state.error()) : QString();
 }
 
 std::optional<OrganizationAccessPolicy> OrganizationScreenState::currentPolicy() const

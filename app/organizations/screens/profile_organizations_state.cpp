@@ -1,7 +1,6 @@
 #include "organizations/screens/profile_organizations_state.h"
 
 #include "accessibility_settings.h"
-#include "core/api_error_message.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/auth/application/user_invitations_notifier.h"
 #include "features/auth/application/user_me_notifier.h"
@@ -153,8 +152,7 @@ void ProfileOrganizationsState::update()
     const auto invitations = m_container->read(userInvitationsProvider);
     m_invitationsLoaded = invitations.hasValue();
     m_invitationsError = invitations.hasError() && !invitations.hasValue()
-                             ? buildApiErrorMessage(invitations.error(),
-                                                    Tr::t(u"api_errors.generic"_s), appTextLookup())
+                             ? apiFailureMessage(invitations.error())
                              : QString();
     m_invitations.clear();
     if (invitations.hasValue()) {
@@ -191,8 +189,7 @@ void ProfileOrganizationsState::update()
         m_organizations = organizationRecordsToVariant(shown);
     } else if (organizations.hasError()) {
         m_organizationsBody = u"error"_s;
-        m_organizationsError = buildApiErrorMessage(
-            organizations.error(), Tr::t(u"api_errors.generic"_s), appTextLookup());
+        m_organizationsError = apiFailureMessage(organizations.error());
     } else {
         m_organizationsBody = u"loading"_s;
     }

@@ -569,8 +569,7 @@ QCoro::Task<void> MainScreenState::openOrganizationMembersFromNotification(qint6
         self->revealMainRoute();
         self->openOrganizationsWorkspace();
         container->notifier(appToastProvider)
-            .showErrorToast(buildApiErrorMessage(std::current_exception(),
-                                                 Tr::t(u"api_errors.generic"_s), appTextLookup()));
+            .showErrorToast(apiFailureMessage(std::current_exception()));
     }
 }
 

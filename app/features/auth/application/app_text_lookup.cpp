@@ -1,6 +1,9 @@
 #include "features/auth/application/app_text_lookup.h"
 
+#include "core/api_error_message.h"
 #include "localization/translator.h"
+
+using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
@@ -10,6 +13,11 @@ TextLookup appTextLookup()
                       [](const QString &key, double count, const QVariantMap &args) {
                           return Tr::plural(key, count, args);
                       }};
+}
+
+QString apiFailureMessage(std::exception_ptr failure)
+{
+    return buildApiErrorMessage(failure, Tr::t(u"api_errors.generic"_s), appTextLookup());
 }
 
 QString authText(const QString &key, const QString &fallback)

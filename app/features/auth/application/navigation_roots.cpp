@@ -1,6 +1,5 @@
 #include "features/auth/application/navigation_roots.h"
 
-#include "core/api_error_message.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/auth/application/auth_notifier.h"
 #include "features/auth/application/auth_screen_hooks.h"
@@ -89,7 +88,7 @@ QCoro::Task<std::optional<QString>> tryResetToSignedInRoot(QPointer<ProviderCont
     }
     if (!failure)
         co_return std::nullopt;
-    co_return buildApiErrorMessage(failure, Tr::t(u"api_errors.generic"_s), appTextLookup());
+    co_return apiFailureMessage(failure);
 }
 
 } // namespace melodeck

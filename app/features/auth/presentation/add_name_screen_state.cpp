@@ -1,7 +1,6 @@
 #include "features/auth/presentation/add_name_screen_state.h"
 
 #include "components/app_toast_notifier.h"
-#include "core/api_error_message.h"
 #include "core/text_case.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/auth/application/navigation_roots.h"
@@ -71,9 +70,7 @@ QCoro::Task<void> AddNameScreenState::continueToApp()
     if (!self || !container)
         co_return;
     if (failure) {
-        container->notifier(appToastProvider)
-            .showErrorToast(
-                buildApiErrorMessage(failure, Tr::t(u"api_errors.generic"_s), appTextLookup()));
+        container->notifier(appToastProvider).showErrorToast(apiFailureMessage(failure));
     }
     m_saving = false;
     Q_EMIT changed();

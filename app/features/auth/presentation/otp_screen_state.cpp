@@ -1,7 +1,6 @@
 #include "features/auth/presentation/otp_screen_state.h"
 
 #include "components/app_toast_notifier.h"
-#include "core/api_error_message.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/auth/application/auth_notifier.h"
 #include "features/auth/application/google_login_notifier.h"
@@ -213,9 +212,7 @@ QCoro::Task<void> OtpScreenState::resendOtp()
     if (!self || !container)
         co_return;
     if (failure) {
-        container->notifier(appToastProvider)
-            .showErrorToast(
-                buildApiErrorMessage(failure, Tr::t(u"api_errors.generic"_s), appTextLookup()));
+        container->notifier(appToastProvider).showErrorToast(apiFailureMessage(failure));
     }
     m_resending = false;
     Q_EMIT changed();

@@ -279,9 +279,7 @@ CreateEditSongbookDialogState::runSave(QPointer<CreateEditSongbookDialogState> d
         const auto failure = std::current_exception();
         // Told even when the dialog is gone: the toasts live on the root overlay.
         if (container)
-            container->notifier(appToastProvider)
-                .showErrorToast(
-                    buildApiErrorMessage(failure, Tr::t(u"api_errors.generic"_s), appTextLookup()));
+            container->notifier(appToastProvider).showErrorToast(apiFailureMessage(failure));
         if (dialog && dialog->m_open) {
             dialog->m_isSubmitting = false;
             Q_EMIT dialog->changed();

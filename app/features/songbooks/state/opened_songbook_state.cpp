@@ -1,7 +1,6 @@
 #include "features/songbooks/state/opened_songbook_state.h"
 
 #include "components/app_toast_notifier.h"
-#include "core/api_error_message.h"
 #include "core/date_formatting.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/library/library_view_host.h"
@@ -271,9 +270,7 @@ QString OpenedSongbookState::errorMessage() const
     if (!m_container || !m_songbookId)
         return {};
     const auto &list = m_container->notifier(pagedSongbookSongsProvider(query())).state();
-    return list.error()
-               ? buildApiErrorMessage(list.error(), Tr::t(u"api_errors.generic"_s), appTextLookup())
-               : QString();
+    return list.error() ? apiFailureMessage(list.error()) : QString();
 }
 
 bool OpenedSongbookState::isLoadingMore() const
@@ -521,8 +518,7 @@ QCoro::Task<void> OpenedSongbookState::runDelete(QPointer<OpenedSongbookState> s
     } catch (...) {
         if (self && container)
             container->notifier(appToastProvider)
-                .showErrorToast(buildApiErrorMessage(
-                    std::current_exception(), Tr::t(u"api_errors.generic"_s), appTextLookup()));
+                .showErrorToast(apiFailureMessage(std::current_exception()));
         co_return;
     }
     if (!self || !container)

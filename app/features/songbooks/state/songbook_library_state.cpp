@@ -277,7 +277,7 @@ QString SongbookLibraryState::errorMessage() const
     const auto value = m_container->read(songbooksApiProvider);
     if (!value.hasError())
         return {};
-    return buildApiErrorMessage(value.error(), Tr::t(u"api_errors.generic"_s), appTextLookup());
+    return apiFailureMessage(value.error());
 }
 
 QString SongbookLibraryState::bodyKind() const
