@@ -625,22 +625,22 @@ std::optional<ActiveChordRange> CreateEditSongMobileScreenState::activeChordRang
 {
     if (!m_insideBracket || !m_session)
         return std::nullopt;
-    const QString &text = m_content->text();
-    const std::optional<ActiveChordRange> range = bracketRangeAtCursor(text, cursor(), true);
-    if (!range)
-        return std::nullopt;
-    const QString content = text.mid(range->start + 1, range->end - range->start - 2);
-    if (m_session->isSectionAt(text, range->start, range->end, content))
-        return std::nullopt;
-    return range;
+    return chordBracketAtCursor(true);
 }
 
 std::optional<ActiveChordRange> CreateEditSongMobileScreenState::activeBracketRange() const
 {
     if (!m_insideBracket || m_suggestions.isEmpty() || !m_session)
         return std::nullopt;
+    return chordBracketAtCursor(false);
+}
+
+std::optional<ActiveChordRange>
+CreateEditSongMobileScreenState::chordBracketAtCursor(bool requireContent) const
+{
     const QString &text = m_content->text();
-    const std::optional<ActiveChordRange> range = bracketRangeAtCursor(text, cursor(), false);
+    const std::optional<ActiveChordRange> range =
+        bracketRangeAtCursor(text, cursor(), requireContent);
     if (!range)
         return std::nullopt;
     const QString content = text.mid(range->start + 1, range->end - range->start - 2);
@@ -1124,7 +1124,7 @@ void CreateEditSongMobileScreenState::reportWriteFailure(std::exception_ptr fail
 {
     if (apiErrorCode(failure) == u"CHORD_VALIDATION_FAILED"_s)
         markRejectedChords(failure);
-    showError(buildApiErrorMessage(failure, Tr::t(u"api_errors.generic"_s), appTextLookup()));
+    showError(apiFailureMessage(failure));
     setSaving(false);
 }
 

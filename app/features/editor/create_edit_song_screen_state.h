@@ -285,6 +285,8 @@ private:
     void setFlag(bool &flag, bool value);
     // The request is read once, when the editor starts.
     void setRequestId(std::optional<qint64> &requestId, const QVariant &id);
+    // The bracket around the cursor unless it names a section.
+    std::optional<ActiveChordRange> chordBracketAtCursor(bool requireContent) const;
     void onChanged();
     void onContentValueChanged();
     void recomputeHasChanges();
