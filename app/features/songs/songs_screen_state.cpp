@@ -119,10 +119,7 @@ void SongsScreenState::attach(ProviderContainer &container)
                                          m_source->setQuery(next);
                                          querySeen();
                                      });
-    const auto inputs = [this](const auto &, const auto &) {
-        updateInputs();
-        Q_EMIT changed();
-    };
+    const auto inputs = [this](const auto &, const auto &) { m_changed.request(); };
     m_organizations = container.listen(organizationsApiProvider, inputs);
     m_editable = container.listen(editableSongOrganizationsProvider, inputs);
     m_accessible = container.listen(accessibleOrganizationsProvider,
@@ -133,7 +130,7 @@ void SongsScreenState::attach(ProviderContainer &container)
     };
     m_catalog = container.listen(chordRenderingProvider, notation);
     m_notation = container.listen(chordNotationProvider, notation);
-    const auto targets = [this](const auto &, const auto &) { Q_EMIT changed(); };
+    const auto targets = [this](const auto &, const auto &) { m_changed.request(); };
     m_songbooks = container.listen(allAccessibleSongbooksProvider, targets);
     m_songbookEditors = container.listen(editableSongbookOrganizationsProvider, targets);
     m_setlists = container.listen(accessibleSetlistsPortProvider, targets);
@@ -182,9 +179,10 @@ void SongsScreenState::watchPolicies()
             kept.emplace(*organizationId, std::move(existing->second));
             continue;
         }
-        kept.emplace(*organizationId,
-                     m_container->listen(organizationAccessPolicyProvider(*organizationId),
-                                         [this](const auto &, const auto &) { Q_EMIT changed(); }));
+        kept.emplace(
+            *organizationId,
+            m_container->listen(organizationAccessPolicyProvider(*organizationId),
+                                [this](const auto &, const auto &) { m_changed.request(); }));
     }
     m_policies = std::move(kept);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "async/clock_timer.h"
+#include "async/coalesced_call.h"
 #include "features/library/all_songs_state.h"
 #include "features/library/paged_songs_query.h"
 #include "models/api/organization_response.h"
@@ -180,6 +181,12 @@ private:
     // The copy rule follows the access policy of each organisation in the selection.
     std::map<qint64, Subscription> m_policies;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // The selection bar and the starter read providers as properties, and a read may rebuild
+    // one: its report is answered on the next turn, outside that read.
+    CoalescedCall m_changed{this, [this] {
+                                updateInputs();
+                                Q_EMIT changed();
+                            }};
 };
 
 } // namespace melodeck

@@ -1,4 +1,5 @@
 #include "../library/library_fixture.h"
+#include "organizations/application/organization_access_policy_providers.h"
 
 #include "components/app_toast_notifier.h"
 #include "features/auth/presentation/root_navigator.h"
@@ -325,6 +326,29 @@ private Q_SLOTS:
         QTRY_COMPARE(
             readWorkspaceScopePreference(*store, QString::fromLatin1(WorkspaceScopeKeys::songs)),
             std::optional<qint64>());
+    }
+
+    // A new organisation changes the lists the selection bar reads, with no binding loop.
+    void createdOrganisationKeepsTheBarQuiet()
+    {
+        show(u"SongsWorkspaceScreen"_s, {1280, 800});
+        QTRY_COMPARE(visibleTexts(scene(), u"workspaceRowTitle"_s).size(), 4);
+        QTRY_VERIFY(m_fixture->container().read(editableSongOrganizationsProvider).hasValue());
+        const Json created{{"id", 5},
+                           {"name", "Quartet"},
+                           {"owner_id", 7},
+                           {"organization_type", "BAND"},
+                           {"created_at", "2024-01-01T00:00:00Z"},
+                           {"updated_at", "2024-01-02T00:00:00Z"}};
+        m_fixture->service.on(u"POST"_s, u"/organization"_s,
+                              FakeReply::json(200, envelope(created)));
+        m_fixture->service.on(u"GET"_s, u"/organization/5/members"_s,
+                              FakeReply::json(200, envelope(Json::array())));
+        auto task = m_fixture->container()
+                        .notifier(organizationsApiProvider)
+                        .createOrganization(u"Quartet"_s, OrganizationType::band);
+        QTRY_COMPARE(m_fixture->service.count(u"POST"_s, u"/organization"_s), 1);
+        m_fixture->settleFor(500);
     }
 
     void selectAllProgress_data()
