@@ -11,6 +11,12 @@ std::optional<qint64> idFromVariant(const QVariant &value)
     return ok ? std::optional<qint64>(id) : std::nullopt;
 }
 
+std::optional<qint64> recordIdFromVariant(const QVariant &value)
+{
+    const auto id = idFromVariant(value);
+    return id && *id >= 0 ? id : std::nullopt;
+}
+
 QVariant idToVariant(std::optional<qint64> id)
 {
     return id ? QVariant(*id) : QVariant();

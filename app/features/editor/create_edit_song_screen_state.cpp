@@ -53,12 +53,6 @@ QVariantMap rangeValue(const std::optional<ActiveChordRange> &range)
 }
 
 // The request's ids are never negative.
-std::optional<qint64> requestIdOf(const QVariant &value)
-{
-    const auto id = idFromVariant(value);
-    return id && *id >= 0 ? id : std::nullopt;
-}
-
 QString textOf(const std::optional<QString> &value)
 {
     return value.value_or(QString());
@@ -117,7 +111,7 @@ void CreateEditSongMobileScreenState::setRequestId(std::optional<qint64> &reques
 {
     if (m_started)
         return;
-    requestId = requestIdOf(id);
+    requestId = recordIdFromVariant(id);
     emit requestChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include "components/app_toast_notifier.h"
 #include "core/api_error_message.h"
+#include "core/qml_ids.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/chords/chord_catalog_providers.h"
 #include "features/chords/chord_notation_provider.h"
@@ -65,21 +66,6 @@ AllSongsSearchSortField sortChoiceOf(SongSortField field)
         break;
     }
     return AllSongsSearchSortField::lastViewed;
-}
-
-std::optional<qint64> scopeOf(const QVariant &value)
-{
-    if (value.isNull() || !value.isValid())
-        return std::nullopt;
-    return value.toLongLong();
-}
-
-// A list's value once it has one and its last load did not fail.
-template <typename T> std::optional<T> loaded(const AsyncValue<T> &value)
-{
-    if (value.hasError())
-        return std::nullopt;
-    return value.valueOrNull();
 }
 
 } // namespace
@@ -358,10 +344,7 @@ void SongsScreenState::addSongChosen(const QVariant &result)
     // Imports come with the import area; until then its tiles stay disabled.
     if (choice.value(u"mode"_s).toString() != u"manual"_s)
         return;
-    const QVariant organization = choice.value(u"organizationId"_s);
-    writeSongIn(organization.isNull() || !organization.isValid()
-                    ? std::nullopt
-                    : std::optional<qint64>(organization.toLongLong()));
+    writeSongIn(idFromVariant(choice.value(u"organizationId"_s)));
 }
 
 QCoro::Task<> SongsScreenState::writeSongIn(std::optional<qint64> organizationId)
@@ -388,7 +371,7 @@ QList<qint64> SongsScreenState::editableOrganizationIds() const
     QList<qint64> ids;
     if (!m_container)
         return ids;
-    const auto editable = loaded(m_container->read(editableSongOrganizationsProvider));
+    const auto editable = loadedValue(m_container->read(editableSongOrganizationsProvider));
     for (const OrganizationResponse &organization :
          editable.value_or(QList<OrganizationResponse>()))
         ids.append(organization.id());
@@ -404,8 +387,9 @@ bool SongsScreenState::canAddToSongbook() const
         selectedCollectionContext(selectedSongOrganizationsForAction(m_state, m_source->items()));
     return context.known &&
            hasAvailableSongbookTarget(
-               loaded(m_container->read(editableSongbookOrganizationsProvider)),
-               loaded(m_container->read(allAccessibleSongbooksProvider)), context.organizationId);
+               loadedValue(m_container->read(editableSongbookOrganizationsProvider)),
+               loadedValue(m_container->read(allAccessibleSongbooksProvider)),
+               context.organizationId);
 }
 
 // Songs of one library, and an upcoming set list of that library the user may fill.
@@ -415,10 +399,11 @@ bool SongsScreenState::canAddToSetlist() const
         return false;
     const SelectionContext context =
         selectedCollectionContext(selectedSongOrganizationsForAction(m_state, m_source->items()));
-    return context.known && hasAvailableSetlistTarget(
-                                loaded(m_container->read(editableSetlistOrganizationsProvider)),
-                                m_container->read(accessibleSetlistsPortProvider),
-                                context.organizationId, m_container->clock().now().date());
+    return context.known &&
+           hasAvailableSetlistTarget(
+               loadedValue(m_container->read(editableSetlistOrganizationsProvider)),
+               m_container->read(accessibleSetlistsPortProvider), context.organizationId,
+               m_container->clock().now().date());
 }
 
 bool SongsScreenState::canCopy() const
@@ -428,7 +413,7 @@ bool SongsScreenState::canCopy() const
     QPointer<ProviderContainer> container = m_container;
     const CopyOutRule copyOut = [container](qint64 organizationId) {
         const auto policy =
-            loaded(container->read(organizationAccessPolicyProvider(organizationId)));
+            loadedValue(container->read(organizationAccessPolicyProvider(organizationId)));
         return policy && policy->canCopyOutOfOrganization();
     };
     return hasValidCopyTargetForSelection(
@@ -532,7 +517,7 @@ void SongsScreenState::setOrganizationScope(const QVariant &organizationId)
 {
     if (!m_container)
         return;
-    const std::optional<qint64> scope = scopeOf(organizationId);
+    const std::optional<qint64> scope = idFromVariant(organizationId);
     PreferencesStore *store = m_container->read(sharedPreferencesProvider);
     writeWorkspaceScopePreference(*store, QString::fromLatin1(WorkspaceScopeKeys::songs), scope);
     auto &library = m_container->notifier(allSongsNotifierProvider);
@@ -617,7 +602,7 @@ void SongsScreenState::copySelected(QObject *songActions)
             .value_or(SelectionOrganizations());
     const QList<qint64> targets = validOrganizationCopyTargets(map, editableOrganizationIds());
     QList<OrganizationResponse> organizations;
-    const auto editable = loaded(m_container->read(editableSongOrganizationsProvider));
+    const auto editable = loadedValue(m_container->read(editableSongOrganizationsProvider));
     for (const OrganizationResponse &organization :
          editable.value_or(QList<OrganizationResponse>())) {
         if (targets.contains(organization.id()))

@@ -679,9 +679,7 @@ QCoro::Task<> SongPreviewNotifier::persistSetlistTranspose(int steps)
         if (alive && m_pendingTransposeSetlistSongId == entry && m_pendingTransposeSteps == steps)
             clearPendingTranspose();
         // Say so, and bring back what the set list stores.
-        container->notifier(appToastProvider)
-            .showErrorToast(
-                buildApiErrorMessage(error, Tr::t(u"api_errors.generic"_s), appTextLookup()));
+        container->notifier(appToastProvider).showErrorToast(apiFailureMessage(error));
         container->invalidate(setlistDetailApiProvider(setlistId));
     }
     if (alive)

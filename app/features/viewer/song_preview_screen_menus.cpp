@@ -254,8 +254,7 @@ QCoro::Task<> SongPreviewScreenState::deleteSong(SongResponse song)
         co_return;
     AppToastNotifier &toasts = container->notifier(appToastProvider);
     if (failure) {
-        toasts.showErrorToast(
-            buildApiErrorMessage(failure, Tr::t(u"api_errors.generic"_s), appTextLookup()));
+        toasts.showErrorToast(apiFailureMessage(failure));
         co_return;
     }
     propagateSongDeleted(*container, songId);
@@ -310,9 +309,7 @@ QCoro::Task<> SongPreviewScreenState::requestEditSong(qint64 songId)
     if (!*alive || !m_mounted)
         co_return;
     if (failure) {
-        container->notifier(appToastProvider)
-            .showErrorToast(
-                buildApiErrorMessage(failure, Tr::t(u"api_errors.generic"_s), appTextLookup()));
+        container->notifier(appToastProvider).showErrorToast(apiFailureMessage(failure));
         co_return;
     }
     co_await editSong(*fresh);

@@ -10,17 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-namespace {
-
-template <typename T> std::optional<T> loaded(const AsyncValue<T> &value)
-{
-    if (value.hasError())
-        return std::nullopt;
-    return value.valueOrNull();
-}
-
-} // namespace
-
 // A set list may be edited when it is personal, or by its organisation's right; neither
 // is known while its details load.
 bool SongPreviewScreenState::canEditCurrentSetlist() const
@@ -29,13 +18,14 @@ bool SongPreviewScreenState::canEditCurrentSetlist() const
         return true;
     if (!m_container)
         return false;
-    const auto detail = loaded(m_container->read(setlistDetailApiProvider(*m_setlistId)));
+    const auto detail = loadedValue(m_container->read(setlistDetailApiProvider(*m_setlistId)));
     if (!detail)
         return false;
     const auto organization = detail->organizationId();
     if (!organization)
         return true;
-    const auto policy = loaded(m_container->read(organizationAccessPolicyProvider(*organization)));
+    const auto policy =
+        loadedValue(m_container->read(organizationAccessPolicyProvider(*organization)));
     return policy && policy->canEditSetlists();
 }
 
@@ -44,8 +34,9 @@ bool SongPreviewScreenState::hasSongbookTarget() const
     if (!m_shownSong || !m_container)
         return false;
     return hasAvailableSongbookTarget(
-        loaded(m_container->read(editableSongbookOrganizationsProvider)),
-        loaded(m_container->read(allAccessibleSongbooksProvider)), m_shownSong->organizationId());
+        loadedValue(m_container->read(editableSongbookOrganizationsProvider)),
+        loadedValue(m_container->read(allAccessibleSongbooksProvider)),
+        m_shownSong->organizationId());
 }
 
 // An upcoming set list of the song's library that the user may fill.
@@ -54,7 +45,7 @@ bool SongPreviewScreenState::hasSetlistTarget() const
     if (!m_shownSong || !m_container)
         return false;
     return hasAvailableSetlistTarget(
-        loaded(m_container->read(editableSetlistOrganizationsProvider)),
+        loadedValue(m_container->read(editableSetlistOrganizationsProvider)),
         m_container->read(accessibleSetlistsPortProvider), m_shownSong->organizationId(),
         m_container->clock().now().date());
 }
@@ -66,7 +57,8 @@ bool SongPreviewScreenState::canCopySong() const
     const auto organization = m_shownSong->organizationId();
     if (!organization)
         return true;
-    const auto policy = loaded(m_container->read(organizationAccessPolicyProvider(*organization)));
+    const auto policy =
+        loadedValue(m_container->read(organizationAccessPolicyProvider(*organization)));
     return policy && policy->canCopyOutOfOrganization();
 }
 
@@ -75,7 +67,7 @@ QVariantList SongPreviewScreenState::copyTargetOrganizationIds() const
     QVariantList ids;
     if (!m_shownSong || !m_container)
         return ids;
-    const auto organizations = loaded(m_container->read(editableSongOrganizationsProvider));
+    const auto organizations = loadedValue(m_container->read(editableSongOrganizationsProvider));
     for (const OrganizationResponse &organization :
          organizations.value_or(QList<OrganizationResponse>())) {
         if (organization.id() != m_shownSong->organizationId())
@@ -114,7 +106,7 @@ void SongPreviewScreenState::watchRights()
     if (m_setlistId) {
         m_rightSubscriptions.push_back(
             container.listen(setlistDetailApiProvider(*m_setlistId), changedTo));
-        const auto detail = loaded(container.read(setlistDetailApiProvider(*m_setlistId)));
+        const auto detail = loadedValue(container.read(setlistDetailApiProvider(*m_setlistId)));
         if (detail && detail->organizationId())
             m_rightSubscriptions.push_back(container.listen(
                 organizationAccessPolicyProvider(*detail->organizationId()), changedTo));

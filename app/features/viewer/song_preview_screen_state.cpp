@@ -1,6 +1,6 @@
 #include "features/viewer/song_preview_screen_state.h"
 
-#include "core/api_error_message.h"
+#include "core/qml_ids.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/chords/chord_catalog_providers.h"
 #include "features/chords/chord_notation_provider.h"
@@ -22,15 +22,6 @@ using namespace Qt::StringLiterals;
 namespace melodeck {
 
 namespace {
-
-std::optional<qint64> optionalId(const QVariant &value)
-{
-    bool ok = false;
-    const qint64 id = value.toLongLong(&ok);
-    if (!value.isValid() || value.isNull() || !ok || id < 0)
-        return std::nullopt;
-    return id;
-}
 
 QList<qint64> idList(const QVariantList &values)
 {
@@ -84,7 +75,7 @@ void SongPreviewScreenState::componentComplete()
         return;
     ProviderContainer &container = *m_container;
     m_host = songPreviewHostModeFromName(m_hostModeName);
-    m_setlistId = optionalId(m_setlistIdArgument);
+    m_setlistId = recordIdFromVariant(m_setlistIdArgument);
 
     // The overlay hands over records only: the ids come from them.
     QList<qint64> contextIds = idList(m_songIds);
@@ -107,7 +98,7 @@ void SongPreviewScreenState::componentComplete()
         .songIds = m_songIdsContext,
         .setlistId = m_setlistId,
         .settingsSetlistId = m_useSetlistSongSettings ? m_setlistId : std::nullopt,
-        .setlistSongId = optionalId(m_setlistSongIdArgument),
+        .setlistSongId = recordIdFromVariant(m_setlistSongIdArgument),
         .setlistSongIds = std::make_shared<const QList<qint64>>(idList(m_setlistSongIds)),
         .isLiveLaunch = false};
 
@@ -211,8 +202,7 @@ void SongPreviewScreenState::onSongValue()
         m_shownSong = value.hasValue() ? value.valueOrNull() : initialSong;
         if (value.hasError()) {
             m_loadStatus = u"error"_s;
-            m_errorMessage = buildApiErrorMessage(value.error(), Tr::t(u"api_errors.generic"_s),
-                                                  appTextLookup());
+            m_errorMessage = apiFailureMessage(value.error());
         } else {
             m_loadStatus = m_shownSong ? u"data"_s : u"loading"_s;
             m_errorMessage.clear();

@@ -87,4 +87,10 @@ private:
     bool m_refresh = false;
 };
 
+// A value once there is one and the last load did not fail.
+template <typename T> std::optional<T> loadedValue(const AsyncValue<T> &value)
+{
+    return value.hasError() ? std::nullopt : value.valueOrNull();
+}
+
 } // namespace melodeck
