@@ -104,6 +104,22 @@ Rectangle {
 
     Loader { id: callerLoader; sourceComponent: Item { width: 10; height: 10 } }
 
+    // A screen that opens a dialog and goes while the dialog stays, by file or by its own
+    // Component.
+    function openFromOpener(byFile) { openerLoader.item.open(byFile) }
+    function dropOpener() { openerLoader.active = false }
+    Loader {
+        id: openerLoader
+        sourceComponent: Item {
+            Component { id: ownConfirmation; ConfirmationDialog {} }
+            function open(byFile) {
+                page.record(AppDialogs.showAppDialog(
+                    byFile ? "qrc:/Melodeck/Components/ConfirmationDialog.qml" : ownConfirmation,
+                    { title: "Song", message: "Shown over the list.", confirmLabel: "Close" }))
+            }
+        }
+    }
+
     AppActionPopupMenuIconButton {
         id: moreButton
         objectName: "moreButton"

@@ -132,6 +132,22 @@ private Q_SLOTS:
         QTRY_VERIFY(!findVisibleItem(scene(), u"dialogPrimaryButton"_s));
     }
 
+    // A dialog opened by file keeps working after the screen that opened it went, as the
+    // song overlay does when the window switches to the phone layout.
+    void dialogByFileOutlivesItsOpener()
+    {
+        call("openFromOpener", true);
+        QTRY_VERIFY(findVisibleItem(scene(), u"dialogPrimaryButton"_s));
+        call("dropOpener");
+        m_view->resize(600, 700);
+        auto *button = findVisibleItem(scene(), u"dialogPrimaryButton"_s);
+        QVERIFY(button);
+        QTRY_VERIFY(button->mapToScene(QPointF(button->width(), 0)).x() <= 600);
+        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        QTRY_COMPARE(root()->property("lastResult"), QVariant(true));
+        QTRY_VERIFY(!findVisibleItem(scene(), u"dialogPrimaryButton"_s));
+    }
+
     void modalDialogKeepsTheWheel()
     {
         call("openConfirmation");

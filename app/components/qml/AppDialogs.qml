@@ -15,10 +15,18 @@ QtObject {
     property Component routeComponent: null
     property Component scrollThroughRouteComponent: null
 
+    // `component`: a Component, or a file's address for a dialog that must outlive the
+    // screen that opens it (what a Component declared in a screen makes stops updating once
+    // that screen goes, e.g. when the window switches between the wide and phone layouts).
     function open(component, properties, options) {
         const navigator = NavigatorKey.navigator
         if (!navigator || !component)
             return null
+        const source = typeof component === "string" ? Qt.createComponent(component) : component
+        if (source.status === Component.Error) {
+            console.warn("AppDialogs:", source.errorString())
+            return null
+        }
         const opts = options || {}
         if (!routeComponent)
             routeComponent = Qt.createComponent("AppDialogRoute.qml")
@@ -42,7 +50,7 @@ QtObject {
                 settings.contentScaleOrigin = transition.origin
         }
         const route = kind.createObject(navigator, settings)
-        const content = component.createObject(route.slot, properties || {})
+        const content = source.createObject(route.slot, properties || {})
         if (!content) {
             route.destroy()
             return null

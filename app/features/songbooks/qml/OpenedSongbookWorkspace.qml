@@ -33,11 +33,9 @@ Rectangle {
         songbook: book.songbook ? book.songbook.record : undefined
         pageSize: 30
         onCloseRequested: book.close()
-        onSongOverlayRequested: (song, songId, songs) => AppDialogs.showAppDialog(
-            songOverlay, { song: song, songId: songId, songs: songs },
-            { barrierColor: Qt.rgba(0, 0, 0, 0.62), transition: { duration: 240, scaleFrom: 0.985 } })
+        onSongOverlayRequested: (song, songId, songs) => SongPreviewOverlays.show(
+            { song: song, songId: songId, songs: songs })
     }
-    Component { id: songOverlay; SongPreviewOverlay {} }
     SongbookCopyHost { id: copyFlow; reviewWidth: 600 }
     SongbookScreenActions { id: actions; songbookState: opened; copyFlow: copyFlow; caller: book }
 

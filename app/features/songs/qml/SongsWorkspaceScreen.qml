@@ -30,13 +30,10 @@ Item {
 
     function addSong() { addFlows.addSong() }
     AddSongFlows { id: addFlows; songs: screen.screenState; caller: screen }
-    Component { id: songOverlay; SongPreviewOverlay {} }
     SongActions { id: songActions; caller: screen }
 
     function showSongPreview(song, songs) {
-        AppDialogs.showAppDialog(songOverlay, { song: song, songs: songs },
-                                 { barrierColor: Qt.rgba(0, 0, 0, 0.62),
-                                   transition: { duration: 240, scaleFrom: 0.985 } })
+        SongPreviewOverlays.show({ song: song, songs: songs })
     }
 
     function openRecentlyDeleted() {
