@@ -94,6 +94,16 @@ inline Json songPage(qint64 first, qint64 last, qint64 page, qint64 pageSize, qi
     return pageOf(std::move(items), page, pageSize, total);
 }
 
+// The signed-in user's own record, as "/user/me" answers it.
+inline Json meJson()
+{
+    return Json{{"id", 7},
+                {"email", "ann@example.com"},
+                {"first_name", "Ann"},
+                {"last_name", "Lee"},
+                {"language_code", "en"}};
+}
+
 // A signed-in registry whose client talks to the fake service, with its own song maps.
 struct LibraryFixture : ClientFixture
 {

@@ -44,12 +44,7 @@ Json organizationJson(const Organization &organization)
 // member of the others.
 void scriptOrganizations(FakeService &service, const QList<Organization> &organizations)
 {
-    service.on(u"GET"_s, u"/user/me"_s,
-               FakeReply::json(200, envelope(Json{{"id", 7},
-                                                  {"email", "ann@example.com"},
-                                                  {"first_name", "Ann"},
-                                                  {"last_name", "Lee"},
-                                                  {"language_code", "en"}})));
+    service.on(u"GET"_s, u"/user/me"_s, FakeReply::json(200, envelope(meJson())));
     Json list = Json::array();
     for (const Organization &organization : organizations) {
         list.push_back(organizationJson(organization));

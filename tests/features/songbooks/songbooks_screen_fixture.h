@@ -66,15 +66,6 @@ inline Json songbookSongJson(qint64 membership, qint64 songId, const QString &ti
                 {"song", song}};
 }
 
-inline Json meJson()
-{
-    return Json{{"id", 7},
-                {"email", "ann@example.com"},
-                {"first_name", "Ann"},
-                {"last_name", "Lee"},
-                {"language_code", "en"}};
-}
-
 // The songbook screens in an offscreen window on a signed-in registry whose client talks to
 // the fake service; every toast is recorded.
 struct NavigatorHolder

@@ -189,12 +189,7 @@ private Q_SLOTS:
             }
             return FakeReply::json(200, pageOf(items, page, 20, qint64(items.size())));
         });
-        m_fixture->service.on(u"GET"_s, u"/user/me"_s,
-                              FakeReply::json(200, envelope(Json{{"id", 7},
-                                                                 {"email", "ann@example.com"},
-                                                                 {"first_name", "Ann"},
-                                                                 {"last_name", "Lee"},
-                                                                 {"language_code", "en"}})));
+        m_fixture->service.on(u"GET"_s, u"/user/me"_s, FakeReply::json(200, envelope(meJson())));
         m_fixture->service.on(
             u"GET"_s, u"/organization"_s,
             FakeReply::json(200,

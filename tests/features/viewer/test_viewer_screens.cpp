@@ -345,12 +345,7 @@ private Q_SLOTS:
                addSelectedToSetlistDialogProvider.overrideWithValue(
                    QUrl(u"qrc:/AddToSetlist.qml"_s))});
         auto &service = m_fixture->service;
-        service.on(u"GET"_s, u"/user/me"_s,
-                   FakeReply::json(200, envelope(Json{{"id", 7},
-                                                      {"email", "ann@example.com"},
-                                                      {"first_name", "Ann"},
-                                                      {"last_name", "Lee"},
-                                                      {"language_code", "en"}})));
+        service.on(u"GET"_s, u"/user/me"_s, FakeReply::json(200, envelope(meJson())));
         Json organizations = Json::array();
         for (const int id : {4, 5}) {
             // The user owns the choir and only reads the other one.
