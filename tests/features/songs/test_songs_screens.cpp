@@ -23,6 +23,7 @@
 #include "theme/color_math.h"
 
 #include <QDeadlineTimer>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QQuickItem>
@@ -499,6 +500,28 @@ private Q_SLOTS:
                      false);
         QTest::qWait(400);
         saveScreenshot(m_view->grabWindow(), u"songs_add_song_dialog.png"_s);
+    }
+
+    // The window switching layouts drops the screen that asked; its add-song dialog must not
+    // stay behind as a dimmed layer that shows nothing.
+    void addSongDialogGoesWithItsScreen()
+    {
+        show(u"SongsWorkspaceScreen"_s, {1280, 800});
+        QTRY_VERIFY(state()->canAddSong());
+        setNavigator(u"screen"_s);
+        QPointer<QObject> flows = qvariant_cast<QObject *>(
+            QQmlExpression(QQmlEngine::contextForObject(scene()), scene(),
+                           u"(function() { const flows = Qt.createComponent("
+                           u"'qrc:/Melodeck/Songs/AddSongFlows.qml').createObject(screen, "
+                           u"{ songs: screen.screenState, caller: screen }); "
+                           u"flows.addSong(); return flows })()"_s)
+                .evaluate());
+        QVERIFY(flows);
+        QTRY_VERIFY(findVisibleItem(window(), u"addSongDialog"_s));
+        flows->deleteLater();
+        QTRY_VERIFY(!flows);
+        QTRY_VERIFY(!findVisibleItem(window(), u"addSongDialog"_s));
+        QTRY_VERIFY(!itemsNamed(window(), u"addSongDialog"_s).size());
     }
 
     void compactScreenAtPhoneWidths_data()

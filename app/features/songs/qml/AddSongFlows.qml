@@ -13,13 +13,22 @@ QtObject {
     property Item caller
 
     readonly property Component dialog: Component { AddSongDialog {} }
+    // The open add-song dialog answers this screen alone: when the screen goes (the window
+    // switching between the wide and phone layouts) the dialog goes too, instead of staying
+    // as a dimmed layer whose content no longer shows.
+    property QtObject openDialog: null
+    Component.onDestruction: if (openDialog) openDialog.finish(undefined)
 
     function addSong() {
-        AppDialogs.showAppDialog(dialog, {
+        const route = AppDialogs.open(dialog, {
             organizations: songs.editableOrganizations(),
             initialOrganizationId: songs.scopeOrganizationId,
             editorAvailable: songs.editorAvailable
-        }).then(result => {
+        })
+        if (!route)
+            return
+        openDialog = route
+        route.finished.connect(result => {
             if (result && caller && caller.visible)
                 songs.addSongChosen(result)
         })
