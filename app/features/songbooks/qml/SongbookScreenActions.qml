@@ -17,7 +17,6 @@ QtObject {
     property bool modalSharePicker: false
 
     property SongActions songActions: SongActions { caller: actions.caller }
-    readonly property Component editor: Component { CreateEditSongbookDialog {} }
     readonly property Component confirmation: Component { ConfirmationDialog {} }
     readonly property Component filterDialog: Component { SongbookFilterDialog {} }
     readonly property Component filtersPopover: Component { OpenedSongbookFiltersPopover {} }
@@ -30,7 +29,8 @@ QtObject {
             if (!actions || !caller)
                 return
             if (action === "edit" && state.mayEdit)
-                AppDialogs.showAppDialog(editor, { songbook: state.record() })
+                AppDialogs.showAppDialog("qrc:/Melodeck/Songbooks/CreateEditSongbookDialog.qml",
+                                         { songbook: state.record() })
             else if (action === "shareInChat")
                 state.shareInChat(actions.modalSharePicker)
             else if (action === "copy" && state.mayCopy)

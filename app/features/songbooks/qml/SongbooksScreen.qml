@@ -29,10 +29,11 @@ Rectangle {
             const props = {}
             if (initialOrganizationId !== undefined && initialOrganizationId !== null)
                 props.initialOrganizationId = initialOrganizationId
-            AppDialogs.showAppDialog(editor, props)
+            // Made from its file: it keeps working when the window switches layouts and
+            // this screen goes.
+            AppDialogs.showAppDialog("qrc:/Melodeck/Songbooks/CreateEditSongbookDialog.qml", props)
         }
     }
-    Component { id: editor; CreateEditSongbookDialog {} }
     Component { id: confirmation; ConfirmationDialog {} }
     Component { id: filterDialog; SongbookFilterDialog { withSearchScope: false } }
 

@@ -26,7 +26,6 @@ Item {
         onOpenedSongbookChanged: workspaceScreen.syncPages()
     }
 
-    Component { id: editor; CreateEditSongbookDialog {} }
     Component { id: confirmation; ConfirmationDialog {} }
     Component { id: libraryPage; SongbooksWorkspaceLibrary { library: libraryState; screen: workspaceScreen } }
     Component {
@@ -42,7 +41,9 @@ Item {
             props.songbook = songbook
         if (initialOrganizationId !== undefined && initialOrganizationId !== null)
             props.initialOrganizationId = initialOrganizationId
-        return AppDialogs.showAppDialog(editor, props)
+        // Made from its file: it keeps working when the window switches layouts and this
+        // screen goes.
+        return AppDialogs.showAppDialog("qrc:/Melodeck/Songbooks/CreateEditSongbookDialog.qml", props)
     }
 
     function confirmDelete() {
