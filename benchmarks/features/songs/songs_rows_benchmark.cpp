@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <memory>
+
 using namespace melodeck;
 using Json = nlohmann::ordered_json;
 
@@ -40,13 +42,20 @@ QList<SongResponse> tenThousandSongs()
     return songs;
 }
 
+// The rows model with keys for texts and seven pixels a character for widths.
+std::unique_ptr<SongLibraryRowsModel> rowsModel()
+{
+    static SystemClock clock;
+    return std::make_unique<SongLibraryRowsModel>(
+        nullptr, [](const QString &key) { return key; },
+        [](const QString &label, qreal) { return label.size() * 7.0; }, clock);
+}
+
 // Every role of every row, as a view reads them.
 void readEveryRole(benchmark::State &state)
 {
-    SystemClock clock;
-    SongLibraryRowsModel model(
-        nullptr, [](const QString &key) { return key; },
-        [](const QString &label, qreal) { return label.size() * 7.0; }, clock);
+    const auto rows = rowsModel();
+    SongLibraryRowsModel &model = *rows;
     SongLibraryRowInputs inputs;
     inputs.chapters = true;
     inputs.organizationNames.insert(3, QStringLiteral("Choir"));
@@ -69,14 +78,11 @@ BENCHMARK(readEveryRole)->Unit(benchmark::kMillisecond);
 // Rows built for 10,000 songs arriving at once (the key texts of eight keys formatted once).
 void buildTenThousandRows(benchmark::State &state)
 {
-    SystemClock clock;
     const QList<SongResponse> songs = tenThousandSongs();
     for (auto _ : state) {
-        SongLibraryRowsModel model(
-            nullptr, [](const QString &key) { return key; },
-            [](const QString &label, qreal) { return label.size() * 7.0; }, clock);
-        model.showSongs(songs);
-        benchmark::DoNotOptimize(model.rowCount());
+        const auto model = rowsModel();
+        model->showSongs(songs);
+        benchmark::DoNotOptimize(model->rowCount());
     }
 }
 BENCHMARK(buildTenThousandRows)->Unit(benchmark::kMillisecond);
@@ -85,10 +91,8 @@ BENCHMARK(buildTenThousandRows)->Unit(benchmark::kMillisecond);
 // song is the same copy are kept; the new ones are built and the last chapter checked.
 void joinNextPage(benchmark::State &state)
 {
-    SystemClock clock;
-    SongLibraryRowsModel model(
-        nullptr, [](const QString &key) { return key; },
-        [](const QString &label, qreal) { return label.size() * 7.0; }, clock);
+    const auto rows = rowsModel();
+    SongLibraryRowsModel &model = *rows;
     SongLibraryRowInputs inputs;
     inputs.chapters = true;
     model.setInputs(inputs);
@@ -108,10 +112,8 @@ BENCHMARK(joinNextPage)->Unit(benchmark::kMicrosecond)->Iterations(300);
 // only the neighbour's chapter is looked at again.
 void removeAndRestoreRow(benchmark::State &state)
 {
-    SystemClock clock;
-    SongLibraryRowsModel model(
-        nullptr, [](const QString &key) { return key; },
-        [](const QString &label, qreal) { return label.size() * 7.0; }, clock);
+    const auto rows = rowsModel();
+    SongLibraryRowsModel &model = *rows;
     SongLibraryRowInputs inputs;
     inputs.chapters = true;
     model.setInputs(inputs);
@@ -130,10 +132,8 @@ BENCHMARK(removeAndRestoreRow)->Unit(benchmark::kMillisecond);
 // Select all over 10,000 rows and back: every row's selected value changes in one signal.
 void selectAllRows(benchmark::State &state)
 {
-    SystemClock clock;
-    SongLibraryRowsModel model(
-        nullptr, [](const QString &key) { return key; },
-        [](const QString &label, qreal) { return label.size() * 7.0; }, clock);
+    const auto rows = rowsModel();
+    SongLibraryRowsModel &model = *rows;
     model.showSongs(tenThousandSongs());
     SongLibraryRowInputs inputs = model.inputs();
     for (auto _ : state) {
