@@ -30,7 +30,9 @@ class ProviderContainer;
 
 // Everything the song editor screen shows and does, in every layout: the song's
 // fields and their snapshot, the lyrics with their notation session and chord
-// suggestions, the checks and writes of a save, and the closing rules.
+// suggestions, the checks and writes of a save, and the closing rules. Its members are
+// defined by concern: fields and loading here, then create_edit_song_screen_details,
+// _suggestions, _geometry (chord ranges, moves and drags), _review and _save.
 class CreateEditSongMobileScreenState : public QObject, public QQmlParserStatus
 {
     Q_OBJECT

@@ -15,6 +15,11 @@ bool SongEditorValues::sameAs(const SongEditorValues &other) const
            organizationId == other.organizationId && songbookId == other.songbookId;
 }
 
+QString textOrEmpty(const std::optional<QString> &text)
+{
+    return text.value_or(QString());
+}
+
 std::optional<QString> nullableTrimmed(const QString &text)
 {
     const QString trimmed = text.trimmed();

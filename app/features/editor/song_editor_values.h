@@ -32,6 +32,8 @@ struct SongEditorValues
     bool sameAs(const SongEditorValues &other) const;
 };
 
+// The text, or an empty one when absent.
+QString textOrEmpty(const std::optional<QString> &text);
 // The trimmed text, or none when that is empty.
 std::optional<QString> nullableTrimmed(const QString &text);
 // The trimmed tempo as a decimal integer; none when empty, not a number or 0.

@@ -269,7 +269,7 @@ QCoro::Task<> SongPreviewScreenState::deleteSong(SongResponse song)
                                     undoDelete(*container, songId);
                             });
     if (*alive && m_mounted)
-        runClose(closeAction());
+        callHostAction(closeAction());
 }
 
 QCoro::Task<> SongPreviewScreenState::undoDelete(ProviderContainer &container, qint64 songId)

@@ -13,9 +13,7 @@
 #include "registry/qml_holder.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QQmlEngine>
-#include <QQuickWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -37,22 +35,6 @@ std::optional<SongResponse> songOf(const QVariant &value)
     if (value.canConvert<SongResponse>() && value.metaType() == QMetaType::fromType<SongResponse>())
         return value.value<SongResponse>();
     return std::nullopt;
-}
-
-void callAction(QJSValue action, const QJSValueList &arguments = {})
-{
-    if (action.isCallable())
-        action.call(arguments);
-}
-
-// The item of the window's popup layer, where dialogs and menus open.
-QQuickItem *popupLayerOf(QQuickWindow *window)
-{
-    for (QQuickItem *child : window->contentItem()->childItems()) {
-        if (QByteArray(child->metaObject()->className()).startsWith("QQuickOverlay"))
-            return child;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -319,184 +301,10 @@ QString SongPreviewScreenState::transitionKey() const
            QString::number(contextIndex());
 }
 
-// Closing.
-
-// What closes the viewer in its host: the performance screen pops its route, a workspace
-// page goes back, a route or a pane closes.
-QJSValue SongPreviewScreenState::closeAction() const
+void SongPreviewScreenState::callHostAction(QJSValue action, const QJSValueList &arguments)
 {
-    if (isPerformanceHost())
-        return m_popRoute;
-    const QJSValue &own = m_useWorkspaceLayout ? m_onBack : m_onClose;
-    return own.isCallable() ? own : m_popRoute;
-}
-
-void SongPreviewScreenState::runClose(const QJSValue &action)
-{
-    callAction(action);
-}
-
-void SongPreviewScreenState::requestClose()
-{
-    requestSongPreviewClose(closeAction());
-}
-
-void SongPreviewScreenState::requestBack()
-{
-    requestSongPreviewClose(m_onBack.isCallable() ? m_onBack : m_popRoute);
-}
-
-void SongPreviewScreenState::requestPaneClose()
-{
-    requestSongPreviewClose(m_onClose);
-}
-
-void SongPreviewScreenState::toggleFullscreen()
-{
-    callAction(m_onToggleFullscreen);
-}
-
-bool SongPreviewScreenState::shouldConfirmSongPreviewClose() const
-{
-    if (m_activeBottomPanel != BottomControlsPanel::recording || !m_media)
-        return false;
-    return m_media->hasActiveCompactRecording() || m_media->hasUnsavedTake();
-}
-
-// A running or unsaved take is dropped only after the screen's question.
-QCoro::Task<> SongPreviewScreenState::requestSongPreviewClose(QJSValue action)
-{
-    if (!action.isCallable())
-        co_return;
-    if (shouldConfirmSongPreviewClose()) {
-        m_pendingCloseAction = action;
-        Q_EMIT closeConfirmationRequested(m_media->hasActiveCompactRecording());
-        co_return;
-    }
-    callAction(action);
-}
-
-bool SongPreviewScreenState::allowPop()
-{
-    if (!shouldConfirmSongPreviewClose())
-        return true;
-    requestSongPreviewClose(closeAction());
-    return false;
-}
-
-void SongPreviewScreenState::confirmClose(bool confirmed)
-{
-    const QJSValue action = std::exchange(m_pendingCloseAction, QJSValue());
-    if (!confirmed || !m_mounted)
-        return;
-    if (m_media)
-        m_media->resetCompactRecording();
-    m_activeBottomPanel.reset();
-    Q_EMIT changed();
-    callAction(action);
-}
-
-void SongPreviewScreenState::closeForAccessLoss(const OrganizationAccessLoss &loss)
-{
-    const std::optional<qint64> songOrganization =
-        m_shownSong ? m_shownSong->organizationId() : std::nullopt;
-    const bool affected = loss.affectsSetlist(m_setlistId) ||
-                          loss.affectsSong(songOrganization, currentPreviewState().currentSongId);
-    if (m_closingForAccessLoss || !affected || !m_container)
-        return;
-    m_closingForAccessLoss = true;
-    m_container->scheduler().afterFrame([this, alive = m_alive] {
-        if (!*alive || !m_mounted)
-            return;
-        if (m_onClose.isCallable())
-            callAction(m_onClose);
-        else if (m_onBack.isCallable())
-            callAction(m_onBack);
-        else
-            callAction(m_popRoute);
-    });
-}
-
-// Keys.
-
-bool SongPreviewScreenState::isTopmost() const
-{
-    if (!m_screenItem || !m_screenItem->isVisible() || !m_screenItem->window())
-        return false;
-    QQuickWindow *window = m_screenItem->window();
-    QQuickItem *layer = popupLayerOf(window);
-    QQuickItem *popupOfScreen = nullptr;
-    for (QQuickItem *item = m_screenItem; item && item->parentItem(); item = item->parentItem()) {
-        QQuickItem *parent = item->parentItem();
-        if (parent == layer)
-            popupOfScreen = item;
-        // A page under another page of a stack is covered.
-        if (parent->inherits("QQuickStackView") &&
-            parent->property("currentItem").value<QQuickItem *>() != item)
-            return false;
-    }
-    if (!layer)
-        return true;
-    const QList<QQuickItem *> popups = layer->childItems();
-    const qsizetype from = popupOfScreen ? popups.indexOf(popupOfScreen) + 1 : 0;
-    for (qsizetype i = from; i < popups.size(); ++i) {
-        if (popups[i]->isVisible())
-            return false;
-    }
-    return true;
-}
-
-bool SongPreviewScreenState::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress || !qobject_cast<QWindow *>(watched))
-        return false;
-    auto *key = static_cast<QKeyEvent *>(event);
-    // The system back pops the viewer's route, through the guard.
-    if (key->key() == Qt::Key_Back && m_mounted && isTopmost()) {
-        if (allowPop())
-            callAction(closeAction());
-        return true;
-    }
-    return handlePreviewKey(key->key(), key->modifiers(), key->text());
-}
-
-bool SongPreviewScreenState::handlePreviewKey(int key, Qt::KeyboardModifiers modifiers,
-                                              const QString &text)
-{
-    if (!m_mounted || !isTopmost())
-        return false;
-    switch (previewKeyCommand(key, modifiers, text, isPerformanceHost())) {
-    case PreviewKeyCommand::none:
-        return false;
-    case PreviewKeyCommand::previousSong:
-        goToAdjacentSongFromShortcut(-1);
-        return true;
-    case PreviewKeyCommand::nextSong:
-        goToAdjacentSongFromShortcut(1);
-        return true;
-    case PreviewKeyCommand::largerText:
-        adjustTextSizeFromShortcut(1);
-        return true;
-    case PreviewKeyCommand::smallerText:
-        adjustTextSizeFromShortcut(-1);
-        return true;
-    }
-    return false;
-}
-
-void SongPreviewScreenState::goToAdjacentSongFromShortcut(int step)
-{
-    if (m_activeBottomPanel)
-        return;
-    if (m_live && m_live->guardCurrentSyncedParticipantAction(u"sets.live_sync_read_only"_s))
-        return;
-    const int index = contextIndex();
-    if (index < 0)
-        return;
-    const int target = index + step;
-    if (target < 0 || target >= contextCount())
-        return;
-    goToAdjacentSong(false, target);
+    if (action.isCallable())
+        action.call(arguments);
 }
 
 // The host's action is a script function, or an object with `call` from C++ openers.
@@ -506,7 +314,7 @@ void SongPreviewScreenState::notifySongEdited(qint64 songId)
         QMetaObject::invokeMethod(callback, "call", Q_ARG(qint64, songId));
         return;
     }
-    callAction(m_onSongEdited, {QJSValue(double(songId))});
+    callHostAction(m_onSongEdited, {QJSValue(double(songId))});
 }
 
 } // namespace melodeck

@@ -38,6 +38,8 @@ struct SongPreviewState;
 // One viewer screen: its arguments, the song it shows and how it got it, closing, the
 // keyboard, moving through the context with swipe and keys, pinch and key zoom with their
 // label, the display mode and the song menus. The screen's QML binds to it and calls it.
+// Its members are defined by concern: start-up and the shown song here, then
+// song_preview_screen_closing, _keys, _navigation, _menus, _rights, _tools and _setlist_style.
 class SongPreviewScreenState : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -386,7 +388,7 @@ private:
     void subscribeToSong(qint64 songId);
     void onSongValue();
     void onPreviewStateChanged(const SongPreviewState &previous, const SongPreviewState &next);
-    void runClose(const QJSValue &action);
+    static void callHostAction(QJSValue action, const QJSValueList &arguments = {});
     QCoro::Task<> requestSongPreviewClose(QJSValue action);
     QJSValue closeAction() const;
     bool isTopmost() const;

@@ -1,0 +1,104 @@
+#include "features/viewer/song_preview_screen_state.h"
+
+#include <QKeyEvent>
+#include <QQuickWindow>
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+namespace {
+
+// The item of the window's popup layer, where dialogs and menus open.
+QQuickItem *popupLayerOf(QQuickWindow *window)
+{
+    for (QQuickItem *child : window->contentItem()->childItems()) {
+        if (QByteArray(child->metaObject()->className()).startsWith("QQuickOverlay"))
+            return child;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool SongPreviewScreenState::isTopmost() const
+{
+    if (!m_screenItem || !m_screenItem->isVisible() || !m_screenItem->window())
+        return false;
+    QQuickWindow *window = m_screenItem->window();
+    QQuickItem *layer = popupLayerOf(window);
+    QQuickItem *popupOfScreen = nullptr;
+    for (QQuickItem *item = m_screenItem; item && item->parentItem(); item = item->parentItem()) {
+        QQuickItem *parent = item->parentItem();
+        if (parent == layer)
+            popupOfScreen = item;
+        // A page under another page of a stack is covered.
+        if (parent->inherits("QQuickStackView") &&
+            parent->property("currentItem").value<QQuickItem *>() != item)
+            return false;
+    }
+    if (!layer)
+        return true;
+    const QList<QQuickItem *> popups = layer->childItems();
+    const qsizetype from = popupOfScreen ? popups.indexOf(popupOfScreen) + 1 : 0;
+    for (qsizetype i = from; i < popups.size(); ++i) {
+        if (popups[i]->isVisible())
+            return false;
+    }
+    return true;
+}
+
+bool SongPreviewScreenState::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !qobject_cast<QWindow *>(watched))
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    // The system back pops the viewer's route, through the guard.
+    if (key->key() == Qt::Key_Back && m_mounted && isTopmost()) {
+        if (allowPop())
+            callHostAction(closeAction());
+        return true;
+    }
+    return handlePreviewKey(key->key(), key->modifiers(), key->text());
+}
+
+bool SongPreviewScreenState::handlePreviewKey(int key, Qt::KeyboardModifiers modifiers,
+                                              const QString &text)
+{
+    if (!m_mounted || !isTopmost())
+        return false;
+    switch (previewKeyCommand(key, modifiers, text, isPerformanceHost())) {
+    case PreviewKeyCommand::none:
+        return false;
+    case PreviewKeyCommand::previousSong:
+        goToAdjacentSongFromShortcut(-1);
+        return true;
+    case PreviewKeyCommand::nextSong:
+        goToAdjacentSongFromShortcut(1);
+        return true;
+    case PreviewKeyCommand::largerText:
+        adjustTextSizeFromShortcut(1);
+        return true;
+    case PreviewKeyCommand::smallerText:
+        adjustTextSizeFromShortcut(-1);
+        return true;
+    }
+    return false;
+}
+
+void SongPreviewScreenState::goToAdjacentSongFromShortcut(int step)
+{
+    if (m_activeBottomPanel)
+        return;
+    if (m_live && m_live->guardCurrentSyncedParticipantAction(u"sets.live_sync_read_only"_s))
+        return;
+    const int index = contextIndex();
+    if (index < 0)
+        return;
+    const int target = index + step;
+    if (target < 0 || target >= contextCount())
+        return;
+    goToAdjacentSong(false, target);
+}
+
+} // namespace melodeck
