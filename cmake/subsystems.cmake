@@ -19,6 +19,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   features/songs
   features/songbooks
   features/editor
+  features/account
   startup
 )
 # A developer working on a few folders can configure just those (and what they use):

@@ -5,6 +5,7 @@
 #include "core/app_config.h"
 #include "core/app_paths.h"
 #include "core/offline_error.h"
+#include "features/account/account_overrides.h"
 #include "features/auth/application/auth_overrides.h"
 #include "features/auth/application/auth_screen_hooks.h"
 #include "features/auth/presentation/auth_screen_urls.h"
@@ -117,6 +118,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
         overrides.push_back(std::move(override));
     for (Override &override : songsProviderOverrides())
         overrides.push_back(std::move(override));
+    for (Override &override : accountProviderOverrides())
+        overrides.push_back(std::move(override));
     overrides.push_back(incomingLinksProvider.overrideWithValue(links));
     overrides.push_back(sharedPreferencesProvider.overrideWithValue(runtime->m_preferences.get()));
     overrides.push_back(appConfigProvider.overrideWithValue(config));
@@ -128,6 +131,7 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     registerLibraryQmlHolders();
     registerOrganizationsQmlHolders();
     registerEditorQmlHolders();
+    registerAccountQmlHolders();
     AppRoot::instance()->setStartScreen(authScreenUrl(QStringLiteral("AppStartScreen")));
     runtime->m_app = std::make_unique<MelodeckApp>(*runtime->m_container);
     runtime->startEngine(QStringLiteral("Main"), {});

@@ -22,6 +22,10 @@ public:
     bool enabled() const { return state(); }
     // A failed write is logged; the choice holds for this run.
     Q_INVOKABLE virtual void setInlineChordAutocomplete(bool enabled);
+
+protected:
+    // For the holder that takes the choice from the account settings instead.
+    InlineChordAutocompleteNotifier(Ref &ref, bool enabled) : Notifier<bool>(ref, enabled) {}
 };
 
 extern const NotifierProvider<InlineChordAutocompleteNotifier> inlineChordAutocompleteProvider;
