@@ -196,7 +196,8 @@ void LyricsPresentationNotifier::reorderCustomSlidesByIds(const QList<qint64> &i
 {
     const LyricsPresentationState &s = state();
     const CustomSlides &old = s.draftCustomSlides();
-    if (ids.size() != old.size())
+    // A repeated id would drop another slide from the list.
+    if (ids.size() != old.size() || QSet<qint64>(ids.begin(), ids.end()).size() != ids.size())
         return;
     QHash<qint64, LyricsPresentationCustomSlide> byId;
     QList<qint64> current;

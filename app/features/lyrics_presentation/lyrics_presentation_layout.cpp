@@ -16,9 +16,10 @@ namespace {
 
 constexpr int kCharactersPerLine = 47;
 
-bool isBlank(const QString &line)
+// Without the copy that trimmed() makes: layouts test every line several times.
+bool isBlank(QStringView line)
 {
-    return line.trimmed().isEmpty();
+    return std::all_of(line.begin(), line.end(), [](QChar c) { return c.isSpace(); });
 }
 
 QString trimmedRight(const QString &line)
@@ -52,6 +53,7 @@ LyricsPresentationLayout::buildSetSlides(const QList<SetlistSongResponse> &songs
                                          bool splitSongsIntoColumns) const
 {
     QList<LyricsPresentationSlide> slides;
+    slides.reserve(songs.size() * 4);
     for (int i = 0; i < songs.size(); ++i) {
         const SetlistSongResponse &entry = songs.at(i);
         const SongResponse song = entry.toSongResponse();
@@ -60,26 +62,28 @@ LyricsPresentationLayout::buildSetSlides(const QList<SetlistSongResponse> &songs
         if (chunks.isEmpty())
             continue;
         const int count = int(chunks.size()) + (appendBlankSongSlide ? 1 : 0);
-        LyricsPresentationSlide::Fields base;
-        base.setlistSongId = entry.id();
-        base.songId = entry.songId();
-        base.title = song.title();
-        base.songIndex = i;
-        base.slideCountInSong = count;
+        const auto slideOfSong = [&](int index) {
+            LyricsPresentationSlide::Fields slide;
+            slide.setlistSongId = entry.id();
+            slide.songId = entry.songId();
+            slide.title = song.title();
+            slide.songIndex = i;
+            slide.slideIndexInSong = index;
+            slide.slideCountInSong = count;
+            return slide;
+        };
         for (int j = 0; j < chunks.size(); ++j) {
-            LyricsPresentationSlide::Fields slide = base;
+            LyricsPresentationSlide::Fields slide = slideOfSong(j);
             slide.note = song.note();
             slide.sectionLabel = chunks.at(j).sectionLabel;
-            slide.slideIndexInSong = j;
             slide.lyrics = chunks.at(j).lyrics;
             slide.lyricColumns = chunks.at(j).lyricColumns;
-            slides.append(LyricsPresentationSlide(std::move(slide)));
+            slides.emplaceBack(std::move(slide));
         }
         if (appendBlankSongSlide) {
-            LyricsPresentationSlide::Fields end = base;
-            end.slideIndexInSong = int(chunks.size());
+            LyricsPresentationSlide::Fields end = slideOfSong(int(chunks.size()));
             end.isSongEndSlide = true;
-            slides.append(LyricsPresentationSlide(std::move(end)));
+            slides.emplaceBack(std::move(end));
         }
     }
     return slides;

@@ -3,6 +3,8 @@
 #include <QHashFunctions>
 #include <QString>
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 
 namespace melodeck {
@@ -25,6 +27,12 @@ template <typename T> void applyChange(std::optional<T> &field, const std::optio
 inline size_t hashOptionalText(const std::optional<QString> &text, size_t seed)
 {
     return text ? qHash(*text, seed) : qHashMulti(seed, -1);
+}
+
+// An optional text in the stored and sent forms: the text, or null.
+inline nlohmann::ordered_json optionalTextJson(const std::optional<QString> &text)
+{
+    return text ? nlohmann::ordered_json(text->toStdString()) : nlohmann::ordered_json();
 }
 
 } // namespace melodeck

@@ -1,6 +1,7 @@
 #include "features/lyrics_presentation/presentation_settings_codec.h"
 
 #include "features/lyrics_presentation/lyrics_presentation_state.h"
+#include "features/lyrics_presentation/presentation_record_helpers.h"
 #include "models/api/json_reader.h"
 
 #include <algorithm>
@@ -12,11 +13,6 @@ using Json = nlohmann::ordered_json;
 namespace melodeck {
 
 namespace {
-
-Json optionalJson(const std::optional<QString> &text)
-{
-    return text ? Json(text->toStdString()) : Json();
-}
 
 std::string idJson(const QString &id)
 {
@@ -103,7 +99,7 @@ PresentationSettingsMap presentationStyleSettings(const LyricsPresentationStyle 
                 {"background_contrast_scrim", style.backgroundContrastScrim()},
                 {"generated_background_darken_percent", style.generatedBackgroundDimLevel()},
                 {"background_image_source", idJson(presentationId(style.backgroundImageSource()))},
-                {"background_template_id", optionalJson(style.backgroundTemplateId())},
+                {"background_template_id", optionalTextJson(style.backgroundTemplateId())},
                 {"uploaded_background_image_id", style.uploadedBackgroundImageId()
                                                      ? Json(*style.uploadedBackgroundImageId())
                                                      : Json()},

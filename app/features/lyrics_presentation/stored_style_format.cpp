@@ -1,6 +1,7 @@
 #include "features/lyrics_presentation/stored_style_format.h"
 
 #include "features/lyrics_presentation/generated_background.h"
+#include "features/lyrics_presentation/presentation_record_helpers.h"
 #include "models/api/json_reader.h"
 
 #include <algorithm>
@@ -23,11 +24,6 @@ int roundedPercent(double value)
 QRgb argbOf(qint64 value)
 {
     return QRgb(quint64(value) & 0xFFFFFFFFu);
-}
-
-Json optionalJson(const std::optional<QString> &text)
-{
-    return text ? Json(text->toStdString()) : Json();
 }
 
 LyricsPresentationStyle readStoredStyle(const Json &json, StoredForm form)
@@ -134,11 +130,12 @@ Json styleToPrefsJson(const LyricsPresentationStyle &style)
         {"image_background_darken_percent", style.imageBackgroundDimLevel()},
         {"background_image_source", presentationId(style.backgroundImageSource()).toStdString()},
         {"background_image_fit", presentationId(style.backgroundImageFit()).toStdString()},
-        {"background_template_id", optionalJson(style.backgroundTemplateId())},
+        {"background_template_id", optionalTextJson(style.backgroundTemplateId())},
         {"uploaded_background_image_id",
          style.uploadedBackgroundImageId() ? Json(*style.uploadedBackgroundImageId()) : Json()},
-        {"uploaded_background_image_url", optionalJson(style.uploadedBackgroundImageUrl())},
-        {"uploaded_background_image_base64", optionalJson(style.uploadedBackgroundImageBase64())}};
+        {"uploaded_background_image_url", optionalTextJson(style.uploadedBackgroundImageUrl())},
+        {"uploaded_background_image_base64",
+         optionalTextJson(style.uploadedBackgroundImageBase64())}};
 }
 
 std::optional<LyricsPresentationStyle> readStyleFromPrefs(const std::optional<QString> &text)

@@ -203,6 +203,7 @@ private Q_SLOTS:
         QTest::newRow("same order") << QList<qint64>{1, 2, 3} << QList<qint64>{1, 2, 3};
         QTest::newRow("shorter") << QList<qint64>{3, 1} << QList<qint64>{1, 2, 3};
         QTest::newRow("unknown id") << QList<qint64>{3, 1, 9} << QList<qint64>{1, 2, 3};
+        QTest::newRow("a repeated id") << QList<qint64>{3, 3, 1} << QList<qint64>{1, 2, 3};
         QTest::newRow("reversed") << QList<qint64>{3, 2, 1} << QList<qint64>{3, 2, 1};
     }
 

@@ -16,6 +16,16 @@ QList<SetlistSongResponse> twoSongs()
             entry(2, 12, u"B"_s, u"[Verse]\nb1"_s)};
 }
 
+// The chord catalogue arriving after the presentation was configured.
+class RenderingSource : public Notifier<ChordRendering>
+{
+public:
+    explicit RenderingSource(Ref &ref) : Notifier(ref, ChordRendering()) {}
+    void load() { setState(ChordRendering(assetParser())); }
+};
+
+const NotifierProvider<RenderingSource> renderingSourceProvider{u"renderingSourceProvider"_s};
+
 } // namespace
 
 class PresentationNavigationTest : public QObject
@@ -187,6 +197,25 @@ private Q_SLOTS:
         QCOMPARE(f.state().draftCustomSlideIndex(), 0);
         f.notifier().previousCustomSlide();
         QCOMPARE(changes.size(), 1);
+    }
+
+    void aLaterCatalogueCutsTheSlidesAgain()
+    {
+        auto overrides = presentationOverrides();
+        overrides.front() = chordRenderingProvider.overrideWith(
+            [](Ref &ref) { return ref.watch(renderingSourceProvider); });
+        TestRegistry registry(std::move(overrides));
+        auto &notifier = registry.container->notifier(lyricsPresentationNotifierProvider(7));
+        notifier.configure(u"Set"_s, {entry(1, 11, u"A"_s, u"x"_s),
+                                      entry(2, 12, u"B"_s, u"[Verse]\nb1\n[Chorus]\nb2"_s)});
+        // Without a catalogue the tags are no sections.
+        QCOMPARE(notifier.state().draftSlides().size(), 2);
+        notifier.showSlide(1);
+        registry.container->notifier(renderingSourceProvider).load();
+        registry.settle();
+        QCOMPARE(notifier.state().draftSlides().size(), 3);
+        QCOMPARE(notifier.state().draftSlide()->setlistSongId(), 2);
+        QCOMPARE(notifier.state().draftSlide()->sectionLabel(), std::optional(u"VERSE"_s));
     }
 
     void aRefreshKeepsTheSongWhenItsEntryGoes()
