@@ -8,6 +8,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   theme
   components
   features/chords
+  features/lyrics_presentation
   features/auth
   organizations
   features/chord_diagrams

@@ -13,6 +13,7 @@
 #include "features/chords/chord_diagram_license.h"
 #include "features/chords/editing/chord_signs_font_license.h"
 #include "features/library/library_overrides.h"
+#include "features/lyrics_presentation/lyrics_presentation_holders.h"
 #include "features/editor/editor_overrides.h"
 #include "features/viewer/viewer_overrides.h"
 #include "features/songs/songs_overrides.h"
@@ -132,6 +133,7 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     registerOrganizationsQmlHolders();
     registerEditorQmlHolders();
     registerAccountQmlHolders();
+    registerLyricsPresentationQmlHolders();
     AppRoot::instance()->setStartScreen(authScreenUrl(QStringLiteral("AppStartScreen")));
     runtime->m_app = std::make_unique<MelodeckApp>(*runtime->m_container);
     runtime->startEngine(QStringLiteral("Main"), {});

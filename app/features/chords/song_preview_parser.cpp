@@ -80,6 +80,7 @@ PreviewSongDocument SongPreviewParser::parseDocument(const QString &text) const
                 section.title = currentTag->toUpper();
                 section.isChorus = isChorusTag(*currentTag);
             }
+            section.lines.reserve(last - first);
             for (qsizetype i = first; i < last; ++i)
                 section.lines.append(parseLine(pending.at(i)));
             document.sections.append(std::move(section));
@@ -119,6 +120,11 @@ PreviewLine SongPreviewParser::parseLine(QStringView line) const
         if (close >= line.size() || line.at(close) != u']') {
             ++i;
             continue;
+        }
+        if (!matched) {
+            // One allocation each for the lyric text and the anchors.
+            result.text.reserve(line.size());
+            result.anchors.reserve(line.count(u'['));
         }
         matched = true;
         result.text += line.sliced(cursor, i - cursor);

@@ -20,6 +20,7 @@ QtDisplays::QtDisplays(QObject *parent) : Displays(parent)
 void QtDisplays::watch(QScreen *screen)
 {
     connect(screen, &QScreen::geometryChanged, this, &Displays::displaysChanged);
+    connect(screen, &QScreen::availableGeometryChanged, this, &Displays::displaysChanged);
     connect(screen, &QScreen::logicalDotsPerInchChanged, this, &Displays::displaysChanged);
 }
 
@@ -29,7 +30,7 @@ QList<DisplayInfo> QtDisplays::displays() const
     const QScreen *primary = QGuiApplication::primaryScreen();
     for (const QScreen *screen : QGuiApplication::screens())
         all.append(DisplayInfo{screen->name(), screen->geometry(), screen->devicePixelRatio(),
-                               screen == primary});
+                               screen == primary, screen->name(), screen->availableGeometry()});
     return all;
 }
 

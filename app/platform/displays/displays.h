@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QRect>
 
+#include <optional>
+
 class QScreen;
 
 namespace melodeck {
@@ -14,6 +16,10 @@ struct DisplayInfo
     QRect geometry; // logical pixels
     double scale = 1.0;
     bool primary = false;
+    // The display's own name (none when the platform gives none).
+    std::optional<QString> name = {};
+    // The part not taken by task bars and docks (logical pixels); none when unknown.
+    std::optional<QRect> visibleArea = {};
 
     bool operator==(const DisplayInfo &) const = default;
 };

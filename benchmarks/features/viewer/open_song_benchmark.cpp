@@ -2,6 +2,7 @@
 // at 820 px in the program's fonts and painted into one screen's image, as the lyric
 // area does when it first shows the song.
 
+#include "bundled_chord_rendering.h"
 #include "features/chords/chord_catalog.h"
 #include "features/chords/chord_rendering.h"
 #include "features/chords/song_preview_parser.h"
@@ -22,14 +23,6 @@ using namespace Qt::StringLiterals;
 using namespace melodeck;
 
 namespace {
-
-ChordRendering rendering()
-{
-    QFile file(u":/assets/chords/catalog.json"_s);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read the chord catalogue");
-    return ChordRendering(CatalogChordParser(ChordCatalog::decode(file.readAll())));
-}
 
 void openSong(const QString &song, const ChordRendering &chords, QImage &image)
 {
@@ -60,7 +53,7 @@ void openSong(const QString &song, const ChordRendering &chords, QImage &image)
 void BM_OpenSong(benchmark::State &state)
 {
     const QString song = bench::songText();
-    const ChordRendering chords = rendering();
+    const ChordRendering chords = bench::bundledChordRendering();
     // One screen's worth of image; lines below it are laid out but not drawn.
     QImage image(820, 1200, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -75,7 +68,7 @@ BENCHMARK(BM_OpenSong)->Unit(benchmark::kMillisecond);
 void BM_OpenSongNewWords(benchmark::State &state)
 {
     const QStringList lines = bench::songText().split(u'\n');
-    const ChordRendering chords = rendering();
+    const ChordRendering chords = bench::bundledChordRendering();
     QImage image(820, 1200, QImage::Format_ARGB32_Premultiplied);
     int run = 0;
     for (auto _ : state) {
