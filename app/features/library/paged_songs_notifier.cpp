@@ -91,6 +91,20 @@ QCoro::Task<> PagedSongsNotifier::refreshLoadedPagesSilently()
 
 void PagedSongsNotifier::upsertLocally(const SongResponse &song)
 {
+    const auto held =
+        std::find_if(state().items().cbegin(), state().items().cend(),
+                     [&song](const SongResponse &item) { return item.id() == song.id(); });
+    if (held == state().items().cend()) {
+        switch (queryFit(m_query, song)) {
+        case QueryFit::holds:
+            break;
+        case QueryFit::unknown:
+            refreshLoadedPagesSilently();
+            return;
+        case QueryFit::excludes:
+            return;
+        }
+    }
     setState(state().copyWith(
         {.items = mergeByKey(
              state().items(), {song}, [](const SongResponse &item) { return item.id(); },
@@ -100,7 +114,8 @@ void PagedSongsNotifier::upsertLocally(const SongResponse &song)
 void PagedSongsNotifier::removeLocally(qint64 songId)
 {
     QList<SongResponse> items = state().items();
-    items.removeIf([songId](const SongResponse &song) { return song.id() == songId; });
+    if (items.removeIf([songId](const SongResponse &song) { return song.id() == songId; }) == 0)
+        return;
     PagedListState<SongResponse>::Changes changes{.items = std::move(items)};
     if (const auto total = state().totalItems())
         changes.totalItems = std::max<qint64>(*total - 1, 0);

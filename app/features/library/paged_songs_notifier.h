@@ -25,9 +25,11 @@ public:
 
     // Reloads every page loaded so far without a loading state, stopping at a short page.
     QCoro::Task<> refreshLoadedPagesSilently();
-    // Replaces the song where it stands, or appends it; the total stays.
+    // Replaces the song where it stands. A song the list lacks is appended only where the
+    // query surely holds it; where only the service can tell, the list reloads quietly. The
+    // total stays.
     void upsertLocally(const SongResponse &song);
-    // Drops the song and lowers a known total by one (not below 0) either way.
+    // Drops the song and, when it was listed, lowers a known total by one (not below 0).
     void removeLocally(qint64 songId);
 
     bool isInitialLoading() const { return state().isInitialLoading(); }

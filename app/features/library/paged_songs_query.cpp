@@ -1,5 +1,7 @@
 #include "features/library/paged_songs_query.h"
 
+#include "models/api/song_tags.h"
+
 namespace melodeck {
 
 SongListFilter PagedSongsQuery::filter() const
@@ -37,6 +39,34 @@ size_t qHash(const PagedSongsQuery &query, size_t seed) noexcept
         query.songbookId.value_or(-2), query.songbookUnfiled, unorderedHash(query.tags),
         query.search.value_or(QString()), query.search.has_value(), unorderedHash(query.searchIn),
         static_cast<int>(query.sortBy), static_cast<int>(query.sortOrder), query.pageSize);
+}
+
+QueryFit queryFit(const PagedSongsQuery &query, const SongResponse &song)
+{
+    const std::optional<qint64> organizationId = song.organizationId();
+    switch (query.scope) {
+    case ApiSongScope::personal:
+        if (organizationId)
+            return QueryFit::excludes;
+        break;
+    case ApiSongScope::organization:
+    case ApiSongScope::allAccessible:
+        if (query.organizationId && organizationId != query.organizationId)
+            return QueryFit::excludes;
+        break;
+    }
+    // Whether the service asks for every tag or any of them, a song with all of them belongs
+    // and a song with none does not.
+    const QSet<QString> held = songTagKeys(song.tags());
+    const QSet<QString> wanted = songTagKeys(query.tags);
+    if (!wanted.isEmpty() && !held.intersects(wanted))
+        return QueryFit::excludes;
+    if (!held.contains(wanted))
+        return QueryFit::unknown;
+    if ((query.search && !query.search->trimmed().isEmpty()) || query.songbookId ||
+        query.songbookUnfiled)
+        return QueryFit::unknown;
+    return QueryFit::holds;
 }
 
 } // namespace melodeck

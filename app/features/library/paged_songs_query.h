@@ -2,6 +2,7 @@
 
 #include "features/library/song_list_filter.h"
 #include "models/api/song_list_query.h"
+#include "models/api/song_response.h"
 
 #include <QHashFunctions>
 #include <QList>
@@ -52,6 +53,11 @@ struct PagedSongsQuery
 };
 
 size_t qHash(const PagedSongsQuery &query, size_t seed = 0) noexcept;
+
+// Whether a song belongs in a query's list as far as the song itself tells: its library and
+// its tags can be read from it, while a search or a songbook only the service can judge.
+enum class QueryFit { holds, excludes, unknown };
+QueryFit queryFit(const PagedSongsQuery &query, const SongResponse &song);
 
 // Order-independent hashes of sets.
 size_t unorderedHash(const QStringList &members, size_t seed = 0) noexcept;

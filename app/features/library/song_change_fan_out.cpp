@@ -8,6 +8,7 @@
 #include "features/library/song_providers.h"
 #include "features/library/songbook_providers.h"
 #include "features/library/songbooks_notifier.h"
+#include "models/api/song_tags.h"
 #include "registry/provider_container.h"
 
 namespace melodeck {
@@ -61,14 +62,6 @@ void reconcileDeletedImportSongs(ProviderContainer &container, const QSet<qint64
     }
 }
 
-QSet<QString> normalizedTags(const QStringList &tags)
-{
-    QSet<QString> normalized;
-    for (const QString &tag : tags)
-        normalized.insert(tag.trimmed().toUpper());
-    return normalized;
-}
-
 } // namespace
 
 bool songUpdateAffectsPagedSongQueries(const SongResponse &before, const SongResponse &after)
@@ -79,7 +72,7 @@ bool songUpdateAffectsPagedSongQueries(const SongResponse &before, const SongRes
         return true;
     // Order, letter case and surrounding blanks are no change; a repeated tag is.
     return before.tags().size() != after.tags().size() ||
-           normalizedTags(before.tags()) != normalizedTags(after.tags());
+           songTagKeys(before.tags()) != songTagKeys(after.tags());
 }
 
 void propagateRealtimeSongUpdated(ProviderContainer &container, const SongResponse &song)

@@ -1,7 +1,5 @@
 #include "models/api/song_tags.h"
 
-#include <QSet>
-
 #include <algorithm>
 
 namespace melodeck {
@@ -23,6 +21,14 @@ QStringList normalizeSongTags(const QStringList &tags)
     std::sort(normalized.begin(), normalized.end(),
               [](const QString &a, const QString &b) { return a.toUpper() < b.toUpper(); });
     return normalized;
+}
+
+QSet<QString> songTagKeys(const QStringList &tags)
+{
+    QSet<QString> keys;
+    for (const QString &tag : tags)
+        keys.insert(tag.trimmed().toUpper());
+    return keys;
 }
 
 } // namespace melodeck

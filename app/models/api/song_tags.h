@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QStringList>
 
 namespace melodeck {
@@ -7,5 +8,8 @@ namespace melodeck {
 // Trims every tag, drops empty ones, merges tags that differ only in case (the first spelling
 // wins) and sorts by the upper-case form. Never fails.
 QStringList normalizeSongTags(const QStringList &tags);
+
+// The tags as they compare: trimmed and upper-cased, each once.
+QSet<QString> songTagKeys(const QStringList &tags);
 
 } // namespace melodeck

@@ -71,6 +71,8 @@ private Q_SLOTS:
     void editsThatMoveSongs_data();
     void editsThatMoveSongs();
     void tempoOnlyEditPatchesEveryListAndReloadsNone();
+    void updatedSongJoinsOnlyListsThatMayHoldIt_data();
+    void updatedSongJoinsOnlyListsThatMayHoldIt();
     void bulkDeleteReloadsInsteadOfPublishing();
     void singleDeleteRemovesLocallyAndLowersTotals();
     void finishedImportBatchesAreAcknowledged();
@@ -109,7 +111,7 @@ void LibraryFanOutTest::tempoOnlyEditPatchesEveryListAndReloadsNone()
 {
     LibraryFixture fixture;
     fixture.service.on(u"GET"_s, u"/song"_s, [](const RecordedRequest &request) {
-        // The personal list holds songs 4 to 6, the organisation list does not hold song 5.
+        // The personal list holds songs 4 to 6; the whole library's list lacks song 5.
         if (request.query.queryItemValue(u"scope"_s) == u"personal")
             return FakeReply::json(200, songPage(4, 6, 1, 20, 3));
         return FakeReply::json(200, songPage(7, 8, 1, 20, 2));
@@ -124,7 +126,7 @@ void LibraryFanOutTest::tempoOnlyEditPatchesEveryListAndReloadsNone()
                        FakeReply::json(200, pageOf(rows, 1, 20, 1)));
 
     const PagedSongsQuery personal{.scope = ApiSongScope::personal};
-    const PagedSongsQuery organization{.scope = ApiSongScope::organization, .organizationId = 3};
+    const PagedSongsQuery organization{.scope = ApiSongScope::allAccessible};
     const PagedSongbookSongsQuery songbook{.songbookId = 9};
     auto keepA = fixture.container().subscribe(pagedSongsProvider(personal), [] {});
     auto keepB = fixture.container().subscribe(pagedSongsProvider(organization), [] {});
@@ -149,6 +151,74 @@ void LibraryFanOutTest::tempoOnlyEditPatchesEveryListAndReloadsNone()
     QCOMPARE(*listB.state().totalItems(), 2);
     QCOMPARE(listC.state().items().first().song()->tempoBpm(), std::optional<qint64>(132));
     QCOMPARE(fixture.service.requests().size(), requests);
+}
+
+void LibraryFanOutTest::updatedSongJoinsOnlyListsThatMayHoldIt_data()
+{
+    QTest::addColumn<PagedSongsQuery>("query");
+    QTest::addColumn<std::optional<qint64>>("organizationId");
+    QTest::addColumn<QList<qint64>>("shown");
+    QTest::addColumn<int>("reloads");
+
+    const QList<qint64> appended{7, 8, 5};
+    const QList<qint64> unchanged{7, 8};
+    const QList<qint64> reloaded{7, 8, 9};
+    const std::optional<qint64> personal;
+    QTest::newRow("whole library") << PagedSongsQuery{} << personal << appended << 0;
+    QTest::newRow("personal song, personal list")
+        << PagedSongsQuery{.scope = ApiSongScope::personal} << personal << appended << 0;
+    QTest::newRow("organisation song, personal list")
+        << PagedSongsQuery{.scope = ApiSongScope::personal} << std::optional<qint64>(3) << unchanged
+        << 0;
+    QTest::newRow("song of another organisation")
+        << PagedSongsQuery{.scope = ApiSongScope::organization, .organizationId = 4}
+        << std::optional<qint64>(3) << unchanged << 0;
+    QTest::newRow("song of the organisation")
+        << PagedSongsQuery{.scope = ApiSongScope::organization, .organizationId = 3}
+        << std::optional<qint64>(3) << appended << 0;
+    QTest::newRow("with the tag") << PagedSongsQuery{.tags = {u" hymn"_s}} << personal << appended
+                                  << 0;
+    QTest::newRow("without the tag")
+        << PagedSongsQuery{.tags = {u"Easter"_s}} << personal << unchanged << 0;
+    QTest::newRow("with one of two tags")
+        << PagedSongsQuery{.tags = {u"Hymn"_s, u"Easter"_s}} << personal << reloaded << 1;
+    QTest::newRow("search") << PagedSongsQuery{.search = u"grace"_s} << personal << reloaded << 1;
+    QTest::newRow("blank search") << PagedSongsQuery{.search = u"  "_s} << personal << appended
+                                  << 0;
+    QTest::newRow("songbook") << PagedSongsQuery{.songbookId = 9} << personal << reloaded << 1;
+    QTest::newRow("in no songbook")
+        << PagedSongsQuery{.songbookUnfiled = true} << personal << reloaded << 1;
+}
+
+// A changed song that a list lacks joins it only where its query surely holds the song;
+// where only the service can tell, the list reloads quietly; elsewhere it stays as it was.
+void LibraryFanOutTest::updatedSongJoinsOnlyListsThatMayHoldIt()
+{
+    QFETCH(PagedSongsQuery, query);
+    QFETCH(std::optional<qint64>, organizationId);
+    QFETCH(QList<qint64>, shown);
+    QFETCH(int, reloads);
+    LibraryFixture fixture;
+    auto pages = std::make_shared<int>(0);
+    fixture.service.on(u"GET"_s, u"/song"_s, [pages](const RecordedRequest &) {
+        // The reload finds what the service now holds.
+        return FakeReply::json(200,
+                               ++*pages == 1 ? songPage(7, 8, 1, 20, 2) : songPage(7, 9, 1, 20, 3));
+    });
+    auto keep = fixture.container().subscribe(pagedSongsProvider(query), [] {});
+    auto &list = fixture.container().notifier(pagedSongsProvider(query));
+    QVERIFY(fixture.waitUntil([&] { return list.state().lastLoadedPage() == 1; }));
+
+    const SongResponse before = SongResponse::fromJson(songJson(5, u"Song 5"_s));
+    const SongResponse after =
+        SongResponse::fromJson(songJson(5, u"Song 5"_s, u"2026-01-02T10:00:00Z"_s, organizationId));
+    propagateSongUpdated(fixture.container(), before, after);
+    QVERIFY(fixture.waitUntil([&] { return *pages == 1 + reloads; }));
+    fixture.settleFor(100);
+    QCOMPARE(idsOf(list.state().items()), shown);
+    QCOMPARE(*pages, 1 + reloads);
+    // The total is the service's, never counted up here.
+    QCOMPARE(*list.state().totalItems(), reloads ? 3 : 2);
 }
 
 void LibraryFanOutTest::bulkDeleteReloadsInsteadOfPublishing()
@@ -181,7 +251,7 @@ void LibraryFanOutTest::singleDeleteRemovesLocallyAndLowersTotals()
     fixture.service.on(u"GET"_s, u"/song"_s, [](const RecordedRequest &request) {
         if (request.query.queryItemValue(u"scope"_s) == u"personal")
             return FakeReply::json(200, songPage(4, 6, 1, 20, 3));
-        return FakeReply::json(200, songPage(7, 7, 1, 20, 0));
+        return FakeReply::json(200, songPage(7, 26, 1, 20, 21));
     });
     const PagedSongsQuery holding{.scope = ApiSongScope::personal};
     const PagedSongsQuery other{.scope = ApiSongScope::allAccessible};
@@ -198,8 +268,9 @@ void LibraryFanOutTest::singleDeleteRemovesLocallyAndLowersTotals()
     fixture.settleFor(100);
     QCOMPARE(idsOf(listA.state().items()), QList<qint64>({4, 6}));
     QCOMPARE(*listA.state().totalItems(), 2);
-    // A list without the song still lowers its total, never below 0.
-    QCOMPARE(*listB.state().totalItems(), 0);
+    // A list without the song keeps its total, so its last song still pages in.
+    QCOMPARE(*listB.state().totalItems(), 21);
+    QCOMPARE(listB.state().hasMore(), true);
     QCOMPARE(fixture.service.count(u"GET"_s, u"/song"_s), requests);
 }
 
