@@ -14,33 +14,39 @@ struct StatusLook
     QString labelKey;
     QString color;
     QString metadataKey;
-    bool ended = false;
 };
 
 StatusLook lookOf(MemberStatus status)
 {
     switch (status) {
-    case MemberStatus::declined:
-        return {u"organization.invitation_status.declined"_s, u"red"_s,
-                u"organization.invitation_meta.declined_on"_s, true};
-    case MemberStatus::canceled:
-        return {u"organization.invitation_status.canceled"_s, u"red"_s,
-                u"organization.invitation_meta.canceled_on"_s, true};
     case MemberStatus::pending:
         return {u"organization.invitation_status.pending"_s, u"amber"_s,
                 u"organization.invitation_meta.invited_on"_s};
     case MemberStatus::accepted:
-        return {u"organization.invitation_status.pending"_s, u"amber"_s,
+        return {u"organization.invitation_status.accepted"_s, u"muted"_s,
                 u"organization.invitation_meta.accepted_on"_s};
+    case MemberStatus::declined:
+        return {u"organization.invitation_status.declined"_s, u"red"_s,
+                u"organization.invitation_meta.declined_on"_s};
+    case MemberStatus::canceled:
+        return {u"organization.invitation_status.canceled"_s, u"red"_s,
+                u"organization.invitation_meta.canceled_on"_s};
     case MemberStatus::removed:
+        return {u"organization.invitation_status.removed"_s, u"red"_s,
+                u"organization.invitation_meta.updated_on"_s};
     case MemberStatus::left:
         break;
     }
-    return {u"organization.invitation_status.pending"_s, u"amber"_s,
+    return {u"organization.invitation_status.left"_s, u"red"_s,
             u"organization.invitation_meta.updated_on"_s};
 }
 
 } // namespace
+
+bool invitationAwaitsAnswer(const InvitationResponse &invitation)
+{
+    return invitation.status() == MemberStatus::pending;
+}
 
 QVariantMap invitationToVariant(const InvitationResponse &invitation)
 {
@@ -62,7 +68,7 @@ QVariantMap invitationToVariant(const InvitationResponse &invitation)
         {u"statusLabel"_s, Tr::t(look.labelKey).toUpper()},
         {u"statusColor"_s, look.color},
         {u"metadata"_s, metadata},
-        {u"actions"_s, look.ended ? u"clear"_s : u"pending"_s},
+        {u"actions"_s, invitationAwaitsAnswer(invitation) ? u"pending"_s : u"clear"_s},
         {u"identity"_s, u"invitation-status-%1-%2-%3"_s.arg(invitation.id()).arg(status, metadata)},
     };
 }

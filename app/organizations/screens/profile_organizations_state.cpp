@@ -255,7 +255,7 @@ void ProfileOrganizationsState::acceptInvitation(qint64 invitationId)
 QCoro::Task<void> ProfileOrganizationsState::accept(qint64 invitationId)
 {
     const auto found = invitation(invitationId);
-    if (!found || isProcessing(invitationId))
+    if (!found || !invitationAwaitsAnswer(*found) || isProcessing(invitationId))
         co_return;
     m_exiting.insert(invitationId, {std::make_shared<InvitationExit>(), found->organizationId()});
     update();
@@ -292,7 +292,8 @@ void ProfileOrganizationsState::finishInvitationExit(qint64 invitationId)
 
 bool ProfileOrganizationsState::beginDecline(qint64 invitationId)
 {
-    if (isProcessing(invitationId) || !invitation(invitationId))
+    const auto found = invitation(invitationId);
+    if (isProcessing(invitationId) || !found || !invitationAwaitsAnswer(*found))
         return false;
     m_declining.insert(invitationId);
     update();

@@ -1,3 +1,4 @@
+#include "organizations/screens/invitation_presentation.h"
 #include "organizations/screens/member_rows.h"
 #include "organizations/screens/overview_layout.h"
 
@@ -143,6 +144,50 @@ private Q_SLOTS:
         QVERIFY(one > 36);
         QVERIFY(larger > one);
         QCOMPARE(OverviewLayout::widthForLabel(QString(), 1.0), 36.0);
+    }
+
+    // An invitation says its own status; only a pending one is answered, any other is
+    // cleared.
+    void invitationCards_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("color");
+        QTest::addColumn<QString>("metadata");
+        QTest::addColumn<QString>("actions");
+        QTest::newRow("pending") << int(MemberStatus::pending) << u"PENDING"_s << u"amber"_s
+                                 << u"Invited"_s << u"pending"_s;
+        QTest::newRow("accepted") << int(MemberStatus::accepted) << u"ACCEPTED"_s << u"muted"_s
+                                  << u"Accepted"_s << u"clear"_s;
+        QTest::newRow("declined") << int(MemberStatus::declined) << u"DECLINED"_s << u"red"_s
+                                  << u"Declined"_s << u"clear"_s;
+        QTest::newRow("canceled") << int(MemberStatus::canceled) << u"CANCELED"_s << u"red"_s
+                                  << u"Canceled"_s << u"clear"_s;
+        QTest::newRow("removed") << int(MemberStatus::removed) << u"REMOVED"_s << u"red"_s
+                                 << u"Updated"_s << u"clear"_s;
+        QTest::newRow("left") << int(MemberStatus::left) << u"LEFT"_s << u"red"_s << u"Updated"_s
+                              << u"clear"_s;
+    }
+    void invitationCards()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, label);
+        QFETCH(QString, color);
+        QFETCH(QString, metadata);
+        QFETCH(QString, actions);
+        InvitationResponse::Fields fields;
+        fields.id = 31;
+        fields.organizationId = 8;
+        fields.organizationName = u"Riverside Band"_s;
+        fields.status = MemberStatus(status);
+        fields.joinedAt = QDateTime(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
+        const InvitationResponse invitation(fields);
+        const QVariantMap card = invitationToVariant(invitation);
+        QCOMPARE(card.value(u"statusLabel"_s).toString(), label);
+        QCOMPARE(card.value(u"statusColor"_s).toString(), color);
+        QCOMPARE(card.value(u"metadata"_s).toString().section(u' ', 0, 0), metadata);
+        QCOMPARE(card.value(u"actions"_s).toString(), actions);
+        QCOMPARE(invitationAwaitsAnswer(invitation), actions == u"pending"_s);
     }
 };
 

@@ -16,7 +16,9 @@ Rectangle {
     property var clearHandler: null
 
     readonly property bool processing: !!invitation.processing
-    readonly property color statusColor: invitation.statusColor === "red" ? "#FF5555" : "#F5B041"
+    readonly property color statusColor: invitation.statusColor === "red" ? "#FF5555"
+                                        : invitation.statusColor === "muted" ? AppTheme.textSecondary
+                                        : "#F5B041"
 
     width: parent ? parent.width : 400
     height: column.implicitHeight + 28
