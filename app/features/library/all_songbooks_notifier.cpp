@@ -148,10 +148,13 @@ QCoro::Task<> AllSongbooksNotifier::deleteSelected()
 {
     auto alive = aliveGuard();
     ProviderContainer &container = ref().container();
-    for (const qint64 id : QList<qint64>(state().selectedSongbookIds))
+    for (const qint64 id : QList<qint64>(state().selectedSongbookIds)) {
         co_await container.notifier(songbooksApiProvider).deleteSongbook(id);
-    if (alive)
-        clearSelection();
+        if (!alive)
+            co_return;
+        update([id](AllSongbooksState &s) { s.selectedSongbookIds.removeAll(id); });
+    }
+    clearSelection();
 }
 
 QCoro::Task<> AllSongbooksNotifier::markSongbookViewed(qint64 songbookId)

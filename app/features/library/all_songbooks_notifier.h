@@ -56,7 +56,8 @@ public:
     Q_INVOKABLE void toggleSongbookSelection(qint64 songbookId);
     Q_INVOKABLE void toggleSelectionMode();
     Q_INVOKABLE void clearSelection();
-    // One after another; the first failure stops and is raised, the selection then stays.
+    // One after another, then selection mode ends. The first failure stops the run and is
+    // raised; the songbooks not deleted stay selected.
     QCoro::Task<> deleteSelected();
     QCoro::Task<> markSongbookViewed(qint64 songbookId);
     // The songbooks the grid shows, in its order; the state is not changed.

@@ -199,7 +199,8 @@ private Q_SLOTS:
         QVERIFY(!f->visible(u"songbookSongsError"_s));
     }
 
-    // A failure stops the run: earlier deletions stay, later ones are not tried.
+    // A failure stops the run: earlier deletions stay, later ones are not tried, and what was
+    // not deleted stays selected.
     void secondOfThreeFailing()
     {
         f->service.on(u"GET"_s, u"/songbook"_s, FakeReply::json(200, library()));
@@ -232,8 +233,10 @@ private Q_SLOTS:
         QCOMPARE(f->service.count(u"DELETE"_s, u"/songbook/1"_s), 1);
         QCOMPARE(f->service.count(u"DELETE"_s, u"/songbook/2"_s), 1);
         QCOMPARE(f->service.count(u"DELETE"_s, u"/songbook/3"_s), 0);
-        QCOMPARE(library_()->property("selectedCount").toInt(), 0);
-        QCOMPARE(library_()->property("isSelectionMode").toBool(), false);
+        // The two that were not deleted stay selected.
+        QCOMPARE(f->container().read(allSongbooksNotifierProvider).selectedSongbookIds,
+                 QList<qint64>({2, 3}));
+        QCOMPARE(library_()->property("isSelectionMode").toBool(), true);
         // The opened songbook was not deleted: it stays open.
         QCOMPARE(library_()->property("openedSongbook").toMap().value(u"id"_s).toLongLong(), 2);
     }

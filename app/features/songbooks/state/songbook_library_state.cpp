@@ -609,7 +609,7 @@ QCoro::Task<void> SongbookLibraryState::runDelete(QPointer<SongbookLibraryState>
         toasts.showSuccessToast(Tr::plural(u"songbooks.delete_success"_s, count));
         co_return;
     }
-    container->notifier(allSongbooksNotifierProvider).clearSelection();
+    // The songbooks that were not deleted stay selected, ready for another try.
     const QString fallback = workspace ? Tr::t(u"common.generic_error"_s)
                                        : Tr::plural(u"songbooks.delete_error"_s, count);
     toasts.showErrorToast(buildApiErrorMessage(failure, fallback, appTextLookup()));
