@@ -89,7 +89,11 @@ void changeStatus(ServiceState &state, qint64 organizationId, qint64 me, qint64 
         if (current == MemberStatus::accepted && status == MemberStatus::left && ownerRow)
             throw ApiError(403, u"ORG_OWNER_ONLY"_s, u"The owner cannot leave"_s);
     } else {
-        requirePermission(requireMember(state.db, organizationId, me), "can_invite_members");
+        const Membership manager = requireMember(state.db, organizationId, me);
+        requirePermission(manager, "can_invite_members");
+        // Taking a member out takes the right to edit the organisation too.
+        if (status == MemberStatus::removed)
+            requirePermission(manager, "can_edit_organization");
         allowed =
             (current == MemberStatus::pending && status == MemberStatus::canceled) ||
             (current == MemberStatus::accepted && status == MemberStatus::removed && !ownerRow);
@@ -214,6 +218,12 @@ void addOrganizationRoutes(Router &router, ServiceState &state)
                                    "can_copy_out_of_organization"});
             const QString email = body.requiredText("email").trimmed().toLower();
             const QVariantList permissions = permissionValues(body);
+            // Nobody but the owner hands out a right they do not hold themselves.
+            const Membership inviter = requireMember(state.db, organizationId, context.userId());
+            for (qsizetype i = 0; i < permissions.size(); ++i) {
+                if (permissions.at(i).toBool())
+                    requirePermission(inviter, permissionKeys[i]);
+            }
             const auto user = state.db.one(u"SELECT id FROM users WHERE email = ?"_s, {email});
             if (!user) {
                 throw ApiError(404, u"ORG_USER_NOT_FOUND"_s,
@@ -279,8 +289,10 @@ void addOrganizationRoutes(Router &router, ServiceState &state)
 
     router.add(u"DELETE"_s, u"/organization/{id}/members/{id}"_s, Access::Session,
                [&state](RouteContext &context) {
-                   requirePermission(requireMember(state.db, context.id(0), context.userId()),
-                                     "can_invite_members");
+                   const Membership manager =
+                       requireMember(state.db, context.id(0), context.userId());
+                   requirePermission(manager, "can_invite_members");
+                   requirePermission(manager, "can_edit_organization");
                    const QSqlRecord row = memberRow(state.db, context.id(0), context.id(1));
                    if (row.value(u"role"_s) == u"OWNER"_s)
                        throw ApiError(403, u"ORG_OWNER_ONLY"_s, u"The owner cannot be removed"_s);

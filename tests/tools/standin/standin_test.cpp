@@ -521,6 +521,89 @@ private slots:
             u"VALIDATION_ERROR"_s);
     }
 
+    // A member may invite with the invite right, but grant only rights they hold, and may
+    // not take a member out without the right to edit the organisation; the owner may both.
+    void membersGrantOnlyTheirOwnRights()
+    {
+        StandinClient fresh;
+        const QString mara = fresh.accessToken(u"mara@melodeck.test"_s);
+        const QString jonas = fresh.accessToken(u"jonas@melodeck.test"_s);
+        const QString kim = fresh.accessToken(u"kim@melodeck.test"_s);
+        const auto idOf = [&fresh](const QString &token) {
+            return fresh.call("GET", u"/user/me"_s, token).body["content"]["id"].get<qint64>();
+        };
+        const qint64 jonasId = idOf(jonas);
+        const qint64 kimId = idOf(kim);
+        Json rights = permissionsNone;
+        rights["can_edit_songs"] = true;
+        rights["can_invite_members"] = true;
+        QCOMPARE(
+            fresh
+                .call("PUT", u"/organization/1/members/%1/permissions"_s.arg(jonasId), mara, rights)
+                .status,
+            200);
+
+        for (const char *right : {"can_edit_organization", "can_copy_out_of_organization"}) {
+            Json invitation = withEmail("kim@melodeck.test");
+            invitation[right] = true;
+            const Answer refused =
+                fresh.call("POST", u"/organization/1/members"_s, jonas, invitation);
+            QCOMPARE(refused.status, 403);
+            QCOMPARE(refused.code(), u"ORG_INSUFFICIENT_PERMISSIONS"_s);
+            QCOMPARE(
+                QString::fromStdString(refused.body["params"]["permission"].get<std::string>()),
+                QString::fromLatin1(right));
+        }
+        Json invitation = withEmail("kim@melodeck.test");
+        invitation["can_edit_songs"] = true;
+        QCOMPARE(fresh.call("POST", u"/organization/1/members"_s, jonas, invitation).status, 200);
+        const QString kimRow = u"/organization/1/members/%1"_s.arg(kimId);
+        QCOMPARE(fresh.call("PUT", kimRow, kim, Json{{"status", "ACCEPTED"}}).status, 200);
+
+        const Answer removal = fresh.call("DELETE", kimRow, jonas);
+        QCOMPARE(removal.status, 403);
+        QCOMPARE(removal.code(), u"ORG_INSUFFICIENT_PERMISSIONS"_s);
+        QCOMPARE(fresh.call("PUT", kimRow, jonas, Json{{"status", "REMOVED"}}).code(),
+                 u"ORG_INSUFFICIENT_PERMISSIONS"_s);
+        QCOMPARE(fresh.call("GET", u"/organization/1/members"_s, mara).body["content"].size(), 3u);
+
+        // The owner grants what she likes and removes whom she likes.
+        Json all = withEmail("kim@melodeck.test");
+        for (auto &[key, value] : all.items()) {
+            if (key != "email")
+                value = true;
+        }
+        QCOMPARE(fresh.call("DELETE", kimRow, mara).status, 200);
+        QCOMPARE(fresh.call("POST", u"/organization/1/members"_s, mara, all).status, 200);
+    }
+
+    // After five wrong codes for an address even the right one is refused until a new code
+    // is asked for; another address is not affected.
+    void wrongSignInCodesAreCapped()
+    {
+        StandinClient fresh;
+        const auto token = [&fresh](const char *email, const char *code) {
+            return fresh.send("POST", u"/auth/token"_s,
+                              QByteArray::fromStdString(
+                                  Json{{"email", email}, {"one_time_password", code}}.dump()));
+        };
+        const auto askForCode = [&fresh](const char *email) {
+            return fresh.send("POST", u"/auth/otp"_s,
+                              QByteArray::fromStdString(Json{{"email", email}}.dump()));
+        };
+        QCOMPARE(askForCode("mara@melodeck.test").status, 200);
+        QCOMPARE(askForCode("jonas@melodeck.test").status, 200);
+        for (int attempt = 0; attempt < 5; ++attempt)
+            QCOMPARE(token("Mara@melodeck.test", "000000").code(), u"AUTH_INVALID_OTP"_s);
+        const Answer capped = token("mara@melodeck.test", "123456");
+        QCOMPARE(capped.status, 429);
+        QCOMPARE(capped.code(), u"RATE_LIMITED"_s);
+        QCOMPARE(token("jonas@melodeck.test", "123456").status, 200);
+
+        QCOMPARE(askForCode("mara@melodeck.test").status, 200);
+        QCOMPARE(token("mara@melodeck.test", "123456").status, 200);
+    }
+
     // Nothing a client sends makes the stand-in fail with a server error.
     void badInputNeverFails_data()
     {
