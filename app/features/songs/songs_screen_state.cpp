@@ -16,9 +16,11 @@
 #include "features/library/song_open_workflows.h"
 #include "features/library/song_repository.h"
 #include "features/library/songbook_providers.h"
+#include "features/library/songbooks_notifier.h"
 #include "features/songs/selection_rules.h"
 #include "features/songs/song_filter_rules.h"
 #include "features/songs/song_library_rows_model.h"
+#include "features/songs/songs_empty_state.h"
 #include "features/songs/songs_header_texts.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
@@ -121,6 +123,11 @@ void SongsScreenState::attach(ProviderContainer &container)
     m_songbookEditors = container.listen(editableSongbookOrganizationsProvider, targets);
     m_setlists = container.listen(accessibleSetlistsPortProvider, targets);
     m_setlistEditors = container.listen(editableSetlistOrganizationsProvider, targets);
+    m_ownSongbooks = container.listen(songbooksApiProvider, [this](const auto &, const auto &) {
+        watchEmptyStatePolicy();
+        m_changed.request();
+    });
+    watchEmptyStatePolicy();
     querySeen();
     updateInputs();
 
@@ -147,6 +154,7 @@ void SongsScreenState::libraryChanged(const AllSongsState &state)
     m_state = state;
     updateInputs();
     watchPolicies();
+    watchEmptyStatePolicy();
     syncScope();
     Q_EMIT changed();
 }
@@ -171,6 +179,39 @@ void SongsScreenState::watchPolicies()
                                 [this](const auto &, const auto &) { m_changed.request(); }));
     }
     m_policies = std::move(kept);
+}
+
+std::optional<SongbookResponse> SongsScreenState::filteredSongbook() const
+{
+    if (!m_container || !m_state.filterSongbookId)
+        return std::nullopt;
+    const auto songbooks = m_container->read(songbooksApiProvider).valueOrNull();
+    for (const SongbookResponse &songbook : songbooks ? *songbooks : QList<SongbookResponse>()) {
+        if (songbook.id() == *m_state.filterSongbookId)
+            return songbook;
+    }
+    return std::nullopt;
+}
+
+void SongsScreenState::watchEmptyStatePolicy()
+{
+    if (!m_container)
+        return;
+    std::optional<qint64> organizationId = m_state.filterOrganizationId;
+    if (organizationId == personalWorkspaceScope)
+        organizationId.reset();
+    else if (!organizationId) {
+        if (const auto songbook = filteredSongbook())
+            organizationId = songbook->organizationId();
+    }
+    if (organizationId == m_emptyStatePolicyId)
+        return;
+    m_emptyStatePolicyId = organizationId;
+    m_emptyStatePolicy =
+        organizationId
+            ? m_container->listen(organizationAccessPolicyProvider(*organizationId),
+                                  [this](const auto &, const auto &) { m_changed.request(); })
+            : Subscription();
 }
 
 void SongsScreenState::querySeen()
@@ -265,6 +306,23 @@ QString SongsScreenState::listMode() const
     return u"rows"_s;
 }
 
+QVariantMap SongsScreenState::emptyState() const
+{
+    if (!m_container)
+        return {};
+    QPointer<ProviderContainer> container = m_container;
+    return songsEmptyState(SongsEmptyListInputs{
+        .library = m_state,
+        .editableOrganizationsLoaded = canAddSong(),
+        .canEditSongsIn = [container](qint64 organizationId) -> std::optional<bool> {
+            const auto policy =
+                loadedValue(container->read(organizationAccessPolicyProvider(organizationId)));
+            return policy ? std::optional(policy->canEditSongs()) : std::nullopt;
+        },
+        .filteredSongbook = filteredSongbook(),
+    });
+}
+
 QString SongsScreenState::errorMessage() const
 {
     if (!m_container || !m_list.error())
@@ -338,23 +396,46 @@ QVariantList SongsScreenState::editableOrganizations() const
     return organizations;
 }
 
+QVariantMap SongsScreenState::addSongRequest(bool intoFilteredSongbook) const
+{
+    if (!intoFilteredSongbook || !m_state.filterSongbookId)
+        return {{u"organizations"_s, editableOrganizations()},
+                {u"initialOrganizationId"_s, scopeOrganizationId()},
+                {u"songbookId"_s, QVariant()}};
+    // A new song must share the songbook's library.
+    QVariantList organizations = editableOrganizations();
+    if (const auto songbook = filteredSongbook()) {
+        const std::optional<qint64> library = songbook->organizationId();
+        organizations.removeIf([library](const QVariant &organization) {
+            return idFromVariant(organization.toMap().value(u"id"_s)) != library;
+        });
+    }
+    return {{u"organizations"_s, organizations},
+            {u"initialOrganizationId"_s, QVariant()},
+            {u"songbookId"_s, *m_state.filterSongbookId}};
+}
+
 void SongsScreenState::addSongChosen(const QVariant &result)
 {
     const QVariantMap choice = result.toMap();
     // Imports come with the import area; until then its tiles stay disabled.
     if (choice.value(u"mode"_s).toString() != u"manual"_s)
         return;
-    writeSongIn(idFromVariant(choice.value(u"organizationId"_s)));
+    SongEditRequest request;
+    request.songbookId = idFromVariant(choice.value(u"songbookId"_s));
+    request.organizationId = idFromVariant(choice.value(u"organizationId"_s));
+    writeSongIn(request);
 }
 
-QCoro::Task<> SongsScreenState::writeSongIn(std::optional<qint64> organizationId)
+QCoro::Task<> SongsScreenState::writeSongIn(SongEditRequest request)
 {
     std::weak_ptr<bool> alive = m_alive;
     QPointer<ProviderContainer> container = m_container;
     if (!container)
         co_return;
-    const bool saved = co_await container->read(songEditorPortProvider)
-                           .openSongEditor(*container, SongEditRequest{{}, {}, organizationId});
+    const SongEditorPort editor = container->read(songEditorPortProvider);
+    QCoro::Task<bool> editing = editor.openSongEditor(*container, request);
+    const bool saved = co_await editing;
     if (!saved || alive.expired() || !container)
         co_return;
     refreshSilently();
@@ -680,6 +761,12 @@ void SongsScreenState::loadMore()
         return;
     if (m_list.hasMore() && !m_list.isInitialLoading() && !m_list.isLoadingMore())
         m_container->notifier(pagedSongsProvider(m_query)).loadNextPage();
+}
+
+void SongsScreenState::listScrolled(qreal contentY, qreal viewHeight, qreal contentHeight)
+{
+    if (contentHeight > 0 && contentY + viewHeight >= contentHeight - nextPageDistance)
+        loadMore();
 }
 
 void SongsScreenState::showError(const QString &message)

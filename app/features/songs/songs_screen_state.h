@@ -7,7 +7,9 @@
 #include "models/api/organization_response.h"
 #include "models/api/paged_list_state.h"
 #include "models/api/song_response.h"
+#include "models/api/songbook_response.h"
 #include "registry/subscription.h"
+#include "shell/ports/song_editor_port.h"
 
 #include <QCoroTask>
 
@@ -41,6 +43,8 @@ class SongsScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(qint64 songCount READ songCount NOTIFY changed)
     // "skeleton", "error", "noResults", "starter" or "rows".
     Q_PROPERTY(QString listMode READ listMode NOTIFY changed)
+    // The compact screen's panel for an empty list (see songsEmptyState).
+    Q_PROPERTY(QVariantMap emptyState READ emptyState NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
     Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY changed)
     Q_PROPERTY(bool showFullControls READ showFullControls NOTIFY changed)
@@ -76,6 +80,7 @@ public:
     bool showSearchMinLengthHint() const { return m_state.showSearchMinLengthHint; }
     qint64 songCount() const { return m_lastKnownSongCount; }
     QString listMode() const;
+    QVariantMap emptyState() const;
     QString errorMessage() const;
     bool loadingMore() const;
     bool showFullControls() const;
@@ -118,9 +123,16 @@ public:
     Q_INVOKABLE void deleteSelected(QObject *songActions);
     Q_INVOKABLE void openSongById(qint64 songId);
     Q_INVOKABLE void loadMore();
+    // The next page is asked for this far before the end of the list.
+    static constexpr qreal nextPageDistance = 500;
+    Q_INVOKABLE void listScrolled(qreal contentY, qreal viewHeight, qreal contentHeight);
     // [{ id, name, imageUrl }]: the organisations the user may create songs in.
     Q_INVOKABLE QVariantList editableOrganizations() const;
-    // Carries out the add-song dialog's { mode, organizationId }.
+    // The add-song dialog's inputs { organizations, initialOrganizationId, songbookId }: for
+    // the list's library, or for the filtered songbook (only its own library, none for a
+    // personal one).
+    Q_INVOKABLE QVariantMap addSongRequest(bool intoFilteredSongbook) const;
+    // Carries out the add-song dialog's { mode, organizationId, songbookId }.
     Q_INVOKABLE void addSongChosen(const QVariant &result);
 
     void classBegin() override {}
@@ -145,10 +157,12 @@ private:
     void openSong(const SongResponse &song, QList<SongResponse> songs);
     QCoro::Task<> runSelectAll();
     void watchPolicies();
+    void watchEmptyStatePolicy();
+    std::optional<SongbookResponse> filteredSongbook() const;
     void refreshSilently();
     QList<qint64> editableOrganizationIds() const;
     QCoro::Task<> fetchAndOpen(qint64 songId);
-    QCoro::Task<> writeSongIn(std::optional<qint64> organizationId);
+    QCoro::Task<> writeSongIn(SongEditRequest request);
     template <typename Action> void runOnSelectedCollection(QObject *songActions, Action action);
     bool canEdit(const SongResponse &song) const;
     QList<OrganizationResponse> organizations() const;
@@ -178,6 +192,11 @@ private:
     Subscription m_songbookEditors;
     Subscription m_setlists;
     Subscription m_setlistEditors;
+    Subscription m_ownSongbooks;
+    // The access policy that decides the empty list's action: the scope's organisation or the
+    // filtered songbook's.
+    std::optional<qint64> m_emptyStatePolicyId;
+    Subscription m_emptyStatePolicy;
     // The copy rule follows the access policy of each organisation in the selection.
     std::map<qint64, Subscription> m_policies;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

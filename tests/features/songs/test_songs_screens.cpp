@@ -510,11 +510,12 @@ private Q_SLOTS:
         QTRY_VERIFY(state()->canAddSong());
         setNavigator(u"screen"_s);
         QPointer<QObject> flows = qvariant_cast<QObject *>(
-            QQmlExpression(QQmlEngine::contextForObject(scene()), scene(),
-                           u"(function() { const flows = Qt.createComponent("
-                           u"'qrc:/Melodeck/Songs/AddSongFlows.qml').createObject(screen, "
-                           u"{ songs: screen.screenState, caller: screen }); "
-                           u"flows.addSong(); return flows })()"_s)
+            QQmlExpression(
+                QQmlEngine::contextForObject(scene()), scene(),
+                u"(function() { const flows = Qt.createComponent("
+                u"'qrc:/Melodeck/Songs/AddSongFlows.qml').createObject(screen, "
+                u"{ songs: screen.screenState, caller: screen }); "
+                u"flows.addSong(screen.screenState.addSongRequest(false)); return flows })()"_s)
                 .evaluate());
         QVERIFY(flows);
         QTRY_VERIFY(findVisibleItem(window(), u"addSongDialog"_s));
@@ -1071,6 +1072,129 @@ private Q_SLOTS:
                                                  .replace(u' ', u'_'));
     }
 
+    // An empty compact list says why: the typed search as typed, the songbook filter, all
+    // songs, one library; each action only where its right holds.
+    void compactEmptyStates_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("action");
+        const QString createAndAdd = u"Write a song or bring one in, and it shows here."_s;
+        const QString songbookEmpty = u"Add songs to this songbook from your library."_s;
+        QTest::newRow("typed search") << u"search: a"_s << u"No songs found"_s
+                                      << u"No songs match \" a\"."_s << u"Add song"_s;
+        QTest::newRow("personal songbook")
+            << u"songbook:10"_s << u"No songs here yet"_s << songbookEmpty << u"Add a song"_s;
+        QTest::newRow("songbook of an organisation without the right")
+            << u"songbook:13"_s << u"No songs here yet"_s << songbookEmpty << QString();
+        QTest::newRow("all songs")
+            << QString() << u"No songs yet"_s << createAndAdd << u"Add song"_s;
+        QTest::newRow("personal library")
+            << u"scope:-1"_s << u"No songs found"_s << createAndAdd << u"Add song"_s;
+        QTest::newRow("organisation without the right")
+            << u"scope:5"_s << u"No songs found"_s << createAndAdd << QString();
+    }
+    void compactEmptyStates()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        QFETCH(QString, action);
+        m_songs.clear();
+        scriptMembershipWithoutRights();
+        const QString value = filter.section(u':', 1);
+        if (filter.startsWith(u"search:"_s))
+            library().setSearchQuery(value);
+        else if (filter.startsWith(u"songbook:"_s))
+            library().setSongbookFilter(value.toLongLong(), u"Songbook"_s, std::nullopt);
+        else if (filter.startsWith(u"scope:"_s))
+            library().setOrganizationFilter(value.toLongLong());
+        show(u"SongsScreen"_s, {412, 860});
+        QQuickItem *panel = nullptr;
+        QTRY_VERIFY((panel = findVisibleItem(scene(), u"songsEmptyState"_s)));
+        QCOMPARE(panel->property("title").toString(), title);
+        QCOMPARE(panel->property("message").toString(), message);
+        // The rights are known once the libraries and their policies are in.
+        QTRY_VERIFY(state()->canAddSong());
+        QTRY_VERIFY(m_fixture->container().read(organizationAccessPolicyProvider(5)).hasValue());
+        QTRY_VERIFY(m_fixture->container().read(songbooksApiProvider).hasValue());
+        QTRY_COMPARE(panel->property("hasAction").toBool(), !action.isEmpty());
+        if (!action.isEmpty())
+            QCOMPARE(panel->property("actionLabel").toString(), action);
+        QVERIFY(!findVisibleItem(scene(), u"songsList"_s));
+        if (filter.isEmpty()) {
+            QTest::qWait(200);
+            saveScreenshot(m_view->grabWindow(), u"songs_compact_empty.png"_s);
+        }
+    }
+
+    // The empty songbook's action adds a song of the songbook's own library into it.
+    void compactEmptySongbookAddsIntoIt()
+    {
+        m_songs.clear();
+        scriptMembershipWithoutRights();
+        library().setSongbookFilter(11, u"Choir set"_s, 4);
+        show(u"SongsScreen"_s, {412, 860});
+        setNavigator(u"screen"_s);
+        QQuickItem *panel = nullptr;
+        QTRY_VERIFY((panel = findVisibleItem(scene(), u"songsEmptyState"_s)));
+        QTRY_VERIFY(panel->property("hasAction").toBool());
+        QTest::qWait(200);
+        saveScreenshot(m_view->grabWindow(), u"songs_compact_empty_songbook.png"_s);
+        const QVariantMap request = state()->addSongRequest(true);
+        QCOMPARE(request.value(u"songbookId"_s).toLongLong(), 11);
+        QVERIFY(request.value(u"initialOrganizationId"_s).isNull());
+        QQuickItem *button = itemWith(panel, "label", u"Add a song"_s);
+        QVERIFY(button && waitUntilStill(button));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(button));
+        QQuickItem *dialog = nullptr;
+        QTRY_VERIFY((dialog = findVisibleItem(window(), u"addSongDialog"_s)));
+        // Only the songbook's library is offered, and nothing is chosen for the user.
+        const QVariantList offered = dialog->property("organizations").toList();
+        QCOMPARE(offered.size(), 1);
+        QCOMPARE(offered.first().toMap().value(u"id"_s).toLongLong(), 4);
+        QVERIFY(dialog->property("initialOrganizationId").isNull());
+    }
+
+    // The next page is asked for 500 pixels before the end of the list, not earlier.
+    void compactListAsksForTheNextPageNearTheEnd()
+    {
+        m_fixture->service.on(u"GET"_s, u"/song"_s, [](const RecordedRequest &request) {
+            const qint64 page = request.query.queryItemValue(u"page"_s).toLongLong();
+            Json items = Json::array();
+            for (qint64 id = (page - 1) * 20 + 1; id <= page * 20; ++id)
+                items.push_back(libraryJson({id, u"Song %1"_s.arg(id)}));
+            return FakeReply::json(200, pageOf(items, page, 20, 60));
+        });
+        show(u"SongsScreen"_s, {412, 860});
+        QQuickItem *list = nullptr;
+        QTRY_VERIFY((list = findVisibleItem(scene(), u"songsList"_s)));
+        QTRY_COMPARE(qobject_cast<QAbstractItemModel *>(state()->rows())->rowCount(), 20);
+        // Leaves `remaining` pixels below the view; the estimated height settles as rows
+        // are built.
+        const auto below = [list] {
+            return list->property("originY").toReal() + list->property("contentHeight").toReal() -
+                   list->height() - list->property("contentY").toReal();
+        };
+        const auto scrollTo = [list, &below](qreal remaining) {
+            list->setProperty("contentY",
+                              list->property("contentY").toReal() + below() - remaining);
+            return below();
+        };
+        for (int i = 0; i < 5; ++i) {
+            scrollTo(560);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(qRound(below()), 560);
+        m_fixture->settleFor(100);
+        QCOMPARE(m_fixture->service.count(u"GET"_s, u"/song"_s), 1);
+        // The footer that shows the next page loading lengthens the list at once.
+        scrollTo(490);
+        QTRY_COMPARE(m_fixture->service.count(u"GET"_s, u"/song"_s), 2);
+        QTRY_COMPARE(qobject_cast<QAbstractItemModel *>(state()->rows())->rowCount(), 40);
+    }
+
     // 10,000 songs: scrolled to its end again and again, the list asks for each page once and
     // keeps only the rows near the viewport alive.
     void tenThousandRowsScroll()
@@ -1118,6 +1242,34 @@ private Q_SLOTS:
         QCOMPARE(pages.size(), int(total / 20));
         QVERIFY2(mostRows < 40, qPrintable(QString::number(mostRows)));
         QTRY_VERIFY(findVisibleItem(list, u"songWorkspaceRow"_s));
+    }
+
+    // Organisation 5 joins the user's libraries without any right, with songbook 13.
+    void scriptMembershipWithoutRights()
+    {
+        const auto organization = [](qint64 id, const char *name, qint64 owner) {
+            return Json{{"id", id},
+                        {"name", name},
+                        {"owner_id", owner},
+                        {"organization_type", "BAND"},
+                        {"created_at", "2024-01-01T00:00:00Z"},
+                        {"updated_at", "2024-01-02T00:00:00Z"}};
+        };
+        m_fixture->service.on(
+            u"GET"_s, u"/organization"_s,
+            FakeReply::json(200, envelope(Json::array(
+                                     {organization(4, "Choir", 7), organization(5, "Band", 99)}))));
+        m_fixture->service.on(
+            u"GET"_s, u"/organization/5/members"_s,
+            FakeReply::json(200, envelope(Json::array({Json{{"organization_id", 5},
+                                                            {"user_id", 7},
+                                                            {"status", "ACCEPTED"},
+                                                            {"role", "MEMBER"}}}))));
+        m_fixture->service.on(
+            u"GET"_s, u"/songbook"_s,
+            FakeReply::json(200, envelope(Json::array({songbookJson(10, u"Hymns"_s),
+                                                       songbookJson(11, u"Choir set"_s, 4),
+                                                       songbookJson(13, u"Band set"_s, 5)}))));
     }
 
 private:

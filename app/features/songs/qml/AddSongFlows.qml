@@ -19,10 +19,12 @@ QtObject {
     property QtObject openDialog: null
     Component.onDestruction: if (openDialog) openDialog.finish(undefined)
 
-    function addSong() {
+    // `request` is the screen state's addSongRequest: the libraries offered and the songbook
+    // the new song goes into, if any.
+    function addSong(request) {
         const route = AppDialogs.open(dialog, {
-            organizations: songs.editableOrganizations(),
-            initialOrganizationId: songs.scopeOrganizationId,
+            organizations: request.organizations,
+            initialOrganizationId: request.initialOrganizationId,
             editorAvailable: songs.editorAvailable
         })
         if (!route)
@@ -30,7 +32,7 @@ QtObject {
         openDialog = route
         route.finished.connect(result => {
             if (result && caller && caller.visible)
-                songs.addSongChosen(result)
+                songs.addSongChosen(Object.assign({ songbookId: request.songbookId }, result))
         })
     }
 

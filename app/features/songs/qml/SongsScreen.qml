@@ -106,7 +106,7 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 iconGlyph: 0xE3D4
-                handler: songs.canAddSong ? () => addFlows.addSong() : null
+                handler: songs.canAddSong ? () => addFlows.addSong(songs.addSongRequest(false)) : null
             }
             SongLibraryOverflowButton {
                 id: overflow
@@ -214,23 +214,18 @@ Rectangle {
             visible: songs.listMode === "error"
             message: songs.errorMessage
         }
+        // An empty list says why: the typed search, the songbook filter, or the library.
         EmptyStateWidget {
-            objectName: "songsNoResults"
+            objectName: "songsEmptyState"
+            readonly property var panel: songs.emptyState
             anchors.centerIn: parent
             width: parent.width
-            visible: songs.listMode === "noResults"
-            iconGlyph: Icons.search
-            title: Tr.t("songs.no_results")
-            message: Tr.t("songs.no_match_query", { query: songs.searchQuery })
-        }
-        EmptyStateWidget {
-            objectName: "songsStarterPanel"
-            anchors.centerIn: parent
-            width: parent.width
-            visible: songs.listMode === "starter"
-            iconGlyph: 0xE340
-            title: Tr.t("songs.starter_title")
-            message: Tr.t("songs.starter_desc")
+            visible: songs.listMode === "noResults" || songs.listMode === "starter"
+            iconGlyph: panel.icon === "setlist" ? 0xE6AA : panel.icon === "music" ? 0xE340 : Icons.search
+            title: panel.title || ""
+            message: panel.message || ""
+            actionLabel: panel.actionLabel || ""
+            actionHandler: panel.canAct ? () => addFlows.addSong(songs.addSongRequest(panel.kind === "songbook")) : null
         }
         ListView {
             objectName: "songsList"
@@ -243,8 +238,8 @@ Rectangle {
             // Rows leaving the view serve the rows coming in: building one costs milliseconds.
             reuseItems: true
             boundsBehavior: Flickable.StopAtBounds
-            onContentYChanged: if (contentHeight > 0 && contentY + height >= contentHeight - 700) songs.loadMore()
-            onContentHeightChanged: if (contentHeight > 0 && contentY + height >= contentHeight - 700) songs.loadMore()
+            onContentYChanged: songs.listScrolled(contentY, height, contentHeight)
+            onContentHeightChanged: songs.listScrolled(contentY, height, contentHeight)
             delegate: Column {
                 id: entry
                 // A row waiting in the pool is hidden, not only left out of the frame.

@@ -28,7 +28,7 @@ Item {
     readonly property alias screenState: songs
     property bool showRecentlyDeleted: false
 
-    function addSong() { addFlows.addSong() }
+    function addSong() { addFlows.addSong(screenState.addSongRequest(false)) }
     AddSongFlows { id: addFlows; songs: screen.screenState; caller: screen }
     SongActions { id: songActions; caller: screen }
 
