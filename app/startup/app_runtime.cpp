@@ -6,6 +6,7 @@
 #include "core/app_paths.h"
 #include "core/offline_error.h"
 #include "features/account/account_overrides.h"
+#include "features/auth/application/auth_notifier.h"
 #include "features/auth/application/auth_overrides.h"
 #include "features/auth/application/auth_screen_hooks.h"
 #include "features/auth/presentation/auth_screen_urls.h"
@@ -128,6 +129,9 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
         splashRemoverProvider.overrideWithValue([] { AppRoot::instance()->removeSplash(); }));
     runtime->m_container = std::make_unique<ProviderContainer>(
         ProviderContainer::Options{std::move(overrides), offlineAwareRetryPolicy});
+    // The session decides the first screen: reading it from the credential store runs while
+    // the engine loads the root view.
+    runtime->m_container->read(authProvider);
     registerAuthQmlHolders();
     registerLibraryQmlHolders();
     registerOrganizationsQmlHolders();
