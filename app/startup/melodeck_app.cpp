@@ -1,5 +1,7 @@
 #include "melodeck_app.h"
 
+#include "app_root.h"
+
 #include "platform_providers.h"
 #include "startup_hooks.h"
 
@@ -10,8 +12,23 @@ MelodeckApp::MelodeckApp(ProviderContainer &container, QObject *parent)
 {
     auto lifecycle = container.read(appLifecycleProvider);
     connect(lifecycle.get(), &AppLifecycle::resumed, this, &MelodeckApp::checkForUpdates);
+    // The first screen, not the splash, paints first: work it does not show waits for it.
+    AppRoot *root = AppRoot::instance();
+    if (!root->splashVisible()) {
+        firstScreenShown();
+        return;
+    }
+    connect(root, &AppRoot::splashVisibleChanged, this, [this, root] {
+        if (!root->splashVisible() && !m_firstScreenShown)
+            firstScreenShown();
+    });
+}
+
+void MelodeckApp::firstScreenShown()
+{
+    m_firstScreenShown = true;
     QPointer<MelodeckApp> self(this);
-    container.scheduler().afterFrame([self] {
+    m_container.scheduler().afterFrame([self] {
         if (self)
             self->afterFirstFrame();
     });

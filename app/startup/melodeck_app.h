@@ -7,8 +7,9 @@
 
 namespace melodeck {
 
-// The root view's state: refreshes the chord catalogue and checks for updates
-// after the first frame, and checks again on every return to the foreground.
+// The root view's state: refreshes the chord catalogue and checks for updates after the
+// first frame of the first screen (the splash gone), and checks again on every return to
+// the foreground.
 class MelodeckApp : public QObject
 {
     Q_OBJECT
@@ -16,10 +17,12 @@ public:
     explicit MelodeckApp(ProviderContainer &container, QObject *parent = nullptr);
 
 private:
+    void firstScreenShown();
     void afterFirstFrame();
     void checkForUpdates();
 
     ProviderContainer &m_container;
+    bool m_firstScreenShown = false;
 };
 
 } // namespace melodeck

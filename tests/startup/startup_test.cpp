@@ -1,3 +1,4 @@
+#include "app_root.h"
 #include "fake_app_lifecycle.h"
 #include "melodeck_app.h"
 #include "output_window_arguments.h"
@@ -49,7 +50,7 @@ private Q_SLOTS:
         QCOMPARE(parsed->payload["slide"]["index"].get<int>(), 3);
     }
 
-    void refreshesCatalogueThenChecksUpdatesAfterFirstFrameAndOnEveryResume()
+    void refreshesCatalogueThenChecksUpdatesAfterTheFirstScreensFrameAndOnEveryResume()
     {
         QStringList calls;
         auto lifecycle = std::make_shared<FakeAppLifecycle>();
@@ -64,6 +65,13 @@ private Q_SLOTS:
                         })});
         r.container->scheduler().setFramesReported(true);
         MelodeckApp app(*r.container);
+        r.settle();
+        QCOMPARE(calls, QStringList{});
+        // The splash's frame is not the first screen's: the work waits for that one.
+        r.container->scheduler().frameRendered();
+        r.settle();
+        QCOMPARE(calls, QStringList{});
+        AppRoot::instance()->removeSplash();
         r.settle();
         QCOMPARE(calls, QStringList{});
         r.container->scheduler().frameRendered();
