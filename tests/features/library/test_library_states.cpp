@@ -80,7 +80,9 @@ void LibraryStatesTest::songbookDeletesStopAtTheFirstRefusal()
     QVERIFY(outcome.errorAs<ApiClientError>());
     QCOMPARE(fixture.service.count(u"DELETE"_s, u"/songbook/2"_s), 0);
     QCOMPARE(idsOf(fixture.container().read(songbooksApiProvider).value()), QList<qint64>({1, 2}));
-    QCOMPARE(grid.state().selectedSongbookIds, QList<qint64>({3, 1, 2}));
+    // What was not deleted stays selected, in selection mode.
+    QCOMPARE(grid.state().selectedSongbookIds, QList<qint64>({1, 2}));
+    QVERIFY(grid.state().isSelectionMode);
 
     settle(grid.markSongbookViewed(2));
     QCOMPARE(grid.state().visitRevision, 1);
