@@ -210,8 +210,8 @@ void addOrganizationRoutes(Router &router, ServiceState &state)
         u"POST"_s, u"/organization/{id}/members"_s, Access::Session,
         [&state](RouteContext &context) {
             const qint64 organizationId = context.id();
-            requirePermission(requireMember(state.db, organizationId, context.userId()),
-                              "can_invite_members");
+            const Membership inviter = requireMember(state.db, organizationId, context.userId());
+            requirePermission(inviter, "can_invite_members");
             const BodyReader body(context.body(),
                                   {"email", "can_edit_organization", "can_edit_songs",
                                    "can_edit_songbooks", "can_edit_setlists", "can_invite_members",
@@ -219,7 +219,6 @@ void addOrganizationRoutes(Router &router, ServiceState &state)
             const QString email = body.requiredText("email").trimmed().toLower();
             const QVariantList permissions = permissionValues(body);
             // Nobody but the owner hands out a right they do not hold themselves.
-            const Membership inviter = requireMember(state.db, organizationId, context.userId());
             for (qsizetype i = 0; i < permissions.size(); ++i) {
                 if (permissions.at(i).toBool())
                     requirePermission(inviter, permissionKeys[i]);
