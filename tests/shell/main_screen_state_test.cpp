@@ -1,7 +1,9 @@
 #include "core/app_config.h"
 #include "fake_neighbours.h"
+#include "models/api/song_response.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "shell/main_screen/main_screen_state.h"
+#include "shell/ports/dashboards_port.h"
 
 #include <QTest>
 
@@ -41,6 +43,16 @@ struct MainScreenFixture
     {
         // The user's refresh talks to a closed port; its refusal arrives before teardown.
         QTest::qWait(100);
+    }
+
+    // The faked neighbours with one of them replaced.
+    std::vector<Override> replacing(Override replacement)
+    {
+        auto overrides = withConfig(neighbours.overrides());
+        std::erase_if(overrides,
+                      [&](const Override &o) { return o.provider == replacement.provider; });
+        overrides.push_back(std::move(replacement));
+        return overrides;
     }
 
     static std::vector<Override> withConfig(std::vector<Override> overrides)
@@ -411,6 +423,100 @@ private Q_SLOTS:
         QCOMPARE(f.screen.selectedTab(), 3);
         QCOMPARE(f.screen.pendingSongbook(), QVariant());
         QCOMPARE(f.screen.externalSelectionSignal(), 1);
+    }
+
+    void theHomeComesFromItsPort()
+    {
+        MainScreenFixture f;
+        QCOMPARE(f.screen.tabScreen(0, true).fileName(), u"DesktopHomePlaceholder.qml"_s);
+        QCOMPARE(f.screen.tabScreen(0, false).fileName(), u"MobileDashboardPlaceholder.qml"_s);
+
+        auto overrides = MainScreenFixture::withConfig(f.neighbours.overrides());
+        overrides.push_back(homeScreensPortProvider.overrideWithValue(
+            {QUrl(u"qrc:/Home/Wide.qml"_s), QUrl(u"qrc:/Home/Narrow.qml"_s)}));
+        TestRegistry registry(overrides);
+        MainScreenState screen;
+        screen.attach(*registry.container);
+        QCOMPARE(screen.tabScreen(0, true), QUrl(u"qrc:/Home/Wide.qml"_s));
+        QCOMPARE(screen.tabScreen(0, false), QUrl(u"qrc:/Home/Narrow.qml"_s));
+    }
+
+    void homeRecordsOpenTheirTabs()
+    {
+        MainScreenFixture f;
+        SetlistResponse::Fields set;
+        set.id = 31;
+        f.screen.openHomeSet(QVariant::fromValue(SetlistResponse(set)));
+        QCOMPARE(f.screen.selectedTab(), 2);
+        QCOMPARE(f.screen.pendingSetlistId(), 31);
+        QVERIFY(f.screen.pendingSetlist().isValid());
+
+        SongbookResponse::Fields songbook;
+        songbook.id = 4;
+        f.screen.openHomeSongbook(QVariant::fromValue(SongbookResponse(songbook)));
+        QCOMPARE(f.screen.selectedTab(), 3);
+        QCOMPARE(f.screen.pendingSongbook().value<SongbookResponse>().id(), 4);
+
+        SongResponse::Fields song;
+        song.id = 9;
+        f.screen.openHomeSong(QVariant::fromValue(SongResponse(song)));
+        QCOMPARE(f.screen.selectedTab(), 1);
+        QCOMPARE(f.screen.pendingSongId(), 9);
+
+        // What is not a record opens nothing.
+        const int signal = f.screen.externalSelectionSignal();
+        f.screen.openHomeSet(QVariant(31));
+        f.screen.openHomeSongbook(QVariantMap{{u"id"_s, 4}});
+        f.screen.openHomeSong(QVariant());
+        QCOMPARE(f.screen.externalSelectionSignal(), signal);
+        QCOMPARE(f.screen.selectedTab(), 1);
+    }
+
+    void anAttentionItemOpensAsTheNotificationsReadIt()
+    {
+        MainScreenFixture f;
+        f.screen.openHomeAttentionNotification(QVariantMap{{u"id"_s, 77}});
+        f.registry.settle();
+        QCOMPARE(f.neighbours.calls, QStringList());
+
+        NotificationsPort notifications = f.registry.container->read(notificationsPortProvider);
+        notifications.homeAttentionNotification = [](ProviderContainer &, const QVariant &item) {
+            HomeAttentionNotification read;
+            read.id = item.toMap().value(u"id"_s).toLongLong();
+            read.destination.type = Type::Sets;
+            return std::optional(read);
+        };
+        TestRegistry registry(
+            f.replacing(notificationsPortProvider.overrideWithValue(notifications)));
+        MainScreenState screen;
+        screen.attach(*registry.container);
+        registry.settle();
+        f.neighbours.calls.clear();
+        screen.openHomeAttentionNotification(QVariantMap{{u"id"_s, 77}});
+        registry.settle();
+        QCOMPARE(f.neighbours.calls, QStringList{u"notifications.markRead 77"_s});
+        QCOMPARE(f.neighbours.dispatched.size(), 1);
+        QTest::qWait(100);
+    }
+
+    void aSetListSongCountFollowsItsOwner()
+    {
+        MainScreenFixture f;
+        QCOMPARE(f.registry.container->read(setlistSongCountPortProvider(5)), 0);
+        QCOMPARE(f.registry.container->read(setlistsApiPortProvider), std::nullopt);
+
+        SetlistsPort setlists;
+        setlists.songCount = [](Ref &ref, qint64 id) {
+            return static_cast<int>(id) * 10 +
+                   ref.watch(testNotificationChannel).value_or(NotificationTapCommand{}).id;
+        };
+        TestRegistry registry(f.replacing(setlistsPortProvider.overrideWithValue(setlists)));
+        const auto count =
+            registry.container->listen(setlistSongCountPortProvider(5), [](auto, auto) {});
+        QCOMPARE(registry.container->read(setlistSongCountPortProvider(5)), 50);
+        registry.container->notifier(testNotificationChannel).set(NotificationTapCommand{3, {}});
+        registry.settle();
+        QCOMPARE(registry.container->read(setlistSongCountPortProvider(5)), 53);
     }
 
     void aLiveSetListThatCannotLoadShowsItsDetail()

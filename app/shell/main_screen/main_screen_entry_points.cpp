@@ -4,6 +4,7 @@
 #include "features/auth/application/user_invitations_notifier.h"
 #include "features/auth/application/user_me_notifier.h"
 #include "localization/translator.h"
+#include "models/api/song_response.h"
 #include "shell/main_screen/main_screen_state.h"
 #include "shell/main_screen/organization_data.h"
 #include "shell/main_screen/shell_navigator.h"
@@ -294,6 +295,34 @@ void MainScreenState::openDashboardSetById(qint64 setlistId)
         f.openExternally(MainTab::Sets);
         f.pendingSetlistId = setlistId;
     });
+}
+
+void MainScreenState::openHomeSong(const QVariant &song)
+{
+    if (song.canConvert<SongResponse>())
+        openSongByIdEntryPoint(song.value<SongResponse>().id());
+}
+
+void MainScreenState::openHomeSet(const QVariant &setlist)
+{
+    if (setlist.canConvert<SetlistResponse>())
+        openDashboardSet(setlist.value<SetlistResponse>());
+}
+
+void MainScreenState::openHomeSongbook(const QVariant &songbook)
+{
+    if (songbook.canConvert<SongbookResponse>())
+        openSongbookEntryPoint(songbook.value<SongbookResponse>());
+}
+
+void MainScreenState::openHomeAttentionNotification(const QVariant &notification)
+{
+    if (!m_container)
+        return;
+    const auto tapped = m_container->read(notificationsPortProvider)
+                            .homeAttentionNotification(*m_container, notification);
+    if (tapped)
+        onHomeAttentionNotificationTap(*tapped);
 }
 
 QCoro::Task<void> MainScreenState::openLiveSetlist(qint64 setlistId)

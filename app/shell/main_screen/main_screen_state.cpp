@@ -11,6 +11,7 @@
 #include "shell/main_screen/tab_hydration.h"
 #include "shell/ports/account_port.h"
 #include "shell/ports/chat_screens_port.h"
+#include "shell/ports/dashboards_port.h"
 #include "shell/ports/import_port.h"
 #include "shell/ports/live_sessions_port.h"
 #include "shell/ports/setlists_port.h"
@@ -200,9 +201,10 @@ QUrl MainScreenState::tabScreen(int index, bool large) const
         return {};
     ProviderContainer &container = *m_container;
     switch (static_cast<MainTab>(index)) {
-    case MainTab::Home:
-        return shellScreenUrl(large ? u"DesktopHomePlaceholder"_s
-                                    : u"MobileDashboardPlaceholder"_s);
+    case MainTab::Home: {
+        const TabScreens home = container.read(homeScreensPortProvider);
+        return large ? home.large : home.phone;
+    }
     case MainTab::Songs: {
         const TabScreens tab = container.read(songScreensPortProvider).tab;
         return large ? tab.large : tab.phone;

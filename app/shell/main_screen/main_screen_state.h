@@ -156,6 +156,11 @@ public:
     Q_INVOKABLE void openImportDialog() { addSong(); }
     QCoro::Task<void> addSong();
     Q_INVOKABLE void revealMainRoute();
+    // The homes' records (QVariants holding them) and attention digest items.
+    Q_INVOKABLE void openHomeSong(const QVariant &song);
+    Q_INVOKABLE void openHomeSet(const QVariant &setlist);
+    Q_INVOKABLE void openHomeSongbook(const QVariant &songbook);
+    Q_INVOKABLE void openHomeAttentionNotification(const QVariant &notification);
 
     // Commands.
     void scheduleNotificationTapCommand(const NotificationTapCommand &command);

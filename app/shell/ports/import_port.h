@@ -6,6 +6,7 @@
 
 #include <QCoroTask>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -22,6 +23,16 @@ struct ImportedSongsRequest
     int counter = 0;
     std::optional<qint64> organizationId;
     bool operator==(const ImportedSongsRequest &) const = default;
+};
+
+// The running import as the homes read it.
+struct SongImportStatus
+{
+    // Its status is not idle.
+    bool active = false;
+    // The import detail's id, else the import's id; none without an import.
+    std::optional<qint64> currentImportId;
+    bool operator==(const SongImportStatus &) const = default;
 };
 
 // An import started from the add-song choices.
@@ -70,7 +81,12 @@ struct ImportPort
 
 extern const Provider<ImportPort> importPortProvider;
 
-// Watched: the owner overrides it with a provider that watches the imported-songs state.
+// Watched: the owner overrides each with a provider that watches its state holder.
 extern const Provider<ImportedSongsRequest> importedSongsRequestProvider;
+// The running import; idle until the import lands.
+extern const Provider<SongImportStatus> songImportStatusPortProvider;
+// The ids of the imports whose songs wait for review (the imported songs' review batches);
+// none until the import lands.
+extern const Provider<QSet<qint64>> importReviewImportIdsPortProvider;
 
 } // namespace melodeck

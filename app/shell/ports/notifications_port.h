@@ -4,7 +4,10 @@
 #include "shell/ports/tab_screens.h"
 
 #include <QCoroTask>
+#include <QList>
+#include <QSet>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -12,6 +15,7 @@
 namespace melodeck {
 
 class ProviderContainer;
+class Ref;
 
 // Where a notification tap (or an announcement's in-app action) leads.
 struct NotificationTapDestination
@@ -62,11 +66,61 @@ struct HomeAttentionNotification
     NotificationTapDestination destination;
 };
 
+// The notifications the homes' attention digest lists: the inbox's loaded items chosen by
+// the attention rules against the imports with review batches, in inbox order.
+struct HomeAttentionNotifications
+{
+    // Each a QVariant holding the notifications area's record, which the digest reads.
+    QVariantList items;
+    // Each item's import (the notification's song import id, else its data's), in order.
+    QList<std::optional<qint64>> importIds;
+    // The inbox is on its first load.
+    bool initialLoading = false;
+    bool operator==(const HomeAttentionNotifications &) const = default;
+};
+
+// What decides whether the digest has a card of its own to show.
+struct HomeAttentionInputs
+{
+    int liveSessionCount = 0;
+    HomeAttentionNotifications notifications;
+    std::optional<qint64> activeImportId;
+    bool importActive = false;
+    // The inbox's first load, or the live sessions or invitations loading without a value.
+    bool loading = false;
+    int pendingInvitationCount = 0;
+    int unreadChatCount = 0;
+};
+
 // The notifications and announcements as the shell reaches them.
 //
 // Tab 6 (large only) and the pushed phone screen take no inputs.
+//
+// The homes' attention digest: `unreadChatCount`, `notifications` (the items above),
+// `liveSessions` (LiveSessionSummary::toVariant maps), `pendingInvitationCount`,
+// `horizontalPadding`, and the actions `openChats()`, `notificationTap(notification)`,
+// `openLiveSession(summary)`, `openInvitations()` and `openImportActivity(importId, name,
+// notificationId)` (null on the phone). Its visibility wrapper: `revealed` and `content` (a
+// Component, the digest). Both empty until the notification screens land: the homes then
+// show no attention module.
 struct NotificationsPort
 {
+    QUrl homeAttentionDigest;
+    QUrl homeAttentionVisibility;
+    // The attention notifications, given the imports with review batches; called inside a
+    // provider, so what it watches through `Ref` keeps them current. None until filled.
+    std::function<std::optional<HomeAttentionNotifications>(Ref &, const QSet<qint64> &)>
+        homeAttentionNotifications =
+            [](auto &, auto &) { return std::optional<HomeAttentionNotifications>(); };
+    // Whether the digest has a card of its own to show; false until filled.
+    std::function<bool(const HomeAttentionInputs &)> hasRenderableHomeAttention = [](auto &) {
+        return false;
+    };
+    // The notification the digest hands back on a tap, as the main screen opens it; none for
+    // one it cannot read.
+    std::function<std::optional<HomeAttentionNotification>(ProviderContainer &, const QVariant &)>
+        homeAttentionNotification =
+            [](auto &, auto &) { return std::optional<HomeAttentionNotification>(); };
     QUrl workspace = shellScreenUrl(QStringLiteral("NotificationsWorkspacePlaceholder"));
     QUrl phoneScreen = shellScreenUrl(QStringLiteral("NotificationsPlaceholder"));
     std::function<void(ProviderContainer &)> refreshNotifications = [](auto &) {};
@@ -103,5 +157,8 @@ extern const Provider<NotificationsPort> notificationsPortProvider;
 extern const Provider<int> inboxUnseenCountProvider;
 // The command the notification channel holds, or none.
 extern const Provider<std::optional<NotificationTapCommand>> notificationTapCommandProvider;
+// Whether some announcement is not dismissed from the home; false until the notifications
+// land.
+extern const Provider<bool> homeAnnouncementsPortProvider;
 
 } // namespace melodeck

@@ -1,6 +1,8 @@
 #include "shell/ports/account_port.h"
+#include "shell/ports/app_updates_port.h"
 #include "shell/ports/chat_port.h"
 #include "shell/ports/chat_screens_port.h"
+#include "shell/ports/dashboards_port.h"
 #include "shell/ports/import_port.h"
 #include "shell/ports/live_sessions_port.h"
 #include "shell/ports/notifications_port.h"
@@ -62,6 +64,37 @@ const Provider<std::optional<QList<SetlistResponse>>> accessibleSetlistsPortProv
     defaultPort<std::optional<QList<SetlistResponse>>>(u"accessibleSetlistsPortProvider"_s);
 const Provider<ImportedSongsRequest> importedSongsRequestProvider =
     defaultPort<ImportedSongsRequest>(u"importedSongsRequestProvider"_s);
+const Provider<SongImportStatus> songImportStatusPortProvider =
+    defaultPort<SongImportStatus>(u"songImportStatusPortProvider"_s);
+const Provider<QSet<qint64>> importReviewImportIdsPortProvider =
+    defaultPort<QSet<qint64>>(u"importReviewImportIdsPortProvider"_s);
+const Provider<bool> homeAnnouncementsPortProvider =
+    defaultPort<bool>(u"homeAnnouncementsPortProvider"_s);
+const Provider<bool> visibleAppUpdatePortProvider =
+    defaultPort<bool>(u"visibleAppUpdatePortProvider"_s);
+const Provider<std::optional<AsyncValue<QList<SetlistResponse>>>> setlistsApiPortProvider =
+    defaultPort<std::optional<AsyncValue<QList<SetlistResponse>>>>(u"setlistsApiPortProvider"_s);
+const Provider<std::optional<AsyncValue<QList<LiveSessionSummary>>>> liveSetlistsPortProvider =
+    defaultPort<std::optional<AsyncValue<QList<LiveSessionSummary>>>>(
+        u"liveSetlistsPortProvider"_s);
+
+const Family<qint64, Provider<int>> setlistSongCountPortProvider = makeProviderFamily<qint64, int>(
+    u"setlistSongCountPortProvider"_s, [](Ref &ref, const qint64 &setlistId) {
+        return ref.watch(setlistsPortProvider).songCount(ref, setlistId);
+    });
+
+const Provider<TabScreens> homeScreensPortProvider{
+    u"homeScreensPortProvider"_s, [](Ref &) {
+        return TabScreens{shellScreenUrl(u"DesktopHomePlaceholder"_s),
+                          shellScreenUrl(u"MobileDashboardPlaceholder"_s)};
+    }};
+
+QVariantMap LiveSessionSummary::toVariant() const
+{
+    return {{u"setlistId"_s, setlistId},
+            {u"sessionId"_s, sessionId},
+            {u"setlistTitle"_s, setlistTitle}};
+}
 
 QVariantMap ChatAttachment::toVariant() const
 {

@@ -24,14 +24,18 @@ Item {
                 openOrganization: id => s.openHomeOrganization(id), writeSong: () => s.writeDashboardSong(),
                 addSong: () => s.openImportDialog(),
                 openImportResults: (id, name, notificationId) => s.openDashboardImportResults(id, name, notificationId),
-                openLiveSet: id => s.openLiveSetlistById(id)
+                openLiveSet: id => s.openLiveSetlistById(id),
+                openAttentionNotification: n => s.openHomeAttentionNotification(n),
+                openSong: song => s.openHomeSong(song), openSet: setlist => s.openHomeSet(setlist),
+                openSongbook: songbook => s.openHomeSongbook(songbook)
             } : {
                 openSets: () => s.selectTab(2), openSongs: () => s.selectTab(1),
                 openSongbooks: () => s.selectTab(3), openChats: () => s.openMobileChatThreadsScreen(),
                 openNotifications: () => s.openMobileNotificationsScreen(),
                 openOrganizations: () => s.openOrganizationsWorkspaceWithoutInvitation(),
                 openOrganization: id => s.openHomeOrganization(id), writeSong: () => s.writeDashboardSong(),
-                addSong: () => s.openImportDialog(), openLiveSet: id => s.openLiveSetlistById(id)
+                addSong: () => s.openImportDialog(), openLiveSet: id => s.openLiveSetlistById(id),
+                openAttentionNotification: n => s.openHomeAttentionNotification(n)
             }
         case 1:
             return stack.large ? { openImports: () => s.openImportsEntryPoint() } : {}

@@ -18,6 +18,10 @@ ComingScreen {
     property var addSong: null
     property var openImportResults: null
     property var openLiveSet: null
+    property var openAttentionNotification: null
+    property var openSong: null
+    property var openSet: null
+    property var openSongbook: null
 
     Row {
         spacing: 10

@@ -18,6 +18,7 @@ ComingScreen {
     property var writeSong: null
     property var addSong: null
     property var openLiveSet: null
+    property var openAttentionNotification: null
 
     AppSecondaryButton { label: Tr.t("nav.chats"); handler: screen.openChats }
     AppSecondaryButton { label: Tr.t("nav.notifications"); handler: screen.openNotifications }
