@@ -42,6 +42,8 @@ struct ApiRequest
 
     // Overrides the client's receive limit for this request.
     std::optional<Milliseconds> receiveTimeout;
+    // Overrides the client's overall limit, from the send to the answer's last byte.
+    std::optional<Milliseconds> deadline;
     std::optional<CancelToken> cancelToken;
     // Called while the body goes out: bytes sent, bytes in total.
     std::function<void(qint64, qint64)> onSendProgress;

@@ -1,5 +1,7 @@
 #include "core/file_upload_request.h"
 
+#include "core/transport_limits.h"
+
 #include <QMimeDatabase>
 
 using namespace Qt::StringLiterals;
@@ -24,6 +26,7 @@ ApiRequest fileUploadRequest(QString path, QByteArray bytes, QString fileName)
     request.method = u"POST"_s;
     request.path = std::move(path);
     request.body = fileForm(bytes, fileName);
+    request.deadline = transferDeadline;
     request.setRetryDataBuilder([bytes, fileName]() -> QCoro::Task<ApiRequestBody> {
         co_return fileForm(bytes, fileName);
     });

@@ -1,7 +1,7 @@
 #include "core/http_transport.h"
 
-#include "async/clock_timer.h"
 #include "core/log_redaction.h"
+#include "core/reply_watch.h"
 
 #include <QCoroNetworkReply>
 #include <QHttpMultiPart>
@@ -15,8 +15,6 @@ using namespace Qt::StringLiterals;
 namespace melodeck {
 
 namespace {
-
-enum class AbortReason { None, ConnectTimeout, ReceiveTimeout, Cancelled };
 
 QUrl requestUrl(const QString &baseUrl, const ApiRequest &request)
 {
@@ -134,6 +132,11 @@ QCoro::Task<ApiResponse> HttpTransport::send(ApiRequest request)
         throw ApiClientError(ApiErrorKind::Cancelled, std::move(request), std::nullopt);
 
     QNetworkRequest networkRequest(requestUrl(m_baseUrl, request));
+    // Qt would follow a redirect to any host with the session token and the device id, and
+    // read that host's page as the service's: only the same scheme, host and port are
+    // followed; any other redirect arrives as the bad response it is.
+    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                                QNetworkRequest::SameOriginRedirectPolicy);
     const bool multipart = std::holds_alternative<MultipartForm>(request.body);
     for (const auto &[name, value] : request.headers.entries()) {
         // A form sets its own content type with the boundary.
@@ -160,54 +163,32 @@ QCoro::Task<ApiResponse> HttpTransport::send(ApiRequest request)
                                                                               r->deleteLater();
                                                                           });
 
-    AbortReason reason = AbortReason::None;
-    // Aborted on the next turn, so the reply never finishes inside a timer's callback.
-    auto abortFor = [&reason, reply](AbortReason why) {
-        if (reason != AbortReason::None)
-            return;
-        reason = why;
-        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
-    };
-
-    ClockTimer connectTimer(m_clock);
-    ClockTimer receiveTimer(m_clock);
-    const Milliseconds receiveLimit = request.receiveTimeout.value_or(m_limits.receive);
-    auto awaitAnswer = [&] {
-        connectTimer.stop();
-        receiveTimer.start(receiveLimit, [&] { abortFor(AbortReason::ReceiveTimeout); });
-    };
-    connectTimer.start(m_limits.connect, [&] { abortFor(AbortReason::ConnectTimeout); });
-    // Sending has no limit of its own: the connect limit ends when the body starts to go
-    // out, the receive limit starts once it is out and restarts with every part received.
-    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [&](qint64 sent, qint64 total) {
-        if (sent > 0)
-            connectTimer.stop();
-        if (request.onSendProgress)
-            request.onSendProgress(sent, total);
-    });
-    QObject::connect(reply, &QNetworkReply::requestSent, reply, awaitAnswer);
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, awaitAnswer);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, awaitAnswer);
-    if (request.cancelToken) {
-        QObject::connect(request.cancelToken->signal(), &CancelTokenSignal::cancelled, reply,
-                         [&] { abortFor(AbortReason::Cancelled); });
+    // The limits run from here; sending has no limit of its own beyond the overall one.
+    ReplyWatch watch(*reply, m_clock,
+                     {m_limits.connect, request.receiveTimeout.value_or(m_limits.receive),
+                      request.deadline.value_or(m_limits.total)},
+                     request.cancelToken);
+    if (request.onSendProgress) {
+        QObject::connect(
+            reply, &QNetworkReply::uploadProgress, reply,
+            [&request](qint64 sent, qint64 total) { request.onSendProgress(sent, total); });
     }
 
     co_await qCoro(reply).waitForFinished();
-    connectTimer.stop();
-    receiveTimer.stop();
+    watch.stop();
     reply->disconnect();
 
     const QNetworkReply::NetworkError error = reply->error();
-    if (reason != AbortReason::None && error == QNetworkReply::OperationCanceledError) {
-        const ApiErrorKind kind =
-            reason == AbortReason::ConnectTimeout   ? ApiErrorKind::ConnectionTimeout
-            : reason == AbortReason::ReceiveTimeout ? ApiErrorKind::ReceiveTimeout
-                                                    : ApiErrorKind::Cancelled;
-        throw ApiClientError(kind, std::move(request), std::nullopt);
+    if (const auto aborted = watch.abortedAs();
+        aborted && (error == QNetworkReply::OperationCanceledError || watch.outlivedClock())) {
+        throw ApiClientError(*aborted, std::move(request), std::nullopt);
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid()) {
+    // A reply cut short (closed before its length, refused as too large when unpacked) has a
+    // status but fails as the transport failure it is, never as a success.
+    const bool cut = status.isValid() && status.toInt() >= 200 && status.toInt() <= 299 &&
+                     error != QNetworkReply::NoError;
+    if (status.isValid() && !cut) {
         ApiResponse response = readResponse(*reply, status.toInt());
         if (response.status >= 200 && response.status <= 299)
             co_return response;

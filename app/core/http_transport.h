@@ -16,9 +16,10 @@ class QNetworkAccessManager;
 namespace melodeck {
 
 // Sends one request and hands back the reply, with no stages of its own. Keeps its own
-// connect and receive timers on the clock, because Qt reports an expired transfer
-// time-out and an abort alike: a time-out fails as an offline error, a cancellation as
-// cancelled. Any status outside 200-299 fails as a bad response.
+// connect, receive and overall timers on the clock (ReplyWatch), because Qt reports an
+// expired transfer time-out and an abort alike: a time-out fails as an offline error, a
+// cancellation as cancelled. Any status outside 200-299 fails as a bad response, and so
+// does a redirect to another origin; a success cut short fails as its transport failure.
 class HttpTransport
 {
 public:

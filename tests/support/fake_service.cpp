@@ -229,6 +229,24 @@ void FakeService::releaseHeld(const FakeReply &reply)
     }
 }
 
+void FakeService::writeToHeld(const QByteArray &bytes)
+{
+    for (const Held &held : m_held) {
+        if (held.socket && held.socket->state() == QAbstractSocket::ConnectedState)
+            held.socket->write(bytes);
+    }
+}
+
+void FakeService::closeHeld()
+{
+    for (const Held &held : std::exchange(m_held, {})) {
+        if (held.socket) {
+            held.socket->flush();
+            held.socket->disconnectFromHost();
+        }
+    }
+}
+
 void FakeService::handle(const QHttpServerRequest &request, QHttpServerResponder &&responder)
 {
     RecordedRequest recorded{httpMethodName(request.method()), request.url().path(),

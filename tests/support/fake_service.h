@@ -126,6 +126,11 @@ public:
     void releaseHeld();
     // Answers every held request with `reply`, for tests that decide when the answer comes.
     void releaseHeld(const FakeReply &reply);
+    // Writes raw bytes to every held request and keeps it held: a status line and headers,
+    // then a body a part at a time (a slow or trickling server).
+    void writeToHeld(const QByteArray &bytes);
+    // Closes every held request's connection, e.g. in the middle of a body.
+    void closeHeld();
 
 private:
     struct Route

@@ -2,6 +2,8 @@
 
 #include "api_error.h"
 
+#include "models/api/utf8_text.h"
+
 using namespace Qt::StringLiterals;
 
 namespace melodeck::standin {
@@ -59,7 +61,7 @@ std::optional<QString> BodyReader::optionalText(const char *key, bool nullable) 
         return std::nullopt;
     if (!v.is_string())
         throw wrongKind(key, "a text");
-    return QString::fromStdString(v.get<std::string>());
+    return utf8Text(v.get_ref<const std::string &>());
 }
 
 qint64 BodyReader::requiredInt(const char *key) const
@@ -102,7 +104,7 @@ std::optional<QStringList> BodyReader::optionalTextList(const char *key) const
     for (const Json &item : v) {
         if (!item.is_string())
             throw wrongKind(key, "a list of texts");
-        list.append(QString::fromStdString(item.get<std::string>()));
+        list.append(utf8Text(item.get_ref<const std::string &>()));
     }
     return list;
 }

@@ -66,6 +66,16 @@ const char *const schema[] = {
         (u"SQL failed: "_s + query.lastError().text() + u" in "_s + sql).toStdString());
 }
 
+// SQLite takes an initial U+FEFF of a UTF-16 text for its byte-order mark and drops it; a
+// second one in front keeps the text's own.
+QVariant boundValue(const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QString)
+        return value;
+    const QString text = value.toString();
+    return text.startsWith(QChar(0xFEFF)) ? QVariant(QChar(0xFEFF) + text) : value;
+}
+
 } // namespace
 
 Database::Database(const QString &path)
@@ -101,7 +111,7 @@ QSqlQuery Database::run(const QString &sql, const QVariantList &values)
     if (!query.prepare(sql))
         fail(query, sql);
     for (const QVariant &value : values)
-        query.addBindValue(value);
+        query.addBindValue(boundValue(value));
     if (!query.exec())
         fail(query, sql);
     return query;

@@ -3,6 +3,7 @@
 #include "core/api_client_provider.h"
 #include "models/api/record_format_error.h"
 #include "models/api/standard_response.h"
+#include "models/api/utf8_text.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -12,6 +13,8 @@ namespace melodeck {
 namespace {
 
 constexpr Milliseconds kBulkCopyReceiveTimeout{120'000};
+// The service answers only once every copy is made.
+constexpr Milliseconds kBulkCopyDeadline{300'000};
 
 std::string utf8(const QString &text)
 {
@@ -205,7 +208,7 @@ QCoro::Task<QStringList> SongRepository::suggestSongTags(QString query,
         QStringList tags;
         for (const Json &element : content) {
             if (element.is_string())
-                tags.append(QString::fromStdString(element.get<std::string>()));
+                tags.append(utf8Text(element.get_ref<const std::string &>()));
         }
         return tags;
     }).content();
@@ -307,6 +310,7 @@ SongRepository::commitBulkCopySongs(QList<BulkSongCopyResolutionInput> resolutio
     request.path = u"/song/copy/bulk"_s;
     request.body = Json{{"target", target.toJson()}, {"songs", std::move(songs)}};
     request.receiveTimeout = kBulkCopyReceiveTimeout;
+    request.deadline = kBulkCopyDeadline;
     const ApiResponse response = co_await m_client->send(std::move(request));
     co_return StandardResponse<QList<SongResponse>>::fromJson(response.data, &songsOf).content();
 }

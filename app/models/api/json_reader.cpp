@@ -1,6 +1,7 @@
 #include "models/api/json_reader.h"
 
 #include "models/api/iso_date_time.h"
+#include "models/api/utf8_text.h"
 
 #include <QRegularExpression>
 
@@ -53,7 +54,7 @@ std::optional<qint64> parseIntegerText(const QString &text)
 
 QString textOf(const Json &value)
 {
-    return QString::fromStdString(value.get_ref<const std::string &>());
+    return utf8Text(value.get_ref<const std::string &>());
 }
 
 } // namespace

@@ -174,6 +174,7 @@ QCoro::Task<T> OrganizationRepository::uploadForm(QString path,
     request.method = u"POST"_s;
     request.path = std::move(path);
     request.body = buildForm();
+    request.deadline = transferDeadline;
     // A form goes out once: a repeat after a token refresh builds it again.
     request.setRetryDataBuilder(
         [buildForm]() -> QCoro::Task<ApiRequestBody> { co_return buildForm(); });

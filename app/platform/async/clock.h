@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QObject>
 
 #include <chrono>
 #include <coroutine>
@@ -51,9 +52,12 @@ public:
     // Expires when the clock is destroyed: timers that outlive it (a request still in
     // flight after its registry is gone) then leave it alone.
     std::weak_ptr<const void> lifetime() const { return m_lifetime; }
+    // Emits `destroyed` when the clock goes (after lifetime() expired), so work that waits
+    // on the clock's timers can end instead of waiting for ever.
+    const QObject *endSignal() const { return m_lifetime.get(); }
 
 private:
-    std::shared_ptr<const void> m_lifetime = std::make_shared<int>(0);
+    std::shared_ptr<QObject> m_lifetime = std::make_shared<QObject>();
 };
 
 // The real clock: wall time and QTimer single shots on the current thread.

@@ -120,6 +120,19 @@ private slots:
         QCOMPARE(valueOf(settle(songs()->reviveSong(created.id()))).id(), created.id());
     }
 
+    // A leading U+FEFF is a character of the title, not a byte-order mark to drop.
+    void titleStartingWithU_FEFFSurvives()
+    {
+        const QString title = QChar(0xFEFF) + u"Morning Has Broken"_s;
+        SongCreateFields fields{.title = title, .content = u"[C]Morning has [F]broken"_s};
+        fields.tags = {QChar(0xFEFF) + u"hymn"_s};
+        const SongResponse created = valueOf(settle(songs()->createSong(fields)));
+        QCOMPARE(created.title(), title);
+        const SongResponse fetched = valueOf(settle(songs()->getSong(created.id())));
+        QCOMPARE(fetched.title(), title);
+        QCOMPARE(fetched.tags(), fields.tags);
+    }
+
     void bulkCopy()
     {
         const auto preview =
