@@ -58,7 +58,10 @@ QCoro::Task<> applyTextStyleToSetlist(ProviderContainer &container, SongPreviewN
             co_return;
         if (result.saved.contains(state.currentSongId) && onCurrentSongSaved)
             onCurrentSongSaved();
-        if (result.failed.isEmpty() && result.total > 0) {
+        if (result.total == 0) {
+            // Nothing failed and nothing was written: "0 of 0" would read as a failure.
+            toasts.showErrorToast(Tr::t(u"preview.apply_setlist_style_no_songs"_s));
+        } else if (result.failed.isEmpty()) {
             toasts.showSuccessToast(Tr::t(u"preview.apply_setlist_style_success"_s));
         } else {
             toasts.showErrorToast(Tr::t(u"preview.apply_setlist_style_partial"_s,

@@ -112,16 +112,18 @@ SongPreviewNotifier::findSetlistSong(const std::optional<SetlistDetailResponse> 
 {
     if (!detail)
         return std::nullopt;
+    const qint64 id =
+        songId ? *songId : (state().currentSongId ? state().currentSongId : m_args.songId);
     const std::optional<qint64> entryId =
         setlistSongId ? setlistSongId : state().currentSetlistSongId;
     if (entryId) {
         for (const SetlistSongResponse &song : detail->songs()) {
-            if (song.id() == *entryId)
+            // The entry shown stands only for its own song: a move to another song without
+            // an entry id of its own (unpaired context lists) looks the entry up by that song.
+            if (song.id() == *entryId && (setlistSongId || song.songId() == id))
                 return song;
         }
     }
-    const qint64 id =
-        songId ? *songId : (state().currentSongId ? state().currentSongId : m_args.songId);
     for (const SetlistSongResponse &song : detail->songs()) {
         if (song.songId() == id)
             return song;

@@ -303,6 +303,32 @@ private slots:
         QCOMPARE(viewer.state().currentSetlistSongId, 12);
     }
 
+    // Song ids without set-list ids: the entry of a song is found by that song, so song 2
+    // never takes song 1's stored key, and a transposition is written on song 2's entry.
+    void unpairedContextFindsTheEntryBySong()
+    {
+        ViewerFixture f;
+        f.service.on(u"GET"_s, u"/setlist/5"_s,
+                     FakeReply::json(200, envelope(setlistJson({{11, 1, 2}, {12, 2, 5}}))));
+        f.service.on(u"PUT"_s, u"/setlist/5/songs/12"_s,
+                     FakeReply::json(200, envelope(Json::object())));
+        SongPreviewNotifierArgs args = ViewerFixture::setlistArgs();
+        args.songIds = std::make_shared<const QList<qint64>>(QList<qint64>{1, 2});
+        args.setlistSongIds = std::make_shared<const QList<qint64>>();
+        SongPreviewNotifier &viewer = f.open(args);
+        QVERIFY(f.waitForRequests(2));
+        QCOMPARE(viewer.state().currentSetlistSongId, 11);
+        QCOMPARE(viewer.state().transposeSteps, 2);
+
+        viewer.goToContextIndex(1);
+        QCOMPARE(viewer.state().currentSongId, 2);
+        QCOMPARE(viewer.state().currentSetlistSongId, 12);
+        QCOMPARE(viewer.state().transposeSteps, 5);
+        viewer.applyTranspose(3);
+        QTRY_COMPARE(f.service.count(u"PUT"_s, u"/setlist/5/songs/12"_s), 1);
+        QCOMPARE(f.service.count(u"PUT"_s, u"/setlist/5/songs/11"_s), 0);
+    }
+
     void transposeOutsideASetlistIsNotStored()
     {
         ViewerFixture f;
@@ -385,6 +411,29 @@ private slots:
             QCOMPARE(overlay.labels.first(), u"Text style for the whole set list"_s);
             QCOMPARE(overlay.labels.last(), u"Applying to the set list… 2 of 2"_s);
         }
+    }
+
+    void setlistWithoutSongsHasItsOwnMessage()
+    {
+        ViewerFixture f;
+        f.container().notifier(appToastProvider).attachHost();
+        f.service.on(u"GET"_s, u"/setlist/5"_s, FakeReply::json(200, envelope(setlistJson({}))));
+        f.service.on(u"GET"_s, u"/setlist/5/songs/1/settings"_s,
+                     FakeReply::json(200, envelope(settingsJson())));
+        SongPreviewNotifierArgs args = ViewerFixture::setlistArgs();
+        args.settingsSetlistId = 5;
+        SongPreviewNotifier &viewer = f.open(args);
+        QVERIFY(f.waitForRequests(2));
+        RecordingOverlay overlay;
+        const auto run =
+            start(applyTextStyleToSetlist(f.container(), viewer, overlay, viewer.state(), [] {}));
+        f.advance(0);
+        QVERIFY(QTest::qWaitFor([&] { return run->finished; }));
+        const AppToastState state = f.container().read(appToastProvider);
+        QVERIFY(state.toast);
+        QCOMPARE(state.toast->kind, AppToast::Error);
+        QCOMPARE(state.toast->message, u"This set list has no songs to apply the text style to"_s);
+        QCOMPARE(f.service.count(u"PATCH"_s, u"/setlist/5/songs/1/settings"_s), 0);
     }
 
     void contextIndex_data()
