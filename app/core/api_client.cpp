@@ -44,9 +44,7 @@ std::shared_ptr<ApiClient> ApiClient::create(ApiClientSetup setup)
 }
 
 ApiClient::ApiClient(ApiClientSetup setup)
-    : m_setup(std::move(setup)), m_transport(m_setup.baseUrl, *m_setup.clock, m_setup.limits),
-      m_refresher(m_setup.baseUrl, m_setup.deviceId, m_setup.clientHeaders, m_setup.tokens,
-                  *m_setup.clock, m_setup.limits)
+    : m_setup(std::move(setup)), m_transport(m_setup.baseUrl, *m_setup.clock, m_setup.limits)
 {
 }
 
@@ -116,9 +114,10 @@ QCoro::Task<ApiRequest> ApiClient::runRequestStage(ApiRequest request)
     for (auto it = clientHeaders.cbegin(); it != clientHeaders.cend(); ++it)
         request.headers.set(it.key(), it.value());
 
+    request.session = m_setup.tokens->sessionCount();
     std::optional<QString> token = co_await m_setup.tokens->getAccessToken();
     if (token && !token->isEmpty() && !isAuthEndpoint(request.path) &&
-        shouldRefreshProactively(*token, m_setup.clock->now())) {
+        m_setup.refresh->claimEarlyRefresh(*token)) {
         log(u"🟡 AUTH | "_s + request.method + u' ' + request.path + u" | "_s + summaryOf(token) +
             u" | Refreshing before request"_s);
         std::exception_ptr failure;
@@ -144,12 +143,17 @@ QCoro::Task<ApiResponse> ApiClient::runErrorStage(ApiClientError error)
 
     if (!isRefreshableAuthError(error)) {
         reportLostOrganizationAccessIfNeeded(error);
-        if (error.status() == 403 && shouldHandleForbiddenAsUnauthorized(request))
+        if (error.status() == 403 && shouldHandleForbiddenAsUnauthorized(request) &&
+            request.session == m_setup.tokens->sessionCount())
             co_await handleUnauthorized(u"403 "_s + request.method + u' ' + request.path);
         throw error;
     }
     // Sign-in and refresh rejections belong to their callers.
     if (isAuthEndpoint(request.path))
+        throw error;
+    // The session this request was sent in has ended meanwhile (most often signed out by
+    // an earlier rejection): nothing is left to refresh, and it ends only once.
+    if (request.session != m_setup.tokens->sessionCount())
         throw error;
     co_return co_await recoverFromRejection(std::move(error));
 }
@@ -236,7 +240,8 @@ QCoro::Task<ApiResponse> ApiClient::recoverFromRejection(ApiClientError error)
 QCoro::Task<QString> ApiClient::refreshAccessToken()
 {
     const auto self = shared_from_this();
-    co_return co_await m_refresher.refreshAccessToken();
+    auto refreshing = m_setup.refresh->refreshAccessToken();
+    co_return co_await refreshing;
 }
 
 QCoro::Task<ApiResponse> ApiClient::retryRequestWithToken(ApiClientError error, QString token)

@@ -7,7 +7,7 @@
 #include "core/secure_storage_service.h"
 #include "core/serial_stage.h"
 #include "core/session_end_handler.h"
-#include "core/token_refresher.h"
+#include "core/shared_token_refresh.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -24,17 +24,20 @@ struct ApiClientSetup
     ClientHeadersSource clientHeaders;
     std::shared_ptr<SecureStorageService> tokens;
     std::shared_ptr<SessionEndHandler> sessionEnd;
+    std::shared_ptr<SharedTokenRefresh> refresh;
     Clock *clock = nullptr;
     TransportLimits limits;
 };
 
 // The one client through which requests reach the service. A request stage adds the
 // correlation id, the identity headers and the session token (header `token`, never
-// `Authorization`), refreshing the token first when it expires within 120 s; an error
-// stage refreshes once after a rejected token, repeats the request with the newer token,
-// signs the session out when it cannot be kept and reports lost organisation access.
-// Each stage takes one request at a time in arrival order, so a burst of rejections
-// causes one refresh. Failures reach the caller as ApiClientError.
+// `Authorization`), refreshing the token first, once, when it expires within its early
+// window; an error stage refreshes once after a rejected token, repeats the request with
+// the newer token, signs the session out when it cannot be kept and reports lost
+// organisation access. Each stage takes one request at a time in arrival order, and every
+// refresh goes through the one SharedTokenRefresh, so a burst of rejections causes one
+// refresh; a rejection of a session that has ended since is passed on without another
+// refresh or sign-out. Failures reach the caller as ApiClientError.
 class ApiClient : public std::enable_shared_from_this<ApiClient>
 {
 public:
@@ -47,7 +50,8 @@ public:
     QCoro::Task<ApiResponse> patch(QString path, ApiRequestBody body = {});
     QCoro::Task<ApiResponse> deleteRequest(QString path, ApiRequestBody body = {});
 
-    // A new access token through the stored refresh token (saved before it is returned).
+    // A new access token through the stored refresh token (saved before it is returned),
+    // shared with every other caller of the session's refresh.
     QCoro::Task<QString> refreshAccessToken();
     // Sends the failed request again with `token`, rebuilding a form body through its
     // retry_data_builder. A failure comes back to the caller, not to the error stage.
@@ -69,7 +73,6 @@ private:
 
     ApiClientSetup m_setup;
     HttpTransport m_transport;
-    TokenRefresher m_refresher;
     SerialStage m_requestStage;
     SerialStage m_errorStage;
     bool m_signingOut = false;

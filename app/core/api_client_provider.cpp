@@ -5,28 +5,11 @@
 #include "core/device_identity_service.h"
 #include "core/secure_storage_service.h"
 #include "core/session_end_handler.h"
-
-#include <QPointer>
+#include "core/shared_token_refresh.h"
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
-
-namespace {
-
-// The registry may be gone before the last request of a replaced client ends.
-QCoro::Task<ClientHeaders> clientHeadersOf(QPointer<ProviderContainer> container)
-{
-    if (!container)
-        co_return ClientHeaders();
-    try {
-        co_return co_await container->notifier(appClientHeadersProvider).future();
-    } catch (...) {
-    }
-    co_return ClientHeaders();
-}
-
-} // namespace
 
 const Provider<std::shared_ptr<ApiClient>> apiClientProvider{
     u"apiClientProvider"_s, [](Ref &ref) {
@@ -35,11 +18,10 @@ const Provider<std::shared_ptr<ApiClient>> apiClientProvider{
         setup.baseUrl = config.apiBaseUrl();
         setup.deviceId = ref.watch(deviceIdProvider);
         ref.watch(appClientHeadersProvider);
-        setup.clientHeaders = [container = QPointer<ProviderContainer>(&ref.container())] {
-            return clientHeadersOf(container);
-        };
+        setup.clientHeaders = clientHeadersSource(ref.container());
         setup.tokens = ref.watch(secureStorageServiceProvider);
         setup.sessionEnd = ref.watch(sessionEndHandlerProvider);
+        setup.refresh = ref.watch(sharedTokenRefreshProvider);
         setup.clock = &ref.clock();
         return ApiClient::create(std::move(setup));
     }};

@@ -47,6 +47,9 @@ struct ApiRequest
     std::optional<CancelToken> cancelToken;
     // Called while the body goes out: bytes sent, bytes in total.
     std::function<void(qint64, qint64)> onSendProgress;
+    // The stored session (SecureStorageService::sessionCount) whose token the client
+    // attached; never sent.
+    quint64 session = 0;
 
     std::optional<QString> queryValue(const QString &name) const;
     RetryDataBuilder retryDataBuilder() const;

@@ -3,6 +3,7 @@
 #include "core/with_timeout.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -42,5 +43,25 @@ const FutureProvider<ClientHeaders> appClientHeadersProvider = makeFutureProvide
         }
         co_return ClientHeaders();
     });
+
+namespace {
+
+QCoro::Task<ClientHeaders> clientHeadersOf(QPointer<ProviderContainer> container)
+{
+    if (!container)
+        co_return ClientHeaders();
+    try {
+        co_return co_await container->notifier(appClientHeadersProvider).future();
+    } catch (...) {
+    }
+    co_return ClientHeaders();
+}
+
+} // namespace
+
+ClientHeadersSource clientHeadersSource(ProviderContainer &container)
+{
+    return [guarded = QPointer<ProviderContainer>(&container)] { return clientHeadersOf(guarded); };
+}
 
 } // namespace melodeck

@@ -3,8 +3,11 @@
 #include "core/app_version_info.h"
 #include "registry/provider.h"
 
+#include <QCoroTask>
 #include <QMap>
 #include <QString>
+
+#include <functional>
 
 namespace melodeck {
 
@@ -18,5 +21,12 @@ ClientHeaders buildAppClientHeaders(const AppVersionInfo &info);
 // The client headers of this installation; waits at most 3 s for the version and never
 // fails (every failure gives the empty map).
 extern const FutureProvider<ClientHeaders> appClientHeadersProvider;
+
+// Where the client headers come from; never fails.
+using ClientHeadersSource = std::function<QCoro::Task<ClientHeaders>()>;
+
+// The headers of `container`'s appClientHeadersProvider, the empty map once the registry
+// is gone (the last request of a replaced client can outlive it).
+ClientHeadersSource clientHeadersSource(ProviderContainer &container);
 
 } // namespace melodeck

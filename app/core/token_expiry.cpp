@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -12,11 +13,10 @@ namespace melodeck {
 
 namespace {
 
-constexpr qint64 proactiveRefreshWindowMs = 120'000;
+constexpr std::chrono::milliseconds longestEarlyRefreshWindow{120'000};
 
-} // namespace
-
-std::optional<QDateTime> jwtExpiresAt(const QString &token)
+// A numeric claim of the payload as a UTC instant.
+std::optional<QDateTime> instantClaim(const QString &token, const char *claim)
 {
     const QStringList parts = token.split(u'.');
     if (parts.size() != 3)
@@ -35,14 +35,14 @@ std::optional<QDateTime> jwtExpiresAt(const QString &token)
         nlohmann::ordered_json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
     if (json.is_discarded() || !json.is_object())
         return std::nullopt;
-    const auto exp = json.find("exp");
-    if (exp == json.end() || !exp->is_number())
+    const auto value = json.find(claim);
+    if (value == json.end() || !value->is_number())
         return std::nullopt;
     qint64 milliseconds = 0;
-    if (exp->is_number_integer()) {
-        milliseconds = exp->template get<qint64>() * 1000;
+    if (value->is_number_integer()) {
+        milliseconds = value->template get<qint64>() * 1000;
     } else {
-        const double seconds = exp->template get<double>();
+        const double seconds = value->template get<double>();
         if (!std::isfinite(seconds))
             return std::nullopt;
         milliseconds = static_cast<qint64>(std::llround(seconds * 1000.0));
@@ -50,10 +50,37 @@ std::optional<QDateTime> jwtExpiresAt(const QString &token)
     return QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC);
 }
 
-bool shouldRefreshProactively(const QString &token, const QDateTime &now)
+} // namespace
+
+std::optional<QDateTime> jwtExpiresAt(const QString &token)
+{
+    return instantClaim(token, "exp");
+}
+
+std::optional<QDateTime> jwtIssuedAt(const QString &token)
+{
+    return instantClaim(token, "iat");
+}
+
+std::chrono::milliseconds earlyRefreshWindow(const QString &token, const QDateTime &seenAt)
 {
     const auto expiry = jwtExpiresAt(token);
-    return expiry && now.msecsTo(*expiry) <= proactiveRefreshWindowMs;
+    if (!expiry)
+        return longestEarlyRefreshWindow;
+    const QDateTime start = jwtIssuedAt(token).value_or(seenAt);
+    if (!start.isValid())
+        return longestEarlyRefreshWindow;
+    const std::chrono::milliseconds half{std::max<qint64>(0, start.msecsTo(*expiry)) / 2};
+    return std::min(longestEarlyRefreshWindow, half);
+}
+
+bool shouldRefreshProactively(const QString &token, const QDateTime &now, const QDateTime &seenAt)
+{
+    const auto expiry = jwtExpiresAt(token);
+    if (!expiry)
+        return false;
+    const QDateTime held = seenAt.isValid() ? seenAt : now;
+    return now.msecsTo(*expiry) <= earlyRefreshWindow(token, held).count();
 }
 
 QString tokenExpirySummary(const std::optional<QString> &token, const QDateTime &now)

@@ -11,8 +11,16 @@ namespace melodeck {
 // The `exp` of a JSON Web Token's payload as a UTC instant; nothing for any other shape.
 // The token is never verified.
 std::optional<QDateTime> jwtExpiresAt(const QString &token);
-// True when the token has an expiry at most 120 s after `now` (a past one included).
-bool shouldRefreshProactively(const QString &token, const QDateTime &now);
+// The `iat` of a JSON Web Token's payload as a UTC instant, read like `exp`.
+std::optional<QDateTime> jwtIssuedAt(const QString &token);
+// How long before its expiry a token is refreshed: 120 s, or half its lifetime when that is
+// shorter, so that a short-lived token is not refreshed before every request. The lifetime
+// runs from the token's `iat`, or from `seenAt` (when this program first held it) without one.
+std::chrono::milliseconds earlyRefreshWindow(const QString &token, const QDateTime &seenAt);
+// True when the token has an expiry at most the early window after `now` (a past one
+// included). `seenAt` is when the program first held the token; `now` when unknown.
+bool shouldRefreshProactively(const QString &token, const QDateTime &now,
+                              const QDateTime &seenAt = {});
 // "Token expires in 0:01:30", "Token expiry unknown", or "No token attached" without a token.
 QString tokenExpirySummary(const std::optional<QString> &token, const QDateTime &now);
 // "-0:01:30" style: hours unpadded, minutes and seconds two digits.

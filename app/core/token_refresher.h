@@ -7,13 +7,9 @@
 #include <QCoroTask>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 namespace melodeck {
-
-// Where the client headers come from; never fails.
-using ClientHeadersSource = std::function<QCoro::Task<ClientHeaders>()>;
 
 // Exchanges the stored token pair for a new one: POST "/auth/refresh-token" on a client
 // of its own, without the shared client's stages, but with the same connect and receive

@@ -5,6 +5,7 @@
 #include "core/not_initialized_error.h"
 #include "core/offline_error.h"
 #include "core/org_access_forbidden_events.h"
+#include "core/shared_token_refresh.h"
 
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -79,10 +80,11 @@ struct LogCapture
         static QStringList captured;
         return captured;
     }
-    bool anyContains(const QString &text) const
+    bool anyContains(const QString &text) const { return count(text) > 0; }
+    qsizetype count(const QString &text) const
     {
-        return std::any_of(lines().cbegin(), lines().cend(),
-                           [&](const QString &line) { return line.contains(text); });
+        return std::count_if(lines().cbegin(), lines().cend(),
+                             [&](const QString &line) { return line.contains(text); });
     }
 
     QtMessageHandler previous;
@@ -115,6 +117,10 @@ private Q_SLOTS:
     void failedRepeatSignsOut();
     void refreshThatNeverAnswersFailsWithinLimits();
     void refreshFailureLogsNoTokens();
+    void refusedRefreshEndsTheSessionOnce_data();
+    void refusedRefreshEndsTheSessionOnce();
+    void shortTokenIsRefreshedOncePerToken();
+    void refreshIsSharedWithOtherHolders();
     void signOutRunsOnceAtATime();
     void receiveTimeoutIsOffline_data();
     void receiveTimeoutIsOffline();
@@ -552,9 +558,8 @@ void ApiClientTest::refreshThatNeverAnswersFailsWithinLimits()
     QCOMPARE(second->errorAs<ApiClientError>()->status(), std::optional<int>(401));
     QCOMPARE(fixture.service.count(u"POST"_s, u"/auth/refresh-token"_s), 1);
     QVERIFY(log.anyContains(u"🔴 SIGNOUT | Unauthorized | refresh failed after 401 GET /song/1"_s));
-    // The first sign-out removed the tokens, so the second request finds none to refresh.
-    QVERIFY(log.anyContains(
-        u"🔴 SIGNOUT | Unauthorized | missing refresh token after 401 GET /song/2"_s));
+    // The second request belonged to the session that has just ended: no second sign-out.
+    QCOMPARE(log.count(u"🔴 SIGNOUT"_s), 1);
     fixture.service.releaseHeld();
 }
 
@@ -583,6 +588,86 @@ void ApiClientTest::refreshFailureLogsNoTokens()
         QVERIFY2(!log.anyContains(secret), qPrintable(secret));
     }
     QCOMPARE(fixture.sessionEnd->calls, (QStringList{u"logout"_s, u"resetToAuthRoot"_s}));
+}
+
+void ApiClientTest::refusedRefreshEndsTheSessionOnce_data()
+{
+    QTest::addColumn<int>("secondsLeft");
+
+    QTest::newRow("rejected together") << 3600;
+    QTest::newRow("refreshed early") << 60;
+}
+
+void ApiClientTest::refusedRefreshEndsTheSessionOnce()
+{
+    QFETCH(int, secondsLeft);
+
+    ClientFixture fixture;
+    fixture.storeTokens(jwtExpiringAt(fixture.now().addSecs(secondsLeft)), u"refresh-1"_s);
+    const FakeReply rejected = FakeReply::json(401, errorBody("AUTH_INVALID_TOKEN")).after(200ms);
+    for (int id = 1; id <= 4; ++id)
+        fixture.service.on(u"GET"_s, u"/song/%1"_s.arg(id), rejected);
+    fixture.service.on(u"POST"_s, u"/auth/refresh-token"_s,
+                       FakeReply::json(401, errorBody("AUTH_INVALID_TOKEN")));
+    LogCapture log;
+
+    auto client = fixture.client();
+    std::vector<std::shared_ptr<Outcome<ApiResponse>>> inFlight;
+    for (int id = 1; id <= 4; ++id)
+        inFlight.push_back(start(client->get(u"/song/%1"_s.arg(id))));
+    for (const auto &outcome : inFlight) {
+        QTRY_VERIFY(outcome->finished);
+        QCOMPARE(outcome->errorAs<ApiClientError>()->status(), std::optional<int>(401));
+    }
+    QCOMPARE(fixture.service.count(u"POST"_s, u"/auth/refresh-token"_s), 1);
+    QCOMPARE(fixture.sessionEnd->calls, (QStringList{u"logout"_s, u"resetToAuthRoot"_s}));
+    QCOMPARE(log.count(u"🔴 SIGNOUT"_s), 1);
+}
+
+void ApiClientTest::shortTokenIsRefreshedOncePerToken()
+{
+    // Five-second tokens: the early window is half the lifetime, not 120 s.
+    ClientFixture fixture;
+    fixture.storeTokens(jwtExpiringAt(fixture.now().addSecs(5), u"first"_s, 5s), u"refresh-1"_s);
+    const QString second = jwtExpiringAt(fixture.now().addSecs(8), u"second"_s, 5s);
+    fixture.service.on(u"GET"_s, u"/song"_s, FakeReply::json(200, songBody));
+    fixture.service.on(u"POST"_s, u"/auth/refresh-token"_s,
+                       FakeReply::json(200, refreshReply(second, u"refresh-2"_s)));
+
+    auto client = fixture.client();
+    QCOMPARE(settle(client->get(u"/song"_s)).value->status, 200);
+    QCOMPARE(settle(client->get(u"/song"_s)).value->status, 200);
+    QCOMPARE(fixture.service.count(u"POST"_s, u"/auth/refresh-token"_s), 0);
+
+    fixture.registry.clock.advance(3s);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(settle(client->get(u"/song"_s)).value->status, 200);
+    QCOMPARE(fixture.service.count(u"POST"_s, u"/auth/refresh-token"_s), 1);
+    const auto sent = fixture.service.requests(u"GET"_s, u"/song"_s);
+    QCOMPARE(QString::fromUtf8(sent.last().header("token")), second);
+}
+
+void ApiClientTest::refreshIsSharedWithOtherHolders()
+{
+    // A realtime connection refreshing the same session joins the client's refresh.
+    ClientFixture fixture;
+    const QString fresh = jwtExpiringAt(fixture.now().addSecs(3600), u"new"_s);
+    fixture.storeTokens(jwtExpiringAt(fixture.now().addSecs(3600), u"old"_s), u"refresh-1"_s);
+    fixture.service.on(u"GET"_s, u"/song"_s,
+                       acceptOnly(fresh, FakeReply::json(401, errorBody("AUTH_TOKEN_EXPIRED"))));
+    fixture.service.on(u"POST"_s, u"/auth/refresh-token"_s,
+                       FakeReply::json(200, refreshReply(fresh, u"refresh-2"_s)).after(200ms));
+
+    auto client = fixture.client();
+    const auto request = start(client->get(u"/song"_s));
+    QVERIFY(fixture.service.waitForRequests(2));
+    auto refresh = fixture.registry.container->read(sharedTokenRefreshProvider);
+    const auto socket = settle(refresh->refreshAccessToken());
+    QTRY_VERIFY(request->finished);
+    QCOMPARE(request->value->status, 200);
+    QVERIFY(socket.finished && !socket.error);
+    QCOMPARE(socket.value.value_or(QString()), fresh);
+    QCOMPARE(fixture.service.count(u"POST"_s, u"/auth/refresh-token"_s), 1);
 }
 
 void ApiClientTest::signOutRunsOnceAtATime()

@@ -3,6 +3,7 @@
 #include "core/api_client_provider.h"
 #include "core/app_config.h"
 #include "core/app_version_info.h"
+#include "core/secure_storage_service.h"
 #include "core/session_end_handler.h"
 #include "fake_service.h"
 #include "test_registry.h"
@@ -69,11 +70,15 @@ template <typename T> Outcome<T> settle(QCoro::Task<T> task, int timeoutMs = 100
     return *outcome;
 }
 
-// A JSON Web Token whose payload holds `exp` (seconds since 1970); the signature is junk.
-inline QString jwtExpiringAt(const QDateTime &expiry, const QString &subject = QStringLiteral("u"))
+// A JSON Web Token whose payload holds `exp` and `iat` (seconds since 1970), issued
+// `lifetime` before it expires (none: no `iat`); the signature is junk.
+inline QString jwtExpiringAt(const QDateTime &expiry, const QString &subject = QStringLiteral("u"),
+                             std::optional<std::chrono::seconds> lifetime = std::chrono::hours(1))
 {
-    const nlohmann::ordered_json payload{{"sub", subject.toStdString()},
-                                         {"exp", expiry.toSecsSinceEpoch()}};
+    nlohmann::ordered_json payload{{"sub", subject.toStdString()},
+                                   {"exp", expiry.toSecsSinceEpoch()}};
+    if (lifetime)
+        payload["iat"] = expiry.toSecsSinceEpoch() - lifetime->count();
     const auto encode = [](const QByteArray &bytes) {
         return QString::fromLatin1(
             bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
@@ -93,7 +98,7 @@ public:
             co_await clock->sleep(*logoutDelay);
         if (failLogout)
             throw std::runtime_error("sign-out refused");
-        storage->values.clear();
+        co_await tokens->deleteTokens();
     }
     QCoro::Task<void> resetToAuthRoot() override
     {
@@ -105,7 +110,7 @@ public:
     std::optional<Milliseconds> logoutDelay;
     bool failLogout = false;
     Clock *clock = nullptr;
-    std::shared_ptr<InMemorySecureStorage> storage;
+    std::shared_ptr<SecureStorageService> tokens;
 };
 
 // A registry whose shared client talks to a fake service, with version 3.1.0 build 12.
@@ -117,7 +122,7 @@ struct ClientFixture
           registry(withClientOverrides(std::move(overrides), service, sessionEnd))
     {
         sessionEnd->clock = &registry.clock;
-        sessionEnd->storage = registry.secureStorage;
+        sessionEnd->tokens = registry.container->read(secureStorageServiceProvider);
     }
 
     std::shared_ptr<ApiClient> client() { return registry.container->read(apiClientProvider); }

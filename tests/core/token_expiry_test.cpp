@@ -30,6 +30,8 @@ private Q_SLOTS:
     void expiry_data();
     void expiry();
     void summary();
+    void earlyWindow_data();
+    void earlyWindow();
     void duration_data();
     void duration();
     void redaction_data();
@@ -82,6 +84,40 @@ void TokenExpiryTest::summary()
              u"Token expires in -0:01:30"_s);
     QCOMPARE(shouldRefreshProactively(jwtExpiringAt(now.addSecs(120)), now), true);
     QCOMPARE(shouldRefreshProactively(jwtExpiringAt(now.addSecs(121)), now), false);
+}
+
+void TokenExpiryTest::earlyWindow_data()
+{
+    QTest::addColumn<int>("lifetimeSeconds"); // -1: no `iat`, held for 10 s before expiry
+    QTest::addColumn<int>("secondsLeft");
+    QTest::addColumn<bool>("refreshNow");
+
+    // 120 s, or half the lifetime when that is shorter.
+    QTest::newRow("1 h token, 120 s left") << 3600 << 120 << true;
+    QTest::newRow("1 h token, 121 s left") << 3600 << 121 << false;
+    QTest::newRow("4 min token, 120 s left") << 240 << 120 << true;
+    QTest::newRow("45 s token, 23 s left") << 45 << 23 << false;
+    QTest::newRow("45 s token, 22 s left") << 45 << 22 << true;
+    QTest::newRow("5 s token, 3 s left") << 5 << 3 << false;
+    QTest::newRow("5 s token, 2 s left") << 5 << 2 << true;
+    QTest::newRow("no iat, held 10 s, 6 s left") << -1 << 6 << false;
+    QTest::newRow("no iat, held 10 s, 5 s left") << -1 << 5 << true;
+    QTest::newRow("expired") << 5 << -1 << true;
+}
+
+void TokenExpiryTest::earlyWindow()
+{
+    QFETCH(int, lifetimeSeconds);
+    QFETCH(int, secondsLeft);
+    QFETCH(bool, refreshNow);
+
+    const QDateTime now(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC);
+    const QDateTime expiry = now.addSecs(secondsLeft);
+    const auto lifetime =
+        lifetimeSeconds < 0 ? std::nullopt : std::optional<std::chrono::seconds>(lifetimeSeconds);
+    const QString token = jwtExpiringAt(expiry, u"u"_s, lifetime);
+    const QDateTime heldSince = expiry.addSecs(-10);
+    QCOMPARE(shouldRefreshProactively(token, now, heldSince), refreshNow);
 }
 
 void TokenExpiryTest::duration_data()

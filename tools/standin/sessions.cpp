@@ -28,6 +28,7 @@ QString Sessions::accessToken(qint64 userId, const QDateTime &expiresAt) const
 {
     const Json header{{"alg", "none"}, {"typ", "JWT"}};
     const Json payload{{"sub", std::to_string(userId)},
+                       {"iat", m_state.now().toSecsSinceEpoch()},
                        {"exp", expiresAt.toSecsSinceEpoch()},
                        {"jti", base64Url(randomBytes(12)).toStdString()}};
     return QString::fromLatin1(base64Url(QByteArray::fromStdString(header.dump())) + '.' +
@@ -63,6 +64,8 @@ qint64 Sessions::authenticate(const QString &accessToken) const
 
 Json Sessions::refresh(const QString &refreshToken)
 {
+    if (m_state.options.refuseRefresh)
+        throw ApiError(401, u"AUTH_INVALID_TOKEN"_s, u"Token refreshes are refused"_s);
     const auto row = m_state.db.one(
         u"SELECT id, user_id FROM sessions WHERE refresh_token = ? AND revoked = 0"_s,
         {refreshToken});

@@ -33,6 +33,7 @@ std::variant<StandinOptions, QString> parseOptions(const QStringList &arguments)
         {u"data"_s, u"Folder of the state file."_s, u"folder"_s},
         {u"fixed-code"_s, u"Sign-in code to accept instead of a random one."_s, u"code"_s},
         {u"token-lifetime"_s, u"Lifetime of access tokens, e.g. 60s."_s, u"duration"_s, u"1h"_s},
+        {u"refuse-refresh"_s, u"Refuse every token refresh (sessions end with their token)."_s},
         {u"songs"_s, u"Generate this many more songs on first start."_s, u"count"_s, u"0"_s},
         {u"reset"_s, u"Start from a fresh state file."_s},
         {u"no-catalog"_s, u"Answer 404 for the chord catalogue."_s},
@@ -62,6 +63,7 @@ std::variant<StandinOptions, QString> parseOptions(const QStringList &arguments)
     if (!lifetime || lifetime->count() < 1000)
         return u"--token-lifetime needs a duration of at least 1s, e.g. 60s"_s;
     options.tokenLifetime = *lifetime;
+    options.refuseRefresh = parser.isSet(u"refuse-refresh"_s);
     options.songs = parser.value(u"songs"_s).toInt(&ok);
     if (!ok || options.songs < 0 || options.songs > 1'000'000)
         return u"--songs needs a number from 0 to 1000000"_s;

@@ -18,6 +18,8 @@ struct StandinOptions
     QString dataDir;
     std::optional<QString> fixedCode;
     std::chrono::milliseconds tokenLifetime = std::chrono::hours(1);
+    // Every refresh is refused, so a session ends when its access token expires.
+    bool refuseRefresh = false;
     // Extra generated songs in the personal library of the first user.
     int songs = 0;
     bool reset = false;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/org_access_forbidden_event.h"
-#include "organizations/application/shared_run.h"
+#include "async/shared_run.h"
 #include "preferences/preferences_store.h"
 #include "registry/provider.h"
 

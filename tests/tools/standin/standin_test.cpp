@@ -1,5 +1,6 @@
 #include "standin_client.h"
 
+#include "core/token_expiry.h"
 #include "features/chords/chord_catalog.h"
 #include "models/api/invitation_response.h"
 #include "models/api/organization_response.h"
@@ -347,6 +348,25 @@ private slots:
         QCOMPARE(short_.call("GET", u"/user/me"_s, second.accessToken()).status, 200);
         QCOMPARE(short_.call("POST", u"/auth/refresh-token"_s, {}, request).code(),
                  u"AUTH_INVALID_TOKEN"_s);
+        // The token says when it was issued, so a client can tell its lifetime.
+        QCOMPARE(jwtIssuedAt(second.accessToken())->secsTo(*jwtExpiresAt(second.accessToken())),
+                 60);
+    }
+
+    // With refreshes refused, a valid refresh token is turned down and the session ends
+    // with its access token.
+    void refusedRefresh()
+    {
+        StandinOptions options;
+        options.refuseRefresh = true;
+        StandinClient refusing(options);
+        const TokenPair pair = TokenPair::fromJson(refusing.signIn(u"jonas@melodeck.test"_s));
+        const Json request{{"access_token", pair.accessToken().toStdString()},
+                           {"refresh_token", pair.refreshToken().toStdString()}};
+        const Answer refused = refusing.call("POST", u"/auth/refresh-token"_s, {}, request);
+        QCOMPARE(refused.status, 401);
+        QCOMPARE(refused.code(), u"AUTH_INVALID_TOKEN"_s);
+        QCOMPARE(refusing.call("GET", u"/user/me"_s, pair.accessToken()).status, 200);
     }
 
     // 10,000 generated songs page without gaps or repeats, in the order asked for.
@@ -665,12 +685,15 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("error");
         QTest::newRow("defaults") << QStringList{} << QString();
-        QTest::newRow("all switches")
-            << QStringList{u"--port"_s,           u"0"_s,     u"--fixed-code"_s, u"123456"_s,
-                           u"--token-lifetime"_s, u"60s"_s,   u"--songs"_s,      u"10000"_s,
-                           u"--latency"_s,        u"800ms"_s, u"--fail-rate"_s,  u"0.1"_s,
-                           u"--offline-after"_s,  u"2m"_s,    u"--reset"_s}
-            << QString();
+        QTest::newRow("all switches") << QStringList{u"--port"_s,           u"0"_s,
+                                                     u"--fixed-code"_s,     u"123456"_s,
+                                                     u"--token-lifetime"_s, u"60s"_s,
+                                                     u"--songs"_s,          u"10000"_s,
+                                                     u"--latency"_s,        u"800ms"_s,
+                                                     u"--fail-rate"_s,      u"0.1"_s,
+                                                     u"--offline-after"_s,  u"2m"_s,
+                                                     u"--reset"_s,          u"--refuse-refresh"_s}
+                                      << QString();
         QTest::newRow("short code")
             << QStringList{u"--fixed-code"_s, u"123"_s} << u"--fixed-code needs six digits"_s;
         QTest::newRow("lifetime without unit")
@@ -697,6 +720,7 @@ private slots:
             QCOMPARE(options.latency, std::chrono::milliseconds(800));
             QCOMPARE(options.offlineAfter, std::chrono::milliseconds(120'000));
             QCOMPARE(options.tokenLifetime, std::chrono::milliseconds(60'000));
+            QCOMPARE(options.refuseRefresh, true);
         }
     }
 };

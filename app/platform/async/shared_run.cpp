@@ -1,4 +1,4 @@
-#include "organizations/application/shared_run.h"
+#include "async/shared_run.h"
 
 namespace melodeck {
 
