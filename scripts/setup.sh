@@ -19,7 +19,7 @@ packages=(
   qcoro-qt6-dev qtkeychain-qt6-dev nlohmann-json3-dev libicu-dev libbenchmark-dev
   libgl-dev libxkbcommon-dev
   fonts-inter fonts-noto-core python3-fonttools
-  dbus dbus-x11 gnome-keyring xvfb xauth
+  dbus dbus-x11 gnome-keyring xvfb xauth pulseaudio
 )
 # The icon font's npm package needs npm; a machine that already has Node.js keeps its own.
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)

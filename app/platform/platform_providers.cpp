@@ -30,4 +30,13 @@ const Provider<std::shared_ptr<WakeLock>> wakeLockProvider{
     QStringLiteral("wakeLockProvider"),
     [](Ref &) -> std::shared_ptr<WakeLock> { return std::make_shared<SystemWakeLock>(); }};
 
+const Provider<std::shared_ptr<AudioSession>> audioSessionProvider{
+    QStringLiteral("audioSessionProvider"),
+    [](Ref &) -> std::shared_ptr<AudioSession> { return std::make_shared<DesktopAudioSession>(); }};
+
+const Provider<AudioPlayerFactory> audioPlayerFactoryProvider{
+    QStringLiteral("audioPlayerFactoryProvider"), [](Ref &) -> AudioPlayerFactory {
+        return [] { return std::unique_ptr<AudioPlayer>(std::make_unique<QtAudioPlayer>()); };
+    }};
+
 } // namespace melodeck

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audio/audio_player.h"
+#include "audio/audio_session.h"
 #include "displays/displays.h"
 #include "incoming_links/incoming_links.h"
 #include "lifecycle/app_lifecycle.h"
@@ -21,5 +23,8 @@ extern const Provider<std::shared_ptr<WakeLock>> wakeLockProvider;
 // Links into the application; the start-up gives it the command line's link and the
 // links that later starts hand over.
 extern const Provider<std::shared_ptr<IncomingLinks>> incomingLinksProvider;
+// The process's audio session, and a new audio player for each owner that plays something.
+extern const Provider<std::shared_ptr<AudioSession>> audioSessionProvider;
+extern const Provider<AudioPlayerFactory> audioPlayerFactoryProvider;
 
 } // namespace melodeck

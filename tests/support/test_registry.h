@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fake_audio_player.h"
+#include "fake_audio_session.h"
 #include "fake_clock.h"
 #include "fake_desktop_accessibility.h"
 #include "in_memory_secure_storage.h"
@@ -14,20 +16,25 @@
 namespace melodeck::test {
 
 // A registry for one test: a fake clock, preferences in a temporary folder, an
-// in-memory credential store and the desktop's default accessibility settings (so no
-// test asks the real desktop), plus any overrides the test adds (they win).
+// in-memory credential store, the desktop's default accessibility settings and fake audio
+// players and session (so no test asks the real desktop or sound system), plus any
+// overrides the test adds (they win).
 struct TestRegistry
 {
     explicit TestRegistry(std::vector<Override> overrides = {},
                           RetryPolicy retry = defaultRetryPolicy)
         : preferences(PreferencesStore::open(dir.filePath(QStringLiteral("preferences.json")))),
           secureStorage(std::make_shared<InMemorySecureStorage>()),
-          desktopAccessibility(std::make_shared<FakeDesktopAccessibility>())
+          desktopAccessibility(std::make_shared<FakeDesktopAccessibility>()),
+          audioSession(std::make_shared<FakeAudioSession>())
     {
         overrides.push_back(sharedPreferencesProvider.overrideWithValue(preferences.get()));
         overrides.push_back(secureStorageProvider.overrideWithValue(secureStorage));
         overrides.push_back(desktopAccessibilityProvider.overrideWithValue(
             std::static_pointer_cast<DesktopAccessibility>(desktopAccessibility)));
+        overrides.push_back(audioPlayerFactoryProvider.overrideWithValue(audioPlayers.factory()));
+        overrides.push_back(audioSessionProvider.overrideWithValue(
+            std::static_pointer_cast<AudioSession>(audioSession)));
         container = std::make_unique<ProviderContainer>(
             ProviderContainer::Options{std::move(overrides), std::move(retry), &clock});
     }
@@ -46,6 +53,8 @@ struct TestRegistry
     std::unique_ptr<PreferencesStore> preferences;
     std::shared_ptr<InMemorySecureStorage> secureStorage;
     std::shared_ptr<FakeDesktopAccessibility> desktopAccessibility;
+    FakeAudioPlayerFactory audioPlayers;
+    std::shared_ptr<FakeAudioSession> audioSession;
     std::unique_ptr<ProviderContainer> container;
 };
 

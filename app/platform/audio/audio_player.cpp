@@ -1,0 +1,173 @@
+#include "audio/audio_player.h"
+
+#include "audio/media_backend.h"
+
+#include <QAudioOutput>
+#include <QCoroSignal>
+#include <QMediaPlayer>
+
+namespace melodeck {
+
+namespace {
+
+AudioProcessingState processingStateOf(QMediaPlayer::MediaStatus status)
+{
+    switch (status) {
+    case QMediaPlayer::LoadingMedia:
+        return AudioProcessingState::loading;
+    case QMediaPlayer::StalledMedia:
+    case QMediaPlayer::BufferingMedia:
+        return AudioProcessingState::buffering;
+    case QMediaPlayer::LoadedMedia:
+    case QMediaPlayer::BufferedMedia:
+        return AudioProcessingState::ready;
+    case QMediaPlayer::EndOfMedia:
+        return AudioProcessingState::completed;
+    case QMediaPlayer::NoMedia:
+    case QMediaPlayer::InvalidMedia:
+        break;
+    }
+    return AudioProcessingState::idle;
+}
+
+// A load has settled once the source can play, or cannot be read.
+bool loadSettled(QMediaPlayer::MediaStatus status)
+{
+    return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia ||
+           status == QMediaPlayer::BufferingMedia || status == QMediaPlayer::EndOfMedia ||
+           status == QMediaPlayer::InvalidMedia;
+}
+
+} // namespace
+
+QtAudioPlayer::QtAudioPlayer(QObject *parent)
+    : AudioPlayer(parent), m_output((selectMediaBackend(), std::make_unique<QAudioOutput>())),
+      m_player(std::make_unique<QMediaPlayer>())
+{
+    m_player->setAudioOutput(m_output.get());
+    connect(m_player.get(), &QMediaPlayer::positionChanged, this, [this](qint64 position) {
+        // The FFmpeg back end can report a frame from before the end after the end: once the
+        // end was reported, only a seek, stop, load or new play moves the position back.
+        const qint64 end = m_player->duration();
+        if (m_reachedEnd && position < end)
+            return;
+        m_reachedEnd = end > 0 && position >= end;
+        Q_EMIT positionChanged(Milliseconds(position));
+    });
+    connect(m_player.get(), &QMediaPlayer::durationChanged, this,
+            [this] { Q_EMIT durationChanged(duration()); });
+    connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, [this] {
+        updateState();
+        Q_EMIT loadProgressed();
+    });
+    connect(m_player.get(), &QMediaPlayer::playbackStateChanged, this, &QtAudioPlayer::updateState);
+    connect(m_player.get(), &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error error, const QString &message) {
+                Q_EMIT loadProgressed();
+                if (error != QMediaPlayer::NoError &&
+                    m_player->mediaStatus() != QMediaPlayer::LoadingMedia)
+                    Q_EMIT failed(message);
+            });
+}
+
+QtAudioPlayer::~QtAudioPlayer()
+{
+    *m_alive = false;
+    // A load still waiting wakes up, sees the player gone and throws.
+    Q_EMIT loadProgressed();
+    m_player->disconnect(this);
+}
+
+QCoro::Task<std::optional<Milliseconds>> QtAudioPlayer::loadFile(QString path)
+{
+    auto loaded = load(QUrl::fromLocalFile(path));
+    co_return co_await loaded;
+}
+
+QCoro::Task<std::optional<Milliseconds>> QtAudioPlayer::loadUrl(QUrl url)
+{
+    auto loaded = load(std::move(url));
+    co_return co_await loaded;
+}
+
+QCoro::Task<std::optional<Milliseconds>> QtAudioPlayer::load(QUrl source)
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    const quint64 generation = ++m_loadGeneration;
+    if (!m_player->isAvailable())
+        throw AudioPlayerError("No audio back end is available.");
+    m_loaded = false;
+    m_reachedEnd = false;
+    m_player->stop();
+    m_player->setSource(source);
+    while (true) {
+        if (!*alive)
+            throw AudioPlayerError("The player was closed while loading.");
+        if (generation != m_loadGeneration)
+            throw AudioPlayerError("Loading was interrupted by another source.");
+        if (m_player->error() != QMediaPlayer::NoError)
+            throw AudioPlayerError(m_player->errorString().toStdString());
+        const QMediaPlayer::MediaStatus status = m_player->mediaStatus();
+        if (status == QMediaPlayer::InvalidMedia)
+            throw AudioPlayerError("The audio source cannot be played.");
+        if (loadSettled(status)) {
+            m_loaded = true;
+            co_return duration();
+        }
+        co_await qCoro(this, &QtAudioPlayer::loadProgressed);
+    }
+}
+
+QCoro::Task<> QtAudioPlayer::play()
+{
+    m_reachedEnd = false;
+    if (!m_loaded || m_player->mediaStatus() == QMediaPlayer::InvalidMedia)
+        throw AudioPlayerError("No playable source is loaded.");
+    m_player->play();
+    if (m_player->error() != QMediaPlayer::NoError)
+        throw AudioPlayerError(m_player->errorString().toStdString());
+    co_return;
+}
+
+QCoro::Task<> QtAudioPlayer::pause()
+{
+    m_player->pause();
+    co_return;
+}
+
+QCoro::Task<> QtAudioPlayer::seek(Milliseconds position)
+{
+    m_reachedEnd = false;
+    m_player->setPosition(position.count());
+    co_return;
+}
+
+QCoro::Task<> QtAudioPlayer::stop()
+{
+    m_reachedEnd = false;
+    m_player->stop();
+    co_return;
+}
+
+Milliseconds QtAudioPlayer::position() const
+{
+    return Milliseconds(m_player->position());
+}
+
+std::optional<Milliseconds> QtAudioPlayer::duration() const
+{
+    const qint64 duration = m_player->duration();
+    return duration > 0 ? std::optional(Milliseconds(duration)) : std::nullopt;
+}
+
+void QtAudioPlayer::updateState()
+{
+    const AudioPlayerState next{processingStateOf(m_player->mediaStatus()),
+                                m_player->playbackState() == QMediaPlayer::PlayingState};
+    if (next == m_state)
+        return;
+    m_state = next;
+    Q_EMIT stateChanged(m_state);
+}
+
+} // namespace melodeck
