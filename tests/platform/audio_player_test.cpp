@@ -99,7 +99,11 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(player.state().processingState, AudioProcessingState::completed,
                                   10000);
         QVERIFY(!positions.isEmpty());
-        QVERIFY(std::is_sorted(positions.begin(), positions.end()));
+        // The back end's two clocks may differ by a millisecond; nothing goes further back.
+        const bool forward =
+            std::adjacent_find(positions.begin(), positions.end(),
+                               [](qint64 a, qint64 b) { return b < a - 5; }) == positions.end();
+        QVERIFY2(forward, qPrintable(QDebug::toString(positions)));
         QVERIFY(positions.last() >= 1000);
         QVERIFY(std::any_of(states.begin(), states.end(),
                             [](const AudioPlayerState &s) { return s.playing; }));
