@@ -1,0 +1,78 @@
+#include "notifications/domain/notification_list_edits.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace melodeck {
+
+QList<NotificationResponse> replaceNotification(QList<NotificationResponse> items,
+                                                const NotificationResponse &record)
+{
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        // Read before writing, so a list that holds no such item is not copied.
+        if (std::as_const(items).at(i).id() == record.id())
+            items[i] = record;
+    }
+    return items;
+}
+
+bool containsNotification(const QList<NotificationResponse> &items, qint64 id)
+{
+    return std::any_of(items.begin(), items.end(),
+                       [id](const NotificationResponse &item) { return item.id() == id; });
+}
+
+QList<NotificationResponse> mergeNotifications(const QList<NotificationResponse> &held,
+                                               const QList<NotificationResponse> &incoming)
+{
+    QList<NotificationResponse> merged;
+    merged.reserve(held.size() + incoming.size());
+    QHash<qint64, qsizetype> positions;
+    positions.reserve(held.size() + incoming.size());
+    for (const QList<NotificationResponse> *list : {&held, &incoming}) {
+        for (const NotificationResponse &record : *list) {
+            const auto found = positions.constFind(record.id());
+            if (found != positions.constEnd()) {
+                merged[*found] = record;
+                continue;
+            }
+            positions.insert(record.id(), merged.size());
+            merged.append(record);
+        }
+    }
+    std::stable_sort(merged.begin(), merged.end(),
+                     [](const NotificationResponse &a, const NotificationResponse &b) {
+                         return a.createdAt() > b.createdAt();
+                     });
+    return merged;
+}
+
+NotificationPlace placeOf(const QList<NotificationResponse> &items, qsizetype index)
+{
+    NotificationPlace place{index, {}};
+    for (qsizetype i = index + 1; i < items.size(); ++i)
+        place.followers.append(items.at(i).id());
+    return place;
+}
+
+QList<NotificationResponse> insertAtPlace(QList<NotificationResponse> items,
+                                          const NotificationResponse &record,
+                                          const NotificationPlace &place)
+{
+    QHash<qint64, qsizetype> positions;
+    positions.reserve(items.size());
+    for (qsizetype i = items.size() - 1; i >= 0; --i)
+        positions.insert(items.at(i).id(), i);
+    for (const qint64 follower : place.followers) {
+        const auto found = positions.constFind(follower);
+        if (found != positions.constEnd()) {
+            items.insert(*found, record);
+            return items;
+        }
+    }
+    items.insert(std::min(place.index, items.size()), record);
+    return items;
+}
+
+} // namespace melodeck

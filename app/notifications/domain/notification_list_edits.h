@@ -1,0 +1,31 @@
+#pragma once
+
+#include "notifications/domain/notification_response.h"
+
+#include <QList>
+
+namespace melodeck {
+
+// Every item with the record's id replaced by it; the order stays. Nothing changes when no
+// item has the id.
+QList<NotificationResponse> replaceNotification(QList<NotificationResponse> items,
+                                                const NotificationResponse &record);
+bool containsNotification(const QList<NotificationResponse> &items, qint64 id);
+// Held and incoming records by id (an incoming one replaces the held one), newest first;
+// records created at the same time keep the order in which they came.
+QList<NotificationResponse> mergeNotifications(const QList<NotificationResponse> &held,
+                                               const QList<NotificationResponse> &incoming);
+
+// Where a removed item goes back: before the first of the ids that followed it that is
+// still listed, else at its former index (at most the present length).
+struct NotificationPlace
+{
+    qsizetype index = 0;
+    QList<qint64> followers;
+};
+NotificationPlace placeOf(const QList<NotificationResponse> &items, qsizetype index);
+QList<NotificationResponse> insertAtPlace(QList<NotificationResponse> items,
+                                          const NotificationResponse &record,
+                                          const NotificationPlace &place);
+
+} // namespace melodeck
