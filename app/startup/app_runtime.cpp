@@ -13,13 +13,14 @@
 #include "features/chord_diagrams/chord_diagram_preferences.h"
 #include "features/chords/chord_diagram_license.h"
 #include "features/chords/editing/chord_signs_font_license.h"
+#include "features/editor/editor_overrides.h"
 #include "features/library/library_overrides.h"
 #include "features/lyrics_presentation/lyrics_presentation_holders.h"
-#include "features/editor/editor_overrides.h"
-#include "features/viewer/viewer_overrides.h"
-#include "features/songs/songs_overrides.h"
 #include "features/songbooks/songbooks_overrides.h"
+#include "features/songs/songs_overrides.h"
+#include "features/viewer/viewer_overrides.h"
 #include "localization/translator.h"
+#include "notifications/notifications_overrides.h"
 #include "organizations/application/organizations_overrides.h"
 #include "organizations/application/organizations_qml_holders.h"
 #include "organizations/screens/organization_screens_overrides.h"
@@ -112,6 +113,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
         overrides.push_back(std::move(override));
     for (Override &override : libraryProviderOverrides())
         overrides.push_back(std::move(override));
+    for (Override &override : notificationsProviderOverrides())
+        overrides.push_back(std::move(override));
     for (Override &override : viewerProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : songbooksProviderOverrides())
@@ -134,6 +137,7 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     runtime->m_container->read(authProvider);
     registerAuthQmlHolders();
     registerLibraryQmlHolders();
+    registerNotificationsQmlHolders();
     registerOrganizationsQmlHolders();
     registerEditorQmlHolders();
     registerAccountQmlHolders();

@@ -70,6 +70,21 @@ template <typename T> Outcome<T> settle(QCoro::Task<T> task, int timeoutMs = 100
     return *outcome;
 }
 
+// The value of a task that must succeed; a failure stops the test with its message.
+template <typename T> T valueOf(const Outcome<T> &outcome)
+{
+    if (!outcome.value) {
+        try {
+            if (outcome.error)
+                std::rethrow_exception(outcome.error);
+        } catch (const std::exception &error) {
+            qFatal("The request failed: %s", error.what());
+        }
+        qFatal("The request did not finish");
+    }
+    return *outcome.value;
+}
+
 // A JSON Web Token whose payload holds `exp` and `iat` (seconds since 1970), issued
 // `lifetime` before it expires (none: no `iat`); the signature is junk.
 inline QString jwtExpiringAt(const QDateTime &expiry, const QString &subject = QStringLiteral("u"),

@@ -24,18 +24,6 @@ NotificationResponse read(const Json &json)
     return NotificationResponse::fromJson(json, parsedAt);
 }
 
-template <typename T> T valueOf(const Outcome<T> &outcome)
-{
-    if (!outcome.value) {
-        try {
-            std::rethrow_exception(outcome.error);
-        } catch (const std::exception &error) {
-            qFatal("The request failed: %s", error.what());
-        }
-    }
-    return *outcome.value;
-}
-
 } // namespace
 
 class NotificationRecordsTest : public QObject

@@ -58,6 +58,24 @@ const char *const schema[] = {
     " songbook_id INTEGER NOT NULL, song_id INTEGER NOT NULL, order_index INTEGER NOT NULL,"
     " added_at TEXT NOT NULL, UNIQUE (songbook_id, song_id))",
     "CREATE INDEX IF NOT EXISTS songbook_songs_by_song ON songbook_songs (song_id)",
+    "CREATE TABLE IF NOT EXISTS notifications (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL,"
+    " notification_type TEXT NOT NULL, title TEXT NOT NULL, message TEXT NOT NULL,"
+    " data TEXT NOT NULL DEFAULT '{}', read_at TEXT, created_at TEXT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS notifications_by_user ON notifications (user_id, created_at)",
+    "CREATE TABLE IF NOT EXISTS notification_preferences (user_id INTEGER NOT NULL,"
+    " preference_group TEXT NOT NULL, push_enabled INTEGER NOT NULL, inbox_enabled INTEGER NOT"
+    " NULL, PRIMARY KEY (user_id, preference_group))",
+    "CREATE TABLE IF NOT EXISTS device_tokens (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL,"
+    " fcm_token TEXT NOT NULL, platform TEXT NOT NULL, device_label TEXT,"
+    " last_seen_at TEXT NOT NULL, created_at TEXT NOT NULL, UNIQUE (user_id, fcm_token))",
+    "CREATE TABLE IF NOT EXISTS announcements (id INTEGER PRIMARY KEY, kind TEXT NOT NULL,"
+    " title TEXT NOT NULL, body TEXT NOT NULL, image_url TEXT, cta_label TEXT,"
+    " action TEXT NOT NULL DEFAULT '{}', starts_at TEXT NOT NULL, ends_at TEXT,"
+    " pinned INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS announcement_marks (announcement_id INTEGER NOT NULL,"
+    " user_id INTEGER NOT NULL, seen INTEGER NOT NULL DEFAULT 0, dismissed INTEGER NOT NULL"
+    " DEFAULT 0, home_dismissed INTEGER NOT NULL DEFAULT 0,"
+    " PRIMARY KEY (announcement_id, user_id))",
 };
 
 [[noreturn]] void fail(const QSqlQuery &query, const QString &sql)

@@ -3,6 +3,7 @@
 #include "api_error.h"
 
 #include <QDebug>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -30,11 +31,12 @@ void Router::add(const QString &method, const QString &pattern, Access access, R
         Route{method, pattern.split(u'/', Qt::SkipEmptyParts), access, std::move(handler)});
 }
 
-std::optional<QList<qint64>> Router::match(const Route &route, const QStringList &segments)
+std::optional<Router::Match> Router::match(const Route &route, const QStringList &segments)
 {
     if (route.segments.size() != segments.size())
         return std::nullopt;
     QList<qint64> ids;
+    QStringList texts;
     for (qsizetype i = 0; i < segments.size(); ++i) {
         const QString &expected = route.segments.at(i);
         if (expected == "{id}"_L1) {
@@ -45,11 +47,13 @@ std::optional<QList<qint64>> Router::match(const Route &route, const QStringList
             if (!ok || !digitsOnly)
                 return std::nullopt;
             ids.append(id);
+        } else if (expected == "{text}"_L1) {
+            texts.append(QUrl::fromPercentEncoding(segments.at(i).toUtf8()));
         } else if (expected != segments.at(i)) {
             return std::nullopt;
         }
     }
-    return ids;
+    return Match{std::move(ids), std::move(texts)};
 }
 
 HttpReply Router::dispatch(const HttpRequest &request) const
@@ -57,12 +61,12 @@ HttpReply Router::dispatch(const HttpRequest &request) const
     const QStringList segments = request.path.split(u'/', Qt::SkipEmptyParts);
     bool pathKnown = false;
     for (const Route &route : m_routes) {
-        auto ids = match(route, segments);
-        if (!ids)
+        auto found = match(route, segments);
+        if (!found)
             continue;
         pathKnown = true;
         if (route.method == request.method)
-            return run(route, request, std::move(*ids));
+            return run(route, request, std::move(*found));
     }
     if (pathKnown) {
         return HttpReply::json(405,
@@ -71,7 +75,7 @@ HttpReply Router::dispatch(const HttpRequest &request) const
     return HttpReply::json(404, ApiError(404, u"NOT_FOUND"_s, u"No such resource"_s).body());
 }
 
-HttpReply Router::run(const Route &route, const HttpRequest &request, QList<qint64> ids) const
+HttpReply Router::run(const Route &route, const HttpRequest &request, Match match) const
 {
     try {
         qint64 userId = 0;
@@ -83,7 +87,7 @@ HttpReply Router::run(const Route &route, const HttpRequest &request, QList<qint
         if (route.access == Access::Session)
             userId =
                 m_authenticate(QString::fromUtf8(request.header("token").value_or(QByteArray())));
-        RouteContext context(request, std::move(ids), userId);
+        RouteContext context(request, std::move(match.ids), userId, std::move(match.texts));
         return route.handler(context);
     } catch (const ApiError &error) {
         return HttpReply::json(error.status(), error.body());

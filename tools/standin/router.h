@@ -22,13 +22,16 @@ enum class Access {
 class RouteContext
 {
 public:
-    RouteContext(const HttpRequest &request, QList<qint64> ids, qint64 userId)
-        : m_request(request), m_ids(std::move(ids)), m_userId(userId)
+    RouteContext(const HttpRequest &request, QList<qint64> ids, qint64 userId,
+                 QStringList texts = {})
+        : m_request(request), m_ids(std::move(ids)), m_texts(std::move(texts)), m_userId(userId)
     {
     }
 
     const HttpRequest &request() const { return m_request; }
     qint64 id(qsizetype index = 0) const { return m_ids.at(index); }
+    // A "{text}" segment, percent-decoded.
+    const QString &text(qsizetype index = 0) const { return m_texts.at(index); }
     qint64 userId() const { return m_userId; }
     // The JSON body; an empty body reads as an empty object, malformed JSON is a 400.
     const Json &body();
@@ -36,6 +39,7 @@ public:
 private:
     const HttpRequest &m_request;
     QList<qint64> m_ids;
+    QStringList m_texts;
     qint64 m_userId = 0;
     std::optional<Json> m_body;
 };
@@ -44,7 +48,8 @@ using RouteHandler = std::function<HttpReply(RouteContext &)>;
 // The user id of a token, or an ApiError with status 401.
 using Authenticator = std::function<qint64(const QString &token)>;
 
-// Paths are literal segments and "{id}" segments, which take decimal ids only.
+// Paths are literal segments, "{id}" segments, which take decimal ids only, and "{text}"
+// segments, which take any non-empty segment.
 class Router
 {
 public:
@@ -62,8 +67,13 @@ private:
         Access access;
         RouteHandler handler;
     };
-    static std::optional<QList<qint64>> match(const Route &route, const QStringList &segments);
-    HttpReply run(const Route &route, const HttpRequest &request, QList<qint64> ids) const;
+    struct Match
+    {
+        QList<qint64> ids;
+        QStringList texts;
+    };
+    static std::optional<Match> match(const Route &route, const QStringList &segments);
+    HttpReply run(const Route &route, const HttpRequest &request, Match match) const;
 
     Authenticator m_authenticate;
     QList<Route> m_routes;

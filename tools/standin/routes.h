@@ -14,6 +14,12 @@ void addOrganizationRoutes(Router &router, ServiceState &state);
 void addSongRoutes(Router &router, ServiceState &state);
 void addSongSettingsRoutes(Router &router, ServiceState &state);
 void addSongbookRoutes(Router &router, ServiceState &state);
+void addNotificationRoutes(Router &router, ServiceState &state);
+void addAnnouncementRoutes(Router &router, ServiceState &state);
+void addDeviceTokenRoutes(Router &router, ServiceState &state);
+
+// Refuses a request that carries a body it does not take (400 BAD_REQUEST).
+void requireNoBody(RouteContext &context);
 
 // Stores an uploaded image part and returns its address; a 422 FILE_INVALID_TYPE for
 // anything but an image.

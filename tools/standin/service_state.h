@@ -27,7 +27,8 @@ struct ServiceState
     // Lines for the person at the console (the sign-in code).
     std::function<void(const QString &)> say;
 
-    QDateTime now() const { return options.now(); }
+    // The service's own clock, which may run apart from the computer's.
+    QDateTime now() const { return options.now().addMSecs(options.serverClockOffset.count()); }
     QString nowText() const { return isoText(now()); }
     static QString isoText(const QDateTime &time)
     {

@@ -1,6 +1,7 @@
 #include "standin.h"
 
 #include "api_error.h"
+#include "notification_seed.h"
 #include "routes.h"
 #include "seed.h"
 
@@ -71,9 +72,15 @@ Standin::Standin(StandinOptions options, QObject *parent)
     addSongSettingsRoutes(*m_router, *m_state);
     addSongRoutes(*m_router, *m_state);
     addSongbookRoutes(*m_router, *m_state);
+    addNotificationRoutes(*m_router, *m_state);
+    addAnnouncementRoutes(*m_router, *m_state);
+    addDeviceTokenRoutes(*m_router, *m_state);
 
     seedFixtures(*m_state, u":/standin/fixtures/library.json"_s);
     generateSongs(*m_state, m_options.songs);
+    seedNotificationFixtures(*m_state, u":/standin/fixtures/notifications.json"_s,
+                             u":/standin/fixtures"_s);
+    generateNotifications(*m_state, m_options.notifications);
 
     m_server.setMissingHandler(
         [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
@@ -112,8 +119,10 @@ void Standin::handle(const QHttpServerRequest &request, QHttpServerResponder &&r
             503, ApiError(503, u"INTERNAL_SERVER_ERROR"_s, u"A failure injected by --fail-rate"_s)
                      .body());
     } else {
-        const HttpRequest exchange{httpMethodName(request.method()), request.url().path(),
-                                   request.query(), request.headers(), request.body()};
+        // Encoded, so that a "{text}" segment may hold a "/".
+        const HttpRequest exchange{httpMethodName(request.method()),
+                                   request.url().path(QUrl::FullyEncoded), request.query(),
+                                   request.headers(), request.body()};
         reply = m_router->dispatch(exchange);
     }
     if (m_options.latency.count() == 0) {

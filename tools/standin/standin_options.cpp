@@ -7,14 +7,15 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck::standin {
 
-std::optional<std::chrono::milliseconds> parseDuration(const QString &text)
+std::optional<std::chrono::milliseconds> parseDuration(const QString &text, bool signedAllowed)
 {
-    static const QRegularExpression pattern(u"^(\\d{1,9})(ms|s|m|h)$"_s);
+    static const QRegularExpression pattern(u"^(-?)(\\d{1,9})(ms|s|m|h)$"_s);
     const auto match = pattern.match(text.trimmed());
-    if (!match.hasMatch())
+    if (!match.hasMatch() || (!signedAllowed && !match.captured(1).isEmpty()))
         return std::nullopt;
-    const qint64 amount = match.captured(1).toLongLong();
-    const QString unit = match.captured(2);
+    const qint64 sign = match.captured(1).isEmpty() ? 1 : -1;
+    const qint64 amount = match.captured(2).toLongLong();
+    const QString unit = match.captured(3);
     qint64 factor = 1;
     if (unit == "s"_L1)
         factor = 1000;
@@ -22,7 +23,7 @@ std::optional<std::chrono::milliseconds> parseDuration(const QString &text)
         factor = 60'000;
     else if (unit == "h"_L1)
         factor = 3'600'000;
-    return std::chrono::milliseconds(amount * factor);
+    return std::chrono::milliseconds(sign * amount * factor);
 }
 
 std::variant<StandinOptions, QString> parseOptions(const QStringList &arguments)
@@ -35,6 +36,11 @@ std::variant<StandinOptions, QString> parseOptions(const QStringList &arguments)
         {u"token-lifetime"_s, u"Lifetime of access tokens, e.g. 60s."_s, u"duration"_s, u"1h"_s},
         {u"refuse-refresh"_s, u"Refuse every token refresh (sessions end with their token)."_s},
         {u"songs"_s, u"Generate this many more songs on first start."_s, u"count"_s, u"0"_s},
+        {u"notifications"_s, u"Generate this many more notifications on first start."_s, u"count"_s,
+         u"0"_s},
+        {u"server-clock-offset"_s,
+         u"Run the service's clock ahead of this computer's, e.g. 5m (-5m: behind)."_s,
+         u"duration"_s, u"0ms"_s},
         {u"reset"_s, u"Start from a fresh state file."_s},
         {u"no-catalog"_s, u"Answer 404 for the chord catalogue."_s},
         {u"latency"_s, u"Delay of every reply, e.g. 800ms."_s, u"duration"_s, u"0ms"_s},
@@ -67,6 +73,13 @@ std::variant<StandinOptions, QString> parseOptions(const QStringList &arguments)
     options.songs = parser.value(u"songs"_s).toInt(&ok);
     if (!ok || options.songs < 0 || options.songs > 1'000'000)
         return u"--songs needs a number from 0 to 1000000"_s;
+    options.notifications = parser.value(u"notifications"_s).toInt(&ok);
+    if (!ok || options.notifications < 0 || options.notifications > 1'000'000)
+        return u"--notifications needs a number from 0 to 1000000"_s;
+    const auto offset = parseDuration(parser.value(u"server-clock-offset"_s), true);
+    if (!offset)
+        return u"--server-clock-offset needs a duration, e.g. 5m or -90s"_s;
+    options.serverClockOffset = *offset;
     options.reset = parser.isSet(u"reset"_s);
     options.serveCatalog = !parser.isSet(u"no-catalog"_s);
     const auto latency = parseDuration(parser.value(u"latency"_s));

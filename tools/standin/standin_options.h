@@ -22,6 +22,10 @@ struct StandinOptions
     bool refuseRefresh = false;
     // Extra generated songs in the personal library of the first user.
     int songs = 0;
+    // Extra generated notifications in the inbox of the first user.
+    int notifications = 0;
+    // How far the service's clock runs ahead of this computer's (behind when negative).
+    std::chrono::milliseconds serverClockOffset{0};
     bool reset = false;
     bool serveCatalog = true;
     std::chrono::milliseconds latency{0};
@@ -31,8 +35,10 @@ struct StandinOptions
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
 };
 
-// "800ms", "60s", "2m", "1h"; nothing for anything else.
-std::optional<std::chrono::milliseconds> parseDuration(const QString &text);
+// "800ms", "60s", "2m", "1h"; nothing for anything else. A leading "-" is accepted only
+// where `signedAllowed` says so.
+std::optional<std::chrono::milliseconds> parseDuration(const QString &text,
+                                                       bool signedAllowed = false);
 
 // The options of a command line (without the program name), or the text of what is wrong.
 std::variant<StandinOptions, QString> parseOptions(const QStringList &arguments);

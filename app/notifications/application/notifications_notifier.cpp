@@ -1,6 +1,7 @@
 #include "notifications/application/notifications_notifier.h"
 
 #include "features/library/library_session.h"
+#include "features/library/paged_list_updates.h"
 #include "notifications/application/inbox_session.h"
 #include "notifications/application/os_notification_clear_service.h"
 #include "notifications/data/notification_repository.h"
@@ -57,8 +58,13 @@ void NotificationsNotifier::clearSystemNotification(qint64 id)
 
 void NotificationsNotifier::setItems(QList<NotificationResponse> items)
 {
+    setPage(state().page.copyWith({.items = std::move(items)}));
+}
+
+void NotificationsNotifier::setPage(PagedListState<NotificationResponse> page)
+{
     NotificationsState next = state();
-    next.page = next.page.copyWith({.items = std::move(items)});
+    next.page = std::move(page);
     setState(std::move(next));
 }
 
@@ -86,15 +92,7 @@ QCoro::Task<> NotificationsNotifier::fetchPage(int generation)
         if (!alive || generation != m_generation)
             co_return;
         if (!session.isAuthenticated) {
-            NotificationsState next = state();
-            next.page = next.page.copyWith({.items = QList<NotificationResponse>(),
-                                            .lastLoadedPage = 0,
-                                            .lastPageItemCount = 0,
-                                            .totalItems = 0,
-                                            .isInitialLoading = false,
-                                            .isLoadingMore = false,
-                                            .clearError = true});
-            setState(std::move(next));
+            setPage(signedOutList(state().page));
             co_return;
         }
         auto repository = this->repository();
@@ -110,22 +108,13 @@ QCoro::Task<> NotificationsNotifier::fetchPage(int generation)
             next.totalCount = reply.meta().totalItems();
         if (reply.meta().unreadCount())
             next.unreadTotalCount = reply.meta().unreadCount();
-        next.page = next.page.copyWith({.items = reply.content(),
-                                        .pageSize = reply.meta().pageSize(),
-                                        .lastLoadedPage = reply.meta().page(),
-                                        .lastPageItemCount = reply.content().size(),
-                                        .totalItems = reply.meta().totalItems(),
-                                        .isInitialLoading = false,
-                                        .isLoadingMore = false,
-                                        .clearError = true});
+        next.page =
+            withLoadedPage(next.page, reply.content(), reply.meta(), reply.content().size());
         setState(std::move(next));
     } catch (...) {
         if (!alive || generation != m_generation)
             co_return;
-        NotificationsState next = state();
-        next.page = next.page.copyWith(
-            {.isInitialLoading = false, .isLoadingMore = false, .error = std::current_exception()});
-        setState(std::move(next));
+        setPage(withFailure(state().page, std::current_exception()));
     }
 }
 
@@ -138,18 +127,14 @@ QCoro::Task<> NotificationsNotifier::loadNextPage()
         co_return;
     const PageRequest request(
         {.page = page.lastLoadedPage() + 1, .pageSize = NotificationsState::kPageSize});
-    NotificationsState loading = state();
-    loading.page = loading.page.copyWith({.isLoadingMore = true, .clearError = true});
-    setState(std::move(loading));
+    setPage(state().page.copyWith({.isLoadingMore = true, .clearError = true}));
     ProviderContainer &container = ref().container();
     try {
         const AuthState session = co_await currentSession(container);
         if (!alive || generation != m_generation)
             co_return;
         if (!session.isAuthenticated) {
-            NotificationsState next = state();
-            next.page = next.page.copyWith({.isInitialLoading = false, .isLoadingMore = false});
-            setState(std::move(next));
+            setPage(state().page.copyWith({.isInitialLoading = false, .isLoadingMore = false}));
             co_return;
         }
         auto repository = this->repository();
@@ -158,24 +143,13 @@ QCoro::Task<> NotificationsNotifier::loadNextPage()
         const PaginatedResponse<NotificationResponse> reply = co_await fetch;
         if (!alive || generation != m_generation)
             co_return;
-        NotificationsState next = state();
-        next.page =
-            next.page.copyWith({.items = mergeNotifications(next.notifications(), reply.content()),
-                                .pageSize = reply.meta().pageSize(),
-                                .lastLoadedPage = reply.meta().page(),
-                                .lastPageItemCount = reply.content().size(),
-                                .totalItems = reply.meta().totalItems(),
-                                .isInitialLoading = false,
-                                .isLoadingMore = false,
-                                .clearError = true});
-        setState(std::move(next));
+        setPage(withLoadedPage(state().page,
+                               mergeNotifications(state().notifications(), reply.content()),
+                               reply.meta(), reply.content().size()));
     } catch (...) {
         if (!alive || generation != m_generation)
             co_return;
-        NotificationsState next = state();
-        next.page = next.page.copyWith(
-            {.isInitialLoading = false, .isLoadingMore = false, .error = std::current_exception()});
-        setState(std::move(next));
+        setPage(withFailure(state().page, std::current_exception()));
     }
 }
 

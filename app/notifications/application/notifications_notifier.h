@@ -54,6 +54,7 @@ private:
     std::shared_ptr<NotificationRepository> repository();
     void clearSystemNotification(qint64 id);
     void setItems(QList<NotificationResponse> items);
+    void setPage(PagedListState<NotificationResponse> page);
 
     int m_generation = 0;
 };

@@ -1,5 +1,7 @@
 #include "notifications/domain/notification_list_edits.h"
 
+#include "features/library/paged_list_updates.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -26,21 +28,9 @@ bool containsNotification(const QList<NotificationResponse> &items, qint64 id)
 QList<NotificationResponse> mergeNotifications(const QList<NotificationResponse> &held,
                                                const QList<NotificationResponse> &incoming)
 {
-    QList<NotificationResponse> merged;
-    merged.reserve(held.size() + incoming.size());
-    QHash<qint64, qsizetype> positions;
-    positions.reserve(held.size() + incoming.size());
-    for (const QList<NotificationResponse> *list : {&held, &incoming}) {
-        for (const NotificationResponse &record : *list) {
-            const auto found = positions.constFind(record.id());
-            if (found != positions.constEnd()) {
-                merged[*found] = record;
-                continue;
-            }
-            positions.insert(record.id(), merged.size());
-            merged.append(record);
-        }
-    }
+    QList<NotificationResponse> merged = mergeByKey(
+        held, incoming, [](const NotificationResponse &n) { return n.id(); },
+        [](const NotificationResponse &, const NotificationResponse &) { return true; });
     std::stable_sort(merged.begin(), merged.end(),
                      [](const NotificationResponse &a, const NotificationResponse &b) {
                          return a.createdAt() > b.createdAt();

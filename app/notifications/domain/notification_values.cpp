@@ -5,7 +5,6 @@
 
 #include <QRegularExpression>
 
-#include <limits>
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;

@@ -16,20 +16,6 @@ namespace {
 constexpr qint64 choirSong = 17;
 constexpr qint64 campfireBook = 1;
 
-template <typename T> T valueOf(Outcome<T> outcome)
-{
-    if (!outcome.value) {
-        try {
-            if (outcome.error)
-                std::rethrow_exception(outcome.error);
-        } catch (const std::exception &error) {
-            qWarning() << error.what();
-        }
-        qFatal("The request failed");
-    }
-    return *outcome.value;
-}
-
 } // namespace
 
 class StandinLibraryTest : public QObject

@@ -1,0 +1,302 @@
+// The stand-in's inbox, announcements and device tokens: replies and refusals, state per
+// user, the generated inbox and the service's own clock; and the program's notification
+// repositories against it, so that a request either side builds differently fails here.
+#include "../../core/client_test_support.h"
+#include "standin_client.h"
+
+#include "notifications/data/notification_repository.h"
+
+using namespace Qt::StringLiterals;
+using namespace melodeck;
+using namespace melodeck::test;
+using namespace melodeck::standin;
+using namespace melodeck::standin::test;
+
+namespace {
+
+// The fixtures give every user the same 42 notifications, Mara's first.
+constexpr qint64 fixtureNotifications = 42;
+constexpr qint64 marasFirst = 1;
+constexpr qint64 jonasFirst = 43;
+
+} // namespace
+
+class StandinNotificationsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<StandinClient> m_client;
+    QString m_mara;
+    QString m_jonas;
+
+    StandinClient &client() { return *m_client; }
+
+private slots:
+    void init()
+    {
+        m_client = std::make_unique<StandinClient>();
+        m_mara = client().accessToken(u"mara@melodeck.test"_s);
+        m_jonas = client().accessToken(u"jonas@melodeck.test"_s);
+    }
+
+    void cleanup() { m_client.reset(); }
+
+    void endpoints_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("code");
+        const auto row = [](const char *name, const char *method, const QString &path,
+                            const QByteArray &body, int status, const char *code) {
+            QTest::newRow(name) << QByteArray(method) << path << body << status
+                                << QString::fromLatin1(code);
+        };
+        const QByteArray none;
+        const QString mine = u"/notification/%1"_s.arg(marasFirst);
+        const QString jonas = u"/notification/%1"_s.arg(jonasFirst);
+        row("inbox", "GET", u"/notification?page=1&page_size=30"_s, none, 200, "");
+        row("unread inbox", "GET", u"/notification?is_read=false"_s, none, 200, "");
+        row("is_read not a flag", "GET", u"/notification?is_read=1"_s, none, 422,
+            "VALIDATION_ERROR");
+        row("page 0", "GET", u"/notification?page=0"_s, none, 422, "VALIDATION_ERROR");
+        row("page size 101", "GET", u"/notification?page_size=101"_s, none, 422,
+            "VALIDATION_ERROR");
+        row("unknown parameter", "GET", u"/notification?sort=new"_s, none, 422, "VALIDATION_ERROR");
+        row("inbox with a body", "GET", u"/notification"_s, "{}", 400, "BAD_REQUEST");
+        row("unread count", "GET", u"/notification/unread-count"_s, none, 200, "");
+        row("one", "GET", mine, none, 200, "");
+        row("another user's", "GET", jonas, none, 404, "NOT_FOUND");
+        row("missing", "GET", u"/notification/99999"_s, none, 404, "NOT_FOUND");
+        row("mark read", "POST", mine + u"/mark-read"_s, none, 200, "");
+        row("mark read with a body", "POST", mine + u"/mark-read"_s, "{\"read\":true}", 400,
+            "BAD_REQUEST");
+        row("mark another user's read", "POST", jonas + u"/mark-read"_s, none, 404, "NOT_FOUND");
+        row("mark all read", "POST", u"/notification/mark-all-read"_s, none, 200, "");
+        row("delete another user's", "DELETE", jonas, none, 404, "NOT_FOUND");
+        row("delete", "DELETE", u"/notification/%1"_s.arg(marasFirst + 1), none, 200, "");
+        row("preferences", "GET", u"/notification/preferences"_s, none, 200, "");
+        row("preference", "PUT", u"/notification/preferences"_s,
+            R"({"group":"MESSAGES","push_enabled":false,"inbox_enabled":true})", 200, "");
+        row("preference of an unknown group", "PUT", u"/notification/preferences"_s,
+            R"({"group":"NEWS","push_enabled":false,"inbox_enabled":true})", 422,
+            "VALIDATION_ERROR");
+        row("preference without a switch", "PUT", u"/notification/preferences"_s,
+            R"({"group":"MESSAGES","push_enabled":false})", 422, "VALIDATION_ERROR");
+        row("preference with a stray field", "PUT", u"/notification/preferences"_s,
+            R"({"group":"MESSAGES","push_enabled":true,"inbox_enabled":true,"sms":true})", 422,
+            "VALIDATION_ERROR");
+        row("preference switch as text", "PUT", u"/notification/preferences"_s,
+            R"({"group":"MESSAGES","push_enabled":"true","inbox_enabled":true})", 422,
+            "VALIDATION_ERROR");
+        row("announcements", "GET", u"/announcements"_s, none, 200, "");
+        row("announcements with a parameter", "GET", u"/announcements?all=true"_s, none, 422,
+            "VALIDATION_ERROR");
+        row("seen", "POST", u"/announcements/1/seen"_s, none, 200, "");
+        row("seen with a body", "POST", u"/announcements/1/seen"_s, "{}", 400, "BAD_REQUEST");
+        row("seen of an unknown one", "POST", u"/announcements/999/seen"_s, none, 404,
+            "ANNOUNCEMENT_NOT_FOUND");
+        row("dismiss", "POST", u"/announcements/2/dismiss"_s, none, 200, "");
+        row("dismiss home", "POST", u"/announcements/3/dismiss-home"_s, none, 200, "");
+        row("device token", "PUT", u"/user/me/device-tokens"_s,
+            R"({"fcm_token":"tok-1","platform":"UNKNOWN","device_label":"Melodeck Windows"})", 200,
+            "");
+        row("device token of an unknown platform", "PUT", u"/user/me/device-tokens"_s,
+            R"({"fcm_token":"tok-1","platform":"WINDOWS"})", 422, "VALIDATION_ERROR");
+        row("device token without token", "PUT", u"/user/me/device-tokens"_s,
+            R"({"platform":"UNKNOWN"})", 422, "VALIDATION_ERROR");
+        row("delete an unknown device token", "DELETE", u"/user/me/device-tokens/nope"_s, none, 404,
+            "NOT_FOUND");
+    }
+
+    void endpoints()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(QString, code);
+        const Answer answer = client().send(
+            method, path, body, {{"device-id", "test-device"}, {"token", m_mara.toUtf8()}});
+        QVERIFY2(answer.status == status, answer.raw.constData());
+        QCOMPARE(answer.code(), code);
+        if (status >= 400)
+            QVERIFY(!answer.body["detail"].get<std::string>().empty());
+        else
+            QVERIFY(answer.body["meta"].is_object());
+    }
+
+    // Each user has an inbox of their own; marks and deletions touch only it.
+    void inboxPerUser()
+    {
+        const Answer page = client().call("GET", u"/notification?page=1&page_size=100"_s, m_mara);
+        QCOMPARE(page.body["meta"]["total_items"].get<qint64>(), fixtureNotifications);
+        const qint64 unread = page.body["meta"]["unread_count"].get<qint64>();
+        QVERIFY(unread >= 6);
+        const Answer unreadPage = client().call("GET", u"/notification?is_read=false"_s, m_mara);
+        QCOMPARE(unreadPage.body["meta"]["total_items"].get<qint64>(), unread);
+        // Newest first.
+        const Json &items = page.body["content"];
+        QVERIFY(items[0]["created_at"].get<std::string>() >=
+                items[1]["created_at"].get<std::string>());
+
+        QCOMPARE(client().call("POST", u"/notification/mark-all-read"_s, m_mara).status, 200);
+        QCOMPARE(client()
+                     .call("GET", u"/notification/unread-count"_s, m_mara)
+                     .body["content"]["count"]
+                     .get<qint64>(),
+                 0);
+        QCOMPARE(client()
+                     .call("GET", u"/notification/unread-count"_s, m_jonas)
+                     .body["content"]["count"]
+                     .get<qint64>(),
+                 unread);
+        QCOMPARE(client().call("DELETE", u"/notification/%1"_s.arg(jonasFirst), m_jonas).status,
+                 200);
+        QCOMPARE(client()
+                     .call("GET", u"/notification"_s, m_jonas)
+                     .body["meta"]["total_items"]
+                     .get<qint64>(),
+                 fixtureNotifications - 1);
+        QCOMPARE(client()
+                     .call("GET", u"/notification"_s, m_mara)
+                     .body["meta"]["total_items"]
+                     .get<qint64>(),
+                 fixtureNotifications);
+
+        client().call(
+            "PUT", u"/notification/preferences"_s, m_mara,
+            Json{{"group", "MARKETING"}, {"push_enabled", false}, {"inbox_enabled", false}});
+        const auto marketing = [](const Json &list) {
+            for (const Json &entry : list)
+                if (entry["group"] == "MARKETING")
+                    return entry["push_enabled"].get<bool>();
+            return true;
+        };
+        QVERIFY(!marketing(
+            client().call("GET", u"/notification/preferences"_s, m_mara).body["content"]));
+        QVERIFY(marketing(
+            client().call("GET", u"/notification/preferences"_s, m_jonas).body["content"]));
+    }
+
+    // Every announcement not dismissed, with the service's time; marks are per user.
+    void announcementsPerUser()
+    {
+        const auto feed = [this](const QString &token) {
+            return client().call("GET", u"/announcements"_s, token).body;
+        };
+        const Json before = feed(m_mara);
+        QCOMPARE(before["content"].size(), 9u);
+        QCOMPARE(QDateTime::fromString(
+                     QString::fromStdString(before["meta"]["server_time"].get<std::string>()),
+                     Qt::ISODateWithMs),
+                 client().now());
+        const qint64 unseen = before["meta"]["unseen_count"].get<qint64>();
+        QCOMPARE(unseen, 7); // the scheduled and the expired one do not count
+        QVERIFY(before["content"][0]["pinned"].get<bool>());
+        QVERIFY(
+            before["content"][0]["image_url"].get<std::string>().starts_with("http://127.0.0.1:"));
+        const Answer image = client().send(
+            "GET",
+            QUrl(QString::fromStdString(before["content"][0]["image_url"].get<std::string>()))
+                .path());
+        QCOMPARE(image.status, 200);
+        QVERIFY(image.raw.startsWith("\x89PNG"));
+
+        client().call("POST", u"/announcements/1/seen"_s, m_mara);
+        client().call("POST", u"/announcements/2/dismiss"_s, m_mara);
+        client().call("POST", u"/announcements/3/dismiss-home"_s, m_mara);
+        const Json after = feed(m_mara);
+        QCOMPARE(after["content"].size(), 8u);
+        QCOMPARE(after["meta"]["unseen_count"].get<qint64>(), unseen - 3);
+        QCOMPARE(client().call("POST", u"/announcements/2/seen"_s, m_mara).status, 404);
+        QCOMPARE(feed(m_jonas)["content"].size(), 9u);
+        QCOMPARE(feed(m_jonas)["meta"]["unseen_count"].get<qint64>(), unseen);
+    }
+
+    void deviceTokensPerUser()
+    {
+        const Json body{{"fcm_token", "a/b c"}, {"platform", "UNKNOWN"}};
+        const Answer registered = client().call("PUT", u"/user/me/device-tokens"_s, m_mara, body);
+        QCOMPARE(registered.status, 200);
+        QVERIFY(registered.body["content"]["device_label"].is_null());
+        QCOMPARE(client().call("DELETE", u"/user/me/device-tokens/a%2Fb%20c"_s, m_jonas).status,
+                 404);
+        QCOMPARE(client().call("DELETE", u"/user/me/device-tokens/a%2Fb%20c"_s, m_mara).status,
+                 200);
+        QCOMPARE(client().call("DELETE", u"/user/me/device-tokens/a%2Fb%20c"_s, m_mara).status,
+                 404);
+    }
+
+    void generatedInboxAndServiceClock()
+    {
+        StandinOptions options;
+        options.notifications = 5000;
+        options.serverClockOffset = std::chrono::minutes(5);
+        StandinClient large(options);
+        const QString token = large.accessToken(u"mara@melodeck.test"_s);
+        const Answer page = large.call("GET", u"/notification?page=167&page_size=30"_s, token);
+        QCOMPARE(page.body["meta"]["total_items"].get<qint64>(), fixtureNotifications + 5000);
+        QCOMPARE(page.body["content"].size(), 30u);
+        const Json feed = large.call("GET", u"/announcements"_s, token).body;
+        QCOMPARE(QDateTime::fromString(
+                     QString::fromStdString(feed["meta"]["server_time"].get<std::string>()),
+                     Qt::ISODateWithMs),
+                 large.now().addSecs(300));
+
+        QVERIFY(
+            std::holds_alternative<QString>(parseOptions({u"--server-clock-offset"_s, u"5x"_s})));
+        const auto parsed =
+            parseOptions({u"--server-clock-offset=-90s"_s, u"--notifications"_s, u"12"_s});
+        QCOMPARE(std::get<StandinOptions>(parsed).serverClockOffset,
+                 std::chrono::milliseconds(-90000));
+        QCOMPARE(std::get<StandinOptions>(parsed).notifications, 12);
+        QVERIFY(std::holds_alternative<QString>(parseOptions({u"--latency=-5s"_s})));
+    }
+
+    // The program's repositories: each request passes the stand-in's checks.
+    void repositories()
+    {
+        const Json tokens = client().signIn(u"mara@melodeck.test"_s);
+        TestRegistry registry({appConfigProvider.overrideWithValue(
+            AppConfig({{u"API_BASE_URL"_s, client().standin().baseUrl()}}))});
+        registry.secureStorage->values.insert(
+            u"access_token"_s, QString::fromStdString(tokens["access_token"].get<std::string>()));
+        registry.secureStorage->values.insert(
+            u"refresh_token"_s, QString::fromStdString(tokens["refresh_token"].get<std::string>()));
+        const auto notifications = registry.container->read(notificationRepositoryProvider);
+
+        const auto page = valueOf(settle(notifications->listNotifications()));
+        QCOMPARE(page.content().size(), 30);
+        QCOMPARE(page.meta().totalItems(), fixtureNotifications);
+        QVERIFY(page.meta().unreadCount().has_value());
+        const auto unread = valueOf(settle(notifications->listNotifications(false)));
+        QCOMPARE(unread.meta().totalItems(), *page.meta().unreadCount());
+        const NotificationResponse first = unread.content().first();
+        QCOMPARE(valueOf(settle(notifications->getNotification(first.id()))).title(),
+                 first.title());
+        QVERIFY(valueOf(settle(notifications->markRead(first.id()))).isRead());
+        QCOMPARE(valueOf(settle(notifications->unreadCount())), *page.meta().unreadCount() - 1);
+        QVERIFY(settle(notifications->deleteNotification(first.id())).value);
+        QVERIFY(settle(notifications->getNotification(first.id())).errorAs<ApiClientError>());
+        QVERIFY(settle(notifications->markAllRead()).value);
+        QCOMPARE(valueOf(settle(notifications->unreadCount())), 0);
+        QCOMPARE(valueOf(settle(notifications->listPreferences())).size(), 5);
+        QVERIFY(!valueOf(settle(notifications->updatePreference(
+                             NotificationPreferenceGroup::setlistAndLive, true, false)))
+                     .pushEnabled());
+        // Reading the fixtures: ids resolved, the markup kept as text.
+        const auto all = valueOf(settle(notifications->listNotifications(
+            std::nullopt, PageRequest({.page = 1, .pageSize = 100}))));
+        const auto general =
+            std::find_if(all.content().cbegin(), all.content().cend(),
+                         [](const NotificationResponse &n) { return n.type() == u"GENERAL"_s; });
+        QVERIFY(general != all.content().cend());
+        QCOMPARE(general->title(), u"<b>Welcome</b> to Melodeck"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(StandinNotificationsTest)
+#include "standin_notifications_test.moc"
