@@ -20,6 +20,7 @@
 #include "preferences/shared_preferences_provider.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -671,18 +672,22 @@ QCoro::Task<> SongPreviewNotifier::persistSetlistTranspose(int steps)
     m_pendingTransposeSteps = steps;
     beginWork();
     auto alive = aliveGuard();
-    ProviderContainer *container = &ref().container();
+    // The registry may go while the write is out (its requests then end too).
+    QPointer<ProviderContainer> container(&ref().container());
     try {
         co_await container->read(setlistRepositoryProvider)
             ->updateSetlistSong(setlistId, entry, steps);
-        container->invalidate(setlistDetailApiProvider(setlistId));
+        if (container)
+            container->invalidate(setlistDetailApiProvider(setlistId));
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
         if (alive && m_pendingTransposeSetlistSongId == entry && m_pendingTransposeSteps == steps)
             clearPendingTranspose();
         // Say so, and bring back what the set list stores.
-        container->notifier(appToastProvider).showErrorToast(apiFailureMessage(error));
-        container->invalidate(setlistDetailApiProvider(setlistId));
+        if (container) {
+            container->notifier(appToastProvider).showErrorToast(apiFailureMessage(error));
+            container->invalidate(setlistDetailApiProvider(setlistId));
+        }
     }
     if (alive)
         endWork();
