@@ -46,6 +46,8 @@ private Q_SLOTS:
     void delayedReply();
     void webSocketScript();
     void unscriptedWebSocketPathIsRefused();
+    void refusedUpgradeAnswersItsStatus();
+    void socketDropsAndSendsBinary();
 };
 
 void FakeServiceTest::answersAndRecords()
@@ -153,6 +155,51 @@ void FakeServiceTest::unscriptedWebSocketPathIsRefused()
     QTRY_VERIFY(failed.size() > 0);
     QCOMPARE(connected.size(), 0);
     QCOMPARE(service.count(u"GET"_s, u"/ws/other"_s), 1);
+}
+
+void FakeServiceTest::refusedUpgradeAnswersItsStatus()
+{
+    FakeService service;
+    service.refuseWebSockets(u"/ws/setlist"_s, 503);
+    QWebSocket refused;
+    QSignalSpy refusedConnected(&refused, &QWebSocket::connected);
+    QSignalSpy refusedClosed(&refused, &QWebSocket::disconnected);
+    refused.open(QUrl(service.webSocketUrl(u"/ws/setlist"_s).toString() + u"?token=t-1"_s));
+    QTRY_VERIFY(refusedClosed.size() > 0);
+    QCOMPARE(refusedConnected.size(), 0);
+    QVERIFY(refused.errorString().contains(u"503"_s));
+    QCOMPARE(service.webSockets().size(), 0);
+
+    service.acceptWebSockets(u"/ws/setlist"_s);
+    QWebSocket accepted;
+    QSignalSpy acceptedConnected(&accepted, &QWebSocket::connected);
+    accepted.open(QUrl(service.webSocketUrl(u"/ws/setlist"_s).toString() + u"?token=t-2"_s));
+    QTRY_COMPARE(acceptedConnected.size(), 1);
+
+    // Both attempts are recorded with their queries; neither is an HTTP request.
+    const QList<RecordedRequest> upgrades = service.upgrades(u"/ws/setlist"_s);
+    QCOMPARE(upgrades.size(), 2);
+    QCOMPARE(upgrades.at(0).query.queryItemValue(u"token"_s), u"t-1"_s);
+    QCOMPARE(upgrades.at(1).query.queryItemValue(u"token"_s), u"t-2"_s);
+    QVERIFY(service.requests().isEmpty());
+}
+
+void FakeServiceTest::socketDropsAndSendsBinary()
+{
+    FakeService service;
+    service.acceptWebSockets(u"/ws/setlist"_s,
+                             [](FakeWebSocket &socket) { socket.sendBinary("\x01\x02"); });
+    QWebSocket client;
+    QSignalSpy binary(&client, &QWebSocket::binaryMessageReceived);
+    QSignalSpy closed(&client, &QWebSocket::disconnected);
+    client.open(service.webSocketUrl(u"/ws/setlist"_s));
+    QTRY_COMPARE(binary.size(), 1);
+    QCOMPARE(binary.first().first().toByteArray(), QByteArray("\x01\x02"));
+
+    service.webSockets().first()->drop();
+    QTRY_COMPARE(closed.size(), 1);
+    // No close frame came: the connection simply ended.
+    QCOMPARE(client.error(), QAbstractSocket::RemoteHostClosedError);
 }
 
 QTEST_MAIN(FakeServiceTest)

@@ -108,9 +108,19 @@ void FakeWebSocket::sendJson(const nlohmann::ordered_json &frame)
     sendText(QString::fromStdString(frame.dump()));
 }
 
+void FakeWebSocket::sendBinary(const QByteArray &frame)
+{
+    m_socket->sendBinaryMessage(frame);
+}
+
 void FakeWebSocket::close(QWebSocketProtocol::CloseCode code, const QString &reason)
 {
     m_socket->close(code, reason);
+}
+
+void FakeWebSocket::drop()
+{
+    m_socket->abort();
 }
 
 FakeService::FakeService(QObject *parent) : QObject(parent)
@@ -168,15 +178,65 @@ void FakeService::on(const QString &method, const QString &path, Handler handler
 
 void FakeService::acceptWebSockets(const QString &path, WebSocketScript script)
 {
-    m_webSocketRoutes.emplace_back(path, std::move(script));
+    const auto known =
+        std::find_if(m_webSocketRoutes.begin(), m_webSocketRoutes.end(),
+                     [&](const WebSocketRoute &route) { return route.path == path; });
+    if (known != m_webSocketRoutes.end()) {
+        known->script = std::move(script);
+        known->refusal.reset();
+        return;
+    }
+    m_webSocketRoutes.push_back(WebSocketRoute{path, std::move(script), std::nullopt});
     // The server upgrades only a request that a route takes without writing an answer;
     // a plain HTTP request to the same path is answered as any other.
-    m_server.route(path,
-                   [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-                       if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
-                           return;
-                       handle(request, std::move(responder));
-                   });
+    m_server.route(path, [this, path](const QHttpServerRequest &request,
+                                      QHttpServerResponder &&responder) {
+        if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) != 0) {
+            handle(request, std::move(responder));
+            return;
+        }
+        m_upgrades.append(RecordedRequest{httpMethodName(request.method()), request.url().path(),
+                                          request.query(), request.headers(), request.body()});
+        const auto route =
+            std::find_if(m_webSocketRoutes.begin(), m_webSocketRoutes.end(),
+                         [&](const WebSocketRoute &entry) { return entry.path == path; });
+        if (route != m_webSocketRoutes.end() && route->refusal) {
+            QTcpSocket *socket = responder.socket();
+            answer(socket, FakeReply::text(*route->refusal, "upgrade refused"));
+            // Out before the server could take the socket for an upgrade of its own.
+            socket->flush();
+            socket->disconnectFromHost();
+        }
+    });
+}
+
+void FakeService::refuseWebSockets(const QString &path, int status)
+{
+    const auto known =
+        std::find_if(m_webSocketRoutes.begin(), m_webSocketRoutes.end(),
+                     [&](const WebSocketRoute &route) { return route.path == path; });
+    if (known == m_webSocketRoutes.end())
+        acceptWebSockets(path);
+    const auto route =
+        std::find_if(m_webSocketRoutes.begin(), m_webSocketRoutes.end(),
+                     [&](const WebSocketRoute &entry) { return entry.path == path; });
+    route->refusal = status;
+}
+
+QList<RecordedRequest> FakeService::upgrades(const QString &path) const
+{
+    QList<RecordedRequest> found;
+    for (const RecordedRequest &upgrade : m_upgrades) {
+        if (upgrade.path == path)
+            found.append(upgrade);
+    }
+    return found;
+}
+
+bool FakeService::waitForUpgrades(const QString &path, int n, std::chrono::milliseconds timeout)
+{
+    return QTest::qWaitFor([&] { return upgrades(path).size() >= n; },
+                           static_cast<int>(timeout.count()));
 }
 
 QList<RecordedRequest> FakeService::requests(const QString &method, const QString &path) const
@@ -289,13 +349,16 @@ void FakeService::acceptPendingWebSockets()
         std::unique_ptr<QWebSocket> socket = m_server.nextPendingWebSocketConnection();
         if (!socket)
             return;
+        // A refused upgrade whose socket the server took all the same.
+        if (socket->state() != QAbstractSocket::ConnectedState)
+            continue;
         auto *connection = new FakeWebSocket(std::move(socket), this);
         m_webSockets.append(connection);
-        const auto route =
-            std::find_if(m_webSocketRoutes.begin(), m_webSocketRoutes.end(),
-                         [&](const auto &entry) { return entry.first == connection->path(); });
-        if (route != m_webSocketRoutes.end() && route->second)
-            route->second(*connection);
+        const auto route = std::find_if(
+            m_webSocketRoutes.begin(), m_webSocketRoutes.end(),
+            [&](const WebSocketRoute &entry) { return entry.path == connection->path(); });
+        if (route != m_webSocketRoutes.end() && route->script)
+            route->script(*connection);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTcpSocket;
@@ -71,7 +72,10 @@ public:
 
     void sendText(const QString &frame);
     void sendJson(const nlohmann::ordered_json &frame);
+    void sendBinary(const QByteArray &frame);
     void close(QWebSocketProtocol::CloseCode code, const QString &reason = {});
+    // Ends the connection without a close frame, as a network drop does.
+    void drop();
 
 Q_SIGNALS:
     void textReceived(const QString &frame);
@@ -112,6 +116,14 @@ public:
 
     // Accepts WebSocket connections on `path` and runs `script` on each.
     void acceptWebSockets(const QString &path, WebSocketScript script = {});
+    // Answers later upgrades on `path` with `status` instead, until acceptWebSockets is
+    // called for it again.
+    void refuseWebSockets(const QString &path, int status);
+    // Every upgrade attempt on `path`, accepted or refused, with its query. Upgrades are
+    // not among requests().
+    QList<RecordedRequest> upgrades(const QString &path) const;
+    bool waitForUpgrades(const QString &path, int n,
+                         std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
     QList<RecordedRequest> requests() const { return m_requests; }
     QList<RecordedRequest> requests(const QString &method, const QString &path) const;
@@ -143,6 +155,12 @@ private:
     {
         QPointer<QTcpSocket> socket;
     };
+    struct WebSocketRoute
+    {
+        QString path;
+        WebSocketScript script;
+        std::optional<int> refusal;
+    };
 
     void handle(const QHttpServerRequest &request, QHttpServerResponder &&responder);
     void answer(QTcpSocket *socket, const FakeReply &reply);
@@ -151,8 +169,9 @@ private:
     QHttpServer m_server;
     quint16 m_port = 0;
     std::vector<Route> m_routes;
-    std::vector<std::pair<QString, WebSocketScript>> m_webSocketRoutes;
+    std::vector<WebSocketRoute> m_webSocketRoutes;
     QList<RecordedRequest> m_requests;
+    QList<RecordedRequest> m_upgrades;
     QList<QPointer<FakeWebSocket>> m_webSockets;
     std::vector<Held> m_held;
 };
