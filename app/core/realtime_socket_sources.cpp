@@ -1,8 +1,8 @@
 #include "core/realtime_socket_sources.h"
 
-#include "core/api_client_provider.h"
 #include "core/app_config.h"
 #include "core/secure_storage_service.h"
+#include "core/shared_token_refresh.h"
 #include "core/state_error.h"
 #include "registry/provider_container.h"
 
@@ -27,8 +27,9 @@ QCoro::Task<QString> refreshedAccessTokenOf(QPointer<ProviderContainer> containe
 {
     if (!container)
         throw StateError("The registry is gone");
-    const auto client = container->read(apiClientProvider);
-    co_return co_await client->refreshAccessToken();
+    const auto refresh = container->read(sharedTokenRefreshProvider);
+    auto refreshing = refresh->refreshAccessToken();
+    co_return co_await refreshing;
 }
 
 } // namespace

@@ -15,9 +15,9 @@ class ProviderContainer;
 extern const Provider<std::function<Milliseconds()>> realtimeJitterProvider;
 
 // A socket's sources from the registry: the configured base address, the registry's token
-// store, the shared client's refresh (the one every holder of the session joins) and the
-// jitter above. `sessionAccessToken` is the signed-in state's token, for when the store
-// holds none. Once the registry is gone the sources give nothing.
+// store, the session's one shared refresh (sharedTokenRefreshProvider, which the shared
+// client's refreshes join too) and the jitter above. `sessionAccessToken` is the signed-in state's
+// token, for when the store holds none. Once the registry is gone the sources give nothing.
 RealtimeSocketSources
 realtimeSocketSources(ProviderContainer &container,
                       std::function<std::optional<QString>()> sessionAccessToken);

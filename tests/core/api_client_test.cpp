@@ -6,6 +6,7 @@
 #include "core/offline_error.h"
 #include "core/org_access_forbidden_events.h"
 #include "core/shared_token_refresh.h"
+#include "log_capture.h"
 
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -63,31 +64,6 @@ struct ForbiddenEvents
 
     QMetaObject::Connection connection;
     QList<OrgAccessForbiddenEvent> events;
-};
-
-// Captures every log line while alive.
-struct LogCapture
-{
-    LogCapture()
-    {
-        lines().clear();
-        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &,
-                                             const QString &text) { lines().append(text); });
-    }
-    ~LogCapture() { qInstallMessageHandler(previous); }
-    static QStringList &lines()
-    {
-        static QStringList captured;
-        return captured;
-    }
-    bool anyContains(const QString &text) const { return count(text) > 0; }
-    qsizetype count(const QString &text) const
-    {
-        return std::count_if(lines().cbegin(), lines().cend(),
-                             [&](const QString &line) { return line.contains(text); });
-    }
-
-    QtMessageHandler previous;
 };
 
 } // namespace

@@ -154,6 +154,7 @@ private Q_SLOTS:
     void failureBeforeOpenSchedulesOneRetry();
     void onlyJsonObjectsReachTheHandler();
     void remembersTheLast500EventIds();
+    void socketAndRequestsShareOneRefresh();
     void signOutDuringTheRefreshStoresNothing();
     void debugLogHoldsNoToken();
 };
@@ -402,6 +403,40 @@ void RealtimeSocketClientTest::remembersTheLast500EventIds()
     QVERIFY(!f.socket.rememberEventId(u"e-0"_s));
     QVERIFY(f.socket.rememberEventId(u"e-500"_s));
     QVERIFY(f.socket.rememberEventId(u"e-0"_s));
+}
+
+void RealtimeSocketClientTest::socketAndRequestsShareOneRefresh()
+{
+    SocketFixture f;
+    f.client.storeTokens(jwtExpiringAt(f.client.now().addSecs(-60)), u"r-1"_s);
+    const QString fresh = jwtExpiringAt(f.client.now().addSecs(3600));
+    // Refresh tokens rotate: r-1 works once.
+    f.service().on(u"POST"_s, u"/auth/refresh-token"_s, [fresh](const RecordedRequest &request) {
+        if (request.json().value("refresh_token", "") != "r-1")
+            return FakeReply::json(401, Json{{"code", "AUTH_INVALID_REFRESH_TOKEN"}});
+        return FakeReply::json(200, refreshReply(fresh, u"r-2"_s)).after(200ms);
+    });
+    f.service().on(u"GET"_s, u"/song/1"_s, [fresh](const RecordedRequest &request) {
+        if (QString::fromUtf8(request.header("token")) != fresh)
+            return FakeReply::json(401, Json{{"code", "AUTH_TOKEN_EXPIRED"}});
+        return FakeReply::json(200, Json{{"meta", {{"message", "ok"}}}, {"content", {}}});
+    });
+    QVERIFY(f.connect());
+    f.server(0)->close(static_cast<QWebSocketProtocol::CloseCode>(4401));
+    f.clock().advance(*f.awaitReconnect());
+    QVERIFY(QTest::qWaitFor([&] { return f.refreshes() == 1; }));
+    const auto first = start(f.client.client()->get(u"/song/1"_s));
+    const auto second = start(f.client.client()->get(u"/song/1"_s));
+
+    QTRY_VERIFY(first->finished && second->finished);
+    QVERIFY(first->value && second->value);
+    QTRY_VERIFY(f.socket.isConnected());
+    QCOMPARE(f.refreshes(), 1);
+    QCOMPARE(f.upgradeToken(1), fresh);
+    for (const RecordedRequest &request : f.service().requests(u"GET"_s, u"/song/1"_s))
+        QCOMPARE(QString::fromUtf8(request.header("token")), fresh);
+    QCOMPARE(f.client.sessionEnd->calls, QStringList());
+    QCOMPARE(f.client.storedTokens().value(u"refresh_token"_s), u"r-2"_s);
 }
 
 void RealtimeSocketClientTest::signOutDuringTheRefreshStoresNothing()

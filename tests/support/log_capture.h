@@ -15,15 +15,18 @@ public:
     explicit LogCapture(const QString &debugRules = QString())
     {
         lines().clear();
-        if (!debugRules.isEmpty())
+        if (!debugRules.isEmpty()) {
             QLoggingCategory::setFilterRules(debugRules);
+            m_ruled = true;
+        }
         m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &,
                                                const QString &text) { lines().append(text); });
     }
     ~LogCapture()
     {
         qInstallMessageHandler(m_previous);
-        QLoggingCategory::setFilterRules(QString());
+        if (m_ruled)
+            QLoggingCategory::setFilterRules(QString());
     }
     LogCapture(const LogCapture &) = delete;
     LogCapture &operator=(const LogCapture &) = delete;
@@ -33,14 +36,16 @@ public:
         static QStringList captured;
         return captured;
     }
-    bool anyContains(const QString &text) const
+    bool anyContains(const QString &text) const { return count(text) > 0; }
+    qsizetype count(const QString &text) const
     {
-        return std::any_of(lines().cbegin(), lines().cend(),
-                           [&](const QString &line) { return line.contains(text); });
+        return std::count_if(lines().cbegin(), lines().cend(),
+                             [&](const QString &line) { return line.contains(text); });
     }
 
 private:
     QtMessageHandler m_previous;
+    bool m_ruled = false;
 };
 
 } // namespace melodeck::test
