@@ -21,6 +21,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   features/songs
   features/songbooks
   features/editor
+  shell/dashboards
   features/account
   startup
 )

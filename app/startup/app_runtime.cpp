@@ -28,6 +28,7 @@
 #include "platform_providers.h"
 #include "preferences/shared_preferences_provider.h"
 #include "registry/qml_holder.h"
+#include "shell/dashboards/dashboards_overrides.h"
 #include "shell/shell_overrides.h"
 #include "theme/app_fonts.h"
 #include "theme/theme_holders.h"
@@ -124,6 +125,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     for (Override &override : songsProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : accountProviderOverrides())
+        overrides.push_back(std::move(override));
+    for (Override &override : dashboardsProviderOverrides())
         overrides.push_back(std::move(override));
     overrides.push_back(incomingLinksProvider.overrideWithValue(links));
     overrides.push_back(sharedPreferencesProvider.overrideWithValue(runtime->m_preferences.get()));

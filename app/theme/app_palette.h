@@ -20,5 +20,11 @@ inline constexpr QRgb textPrimary = 0xFFF0F0FF;
 inline constexpr QRgb textSecondary = 0xFFB0B0CC;
 inline constexpr QRgb textMuted = 0xFF8585A5;
 inline constexpr QRgb onColor = 0xFFFFFFFF;
+// The named accents of the homes and their cards.
+inline constexpr QRgb teal = 0xFF00D9C0;
+inline constexpr QRgb lavender = 0xFF9D97FF;
+inline constexpr QRgb amber = 0xFFFFB649;
+inline constexpr QRgb pink = 0xFFFF9AC1;
+inline constexpr QRgb liveRed = 0xFFFF4D5E;
 
 } // namespace melodeck::AppPalette

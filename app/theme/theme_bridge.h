@@ -1,5 +1,6 @@
 #pragma once
 
+#include "theme/app_palette.h"
 #include "theme/linear_gradient_spec.h"
 
 #include <QColor>
@@ -29,6 +30,11 @@ class ThemeBridge : public QObject
     Q_PROPERTY(QColor textPrimary READ textPrimary CONSTANT)
     Q_PROPERTY(QColor textSecondary READ textSecondary CONSTANT)
     Q_PROPERTY(QColor textMuted READ textMuted CONSTANT)
+    Q_PROPERTY(QColor teal READ teal CONSTANT)
+    Q_PROPERTY(QColor lavender READ lavender CONSTANT)
+    Q_PROPERTY(QColor amber READ amber CONSTANT)
+    Q_PROPERTY(QColor pink READ pink CONSTANT)
+    Q_PROPERTY(QColor liveRed READ liveRed CONSTANT)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
     Q_PROPERTY(QString symbolFontFamily READ symbolFontFamily CONSTANT)
     Q_PROPERTY(QString iconFontFamily READ iconFontFamily CONSTANT)
@@ -49,6 +55,11 @@ public:
     QColor textPrimary() const;
     QColor textSecondary() const;
     QColor textMuted() const;
+    QColor teal() const { return QColor::fromRgba(AppPalette::teal); }
+    QColor lavender() const { return QColor::fromRgba(AppPalette::lavender); }
+    QColor amber() const { return QColor::fromRgba(AppPalette::amber); }
+    QColor pink() const { return QColor::fromRgba(AppPalette::pink); }
+    QColor liveRed() const { return QColor::fromRgba(AppPalette::liveRed); }
     QString fontFamily() const;
     QString symbolFontFamily() const;
     QString iconFontFamily() const;

@@ -1,42 +1,108 @@
 import QtQuick
 import Melodeck.Components
 
-// Cross-fades from one view to the next (a new `sourceComponent`) while the box follows
-// the new view's size.
+// Cross-fades from one view to the next (a new `sourceComponent`, or a new `contentKey`
+// for the same one) while the box follows the new view's size. The fades may run over the
+// end of their time only (from `fadeInStart` and `fadeOutStart`, fractions of it); with
+// `fillWidth` the views take the switcher's width and only the height follows them;
+// `immediate` switches at once.
 Item {
     id: switcher
 
     property Component sourceComponent: null
+    property var contentKey: undefined
     property int duration: 250
     property int reverseDuration: duration
+    property int sizeDuration: duration
+    property var sizeCurve: Easings.easeInOut
+    property var fadeInCurve: Easings.easeInOut
+    property var fadeOutCurve: Easings.easeInOut
+    property real fadeInStart: 0
+    property real fadeOutStart: 0
+    property bool fillWidth: false
+    property bool immediate: false
     property Item current: null
+
+    readonly property int sizeTime: immediate ? 0 : Motion.ms(sizeDuration)
 
     implicitWidth: current ? current.implicitWidth || current.width : 0
     implicitHeight: current ? current.implicitHeight || current.height : 0
     width: implicitWidth
     height: implicitHeight
     clip: true
-    Behavior on width { NumberAnimation { duration: Motion.ms(switcher.duration); easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeInOut } }
-    Behavior on height { NumberAnimation { duration: Motion.ms(switcher.duration); easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeInOut } }
+    Behavior on width {
+        enabled: !switcher.fillWidth
+        NumberAnimation { duration: switcher.sizeTime; easing.type: Easing.BezierSpline; easing.bezierCurve: switcher.sizeCurve }
+    }
+    Behavior on height {
+        NumberAnimation { duration: switcher.sizeTime; easing.type: Easing.BezierSpline; easing.bezierCurve: switcher.sizeCurve }
+    }
 
-    onSourceComponentChanged: {
+    function create(opacity) {
+        if (!sourceComponent)
+            return null
+        const properties = { opacity: opacity }
+        if (fillWidth)
+            properties.width = Qt.binding(() => switcher.width)
+        return sourceComponent.createObject(switcher, properties)
+    }
+    // A new component and a new key in one turn switch once.
+    function requestReplace() {
+        if (!completed || pending)
+            return
+        pending = true
+        Qt.callLater(replace)
+    }
+    function replace() {
+        pending = false
         const previous = current
-        current = sourceComponent ? sourceComponent.createObject(switcher, { opacity: 0 }) : null
-        if (current)
-            fadeIn.createObject(switcher, { target: current }).start()
-        if (previous)
-            fadeOut.createObject(switcher, { target: previous }).start()
+        const fading = !immediate && Motion.ms(duration) > 0
+        current = create(fading ? 0 : 1)
+        if (current && fading)
+            fade.createObject(switcher, { target: current, to: 1, time: Motion.ms(duration),
+                                          start: fadeInStart, curve: fadeInCurve }).start()
+        if (!previous)
+            return
+        if (fading && Motion.ms(reverseDuration) > 0)
+            fade.createObject(switcher, { target: previous, to: 0, time: Motion.ms(reverseDuration),
+                                          start: fadeOutStart, curve: fadeOutCurve, discard: true }).start()
+        else
+            previous.destroy()
     }
-    Component.onCompleted: if (sourceComponent && !current) current = sourceComponent.createObject(switcher)
+    property bool completed: false
+    property bool pending: false
+    onSourceComponentChanged: requestReplace()
+    onContentKeyChanged: requestReplace()
+    Component.onCompleted: {
+        completed = true
+        if (!current)
+            current = create(1)
+    }
 
     Component {
-        id: fadeIn
-        NumberAnimation { property: "opacity"; to: 1; duration: Motion.ms(switcher.duration)
-            onFinished: destroy() }
-    }
-    Component {
-        id: fadeOut
-        NumberAnimation { property: "opacity"; to: 0; duration: Motion.ms(switcher.reverseDuration)
-            onFinished: { target.destroy(); destroy() } }
+        id: fade
+        SequentialAnimation {
+            id: animation
+            property Item target
+            property real to
+            property int time
+            property real start
+            property var curve
+            property bool discard: false
+            PauseAnimation { duration: animation.time * animation.start }
+            NumberAnimation {
+                target: animation.target
+                property: "opacity"
+                to: animation.to
+                duration: animation.time * (1 - animation.start)
+                easing.type: Easing.BezierSpline
+                easing.bezierCurve: animation.curve
+            }
+            onFinished: {
+                if (discard && target)
+                    target.destroy()
+                destroy()
+            }
+        }
     }
 }

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "organizations/application/organization_access_policy_providers.h"
+#include "registry/provider_container.h"
+#include "shell/dashboards/home_sources.h"
+#include "shell/dashboards/home_summary.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QUrl>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+namespace melodeck {
+
+// What both homes share: they own no data, they watch the library, set lists,
+// organisations, user and attention sources and derive from them on every change. Counts
+// that are unknown read null. The create actions open their dialogs through
+// `dialogRequested`, which the screen answers with showAppDialog.
+class HomeScreenState : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(QString greetingTitle READ greetingTitle NOTIFY changed)
+    Q_PROPERTY(QString greetingDescription READ greetingDescription NOTIFY changed)
+    Q_PROPERTY(qint64 currentUserId READ currentUserId NOTIFY changed)
+    // { songs, songbooks, upcomingSets (null while unknown), songsUnknown,
+    //   songbooksUnknown, setsUnknown, setsAvailable, hasOrganizations }
+    Q_PROPERTY(QVariantMap counts READ counts NOTIFY changed)
+    // { list, loading, errorMessage, offline } of the accessible organisations.
+    Q_PROPERTY(QVariantMap organizations READ organizations NOTIFY changed)
+    // { shown, digest, visibility (addresses, empty when not built), unreadChatCount,
+    //   notifications, liveSessions, pendingInvitationCount }
+    Q_PROPERTY(QVariantMap attention READ attention NOTIFY changed)
+    // The set lists' and live sessions' views: { summaryCard, heroSurface, liveBadge }.
+    Q_PROPERTY(QVariantMap setlistViews READ setlistViews NOTIFY changed)
+    Q_PROPERTY(bool canCreateSetlist READ canCreateSetlist NOTIFY changed)
+    Q_PROPERTY(bool canCreateSongbook READ canCreateSongbook NOTIFY changed)
+public:
+    explicit HomeScreenState(QObject *parent = nullptr);
+    ~HomeScreenState() override;
+
+    // Starts on a registry; QML does this when the element is complete.
+    void attach(ProviderContainer &container);
+
+    QString greetingTitle() const { return m_greetingTitle; }
+    QString greetingDescription() const { return m_greetingDescription; }
+    qint64 currentUserId() const { return m_currentUserId; }
+    QVariantMap counts() const { return m_counts; }
+    QVariantMap organizations() const { return m_organizations; }
+    QVariantMap attention() const { return m_attention; }
+    QVariantMap setlistViews() const { return m_setlistViews; }
+    bool canCreateSetlist() const { return m_canCreateSetlist; }
+    bool canCreateSongbook() const { return m_canCreateSongbook; }
+
+    // Every home source discarded, so each loads again.
+    Q_INVOKABLE void retry();
+    // The create dialogs, once the scope they start with is known; none opens when the
+    // home has gone meanwhile.
+    Q_INVOKABLE void showCreateOrganization();
+    Q_INVOKABLE void showCreateSetlist();
+    Q_INVOKABLE void showCreateSongbook();
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void changed();
+    // Open `dialog` with showAppDialog and these properties.
+    void dialogRequested(const QUrl &dialog, const QVariantMap &properties);
+
+protected:
+    ProviderContainer *container() const { return m_container; }
+    // The screen's own part of a new derivation.
+    virtual void derive(const HomeSources &sources, const HomeCounts &counts,
+                        const QDateTime &now) = 0;
+
+private:
+    void update();
+    QCoro::Task<void>
+    requestCreateDialog(QUrl dialog,
+                        const NotifierProvider<DerivedOrganizationsNotifier> &editable);
+
+    QPointer<ProviderContainer> m_container;
+    std::vector<Subscription> m_subscriptions;
+    QString m_greetingTitle;
+    QString m_greetingDescription;
+    qint64 m_currentUserId = -1;
+    QVariantMap m_counts;
+    QVariantMap m_organizations;
+    QVariantMap m_attention;
+    QVariantMap m_setlistViews;
+    bool m_canCreateSetlist = false;
+    bool m_canCreateSongbook = false;
+};
+
+// The scope a create dialog starts with, from the organisations in which the user may
+// create that kind: -1 (personal) when there are none, else absent (an invalid QVariant: the
+// user chooses); a failed read counts as some.
+QCoro::Task<QVariant>
+createDialogPreset(ProviderContainer &container,
+                   const NotifierProvider<DerivedOrganizationsNotifier> &editable);
+
+} // namespace melodeck

@@ -1,0 +1,110 @@
+import QtQuick
+import Melodeck.Localization
+import Melodeck.Platform
+import Melodeck.Theme
+import Melodeck.Components
+import Melodeck.Organizations
+import Melodeck.Dashboards
+
+// The home tab of the phone layout: the greeting with the chat and notification buttons
+// above one scrolling column of what changed, the overview, the next sets, the recent
+// songs, the quick actions, the songbooks, the prompts of an empty library and the
+// organisations. Songs, songbooks and set lists open as pages of their own.
+Rectangle {
+    id: screen
+    objectName: "dashboardScreen"
+
+    property var openSets: null
+    property var openSongs: null
+    property var openSongbooks: null
+    property var openChats: null
+    property var openNotifications: null
+    property var openOrganizations: null
+    property var openOrganization: null
+    property var writeSong: null
+    property var addSong: null
+    property var openLiveSet: null
+    property var openAttentionNotification: null
+
+    readonly property bool immediate: NavigatorKey.navigator ? NavigatorKey.navigator.depth > 1 : false
+    readonly property real windowWidth: Window.width > 0 ? Window.width : width
+    readonly property real side: 20
+
+    color: AppTheme.pageBackground
+
+    MobileDashboardState {
+        id: home
+        onDialogRequested: (dialog, properties) => AppDialogs.showAppDialog(dialog.toString(), properties)
+    }
+
+    Item {
+        id: header
+        objectName: "dashboardHeader"
+        width: parent.width
+        height: titles.implicitHeight + 32
+        Column {
+            id: titles
+            x: screen.side
+            y: 16
+            width: parent.width - 2 * screen.side - buttons.width - 12
+            spacing: 4
+            AppText {
+                objectName: "dashboardGreeting"
+                width: parent.width
+                text: home.greetingTitle
+                textStyle: AppTextStyles.with(AppTextStyles.titleLarge, { weight: 900 })
+                color: AppTheme.textPrimary
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+            AppText {
+                width: parent.width
+                text: home.greetingDescription
+                textStyle: AppTextStyles.bodySmall
+                color: AppTheme.textSecondary
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+        }
+        Row {
+            id: buttons
+            anchors.right: parent.right
+            anchors.rightMargin: screen.side
+            y: 16
+            spacing: 8
+            DashboardHeaderIconButton {
+                objectName: "dashboardChatsButton"
+                icon: HomeGlyphs.chat
+                badgeCount: home.unreadChatCount
+                handler: screen.openChats
+            }
+            DashboardHeaderIconButton {
+                objectName: "dashboardNotificationsButton"
+                icon: HomeGlyphs.notifications
+                badgeCount: home.inboxUnseenCount
+                handler: screen.openNotifications
+            }
+        }
+    }
+
+    Flickable {
+        id: list
+        objectName: "dashboardList"
+        y: header.height
+        width: parent.width
+        height: parent.height - y
+        contentWidth: width
+        contentHeight: Math.max(sections.implicitHeight, height + 1)
+        boundsBehavior: Flickable.DragOverBounds
+        clip: true
+
+        MobileDashboardSections {
+            id: sections
+            width: list.width
+            home: home
+            screen: screen
+        }
+    }
+}
