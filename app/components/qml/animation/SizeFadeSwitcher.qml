@@ -48,29 +48,25 @@ Item {
     }
     // A new component and a new key in one turn switch once.
     function requestReplace() {
-        if (!completed || pending)
-            return
-        pending = true
-        Qt.callLater(replace)
+        if (completed)
+            coalesce.restart()
     }
     function replace() {
-        pending = false
         const previous = current
         const fading = !immediate && Motion.ms(duration) > 0
         current = create(fading ? 0 : 1)
         if (current && fading)
-            fade.createObject(switcher, { target: current, to: 1, time: Motion.ms(duration),
-                                          start: fadeInStart, curve: fadeInCurve }).start()
+            fade.createObject(switcher, { target: current, targetOpacity: 1, span: Motion.ms(duration),
+                                          delayFraction: fadeInStart, curve: fadeInCurve }).start()
         if (!previous)
             return
         if (fading && Motion.ms(reverseDuration) > 0)
-            fade.createObject(switcher, { target: previous, to: 0, time: Motion.ms(reverseDuration),
-                                          start: fadeOutStart, curve: fadeOutCurve, discard: true }).start()
+            fade.createObject(switcher, { target: previous, targetOpacity: 0, span: Motion.ms(reverseDuration),
+                                          delayFraction: fadeOutStart, curve: fadeOutCurve, discard: true }).start()
         else
             previous.destroy()
     }
     property bool completed: false
-    property bool pending: false
     onSourceComponentChanged: requestReplace()
     onContentKeyChanged: requestReplace()
     Component.onCompleted: {
@@ -79,22 +75,27 @@ Item {
             current = create(1)
     }
 
+    Timer {
+        id: coalesce
+        interval: 0
+        onTriggered: switcher.replace()
+    }
     Component {
         id: fade
         SequentialAnimation {
             id: animation
             property Item target
-            property real to
-            property int time
-            property real start
+            property real targetOpacity
+            property int span
+            property real delayFraction
             property var curve
             property bool discard: false
-            PauseAnimation { duration: animation.time * animation.start }
+            PauseAnimation { duration: animation.span * animation.delayFraction }
             NumberAnimation {
                 target: animation.target
                 property: "opacity"
-                to: animation.to
-                duration: animation.time * (1 - animation.start)
+                to: animation.targetOpacity
+                duration: animation.span * (1 - animation.delayFraction)
                 easing.type: Easing.BezierSpline
                 easing.bezierCurve: animation.curve
             }

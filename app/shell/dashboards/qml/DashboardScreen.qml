@@ -11,7 +11,7 @@ import Melodeck.Dashboards
 // songs, the quick actions, the songbooks, the prompts of an empty library and the
 // organisations. Songs, songbooks and set lists open as pages of their own.
 Rectangle {
-    id: screen
+    id: page
     objectName: "dashboardScreen"
 
     property var openSets: null
@@ -33,7 +33,7 @@ Rectangle {
     color: AppTheme.pageBackground
 
     MobileDashboardState {
-        id: home
+        id: homeState
         onDialogRequested: (dialog, properties) => AppDialogs.showAppDialog(dialog.toString(), properties)
     }
 
@@ -44,14 +44,14 @@ Rectangle {
         height: titles.implicitHeight + 32
         Column {
             id: titles
-            x: screen.side
+            x: page.side
             y: 16
-            width: parent.width - 2 * screen.side - buttons.width - 12
+            width: parent.width - 2 * page.side - buttons.width - 12
             spacing: 4
             AppText {
                 objectName: "dashboardGreeting"
                 width: parent.width
-                text: home.greetingTitle
+                text: homeState.greetingTitle
                 textStyle: AppTextStyles.with(AppTextStyles.titleLarge, { weight: 900 })
                 color: AppTheme.textPrimary
                 wrapMode: Text.Wrap
@@ -60,7 +60,7 @@ Rectangle {
             }
             AppText {
                 width: parent.width
-                text: home.greetingDescription
+                text: homeState.greetingDescription
                 textStyle: AppTextStyles.bodySmall
                 color: AppTheme.textSecondary
                 wrapMode: Text.Wrap
@@ -71,20 +71,20 @@ Rectangle {
         Row {
             id: buttons
             anchors.right: parent.right
-            anchors.rightMargin: screen.side
+            anchors.rightMargin: page.side
             y: 16
             spacing: 8
             DashboardHeaderIconButton {
                 objectName: "dashboardChatsButton"
-                icon: HomeGlyphs.chat
-                badgeCount: home.unreadChatCount
-                handler: screen.openChats
+                glyph: HomeGlyphs.chat
+                badgeCount: homeState.unreadChatCount
+                handler: page.openChats
             }
             DashboardHeaderIconButton {
                 objectName: "dashboardNotificationsButton"
-                icon: HomeGlyphs.notifications
-                badgeCount: home.inboxUnseenCount
-                handler: screen.openNotifications
+                glyph: HomeGlyphs.notifications
+                badgeCount: homeState.inboxUnseenCount
+                handler: page.openNotifications
             }
         }
     }
@@ -103,8 +103,8 @@ Rectangle {
         MobileDashboardSections {
             id: sections
             width: list.width
-            home: home
-            screen: screen
+            home: homeState
+            screen: page
         }
     }
 }

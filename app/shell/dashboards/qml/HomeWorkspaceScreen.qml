@@ -12,7 +12,7 @@ import Melodeck.Dashboards
 // library's pulse and the quick actions. It opens everything through the main screen's
 // actions, except the three create dialogs.
 Item {
-    id: screen
+    id: page
     objectName: "homeWorkspaceScreen"
 
     property var openSets: null
@@ -35,20 +35,20 @@ Item {
     readonly property bool immediate: NavigatorKey.navigator ? NavigatorKey.navigator.depth > 1 : false
 
     DesktopHomeState {
-        id: home
+        id: homeState
         onDialogRequested: (dialog, properties) => AppDialogs.showAppDialog(dialog.toString(), properties)
     }
 
     WorkspaceContentScaffold {
         anchors.fill: parent
-        maxWidth: 1320 + 2 * screen.bleed
-        headerLeftInset: screen.bleed
-        headerRightInset: screen.bleed
+        maxWidth: 1320 + 2 * page.bleed
+        headerLeftInset: page.bleed
+        headerRightInset: page.bleed
         header: Component {
             WorkspaceHeader {
                 objectName: "homeGreeting"
-                title: home.greetingTitle
-                subtitle: home.greetingDescription
+                title: homeState.greetingTitle
+                subtitle: homeState.greetingDescription
             }
         }
         body: Component {
@@ -56,8 +56,8 @@ Item {
                 Item {
                     id: dashboard
                     objectName: "homeDesktopDashboard"
-                    x: screen.bleed
-                    width: parent.width - 2 * screen.bleed
+                    x: page.bleed
+                    width: parent.width - 2 * page.bleed
                     height: parent.height
                     readonly property real paneUnit: (width - 18) / 11
 
@@ -66,14 +66,14 @@ Item {
                         objectName: "home-left-pane"
                         width: dashboard.paneUnit * 7
                         height: parent.height
-                        HomeLeftPane { width: leftPane.width; home: home; screen: screen }
+                        HomeLeftPane { width: leftPane.width; home: homeState; screen: page }
                     }
                     HomeScrollablePane {
                         objectName: "home-right-pane"
                         x: leftPane.width + 18
                         width: dashboard.paneUnit * 4
                         height: parent.height
-                        HomeRightColumn { width: parent.width; home: home; screen: screen }
+                        HomeRightColumn { width: parent.width; home: homeState; screen: page }
                     }
                 }
             }

@@ -28,7 +28,7 @@ Rectangle {
             objectName: "dockCreateSet"
             visible: dock.home.canCreateSetlist
             width: parent.width
-            icon: HomeGlyphs.calendar
+            glyph: HomeGlyphs.calendar
             title: Tr.t("dashboard.starter_create_set")
             description: Tr.t("dashboard.starter_create_set_desc")
             accent: AppTheme.amber
@@ -38,7 +38,7 @@ Rectangle {
             objectName: "dockCreateSongbook"
             visible: dock.home.canCreateSongbook
             width: parent.width
-            icon: HomeGlyphs.songbook
+            glyph: HomeGlyphs.songbook
             title: Tr.t("dashboard.starter_create_songbook")
             description: Tr.t("dashboard.starter_create_songbook_desc")
             accent: AppTheme.lavender
@@ -47,7 +47,7 @@ Rectangle {
         HomeDockAction {
             objectName: "dockCreateOrganization"
             width: parent.width
-            icon: HomeGlyphs.organization
+            glyph: HomeGlyphs.organization
             title: Tr.t("dashboard.starter_create_organization")
             description: Tr.t("dashboard.starter_create_organization_desc")
             accent: AppTheme.pink
@@ -56,7 +56,7 @@ Rectangle {
         HomeDockAction {
             objectName: "dockImport"
             width: parent.width
-            icon: HomeGlyphs.importSongs
+            glyph: HomeGlyphs.importSongs
             title: Tr.t("dashboard.home_import_title")
             description: Tr.t("dashboard.starter_import_desc")
             accent: AppTheme.teal

@@ -11,16 +11,13 @@ Column {
     property string title
     property var viewAll: null
     property real gap: 16
-    property int icon: 0
+    property int glyph: 0
     property color accent: AppTheme.teal
     default property alias content: body.data
 
     spacing: gap
 
-    Loader {
-        sourceComponent: module.icon !== 0 ? eyebrow : header
-        width: module.icon !== 0 ? undefined : Math.min(implicitWidth, module.width)
-    }
+    Loader { sourceComponent: module.glyph !== 0 ? eyebrow : header }
     Item {
         id: body
         width: module.width
@@ -30,10 +27,10 @@ Column {
 
     Component {
         id: header
-        HomeSectionHeader { title: module.title; handler: module.viewAll }
+        HomeSectionHeader { title: module.title; handler: module.viewAll; maximumWidth: module.width }
     }
     Component {
         id: eyebrow
-        HomePanelEyebrow { icon: module.icon; title: module.title; accent: module.accent }
+        HomePanelEyebrow { glyph: module.glyph; title: module.title; accent: module.accent }
     }
 }

@@ -48,11 +48,11 @@ SizeFadeSwitcher {
     Component {
         id: prompt
         HomePromptCard {
-            icon: HomeGlyphs.songs
+            glyph: HomeGlyphs.songs
             title: Tr.t("dashboard.explore_songs_card_title")
             description: Tr.t("dashboard.explore_songs_card_desc")
             buttonLabel: Tr.t("dashboard.explore_songs_card_button")
-            action: module.exploreSongs
+            tapAction: module.exploreSongs
         }
     }
     Component {

@@ -47,11 +47,11 @@ SizeFadeSwitcher {
     Component {
         id: prompt
         HomePromptCard {
-            icon: HomeGlyphs.songbook
+            glyph: HomeGlyphs.songbook
             title: Tr.t("dashboard.create_songbook_card_title")
             description: Tr.t("dashboard.create_songbook_card_desc")
             buttonLabel: Tr.t("dashboard.create_songbook_card_button")
-            action: module.createSongbook
+            tapAction: module.createSongbook
         }
     }
     Component {

@@ -8,7 +8,7 @@ import Melodeck.Dashboards
 AppSurfaceCard {
     id: action
 
-    property int icon: 0
+    property int glyph: 0
     property string title
     property string description
     property color accent: AppTheme.teal
@@ -30,7 +30,7 @@ AppSurfaceCard {
             radius: 12
             anchors.verticalCenter: parent.verticalCenter
             color: AppTheme.withOpacity(action.accent, 0.16)
-            AppIcon { anchors.centerIn: parent; glyph: action.icon; size: 20; color: action.accent }
+            AppIcon { anchors.centerIn: parent; glyph: action.glyph; size: 20; color: action.accent }
         }
         Column {
             width: parent.width - 40 - 16 - 2 * parent.spacing

@@ -10,7 +10,7 @@ AppSurfaceCard {
     id: card
     objectName: "homeGuidanceCard"
 
-    property int icon: 0
+    property int glyph: 0
     property color accent: AppTheme.teal
     property string title
     property string description
@@ -37,7 +37,7 @@ AppSurfaceCard {
                 height: 46
                 radius: 15
                 color: AppTheme.withOpacity(card.accent, 0.16)
-                AppIcon { anchors.centerIn: parent; glyph: card.icon; size: 22; color: card.accent }
+                AppIcon { anchors.centerIn: parent; glyph: card.glyph; size: 22; color: card.accent }
             }
             Column {
                 width: parent.width - 46 - parent.spacing

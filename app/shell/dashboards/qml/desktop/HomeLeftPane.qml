@@ -113,7 +113,7 @@ Column {
         content: Component {
             HomeGuidanceCard {
                 objectName: "songsGuidance"
-                icon: HomeGlyphs.songs
+                glyph: HomeGlyphs.songs
                 accent: AppTheme.teal
                 title: Tr.t("dashboard.empty_song_title")
                 description: Tr.t("dashboard.empty_song_desc")
@@ -134,7 +134,7 @@ Column {
         content: Component {
             HomeGuidanceCard {
                 objectName: "songbooksGuidance"
-                icon: HomeGlyphs.songbook
+                glyph: HomeGlyphs.songbook
                 accent: AppTheme.lavender
                 title: Tr.t("dashboard.empty_songbook_title")
                 description: Tr.t("dashboard.empty_songbook_desc")
@@ -154,7 +154,7 @@ Column {
         content: Component {
             HomeGuidanceCard {
                 objectName: "setGuidance"
-                icon: HomeGlyphs.calendar
+                glyph: HomeGlyphs.calendar
                 accent: AppTheme.amber
                 title: Tr.t("dashboard.empty_set_title")
                 description: Tr.t(pane.counts.hasOrganizations ? "dashboard.empty_set_desc_ready"
@@ -180,7 +180,7 @@ Column {
             emptyState: Component {
                 HomeGuidanceCard {
                     objectName: "organizationsGuidance"
-                    icon: HomeGlyphs.organization
+                    glyph: HomeGlyphs.organization
                     accent: AppTheme.pink
                     title: Tr.t("dashboard.empty_org_title")
                     description: Tr.t("dashboard.empty_org_desc")

@@ -26,17 +26,17 @@ Rectangle {
         y: 18
         width: parent.width - 36
         spacing: 12
-        HomePanelEyebrow { icon: HomeGlyphs.pulse; title: Tr.t("dashboard.library_pulse"); accent: AppTheme.lavender }
+        HomePanelEyebrow { glyph: HomeGlyphs.pulse; title: Tr.t("dashboard.library_pulse"); accent: AppTheme.lavender }
         HomePulseMetric {
             objectName: "pulseSongs"
             width: parent.width
             large: true
-            icon: HomeGlyphs.songs
+            glyph: HomeGlyphs.songs
             label: Tr.t("dashboard.overview_songs")
             value: pulse.counts.songs
             unknown: pulse.counts.songsUnknown === true
             accent: AppTheme.lavender
-            action: pulse.openSongs
+            tapAction: pulse.openSongs
         }
         Row {
             width: parent.width
@@ -45,23 +45,23 @@ Rectangle {
             HomePulseMetric {
                 objectName: "pulseSongbooks"
                 width: parent.withSets ? (parent.width - parent.spacing) / 2 : parent.width
-                icon: HomeGlyphs.songbook
+                glyph: HomeGlyphs.songbook
                 label: Tr.t("dashboard.overview_songbooks")
                 value: pulse.counts.songbooks
                 unknown: pulse.counts.songbooksUnknown === true
                 accent: AppTheme.lavender
-                action: pulse.openSongbooks
+                tapAction: pulse.openSongbooks
             }
             HomePulseMetric {
                 objectName: "pulseSets"
                 visible: parent.withSets
                 width: (parent.width - parent.spacing) / 2
-                icon: HomeGlyphs.calendar
+                glyph: HomeGlyphs.calendar
                 label: Tr.t("dashboard.overview_sets")
                 value: pulse.counts.upcomingSets
                 unknown: pulse.counts.setsUnknown === true
                 accent: AppTheme.amber
-                action: pulse.openSets
+                tapAction: pulse.openSets
             }
         }
     }

@@ -55,7 +55,7 @@ Column {
                     width: parent.width - date.width - parent.spacing
                     spacing: 6
                     HomePanelEyebrow {
-                        icon: hero.setlist.hasActiveSession ? HomeGlyphs.live : HomeGlyphs.setlist
+                        glyph: hero.setlist.hasActiveSession ? HomeGlyphs.live : HomeGlyphs.setlist
                         title: Tr.t(hero.setlist.hasActiveSession ? "sets.live_badge" : "dashboard.next_up")
                         accent: hero.setlist.hasActiveSession ? AppTheme.liveRed : AppTheme.amber
                     }
@@ -87,7 +87,7 @@ Column {
                 HomeItemCount { id: songCount; kind: "setlist"; itemId: hero.setlist.id }
                 HomeNextUpSignal {
                     objectName: "homeNextUpSongs"
-                    icon: HomeGlyphs.songs
+                    glyph: HomeGlyphs.songs
                     text: songCount.count + " " + Tr.plural("songbooks.song", songCount.count)
                 }
                 ParticipantAvatars {
@@ -99,13 +99,13 @@ Column {
                 }
                 HomeNextUpSignal {
                     visible: (hero.setlist.participants || []).length === 0
-                    icon: HomeGlyphs.people
+                    glyph: HomeGlyphs.people
                     text: Tr.t("dashboard.no_participants")
                 }
                 HomeNextUpSignal {
                     objectName: "homeNextUpUnread"
                     visible: (hero.setlist.unreadChatCount || 0) > 0
-                    icon: HomeGlyphs.chat
+                    glyph: HomeGlyphs.chat
                     iconColor: AppTheme.pink
                     text: (hero.setlist.unreadChatCount || 0) + " " + Tr.t("notifications_workspace.unread").toLowerCase()
                 }

@@ -5,7 +5,7 @@ import Melodeck.Theme
 Rectangle {
     id: chip
 
-    property int icon: 0
+    property int glyph: 0
     property string text
     property color iconColor: AppTheme.textMuted
 
@@ -20,7 +20,7 @@ Rectangle {
         id: row
         anchors.centerIn: parent
         spacing: 6
-        AppIcon { glyph: chip.icon; size: 14; color: chip.iconColor; anchors.verticalCenter: parent.verticalCenter }
+        AppIcon { glyph: chip.glyph; size: 14; color: chip.iconColor; anchors.verticalCenter: parent.verticalCenter }
         AppText {
             text: chip.text
             textStyle: AppTextStyles.with(AppTextStyles.labelSmall, { weight: 700 })

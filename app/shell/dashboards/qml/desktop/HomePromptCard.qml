@@ -9,16 +9,16 @@ AppSurfaceCard {
     id: card
     objectName: "homePromptCard"
 
-    property int icon: 0
+    property int glyph: 0
     property string title
     property string description
     property string buttonLabel
-    property var action: null
+    property var tapAction: null
 
     radius: 20
     margin: 0
     padding: 18
-    handler: action
+    handler: tapAction
     implicitHeight: column.implicitHeight + topPadding + bottomPadding
 
     Column {
@@ -33,7 +33,7 @@ AppSurfaceCard {
                 height: 44
                 radius: 14
                 color: AppTheme.withOpacity(Accent.primary, 0.16)
-                AppIcon { anchors.centerIn: parent; glyph: card.icon; size: 22; color: Accent.primary }
+                AppIcon { anchors.centerIn: parent; glyph: card.glyph; size: 22; color: AppTheme.lerp(Accent.primary, "white", 0.4) }
             }
             Column {
                 width: parent.width - 44 - parent.spacing
@@ -59,7 +59,7 @@ AppSurfaceCard {
         CreateSetPillButton {
             anchors.right: parent.right
             label: card.buttonLabel
-            handler: card.action
+            handler: card.tapAction
         }
     }
 }

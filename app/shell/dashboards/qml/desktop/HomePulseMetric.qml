@@ -8,18 +8,18 @@ import Melodeck.Dashboards
 AppSurfaceCard {
     id: metric
 
-    property int icon: 0
+    property int glyph: 0
     property var value: null
     property bool unknown: false
     property string label
     property color accent: AppTheme.lavender
-    property var action: null
+    property var tapAction: null
     property bool large: false
 
     radius: 18
     margin: 0
     padding: large ? 16 : 14
-    handler: action
+    handler: tapAction
     fillColor: AppTheme.withOpacity(accent, large ? 0.1 : 0.06)
     borderColor: accent
     implicitHeight: (large ? row.implicitHeight : column.implicitHeight) + topPadding + bottomPadding
@@ -29,7 +29,7 @@ AppSurfaceCard {
         visible: metric.large
         width: metric.availableWidth
         spacing: 12
-        AppIcon { glyph: metric.icon; size: 22; color: metric.accent; anchors.verticalCenter: parent.verticalCenter }
+        AppIcon { glyph: metric.glyph; size: 22; color: metric.accent; anchors.verticalCenter: parent.verticalCenter }
         AppText {
             width: parent.width - 22 - largeValue.width - 2 * parent.spacing
             anchors.verticalCenter: parent.verticalCenter
@@ -55,7 +55,7 @@ AppSurfaceCard {
         visible: !metric.large
         width: metric.availableWidth
         spacing: 6
-        AppIcon { glyph: metric.icon; size: 18; color: metric.accent }
+        AppIcon { glyph: metric.glyph; size: 18; color: metric.accent }
         HomePulseAnimatedValue {
             objectName: "pulseValue"
             cacheKey: "desktop-home-pulse-" + metric.label

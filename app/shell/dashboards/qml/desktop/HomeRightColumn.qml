@@ -19,7 +19,7 @@ Column {
                 HomeDesktopModule {
                     width: parent.width
                     title: Tr.t("dashboard.what_changed")
-                    icon: HomeGlyphs.sparkle
+                    glyph: HomeGlyphs.sparkle
                     accent: AppTheme.teal
                     HomeAttentionDigestView {
                         width: parent.width
@@ -54,7 +54,7 @@ Column {
         content: Component {
             HomeDesktopModule {
                 title: Tr.t("dashboard.quick_actions")
-                icon: HomeGlyphs.lightning
+                glyph: HomeGlyphs.lightning
                 accent: AppTheme.amber
                 HomeCreationDock {
                     width: parent.width

@@ -7,7 +7,7 @@ import Melodeck.Components
 Item {
     id: button
 
-    property int icon: 0
+    property int glyph: 0
     property int badgeCount: 0
     property var handler: null
 
@@ -18,7 +18,7 @@ Item {
         anchors.fill: parent
         size: 44
         iconSize: 20
-        iconGlyph: button.icon
+        iconGlyph: button.glyph
         backgroundColor: Qt.rgba(1, 1, 1, 0.06)
         borderColor: Qt.rgba(1, 1, 1, 0.1)
         handler: button.handler

@@ -9,17 +9,17 @@ AppSurfaceCard {
     id: card
 
     property string cardKey
-    property int icon: 0
+    property int glyph: 0
     property var value: null
     property bool loading: false
     property string label
     property color accent: AppTheme.teal
-    property var action: null
+    property var tapAction: null
 
     radius: 18
     margin: 0
     padding: 12
-    handler: action
+    handler: tapAction
     implicitHeight: 92
 
     RememberedCount {
@@ -58,7 +58,7 @@ AppSurfaceCard {
                 height: 28
                 radius: 9
                 color: AppTheme.withOpacity(card.accent, 0.16)
-                AppIcon { anchors.centerIn: parent; glyph: card.icon; size: 15; color: card.accent }
+                AppIcon { anchors.centerIn: parent; glyph: card.glyph; size: 15; color: card.accent }
             }
         }
         AppText {

@@ -23,34 +23,34 @@ Row {
         objectName: "overviewSongs"
         width: strip.cardWidth
         cardKey: "songs"
-        icon: HomeGlyphs.songs
+        glyph: HomeGlyphs.songs
         label: Tr.t("dashboard.overview_songs")
         accent: AppTheme.teal
         value: strip.counts.songs
         loading: strip.counts.songsUnknown === true
-        action: strip.openSongs
+        tapAction: strip.openSongs
     }
     DashboardOverviewCard {
         objectName: "overviewSets"
         visible: strip.withSets
         width: strip.cardWidth
         cardKey: "upcoming_sets"
-        icon: HomeGlyphs.calendar
+        glyph: HomeGlyphs.calendar
         label: Tr.t("dashboard.overview_sets")
         accent: AppTheme.amber
         value: strip.counts.upcomingSets
         loading: strip.counts.setsUnknown === true
-        action: strip.openSets
+        tapAction: strip.openSets
     }
     DashboardOverviewCard {
         objectName: "overviewSongbooks"
         width: strip.cardWidth
         cardKey: "songbooks"
-        icon: HomeGlyphs.songbook
+        glyph: HomeGlyphs.songbook
         label: Tr.t("dashboard.overview_songbooks")
         accent: AppTheme.lavender
         value: strip.counts.songbooks === null ? 0 : strip.counts.songbooks
         loading: strip.counts.songbooksUnknown === true
-        action: strip.openSongbooks
+        tapAction: strip.openSongbooks
     }
 }

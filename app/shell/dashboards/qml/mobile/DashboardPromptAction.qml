@@ -7,9 +7,11 @@ T.AbstractButton {
     id: pill
 
     property color accent: AppTheme.teal
-    property int icon: 0
+    property int glyph: 0
     property string label
     property var handler: null
+    // The label elides beyond this width.
+    property real maximumLabelWidth: 240
 
     leftPadding: 14
     rightPadding: 14
@@ -29,10 +31,10 @@ T.AbstractButton {
             id: row
             anchors.centerIn: parent
             spacing: 8
-            AppIcon { glyph: pill.icon; size: 16; color: pill.accent; anchors.verticalCenter: parent.verticalCenter }
+            AppIcon { glyph: pill.glyph; size: 16; color: pill.accent; anchors.verticalCenter: parent.verticalCenter }
             AppText {
                 text: pill.label
-                width: Math.min(implicitWidth, pill.availableWidth - 24)
+                width: Math.min(implicitWidth, pill.maximumLabelWidth)
                 textStyle: AppTextStyles.with(AppTextStyles.labelMedium, { weight: 800 })
                 color: AppTheme.textPrimary
                 elide: Text.ElideRight

@@ -12,7 +12,7 @@ AppSurfaceCard {
     id: card
     objectName: "dashboardPromptCard"
 
-    property int icon: 0
+    property int glyph: 0
     property int actionIcon: HomeGlyphs.create
     property string title
     property string description
@@ -42,7 +42,7 @@ AppSurfaceCard {
         radius: 26
         rotation: 14
         color: AppTheme.withOpacity(card.accent, 0.08)
-        AppIcon { anchors.centerIn: parent; glyph: card.icon; size: 56; color: AppTheme.withOpacity(card.accent, 0.3); rotation: -14 }
+        AppIcon { anchors.centerIn: parent; glyph: card.glyph; size: 56; color: AppTheme.withOpacity(card.accent, 0.3); rotation: -14 }
     }
     Column {
         id: column
@@ -113,7 +113,7 @@ AppSurfaceCard {
             DashboardPromptAction {
                 objectName: "dashboardPromptPrimary"
                 accent: card.accent
-                icon: card.actionIcon
+                glyph: card.actionIcon
                 label: card.actionLabel
                 handler: card.primaryAction ? card.primaryAction : card.tapAction
             }
@@ -121,7 +121,7 @@ AppSurfaceCard {
                 objectName: "dashboardPromptSecondary"
                 visible: card.secondaryIcon !== 0 && card.secondaryLabel !== "" && !!card.secondaryAction
                 accent: card.accent
-                icon: card.secondaryIcon
+                glyph: card.secondaryIcon
                 label: card.secondaryLabel
                 handler: card.secondaryAction
             }

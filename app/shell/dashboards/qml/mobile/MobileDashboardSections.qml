@@ -116,7 +116,7 @@ Column {
                     objectName: "songsPrompt"
                     x: list.side
                     width: parent.width - 2 * list.side
-                    icon: HomeGlyphs.songs
+                    glyph: HomeGlyphs.songs
                     title: Tr.t("dashboard.empty_song_title")
                     description: Tr.t("dashboard.empty_song_desc")
                     actionLabel: Tr.t("dashboard.empty_song_write")
@@ -147,7 +147,7 @@ Column {
                     objectName: "songbooksPrompt"
                     x: list.side
                     width: parent.width - 2 * list.side
-                    icon: HomeGlyphs.songbook
+                    glyph: HomeGlyphs.songbook
                     title: Tr.t("dashboard.empty_songbook_title")
                     description: Tr.t("dashboard.empty_songbook_desc")
                     actionLabel: Tr.t("dashboard.empty_songbook_create")
@@ -197,7 +197,7 @@ Column {
             emptyState: Component {
                 DashboardPromptCard {
                     objectName: "organizationsPrompt"
-                    icon: HomeGlyphs.organization
+                    glyph: HomeGlyphs.organization
                     title: Tr.t("dashboard.empty_org_title")
                     description: Tr.t("dashboard.empty_org_desc")
                     descriptionLines: 3

@@ -46,7 +46,7 @@ Item {
             Column {
                 width: parent.width - date.width - parent.spacing
                 spacing: 5
-                HomePanelEyebrow { icon: HomeGlyphs.calendar; title: Tr.t("dashboard.next_up"); accent: AppTheme.amber }
+                HomePanelEyebrow { glyph: HomeGlyphs.calendar; title: Tr.t("dashboard.next_up"); accent: AppTheme.amber }
                 AppText {
                     objectName: "mobileNextSetTitle"
                     width: parent.width
@@ -75,7 +75,7 @@ Item {
                 spacing: 6
                 HomeItemCount { id: songCount; kind: "setlist"; itemId: hero.setlist.id }
                 MobileNextSetMetric {
-                    icon: HomeGlyphs.songs
+                    glyph: HomeGlyphs.songs
                     text: songCount.count + " " + Tr.plural("songbooks.song", songCount.count)
                 }
                 ParticipantAvatars {
@@ -89,7 +89,7 @@ Item {
                 }
                 MobileNextSetMetric {
                     visible: hero.participants.length === 0
-                    icon: HomeGlyphs.people
+                    glyph: HomeGlyphs.people
                     text: Tr.t("dashboard.no_participants")
                 }
             }
@@ -99,7 +99,7 @@ Item {
                 MobileNextSetMetric {
                     objectName: "mobileNextSetUnread"
                     visible: hero.unread > 0
-                    icon: HomeGlyphs.chat
+                    glyph: HomeGlyphs.chat
                     iconColor: AppTheme.pink
                     text: String(hero.unread)
                 }

@@ -5,7 +5,7 @@ import Melodeck.Theme
 Rectangle {
     id: pill
 
-    property int icon: 0
+    property int glyph: 0
     property string text
     property color iconColor: AppTheme.textSecondary
 
@@ -18,7 +18,7 @@ Rectangle {
         id: row
         anchors.centerIn: parent
         spacing: 5
-        AppIcon { glyph: pill.icon; size: 13; color: pill.iconColor; anchors.verticalCenter: parent.verticalCenter }
+        AppIcon { glyph: pill.glyph; size: 13; color: pill.iconColor; anchors.verticalCenter: parent.verticalCenter }
         AppText {
             text: pill.text
             textStyle: AppTextStyles.with(AppTextStyles.labelSmall, { weight: 700 })

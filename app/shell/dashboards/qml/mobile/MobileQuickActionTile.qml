@@ -7,7 +7,7 @@ import Melodeck.Dashboards
 AppSurfaceCard {
     id: tile
 
-    property int icon: 0
+    property int glyph: 0
     property string label
     property color accent: AppTheme.teal
     property var tapAction: null
@@ -29,7 +29,7 @@ AppSurfaceCard {
             radius: 11
             anchors.verticalCenter: parent.verticalCenter
             color: AppTheme.withOpacity(tile.accent, 0.16)
-            AppIcon { anchors.centerIn: parent; glyph: tile.icon; size: 18; color: tile.accent }
+            AppIcon { anchors.centerIn: parent; glyph: tile.glyph; size: 18; color: tile.accent }
         }
         AppText {
             width: parent.width - 36 - 14 - 2 * parent.spacing

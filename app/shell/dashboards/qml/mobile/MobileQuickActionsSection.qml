@@ -35,7 +35,7 @@ Column {
                 required property var modelData
                 objectName: "quickAction-" + modelData.key
                 width: (section.width - 10) / 2
-                icon: modelData.icon
+                glyph: modelData.icon
                 label: modelData.label
                 accent: modelData.color
                 tapAction: modelData.handler

@@ -49,7 +49,7 @@ Column {
                 objectName: "exploreSongsPrompt"
                 x: 20
                 width: parent.width - 40
-                icon: HomeGlyphs.songs
+                glyph: HomeGlyphs.songs
                 title: Tr.t("dashboard.explore_songs_card_title")
                 description: Tr.t("dashboard.explore_songs_card_desc")
                 actionLabel: Tr.t("dashboard.empty_song_write")

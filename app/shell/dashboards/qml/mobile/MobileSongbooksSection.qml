@@ -49,7 +49,7 @@ Column {
                 objectName: "createSongbookPrompt"
                 x: 20
                 width: parent.width - 40
-                icon: HomeGlyphs.songbook
+                glyph: HomeGlyphs.songbook
                 title: Tr.t("dashboard.create_songbook_card_title")
                 description: Tr.t("dashboard.create_songbook_card_desc")
                 actionLabel: Tr.t("dashboard.create_songbook_card_button")

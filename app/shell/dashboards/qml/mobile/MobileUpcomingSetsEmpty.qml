@@ -59,7 +59,7 @@ AppSurfaceCard {
             visible: !!card.createAction
             anchors.right: parent.right
             accent: AppTheme.amber
-            icon: HomeGlyphs.create
+            glyph: HomeGlyphs.create
             label: Tr.t("dashboard.empty_set_create")
             handler: card.createAction
         }

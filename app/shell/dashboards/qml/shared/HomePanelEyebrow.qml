@@ -5,13 +5,13 @@ import Melodeck.Theme
 Row {
     id: eyebrow
 
-    property int icon: 0
+    property int glyph: 0
     property string title
     property color accent: AppTheme.teal
 
     spacing: 6
     AppIcon {
-        glyph: eyebrow.icon
+        glyph: eyebrow.glyph
         size: 14
         color: eyebrow.accent
         anchors.verticalCenter: parent.verticalCenter

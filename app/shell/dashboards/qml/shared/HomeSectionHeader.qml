@@ -12,6 +12,8 @@ T.AbstractButton {
     property string title
     property var handler: null
     property var textStyle: AppTextStyles.with(AppTextStyles.titleMedium, { weight: 800 })
+    // The title elides beyond this width.
+    property real maximumWidth: parent ? parent.width : 100000
 
     readonly property bool actionable: handler !== null && handler !== undefined
 
@@ -33,10 +35,10 @@ T.AbstractButton {
         Row {
             id: row
             spacing: 4
-            width: Math.min(implicitWidth, header.availableWidth)
             AppText {
                 id: label
-                width: Math.min(implicitWidth, header.availableWidth - (caret.visible ? caret.width + 4 : 0))
+                width: Math.min(implicitWidth, header.maximumWidth - header.leftPadding - header.rightPadding
+                                                - (caret.visible ? caret.width + 4 : 0))
                 text: header.title
                 textStyle: header.textStyle
                 color: AppTheme.textPrimary

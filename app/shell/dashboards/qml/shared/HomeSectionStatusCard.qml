@@ -45,7 +45,7 @@ Item {
                     anchors.centerIn: parent
                     glyph: card.offline ? HomeGlyphs.offline : HomeGlyphs.error
                     size: 22
-                    color: Accent.primary
+                    color: AppTheme.lerp(Accent.primary, "white", 0.4)
                 }
             }
             Column {

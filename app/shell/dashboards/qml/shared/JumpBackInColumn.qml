@@ -2,6 +2,7 @@ import QtQuick
 import Melodeck.Localization
 import Melodeck.Platform
 import Melodeck.Songs
+import Melodeck.Theme
 import Melodeck.Dashboards
 
 // One or two recent songs, rows 10 apart, each exactly one tile high, on a faint white
@@ -31,7 +32,7 @@ Column {
             showAlternativeTitle: false
             displayKey: modelData.tile.originalKey || null
             stretchToRowHeight: true
-            backgroundColor: Qt.rgba(1, 1, 1, 0.055)
+            backgroundColor: AppTheme.lerp(AppTheme.pageBackground, "white", 0.055)
             borderColor: Qt.rgba(1, 1, 1, 0.09)
             tapHandler: () => {
                 if (column.openHandler)

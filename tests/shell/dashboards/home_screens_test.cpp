@@ -1,0 +1,464 @@
+#include "features/library/library_overrides.h"
+#include "features/songbooks/songbooks_overrides.h"
+#include "home_sources_fixture.h"
+#include "organizations/application/organizations_qml_holders.h"
+#include "quick_items.h"
+#include "screen_test_case.h"
+#include "shell/main_screen/shell_navigator.h"
+#include "shell/ports/live_sessions_port.h"
+#include "shell/ports/notifications_port.h"
+#include "test_host_view.h"
+
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+using namespace melodeck;
+using namespace melodeck::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A root navigator like the program's with a home pushed on it; each action the home calls
+// is recorded by name, with its argument.
+const QByteArray hostQml = navigatorHostQml("import Melodeck.Dashboards\n", R"(
+    property var calls: []
+    property var lastArgument
+    function record(name, argument) {
+        lastArgument = argument
+        calls = calls.concat([name])
+    }
+    function actions(large) {
+        const a = {
+            openSets: () => record("openSets"), openSongs: () => record("openSongs"),
+            openSongbooks: () => record("openSongbooks"), openChats: () => record("openChats"),
+            openOrganizations: () => record("openOrganizations"),
+            openOrganization: id => record("openOrganization", id),
+            writeSong: () => record("writeSong"), addSong: () => record("addSong"),
+            openLiveSet: id => record("openLiveSet", id),
+            openAttentionNotification: n => record("openAttentionNotification", n)
+        }
+        if (large) {
+            a.openImportResults = (id, name, notification) => record("openImportResults", id)
+            a.openSong = song => record("openSong", song)
+            a.openSet = set => record("openSet", set)
+            a.openSongbook = songbook => record("openSongbook", songbook)
+        } else {
+            a.openNotifications = () => record("openNotifications")
+        }
+        return a
+    }
+    function openDesktop() { return nav.push("qrc:/Melodeck/Dashboards/HomeWorkspaceScreen.qml", actions(true)) }
+    function openMobile() { return nav.push("qrc:/Melodeck/Dashboards/DashboardScreen.qml", actions(false)) }
+)");
+
+const QString kTestsDir = QStringLiteral(MELODECK_SOURCE_DIR "/tests/shell/dashboards/");
+
+class RecordingNavigator final : public ShellNavigator
+{
+public:
+    QObject *push(const QUrl &screen, const QVariantMap &properties) override
+    {
+        pushes.append(screen.fileName() + u' ' + properties.value(u"songbookId"_s).toString() +
+                      properties.value(u"setlistId"_s).toString() +
+                      properties.value(u"songId"_s).toString());
+        return nullptr;
+    }
+    void popToFirst() override {}
+    QStringList pushes;
+};
+
+SongResponse orgSong(qint64 id, const QString &title, std::optional<qint64> organization,
+                     const QString &key)
+{
+    SongResponse::Fields fields;
+    fields.id = id;
+    fields.title = title;
+    fields.organizationId = organization;
+    fields.originalKey = key;
+    fields.author = u"Traditional"_s;
+    return SongResponse(fields);
+}
+
+SongbookResponse coloured(qint64 id, const QString &name, std::optional<QString> color,
+                          std::optional<qint64> organization = std::nullopt)
+{
+    SongbookResponse::Fields fields;
+    fields.id = id;
+    fields.name = name;
+    fields.coverColor = color;
+    fields.organizationId = organization;
+    return SongbookResponse(fields);
+}
+
+ParticipantResponse person(qint64 id, const QString &first, const QString &theme)
+{
+    ParticipantResponse::Fields fields;
+    fields.id = id;
+    fields.userId = id;
+    fields.firstName = first;
+    fields.appThemeIndex = theme;
+    return ParticipantResponse(fields);
+}
+
+} // namespace
+
+class HomeScreensTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        setUpScreenTests();
+        registerLibraryQmlHolders();
+        registerOrganizationsQmlHolders();
+    }
+    void cleanupTestCase() { uninstallQmlWarningCollector(); }
+    void init()
+    {
+        qmlWarnings().clear();
+        m_withAreas = false;
+        m_noSets = false;
+    }
+    void cleanup()
+    {
+        m_view.reset();
+        m_registry.reset();
+        m_sources.reset();
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
+    }
+
+    void desktopHomeWithEverySource()
+    {
+        fullLibrary();
+        withAreas();
+        QQuickItem *home = show(true, 1280, 800);
+        QTRY_VERIFY(findVisibleItem(home, u"homeNextUpHero"_s));
+        QTRY_VERIFY(findVisibleItem(home, u"fakeAttentionDigest"_s));
+        QTRY_VERIFY(findVisibleItem(home, u"homeCreationDock"_s));
+        QCOMPARE(findItem(home, u"homeNextUpTitle"_s)->property("text").toString(),
+                 u"Evensong at St. Mary's"_s);
+        QCOMPARE(findItem(home, u"homeGreeting"_s)->property("title").toString(),
+                 u"Good morning, Mara!"_s);
+        settleAndSave(u"home_desktop_full.png"_s);
+
+        click(findVisibleItem(home, u"desktopRecentSong"_s));
+        QCOMPARE(lastCall(), u"openSong"_s);
+        QCOMPARE(lastArgument().value<SongResponse>().id(), 101);
+        click(findVisibleItem(home, u"homeNextUpHeroTap"_s));
+        QCOMPARE(lastCall(), u"openSet"_s);
+        QCOMPARE(lastArgument().value<SetlistResponse>().id(), 1);
+        click(findVisibleItem(home, u"homeRunwayTile"_s));
+        QCOMPARE(lastArgument().value<SetlistResponse>().id(), 2);
+        click(findVisibleItem(home, u"homeSongbookSpine"_s));
+        QCOMPARE(lastCall(), u"openSongbook"_s);
+        QCOMPARE(lastArgument().value<SongbookResponse>().id(), 11);
+        click(findVisibleItem(home, u"runwayViewAll"_s));
+        QCOMPARE(lastCall(), u"openSets"_s);
+        click(findVisibleItem(home, u"fakeAttentionDigest"_s));
+        QCOMPARE(lastCall(), u"openLiveSet"_s);
+        QCOMPARE(lastArgument().toLongLong(), 3);
+
+        click(findVisibleItem(home, u"dockCreateOrganization"_s));
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"createOrganizationDialog"_s));
+        saveScreenshot(m_view->grabWindow(), u"home_desktop_create_organization.png"_s);
+    }
+
+    void desktopHomeOfAnEmptyLibrary()
+    {
+        m_sources = std::make_unique<HomeSourcesFixture>();
+        withAreas();
+        m_noSets = true;
+        QQuickItem *home = show(true, 1280, 800);
+        QTRY_VERIFY(findVisibleItem(home, u"songsGuidance"_s));
+        QTRY_VERIFY(findVisibleItem(home, u"songbooksGuidance"_s));
+        QTRY_VERIFY(findVisibleItem(home, u"setGuidance"_s));
+        QTRY_VERIFY(findVisibleItem(home, u"organizationsGuidance"_s));
+        QVERIFY(!findVisibleItem(home, u"homeNextUpPanel"_s));
+        QCOMPARE(findItem(findItem(home, u"setGuidance"_s), u"homeGuidanceDescription"_s)
+                     ->property("text")
+                     .toString(),
+                 u"Plan a set list for yourself, or create an organization to plan together."_s);
+        settleAndSave(u"home_desktop_empty.png"_s);
+        click(findVisibleItem(findItem(home, u"songsGuidance"_s), u"homeGuidanceAction"_s));
+        QVERIFY(lastCall() == u"writeSong"_s || lastCall() == u"addSong"_s);
+    }
+
+    void desktopHomeWithFailingSections()
+    {
+        m_sources = std::make_unique<HomeSourcesFixture>();
+        m_sources->recentPage->error = offlineFailure();
+        m_sources->visitedSongbooks->error = serverFailure();
+        m_sources->songbooks->error = serverFailure();
+        m_sources->organizations->error = serverFailure();
+        withAreas();
+        QQuickItem *home = show(true, 1280, 800);
+        QTRY_VERIFY(findVisibleItem(home, u"homeNextUpPanel"_s));
+        settleAndSave(u"home_desktop_failing.png"_s);
+        QTRY_COMPARE(errorTitles(home).size(), 4);
+        QStringList titles = errorTitles(home);
+        titles.sort();
+        QCOMPARE(titles, (QStringList{u"This could not be loaded"_s, u"This could not be loaded"_s,
+                                      u"This could not be loaded"_s, u"You are offline"_s}));
+
+        m_sources->disposals->clear();
+        click(findVisibleItem(home, u"homeSectionRetry"_s));
+        QVERIFY(m_sources->disposals->contains(u"songbooks"_s));
+        QVERIFY(m_sources->disposals->contains(u"accessible"_s));
+    }
+
+    void desktopInsetsFollowTheWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<double>("bleed");
+        QTest::addColumn<double>("errorInset");
+        QTest::newRow("899") << 899 << 24.0 << 20.0;
+        QTest::newRow("900") << 900 << 32.0 << 0.0;
+        QTest::newRow("1400") << 1400 << 40.0 << 0.0;
+    }
+    void desktopInsetsFollowTheWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(double, bleed);
+        QFETCH(double, errorInset);
+        m_sources = std::make_unique<HomeSourcesFixture>();
+        m_sources->recentPage->error = serverFailure();
+        QQuickItem *home = show(true, width, 800);
+        QTRY_VERIFY(findVisibleItem(home, u"homeSectionError"_s));
+        QCOMPARE(findItem(home, u"homeDesktopDashboard"_s)->x(), bleed);
+        QCOMPARE(
+            findVisibleItem(home, u"homeSectionError"_s)->property("horizontalPadding").toDouble(),
+            errorInset);
+    }
+
+    void mobileDashboardWithEverySource()
+    {
+        fullLibrary();
+        withAreas();
+        QQuickItem *home = show(false, 390, 844);
+        QTRY_VERIFY(findVisibleItem(home, u"mobileNextSetHero"_s));
+        QTRY_VERIFY(findVisibleItem(home, u"jumpBackInTile"_s));
+        QTRY_VERIFY(findVisibleItem(home, u"songbookPortraitCard"_s));
+        QCOMPARE(findItem(home, u"dashboardGreeting"_s)
+                     ->property("text")
+                     .toString()
+                     .endsWith(u", Mara!"_s),
+                 true);
+        settleAndSave(u"home_mobile_full.png"_s);
+        auto *list = qobject_cast<QQuickItem *>(findItem(home, u"dashboardList"_s));
+        list->setProperty("contentY", 900);
+        QTest::qWait(50);
+        saveScreenshot(m_view->grabWindow(), u"home_mobile_full_lower.png"_s);
+        list->setProperty("contentY", 0);
+
+        click(findVisibleItem(home, u"mobileNextSetHero"_s));
+        QTRY_COMPARE(m_navigator->pushes.value(0), u"SetlistDetailPlaceholder.qml 1"_s);
+        click(findVisibleItem(home, u"dashboardNotificationsButton"_s));
+        QCOMPARE(lastCall(), u"openNotifications"_s);
+    }
+
+    void mobileDashboardOfAnEmptyLibrary()
+    {
+        m_sources = std::make_unique<HomeSourcesFixture>();
+        withAreas();
+        m_noSets = true;
+        QQuickItem *home = show(false, 390, 844);
+        QTRY_VERIFY(findVisibleItem(home, u"mobileQuickActions"_s));
+        QTRY_VERIFY(findVisibleItem(home, u"songsPrompt"_s));
+        QTRY_VERIFY(findVisibleItem(home, u"mobileUpcomingSetsEmpty"_s));
+        QVERIFY(!findVisibleItem(home, u"mobileNextSetHero"_s));
+        settleAndSave(u"home_mobile_empty.png"_s);
+        click(findVisibleItem(findItem(home, u"songsPrompt"_s), u"dashboardPromptPrimary"_s));
+        QCOMPARE(lastCall(), u"writeSong"_s);
+        click(findVisibleItem(home, u"quickAction-import"_s));
+        QCOMPARE(lastCall(), u"addSong"_s);
+    }
+
+    void bothHomesAsTheAppShowsThemBeforeTheirNeighboursLand()
+    {
+        fullLibrary();
+        QQuickItem *desktop = show(true, 1280, 800);
+        QTRY_VERIFY(findVisibleItem(desktop, u"homeCreationDock"_s));
+        QVERIFY(!findVisibleItem(desktop, u"homeNextUpPanel"_s));
+        QVERIFY(!findVisibleItem(desktop, u"setGuidance"_s));
+        QVERIFY(!findVisibleItem(desktop, u"dockCreateSet"_s));
+        QVERIFY(!findVisibleItem(desktop, u"pulseSets"_s));
+        QCOMPARE(findItem(desktop, u"homeAttention"_s)->height(), 0.0);
+        settleAndSave(u"home_desktop_unlanded.png"_s);
+    }
+
+    void theMobileDashboardBeforeItsNeighboursLand()
+    {
+        fullLibrary();
+        QQuickItem *mobile = show(false, 390, 844);
+        QTRY_VERIFY(findVisibleItem(mobile, u"mobileQuickActions"_s));
+        QVERIFY(!findVisibleItem(mobile, u"mobileUpcomingSets"_s));
+        QVERIFY(!findVisibleItem(mobile, u"overviewSets"_s));
+        QVERIFY(!findVisibleItem(mobile, u"quickAction-set"_s));
+        QTRY_VERIFY(findVisibleItem(mobile, u"jumpBackInTile"_s));
+        settleAndSave(u"home_mobile_unlanded.png"_s);
+        click(findVisibleItem(mobile, u"jumpBackInTile"_s));
+        QTRY_VERIFY(!m_navigator->pushes.isEmpty());
+        QVERIFY(m_navigator->pushes.first().startsWith(u"SongViewerPlaceholder.qml"_s));
+    }
+
+private:
+    void fullLibrary()
+    {
+        m_sources = std::make_unique<HomeSourcesFixture>();
+        QList<SongResponse> songs{orgSong(101, u"Amazing Grace"_s, std::nullopt, u"G"_s),
+                                  orgSong(102, u"Be Thou My Vision"_s, 7, u"D"_s),
+                                  orgSong(103, u"Shenandoah"_s, std::nullopt, u"C"_s),
+                                  orgSong(104, u"Danny Boy"_s, 7, u"Eb"_s),
+                                  orgSong(105, u"Scarborough Fair"_s, std::nullopt, u"Am"_s),
+                                  orgSong(106, u"Down to the River"_s, std::nullopt, u"A"_s),
+                                  orgSong(107, u"Simple Gifts"_s, std::nullopt, u"F"_s)};
+        m_sources->recentPage->value = songPage(songs, 41);
+        const QList<SongbookResponse> books{
+            coloured(11, u"Sunday Service"_s, u"#1E3A8A;#7C3AED"_s, 7),
+            coloured(12, u"Campfire"_s, std::nullopt), coloured(13, u"Folk Night"_s, std::nullopt),
+            coloured(14, u"Christmas"_s, u"#7F1D1D;#F59E0B"_s)};
+        m_sources->songbooks->value = books;
+        m_sources->visitedSongbooks->value = books;
+        for (const SongbookResponse &b : books)
+            m_sources->songbookCounts.insert(b.id(), b.id() - 8);
+        m_sources->organizations->value = QList{organization(7, u"St. Mary's Choir"_s)};
+        m_sources->knownOrganizations->value = QList{organization(7, u"St. Mary's Choir"_s)};
+    }
+
+    void withAreas()
+    {
+        m_sources->setlistsBuilt = true;
+        m_sources->setlistDialog = QUrl(u"file://"_s + kTestsDir + u"FakeSetlistDialog.qml"_s);
+        m_withAreas = true;
+    }
+
+    QQuickItem *show(bool large, int width, int height)
+    {
+        m_view.reset();
+        m_registry.reset();
+        m_navigator = std::make_shared<RecordingNavigator>();
+        // The songbook screens' own port comes first, so it wins over the fixture's.
+        auto overrides = songbooksProviderOverrides();
+        for (Override &o : m_sources->overrides())
+            overrides.push_back(std::move(o));
+        overrides.push_back(shellNavigatorProvider.overrideWithValue(
+            std::static_pointer_cast<ShellNavigator>(m_navigator)));
+        if (m_withAreas) {
+            NotificationsPort notifications;
+            notifications.homeAttentionDigest =
+                QUrl(u"file://"_s + kTestsDir + u"FakeAttentionDigest.qml"_s);
+            notifications.hasRenderableHomeAttention = [](const HomeAttentionInputs &inputs) {
+                return inputs.liveSessionCount > 0;
+            };
+            overrides.push_back(notificationsPortProvider.overrideWithValue(notifications));
+            LiveSessionsPort live;
+            live.liveBadge = QUrl(u"file://"_s + kTestsDir + u"FakeLiveBadge.qml"_s);
+            overrides.push_back(liveSessionsPortProvider.overrideWithValue(live));
+            overrides.push_back(liveSetlistsPortProvider.overrideWithValue(
+                AsyncValue<QList<LiveSessionSummary>>::data({{3, 30, u"Set 3"_s}})));
+        }
+        m_registry = std::make_unique<TestRegistry>(overrides);
+        // 10:30 local, the day after the clock's start.
+        const QDateTime start = m_registry->clock.now();
+        const QDateTime target(start.toLocalTime().date().addDays(1), QTime(10, 30));
+        m_registry->clock.advance(std::chrono::milliseconds(start.msecsTo(target)));
+        if (m_sources->setlistsBuilt)
+            m_registry->container->notifier(heldSetlists)
+                .set(AsyncValue<QList<SetlistResponse>>::data(m_noSets ? QList<SetlistResponse>()
+                                                                       : upcomingSets(target)));
+        m_view = showHostView(*m_registry->container, hostQml, u"HomeHost"_s);
+        if (!m_view)
+            return nullptr;
+        m_view->resize(width, height);
+        QObject *root = m_view->rootObject();
+        QVariant page;
+        QMetaObject::invokeMethod(root, large ? "openDesktop" : "openMobile",
+                                  Q_RETURN_ARG(QVariant, page));
+        return qvariant_cast<QQuickItem *>(page);
+    }
+
+    QList<SetlistResponse> upcomingSets(const QDateTime &now) const
+    {
+        QList<SetlistResponse> sets;
+        for (int id = 1; id <= 5; ++id) {
+            SetlistResponse::Fields fields;
+            fields.id = id;
+            fields.title = u"Set %1"_s.arg(id);
+            if (id == 1)
+                fields.title = u"Evensong at St. Mary's"_s;
+            fields.performanceDate = QDateTime(now.date().addDays(id - 1), QTime(19, 30));
+            fields.organizationId = id % 2 == 1 ? std::optional<qint64>(7) : std::nullopt;
+            fields.setType = id == 2 ? SetlistType::rehearsal : SetlistType::performance;
+            if (id != 4)
+                fields.participants = {
+                    person(2, u"Jonas"_s, u"teal"_s), person(1, u"Mara"_s, u"indigo"_s),
+                    person(5, u"Ana"_s, u"rose"_s), person(6, u"Ivo"_s, u"amber"_s),
+                    person(7, u"Lea"_s, u"sky"_s)};
+            fields.unreadChatCount = id == 1 ? 4 : 0;
+            fields.hasActiveSession = id == 3;
+            sets.append(SetlistResponse(fields));
+        }
+        return sets;
+    }
+
+    void settleAndSave(const QString &name)
+    {
+        m_registry->settle();
+        QTest::qWait(1500);
+        saveScreenshot(m_view->grabWindow(), name);
+    }
+
+    // Scrolls the pane or list holding the item until the item is in the window.
+    void reveal(QQuickItem *item)
+    {
+        for (QQuickItem *p = item ? item->parentItem() : nullptr; p; p = p->parentItem()) {
+            if (p->objectName() == u"home-left-pane"_s || p->objectName() == u"home-right-pane"_s ||
+                p->objectName() == u"dashboardList"_s) {
+                const double y =
+                    item->mapToItem(p->property("contentItem").value<QQuickItem *>(), QPointF(0, 0))
+                        .y();
+                p->setProperty("contentY", std::max(0.0, y - 120));
+                QTest::qWait(20);
+                return;
+            }
+        }
+    }
+
+    void click(QQuickItem *item)
+    {
+        QVERIFY(item);
+        reveal(item);
+        QVERIFY(waitUntilStill(item));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(item));
+        m_registry->settle();
+    }
+
+    QString lastCall() const
+    {
+        const QStringList calls = m_view->rootObject()->property("calls").toStringList();
+        return calls.isEmpty() ? QString() : calls.last();
+    }
+    QVariant lastArgument() const { return m_view->rootObject()->property("lastArgument"); }
+
+    QStringList errorTitles(QQuickItem *home) const
+    {
+        QStringList titles;
+        visitItems(home, [&](QQuickItem *item) {
+            if (item->objectName() == u"homeSectionErrorTitle"_s && item->isVisible())
+                titles.append(item->property("text").toString());
+        });
+        return titles;
+    }
+
+    std::unique_ptr<HomeSourcesFixture> m_sources;
+    std::unique_ptr<TestRegistry> m_registry;
+    std::unique_ptr<QQuickView> m_view;
+    std::shared_ptr<RecordingNavigator> m_navigator;
+    bool m_withAreas = false;
+    bool m_noSets = false;
+};
+
+QTEST_MAIN(HomeScreensTest)
+#include "home_screens_test.moc"
