@@ -113,8 +113,7 @@ QVariantMap songbooksVariant(const HomeSources &sources,
 void DesktopHomeState::derive(const HomeSources &sources, const HomeCounts &counts,
                               const QDateTime &now)
 {
-    const std::optional<qint64> userId =
-        currentUserId() >= 0 ? std::optional(currentUserId()) : std::nullopt;
+    const std::optional<qint64> userId = signedInUserId();
     const auto &known = sources.knownOrganizations.valueOrNull();
     m_leftPane = leftPaneVariant(desktopLeftPane(counts));
     m_nextUp = nextUpVariant(sources, userId, now);

@@ -54,7 +54,11 @@ createDialogPreset(ProviderContainer &container,
     co_return none ? QVariant(-1) : QVariant();
 }
 
-HomeScreenState::HomeScreenState(QObject *parent) : QObject(parent) {}
+HomeScreenState::HomeScreenState(QObject *parent) : QObject(parent)
+{
+    // The greeting and every text built here follow the interface language.
+    connect(&Translator::instance(), &Translator::localeChanged, this, &HomeScreenState::update);
+}
 
 HomeScreenState::~HomeScreenState() = default;
 

@@ -51,6 +51,10 @@ public:
     QString greetingTitle() const { return m_greetingTitle; }
     QString greetingDescription() const { return m_greetingDescription; }
     qint64 currentUserId() const { return m_currentUserId; }
+    std::optional<qint64> signedInUserId() const
+    {
+        return m_currentUserId >= 0 ? std::optional(m_currentUserId) : std::nullopt;
+    }
     QVariantMap counts() const { return m_counts; }
     QVariantMap organizations() const { return m_organizations; }
     QVariantMap attention() const { return m_attention; }

@@ -114,8 +114,7 @@ QVariantMap songbooksVariant(const HomeSources &sources, SectionPhase phase)
 void MobileDashboardState::derive(const HomeSources &sources, const HomeCounts &counts,
                                   const QDateTime &now)
 {
-    const std::optional<qint64> userId =
-        currentUserId() >= 0 ? std::optional(currentUserId()) : std::nullopt;
+    const std::optional<qint64> userId = signedInUserId();
     m_sections = sectionsVariant(mobileSections(counts));
     if (sources.setlists) {
         m_shownSets = mobileSectionPhase(*sources.setlists, m_shownSets, true);
