@@ -1,8 +1,17 @@
 #include "notifications/notifications_overrides.h"
 
+#include "features/auth/application/notification_tap_navigation.h"
+#include "features/library/song_change_consumers.h"
+#include "notifications/application/announcement_reading_target.h"
+#include "notifications/application/announcements_notifier.h"
 #include "notifications/application/inbox_tab_notifier.h"
+#include "notifications/application/notification_tap_navigation_notifier.h"
 #include "notifications/application/notifications_notifier.h"
+#include "notifications/application/notifications_shell_port.h"
 #include "registry/qml_holder.h"
+#include "shell/main_screen/detached.h"
+
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -10,13 +19,29 @@ namespace melodeck {
 
 std::vector<Override> notificationsProviderOverrides()
 {
-    return {};
+    std::vector<Override> overrides = notificationsShellOverrides();
+    overrides.push_back(notificationTapNavigationClearProvider.overrideWith(
+        [](Ref &ref) -> NotificationTapNavigationClear {
+            QPointer<ProviderContainer> container(&ref.container());
+            return [container] {
+                if (container)
+                    container->notifier(notificationTapNavigationProvider).clear();
+            };
+        }));
+    overrides.push_back(songChangeNotificationReaderProvider.overrideWithValue(
+        [](ProviderContainer &container, qint64 id) {
+            runDetached(container.notifier(notificationsProvider).markReadById(id));
+        }));
+    return overrides;
 }
 
 void registerNotificationsQmlHolders()
 {
     QmlHolderCatalog::addProvider(u"notificationsProvider"_s, notificationsProvider);
     QmlHolderCatalog::addProvider(u"inboxTabProvider"_s, inboxTabProvider);
+    QmlHolderCatalog::addProvider(u"announcementsProvider"_s, announcementsProvider);
+    QmlHolderCatalog::addProvider(u"announcementReadingTargetProvider"_s,
+                                  announcementReadingTargetProvider);
 }
 
 } // namespace melodeck

@@ -8,4 +8,8 @@ const Provider<std::shared_ptr<SongChangeConsumers>> songChangeConsumersProvider
     u"songChangeConsumersProvider"_s,
     [](Ref &) { return std::make_shared<SongChangeConsumers>(); }};
 
+const Provider<SongChangeNotificationReader> songChangeNotificationReaderProvider{
+    u"songChangeNotificationReaderProvider"_s,
+    [](Ref &) -> SongChangeNotificationReader { return [](ProviderContainer &, qint64) {}; }};
+
 } // namespace melodeck

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,9 +21,9 @@ struct FinishedImportReview
     qint64 notificationId = 0;
 };
 
-// The consumers of song changes that live in other areas: set lists, song import and
-// notifications. Each area overrides songChangeConsumersProvider once it exists; until then
-// these do nothing, and the song library is unaffected.
+// The consumers of song changes that live in other areas: set lists and song import. Each
+// area overrides songChangeConsumersProvider once it exists; until then these do nothing,
+// and the song library is unaffected.
 class SongChangeConsumers
 {
 public:
@@ -40,11 +41,14 @@ public:
     virtual std::optional<QString> activeImportId(ProviderContainer &) { return std::nullopt; }
     // Returns the import view to idle.
     virtual void resetSongImport(ProviderContainer &) {}
-    // Not waited for; failures are not reported.
-    virtual void markNotificationRead(ProviderContainer &, qint64) {}
     virtual void acknowledgeImportNotification(ProviderContainer &, const QString &) {}
 };
 
 extern const Provider<std::shared_ptr<SongChangeConsumers>> songChangeConsumersProvider;
+
+// The notifications' part: marks an inbox notification read. Not waited for; failures are
+// not reported. Does nothing until the notifications fill it.
+using SongChangeNotificationReader = std::function<void(ProviderContainer &, qint64)>;
+extern const Provider<SongChangeNotificationReader> songChangeNotificationReaderProvider;
 
 } // namespace melodeck

@@ -56,7 +56,7 @@ void reconcileDeletedImportSongs(ProviderContainer &container, const QSet<qint64
     }
     for (const FinishedImportReview &batch : finished) {
         if (batch.notificationId > 0)
-            consumers->markNotificationRead(container, batch.notificationId);
+            container.read(songChangeNotificationReaderProvider)(container, batch.notificationId);
         else
             consumers->acknowledgeImportNotification(container, batch.importId);
     }

@@ -4,6 +4,7 @@
 
 #include "notifications/application/os_notification_clear_service.h"
 #include "notifications/data/notification_repository.h"
+#include "notifications/domain/former_place.h"
 #include "notifications/domain/notification_list_edits.h"
 
 #include <QHash>
@@ -133,7 +134,8 @@ QCoro::Task<> NotificationsNotifier::markAllRead()
     if (!alive || generation != m_generation)
         co_return;
     ref().read(osNotificationClearServiceProvider)->clearAll();
-    co_await refresh();
+    auto step = refresh();
+    co_await step;
 }
 
 QCoro::Task<> NotificationsNotifier::deleteNotification(NotificationResponse notification)
@@ -147,10 +149,10 @@ QCoro::Task<> NotificationsNotifier::deleteNotification(NotificationResponse not
         std::find_if(held.begin(), held.end(),
                      [id](const NotificationResponse &item) { return item.id() == id; });
     std::optional<NotificationResponse> removed;
-    NotificationPlace place;
+    FormerPlace place;
     if (found != held.end()) {
         removed = *found;
-        place = placeOf(held, found - held.begin());
+        place = formerPlaceOf(held, found - held.begin());
     }
     const qint64 unreadLowered = notification.isRead() ? 0 : lowerCount(next.unreadTotalCount);
     const qint64 totalLowered = lowerCount(next.totalCount);
@@ -171,7 +173,7 @@ QCoro::Task<> NotificationsNotifier::deleteNotification(NotificationResponse not
         // A newer page that lists it again has the last word.
         if (removed && !containsNotification(restored.notifications(), id)) {
             restored.page = restored.page.copyWith(
-                {.items = insertAtPlace(restored.notifications(), *removed, place)});
+                {.items = insertAtFormerPlace(restored.notifications(), *removed, place)});
         }
         raiseCount(restored.unreadTotalCount, unreadLowered);
         raiseCount(restored.totalCount, totalLowered);
@@ -184,7 +186,8 @@ QCoro::Task<> NotificationsNotifier::deleteNotification(NotificationResponse not
     if (!alive || generation != m_generation)
         co_return;
     clearSystemNotification(id);
-    co_await refresh();
+    auto step = refresh();
+    co_await step;
 }
 
 } // namespace melodeck

@@ -71,7 +71,8 @@ void NotificationsNotifier::setPage(PagedListState<NotificationResponse> page)
 QCoro::Task<> NotificationsNotifier::refresh()
 {
     const int generation = ++m_generation;
-    co_await fetchPage(generation);
+    auto step = fetchPage(generation);
+    co_await step;
 }
 
 QCoro::Task<> NotificationsNotifier::setFilter(NotificationFilter filter)
@@ -80,7 +81,8 @@ QCoro::Task<> NotificationsNotifier::setFilter(NotificationFilter filter)
         co_return;
     const int generation = ++m_generation;
     setState(NotificationsState::firstLoad(filter, state().unreadTotalCount, state().totalCount));
-    co_await fetchPage(generation);
+    auto step = fetchPage(generation);
+    co_await step;
 }
 
 QCoro::Task<> NotificationsNotifier::fetchPage(int generation)
@@ -88,7 +90,8 @@ QCoro::Task<> NotificationsNotifier::fetchPage(int generation)
     auto alive = aliveGuard();
     ProviderContainer &container = ref().container();
     try {
-        const AuthState session = co_await currentSession(container);
+        auto step = currentSession(container);
+        const AuthState session = co_await step;
         if (!alive || generation != m_generation)
             co_return;
         if (!session.isAuthenticated) {
@@ -130,7 +133,8 @@ QCoro::Task<> NotificationsNotifier::loadNextPage()
     setPage(state().page.copyWith({.isLoadingMore = true, .clearError = true}));
     ProviderContainer &container = ref().container();
     try {
-        const AuthState session = co_await currentSession(container);
+        auto step = currentSession(container);
+        const AuthState session = co_await step;
         if (!alive || generation != m_generation)
             co_return;
         if (!session.isAuthenticated) {
@@ -158,7 +162,8 @@ QCoro::Task<> NotificationsNotifier::refreshUnreadCount()
     auto alive = aliveGuard();
     const int generation = m_generation;
     ProviderContainer &container = ref().container();
-    const AuthState session = co_await currentSession(container);
+    auto step = currentSession(container);
+    const AuthState session = co_await step;
     if (!alive || generation != m_generation)
         co_return;
     if (!session.isAuthenticated) {
@@ -186,10 +191,12 @@ QCoro::Task<> NotificationsNotifier::handleForegroundNotification(qint64 id)
     auto alive = aliveGuard();
     const int generation = m_generation;
     ProviderContainer &container = ref().container();
-    const AuthState session = co_await currentSession(container);
+    auto settling = currentSession(container);
+    const AuthState session = co_await settling;
     if (!alive || generation != m_generation || !session.isAuthenticated)
         co_return;
-    co_await refreshUnreadCount();
+    auto recount = refreshUnreadCount();
+    co_await recount;
     if (!alive || generation != m_generation)
         co_return;
     try {

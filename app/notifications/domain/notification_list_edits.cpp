@@ -38,31 +38,4 @@ QList<NotificationResponse> mergeNotifications(const QList<NotificationResponse>
     return merged;
 }
 
-NotificationPlace placeOf(const QList<NotificationResponse> &items, qsizetype index)
-{
-    NotificationPlace place{index, {}};
-    for (qsizetype i = index + 1; i < items.size(); ++i)
-        place.followers.append(items.at(i).id());
-    return place;
-}
-
-QList<NotificationResponse> insertAtPlace(QList<NotificationResponse> items,
-                                          const NotificationResponse &record,
-                                          const NotificationPlace &place)
-{
-    QHash<qint64, qsizetype> positions;
-    positions.reserve(items.size());
-    for (qsizetype i = items.size() - 1; i >= 0; --i)
-        positions.insert(items.at(i).id(), i);
-    for (const qint64 follower : place.followers) {
-        const auto found = positions.constFind(follower);
-        if (found != positions.constEnd()) {
-            items.insert(*found, record);
-            return items;
-        }
-    }
-    items.insert(std::min(place.index, items.size()), record);
-    return items;
-}
-
 } // namespace melodeck

@@ -16,16 +16,4 @@ bool containsNotification(const QList<NotificationResponse> &items, qint64 id);
 QList<NotificationResponse> mergeNotifications(const QList<NotificationResponse> &held,
                                                const QList<NotificationResponse> &incoming);
 
-// Where a removed item goes back: before the first of the ids that followed it that is
-// still listed, else at its former index (at most the present length).
-struct NotificationPlace
-{
-    qsizetype index = 0;
-    QList<qint64> followers;
-};
-NotificationPlace placeOf(const QList<NotificationResponse> &items, qsizetype index);
-QList<NotificationResponse> insertAtPlace(QList<NotificationResponse> items,
-                                          const NotificationResponse &record,
-                                          const NotificationPlace &place);
-
 } // namespace melodeck

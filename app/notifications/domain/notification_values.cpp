@@ -5,7 +5,6 @@
 
 #include <QRegularExpression>
 
-
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 

@@ -50,9 +50,8 @@ QCoro::Task<void> deleteOrganization(QPointer<ProviderContainer> container, qint
     if (!container)
         co_return;
     const auto cleanup = container->read(organizationAccessCleanupProvider);
-    const OrganizationNeighboursPort neighbours =
-        container->read(organizationNeighboursPortProvider);
-    neighbours.beginLocalOrganizationDeletion(*container, organizationId, ownerId);
+    const OrganizationDeletionMarks marks = container->read(organizationDeletionMarksProvider);
+    marks.begin(*container, organizationId, ownerId);
     container->notifier(organizationExitNavigationProvider).request(organizationId);
     bool deleted = false;
     std::exception_ptr failure;
@@ -71,7 +70,7 @@ QCoro::Task<void> deleteOrganization(QPointer<ProviderContainer> container, qint
     if (!failure || !container)
         co_return;
     if (!deleted)
-        neighbours.cancelLocalOrganizationDeletion(*container, organizationId, ownerId);
+        marks.cancel(*container, organizationId, ownerId);
     if (isSignedIn(container, ownerId))
         showFailureToast(*container, failure, u"organization.actions.delete_organization_failed"_s);
 }

@@ -30,6 +30,9 @@ OrganizationNeighboursPort defaultPort()
 const Provider<OrganizationNeighboursPort> organizationNeighboursPortProvider{
     u"organizationNeighboursPortProvider"_s, [](Ref &) { return defaultPort(); }};
 
+const Provider<OrganizationDeletionMarks> organizationDeletionMarksProvider{
+    u"organizationDeletionMarksProvider"_s, [](Ref &) { return OrganizationDeletionMarks{}; }};
+
 const Family<qint64, Provider<bool>> organizationMediaBusyProvider =
     makeProviderFamily<qint64, bool>(
         u"organizationMediaBusyProvider"_s, [](Ref &ref, const qint64 &organizationId) {

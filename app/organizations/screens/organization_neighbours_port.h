@@ -35,18 +35,22 @@ struct OrganizationNeighboursPort
     std::function<QCoro::Task<ConversationSummary>(ProviderContainer &, qint64)>
         resolveDirectMessage;
     std::function<void(ProviderContainer &, qint64)> openConversationInWorkspace;
-    // Notifications: while the mark stands, the user's own deletion of the organisation
-    // shows no notice. Both never fail.
-    std::function<void(ProviderContainer &, qint64, qint64)> beginLocalOrganizationDeletion =
-        [](auto &, auto, auto) {};
-    std::function<void(ProviderContainer &, qint64, qint64)> cancelLocalOrganizationDeletion =
-        [](auto &, auto, auto) {};
     // What a new membership makes stale in other areas (set lists, songbooks, songs,
     // conversations); by default what the shell's ports offer.
     std::function<void(ProviderContainer &)> invalidateMembershipContent;
 };
 
 extern const Provider<OrganizationNeighboursPort> organizationNeighboursPortProvider;
+
+// The notifications' part: while the mark of (organisation, owner) stands, the owner's own
+// deletion of the organisation shows no notice. Both never fail; they do nothing until the
+// notifications fill them.
+struct OrganizationDeletionMarks
+{
+    std::function<void(ProviderContainer &, qint64, qint64)> begin = [](auto &, auto, auto) {};
+    std::function<void(ProviderContainer &, qint64, qint64)> cancel = [](auto &, auto, auto) {};
+};
+extern const Provider<OrganizationDeletionMarks> organizationDeletionMarksProvider;
 // The presentation media's busy state of one organisation, through the port.
 extern const Family<qint64, Provider<bool>> organizationMediaBusyProvider;
 

@@ -37,11 +37,20 @@ struct NotificationTapDestination
         ConversationChat,
     };
     Type type = Type::Notifications;
+    // The announcement, import, song, organisation whose songs to show, songbook, set list
+    // or conversation.
     std::optional<qint64> id;
+    // Invitations, members and conversations.
     std::optional<qint64> organizationId;
+    // "organizations", "profile" or "notifications"; empty opens the account workspace.
     QString accountSection;
+    // The rest are a conversation's.
     QString conversationTitle;
+    QString conversationType;
+    std::optional<qint64> setlistId;
     std::optional<qint64> messageId;
+    std::optional<qint64> actorUserId;
+    QString chatEventType;
 
     bool operator==(const NotificationTapDestination &) const = default;
 };

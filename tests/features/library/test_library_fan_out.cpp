@@ -33,10 +33,6 @@ public:
     }
     std::optional<QString> activeImportId(ProviderContainer &) override { return activeImport; }
     void resetSongImport(ProviderContainer &) override { calls.append(u"reset import"_s); }
-    void markNotificationRead(ProviderContainer &, qint64 id) override
-    {
-        calls.append(u"read %1"_s.arg(id));
-    }
     void acknowledgeImportNotification(ProviderContainer &, const QString &importId) override
     {
         calls.append(u"acknowledge "_s + importId);
@@ -279,7 +275,11 @@ void LibraryFanOutTest::finishedImportBatchesAreAcknowledged()
     auto consumers = std::make_shared<RecordingConsumers>();
     consumers->finished = {{u"imp-1"_s, 12}, {u"imp-2"_s, 0}};
     consumers->activeImport = u"imp-2"_s;
-    LibraryFixture fixture({songChangeConsumersProvider.overrideWithValue(consumers)});
+    const SongChangeNotificationReader reader = [consumers](ProviderContainer &, qint64 id) {
+        consumers->calls.append(u"read %1"_s.arg(id));
+    };
+    LibraryFixture fixture({songChangeConsumersProvider.overrideWithValue(consumers),
+                            songChangeNotificationReaderProvider.overrideWithValue(reader)});
     propagateSongDeleted(fixture.container(), 5);
     QCOMPARE(consumers->calls, QStringList({u"setlists"_s, u"reconcile 5"_s, u"reset import"_s,
                                             u"read 12"_s, u"acknowledge imp-2"_s}));

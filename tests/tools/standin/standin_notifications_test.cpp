@@ -4,6 +4,7 @@
 #include "../../core/client_test_support.h"
 #include "standin_client.h"
 
+#include "notifications/data/announcement_repository.h"
 #include "notifications/data/notification_repository.h"
 
 using namespace Qt::StringLiterals;
@@ -295,6 +296,24 @@ private slots:
                          [](const NotificationResponse &n) { return n.type() == u"GENERAL"_s; });
         QVERIFY(general != all.content().cend());
         QCOMPARE(general->title(), u"<b>Welcome</b> to Melodeck"_s);
+
+        const auto announcements = registry.container->read(announcementRepositoryProvider);
+        const AnnouncementFeed feed = valueOf(settle(announcements->list()));
+        QCOMPARE(feed.content.size(), 9);
+        QVERIFY(feed.content.first().pinned());
+        QVERIFY(feed.content.first().imageUrl().has_value());
+        QCOMPARE(feed.serverTime, client().now());
+        const auto active =
+            std::count_if(feed.content.cbegin(), feed.content.cend(),
+                          [&](const Announcement &a) { return a.isActiveAt(feed.serverTime); });
+        QCOMPARE(active, 7);
+        QVERIFY(valueOf(settle(announcements->markSeen(1))));
+        QVERIFY(valueOf(settle(announcements->dismissHome(1))));
+        QVERIFY(settle(announcements->dismiss(1)).value);
+        // Dismissed: gone for this user.
+        QVERIFY(!valueOf(settle(announcements->markSeen(1))));
+        QVERIFY(settle(announcements->dismiss(1)).value);
+        QCOMPARE(valueOf(settle(announcements->list())).content.size(), 8);
     }
 };
 
