@@ -1,5 +1,7 @@
+#include "features/auth/application/user_me_notifier.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "organizations/application/organization_access_policy_providers.h"
+#include "organizations/application/organization_members_notifier.h"
 #include "organizations_fixture.h"
 
 #include <QTest>
@@ -151,6 +153,94 @@ private Q_SLOTS:
         const auto policy =
             settle(fixture.container().notifier(organizationAccessPolicyProvider(1)).future());
         QCOMPARE(*policy.value, OrganizationAccessPolicy::noAccess());
+    }
+
+    // Signing out and in again with the same account in one run: the rights come from the
+    // new session, for the organisations the user joined and the one they created, whether
+    // the screens that watch them stayed or went with the sign-out.
+    void signingInAgainLoadsRightsAfresh_data()
+    {
+        QTest::addColumn<bool>("screensGo");
+        QTest::addColumn<bool>("accountScreenShown");
+        QTest::newRow("watched throughout") << false << false;
+        QTest::newRow("screens gone while signed out") << true << false;
+        QTest::newRow("account screen reading as it listens") << true << true;
+    }
+    void signingInAgainLoadsRightsAfresh()
+    {
+        QFETCH(bool, screensGo);
+        QFETCH(bool, accountScreenShown);
+        OrganizationsFixture fixture;
+        fixture.service.on(u"GET"_s, u"/organization"_s,
+                           FakeReply::json(200, envelope({organizationJson(4, 1, u"Choir"_s)})));
+        fixture.service.on(
+            u"GET"_s, u"/organization/4/members"_s,
+            FakeReply::json(200, envelope({rowOf(7, "ACCEPTED", {"can_edit_songs"})})));
+        fixture.service.on(u"GET"_s, u"/organization/9/members"_s,
+                           FakeReply::json(200, envelope(Json::array())));
+        fixture.service.on(u"POST"_s, u"/organization"_s,
+                           FakeReply::json(201, envelope(organizationJson(9, 7, u"Band"_s))));
+        ProviderContainer &container = fixture.container();
+        // Screens keep these listened to for the whole run.
+        const auto ignore = [](const auto &, const auto &) {};
+        std::vector<Subscription> screens;
+        const auto showScreens = [&] {
+            screens.push_back(container.listen(editableSongOrganizationsProvider, ignore));
+            screens.push_back(container.listen(organizationAccessPolicyProvider(4), ignore));
+            screens.push_back(container.listen(organizationAccessPolicyProvider(9), ignore));
+        };
+        showScreens();
+        const auto editableIds = [&] {
+            const auto &value = container.read(editableSongOrganizationsProvider);
+            return value.hasValue() && !value.isLoading() ? idsOf(value.value())
+                                                          : QList<qint64>{-1};
+        };
+        const auto policyOf = [&](qint64 id) {
+            return container.read(organizationAccessPolicyProvider(id)).valueOrNull();
+        };
+        QTRY_COMPARE(editableIds(), QList<qint64>{4});
+
+        QVERIFY(settle(container.notifier(organizationsApiProvider)
+                           .createOrganization(u"Band"_s, OrganizationType::band))
+                    .value);
+        fixture.service.on(u"GET"_s, u"/organization"_s,
+                           FakeReply::json(200, envelope({organizationJson(4, 1, u"Choir"_s),
+                                                          organizationJson(9, 7, u"Band"_s)})));
+        QTRY_COMPARE(editableIds(), (QList<qint64>{9, 4}));
+        QTRY_COMPARE(policyOf(9), std::optional(OrganizationAccessPolicy::owner()));
+
+        std::vector<Subscription> profile;
+        if (accountScreenShown) {
+            // The account screen listens to the user and the organisations, reading them
+            // when either changes, and refreshes.
+            const auto readBoth = [&](const auto &, const auto &) {
+                container.read(userMeProvider);
+                container.read(accessibleOrganizationsProvider);
+            };
+            profile.push_back(container.listen(userMeProvider, readBoth));
+            profile.push_back(container.listen(accessibleOrganizationsProvider, readBoth));
+            start(container.notifier(userMeProvider).refresh());
+            start(container.notifier(organizationsApiProvider).refresh());
+        }
+        QVERIFY(settle(container.notifier(authProvider).logout()).value);
+        if (screensGo)
+            screens.clear();
+        fixture.registry.settle();
+        QTRY_VERIFY(!container.read(accessibleOrganizationsProvider).isLoading());
+        profile.clear();
+        QTRY_COMPARE(editableIds(), QList<qint64>());
+        QTRY_COMPARE(policyOf(4), std::optional(OrganizationAccessPolicy::noAccess()));
+
+        QVERIFY(settle(container.notifier(authProvider)
+                           .login(u"access-2"_s, u"ana@example.com"_s, u"refresh-2"_s))
+                    .value);
+        if (screensGo)
+            showScreens();
+        QTRY_COMPARE(editableIds(), (QList<qint64>{9, 4}));
+        QTRY_COMPARE(policyOf(9), std::optional(OrganizationAccessPolicy::owner()));
+        const OrganizationAccessPolicy songsOnly{
+            .isOwner = false, .isMember = true, .permissions = {.canEditSongs = true}};
+        QTRY_COMPARE(policyOf(4), std::optional(songsOnly));
     }
 
     void recoverableSkipsFailedRows()

@@ -74,6 +74,11 @@ protected:
 };
 const NotifierProvider<Loader> loaderProvider{QStringLiteral("loaderProvider")};
 
+// Reads the loader while it builds, as a screen's derived value does.
+const Provider<int> loadedOrZeroProvider{
+    QStringLiteral("loadedOrZeroProvider"),
+    [](Ref &ref) { return ref.watch(loaderProvider).valueOrNull().value_or(0); }};
+
 struct TransientFailure : std::runtime_error
 {
     TransientFailure() : std::runtime_error("bad response") {}
@@ -144,6 +149,31 @@ private Q_SLOTS:
         // Two changes in one turn rebuild once.
         QCOMPARE(g_doubledBuilds, 2);
         QCOMPARE(seen, QList<int>{4});
+    }
+
+    // A provider rebuilt while another builds tells its listeners once that build has
+    // returned: a listener that reads the registry (a screen updating itself) finds no
+    // provider half built, and the one being built does not fail as circular.
+    void listenersHearOfChangesAfterTheBuildThatCausedThem()
+    {
+        TestRegistry r;
+        QList<int> seenByListener;
+        auto subscription = r.container->listen(
+            loaderProvider, [&](const std::optional<AsyncValue<int>> &, const AsyncValue<int> &) {
+                seenByListener.append(r.container->read(loadedOrZeroProvider));
+            });
+        r.clock.advance(10ms);
+        r.settle();
+        QCOMPARE(r.container->read(loadedOrZeroProvider), 1);
+
+        // The loader is dropped; a read of the derived value builds it again first.
+        r.container->notifier(counterProvider).increment();
+        seenByListener.clear();
+        QCOMPARE(r.container->read(loadedOrZeroProvider), 1);
+        QCOMPARE(seenByListener, QList<int>{1});
+        r.clock.advance(10ms);
+        r.settle();
+        QCOMPARE(r.container->read(loadedOrZeroProvider), 2);
     }
 
     void invalidateIsLazyAndRefreshIsEager()

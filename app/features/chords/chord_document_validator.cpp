@@ -21,7 +21,9 @@ std::optional<ChordIssue> syntaxIssue(qsizetype start, qsizetype end)
     return ChordIssue(syntaxCode, std::nullopt, std::nullopt, int(start), int(end));
 }
 
-std::optional<ChordIssue> structureIssue(const QString &text)
+} // namespace
+
+std::optional<ChordIssue> documentStructureIssue(const QString &text)
 {
     if (text.trimmed().isEmpty())
         return syntaxIssue(0, text.size());
@@ -56,6 +58,8 @@ std::optional<ChordIssue> structureIssue(const QString &text)
     return std::nullopt;
 }
 
+namespace {
+
 // Letters, digits, spaces, "/" and "-" only: what a made-up section name looks like.
 bool looksLikeSectionName(QStringView token)
 {
@@ -88,7 +92,7 @@ ChordDocumentValidation ChordDocumentValidator::validate(const QString &text) co
 {
     const ChordCatalog &catalog = m_parser.catalog();
     QList<ChordIssue> issues;
-    if (std::optional<ChordIssue> structure = structureIssue(text)) {
+    if (std::optional<ChordIssue> structure = documentStructureIssue(text)) {
         issues.append(*structure);
         return ChordDocumentValidation(catalog.schemaVersion(), catalog.revision(), issues);
     }

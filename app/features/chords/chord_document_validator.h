@@ -10,6 +10,11 @@
 namespace melodeck {
 
 // Checks a song text (chords in brackets, storage notation) against the catalogue.
+// The first structure problem of a text ("INVALID_DOCUMENT_SYNTAX": blank, a line over 1000
+// characters, a bracket opened twice, an empty pair, a stray "]" or an unclosed "["), with
+// its range in that text.
+std::optional<ChordIssue> documentStructureIssue(const QString &text);
+
 class ChordDocumentValidator
 {
 public:

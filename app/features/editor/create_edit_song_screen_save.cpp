@@ -197,6 +197,7 @@ QCoro::Task<> CreateEditSongMobileScreenState::addToSongbook(SongResponse create
         container.invalidateFamily(&pagedSongbookSongsProvider);
     }
     m_pendingSongbookSong.reset();
+    dropDraft();
     showSuccess(Tr::t(u"songs.create_success"_s));
     setSaving(false);
     emit closeRequested(true);
@@ -242,6 +243,7 @@ QCoro::Task<> CreateEditSongMobileScreenState::writeExistingSong(QString storage
     }
     propagateSongUpdated(container, previous, *saved);
     m_currentSong = saved;
+    dropDraft();
     showSuccess(Tr::t(u"songs.update_success"_s));
     setSaving(false);
     emit closeRequested(true);
@@ -295,6 +297,7 @@ void CreateEditSongMobileScreenState::discardAndClose()
 {
     if (m_isSaving)
         return;
+    dropDraft();
     emit closeRequested(m_savedWhileOpen);
 }
 

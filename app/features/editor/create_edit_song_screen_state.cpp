@@ -132,6 +132,7 @@ void CreateEditSongMobileScreenState::start(ProviderContainer &container)
         if (self)
             emit self->suggestionsChanged();
     });
+    watchSessionForDraft();
     refreshPreview();
     emit fieldsChanged();
     emit stateChanged();
@@ -212,11 +213,13 @@ void CreateEditSongMobileScreenState::onContentValueChanged()
         return;
     const bool textChanged = m_content->text() != m_lastContentText;
     m_lastContentText = m_content->text();
-    if (textChanged) {
+    if (textChanged)
         m_lyricsTouched = true;
-        emit fieldsChanged();
-    }
+    // The session takes the text first: what the fields show (the chord review among them)
+    // is read from it.
     onChanged();
+    if (textChanged)
+        emit fieldsChanged();
 }
 
 QString CreateEditSongMobileScreenState::normalizedOriginalKey() const

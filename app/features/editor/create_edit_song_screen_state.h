@@ -72,6 +72,8 @@ class CreateEditSongMobileScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool hasChanges READ hasChanges NOTIFY stateChanged)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY stateChanged)
     Q_PROPERTY(bool savedWhileOpen READ savedWhileOpen NOTIFY stateChanged)
+    // Unsaved changes of this song kept when the account's last session ended, on offer.
+    Q_PROPERTY(bool hasKeptDraft READ hasKeptDraft NOTIFY stateChanged)
     Q_PROPERTY(
         bool metadataExpanded READ metadataExpanded WRITE setMetadataExpanded NOTIFY stateChanged)
     Q_PROPERTY(bool keyPickerOpen READ keyPickerOpen WRITE setKeyPickerOpen NOTIFY stateChanged)
@@ -254,6 +256,10 @@ public:
     // Closes at once when clean, else asks `discardRequested` first.
     Q_INVOKABLE void closeEditor();
     Q_INVOKABLE void discardAndClose();
+    bool hasKeptDraft() const { return m_hasKeptDraft; }
+    // Puts the kept changes back into the fields, or lets them go.
+    Q_INVOKABLE void restoreDraft();
+    Q_INVOKABLE void discardDraft();
     // The system back action may leave directly only when this holds.
     Q_INVOKABLE bool canPopDirectly() const { return !m_hasChanges && !m_savedWhileOpen; }
 
@@ -310,6 +316,10 @@ private:
     QCoro::Task<> writeExistingSong(QString storageContent);
     void reportWriteFailure(std::exception_ptr failure);
     void setSaving(bool saving) { setFlag(m_isSaving, saving); }
+    qint64 draftKey() const;
+    void watchSessionForDraft();
+    void keepDraft(const QString &account);
+    void dropDraft();
     int cursor() const;
 
     ProviderContainer *m_container = nullptr;
@@ -366,6 +376,8 @@ private:
     std::optional<CatalogChordBuilder> m_builder;
     Subscription m_catalogSubscription;
     Subscription m_modeSubscription;
+    Subscription m_sessionSubscription;
+    bool m_hasKeptDraft = false;
     bool m_lyricsTouched = false;
 
     bool m_insideBracket = false;

@@ -192,10 +192,10 @@ void SongNotationReviewState::updateEditorReviewPending()
 {
     if (!m_editorMode)
         return;
+    // The latch follows the song as stored: what is being typed (an empty pair on its way
+    // to a chord) shows through the shown validation and goes when the text is right again.
     const std::optional<SongChordValidation> validation =
-        m_validation ? m_validation
-                     : (m_song ? std::optional<SongChordValidation>(m_song->chordValidation())
-                               : std::nullopt);
+        m_song ? std::optional<SongChordValidation>(m_song->chordValidation()) : m_validation;
     if (!validation)
         return;
     if (validation->status() == u"needs_review"_s)

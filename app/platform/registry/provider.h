@@ -59,8 +59,8 @@ protected:
             if (*previous == *m_value)
                 return;
         }
-        for (auto &[id, listener] : std::map(this->m_listeners))
-            listener(previous, *m_value);
+        const T current = *m_value;
+        this->tellOrHold([this, previous, current] { this->tellListeners(previous, current); });
     }
 
 private:
@@ -165,8 +165,7 @@ protected:
             if (*previous == current)
                 return;
         }
-        for (auto &[id, listener] : std::map(this->m_listeners))
-            listener(previous, current);
+        this->tellOrHold([this, previous, current] { this->tellListeners(previous, current); });
     }
 
 private:

@@ -85,6 +85,17 @@ std::optional<Milliseconds> ProviderContainer::retryDelay(int retryCount,
     return m_retry ? m_retry(retryCount, error) : std::nullopt;
 }
 
+void ProviderContainer::endBuild()
+{
+    if (--m_buildDepth > 0)
+        return;
+    while (!m_heldNotices.empty()) {
+        const auto notices = std::exchange(m_heldNotices, {});
+        for (const auto &notice : notices)
+            notice();
+    }
+}
+
 void ProviderContainer::remove(ProviderElementBase &element)
 {
     auto it = m_elements.find(&element.provider());

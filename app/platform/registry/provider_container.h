@@ -106,12 +106,22 @@ private:
     friend class ProviderElementBase;
     void remove(ProviderElementBase &element);
 
+    // Listeners told of a change while a provider builds hear of it once the outermost
+    // build has returned, so that a listener reading the registry never meets a provider
+    // half built (a read that would fail as a circular dependency and leave it failed).
+    bool holdsNotices() const { return m_buildDepth > 0; }
+    void holdNotice(std::function<void()> notice) { m_heldNotices.push_back(std::move(notice)); }
+    void beginBuild() { ++m_buildDepth; }
+    void endBuild();
+
     std::unordered_map<const ProviderBase *, std::unique_ptr<ProviderElementBase>> m_elements;
     std::unordered_map<const ProviderBase *, Override> m_overrides;
     RetryPolicy m_retry;
     Clock *m_clock;
     Scheduler m_scheduler;
     bool m_disposing = false;
+    int m_buildDepth = 0;
+    std::vector<std::function<void()>> m_heldNotices;
 };
 
 } // namespace melodeck

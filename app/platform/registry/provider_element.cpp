@@ -13,17 +13,20 @@ void ProviderElementBase::ensureBuilt()
     if (m_building)
         throw ProgrammingError("Circular dependency on " + m_provider.name().toStdString());
     m_building = true;
+    m_container.beginBuild();
     Ref ref(*this);
     try {
         build(ref);
     } catch (...) {
         m_building = false;
+        m_container.endBuild();
         throw;
     }
     m_building = false;
     m_built = true;
     m_dependencyChanged = false;
     afterRebuild();
+    m_container.endBuild();
 }
 
 void ProviderElementBase::invalidate()
@@ -80,15 +83,33 @@ void ProviderElementBase::dispose()
         dependent->m_dependencies.erase(this);
 }
 
+void ProviderElementBase::tellOrHold(std::function<void()> notice)
+{
+    if (!m_container.holdsNotices()) {
+        notice();
+        return;
+    }
+    m_container.holdNotice([container = QPointer<ProviderContainer>(&m_container),
+                            provider = &m_provider, self = this, notice = std::move(notice)] {
+        if (container && container->find(*provider) == self)
+            notice();
+    });
+}
+
 void ProviderElementBase::changed()
+{
+    tellOrHold([this] { tellChangeListeners(); });
+    for (auto *dependent : std::set<ProviderElementBase *>(m_dependents))
+        dependent->invalidateBy(true, false);
+}
+
+void ProviderElementBase::tellChangeListeners()
 {
     auto listeners = m_changeListeners;
     for (auto &[id, listener] : listeners) {
         if (m_changeListeners.count(id))
             listener();
     }
-    for (auto *dependent : std::set<ProviderElementBase *>(m_dependents))
-        dependent->invalidateBy(true, false);
 }
 
 void ProviderElementBase::buildFailed(std::exception_ptr error)

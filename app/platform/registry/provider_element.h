@@ -53,6 +53,9 @@ protected:
 
     // The value changed: tell change listeners and rebuild watchers.
     void changed();
+    // Runs `notice` now, or, while a provider of the container builds, once the outermost
+    // build has returned and only if this element is still the container's.
+    void tellOrHold(std::function<void()> notice);
     // Build failed with `error`: retry by the container's policy unless it came
     // from a provider this one depends on.
     void buildFailed(std::exception_ptr error);
@@ -64,6 +67,7 @@ private:
     friend class ProviderContainer;
 
     void teardown();
+    void tellChangeListeners();
     void invalidateBy(bool dependencyChanged, bool fromRetry);
     void addDependency(ProviderElementBase &dependency);
     void maybeAutoDispose();
@@ -121,13 +125,18 @@ public:
 protected:
     void emitChange(const std::optional<S> &previous, const S &next)
     {
+        tellOrHold([this, previous, next] { tellListeners(previous, next); });
+        changed();
+    }
+
+    void tellListeners(const std::optional<S> &previous, const S &next)
+    {
         // A listener may remove itself or others while being told.
         auto listeners = m_listeners;
         for (auto &[id, listener] : listeners) {
             if (m_listeners.count(id))
                 listener(previous, next);
         }
-        changed();
     }
 
     std::map<int, Listener> m_listeners;

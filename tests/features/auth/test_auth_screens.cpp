@@ -1,5 +1,6 @@
 #include "auth_fixture.h"
 #include "components/app_toast_notifier.h"
+#include "core/api_client_provider.h"
 #include "core/offline_error.h"
 #include "features/auth/application/auth_overrides.h"
 #include "features/auth/application/interface_locale_sync.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -136,6 +138,21 @@ struct ScreensFixture : RegistrationCounter, AuthFixture
 
     std::unique_ptr<QQuickView> view;
 };
+
+// Dialogs, menus and page layers open in the window.
+int openPopups(QQuickWindow *window)
+{
+    int open = 0;
+    for (QQuickItem *layer : window->contentItem()->childItems()) {
+        if (!layer->inherits("QQuickOverlay"))
+            continue;
+        for (QQuickItem *item : layer->childItems()) {
+            if (item->parent() && item->parent()->inherits("QQuickPopup") && item->isVisible())
+                ++open;
+        }
+    }
+    return open;
+}
 
 FakeReply userReply(const QString &first, const QString &last, const QString &language = u"en"_s)
 {
@@ -313,6 +330,97 @@ private Q_SLOTS:
         f.click(f.find(u"otpBackButton"_s));
         QTRY_VERIFY(f.find(u"otpScreen"_s) == nullptr);
         QTRY_COMPARE(f.registry.clock.pendingTimers(), timers - 1);
+    }
+
+    // A wrong code empties the boxes, which keep the focus: the next digits go in at once.
+    // A click on the boxes puts the caret at the end, so Backspace takes the last digit.
+    void wrongCodeEmptiesTheBoxesThatKeepTheFocus()
+    {
+        ScreensFixture f;
+        f.service.on(u"POST"_s, u"/auth/otp"_s, FakeReply::json(200, envelope(nullptr)));
+        f.service.on(u"POST"_s, u"/auth/token"_s,
+                     FakeReply::json(400, {{"code", "AUTH_INVALID_OTP"}, {"detail", "wrong"}}));
+        f.show();
+        f.signInWithCode();
+        QQuickItem *boxes = f.waitFor(u"otpBoxes"_s);
+        QVERIFY(boxes);
+        QTRY_VERIFY(f.find(u"otpError"_s));
+        QCOMPARE(boxes->property("code").toString(), QString());
+        QQuickItem *hidden = f.find(u"otpHiddenField"_s);
+        QTRY_VERIFY(hidden->hasActiveFocus());
+        f.screenshot(u"auth_code_refused.png"_s);
+
+        f.typeText(u"4829"_s);
+        QCOMPARE(boxes->property("code").toString(), u"4829"_s);
+        // The error goes with the first new digit.
+        QVERIFY(!f.find(u"otpError"_s));
+        // A click on the second box, then Backspace and two digits.
+        QTest::mouseClick(
+            f.view.get(), Qt::LeftButton, {},
+            boxes->mapToScene(QPointF(boxes->width() / 4, boxes->height() / 2)).toPoint());
+        QTest::keyClick(f.view.get(), Qt::Key_Backspace);
+        f.typeText(u"00"_s);
+        QCOMPARE(boxes->property("code").toString(), u"48200"_s);
+        QVERIFY(hidden->hasActiveFocus());
+    }
+
+    // The service ends the session while dialogs and a page over them are open and several
+    // requests are out: the login screen comes once, alone, says why and has the address.
+    void sessionEndLeadsToTheLoginScreenOnce()
+    {
+        ScreensFixture f;
+        f.service.on(u"POST"_s, u"/auth/otp"_s, FakeReply::json(200, envelope(nullptr)));
+        f.service.on(u"POST"_s, u"/auth/token"_s, tokenReply());
+        f.service.on(u"GET"_s, u"/user/me"_s, userReply(u"Ana"_s, u"Horvat"_s));
+        f.service.on(u"POST"_s, u"/auth/refresh-token"_s,
+                     FakeReply::json(401, {{"code", "AUTH_INVALID_TOKEN"}}));
+        const FakeReply rejected =
+            FakeReply::json(401, {{"code", "AUTH_TOKEN_EXPIRED"}}).after(100ms);
+        for (int id = 1; id <= 3; ++id)
+            f.service.on(u"GET"_s, u"/song/%1"_s.arg(id), rejected);
+        f.show();
+        f.signInWithCode();
+        QVERIFY(f.waitFor(u"signedInName"_s));
+        QTRY_COMPARE(f.routes(), 1);
+
+        QQmlComponent opener(f.view->engine());
+        opener.setData(
+            "import QtQuick\nimport Melodeck.Components\nQtObject {\n"
+            "  Component.onCompleted: AppDialogs.showAppDialog(\"qrc:/Melodeck/"
+            "Components/ConfirmationDialog.qml\", { title: \"Keep?\", message: \"\" })\n}",
+            QUrl());
+        std::unique_ptr<QObject> dialog(opener.create());
+        QVERIFY(dialog);
+        RootNavigator().pushAboveDialogs(f.find(u"rootNavigator"_s),
+                                         QUrl(u"qrc:/Melodeck/Auth/OtpScreen.qml"_s),
+                                         {{u"email"_s, u"ana@example.com"_s}});
+        QTRY_COMPARE(openPopups(f.view.get()), 2);
+
+        auto client = f.registry.container->read(apiClientProvider);
+        auto ended = std::make_shared<int>(0);
+        const auto send = [](std::shared_ptr<ApiClient> api, QString path,
+                             std::shared_ptr<int> done) -> QCoro::Task<> {
+            try {
+                co_await api->get(path);
+            } catch (...) {
+            }
+            ++*done;
+        };
+        for (int id = 1; id <= 3; ++id)
+            send(client, u"/song/%1"_s.arg(id), ended);
+        QTRY_COMPARE(*ended, 3);
+
+        QVERIFY(f.waitFor(u"loginScreen"_s));
+        QTRY_COMPARE(f.routes(), 1);
+        QTRY_COMPARE(openPopups(f.view.get()), 0);
+        QCOMPARE(f.service.count(u"POST"_s, u"/auth/refresh-token"_s), 1);
+        QQuickItem *notice = f.find(u"sessionEndedNotice"_s);
+        QVERIFY(notice);
+        QCOMPARE(notice->property("text").toString(),
+                 u"Your session has ended. Please sign in again."_s);
+        QTRY_COMPARE(f.find(u"emailField"_s)->property("text").toString(), u"ana@example.com"_s);
+        QTRY_VERIFY(f.find(u"sendCodeButton"_s)->isEnabled());
+        f.screenshot(u"auth_session_ended.png"_s);
     }
 
     void startRouting_data()

@@ -105,6 +105,12 @@ private slots:
             << at(u"ab"_s, 0) << at(u"a[b"_s, 2) << at(u"a[b"_s, 2);
         QTest::newRow("another character: as typed")
             << at(u"ab"_s, 1) << at(u"axb"_s, 2) << at(u"axb"_s, 2);
+        QTest::newRow("] before the closing ]: steps over it")
+            << at(u"[A]Let"_s, 2) << at(u"[A]]Let"_s, 3) << at(u"[A]Let"_s, 3);
+        QTest::newRow("] with no ] to step over: as typed")
+            << at(u"[A Let"_s, 2) << at(u"[A] Let"_s, 3) << at(u"[A] Let"_s, 3);
+        QTest::newRow("] outside a bracket: as typed")
+            << at(u"[A] ]x"_s, 4) << at(u"[A] ]]x"_s, 5) << at(u"[A] ]]x"_s, 5);
     }
     void closesTypedBrackets()
     {
@@ -205,8 +211,12 @@ private slots:
             << u"[Verse]\n[Am]la [Xq] [Bb7]"_s << QList<int>{} << u"section valid bad valid"_s;
         QTest::newRow("the service's rejections stay bad")
             << u"[Am] la [C]"_s << QList<int>{8} << u"valid bad"_s;
-        QTest::newRow("an unclosed bracket turns every non-section token bad")
-            << u"[Chorus]\n[Am] la [C\n[G]"_s << QList<int>{} << u"section bad bad"_s;
+        QTest::newRow("an unclosed bracket marks the token it runs into")
+            << u"[Chorus]\n[Am] la [C\n[G]"_s << QList<int>{} << u"section valid bad"_s;
+        QTest::newRow("an empty pair marks itself only")
+            << u"[Am]Let every [] heart [G]"_s << QList<int>{} << u"valid bad valid"_s;
+        QTest::newRow("a stray ] marks no chord")
+            << u"[A]]Let every [G]heart"_s << QList<int>{} << u"valid valid"_s;
     }
     void highlightsWithASession()
     {

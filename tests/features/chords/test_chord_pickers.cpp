@@ -226,6 +226,12 @@ private slots:
             << u"Am7"_s << u"D"_s << 1 << 5 << false << u"Dm"_s;
         QTest::newRow("no original key: no steps")
             << QString() << u"E"_s << 1 << 0 << false << u"E"_s;
+        QTest::newRow("B flat to C") << u"Bb"_s << u"C"_s << 1 << 2 << false << u"C"_s;
+        QTest::newRow("B flat to D flat") << u"Bb"_s << u"D"_s << 0 << 3 << true << u"Db"_s;
+        QTest::newRow("F sharp to G") << u"F#"_s << u"G"_s << 1 << 1 << false << u"G"_s;
+        QTest::newRow("E to E flat") << u"E"_s << u"E"_s << 0 << -1 << true << u"Eb"_s;
+        QTest::newRow("B flat to C flat: spelled as its chords")
+            << u"Bb"_s << u"C"_s << 0 << 1 << true << u"B"_s;
     }
     void transposesToTheChosenKey()
     {

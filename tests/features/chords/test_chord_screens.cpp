@@ -211,14 +211,15 @@ private Q_SLOTS:
         typeText(u"a"_s);
         QCOMPARE(controller()->serverIssueStarts(), QVariantList());
         QCOMPARE(kindAt(9), u"valid"_s);
-        // A structure problem anywhere turns every chord red: delete "D]" of the last line.
+        // A structure problem marks only what it covers: delete "D]" of the last line and the
+        // chords before the unclosed bracket stay as they were.
         controller()->replaceDocument(u"[Am] la [C]\n[D]"_s);
         QCOMPARE(kindAt(0), u"valid"_s);
         QVERIFY(QMetaObject::invokeMethod(field, "select", Q_ARG(int, 13), Q_ARG(int, 15)));
         QTest::keyClick(m_view.get(), Qt::Key_Delete);
         QTRY_COMPARE(editorText(), u"[Am] la [C]\n["_s);
-        QCOMPARE(kindAt(0), u"bad"_s);
-        QCOMPARE(kindAt(9), u"bad"_s);
+        QCOMPARE(kindAt(0), u"valid"_s);
+        QCOMPARE(kindAt(9), u"valid"_s);
     }
 
     void advancedPickerBuildsAChord()
@@ -419,8 +420,9 @@ private Q_SLOTS:
         QTRY_VERIFY(findVisibleItem(scene(), u"musicPickerPanel"_s));
         QTest::qWait(250);
         saveScreenshot(m_view->grabWindow(), u"transpose_picker_panel.png"_s);
+        // Shown in a flat key, a note still picks the key its label names.
         click(u"musicChoice_D"_s);
-        QTRY_COMPARE(root()->property("transposeReport").toString(), u"-1,true,Db"_s);
+        QTRY_COMPARE(root()->property("transposeReport").toString(), u"0,false,D"_s);
         QTest::keyClick(m_view.get(), Qt::Key_Escape);
         QTRY_COMPARE(root()->property("lastResult").toString(), u"dismissed"_s);
 

@@ -304,6 +304,47 @@ private Q_SLOTS:
         QCOMPARE(field->property("text").toString(), u"la[H] "_s);
     }
 
+    // Typing a chord with real keys: "[" makes the pair, "]" steps over its closing half;
+    // only the token being typed looks wrong meanwhile, and the review card goes once the
+    // text is right again.
+    void typingAChordStepsOverTheClosingBracket()
+    {
+        start();
+        QQuickItem *screen = openEditor(editorSong(1, u"Let every [G]heart"_s));
+        m_view->resize(1280, 860);
+        settle(300);
+        CreateEditSongMobileScreenState *state = stateOf(screen);
+        ChordHighlightController *lyrics = state->contentController();
+        QQuickItem *field = findVisibleItem(screen, u"lyricsField"_s);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(field));
+        lyrics->setValue(ChordEditValue::caret(lyrics->text(), 0));
+        settle();
+        QVERIFY(!findVisibleItem(screen, u"notationEditorCard"_s));
+
+        typeText(u"["_s);
+        settle();
+        QCOMPARE(field->property("text").toString(), u"[]Let every [G]heart"_s);
+        QCOMPARE(lyrics->tokenKindAt(0), u"bad"_s);
+        QCOMPARE(lyrics->tokenKindAt(13), u"valid"_s);
+        QTRY_VERIFY(findVisibleItem(screen, u"notationEditorCard"_s));
+        typeText(u"A"_s);
+        settle();
+        QTRY_VERIFY(!findVisibleItem(screen, u"notationEditorCard"_s));
+        typeText(u"]"_s);
+        settle();
+        QCOMPARE(field->property("text").toString(), u"[A]Let every [G]heart"_s);
+        QCOMPARE(field->property("cursorPosition").toInt(), 3);
+        QCOMPARE(lyrics->tokenKindAt(0), u"valid"_s);
+        QCOMPARE(lyrics->tokenKindAt(14), u"valid"_s);
+        // A "]" with nothing to step over is typed as it comes and marks no chord.
+        typeText(u"]"_s);
+        settle();
+        QCOMPARE(field->property("text").toString(), u"[A]]Let every [G]heart"_s);
+        QCOMPARE(lyrics->tokenKindAt(0), u"valid"_s);
+        QCOMPARE(lyrics->tokenKindAt(15), u"valid"_s);
+        shoot(u"editor_stray_bracket"_s);
+    }
+
     void bracketsButtonWrapsTheSelection()
     {
         start();

@@ -264,6 +264,69 @@ private Q_SLOTS:
         }
     }
 
+    // The session ends under unsaved changes: they are kept in memory for that account and
+    // offered when it opens the editor on the song again; a save, a discard or another
+    // account's sign-in lets them go.
+    void sessionEndKeepsTheUnsavedChanges_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<bool>("offeredAgain");
+        QTest::newRow("restored, not saved") << u"restore"_s << true;
+        QTest::newRow("restored and saved") << u"save"_s << false;
+        QTest::newRow("discarded") << u"discard"_s << false;
+        QTest::newRow("another account signed in") << u"other account"_s << false;
+    }
+    void sessionEndKeepsTheUnsavedChanges()
+    {
+        QFETCH(QString, then);
+        QFETCH(bool, offeredAgain);
+        EditorFixture f;
+        f.service.on(u"PUT"_s, u"/song/1"_s,
+                     FakeReply::json(200, envelope(editorSong(1, u"[C]la [G]new"_s))));
+        const Json song = editorSong(1, u"[C]la"_s, {{"author", "Ann"}});
+        {
+            auto state = f.open(song);
+            state->setTitle(u"Renamed"_s);
+            state->setAuthor(u"Ann Lee"_s);
+            EditorFixture::setLyrics(*state, u"[C]la [G]new"_s, 11);
+            QVERIFY(state->hasChanges());
+            f.session().signOut();
+            f.registry.settle();
+        }
+        f.session().signIn(u"ann@example.com"_s);
+        f.registry.settle();
+        QVERIFY(!f.open(editorSong(2, u"[C]la"_s))->hasKeptDraft());
+        auto state = f.open(song);
+        QVERIFY(state->hasKeptDraft());
+        QVERIFY(!state->hasChanges());
+        QCOMPARE(state->title(), u"Song"_s);
+
+        if (then == "other account"_L1) {
+            f.session().signIn(u"ben@example.com"_s);
+            f.registry.settle();
+            f.session().signIn(u"ann@example.com"_s);
+            f.registry.settle();
+        } else if (then == "discard"_L1) {
+            state->discardDraft();
+            QVERIFY(!state->hasKeptDraft());
+            QCOMPARE(state->title(), u"Song"_s);
+        } else {
+            state->restoreDraft();
+            QVERIFY(!state->hasKeptDraft());
+            QCOMPARE(state->title(), u"Renamed"_s);
+            QCOMPARE(state->author(), u"Ann Lee"_s);
+            QCOMPARE(state->contentController()->text(), u"[C]la [G]new"_s);
+            QVERIFY(state->hasChanges());
+            if (then == "save"_L1) {
+                settle(state->saveAsync());
+                const Json body = f.service.requests(u"PUT"_s, u"/song/1"_s).first().json();
+                QCOMPARE(field(body, "title"), u"\"Renamed\""_s);
+                QCOMPARE(field(body, "content"), u"\"[C]la [G]new\""_s);
+            }
+        }
+        QCOMPARE(f.open(song)->hasKeptDraft(), offeredAgain);
+    }
+
     void clearingTheAuthorClearsItOnTheService()
     {
         EditorFixture f;

@@ -2,6 +2,7 @@
 
 #include "features/auth/application/auth_notifier.h"
 #include "features/auth/application/navigation_roots.h"
+#include "features/auth/application/session_end_notice.h"
 
 namespace melodeck {
 
@@ -9,7 +10,11 @@ QCoro::Task<void> AuthSessionEndHandler::logout()
 {
     if (!m_container)
         co_return;
-    co_await m_container->notifier(authProvider).logout();
+    QPointer<ProviderContainer> container = m_container;
+    const QString email = container->notifier(authProvider).email();
+    co_await container->notifier(authProvider).logout();
+    if (container)
+        container->read(sessionEndNoticeProvider)->record(email);
 }
 
 QCoro::Task<void> AuthSessionEndHandler::resetToAuthRoot()

@@ -7,8 +7,9 @@
 
 namespace melodeck {
 
-// How the shared HTTP client ends a session it cannot keep: this registry's sign-out,
-// then the login screen as the only route.
+// How the shared HTTP client ends a session it cannot keep: this registry's sign-out, with
+// a notice for the login screen (sessionEndNoticeProvider), then the login screen as the
+// only route.
 class AuthSessionEndHandler final : public SessionEndHandler
 {
 public:

@@ -8,6 +8,7 @@
 #include "features/auth/application/google_login_notifier.h"
 #include "features/auth/application/login_notifier.h"
 #include "features/auth/application/navigation_roots.h"
+#include "features/auth/application/session_end_notice.h"
 #include "features/auth/domain/email_rules.h"
 #include "features/auth/presentation/auth_screen_urls.h"
 #include "features/auth/presentation/root_navigator.h"
@@ -52,10 +53,20 @@ void LoginScreenState::componentComplete()
         appleLoginProvider, [this](const auto &, const auto &) { Q_EMIT changed(); }));
     QPointer<LoginScreenState> self(this);
     container.scheduler().afterFrame([self] {
-        if (self && self->m_container)
-            self->m_container->notifier(loginNotifierProvider).reset();
+        if (!self || !self->m_container)
+            return;
+        auto &login = self->m_container->notifier(loginNotifierProvider);
+        login.reset();
+        // An address already in the field (after a session end) can be sent at once.
+        if (!self->m_email.isEmpty())
+            login.validateEmail(self->m_email);
     });
     prefillFromSession();
+    if (const std::optional<QString> endedFor = container.read(sessionEndNoticeProvider)->take()) {
+        m_sessionEnded = true;
+        if (m_email.isEmpty() && !endedFor->isEmpty())
+            setEmail(*endedFor);
+    }
     // The bindings were first evaluated before the registry was known.
     Q_EMIT changed();
 }

@@ -27,6 +27,8 @@ class LoginScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool fieldReadOnly READ fieldReadOnly NOTIFY changed)
     Q_PROPERTY(bool googleLoading READ googleLoading NOTIFY changed)
     Q_PROPERTY(bool googleEnabled READ googleEnabled NOTIFY changed)
+    // Shown after the service ended the session: the screen says so, with the address in.
+    Q_PROPERTY(bool sessionEnded READ sessionEnded NOTIFY changed)
 public:
     explicit LoginScreenState(QObject *parent = nullptr) : QObject(parent) {}
 
@@ -39,6 +41,7 @@ public:
     bool fieldReadOnly() const { return requestingCode() || providerSignInRunning(); }
     bool googleLoading() const;
     bool googleEnabled() const;
+    bool sessionEnded() const { return m_sessionEnded; }
 
     // The send button.
     Q_INVOKABLE void requestCode() { handleRequestOtp(); }
@@ -73,6 +76,7 @@ private:
     bool m_redirectScheduled = false;
     bool m_emailPrefilled = false;
     bool m_confirmationOpen = false;
+    bool m_sessionEnded = false;
     // The code screen opened over this one hands over itself while it is shown.
     QPointer<QQuickItem> m_codeScreen;
 };

@@ -127,7 +127,8 @@ void OtpScreenState::codeEdited(const QString &code)
     Q_EMIT changed();
     if (m_code.size() == kCodeLength && !isLoading())
         Q_EMIT confirmFocusRequested();
-    if (hasError())
+    // Emptying the boxes after a wrong code keeps its message until the next digit.
+    if (hasError() && !m_code.isEmpty())
         clearError();
 }
 
@@ -156,6 +157,8 @@ QCoro::Task<void> OtpScreenState::handleConfirm()
         co_return;
     if (m_googleMode) {
         co_await container->notifier(googleLoginProvider).confirmEmail(m_code);
+        if (self && container && hasError())
+            emptyCode();
         co_return;
     }
     auto &otp = container->notifier(otpNotifierProvider);
@@ -172,6 +175,17 @@ QCoro::Task<void> OtpScreenState::handleConfirm()
     }
     if (const auto message = container->notifier(otpNotifierProvider).state().errorMessage)
         container->notifier(appToastProvider).showErrorToast(*message);
+    // A refused code is typed again from the start, in the boxes, without a click.
+    if (hasError())
+        emptyCode();
+}
+
+void OtpScreenState::emptyCode()
+{
+    m_code.clear();
+    ++m_clearCounter;
+    Q_EMIT clearCounterChanged();
+    Q_EMIT changed();
 }
 
 void OtpScreenState::resend()
@@ -198,10 +212,7 @@ QCoro::Task<void> OtpScreenState::resendOtp()
         const QString language = backendLanguageCodeFor(Translator::instance().locale());
         co_await repository->requestOtp(m_email, language);
         if (self && container) {
-            m_code.clear();
-            ++m_clearCounter;
-            Q_EMIT clearCounterChanged();
-            Q_EMIT changed();
+            emptyCode();
             clearError();
             container->notifier(appToastProvider).showSuccessToast(Tr::t(u"auth.otp_resent"_s));
             startResendCooldown();

@@ -94,6 +94,8 @@ private:
     QCoro::Task<void> resendOtp();
     void startResendCooldown();
     void clearError();
+    // Empties the boxes, which take the focus (clearCounter).
+    void emptyCode();
     void redirectIfAuthenticated();
     QCoro::Task<void> handOver(bool reload);
 

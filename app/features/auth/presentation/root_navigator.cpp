@@ -2,6 +2,7 @@
 
 #include <QJSValue>
 #include <QQmlComponent>
+#include <QQuickWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +15,25 @@ QJSValue call(QQmlEngine *engine, QQuickItem *stack, const char *method,
 {
     QJSValue target = engine->toScriptValue(static_cast<QObject *>(stack));
     return target.property(QString::fromLatin1(method)).callWithInstance(target, arguments);
+}
+
+// Every popup of the window shows its item in the window's overlay.
+void closePopupsOver(QQuickItem *stack)
+{
+    QQuickWindow *window = stack->window();
+    if (!window)
+        return;
+    const QList<QQuickItem *> layers = window->contentItem()->childItems();
+    for (QQuickItem *layer : layers) {
+        if (!layer->inherits("QQuickOverlay"))
+            continue;
+        const QList<QQuickItem *> shown = layer->childItems();
+        for (QQuickItem *item : shown) {
+            QObject *popup = item->parent();
+            if (popup && popup->inherits("QQuickPopup"))
+                QMetaObject::invokeMethod(popup, "close");
+        }
+    }
 }
 
 } // namespace
@@ -53,6 +73,7 @@ void RootNavigator::replaceAll(QQuickItem *stack, const QUrl &screen,
     QQmlEngine *engine = stack ? qmlEngine(stack) : nullptr;
     if (!engine)
         return;
+    closePopupsOver(stack);
     // A null target replaces every route on the stack.
     call(engine, stack, "replace",
          {QJSValue(QJSValue::NullValue), engine->toScriptValue(screen.toString()),

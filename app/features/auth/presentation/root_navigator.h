@@ -30,7 +30,8 @@ public:
     // Pushes `screen` as an ordinary page route and returns the page; null without a navigator.
     QQuickItem *push(QQuickItem *stack, const QUrl &screen,
                      const QVariantMap &properties = {}) const;
-    // Replaces every route of `stack` with `screen`.
+    // Replaces every route of `stack` with `screen`, and closes every dialog, menu and page
+    // layer open in its window: nothing of the previous stack stays reachable above it.
     void replaceAll(QQuickItem *stack, const QUrl &screen,
                     const QVariantMap &properties = {}) const;
 

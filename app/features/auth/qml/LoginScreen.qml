@@ -46,6 +46,18 @@ AuthScreenScaffold {
             color: AppTheme.textSecondary
             text: screen.authText("auth.music_space", "Your music space awaits.")
         }
+        Item { width: 1; height: loginState.sessionEnded ? 20 : 0 }
+        AppText {
+            objectName: "sessionEndedNotice"
+            visible: loginState.sessionEnded
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            textStyle: AppTextStyles.bodyMedium
+            color: AppTheme.textPrimary
+            text: Tr.t("api_errors.unauthorized")
+            Accessible.role: Accessible.AlertMessage
+        }
         Item { width: 1; height: 32 }
         AppText {
             textStyle: AppTextStyles.formLabel

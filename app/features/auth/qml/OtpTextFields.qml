@@ -62,6 +62,9 @@ Item {
         maximumLength: 64
         inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
         focus: true
+        selectByMouse: false
+        // Digits go on at the end and Backspace takes the last one, wherever the pointer was.
+        onCursorPositionChanged: if (cursorPosition !== text.length) cursorPosition = text.length
         onTextChanged: {
             const cleaned = boxes.otpState.cleanCode(text)
             if (cleaned !== text) {
@@ -72,5 +75,15 @@ Item {
             boxes.codeEdited(cleaned)
         }
         onAccepted: if (text.length === boxes.length) boxes.completed(text)
+    }
+
+    // A click anywhere on the boxes gives the field the focus, its caret at the end.
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.IBeamCursor
+        onPressed: {
+            hidden.forceActiveFocus()
+            hidden.cursorPosition = hidden.text.length
+        }
     }
 }

@@ -4,7 +4,8 @@
 
 namespace melodeck {
 
-// Closes a "[" typed outside a bracket token at once, leaving the caret inside.
+// Closes a "[" typed outside a bracket token at once, leaving the caret inside, and steps
+// over the closing "]" when one is typed right before it.
 class ChordTextInputFormatter
 {
 public:

@@ -1,10 +1,13 @@
 #include "features/chords/editing/chord_token_highlights.h"
 
 #include "components/chord_spans.h"
+#include "features/chords/chord_document_validator.h"
 #include "features/chords/chord_editor_session.h"
 #include "features/chords/chord_parser.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -34,14 +37,28 @@ QList<ChordTokenHighlight> chordTokenHighlights(const QString &text, ChordEditor
                                                 const QSet<int> &flaggedStarts)
 {
     QSet<int> flagged = flaggedStarts;
-    bool structureProblem = false;
+    // A structure problem (an empty pair, a stray "]", an unclosed "[") marks the tokens it
+    // covers, not every chord of the song.
+    QList<std::pair<int, int>> structureProblems;
     if (session) {
         session->updateText(text);
-        for (const ChordIssue &issue : session->validateWrite(std::nullopt).issues()) {
-            flagged.insert(issue.startUtf16());
-            structureProblem = structureProblem || issue.code() == syntaxCode;
+        const ChordDocumentValidation validation = session->validateWrite(std::nullopt);
+        for (const ChordIssue &issue : validation.issues()) {
+            if (issue.code() != syntaxCode) {
+                flagged.insert(issue.startUtf16());
+                continue;
+            }
+            // The session knows no display range of a structure problem: find it here.
+            const std::optional<ChordIssue> shown = documentStructureIssue(text);
+            structureProblems.append(shown ? std::pair(shown->startUtf16(), shown->endUtf16())
+                                           : std::pair(0, int(text.size())));
         }
     }
+    const auto inStructureProblem = [&structureProblems](qsizetype start, qsizetype end) {
+        return std::any_of(
+            structureProblems.cbegin(), structureProblems.cend(),
+            [&](const auto &range) { return start < range.second && range.first < end; });
+    };
 
     static const QRegularExpression tokenPattern(u"(\\[[^\\[\\]]*\\])"_s);
     QList<ChordTokenHighlight> highlights;
@@ -55,7 +72,7 @@ QList<ChordTokenHighlight> chordTokenHighlights(const QString &text, ChordEditor
         if (session) {
             if (session->isSectionAt(text, start, end, tokenText))
                 kind = ChordTokenKind::Section;
-            else if (!flagged.contains(int(start)) && !structureProblem)
+            else if (!flagged.contains(int(start)) && !inStructureProblem(start, end))
                 kind = ChordTokenKind::Valid;
         } else if (ChordParser::isSectionTag(tokenText)) {
             kind = ChordTokenKind::Section;

@@ -40,7 +40,15 @@ TransposeChoice SongTransposeSelection::select(int letterIndex, int accidental) 
     if (accidental == 1)
         preferFlats =
             natural == u"F"_s || m_rendering.preferFlatsForTranspose(m_originalKey, steps);
-    return {steps, preferFlats, key};
+    // The key is spelled as its chords will be (C flat comes out as B with them), so a song
+    // saved in the new key keeps one spelling.
+    const std::optional<CatalogChord> original =
+        m_rendering.parser() ? m_rendering.parser()->parse(m_originalKey).chord() : std::nullopt;
+    if (!original)
+        return {steps, preferFlats, key};
+    const QString spelled = m_rendering.transposeStorage(
+        original->noteId() + (m_minor ? u"m"_s : u""_s), steps, preferFlats);
+    return {steps, preferFlats, spelled.isEmpty() ? key : spelled};
 }
 
 } // namespace melodeck

@@ -31,7 +31,8 @@ Column {
         width: parent.width
         labels: model.noteLabels
         selectedIndex: model.letterIndex
-        handler: index => model.select(index, model.accidental)
+        // A note is the key its label names: natural, whatever the accidental showed.
+        handler: index => model.select(index, 1)
     }
     AccidentalChoice {
         objectName: "transposeAccidental"

@@ -59,6 +59,46 @@ Column {
         editorState: section.editorState
     }
 
+    // Changes kept when the last session ended under them, offered once.
+    Rectangle {
+        objectName: "keptDraftBanner"
+        visible: section.editorState.hasKeptDraft
+        width: parent.width
+        height: visible ? draftRow.implicitHeight + 24 : 0
+        radius: 14
+        color: AppTheme.withOpacity(Accent.primary, 0.12)
+        border.width: 1
+        border.color: AppTheme.withOpacity(Accent.primary, 0.4)
+        Row {
+            id: draftRow
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 32
+            spacing: 12
+            AppText {
+                width: parent.width - restoreButton.width - discardButton.width - 2 * parent.spacing
+                anchors.verticalCenter: parent.verticalCenter
+                wrapMode: Text.WordWrap
+                textStyle: AppTextStyles.bodyMedium
+                text: Tr.t("editor.kept_draft")
+            }
+            AppTextButton {
+                id: discardButton
+                objectName: "discardKeptDraftButton"
+                anchors.verticalCenter: parent.verticalCenter
+                label: Tr.t("editor.kept_draft_discard")
+                handler: () => section.editorState.discardDraft()
+            }
+            AppTextButton {
+                id: restoreButton
+                objectName: "restoreKeptDraftButton"
+                anchors.verticalCenter: parent.verticalCenter
+                label: Tr.t("editor.kept_draft_restore")
+                handler: () => section.editorState.restoreDraft()
+            }
+        }
+    }
+
     Loader {
         width: parent.width
         active: section.editorState.isEditing

@@ -280,6 +280,17 @@ FocusScope {
                 actionLabel: Tr.t("common.retry")
                 actionHandler: () => viewerState.retry()
             }
+            // A song that cannot be shown still leaves a way back.
+            AppIconButton {
+                objectName: "songPreviewErrorCloseButton"
+                x: 12
+                y: 12
+                visible: !viewerState.isPaneHost || viewerState.showClose
+                iconGlyph: ViewerGlyphs.close
+                size: 40
+                handler: () => viewerState.isPaneHost ? viewerState.requestPaneClose()
+                                                      : viewerState.requestClose()
+            }
         }
     }
 
