@@ -36,6 +36,8 @@ const char *const schema[] = {
     " organization_id INTEGER NOT NULL, name TEXT NOT NULL, extension TEXT, content_type TEXT,"
     " size_bytes INTEGER, image_id INTEGER NOT NULL, uploaded_by_user_id INTEGER,"
     " created_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS venues (id INTEGER PRIMARY KEY, organization_id INTEGER NOT NULL,"
+    " name TEXT NOT NULL, address TEXT, created_at TEXT NOT NULL, updated_at TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS images (id INTEGER PRIMARY KEY, content_type TEXT NOT NULL,"
     " bytes BLOB NOT NULL)",
     "CREATE TABLE IF NOT EXISTS songs (id INTEGER PRIMARY KEY, title TEXT NOT NULL,"

@@ -312,13 +312,18 @@ void addOrganizationRoutes(Router &router, ServiceState &state)
                    return HttpReply::content(list);
                });
 
-    // The stand-in keeps no venues: a member sees an empty list for the organisation.
+    // The venues of an organisation, for its members.
     router.add(u"GET"_s, u"/venue"_s, Access::Session, [&state](RouteContext &context) {
         const QueryReader query(context.request().query, {"organization_id"});
-        requireMember(state.db,
-                      query.integer("organization_id", 0, 1, std::numeric_limits<qint64>::max()),
-                      context.userId());
-        return HttpReply::content(Json::array());
+        const qint64 organizationId =
+            query.integer("organization_id", 0, 1, std::numeric_limits<qint64>::max());
+        requireMember(state.db, organizationId, context.userId());
+        Json list = Json::array();
+        for (const QSqlRecord &row :
+             state.db.all(u"SELECT * FROM venues WHERE organization_id = ? ORDER BY name, id"_s,
+                          {organizationId}))
+            list.push_back(venueJson(row));
+        return HttpReply::content(list);
     });
 
     router.add(u"POST"_s, u"/organization/{id}/background-images"_s, Access::Session,

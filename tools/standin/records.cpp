@@ -110,6 +110,20 @@ Json invitationJson(const QSqlRecord &member)
     return json;
 }
 
+Json venueJson(const QSqlRecord &venue)
+{
+    Json json{
+        {"id", venue.value(u"id"_s).toLongLong()},
+        {"name", text(venue, "name")},
+        {"organization_id", venue.value(u"organization_id"_s).toLongLong()},
+        {"created_at", text(venue, "created_at")},
+        {"updated_at", text(venue, "updated_at")},
+    };
+    if (!venue.value(u"address"_s).isNull())
+        json["address"] = text(venue, "address");
+    return json;
+}
+
 Json backgroundImageJson(const QSqlRecord &image, const QString &baseUrl)
 {
     return {

@@ -15,6 +15,7 @@ Json organizationJson(Database &db, const QSqlRecord &organization);
 Json memberJson(const QSqlRecord &member);
 Json invitationJson(const QSqlRecord &member);
 Json backgroundImageJson(const QSqlRecord &image, const QString &baseUrl);
+Json venueJson(const QSqlRecord &venue);
 
 // Songs are read through songSelect(), which adds the creator and the viewer's last opening;
 // its one bound value is the viewer's user id.

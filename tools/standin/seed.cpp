@@ -75,6 +75,12 @@ void seedFixtures(ServiceState &state, const QString &fixturesPath)
                          " can_edit_setlists, can_invite_members, can_copy_out_of_organization)"
                          " VALUES (?, ?, 'ACCEPTED', 'OWNER', ?, 1, 1, 1, 1, 1, 1)"_s,
                          {id, owner, pastTime(state, index)});
+            for (const Json &venue : organization.value("venues", Json::array())) {
+                state.db.insert(u"INSERT INTO venues (organization_id, name, address, created_at,"
+                                " updated_at) VALUES (?, ?, ?, ?, ?)"_s,
+                                {id, text(venue, "name"), optionalText(venue, "address"),
+                                 pastTime(state, index), pastTime(state, index)});
+            }
             for (const Json &member : organization.value("members", Json::array())) {
                 const Json permissions = member.value("permissions", Json::array());
                 const auto has = [&](const char *name) {

@@ -563,6 +563,48 @@ private Q_SLOTS:
         saveScreenshot(f.view.grabWindow(), u"organization_"_s + section + u"_large.png"_s);
     }
 
+    // Each venue is a card across the section with its name and address.
+    void locationsShowTheirVenues()
+    {
+        ScreenFixture f(u"OrganizationScreensHarness.qml"_s, kLarge);
+        serveChoir(f, Json::array({namedMember(7, "Anna", "OWNER", "ACCEPTED")}));
+        const auto venue = [](qint64 id, const char *name, const char *address) {
+            Json json{{"id", id},
+                      {"name", name},
+                      {"organization_id", 3},
+                      {"created_at", "2024-01-01T00:00:00Z"},
+                      {"updated_at", "2024-01-01T00:00:00Z"}};
+            if (address)
+                json["address"] = address;
+            return json;
+        };
+        f.service.on(u"GET"_s, u"/venue"_s,
+                     FakeReply::json(
+                         200, envelope(Json::array({venue(1, "St. Columba Church", "12 Abbey Lane"),
+                                                    venue(2, "Parish Hall", nullptr)}))));
+        QVERIFY(settle(f.organizations().future()).value);
+        QMetaObject::invokeMethod(f.scene(), "pushOrganization",
+                                  Q_ARG(QVariant, props({{u"organizationId"_s, 3}})));
+        QTRY_VERIFY(findVisibleItem(f.items(), u"organizationSection_locations"_s));
+        click(f.view, findVisibleItem(f.items(), u"organizationSection_locations"_s));
+        QTRY_COMPARE(visibleItems(f.items(), u"organizationVenueCard"_s).size(), 2);
+        f.letTransitionsRun();
+        const QList<QQuickItem *> cards = visibleItems(f.items(), u"organizationVenueCard"_s);
+        for (QQuickItem *card : cards) {
+            QVERIFY2(card->width() > 400, qPrintable(QString::number(card->width())));
+            QVERIFY2(card->height() >= 64, qPrintable(QString::number(card->height())));
+        }
+        QStringList shown;
+        visitItems(cards.first(), [&shown](QQuickItem *item) {
+            if (item->isVisible() && item->width() > 0 &&
+                !item->property("text").toString().isEmpty())
+                shown.append(item->property("text").toString());
+        });
+        QVERIFY2(shown.contains(u"St. Columba Church"_s), qPrintable(shown.join(u'|')));
+        QVERIFY2(shown.contains(u"12 Abbey Lane"_s), qPrintable(shown.join(u'|')));
+        saveScreenshot(f.view.grabWindow(), u"organization_venues_large.png"_s);
+    }
+
 private:
     static QObject *screenStateOf(QQuickItem *screen)
     {

@@ -12,6 +12,7 @@
 #include "models/api/standard_response.h"
 #include "models/api/token_pair.h"
 #include "models/api/user_response.h"
+#include "models/api/venue_response.h"
 
 #include <QSet>
 #include <QTest>
@@ -324,6 +325,18 @@ private slots:
         const SongSettingsResponse settings = SongSettingsResponse::fromJson(
             content(client().call("GET", u"/song/%1/settings"_s.arg(choirSong), m_jonas)));
         QCOMPARE(settings.source(), u"default"_s);
+
+        // The choir's venues, by name; one has no address.
+        QStringList venues;
+        for (const Json &item :
+             content(client().call("GET", u"/venue?organization_id=1"_s, m_jonas))) {
+            const VenueResponse venue = VenueResponse::fromJson(item);
+            QCOMPARE(venue.organizationId(), 1);
+            venues.append(venue.name() + u'|' + venue.address().value_or(u"-"_s));
+        }
+        QCOMPARE(venues,
+                 (QStringList{u"Parish Hall|14 Abbey Lane, Kelton"_s, u"Riverside Care Home|-"_s,
+                              u"St. Columba Church|12 Abbey Lane, Kelton"_s}));
     }
 
     // Access tokens expire after their lifetime; a refresh rotates both tokens and the

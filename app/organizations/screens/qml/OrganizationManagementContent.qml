@@ -8,7 +8,7 @@ import Melodeck.Organizations
 // The overview, members and locations of an organisation. Every control is inert while the
 // screen is busy.
 Column {
-    id: content
+    id: managementContent
     objectName: "organizationManagementContent"
 
     property var organization: ({})
@@ -66,9 +66,9 @@ Column {
             else if (choice === "editPermissions")
                 AppDialogs.showAppDialog(editPermissionsDialog, { organizationId: organization.id, member: member })
             else if (choice === "leave")
-                content.leave()
+                managementContent.leave()
             else if (choice === "remove")
-                content.removeMember(userId)
+                managementContent.removeMember(userId)
         })
     }
     function deleteVenue(venue) {
@@ -85,8 +85,8 @@ Column {
 
     OrganizationManagementState {
         id: management
-        organization: content.organization
-        frozenPolicy: content.frozenPolicy
+        organization: managementContent.organization
+        frozenPolicy: managementContent.frozenPolicy
         onConversationRequested: conversation => {
             if (NavigatorKey.navigator)
                 NavigatorKey.navigator.push(management.conversationScreen, conversation)
@@ -101,19 +101,19 @@ Column {
     AppErrorState {
         objectName: "organizationNoAccess"
         visible: management.noAccess
-        x: content.horizontalInset
-        width: content.innerWidth
+        x: managementContent.horizontalInset
+        width: managementContent.innerWidth
         message: Tr.t("organization.no_organization_found")
     }
 
     // Overview.
     Column {
         objectName: "organizationOverview"
-        visible: content.section === "overview" && !management.noAccess
-        x: content.horizontalInset
-        width: content.innerWidth
+        visible: managementContent.section === "overview" && !management.noAccess
+        x: managementContent.horizontalInset
+        width: managementContent.innerWidth
         spacing: 16
-        enabled: !content.busy
+        enabled: !managementContent.busy
 
         AppSurfaceCard {
             width: parent.width
@@ -125,8 +125,8 @@ Column {
                     width: parent.width
                     spacing: 14
                     OrganizationAvatar {
-                        name: content.organization.name || ""
-                        imageUrl: content.organization.imageUrl || ""
+                        name: managementContent.organization.name || ""
+                        imageUrl: managementContent.organization.imageUrl || ""
                         diameter: 52
                     }
                     Column {
@@ -135,7 +135,7 @@ Column {
                         AppText {
                             objectName: "overviewName"
                             width: parent.width
-                            text: content.organization.name || ""
+                            text: managementContent.organization.name || ""
                             wrapMode: Text.Wrap
                             textStyle: AppTextStyles.titleMedium
                             color: AppTheme.textPrimary
@@ -143,7 +143,7 @@ Column {
                         AppText {
                             objectName: "overviewRole"
                             width: parent.width
-                            text: OrganizationTypes.label(content.organization.type || "")
+                            text: OrganizationTypes.label(managementContent.organization.type || "")
                                   + (management.ownerView < 0 ? ""
                                      : "  ·  " + Tr.t(management.ownerView === 1 ? "dashboard.organization_owner"
                                                                           : "dashboard.organization_member"))
@@ -163,7 +163,7 @@ Column {
                             size: 40
                             iconGlyph: OrganizationGlyphs.edit
                             Accessible.name: Tr.t("organization.actions.edit")
-                            handler: () => AppDialogs.showAppDialog(editDialog, { organization: content.organization })
+                            handler: () => AppDialogs.showAppDialog(editDialog, { organization: managementContent.organization })
                         }
                     }
                 }
@@ -186,7 +186,7 @@ Column {
         Grid {
             id: cards
             readonly property var labels: [Tr.t("organization.invite_member"), Tr.t("organization.venues.add_venue")]
-            columns: OverviewLayout.columns(parent.width, content.textScale, labels)
+            columns: OverviewLayout.columns(parent.width, managementContent.textScale, labels)
             width: parent.width
             spacing: 12
             readonly property real cardWidth: (width - (columns - 1) * 12) / columns
@@ -194,41 +194,41 @@ Column {
             readonly property real rowHeight: columns === 2 ? Math.max(membersCard.implicitHeight, locationsCard.implicitHeight) : -1
             OrganizationOverviewCard {
                 id: membersCard
-                objectName: "overview-members:" + content.organization?.id
+                objectName: "overview-members:" + managementContent.organization?.id
                 width: cards.cardWidth
                 height: cards.rowHeight >= 0 ? cards.rowHeight : implicitHeight
                 glyph: OrganizationGlyphs.members
                 title: Tr.t("profile.sections.members")
                 count: management.memberCount
-                tapHandler: content.busy ? null : () => { if (content.sectionHandler) content.sectionHandler("members") }
+                tapHandler: managementContent.busy ? null : () => { if (managementContent.sectionHandler) managementContent.sectionHandler("members") }
                 showAction: management.canInviteMembers
                 actionLabel: Tr.t("organization.invite_member")
                 actionIcon: OrganizationGlyphs.add
-                actionHandler: content.busy ? null : () => { if (content.inviteHandler) content.inviteHandler() }
+                actionHandler: managementContent.busy ? null : () => { if (managementContent.inviteHandler) managementContent.inviteHandler() }
             }
             OrganizationOverviewCard {
                 id: locationsCard
-                objectName: "overview-locations:" + content.organization?.id
+                objectName: "overview-locations:" + managementContent.organization?.id
                 width: cards.cardWidth
                 height: cards.rowHeight >= 0 ? cards.rowHeight : implicitHeight
                 glyph: OrganizationGlyphs.location
                 title: Tr.t("profile.sections.locations")
                 count: management.venueCount
-                tapHandler: content.busy ? null : () => { if (content.sectionHandler) content.sectionHandler("locations") }
-                showAction: management.canEditOrganization && content.venueEditingAvailable
+                tapHandler: managementContent.busy ? null : () => { if (managementContent.sectionHandler) managementContent.sectionHandler("locations") }
+                showAction: management.canEditOrganization && managementContent.venueEditingAvailable
                 actionLabel: Tr.t("organization.venues.add_venue")
                 actionIcon: OrganizationGlyphs.add
-                actionHandler: content.busy ? null : () => { if (content.venueHandler) content.venueHandler(null) }
+                actionHandler: managementContent.busy ? null : () => { if (managementContent.venueHandler) managementContent.venueHandler(null) }
             }
         }
 
         // Further destinations.
         SizeFadeVisibility {
-            shown: content.compact || management.chatAvailable
+            shown: managementContent.compact || management.chatAvailable
             width: parent.width
             duration: 320
             Rectangle {
-                width: content.innerWidth
+                width: managementContent.innerWidth
                 height: menuList.height
                 radius: 16
                 color: AppTheme.card
@@ -241,7 +241,7 @@ Column {
                     height: contentHeight
                     interactive: false
                     duration: 320
-                    items: (content.compact ? [{ id: "overview-gallery:" + content.organization?.id, kind: "presentation" }] : [])
+                    items: (managementContent.compact ? [{ id: "overview-gallery:" + managementContent.organization?.id, kind: "presentation" }] : [])
                            .concat(management.chatAvailable ? [{ id: "overview-chat", kind: "chat" }] : [])
                     rowDelegate: Component {
                         Column {
@@ -258,8 +258,8 @@ Column {
                                 identity: modelData.id
                                 topRadius: index === 0 ? 15 : 0
                                 bottomRadius: index === menuList.count - 1 ? 15 : 0
-                                handler: () => modelData.kind === "chat" ? management.openChat(content.compact)
-                                                                         : (content.presentationHandler && content.presentationHandler())
+                                handler: () => modelData.kind === "chat" ? management.openChat(managementContent.compact)
+                                                                         : (managementContent.presentationHandler && managementContent.presentationHandler())
                             }
                         }
                     }
@@ -273,12 +273,12 @@ Column {
             duration: 320
             ProfileActionButton {
                 objectName: "overview-exit-organization"
-                width: content.innerWidth
+                width: managementContent.innerWidth
                 destructive: true
                 iconGlyph: management.ownerView === 1 ? OrganizationGlyphs.remove : OrganizationGlyphs.leave
                 label: Tr.t(management.ownerView === 1 ? "organization.actions.delete_organization" : "organization.actions.leave")
-                handler: !content.busy && management.userId >= 0 && (management.canLeave || management.canEditAsOwner)
-                         ? () => management.canEditAsOwner ? content.deleteOrganization() : content.leave()
+                handler: !managementContent.busy && management.userId >= 0 && (management.canLeave || management.canEditAsOwner)
+                         ? () => management.canEditAsOwner ? managementContent.deleteOrganization() : managementContent.leave()
                          : null
             }
         }
@@ -292,9 +292,9 @@ Column {
     // Members.
     Column {
         objectName: "organizationMembers"
-        visible: content.section === "members" && !management.noAccess
-        x: content.horizontalInset
-        width: content.innerWidth
+        visible: managementContent.section === "members" && !management.noAccess
+        x: managementContent.horizontalInset
+        width: managementContent.innerWidth
         AppLoadingState {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: management.userId < 0 || management.policyState === "loading" && !management.hasPolicy
@@ -312,7 +312,7 @@ Column {
             title: Tr.t("organization_workspace.members_empty")
             message: Tr.t("organization_workspace.members_empty_desc")
             actionLabel: management.canInviteMembers ? Tr.t("organization.send_invite") : ""
-            actionHandler: management.canInviteMembers ? () => { if (content.inviteHandler) content.inviteHandler() } : null
+            actionHandler: management.canInviteMembers ? () => { if (managementContent.inviteHandler) managementContent.inviteHandler() } : null
         }
         Rectangle {
             visible: management.members.length > 0
@@ -325,7 +325,7 @@ Column {
             clip: true
             AnimatedItemList {
                 id: memberList
-                objectName: "organization-" + content.organization?.id + "-members"
+                objectName: "organization-" + managementContent.organization?.id + "-members"
                 width: parent.width
                 height: contentHeight
                 interactive: false
@@ -341,7 +341,7 @@ Column {
                         OrganizationMemberRow {
                             width: memberList.width
                             member: modelData
-                            actionsHandler: anchor => content.showMemberMenu(modelData.userId, anchor)
+                            actionsHandler: anchor => managementContent.showMemberMenu(modelData.userId, anchor)
                         }
                     }
                 }
@@ -352,9 +352,9 @@ Column {
     // Locations.
     Column {
         objectName: "organizationLocations"
-        visible: content.section === "locations" && !management.noAccess
-        x: content.horizontalInset
-        width: content.innerWidth
+        visible: managementContent.section === "locations" && !management.noAccess
+        x: managementContent.horizontalInset
+        width: managementContent.innerWidth
         spacing: 12
         AppLoadingState {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -412,11 +412,11 @@ Column {
             model: management.venues
             OrganizationVenueCard {
                 required property var modelData
-                width: content.innerWidth
+                width: managementContent.innerWidth
                 venue: modelData
-                mayEdit: management.canEditOrganization && content.venueEditingAvailable
-                editHandler: () => { if (content.venueHandler) content.venueHandler(modelData) }
-                removeHandler: () => content.deleteVenue(modelData)
+                mayEdit: management.canEditOrganization && managementContent.venueEditingAvailable
+                editHandler: () => { if (managementContent.venueHandler) managementContent.venueHandler(modelData) }
+                removeHandler: () => managementContent.deleteVenue(modelData)
             }
         }
     }

@@ -21,6 +21,7 @@ AppSurfaceCard {
 
     Row {
         width: card.availableWidth - (card.mayEdit ? 22 : 0)
+        anchors.verticalCenter: parent.verticalCenter
         spacing: 12
         AppIcon { glyph: OrganizationGlyphs.location; size: 20; color: Accent.primary; anchors.verticalCenter: parent.verticalCenter }
         Column {
