@@ -44,10 +44,20 @@ QCoro::Task<void> SecureStorageService::deleteTokens()
     co_await removeBoth();
 }
 
+// Both go even when the first removal fails; the first failure reaches the caller.
 QCoro::Task<void> SecureStorageService::removeBoth()
 {
-    co_await m_storage->remove(accessTokenKey);
-    co_await m_storage->remove(refreshTokenKey);
+    std::exception_ptr failure;
+    for (const QString &key : {accessTokenKey, refreshTokenKey}) {
+        try {
+            co_await m_storage->remove(key);
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 QCoro::Task<void> SecureStorageService::writeBoth(const QString &accessToken,

@@ -27,7 +27,8 @@ public:
     // Writes both; when either write fails, clears both and writes them once more. A
     // failure of that second attempt reaches the caller.
     QCoro::Task<void> saveTokens(QString accessToken, QString refreshToken);
-    // Ends the stored session: the tokens go and the session count moves on.
+    // Ends the stored session: the tokens go and the session count moves on. Both removals
+    // are tried; the first failure reaches the caller.
     QCoro::Task<void> deleteTokens();
     // Moves on with every deleteTokens, so that work begun in a session that has ended
     // since (a token refresh still out) can tell, and store nothing.

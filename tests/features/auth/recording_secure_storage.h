@@ -8,7 +8,8 @@
 
 namespace melodeck::test {
 
-// An in-memory credential store that tells `record` about every write and removal.
+// An in-memory credential store that tells `record` about every write and removal; the
+// first `failingRemovals` removals throw without removing anything.
 class RecordingSecureStorage final : public SecureStorage
 {
 public:
@@ -26,11 +27,23 @@ public:
     {
         if (record)
             record(QStringLiteral("remove ") + key);
+        if (failingRemovals > 0) {
+            --failingRemovals;
+            return failed();
+        }
         return store.remove(key);
     }
 
     InMemorySecureStorage store;
     std::function<void(const QString &)> record;
+    int failingRemovals = 0;
+
+private:
+    static QCoro::Task<void> failed()
+    {
+        throw SecureStorageError("The credential store is locked");
+        co_return;
+    }
 };
 
 } // namespace melodeck::test

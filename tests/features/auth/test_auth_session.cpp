@@ -192,6 +192,32 @@ private Q_SLOTS:
             true);
     }
 
+    // A store that fails its first removal still loses the refresh token, and the rest of the
+    // sign-out runs before the failure is passed on.
+    void logoutRunsEveryStepWhenTheStoreFails()
+    {
+        SessionFixture f;
+        f.storage->store.values = {{u"access_token"_s, u"a"_s}, {u"refresh_token"_s, u"r"_s}};
+        f.registry.preferences->setString(u"auth_email"_s, u"ana@example.com"_s);
+        f.registry.preferences->setString(u"user_me_cache"_s, u"{}"_s);
+        QCOMPARE(f.load().isAuthenticated, true);
+        f.storage->failingRemovals = 1;
+        f.log.clear();
+        bool failed = false;
+        try {
+            awaitOutcome(f.notifier().logout());
+        } catch (const SecureStorageError &) {
+            failed = true;
+        }
+        QVERIFY(failed);
+        QVERIFY(f.log.contains(u"remove refresh_token"_s));
+        QVERIFY(f.log.contains(u"google signOut"_s));
+        QCOMPARE(f.storage->store.values.keys(), QStringList{u"access_token"_s});
+        QCOMPARE(f.registry.preferences->containsKey(u"auth_email"_s), false);
+        QCOMPARE(f.registry.preferences->containsKey(u"user_me_cache"_s), false);
+        QCOMPARE(f.notifier().isAuthenticated(), false);
+    }
+
     void logoutWithoutStoredAddressRemovesTheUnscopedKeys()
     {
         SessionFixture f;

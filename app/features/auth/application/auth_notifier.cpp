@@ -54,19 +54,45 @@ QCoro::Task<void> AuthNotifier::logout()
     const QString deviceId = ref().read(deviceIdProvider);
     auto google = ref().read(googleIdentityClientProvider);
 
-    clearNotificationCommand();
-    co_await tokens->deleteTokens();
-    const QString emailKey = QString::fromLatin1(emailPreference);
-    const std::optional<QString> email = normalizeOptionalEmail(preferences->getString(emailKey));
-    preferences->remove(emailKey);
-    preferences->remove(kUserMeCacheKey);
-    if (email)
-        preferences->remove(kUserMeCacheKey + u':' + *email);
-    // The current user's record is kept under a key that also carries the device id.
-    preferences->remove(userMeCacheKey(email, deviceId));
+    // Every step runs even when an earlier one fails, so that a failing credential store
+    // never leaves the other half of the session behind; the first failure is passed on.
+    std::exception_ptr failure;
+    const auto remember = [&failure] {
+        if (!failure)
+            failure = std::current_exception();
+    };
+    try {
+        clearNotificationCommand();
+    } catch (...) {
+        remember();
+    }
+    try {
+        co_await tokens->deleteTokens();
+    } catch (...) {
+        remember();
+    }
+    try {
+        const QString emailKey = QString::fromLatin1(emailPreference);
+        const std::optional<QString> email =
+            normalizeOptionalEmail(preferences->getString(emailKey));
+        preferences->remove(emailKey);
+        preferences->remove(kUserMeCacheKey);
+        if (email)
+            preferences->remove(kUserMeCacheKey + u':' + *email);
+        // The current user's record is kept under a key that also carries the device id.
+        preferences->remove(userMeCacheKey(email, deviceId));
+    } catch (...) {
+        remember();
+    }
     if (alive)
         setState(AsyncValue<AuthState>::data(AuthState::signedOut()));
-    co_await google->signOut();
+    try {
+        co_await google->signOut();
+    } catch (...) {
+        remember();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 bool AuthNotifier::isAuthenticated() const

@@ -24,7 +24,8 @@ public:
     QCoro::Task<void> login(QString accessToken, QString email, QString refreshToken);
     // Clears the pending notification command, deletes the tokens, the e-mail and the
     // current user's cached records, publishes the signed-out session and signs the
-    // Google client out, in that order. Returning to sign-in is the caller's part.
+    // Google client out, in that order. Every step runs even when one fails; the first
+    // failure then reaches the caller. Returning to sign-in is the caller's part.
     QCoro::Task<void> logout();
 
     bool isAuthenticated() const;
