@@ -6,10 +6,10 @@
 #include "organizations/application/organizations_notifier.h"
 #include "registry/provider_container.h"
 
-#include <QCoroSignal>
-#include <QObject>
 #include <QPointer>
+#include <QSet>
 
+#include <coroutine>
 #include <memory>
 #include <vector>
 
@@ -21,98 +21,130 @@ namespace {
 
 constexpr Milliseconds kStepLimit = 6s;
 
-// Counts steps down; a step ends once, by finishing or by running out of time.
-class StepLatch : public QObject
+// Steps started one by one, each ending once, by finishing or by running out of its 6 s.
+class BoundedSteps
 {
-    Q_OBJECT
 public:
-    explicit StepLatch(int steps) : m_ended(size_t(steps), false), m_remaining(steps) {}
-    void end(size_t step)
+    explicit BoundedSteps(Clock &clock) : m_clock(clock) {}
+    ~BoundedSteps()
     {
-        if (m_ended[step])
-            return;
-        m_ended[step] = true;
-        if (--m_remaining == 0)
-            Q_EMIT allEnded();
+        *m_alive = false;
+        for (const Clock::TimerId timer : m_timers)
+            m_clock.cancel(timer);
     }
-    bool done() const { return m_remaining == 0; }
 
-Q_SIGNALS:
-    void allEnded();
+    using Step = std::function<QCoro::Task<void>()>;
+
+    // Returns the step's number.
+    size_t start(Step step)
+    {
+        const size_t index = m_ended.size();
+        m_ended.push_back(false);
+        ++m_running;
+        m_timers.push_back(m_clock.schedule(kStepLimit, [this, alive = m_alive, index] {
+            if (*alive)
+                end(index);
+        }));
+        run(this, m_alive, index, std::move(step));
+        return index;
+    }
+    bool ended(size_t index) const { return m_ended.at(index); }
+    bool allEnded() const { return m_running == 0; }
+
+    // Resumes the awaiting coroutine once `done` holds.
+    struct Wait
+    {
+        BoundedSteps *steps;
+        std::function<bool()> done;
+        bool await_ready() const { return done(); }
+        void await_suspend(std::coroutine_handle<> handle)
+        {
+            steps->m_waiter = handle;
+            steps->m_done = done;
+        }
+        void await_resume() const noexcept {}
+    };
 
 private:
+    static QCoro::Task<void> run(BoundedSteps *self, std::shared_ptr<bool> alive, size_t index,
+                                 Step step)
+    {
+        try {
+            auto work = step();
+            co_await work;
+        } catch (...) {
+            // A failed step is as good as a finished one here.
+        }
+        if (*alive)
+            self->end(index);
+    }
+    void end(size_t index)
+    {
+        if (m_ended[index])
+            return;
+        m_ended[index] = true;
+        --m_running;
+        if (m_waiter && m_done && m_done()) {
+            m_done = {};
+            std::exchange(m_waiter, {}).resume();
+        }
+    }
+
+    Clock &m_clock;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::vector<bool> m_ended;
-    int m_remaining;
+    std::vector<Clock::TimerId> m_timers;
+    int m_running = 0;
+    std::coroutine_handle<> m_waiter;
+    std::function<bool()> m_done;
 };
-
-using Step = std::function<QCoro::Task<void>()>;
-
-QCoro::Task<void> runStep(std::shared_ptr<StepLatch> latch, size_t index, Step step)
-{
-    try {
-        co_await step();
-    } catch (...) {
-        // A failed step is as good as a finished one here.
-    }
-    latch->end(index);
-}
-
-QCoro::Task<void> runBounded(Clock &clock, std::vector<Step> steps)
-{
-    if (steps.empty())
-        co_return;
-    auto latch = std::make_shared<StepLatch>(int(steps.size()));
-    std::vector<Clock::TimerId> timers;
-    for (size_t i = 0; i < steps.size(); ++i) {
-        timers.push_back(clock.schedule(kStepLimit, [latch, i] { latch->end(i); }));
-        runStep(latch, i, steps[i]);
-    }
-    if (!latch->done())
-        co_await qCoro(latch.get(), &StepLatch::allEnded);
-    for (Clock::TimerId timer : timers)
-        clock.cancel(timer);
-}
 
 } // namespace
 
 QCoro::Task<void> refreshProfileData(ProviderContainer &container)
 {
     QPointer<ProviderContainer> registry(&container);
+    auto steps = std::make_shared<BoundedSteps>(container.clock());
     auto organizations = std::make_shared<std::optional<QList<OrganizationResponse>>>();
-    std::vector<Step> first;
-    first.push_back([registry]() -> QCoro::Task<void> {
+    // The user and the invitations run beside the rest and are not waited for before it.
+    steps->start([registry]() -> QCoro::Task<void> {
         if (registry)
             const auto user = co_await registry->notifier(userMeProvider).refresh();
     });
-    first.push_back([registry]() -> QCoro::Task<void> {
+    steps->start([registry]() -> QCoro::Task<void> {
         if (registry)
             const auto invitations = co_await registry->notifier(userInvitationsProvider).refresh();
     });
-    first.push_back([registry, organizations]() -> QCoro::Task<void> {
+    const size_t organizationsStep = steps->start([registry, organizations]() -> QCoro::Task<void> {
         if (registry)
             *organizations = co_await registry->notifier(organizationsApiProvider).refresh();
     });
-    co_await runBounded(container.clock(), std::move(first));
-    if (!registry)
-        co_return;
-    QList<OrganizationResponse> list;
-    if (*organizations)
-        list = **organizations;
-    else if (const auto &loaded =
-                 registry->notifier(organizationsApiProvider).state().valueOrNull())
-        list = *loaded;
-    std::vector<Step> members;
-    for (const OrganizationResponse &organization : list) {
-        const qint64 id = organization.id();
-        members.push_back([registry, id]() -> QCoro::Task<void> {
-            if (registry)
-                const auto members =
-                    co_await registry->notifier(organizationMembersApiProvider(id)).refresh();
-        });
+    BoundedSteps::Wait organizationsEnded{
+        steps.get(), [&steps, organizationsStep] { return steps->ended(organizationsStep); }};
+    co_await organizationsEnded;
+    if (registry) {
+        QList<OrganizationResponse> list;
+        if (*organizations)
+            list = **organizations;
+        else if (const auto &loaded =
+                     registry->notifier(organizationsApiProvider).state().valueOrNull())
+            list = *loaded;
+        QSet<qint64> seen;
+        for (const OrganizationResponse &organization : list) {
+            const qint64 id = organization.id();
+            if (seen.contains(id))
+                continue;
+            seen.insert(id);
+            steps->start([registry, id]() -> QCoro::Task<void> {
+                if (registry)
+                    const auto members =
+                        co_await registry->notifier(organizationMembersApiProvider(id)).refresh();
+            });
+        }
     }
-    co_await runBounded(registry->clock(), std::move(members));
+    BoundedSteps::Wait everythingEnded{steps.get(), [&steps] { return steps->allEnded(); }};
+    co_await everythingEnded;
 }
 
 } // namespace melodeck
 
-#include "profile_refresh.moc"

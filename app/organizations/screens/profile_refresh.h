@@ -7,8 +7,9 @@ namespace melodeck {
 class ProviderContainer;
 
 // The account's pull-to-refresh: the signed-in user, the invitations and the organisations
-// at once, then every organisation's member list. Each step gets at most 6 s and its
-// failure is ignored; completes when every step has ended.
+// at once; once the organisations are back (or with the held list when that refresh gave
+// nothing), every organisation's member list. Each step gets at most 6 s and its failure is
+// ignored; completes when every step has ended.
 QCoro::Task<void> refreshProfileData(ProviderContainer &container);
 
 } // namespace melodeck
