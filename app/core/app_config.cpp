@@ -67,6 +67,12 @@ QString AppConfig::apiBaseUrl() const
     return value(u"API_BASE_URL"_s).value_or(QString());
 }
 
+QUrl AppConfig::webAddress(const QString &key) const
+{
+    const QUrl address(value(key).value_or(QString()).trimmed(), QUrl::StrictMode);
+    return address.isValid() && !address.host().isEmpty() ? address : QUrl();
+}
+
 QString AppConfig::googleDesktopClientId() const
 {
     return value(u"GOOGLE_DESKTOP_CLIENT_ID"_s).value_or(QString());

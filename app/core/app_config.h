@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 #include <stdexcept>
@@ -36,6 +37,9 @@ public:
     QString googleDesktopClientId() const;
     QString googleDesktopClientSecret() const;
     QString firebaseWebVapidKey() const;
+    // The web address under `key` when it is a valid absolute address with a host (the
+    // product's and the maker's web sites); empty otherwise.
+    QUrl webAddress(const QString &key) const;
 
     bool operator==(const AppConfig &other) const = default;
 

@@ -17,6 +17,10 @@ const Provider<std::shared_ptr<UrlOpener>> urlOpenerProvider{
     QStringLiteral("urlOpenerProvider"),
     [](Ref &) -> std::shared_ptr<UrlOpener> { return std::make_shared<QtUrlOpener>(); }};
 
+const Provider<std::shared_ptr<Clipboard>> clipboardProvider{
+    QStringLiteral("clipboardProvider"),
+    [](Ref &) -> std::shared_ptr<Clipboard> { return std::make_shared<QtClipboard>(); }};
+
 const Provider<std::shared_ptr<Displays>> displaysProvider{
     QStringLiteral("displaysProvider"),
     [](Ref &) -> std::shared_ptr<Displays> { return std::make_shared<QtDisplays>(); }};

@@ -2,6 +2,7 @@
 
 #include "audio/audio_player.h"
 #include "audio/audio_session.h"
+#include "clipboard/clipboard.h"
 #include "displays/displays.h"
 #include "incoming_links/incoming_links.h"
 #include "lifecycle/app_lifecycle.h"
@@ -18,6 +19,7 @@ namespace melodeck {
 extern const Provider<std::shared_ptr<SecureStorage>> secureStorageProvider;
 extern const Provider<std::shared_ptr<AppLifecycle>> appLifecycleProvider;
 extern const Provider<std::shared_ptr<UrlOpener>> urlOpenerProvider;
+extern const Provider<std::shared_ptr<Clipboard>> clipboardProvider;
 extern const Provider<std::shared_ptr<Displays>> displaysProvider;
 extern const Provider<std::shared_ptr<WakeLock>> wakeLockProvider;
 // Links into the application; the start-up gives it the command line's link and the

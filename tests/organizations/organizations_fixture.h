@@ -60,8 +60,9 @@ struct RecordedForbiddenEvents
 struct OrganizationsFixture : AuthFixture
 {
     explicit OrganizationsFixture(std::vector<Override> extra = {},
-                                  RetryPolicy retry = RetryPolicy())
-        : AuthFixture(true, std::move(extra), std::move(retry))
+                                  RetryPolicy retry = RetryPolicy(),
+                                  QMap<QString, QString> config = {})
+        : AuthFixture(true, std::move(extra), std::move(retry), std::move(config))
     {
         storeSession();
         service.on(

@@ -5,14 +5,24 @@
 #include "features/chords/chord_notation_provider.h"
 #include "features/viewer/account_display_defaults.h"
 #include "registry/qml_holder.h"
+#include "shell/ports/account_port.h"
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
+QUrl accountScreenUrl(const QString &name)
+{
+    return QUrl(u"qrc:/Melodeck/Account/%1.qml"_s.arg(name));
+}
+
 std::vector<Override> accountProviderOverrides()
 {
+    AccountPort port;
+    port.workspace = accountScreenUrl(u"AccountWorkspaceScreen"_s);
+    port.settingsScreen = accountScreenUrl(u"SettingsScreen"_s);
     return {
+        accountPortProvider.overrideWithValue(port),
         remoteSettingsApplierProvider.overrideWith(
             [](Ref &ref) { return settingsRemoteApplier(ref.container()); }),
         chordNotationProvider.overrideWith(

@@ -59,23 +59,25 @@ inline quint16 closedPort()
 }
 
 // A registry talking to a fake service (or to nothing, when `reachable` is false), with a
-// fake Google client and recorded settings.
+// fake Google client and recorded settings; `config` adds configuration keys.
 struct AuthFixture
 {
     explicit AuthFixture(bool reachable = true, std::vector<Override> extra = {},
-                         RetryPolicy retry = defaultRetryPolicy)
+                         RetryPolicy retry = defaultRetryPolicy,
+                         QMap<QString, QString> config = {})
         : google(std::make_shared<FakeGoogleIdentityClient>()),
           settings(std::make_shared<RecordingSettingsApplier>()),
-          registry(overridesFor(reachable, std::move(extra)), std::move(retry))
+          registry(overridesFor(reachable, std::move(extra), std::move(config)), std::move(retry))
     {
     }
 
-    std::vector<Override> overridesFor(bool reachable, std::vector<Override> extra)
+    std::vector<Override> overridesFor(bool reachable, std::vector<Override> extra,
+                                       QMap<QString, QString> config = {})
     {
         const QString base = reachable ? service.baseUrl().toString()
                                        : QStringLiteral("http://127.0.0.1:%1").arg(closedPort());
-        extra.push_back(appConfigProvider.overrideWithValue(
-            AppConfig({{QStringLiteral("API_BASE_URL"), base}})));
+        config.insert(QStringLiteral("API_BASE_URL"), base);
+        extra.push_back(appConfigProvider.overrideWithValue(AppConfig(std::move(config))));
         extra.push_back(googleIdentityClientProvider.overrideWithValue(google));
         extra.push_back(remoteSettingsApplierProvider.overrideWithValue(settings));
         extra.push_back(appVersionInfoProvider.overrideWith([](Ref &ref) {

@@ -19,10 +19,7 @@ void AuthLegalLinksState::componentComplete()
 QUrl AuthLegalLinksState::website() const
 {
     try {
-        const auto value =
-            m_container->read(appConfigProvider).value(QString::fromLatin1(websiteKey));
-        const QUrl site(value.value_or(QString()).trimmed(), QUrl::StrictMode);
-        return site.isValid() && !site.host().isEmpty() ? site : QUrl();
+        return m_container->read(appConfigProvider).webAddress(QString::fromLatin1(websiteKey));
     } catch (...) {
         return {};
     }

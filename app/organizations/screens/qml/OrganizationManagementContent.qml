@@ -251,7 +251,7 @@ Column {
                             ProfileActionDivider { visible: index > 0; indent: 62 }
                             ProfileActionRow {
                                 objectName: modelData.id
-                                compact: true
+                                dense: true
                                 iconGlyph: modelData.kind === "chat" ? OrganizationGlyphs.chat : OrganizationGlyphs.presentation
                                 title: modelData.kind === "chat" ? Tr.t("chat.title") : Tr.t("organization_workspace.presentation")
                                 subtitle: modelData.kind === "chat" ? "" : Tr.t("organization_workspace.presentation_desc")

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "registry/provider_container.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+namespace melodeck {
+
+// The about panel's addresses and actions. The product's web site, the maker's web site and
+// the support mailbox are deployment values (WEBSITE_BASE_URL, MAKER_WEBSITE_URL,
+// SUPPORT_EMAIL). A link that does not open says so in a toast; a support mail that does not
+// open copies the address instead.
+class AboutPanelState : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(QString websiteHost READ websiteHost CONSTANT)
+    Q_PROPERTY(QString supportAddress READ supportAddress CONSTANT)
+    // "Version 3.1.0 (12)" once the version is known; empty while it loads or after a failure.
+    Q_PROPERTY(QString versionText READ versionText NOTIFY changed)
+    Q_PROPERTY(QUrl updateSection READ updateSection NOTIFY changed)
+public:
+    static constexpr auto websiteKey = "WEBSITE_BASE_URL";
+    static constexpr auto makerWebsiteKey = "MAKER_WEBSITE_URL";
+    static constexpr auto supportEmailKey = "SUPPORT_EMAIL";
+
+    explicit AboutPanelState(QObject *parent = nullptr) : QObject(parent) {}
+
+    QString websiteHost() const;
+    QString supportAddress() const;
+    QString versionText() const;
+    QUrl updateSection() const;
+
+    Q_INVOKABLE void openWebsite();
+    Q_INVOKABLE void openPrivacyPolicy();
+    Q_INVOKABLE void openTermsAndConditions();
+    Q_INVOKABLE void openMakerWebsite();
+    Q_INVOKABLE void openSupport();
+    // The footer's year: the registry clock's local calendar year, read each time.
+    Q_INVOKABLE int currentYear() const;
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QUrl configured(const char *key) const;
+    void openExternal(const QUrl &address);
+
+    QPointer<ProviderContainer> m_container;
+    std::vector<Subscription> m_subscriptions;
+};
+
+// The platform grid: three columns from 600 px of width, else two, 16 px apart.
+namespace AboutLayout {
+int platformColumns(double width);
+double platformCellWidth(double width);
+} // namespace AboutLayout
+
+// QML's view of the grid rules.
+class AboutLayoutMetrics : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+    Q_INVOKABLE int platformColumns(double width) const
+    {
+        return AboutLayout::platformColumns(width);
+    }
+    Q_INVOKABLE double platformCellWidth(double width) const
+    {
+        return AboutLayout::platformCellWidth(width);
+    }
+};
+
+} // namespace melodeck

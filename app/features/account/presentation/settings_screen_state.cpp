@@ -1,0 +1,335 @@
+#include "features/account/presentation/settings_screen_state.h"
+
+#include "components/app_toast_notifier.h"
+#include "features/account/application/settings_notifier.h"
+#include "features/account/ports/admin_port.h"
+#include "features/account/ports/device_notifications_port.h"
+#include "features/account/ports/microphone_port.h"
+#include "features/account/presentation/notification_preference_rows.h"
+#include "features/account/presentation/permission_tiles.h"
+#include "core/api_error_message.h"
+#include "features/auth/application/app_text_lookup.h"
+#include "features/auth/application/user_me_notifier.h"
+#include "localization/app_language.h"
+#include "localization/translator.h"
+#include "organizations/screens/screen_feedback.h"
+#include "platform_providers.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcSettingsScreen, "melodeck.settings")
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+SettingsScreenState::SettingsScreenState(QObject *parent)
+    : QObject(parent), m_sections(SettingsSections::of(m_section))
+{
+    connect(&Translator::instance(), &Translator::localeChanged, this,
+            &SettingsScreenState::languageChanged);
+}
+
+SettingsScreenState::~SettingsScreenState()
+{
+    QObject::disconnect(m_resumed);
+}
+
+void SettingsScreenState::componentComplete()
+{
+    m_container = registryOf(this);
+    if (!m_container)
+        return;
+    ProviderContainer &container = *m_container;
+    const auto changed = [this](const auto &, const auto &) { Q_EMIT statusChanged(); };
+    m_subscriptions.push_back(container.listen(notificationPreferencesListProvider, changed));
+    m_subscriptions.push_back(container.listen(pushPermissionStatusPortProvider, changed));
+    m_subscriptions.push_back(container.listen(microphoneStatusPortProvider, changed));
+    m_subscriptions.push_back(container.listen(adminUiUserIdPortProvider, changed));
+    const auto lifecycle = container.read(appLifecycleProvider);
+    m_resumed = connect(lifecycle.get(), &AppLifecycle::resumed, this,
+                        &SettingsScreenState::onResumed);
+    Q_EMIT statusChanged();
+}
+
+void SettingsScreenState::setSection(const QString &section)
+{
+    if (section == m_section)
+        return;
+    m_section = section;
+    m_sections = SettingsSections::of(section);
+    Q_EMIT sectionChanged();
+}
+
+void SettingsScreenState::onResumed()
+{
+    if (!m_container || !(m_standalone || (m_active && m_sections.permissions)))
+        return;
+    m_container->read(deviceNotificationsPortProvider).refreshPushPermissionAfterResume(*m_container);
+    m_container->read(microphonePortProvider).invalidateStatus(*m_container);
+}
+
+QString SettingsScreenState::languageName() const
+{
+    return appLanguageFor(Translator::instance().locale()).displayName;
+}
+
+QVariantList SettingsScreenState::languageOptions() const
+{
+    const AppLocale current = Translator::instance().locale();
+    QVariantList options;
+    for (const AppLanguage &language : appLanguages()) {
+        options.append(QVariantMap{{u"value"_s, language.locale.tag()},
+                                   {u"title"_s, language.nativeName},
+                                   {u"flag"_s, language.flagCountryCode},
+                                   {u"selected"_s, language.locale == current}});
+    }
+    return options;
+}
+
+QList<NotificationPreferenceSwitches> SettingsScreenState::shownPreferences() const
+{
+    if (!m_container)
+        return orderedNotificationPreferences({});
+    const auto list = m_container->read(notificationPreferencesListProvider);
+    return orderedNotificationPreferences(list.hasValue() ? list.value()
+                                                          : QList<NotificationPreferenceSwitches>());
+}
+
+QVariantList SettingsScreenState::notificationPreferences() const
+{
+    QVariantList rows;
+    for (const NotificationPreferenceSwitches &record : shownPreferences()) {
+        rows.append(QVariantMap{{u"group"_s, record.group},
+                                {u"titleKey"_s, notificationPreferenceTitleKey(record.group)},
+                                {u"descriptionKey"_s,
+                                 notificationPreferenceDescriptionKey(record.group)},
+                                {u"pushEnabled"_s, record.pushEnabled},
+                                {u"inboxEnabled"_s, record.inboxEnabled}});
+    }
+    return rows;
+}
+
+bool SettingsScreenState::preferencesEnabled() const
+{
+    return m_container && m_container->read(notificationPreferencesListProvider).hasValue();
+}
+
+QString SettingsScreenState::notificationsDescription() const
+{
+    if (m_container) {
+        const auto list = m_container->read(notificationPreferencesListProvider);
+        if (list.hasError() && !list.hasValue())
+            return buildApiErrorMessage(list.error(),
+                                        Tr::t(u"notification_preferences.load_failed"_s),
+                                        appTextLookup());
+    }
+    return Tr::t(u"account_workspace.notifications_desc"_s);
+}
+
+QVariantMap SettingsScreenState::pushTile() const
+{
+    return pushPermissionTileMap(m_container ? m_container->read(pushPermissionStatusPortProvider)
+                                             : AsyncValue<PushPermissionState>::loading());
+}
+
+QVariantMap SettingsScreenState::microphoneTile() const
+{
+    return microphonePermissionTileMap(m_container
+                                           ? m_container->read(microphoneStatusPortProvider)
+                                           : AsyncValue<MicrophoneAccessStatus>::loading());
+}
+
+bool SettingsScreenState::hasAdminEntry() const
+{
+    return m_container && m_container->read(adminUiUserIdPortProvider).has_value() &&
+           m_container->read(adminEntryPortProvider).openDashboard;
+}
+
+void SettingsScreenState::chooseLanguage(const QString &tag)
+{
+    changeLanguage(tag);
+}
+
+QCoro::Task<void> SettingsScreenState::changeLanguage(QString tag)
+{
+    QPointer<SettingsScreenState> self(this);
+    QPointer<ProviderContainer> container = m_container;
+    if (!container)
+        co_return;
+    const AppLocale locale = AppLocale::fromTag(tag);
+    try {
+        auto update = container->notifier(userMeProvider)
+                          .updateMe(std::nullopt, std::nullopt, backendLanguageCodeFor(locale));
+        const UserResponse user = co_await update;
+        static_cast<void>(user);
+        if (self)
+            Translator::instance().setLocale(locale);
+    } catch (...) {
+        if (self && container)
+            showFailureToast(*container, std::current_exception(), u"api_errors.generic"_s);
+    }
+    if (self)
+        Q_EMIT operationFinished();
+}
+
+bool SettingsScreenState::asksBeforeInbox(int index, bool enabled) const
+{
+    const auto rows = shownPreferences();
+    return index >= 0 && index < rows.size() && asksBeforeInboxChange(rows.at(index), enabled);
+}
+
+void SettingsScreenState::setInbox(int index, bool enabled)
+{
+    updatePreference(index, enabled, std::nullopt);
+}
+
+void SettingsScreenState::setPush(int index, bool enabled)
+{
+    updatePreference(index, std::nullopt, enabled);
+}
+
+QCoro::Task<void> SettingsScreenState::updatePreference(int index, std::optional<bool> inbox,
+                                                        std::optional<bool> push)
+{
+    QPointer<SettingsScreenState> self(this);
+    QPointer<ProviderContainer> container = m_container;
+    const auto rows = shownPreferences();
+    if (!container || !preferencesEnabled() || index < 0 || index >= rows.size())
+        co_return;
+    try {
+        const auto update = container->read(notificationPreferencesPortProvider).update;
+        auto task = update(*container, rows.at(index).group, inbox, push);
+        co_await task;
+    } catch (...) {
+        if (self && container)
+            showFailureToast(*container, std::current_exception(),
+                             u"notification_preferences.update_failed"_s);
+    }
+    if (self)
+        Q_EMIT operationFinished();
+}
+
+void SettingsScreenState::requestMicrophonePermission()
+{
+    requestMicrophone();
+}
+
+QCoro::Task<void> SettingsScreenState::requestMicrophone()
+{
+    QPointer<SettingsScreenState> self(this);
+    QPointer<ProviderContainer> container = m_container;
+    if (!container)
+        co_return;
+    bool granted = true;
+    try {
+        const auto request = container->read(microphonePortProvider).requestPermission;
+        auto task = request(*container);
+        granted = co_await task;
+    } catch (const std::exception &error) {
+        // A check that failed says nothing the refreshed status does not show.
+        qCInfo(lcSettingsScreen) << "The microphone permission check failed:" << error.what();
+    }
+    if (!granted && self && container)
+        container->notifier(appToastProvider)
+            .showErrorToast(Tr::t(u"song_recording.permission_denied"_s));
+}
+
+void SettingsScreenState::openMicrophoneSettings()
+{
+    if (!m_container)
+        return;
+    bool opened = false;
+    try {
+        opened = m_container->read(microphonePortProvider).openSystemSettings(*m_container);
+    } catch (const std::exception &error) {
+        qCInfo(lcSettingsScreen) << "The system settings did not open:" << error.what();
+    }
+    if (!opened)
+        m_container->notifier(appToastProvider)
+            .showErrorToast(Tr::t(u"notification_preferences.open_settings_failed"_s));
+}
+
+void SettingsScreenState::prepareInputDialog()
+{
+    loadInputDialog();
+}
+
+QCoro::Task<void> SettingsScreenState::loadInputDialog()
+{
+    QPointer<SettingsScreenState> self(this);
+    QPointer<ProviderContainer> container = m_container;
+    if (!container)
+        co_return;
+    MicrophoneAccessStatus status;
+    try {
+        const auto refresh = container->read(microphonePortProvider).refreshStatus;
+        auto task = refresh(*container);
+        status = co_await task;
+    } catch (const std::exception &error) {
+        qCInfo(lcSettingsScreen) << "The microphone could not be read:" << error.what();
+        status.inputDevicesFailed = true;
+    }
+    if (!self)
+        co_return;
+    QVariantList options{QVariantMap{
+        {u"value"_s, QString()},
+        {u"title"_s, Tr::t(u"permission_preferences.microphone_source_default"_s)},
+        {u"selected"_s, !status.selectedDeviceId.has_value()}}};
+    for (const MicrophoneInput &device : status.inputDevices) {
+        options.append(QVariantMap{{u"value"_s, device.id},
+                                   {u"title"_s, device.label},
+                                   {u"selected"_s, status.selectedDeviceId == device.id}});
+    }
+    m_inputDevices = status.inputDevices;
+    Q_EMIT inputDialogReady(
+        {{u"title"_s, Tr::t(u"permission_preferences.microphone_source_title"_s)},
+         {u"description"_s, Tr::t(status.inputDevicesFailed
+                                      ? u"permission_preferences.microphone_source_failed"_s
+                                      : u"permission_preferences.microphone_source_desc"_s)},
+         {u"options"_s, options}});
+}
+
+void SettingsScreenState::chooseInputDevice(const QString &id)
+{
+    storeInputDevice(id);
+}
+
+QCoro::Task<void> SettingsScreenState::storeInputDevice(QString id)
+{
+    QPointer<SettingsScreenState> self(this);
+    QPointer<ProviderContainer> container = m_container;
+    if (!container)
+        co_return;
+    std::optional<QString> chosen;
+    std::optional<QString> label;
+    if (!id.isEmpty()) {
+        chosen = id;
+        for (const MicrophoneInput &device : m_inputDevices) {
+            if (device.id == id)
+                label = device.label;
+        }
+    }
+    try {
+        auto store = container->notifier(settingsNotifierProvider)
+                         .setMicrophoneInputDevice(std::move(chosen), std::move(label));
+        co_await store;
+    } catch (const std::exception &error) {
+        qCWarning(lcSettingsScreen) << "The microphone choice was not stored:" << error.what();
+    }
+    if (!container)
+        co_return;
+    container->read(microphonePortProvider).invalidateStatus(*container);
+    if (self)
+        Q_EMIT operationFinished();
+}
+
+void SettingsScreenState::openAdminDashboard(bool desktop)
+{
+    if (!m_container)
+        return;
+    if (const auto open = m_container->read(adminEntryPortProvider).openDashboard)
+        open(*m_container, desktop);
+}
+
+} // namespace melodeck

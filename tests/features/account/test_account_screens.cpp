@@ -1,0 +1,295 @@
+#include "account_screen_fixture.h"
+#include "features/account/ports/device_notifications_port.h"
+#include "features/account/ports/microphone_port.h"
+#include "features/account/ports/notification_preferences_port.h"
+#include "localization/translator.h"
+#include "screen_test_case.h"
+
+using namespace melodeck;
+using namespace melodeck::test;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr QSize kLarge{1100, 820};
+// Tall enough to show every card of the settings screen at once.
+constexpr QSize kTall{1100, 2100};
+
+// What the notification and microphone ports were asked, and how they answer.
+struct PortScript
+{
+    QList<NotificationPreferenceSwitches> preferences;
+    bool preferencesLoaded = true;
+    QStringList updates;
+    bool updatesFail = false;
+    MicrophoneAccessStatus microphone;
+    bool microphoneKnown = false;
+    int pushRefreshes = 0;
+    int microphoneRefreshes = 0;
+    int permissionRequests = 0;
+    bool permissionGranted = false;
+    int settingsOpened = 0;
+};
+
+std::vector<Override> scriptedPorts(const std::shared_ptr<PortScript> &script)
+{
+    NotificationPreferencesPort preferences;
+    preferences.update = [script](ProviderContainer &, QString group, std::optional<bool> inbox,
+                                  std::optional<bool> push) -> QCoro::Task<void> {
+        script->updates.append(group + (inbox ? (*inbox ? u" inbox on"_s : u" inbox off"_s) : QString()) +
+                               (push ? (*push ? u" push on"_s : u" push off"_s) : QString()));
+        if (script->updatesFail)
+            throw std::runtime_error("refused");
+        co_return;
+    };
+    DeviceNotificationsPort device;
+    device.refreshPushPermissionAfterResume = [script](ProviderContainer &) { ++script->pushRefreshes; };
+    MicrophonePort microphone;
+    microphone.invalidateStatus = [script](ProviderContainer &) { ++script->microphoneRefreshes; };
+    microphone.requestPermission = [script](ProviderContainer &) -> QCoro::Task<bool> {
+        ++script->permissionRequests;
+        co_return script->permissionGranted;
+    };
+    microphone.openSystemSettings = [script](ProviderContainer &) {
+        ++script->settingsOpened;
+        return false;
+    };
+    microphone.refreshStatus = [script](ProviderContainer &) -> QCoro::Task<MicrophoneAccessStatus> {
+        co_return script->microphone;
+    };
+    return {
+        notificationPreferencesPortProvider.overrideWithValue(preferences),
+        notificationPreferencesListProvider.overrideWith([script](Ref &) {
+            using List = QList<NotificationPreferenceSwitches>;
+            return script->preferencesLoaded ? AsyncValue<List>::data(script->preferences)
+                                             : AsyncValue<List>::loading();
+        }),
+        deviceNotificationsPortProvider.overrideWithValue(device),
+        microphonePortProvider.overrideWithValue(microphone),
+        microphoneStatusPortProvider.overrideWith([script](Ref &) {
+            return script->microphoneKnown ? AsyncValue<MicrophoneAccessStatus>::data(script->microphone)
+                                           : AsyncValue<MicrophoneAccessStatus>::loading();
+        }),
+    };
+}
+
+QStringList texts(QQuickItem *root, const QString &objectName)
+{
+    QStringList list;
+    for (QQuickItem *item : visibleItems(root, objectName))
+        list.append(item->property("text").toString());
+    return list;
+}
+
+} // namespace
+
+// The account's screens, headless against the fake service.
+class AccountScreensTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        setUpScreenTests();
+        registerAccountQmlHolders();
+    }
+    void cleanupTestCase() { uninstallQmlWarningCollector(); }
+    void init() { qmlWarnings().clear(); }
+    void cleanup()
+    {
+        Translator::instance().setLocale(AppLocale::english());
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
+    }
+
+    // Until the notification and recording areas land: five default groups with their
+    // switches disabled, push unsupported, the microphone unknown without any action.
+    void theSettingsScreenBeforeItsNeighboursLand()
+    {
+        AccountScreenFixture f(kLarge);
+        f.push(u"SettingsScreen"_s);
+        QTRY_VERIFY(f.item(u"settingsScreen"_s));
+        QTRY_COMPARE(visibleItems(f.items(), u"notificationPreferenceTile"_s).size(), 5);
+        QCOMPARE(texts(f.items(), u"notificationPreferenceTitle"_s).first(), u"Imports and exports"_s);
+        QVERIFY(!findVisibleItem(f.item(u"notificationPreferenceTile"_s), u"notificationPushSwitch"_s)
+                     ->isEnabled());
+        QVERIFY(texts(f.items(), u"settingsCardDescription"_s)
+                    .contains(u"Your notification preferences could not be loaded."_s));
+        QVERIFY(texts(f.items(), u"permissionTileTitle"_s)
+                    .contains(u"No push notifications here"_s));
+        QVERIFY(texts(f.items(), u"permissionTileTitle"_s).contains(u"Microphone status unknown"_s));
+        QVERIFY(!f.item(u"microphoneAction"_s));
+        QVERIFY(!f.item(u"microphoneSourceRow"_s));
+        QVERIFY(!f.item(u"settings-admin-button"_s));
+        f.shot(u"account_settings_screen.png"_s);
+    }
+
+    // A tap on the row (not the switch) toggles; the switch sets what it reports.
+    void aRowTapTogglesTheSwitch()
+    {
+        AccountScreenFixture f(kLarge);
+        f.push(u"SettingsScreen"_s);
+        QTRY_VERIFY(f.item(u"unifiedScopeTile"_s));
+        QCOMPARE(f.settings().state().useUnifiedWorkspaceScope, false);
+        QQuickItem *row = f.item(u"unifiedScopeTile"_s);
+        QTest::mouseClick(&f.view, Qt::LeftButton, {},
+                          row->mapToScene(QPointF(row->width() / 2, 12)).toPoint());
+        QTRY_COMPARE(f.settings().state().useUnifiedWorkspaceScope, true);
+        f.tap(u"inlineAutocompleteSwitch"_s);
+        QTRY_COMPARE(f.settings().state().inlineChordAutocomplete, false);
+        f.registry.clock.advance(700ms);
+        QTRY_COMPARE(f.service.count(u"PATCH"_s, u"/user/me/app-settings"_s), 1);
+        QCOMPARE(dumped(f.service.requests(u"PATCH"_s, u"/user/me/app-settings"_s).first().json()),
+                 uR"({"inline_chord_autocomplete":false})"_s);
+    }
+
+    // The service sent two groups: five tiles; switching an inbox off asks first.
+    void turningAnInboxOffIsConfirmed()
+    {
+        auto script = std::make_shared<PortScript>();
+        script->preferences = {{u"MESSAGES"_s, true, true}, {u"MARKETING"_s, false, false}};
+        AccountScreenFixture f(kTall, scriptedPorts(script));
+        f.push(u"SettingsScreen"_s);
+        QTRY_COMPARE(visibleItems(f.items(), u"notificationPreferenceTile"_s).size(), 5);
+        const auto tiles = visibleItems(f.items(), u"notificationPreferenceTile"_s);
+        QVERIFY(texts(f.items(), u"settingsCardDescription"_s)
+                    .contains(u"Choose what reaches your inbox and your devices, group by group."_s));
+        // Messages: inbox on; cancelling sends nothing.
+        click(f.view, findVisibleItem(tiles.at(3), u"notificationInboxSwitch"_s));
+        QTRY_VERIFY(f.item(u"dialogCloseButton"_s));
+        f.letTransitionsRun();
+        f.tap(u"dialogCloseButton"_s);
+        f.letTransitionsRun();
+        QCOMPARE(script->updates, QStringList());
+        click(f.view, findVisibleItem(tiles.at(3), u"notificationInboxSwitch"_s));
+        QTRY_VERIFY(f.item(u"dialogPrimaryButton"_s));
+        f.letTransitionsRun();
+        f.pressPrimary();
+        QTRY_COMPARE(script->updates, QStringList{u"MESSAGES inbox off"_s});
+        // Marketing: turning the inbox on, or any push change, asks nothing.
+        f.letTransitionsRun();
+        click(f.view, findVisibleItem(tiles.at(4), u"notificationInboxSwitch"_s));
+        QTRY_COMPARE(script->updates.size(), 2);
+        QCOMPARE(script->updates.last(), u"MARKETING inbox on"_s);
+        script->updatesFail = true;
+        click(f.view, findVisibleItem(tiles.at(0), u"notificationPushSwitch"_s));
+        QTRY_COMPARE(f.toastText(), u"The preference could not be changed. Please try again."_s);
+        QCOMPARE(script->updates.last(), u"ASYNC_RESULTS push off"_s);
+    }
+
+    void theLanguageGoesToTheServiceFirst()
+    {
+        AccountScreenFixture f(kLarge);
+        f.service.on(u"PUT"_s, u"/user/me"_s,
+                     FakeReply::json(200, envelope(userJson(u"Ana"_s, u"Lee"_s, u"de"_s))));
+        f.push(u"SettingsScreen"_s);
+        QTRY_VERIFY(f.item(u"languageTile"_s));
+        // The language in use is sent again, and stays.
+        f.tap(u"languageTile"_s);
+        QTRY_COMPARE(visibleItems(f.items(), u"languageOption"_s).size(), 21);
+        f.letTransitionsRun();
+        f.shot(u"account_language_dialog.png"_s);
+        click(f.view, visibleItems(f.items(), u"languageOption"_s).first());
+        QTRY_COMPARE(f.service.count(u"PUT"_s, u"/user/me"_s), 1);
+        QCOMPARE(dumped(f.service.requests(u"PUT"_s, u"/user/me"_s).first().json()),
+                 uR"({"language_code":"en"})"_s);
+        QCOMPARE(Translator::instance().locale(), AppLocale::english());
+        f.letTransitionsRun();
+        // Another language switches once the service took it.
+        f.tap(u"languageTile"_s);
+        QTRY_COMPARE(visibleItems(f.items(), u"languageOption"_s).size(), 21);
+        f.letTransitionsRun();
+        click(f.view, visibleItems(f.items(), u"languageOption"_s).at(2));
+        QTRY_COMPARE(f.service.count(u"PUT"_s, u"/user/me"_s), 2);
+        QCOMPARE(dumped(f.service.requests(u"PUT"_s, u"/user/me"_s).last().json()),
+                 uR"({"language_code":"de"})"_s);
+        QTRY_COMPARE(Translator::instance().locale(), AppLocale(u"de"_s));
+    }
+
+    void aRefusedLanguageKeepsTheLanguage()
+    {
+        AccountScreenFixture f(kLarge);
+        f.service.on(u"PUT"_s, u"/user/me"_s, FakeReply::json(500, Json{{"detail", "down"}}));
+        f.push(u"SettingsScreen"_s);
+        QTRY_VERIFY(f.item(u"languageTile"_s));
+        f.tap(u"languageTile"_s);
+        QTRY_COMPARE(visibleItems(f.items(), u"languageOption"_s).size(), 21);
+        f.letTransitionsRun();
+        click(f.view, visibleItems(f.items(), u"languageOption"_s).at(2));
+        QTRY_COMPARE(f.toastText(), u"Something went wrong on our side. Please try again later."_s);
+        QCOMPARE(Translator::instance().locale(), AppLocale::english());
+    }
+
+    void resumeRefreshesThePermissions_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QVariantMap>("properties");
+        QTest::addColumn<int>("refreshes");
+        QTest::newRow("settings screen") << u"SettingsScreen"_s << QVariantMap() << 1;
+        QTest::newRow("active notifications")
+            << u"SettingsWorkspaceScreen"_s
+            << QVariantMap{{u"section"_s, u"notifications"_s}, {u"isActive"_s, true}} << 1;
+        QTest::newRow("inactive notifications")
+            << u"SettingsWorkspaceScreen"_s
+            << QVariantMap{{u"section"_s, u"notifications"_s}, {u"isActive"_s, false}} << 0;
+        QTest::newRow("preferences")
+            << u"SettingsWorkspaceScreen"_s
+            << QVariantMap{{u"section"_s, u"preferences"_s}, {u"isActive"_s, true}} << 0;
+    }
+    void resumeRefreshesThePermissions()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QVariantMap, properties);
+        QFETCH(int, refreshes);
+        auto script = std::make_shared<PortScript>();
+        AccountScreenFixture f(kLarge, scriptedPorts(script));
+        f.push(screen, properties);
+        QTRY_VERIFY(f.item(u"settingsContent"_s));
+        f.lifecycle->moveTo(AppLifecycle::State::Hidden);
+        f.lifecycle->moveTo(AppLifecycle::State::Resumed);
+        QCOMPARE(script->pushRefreshes, refreshes);
+        QCOMPARE(script->microphoneRefreshes, refreshes);
+    }
+
+    // Each workspace section's groups and gaps.
+    void workspaceSections_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("preferences")
+            << u"preferences"_s
+            << QStringList{u"languageTile"_s, u"accentTile"_s, u"unifiedScopeTile"_s,
+                           u"inlineAutocompleteTile"_s, u"notationStyleTile"_s, u"notationSystemTile"_s};
+        QTest::newRow("notifications")
+            << u"notifications"_s
+            << QStringList{u"notificationPreferencesCard"_s, u"microphoneCard"_s};
+        QTest::newRow("language") << u"language"_s << QStringList{u"languageTile"_s};
+        QTest::newRow("appearance") << u"appearance"_s << QStringList{u"accentTile"_s};
+        QTest::newRow("notation")
+            << u"notation"_s << QStringList{u"notationStyleTile"_s, u"notationSystemTile"_s};
+    }
+    void workspaceSections()
+    {
+        QFETCH(QString, section);
+        QFETCH(QStringList, shown);
+        AccountScreenFixture f(kLarge);
+        f.push(u"SettingsWorkspaceScreen"_s, {{u"section"_s, section}});
+        QTRY_VERIFY(f.item(u"settingsContent"_s));
+        const QStringList all{u"languageTile"_s,       u"accentTile"_s,
+                              u"unifiedScopeTile"_s,   u"inlineAutocompleteTile"_s,
+                              u"notationStyleTile"_s,  u"notationSystemTile"_s,
+                              u"notificationPreferencesCard"_s, u"microphoneCard"_s};
+        for (const QString &name : all)
+            QVERIFY2(bool(f.item(name)) == shown.contains(name), qPrintable(name));
+        // The content is as tall as what it shows: nothing follows the last group.
+        QQuickItem *content = f.item(u"settingsContent"_s);
+        QQuickItem *last = f.item(shown.last());
+        const qreal lastBottom = last->mapToItem(content, QPointF(0, last->height())).y();
+        const qreal cardPadding = shown.last().endsWith(u"Card"_s) ? 0 : 16;
+        QCOMPARE(content->height(), lastBottom + cardPadding);
+        f.shot(u"account_settings_workspace_"_s + section + u".png"_s);
+    }
+};
+
+QTEST_MAIN(AccountScreensTest)
+#include "test_account_screens.moc"
