@@ -73,6 +73,52 @@ private Q_SLOTS:
         QVERIFY(findItem(m_view->rootObject(), u"box-b"_s));
     }
 
+    // The settings reveal: shown from the start without a run; else it grows from its top
+    // edge, fades in and slides 8 px down over 220 ms (ease-out cubic), and a turn mid-way
+    // goes back from where it stood (ease-in cubic) without a jump.
+    void settingsRevealShownFromTheStartDoesNotAnimate()
+    {
+        showReveal(true);
+        QQuickItem *reveal = findItem(m_view->rootObject(), u"reveal"_s);
+        QCOMPARE(reveal->height(), 100.0);
+        QCOMPARE(reveal->opacity(), 1.0);
+        QCOMPARE(reveal->childItems().constFirst()->y(), 0.0);
+        // The same flag again restarts nothing.
+        m_view->rootObject()->setProperty("on", true);
+        advance(16ms);
+        QCOMPARE(reveal->height(), 100.0);
+    }
+    void settingsRevealGrowsOver220msAndTurnsWithoutAJump()
+    {
+        showReveal(false);
+        QQuickItem *reveal = findItem(m_view->rootObject(), u"reveal"_s);
+        QQuickItem *inner = reveal->childItems().constFirst();
+        QCOMPARE(reveal->height(), 0.0);
+        QCOMPARE(reveal->opacity(), 0.0);
+        m_view->rootObject()->setProperty("on", true);
+        advance(112ms);
+        const double shown = EasingCurves::easeOutCubic().valueForProgress(112.0 / 220);
+        QCOMPARE(qRound(reveal->height() * 100), qRound(shown * 100 * 100));
+        QCOMPARE(qRound(reveal->opacity() * 1000), qRound(shown * 1000));
+        QCOMPARE(qRound(inner->y() * 1000), qRound((1 - shown) * -8 * 1000));
+        // Turned round: the same place first, then down along ease-in cubic.
+        m_view->rootObject()->setProperty("on", false);
+        QCoreApplication::processEvents();
+        QCOMPARE(qRound(reveal->height() * 100), qRound(shown * 100 * 100));
+        advance(48ms);
+        const double back =
+            shown * EasingCurves::easeInCubic().valueForProgress((112.0 - 48) / 112);
+        QCOMPARE(qRound(reveal->height() * 100), qRound(back * 100 * 100));
+        advance(64ms);
+        QCOMPARE(reveal->height(), 0.0);
+        QCOMPARE(reveal->opacity(), 0.0);
+        // Forward again from hidden reaches its full height after 220 ms.
+        m_view->rootObject()->setProperty("on", true);
+        advance(224ms);
+        QCOMPARE(reveal->height(), 100.0);
+        QCOMPARE(inner->y(), 0.0);
+    }
+
     void reducedMotionRemovesInTheSameFrame()
     {
         m_registry->desktopAccessibility->set({true, 1.0});
@@ -217,6 +263,18 @@ private Q_SLOTS:
     }
 
 private:
+    void showReveal(bool on)
+    {
+        m_view = std::make_unique<QQuickView>();
+        const QByteArray page = QByteArrayLiteral(
+            "import QtQuick\nimport Melodeck.Components\n"
+            "Item { width: 400; height: 300; property bool on: ") +
+            (on ? "true" : "false") +
+            QByteArrayLiteral(
+                "\n AnimatedSettingsReveal { objectName: \"reveal\"; width: 400; shown: parent.on\n"
+                "  Rectangle { width: 400; height: 100; color: \"teal\" } } }");
+        QVERIFY(showScreenQml(*m_view, *m_registry->container, page, u"reveal"_s, {400, 300}));
+    }
     void show()
     {
         m_view = showScreen(*m_registry->container,

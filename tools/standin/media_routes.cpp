@@ -12,8 +12,6 @@ namespace melodeck::standin {
 
 namespace {
 
-constexpr qsizetype maxImageBytes = 10 * 1024 * 1024;
-
 QByteArray catalogEtag(int revision)
 {
     return "\"catalog-" + QByteArray::number(revision) + '"';
@@ -21,13 +19,13 @@ QByteArray catalogEtag(int revision)
 
 } // namespace
 
-QString storeImage(ServiceState &state, const FormPart &part)
+QString storeImage(ServiceState &state, const FormPart &part, qsizetype maxBytes)
 {
     const QString type =
         QMimeDatabase().mimeTypeForFileNameAndData(part.fileName, part.data).name();
     if (!type.startsWith("image/"_L1))
         throw ApiError(422, u"FILE_INVALID_TYPE"_s, u"The file is not an image"_s);
-    if (part.data.size() > maxImageBytes)
+    if (part.data.size() > maxBytes)
         throw ApiError(413, u"FILE_TOO_LARGE"_s, u"The image is too large"_s);
     const qint64 id = state.db.insert(u"INSERT INTO images (content_type, bytes) VALUES (?, ?)"_s,
                                       {type, part.data});

@@ -21,8 +21,13 @@ void addDeviceTokenRoutes(Router &router, ServiceState &state);
 // Refuses a request that carries a body it does not take (400 BAD_REQUEST).
 void requireNoBody(RouteContext &context);
 
+// The largest image an upload may carry, and the largest profile photo.
+inline constexpr qsizetype maxImageBytes = 10 * 1024 * 1024;
+inline constexpr qsizetype maxProfilePhotoBytes = 5 * 1024 * 1024;
+
 // Stores an uploaded image part and returns its address; a 422 FILE_INVALID_TYPE for
-// anything but an image.
-QString storeImage(ServiceState &state, const struct FormPart &part);
+// anything but an image, a 413 FILE_TOO_LARGE above `maxBytes`.
+QString storeImage(ServiceState &state, const struct FormPart &part,
+                   qsizetype maxBytes = maxImageBytes);
 
 } // namespace melodeck::standin

@@ -3,6 +3,7 @@
 #include "database.h"
 #include "standin_options.h"
 
+#include "features/chords/chord_catalog.h"
 #include "features/chords/chord_document_validator.h"
 
 #include <QByteArray>
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace melodeck::standin {
 
@@ -26,6 +28,8 @@ struct ServiceState
     QString baseUrl;
     // Lines for the person at the console (the sign-in code).
     std::function<void(const QString &)> say;
+    // The catalogue served, whose display styles and notation profiles settings may name.
+    std::optional<ChordCatalog> catalog;
 
     // The service's own clock, which may run apart from the computer's.
     QDateTime now() const { return options.now().addMSecs(options.serverClockOffset.count()); }

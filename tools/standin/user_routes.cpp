@@ -26,6 +26,32 @@ HttpReply userReply(Database &db, qint64 userId)
     return HttpReply::content(userJson(userRow(db, userId)));
 }
 
+// A notation style or profile the served catalogue does not know is refused.
+void checkNotation(const ServiceState &state, const Json &patch)
+{
+    if (!state.catalog)
+        return;
+    const auto unknown = [&](const char *key, auto known) {
+        const auto found = patch.find(key);
+        return found != patch.end() && found->is_string() &&
+               !known(QString::fromStdString(found->get<std::string>()));
+    };
+    const bool style = unknown("notation_style", [&](const QString &id) {
+        return state.catalog->styles().contains(id);
+    });
+    const bool profile = unknown("notation_system", [&](const QString &id) {
+        return state.catalog->profiles().contains(id);
+    });
+    if (style || profile) {
+        const char *key = style ? "notation_style" : "notation_system";
+        throw ApiError(422, u"CHORD_NOTATION_PROFILE_UNKNOWN"_s,
+                       u"The chord catalogue has no %1 %2"_s.arg(
+                           QString::fromLatin1(key),
+                           QString::fromStdString(patch.at(key).get<std::string>())),
+                       {{"field", key}});
+    }
+}
+
 } // namespace
 
 void addUserRoutes(Router &router, ServiceState &state, Sessions &sessions)
@@ -93,6 +119,7 @@ void addUserRoutes(Router &router, ServiceState &state, Sessions &sessions)
                                           u"Unknown setting %1"_s.arg(QString::fromStdString(key)));
                 }
             }
+            checkNotation(state, patch);
             const QSqlRecord user = userRow(state.db, context.userId());
             Json stored =
                 Json::parse(user.value(u"app_settings"_s).toString().toStdString(), nullptr, false);
@@ -113,7 +140,7 @@ void addUserRoutes(Router &router, ServiceState &state, Sessions &sessions)
 
     router.add(u"POST"_s, u"/user/me/photo"_s, Access::Session, [&state](RouteContext &context) {
         const FormPart file = requirePart(parseMultipart(context.request()), u"file"_s);
-        const QString url = storeImage(state, file);
+        const QString url = storeImage(state, file, maxProfilePhotoBytes);
         state.db.run(u"UPDATE users SET profile_photo_url = ? WHERE id = ?"_s,
                      {url, context.userId()});
         return userReply(state.db, context.userId());

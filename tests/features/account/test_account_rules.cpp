@@ -409,11 +409,12 @@ private Q_SLOTS:
 
     void sectionTitlesHaveEnglishTexts()
     {
+        const AccountWorkspaceState workspace;
         for (const QString &section :
              {u"profile"_s, u"organizations"_s, u"preferences"_s, u"notifications"_s, u"about"_s}) {
-            QVERIFY2(!english(AccountWorkspaceState::sectionTitleKey(section)).isEmpty(),
+            QVERIFY2(!english(workspace.sectionTitleKey(section)).isEmpty(),
                      qPrintable(section));
-            QVERIFY(!english(AccountWorkspaceState::navigationEntry(section)).isEmpty());
+            QVERIFY(!english(workspace.navigationEntry(section)).isEmpty());
         }
     }
 };

@@ -251,6 +251,98 @@ private Q_SLOTS:
         QCOMPARE(script->microphoneRefreshes, refreshes);
     }
 
+    void microphoneTiles_data()
+    {
+        QTest::addColumn<int>("state"); // -1: still loading
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("source");
+        using S = MicrophoneAccessState;
+        QTest::newRow("checking") << -1 << u"Checking the microphone"_s << QString() << false;
+        QTest::newRow("not decided") << int(S::notDetermined) << u"Microphone not allowed"_s
+                                     << u"Allow microphone"_s << false;
+        QTest::newRow("restricted") << int(S::restricted) << u"Microphone restricted"_s
+                                    << u"Open settings"_s << false;
+        QTest::newRow("enabled") << int(S::enabled) << u"Microphone allowed"_s << QString() << true;
+    }
+    void microphoneTiles()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, title);
+        QFETCH(QString, action);
+        QFETCH(bool, source);
+        auto script = std::make_shared<PortScript>();
+        script->microphoneKnown = state >= 0;
+        script->microphone.state = MicrophoneAccessState(std::max(state, 0));
+        script->microphone.selectedDeviceId = u"usb-9"_s;
+        script->microphone.selectedDeviceLabel =
+            u"A very long name of a USB microphone that does not fit on one line of the row"_s;
+        AccountScreenFixture f({620, 1500}, scriptedPorts(script));
+        f.push(u"SettingsWorkspaceScreen"_s, {{u"section"_s, u"notifications"_s}});
+        QTRY_VERIFY(f.item(u"microphoneCard"_s));
+        QQuickItem *card = f.item(u"microphonePermissionTile"_s);
+        QCOMPARE(texts(card, u"permissionTileTitle"_s), QStringList{title});
+        QQuickItem *button = findVisibleItem(card, u"microphoneAction"_s);
+        QCOMPARE(button ? button->property("label").toString() : QString(), action);
+        QQuickItem *row = findVisibleItem(card, u"microphoneSourceRow"_s);
+        QCOMPARE(bool(row), source);
+        if (row) {
+            QQuickItem *label = findVisibleItem(row, u"settingsTileDescription"_s);
+            QCOMPARE(label->property("lineCount").toInt(), 1);
+            QVERIFY(label->property("truncated").toBool());
+        }
+        // Its actions: a refusal and a settings page that did not open say so.
+        if (action == u"Allow microphone"_s) {
+            click(f.view, button);
+            QTRY_COMPARE(f.toastText(), u"Melodeck may not use the microphone."_s);
+            QCOMPARE(script->permissionRequests, 1);
+        } else if (!action.isEmpty()) {
+            click(f.view, button);
+            QTRY_COMPARE(f.toastText(), u"The system settings could not be opened."_s);
+            QCOMPARE(script->settingsOpened, 1);
+        }
+        const QImage shot = f.view.grabWindow();
+        const QRectF box = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        saveScreenshot(shot.copy(box.toAlignedRect()), u"account_microphone_tile_"_s +
+                                                           QString::fromLatin1(QTest::currentDataTag())
+                                                               .replace(u' ', u'_') + u".png"_s);
+    }
+
+    // The input dialog offers the system default and every input found; a choice is stored
+    // with its label and the status is read again.
+    void choosingTheMicrophoneInput()
+    {
+        auto script = std::make_shared<PortScript>();
+        script->microphoneKnown = true;
+        script->microphone.state = MicrophoneAccessState::enabled;
+        script->microphone.inputDevices = {{u"usb-1"_s, u"USB mic"_s}, {u"hw-2"_s, u"Line in"_s}};
+        AccountScreenFixture f({620, 1500}, scriptedPorts(script));
+        f.push(u"SettingsWorkspaceScreen"_s, {{u"section"_s, u"notifications"_s}});
+        QTRY_VERIFY(f.item(u"microphoneSourceRow"_s));
+        QCOMPARE(texts(f.item(u"microphoneSourceRow"_s), u"settingsTileDescription"_s),
+                 QStringList{u"System default"_s});
+        f.tap(u"microphoneSourceRow"_s);
+        QTRY_VERIFY(f.item(u"inputDeviceDialog"_s));
+        f.letTransitionsRun();
+        QStringList options;
+        for (QQuickItem *option : visibleItems(f.items(), u"checklistOption"_s))
+            options.append(option->property("title").toString());
+        QCOMPARE(options, (QStringList{u"System default"_s, u"USB mic"_s, u"Line in"_s}));
+        f.shot(u"account_microphone_input_dialog.png"_s);
+        click(f.view, visibleItems(f.items(), u"checklistOption"_s).at(2));
+        QTRY_COMPARE(f.settings().state().selectedMicrophoneInputDeviceId, u"hw-2"_s);
+        QCOMPARE(f.settings().state().selectedMicrophoneInputDeviceLabel, u"Line in"_s);
+        QTRY_COMPARE(script->microphoneRefreshes, 1);
+        // The system default removes the choice.
+        f.letTransitionsRun();
+        f.tap(u"microphoneSourceRow"_s);
+        QTRY_VERIFY(f.item(u"inputDeviceDialog"_s));
+        f.letTransitionsRun();
+        click(f.view, visibleItems(f.items(), u"checklistOption"_s).first());
+        QTRY_COMPARE(f.settings().state().selectedMicrophoneInputDeviceId, std::nullopt);
+        QVERIFY(!f.registry.preferences->containsKey(u"microphone_input_device_id"_s));
+    }
+
     // Each workspace section's groups and gaps.
     void workspaceSections_data()
     {

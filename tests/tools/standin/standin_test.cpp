@@ -14,6 +14,8 @@
 #include "models/api/user_response.h"
 #include "models/api/venue_response.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QSet>
 #include <QTest>
 
@@ -116,6 +118,14 @@ private slots:
             Json{{"song_preview_columns", 2.0}}, 422, "VALIDATION_ERROR");
         row("settings unknown key", "PATCH", u"/user/me/app-settings"_s, "mara",
             Json{{"volume", 3}}, 422, "VALIDATION_ERROR");
+        row("notation known", "PATCH", u"/user/me/app-settings"_s, "mara",
+            Json{{"notation_style", "symbolic"}, {"notation_system", "german"}}, 200, "");
+        row("notation style unknown", "PATCH", u"/user/me/app-settings"_s, "mara",
+            Json{{"notation_style", "jazz"}}, 422, "CHORD_NOTATION_PROFILE_UNKNOWN");
+        row("notation profile unknown", "PATCH", u"/user/me/app-settings"_s, "mara",
+            Json{{"notation_system", "solfege"}}, 422, "CHORD_NOTATION_PROFILE_UNKNOWN");
+        row("account deletion by an owner", "DELETE", u"/user/me"_s, "mara", nullptr, 409,
+            "USER_OWNS_ORGANIZATIONS");
         row("invitations", "GET", u"/user/me/invitations?page=1&page_size=50"_s, "mara", nullptr,
             200, "");
         row("code request malformed", "POST", u"/auth/otp"_s, "device", nullptr, 400,
@@ -462,6 +472,47 @@ private slots:
 
         QCOMPARE(client().call("POST", u"/song/%1/revive"_s.arg(id), m_mara).status, 200);
         QCOMPARE(client().call("GET", u"/song/%1"_s.arg(id), m_mara).status, 200);
+    }
+
+    // A profile photo is an image of at most 5 MB.
+    void profilePhotoChecks_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("code");
+        QImage small(8, 8, QImage::Format_RGB32);
+        small.fill(Qt::darkCyan);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        small.save(&buffer, "PNG");
+        QTest::newRow("image") << png << u"face.png"_s << 200 << QString();
+        QTest::newRow("not an image") << QByteArray("just some words") << u"face.txt"_s << 422
+                                      << u"FILE_INVALID_TYPE"_s;
+        QTest::newRow("over 5 MB") << png + QByteArray(5 * 1024 * 1024, '\0') << u"face.png"_s
+                                   << 413 << u"FILE_TOO_LARGE"_s;
+    }
+    void profilePhotoChecks()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, fileName);
+        QFETCH(int, status);
+        QFETCH(QString, code);
+        const QByteArray boundary = "photo-boundary";
+        QByteArray body = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"" +
+                          fileName.toUtf8() + "\"\r\nContent-Type: application/octet-stream\r\n\r\n" +
+                          data + "\r\n--" + boundary + "--\r\n";
+        const Answer answer =
+            client().send("POST", u"/user/me/photo"_s, body,
+                          {{"device-id", "test-device"},
+                           {"token", m_jonas.toUtf8()},
+                           {"Content-Type", "multipart/form-data; boundary=" + boundary}});
+        QCOMPARE(answer.status, status);
+        if (!code.isEmpty())
+            QCOMPARE(QString::fromStdString(answer.body.value("code", "")), code);
+        else
+            QVERIFY(answer.body["content"]["profile_photo_url"].is_string());
     }
 
     // An update clears a value with an empty text, and the tempo with 0.

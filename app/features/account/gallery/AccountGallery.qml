@@ -17,7 +17,7 @@ StackView {
     }
     function openDialog(name, properties) {
         answered = false
-        AppDialogs.showAppDialog(Qt.resolvedUrl(name + ".qml"), properties || {}).then(result => {
+        AppDialogs.showAppDialog("qrc:/Melodeck/Account/" + name + ".qml", properties || {}).then(result => {
             lastResult = result
             answered = true
         })

@@ -21,8 +21,8 @@ class AboutPanelState : public QObject, public QQmlParserStatus
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(QString websiteHost READ websiteHost CONSTANT)
-    Q_PROPERTY(QString supportAddress READ supportAddress CONSTANT)
+    Q_PROPERTY(QString websiteHost READ websiteHost NOTIFY changed)
+    Q_PROPERTY(QString supportAddress READ supportAddress NOTIFY changed)
     // "Version 3.1.0 (12)" once the version is known; empty while it loads or after a failure.
     Q_PROPERTY(QString versionText READ versionText NOTIFY changed)
     Q_PROPERTY(QUrl updateSection READ updateSection NOTIFY changed)

@@ -126,7 +126,7 @@ void AccountWorkspaceState::openAdminDashboard(bool desktop)
         open(*m_container, desktop);
 }
 
-QString AccountWorkspaceState::sectionTitleKey(const QString &section)
+QString AccountWorkspaceState::sectionTitleKey(const QString &section) const
 {
     if (section == u"organizations"_s)
         return u"profile.sections.organizations"_s;
@@ -139,7 +139,7 @@ QString AccountWorkspaceState::sectionTitleKey(const QString &section)
     return u"nav.profile"_s;
 }
 
-QString AccountWorkspaceState::navigationEntry(const QString &section)
+QString AccountWorkspaceState::navigationEntry(const QString &section) const
 {
     if (section == u"profile"_s || section == u"organizations"_s)
         return u"nav.account"_s;

@@ -62,8 +62,8 @@ public:
     Q_INVOKABLE void openAdminDashboard(bool desktop);
 
     // The title key and the desktop navigation entry of a section.
-    Q_INVOKABLE static QString sectionTitleKey(const QString &section);
-    Q_INVOKABLE static QString navigationEntry(const QString &section);
+    Q_INVOKABLE QString sectionTitleKey(const QString &section) const;
+    Q_INVOKABLE QString navigationEntry(const QString &section) const;
 
     void classBegin() override {}
     void componentComplete() override;

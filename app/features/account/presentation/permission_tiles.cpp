@@ -22,7 +22,7 @@ PermissionTileLook microphoneLook(const QString &name, bool enabled)
     const QString stem = u"permission_preferences.microphone_"_s + name;
     return {stem + u"_title"_s, stem + u"_desc"_s,
             enabled ? PermissionTone::normal : PermissionTone::alert, !enabled,
-            enabled ? u"enabled"_s : u"alert"_s};
+            enabled ? u"microphone"_s : u"microphone_off"_s};
 }
 
 QVariantMap lookMap(const PermissionTileLook &look)

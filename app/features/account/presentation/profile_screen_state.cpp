@@ -15,102 +15,78 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-namespace {
-
-std::optional<UserResponse> currentUser(ProviderContainer *container)
-{
-    if (!container)
-        return std::nullopt;
-    const auto &user = container->notifier(userMeProvider).state().valueOrNull();
-    return user && *user ? *user : std::optional<UserResponse>();
-}
-
-} // namespace
-
 void ProfileScreenState::componentComplete()
 {
     m_container = registryOf(this);
     if (!m_container)
         return;
-    const auto changedNow = [this](const auto &, const auto &) { Q_EMIT changed(); };
+    const auto changedNow = [this](const auto &, const auto &) { m_reread.request(); };
     m_subscriptions.push_back(m_container->listen(userMeProvider, changedNow));
     m_subscriptions.push_back(m_container->listen(userInvitationsProvider, changedNow));
     m_subscriptions.push_back(m_container->listen(accessibleOrganizationsProvider, changedNow));
     m_subscriptions.push_back(m_container->listen(buttonThemeProvider, changedNow));
-    Q_EMIT changed();
+    readShown();
 }
 
-bool ProfileScreenState::hasUser() const
+void ProfileScreenState::readShown()
 {
-    return currentUser(m_container).has_value();
+    if (!m_container)
+        return;
+    ProviderContainer &container = *m_container;
+    Shown shown;
+    if (const auto &user = container.notifier(userMeProvider).state().valueOrNull(); user && *user)
+        shown.user = **user;
+    // The list held during a reload or after a failed one counts too.
+    if (const auto &list = container.notifier(userInvitationsProvider).state().valueOrNull()) {
+        shown.pendingInvitations =
+            int(std::count_if(list->cbegin(), list->cend(), [](const InvitationResponse &invitation) {
+                return invitation.status() == MemberStatus::pending;
+            }));
+    }
+    if (const auto &list = container.notifier(accessibleOrganizationsProvider).state().valueOrNull())
+        shown.organizations = int(list->size());
+    shown.themeValue = appButtonThemeStorageValue(container.read(buttonThemeProvider));
+    m_shown = std::move(shown);
+    Q_EMIT changed();
 }
 
 QString ProfileScreenState::displayName() const
 {
-    const auto user = currentUser(m_container);
-    return user ? user->displayName() : QString();
+    return m_shown.user ? m_shown.user->displayName() : QString();
 }
 
 QString ProfileScreenState::email() const
 {
-    const auto user = currentUser(m_container);
-    return user ? user->email().value_or(QString()) : QString();
+    return m_shown.user ? m_shown.user->email().value_or(QString()) : QString();
 }
 
 QString ProfileScreenState::photoUrl() const
 {
-    const auto user = currentUser(m_container);
-    return user ? user->profilePhotoUrl().value_or(QString()) : QString();
+    return m_shown.user ? m_shown.user->profilePhotoUrl().value_or(QString()) : QString();
 }
 
 QString ProfileScreenState::firstName() const
 {
-    const auto user = currentUser(m_container);
-    return user ? user->firstName().value_or(QString()) : QString();
+    return m_shown.user ? m_shown.user->firstName().value_or(QString()) : QString();
 }
 
 QString ProfileScreenState::lastName() const
 {
-    const auto user = currentUser(m_container);
-    return user ? user->lastName().value_or(QString()) : QString();
-}
-
-QString ProfileScreenState::themeValue() const
-{
-    return m_container ? appButtonThemeStorageValue(m_container->read(buttonThemeProvider))
-                       : QString();
-}
-
-int ProfileScreenState::pendingInvitations() const
-{
-    if (!m_container)
-        return 0;
-    // The list held during a reload or after a failed one counts too.
-    const auto &list = m_container->notifier(userInvitationsProvider).state().valueOrNull();
-    if (!list)
-        return 0;
-    return int(std::count_if(list->cbegin(), list->cend(), [](const InvitationResponse &invitation) {
-        return invitation.status() == MemberStatus::pending;
-    }));
+    return m_shown.user ? m_shown.user->lastName().value_or(QString()) : QString();
 }
 
 QString ProfileScreenState::organizationsSubtitle() const
 {
-    int organizations = 0;
-    if (m_container) {
-        const auto &list =
-            m_container->notifier(accessibleOrganizationsProvider).state().valueOrNull();
-        organizations = list ? int(list->size()) : 0;
-    }
-    if (organizations == 0 && pendingInvitations() == 0)
+    if (m_shown.organizations == 0 && m_shown.pendingInvitations == 0)
         return Tr::t(u"profile_hub.organizations_empty"_s);
-    return Tr::plural(u"profile_hub.organizations_count"_s, organizations);
+    return Tr::plural(u"profile_hub.organizations_count"_s, m_shown.organizations);
 }
 
 QString ProfileScreenState::invitationsLine() const
 {
-    const int pending = pendingInvitations();
-    return pending > 0 ? Tr::plural(u"profile_hub.invitations_count"_s, pending) : QString();
+    return m_shown.pendingInvitations > 0
+               ? Tr::plural(u"profile_hub.invitations_count"_s, m_shown.pendingInvitations)
+               : QString();
 }
 
 void ProfileScreenState::setBusy(bool busy)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "async/coalesced_call.h"
+#include "models/api/user_response.h"
 #include "registry/provider_container.h"
 
 #include <QCoroTask>
@@ -8,6 +10,7 @@
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
 #include <vector>
 
 namespace melodeck {
@@ -35,15 +38,15 @@ class ProfileScreenState : public QObject, public QQmlParserStatus
 public:
     explicit ProfileScreenState(QObject *parent = nullptr) : QObject(parent) {}
 
-    bool hasUser() const;
+    bool hasUser() const { return m_shown.user.has_value(); }
     QString displayName() const;
     QString email() const;
     QString photoUrl() const;
     QString firstName() const;
     QString lastName() const;
-    QString themeValue() const;
+    QString themeValue() const { return m_shown.themeValue; }
     QString organizationsSubtitle() const;
-    int pendingInvitations() const;
+    int pendingInvitations() const { return m_shown.pendingInvitations; }
     QString invitationsLine() const;
     bool busy() const { return m_busy; }
 
@@ -69,10 +72,22 @@ Q_SIGNALS:
     void refreshed();
 
 private:
+    // What the screen shows, read again on the turn after a change of the user, the
+    // invitations, the organisations or the accent (never while one of them rebuilds).
+    struct Shown
+    {
+        std::optional<UserResponse> user;
+        int organizations = 0;
+        int pendingInvitations = 0;
+        QString themeValue;
+    };
+    void readShown();
     void setBusy(bool busy);
 
     QPointer<ProviderContainer> m_container;
     std::vector<Subscription> m_subscriptions;
+    CoalescedCall m_reread{this, [this] { readShown(); }};
+    Shown m_shown;
     bool m_busy = false;
 };
 

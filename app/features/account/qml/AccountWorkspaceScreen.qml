@@ -78,10 +78,10 @@ Item {
                 anchors.top: header.bottom
                 anchors.bottom: parent.bottom
                 width: parent.width
-                onOpenOrganizations: () => screen.openSection("organizations")
-                onOpenPreferences: () => screen.openSection("preferences")
-                onOpenNotifications: () => screen.openSection("notifications")
-                onOpenAbout: () => screen.openSection("about")
+                organizationsHandler: () => screen.openSection("organizations")
+                preferencesHandler: () => screen.openSection("preferences")
+                notificationsHandler: () => screen.openSection("notifications")
+                aboutHandler: () => screen.openSection("about")
             }
         }
     }
@@ -106,7 +106,7 @@ Item {
                 id: sectionScreen
                 MobileAccountSectionScreen {
                     section: workspace.section
-                    title: Tr.t(AccountWorkspaceState.sectionTitleKey(workspace.section))
+                    title: Tr.t(workspace.sectionTitleKey(workspace.section))
                     actions: workspace.section === "organizations" ? compactCreate : null
                     content: sectionContent
                 }
@@ -192,7 +192,7 @@ Item {
             popEnter: null
             popExit: null
             initialItem: workspacePage
-            property int shownTarget: -1
+            property var shownTarget: -1
             function syncOrganization() {
                 const target = workspace.organizationTargetId
                 if (target >= 0 && depth === 1) {
@@ -210,8 +210,20 @@ Item {
                 workspace.organizationPageRemoved()
             }
             // A new request starts from a fresh workspace page.
-            readonly property int handledSignal: workspace.lastHandledSelectionSignal
-            onHandledSignalChanged: restart()
+            property int shownSignal: -1
+            Connections {
+                target: workspace
+                function onChanged() {
+                    if (workspace.lastHandledSelectionSignal === stack.shownSignal)
+                        return
+                    stack.shownSignal = workspace.lastHandledSelectionSignal
+                    stack.restart()
+                }
+            }
+            function popPage() {
+                if (depth > 1)
+                    pop()
+            }
             function restart() {
                 shownTarget = -1
                 if (depth > 1)
@@ -219,7 +231,10 @@ Item {
                 replace(null, workspacePage)
                 Qt.callLater(syncOrganization)
             }
-            Component.onCompleted: Qt.callLater(syncOrganization)
+            Component.onCompleted: {
+                shownSignal = workspace.lastHandledSelectionSignal
+                Qt.callLater(syncOrganization)
+            }
             Shortcut {
                 sequences: [StandardKey.Back]
                 enabled: screen.active && stack.depth > 1
@@ -244,7 +259,7 @@ Item {
                 id: compactSectionPage
                 MobileAccountSectionScreen {
                     section: workspace.section
-                    title: Tr.t(AccountWorkspaceState.sectionTitleKey(workspace.section))
+                    title: Tr.t(workspace.sectionTitleKey(workspace.section))
                     actions: workspace.section === "organizations" ? compactCreate : null
                     content: sectionContent
                 }
@@ -294,9 +309,9 @@ Item {
                                     objectName: "accountNav-" + modelData.section
                                     width: navColumn.width
                                     iconGlyph: modelData.glyph
-                                    label: Tr.t(AccountWorkspaceState.navigationEntry(modelData.section))
-                                    selected: AccountWorkspaceState.navigationEntry(workspace.section)
-                                              === AccountWorkspaceState.navigationEntry(modelData.section)
+                                    label: Tr.t(workspace.navigationEntry(modelData.section))
+                                    selected: workspace.navigationEntry(workspace.section)
+                                              === workspace.navigationEntry(modelData.section)
                                     handler: () => screen.openSection(modelData.section)
                                 }
                             }
@@ -344,7 +359,7 @@ Item {
                             currentIndex: workspace.paneIndex
                             ProfileScreen {
                                 objectName: "account-profile"
-                                onOpenOrganizations: () => screen.openSection("organizations")
+                                organizationsHandler: () => screen.openSection("organizations")
                             }
                             Item {}
                             SettingsWorkspaceScreen {

@@ -12,13 +12,13 @@ Rectangle {
     id: screen
     objectName: "profileScreen"
 
-    property var onOpenOrganizations: null
-    property var onOpenPreferences: null
-    property var onOpenNotifications: null
-    property var onOpenAbout: null
+    property var organizationsHandler: null
+    property var preferencesHandler: null
+    property var notificationsHandler: null
+    property var aboutHandler: null
 
     readonly property bool compact: ShellLayout.sizeClass(Window.width) === ShellLayout.Compact
-    readonly property bool hasQuickLinks: !!onOpenPreferences || !!onOpenNotifications || !!onOpenAbout
+    readonly property bool hasQuickLinks: !!preferencesHandler || !!notificationsHandler || !!aboutHandler
     readonly property alias profile: profile
 
     color: AppTheme.pageBackground
@@ -154,7 +154,7 @@ Rectangle {
                         topRadius: 16
                         bottomRadius: 16
                         trailing: profile.pendingInvitations > 0 ? invitationsLine : null
-                        handler: () => screen.onOpenOrganizations && screen.onOpenOrganizations()
+                        handler: () => screen.organizationsHandler && screen.organizationsHandler()
                     }
                 }
                 Component {
@@ -201,29 +201,29 @@ Rectangle {
                         width: parent.width
                         ProfileActionRow {
                             objectName: "quickLinkPreferences"
-                            visible: !!screen.onOpenPreferences
+                            visible: !!screen.preferencesHandler
                             iconGlyph: 0xE432
                             title: Tr.t("account_workspace.preferences")
                             accentColor: Accent.primary
-                            handler: () => screen.onOpenPreferences()
+                            handler: () => screen.preferencesHandler()
                         }
-                        ProfileActionDivider { visible: !!screen.onOpenPreferences && !!screen.onOpenNotifications; indent: 72 }
+                        ProfileActionDivider { visible: !!screen.preferencesHandler && !!screen.notificationsHandler; indent: 72 }
                         ProfileActionRow {
                             objectName: "quickLinkNotifications"
-                            visible: !!screen.onOpenNotifications
+                            visible: !!screen.notificationsHandler
                             iconGlyph: 0xE0CE
                             title: Tr.t("profile_hub.device_permissions")
                             accentColor: Accent.primary
-                            handler: () => screen.onOpenNotifications()
+                            handler: () => screen.notificationsHandler()
                         }
-                        ProfileActionDivider { visible: (!!screen.onOpenPreferences || !!screen.onOpenNotifications) && !!screen.onOpenAbout; indent: 72 }
+                        ProfileActionDivider { visible: (!!screen.preferencesHandler || !!screen.notificationsHandler) && !!screen.aboutHandler; indent: 72 }
                         ProfileActionRow {
                             objectName: "quickLinkAbout"
-                            visible: !!screen.onOpenAbout
+                            visible: !!screen.aboutHandler
                             iconGlyph: 0xE2CE
                             title: Tr.t("about.title")
                             accentColor: Accent.primary
-                            handler: () => screen.onOpenAbout()
+                            handler: () => screen.aboutHandler()
                         }
                     }
                 }

@@ -14,7 +14,7 @@ Rectangle {
     readonly property color tone: look.color || "#8585A5"
     readonly property int glyphCode: ({
         checking: 0xE66A, unknown: 0xE4E2, enabled: 0xE0CE, quiet: 0xE5EE, disabled: 0xE0D4,
-        not_determined: 0xE5E8, unsupported: 0xE1E0, alert: 0xE328
+        not_determined: 0xE5E8, unsupported: 0xE1E0, microphone: 0xE326, microphone_off: 0xE328
     })[look.glyph || "unknown"] || 0xE4E2
 
     width: parent ? parent.width : 360

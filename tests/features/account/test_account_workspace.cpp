@@ -1,0 +1,195 @@
+#include "account_screen_fixture.h"
+#include "screen_test_case.h"
+
+#include <QQmlProperty>
+
+using namespace melodeck;
+using namespace melodeck::test;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+QVariantMap request(const QString &section, int signal, qint64 organization = -1,
+                    bool members = false, qint64 invitation = -1, bool standAlone = false)
+{
+    return {{u"section"_s, section},
+            {u"sectionSignal"_s, signal},
+            {u"active"_s, true},
+            {u"organizationId"_s, organization},
+            {u"openOrganizationMembers"_s, members},
+            {u"invitationId"_s, invitation},
+            {u"standAlone"_s, standAlone}};
+}
+
+QStringList texts(QQuickItem *root, const QString &objectName)
+{
+    QStringList list;
+    for (QQuickItem *item : visibleItems(root, objectName))
+        list.append(item->property("text").toString());
+    return list;
+}
+
+// The organisation 7 ("Choir") the requests ask for.
+void serveChoir(AccountScreenFixture &f)
+{
+    f.service.on(u"GET"_s, u"/organization"_s,
+                 FakeReply::json(200, envelope(Json::array({organizationJson(7, 7, u"Choir"_s)}))));
+    f.service.on(u"GET"_s, u"/organization/7/members"_s,
+                 FakeReply::json(200, envelope(Json::array({memberJson(7, 7, "OWNER")}))));
+    f.service.on(u"GET"_s, u"/venue"_s, FakeReply::json(200, envelope(Json::array())));
+}
+
+} // namespace
+
+// The account workspace: its two layouts, its sections and the requests it adopts.
+class AccountWorkspaceTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        setUpScreenTests();
+        registerAccountQmlHolders();
+    }
+    void cleanupTestCase() { uninstallQmlWarningCollector(); }
+    void init() { qmlWarnings().clear(); }
+    void cleanup() { QCOMPARE(qmlWarnings().join(u'\n'), QString()); }
+
+    void compactBelow600_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("desktop");
+        QTest::newRow("599") << 599 << false;
+        QTest::newRow("600") << 600 << true;
+    }
+    void compactBelow600()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, desktop);
+        AccountScreenFixture f({width, 800});
+        f.push(u"AccountWorkspaceScreen"_s, request(u"profile"_s, 0));
+        QTRY_VERIFY(f.item(u"profileDisplayName"_s));
+        QCOMPARE(bool(f.item(u"accountNavigation"_s)), desktop);
+        QCOMPARE(bool(f.item(u"profileQuickLinks"_s)), !desktop);
+        QTRY_COMPARE(texts(f.items(), u"profileDisplayName"_s), QStringList{u"Ana Lee"_s});
+    }
+
+    // Each desktop pane, kept alive while another one shows.
+    void desktopPanes()
+    {
+        AccountScreenFixture f({1200, 820});
+        f.push(u"AccountWorkspaceScreen"_s, request(u"profile"_s, 0));
+        QTRY_VERIFY(f.item(u"accountNavigation"_s));
+        QTRY_VERIFY(f.item(u"profileDisplayName"_s));
+        f.shot(u"account_workspace_profile.png"_s);
+        f.tap(u"accountNav-preferences"_s);
+        QTRY_VERIFY(f.item(u"account-preferences"_s));
+        f.shot(u"account_workspace_preferences.png"_s);
+        f.tap(u"accountNav-notifications"_s);
+        QTRY_VERIFY(f.item(u"account-notifications"_s));
+        f.shot(u"account_workspace_notifications.png"_s);
+        f.tap(u"accountNav-about"_s);
+        QTRY_VERIFY(f.item(u"account-about"_s));
+        f.shot(u"account_workspace_about.png"_s);
+        // The about pane keeps its place while the preferences show.
+        QQuickItem *about = f.item(u"aboutScroll"_s);
+        about->setProperty("contentY", 120);
+        f.tap(u"accountNav-preferences"_s);
+        QTRY_VERIFY(!f.item(u"account-about"_s));
+        f.tap(u"accountNav-about"_s);
+        QTRY_VERIFY(f.item(u"account-about"_s));
+        QCOMPARE(f.item(u"aboutScroll"_s), about);
+        QCOMPARE(about->property("contentY").toReal(), 120.0);
+    }
+
+    // The organisations row opens the organisations over the profile pane; its back action
+    // returns to the profile.
+    void organisationsPageAndBack()
+    {
+        AccountScreenFixture f({1200, 820});
+        QObject *screen = f.push(u"AccountWorkspaceScreen"_s, request(u"profile"_s, 0));
+        QTRY_VERIFY(f.item(u"profileOrganizationsRow"_s));
+        f.tap(u"profileOrganizationsRow"_s);
+        QTRY_VERIFY(f.item(u"account-organizations-pane"_s));
+        auto *workspace = screen->property("workspace").value<QObject *>();
+        QCOMPARE(workspace->property("section").toString(), u"organizations"_s);
+        QVERIFY(f.item(u"accountNav-profile"_s)->property("selected").toBool());
+        f.shot(u"account_workspace_organizations.png"_s);
+        click(f.view, findVisibleItem(f.item(u"account-organizations-pane"_s), u"workspaceBackButton"_s));
+        QTRY_VERIFY(!f.item(u"account-organizations-pane"_s));
+        QCOMPARE(workspace->property("section").toString(), u"profile"_s);
+    }
+
+    // A request for an organisation at its members shows it over the workspace; going back
+    // clears it; the same request with a new counter shows it again, a stale one nothing.
+    void aMembersRequestRepeatedWithANewCounter()
+    {
+        AccountScreenFixture f({1200, 820});
+        serveChoir(f);
+        QObject *screen = f.push(u"AccountWorkspaceScreen"_s, request(u"profile"_s, 0));
+        QTRY_VERIFY(f.item(u"accountNavigation"_s));
+        auto *workspace = screen->property("workspace").value<QObject *>();
+        const auto ask = [&](int signal) {
+            screen->setProperty("section", u"organizations"_s);
+            screen->setProperty("organizationId", 7);
+            screen->setProperty("openOrganizationMembers", true);
+            screen->setProperty("sectionSignal", signal);
+        };
+        ask(1);
+        QTRY_VERIFY(f.item(u"organizationScreen"_s));
+        QCOMPARE(workspace->property("organizationTargetId").toLongLong(), 7);
+        QCOMPARE(f.item(u"organizationScreen"_s)->property("section").toString(), u"members"_s);
+        QQuickItem *stack = f.item(u"accountWorkspaceNavigator"_s);
+        QMetaObject::invokeMethod(stack, "popPage");
+        QTRY_VERIFY(!f.item(u"organizationScreen"_s));
+        QCOMPARE(workspace->property("organizationTargetId").toLongLong(), -1);
+        ask(1);
+        QTest::qWait(50);
+        QVERIFY(!f.item(u"organizationScreen"_s));
+        ask(2);
+        QTRY_VERIFY(f.item(u"organizationScreen"_s));
+        QCOMPARE(workspace->property("lastHandledSelectionSignal").toInt(), 2);
+    }
+
+    // On a compact window each section is a route of its own on the root navigator.
+    void compactSections_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("content");
+        QTest::newRow("preferences") << u"quickLinkPreferences"_s << u"Preferences"_s
+                                     << u"settingsWorkspaceScreen"_s;
+        QTest::newRow("notifications") << u"quickLinkNotifications"_s
+                                       << u"Notifications and permissions"_s
+                                       << u"settingsWorkspaceScreen"_s;
+        QTest::newRow("about") << u"quickLinkAbout"_s << u"About"_s << u"aboutSettingsPanel"_s;
+        QTest::newRow("organizations") << u"profileOrganizationsRow"_s << u"Organizations"_s
+                                       << u"profileOrganizationsContent"_s;
+    }
+    void compactSections()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, title);
+        QFETCH(QString, content);
+        AccountScreenFixture f({420, 820});
+        f.push(u"AccountWorkspaceScreen"_s, request(u"profile"_s, 0));
+        QTRY_VERIFY(f.item(link));
+        if (link == u"profileOrganizationsRow"_s)
+            f.shot(u"account_workspace_compact_profile.png"_s);
+        f.tap(link);
+        QTRY_VERIFY(f.item(u"mobileAccountSectionScreen"_s));
+        QTRY_VERIFY(f.item(content));
+        QCOMPARE(f.item(u"mobileAccountSectionScreen"_s)->property("title").toString(), title);
+        QCOMPARE(f.scene()->property("depth").toInt(), 3);
+        f.shot(u"account_workspace_compact_"_s + QString::fromLatin1(QTest::currentDataTag()) +
+               u".png"_s);
+        // Its back action pops it.
+        QQuickItem *section = f.item(u"mobileAccountSectionScreen"_s);
+        QMetaObject::invokeMethod(section, "goBack");
+        QTRY_COMPARE(f.scene()->property("depth").toInt(), 2);
+    }
+};
+
+QTEST_MAIN(AccountWorkspaceTest)
+#include "test_account_workspace.moc"
