@@ -18,7 +18,7 @@ packages=(
   qml6-module-qtmultimedia qml6-module-qtcharts qml6-module-qt-labs-folderlistmodel
   qcoro-qt6-dev qtkeychain-qt6-dev nlohmann-json3-dev libicu-dev libbenchmark-dev
   libgl-dev libxkbcommon-dev
-  fonts-inter fonts-noto-core python3-fonttools
+  fonts-inter fonts-noto-core fonts-croscore python3-fonttools
   dbus dbus-x11 gnome-keyring xvfb xauth pulseaudio
 )
 # The icon font's npm package needs npm; a machine that already has Node.js keeps its own.

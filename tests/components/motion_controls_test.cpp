@@ -266,9 +266,9 @@ private:
     void showReveal(bool on)
     {
         m_view = std::make_unique<QQuickView>();
-        const QByteArray page = QByteArrayLiteral(
-            "import QtQuick\nimport Melodeck.Components\n"
-            "Item { width: 400; height: 300; property bool on: ") +
+        const QByteArray page =
+            QByteArrayLiteral("import QtQuick\nimport Melodeck.Components\n"
+                              "Item { width: 400; height: 300; property bool on: ") +
             (on ? "true" : "false") +
             QByteArrayLiteral(
                 "\n AnimatedSettingsReveal { objectName: \"reveal\"; width: 400; shown: parent.on\n"

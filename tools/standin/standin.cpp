@@ -59,10 +59,9 @@ Standin::Standin(StandinOptions options, QObject *parent)
         throw std::runtime_error("The built-in chord catalogue is missing");
     const QByteArray catalogText = catalogFile.readAll();
     const ChordCatalog catalog = ChordCatalog::decode(catalogText);
-    m_state.reset(new ServiceState{*m_db, m_options,
-                                   ChordDocumentValidator(CatalogChordParser(catalog)),
-                                   catalogText.trimmed(), catalog.revision(), QString(), say,
-                                   catalog});
+    m_state.reset(
+        new ServiceState{*m_db, m_options, ChordDocumentValidator(CatalogChordParser(catalog)),
+                         catalogText.trimmed(), catalog.revision(), QString(), say, catalog});
     m_sessions = std::make_unique<Sessions>(*m_state);
     m_router = std::make_unique<Router>(
         [this](const QString &token) { return m_sessions->authenticate(token); });

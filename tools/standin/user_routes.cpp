@@ -36,19 +36,18 @@ void checkNotation(const ServiceState &state, const Json &patch)
         return found != patch.end() && found->is_string() &&
                !known(QString::fromStdString(found->get<std::string>()));
     };
-    const bool style = unknown("notation_style", [&](const QString &id) {
-        return state.catalog->styles().contains(id);
-    });
+    const bool style = unknown(
+        "notation_style", [&](const QString &id) { return state.catalog->styles().contains(id); });
     const bool profile = unknown("notation_system", [&](const QString &id) {
         return state.catalog->profiles().contains(id);
     });
     if (style || profile) {
         const char *key = style ? "notation_style" : "notation_system";
-        throw ApiError(422, u"CHORD_NOTATION_PROFILE_UNKNOWN"_s,
-                       u"The chord catalogue has no %1 %2"_s.arg(
-                           QString::fromLatin1(key),
-                           QString::fromStdString(patch.at(key).get<std::string>())),
-                       {{"field", key}});
+        throw ApiError(
+            422, u"CHORD_NOTATION_PROFILE_UNKNOWN"_s,
+            u"The chord catalogue has no %1 %2"_s.arg(
+                QString::fromLatin1(key), QString::fromStdString(patch.at(key).get<std::string>())),
+            {{"field", key}});
     }
 }
 

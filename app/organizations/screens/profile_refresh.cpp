@@ -147,4 +147,3 @@ QCoro::Task<void> refreshProfileData(ProviderContainer &container)
 }
 
 } // namespace melodeck
-

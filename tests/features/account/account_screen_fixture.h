@@ -24,6 +24,15 @@ inline QString dumped(const Json &json)
     return QString::fromStdString(json.dump());
 }
 
+// The texts of every visible item named `objectName`, in tree order.
+inline QStringList texts(QQuickItem *root, const QString &objectName)
+{
+    QStringList list;
+    for (QQuickItem *item : visibleItems(root, objectName))
+        list.append(item->property("text").toString());
+    return list;
+}
+
 // Made before the registry that uses them.
 struct AccountFakes
 {
@@ -37,11 +46,11 @@ struct AccountFakes
 struct AccountScreenFixture : AccountFakes, OrganizationsFixture
 {
     explicit AccountScreenFixture(QSize size = {1100, 820}, std::vector<Override> extra = {})
-        : OrganizationsFixture(withAccount(std::move(extra), opener, clipboard, lifecycle),
-                               RetryPolicy(),
-                               {{QStringLiteral("WEBSITE_BASE_URL"), QStringLiteral("https://melodeck.example")},
-                                {QStringLiteral("MAKER_WEBSITE_URL"), QStringLiteral("https://brightkelp.example")},
-                                {QStringLiteral("SUPPORT_EMAIL"), QStringLiteral("help@melodeck.example")}})
+        : OrganizationsFixture(
+              withAccount(std::move(extra), opener, clipboard, lifecycle), RetryPolicy(),
+              {{QStringLiteral("WEBSITE_BASE_URL"), QStringLiteral("https://melodeck.example")},
+               {QStringLiteral("MAKER_WEBSITE_URL"), QStringLiteral("https://brightkelp.example")},
+               {QStringLiteral("SUPPORT_EMAIL"), QStringLiteral("help@melodeck.example")}})
     {
         service.on(QStringLiteral("PATCH"), QStringLiteral("/user/me/app-settings"),
                    FakeReply::json(200, envelope(Json::object())));
@@ -50,8 +59,8 @@ struct AccountScreenFixture : AccountFakes, OrganizationsFixture
         service.on(QStringLiteral("GET"), QStringLiteral("/organization"),
                    FakeReply::json(200, organizationList({})));
         container().notifier(appToastProvider).attachHost();
-        showScreen(view, container(), QUrl(QStringLiteral("qrc:/Melodeck/Account/AccountGallery.qml")),
-                   size);
+        showScreen(view, container(),
+                   QUrl(QStringLiteral("qrc:/Melodeck/Account/AccountGallery.qml")), size);
     }
 
     QQuickItem *scene() { return view.rootObject(); }
@@ -99,9 +108,12 @@ private:
                                              const std::shared_ptr<FakeClipboard> &clipboard,
                                              const std::shared_ptr<FakeAppLifecycle> &lifecycle)
     {
-        extra.push_back(urlOpenerProvider.overrideWithValue(std::static_pointer_cast<UrlOpener>(opener)));
-        extra.push_back(clipboardProvider.overrideWithValue(std::static_pointer_cast<Clipboard>(clipboard)));
-        extra.push_back(appLifecycleProvider.overrideWithValue(std::static_pointer_cast<AppLifecycle>(lifecycle)));
+        extra.push_back(
+            urlOpenerProvider.overrideWithValue(std::static_pointer_cast<UrlOpener>(opener)));
+        extra.push_back(
+            clipboardProvider.overrideWithValue(std::static_pointer_cast<Clipboard>(clipboard)));
+        extra.push_back(appLifecycleProvider.overrideWithValue(
+            std::static_pointer_cast<AppLifecycle>(lifecycle)));
         for (Override &override : accountProviderOverrides())
             extra.push_back(std::move(override));
         return extra;

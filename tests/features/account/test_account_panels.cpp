@@ -15,14 +15,6 @@ namespace {
 
 constexpr QSize kLarge{1100, 900};
 
-QStringList texts(QQuickItem *root, const QString &objectName)
-{
-    QStringList list;
-    for (QQuickItem *item : visibleItems(root, objectName))
-        list.append(item->property("text").toString());
-    return list;
-}
-
 QObject *accentForm(AccountScreenFixture &f)
 {
     QQuickItem *dialog = f.item(u"accentColorDialog"_s);
@@ -127,8 +119,8 @@ private Q_SLOTS:
         f.push(u"AboutSettingsPanel"_s, {{u"scrollable"_s, true}});
         QTRY_VERIFY(f.item(u"aboutSettingsPanel"_s));
         QTRY_VERIFY(f.item(u"versionPill"_s));
-        QVERIFY(f.item(u"versionPill"_s)->childItems().constFirst()->property("text").toString()
-                == u"Version 3.1.0 (12)"_s);
+        QVERIFY(f.item(u"versionPill"_s)->childItems().constFirst()->property("text").toString() ==
+                u"Version 3.1.0 (12)"_s);
         // 600 px left to the grid: three columns of (600 - 32) / 3.
         QQuickItem *grid = f.item(u"platformGrid"_s);
         QCOMPARE(grid->width(), 600.0);
@@ -146,7 +138,8 @@ private Q_SLOTS:
         const auto rows = visibleItems(f.items(), u"aboutLinkRow"_s);
         QCOMPARE(rows.size(), 4);
         QQuickItem *scroll = f.item(u"aboutScroll"_s);
-        scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
+        scroll->setProperty("contentY",
+                            scroll->property("contentHeight").toReal() - scroll->height());
         QVERIFY(waitUntilStill(rows.at(1)));
         click(f.view, rows.at(1));
         QTRY_COMPARE(f.toastText(), u"The link could not be opened."_s);
@@ -163,9 +156,8 @@ private Q_SLOTS:
 
     void aNarrowGridAndTheUpdateSection()
     {
-        AccountScreenFixture f({703, 1500},
-                               {appUpdateSectionPortProvider.overrideWithValue(
-                                   QUrl(u"qrc:/Melodeck/Account/SettingsCard.qml"_s))});
+        AccountScreenFixture f({703, 1500}, {appUpdateSectionPortProvider.overrideWithValue(QUrl(
+                                                u"qrc:/Melodeck/Account/SettingsCard.qml"_s))});
         f.push(u"AboutSettingsPanel"_s, {{u"scrollable"_s, true}});
         QTRY_VERIFY(f.item(u"platformGrid"_s));
         QQuickItem *grid = f.item(u"platformGrid"_s);

@@ -15,18 +15,10 @@ namespace {
 constexpr QSize kCompact{420, 900};
 constexpr QSize kLarge{1100, 900};
 
-QStringList texts(QQuickItem *root, const QString &objectName)
-{
-    QStringList list;
-    for (QQuickItem *item : visibleItems(root, objectName))
-        list.append(item->property("text").toString());
-    return list;
-}
-
 Json invitationJson(qint64 id, const char *status)
 {
-    return {{"id", id},           {"organization_id", 8}, {"organization_name", "Riverside Band"},
-            {"user_id", 7},       {"email", "ana@example.com"}, {"status", status}};
+    return {{"id", id},     {"organization_id", 8},       {"organization_name", "Riverside Band"},
+            {"user_id", 7}, {"email", "ana@example.com"}, {"status", status}};
 }
 
 // A user record with a stored photo, or without names and e-mail.
@@ -114,7 +106,8 @@ private Q_SLOTS:
         QTRY_VERIFY(f.item(u"deleteAccountDialog"_s));
         f.letTransitionsRun();
         QQuickItem *primary = f.item(u"dialogPrimaryButton"_s);
-        for (const QString &typed : {u" ana@example.com"_s, u"ANA@EXAMPLE.COM"_s, u"ana@example.co"_s}) {
+        for (const QString &typed :
+             {u" ana@example.com"_s, u"ANA@EXAMPLE.COM"_s, u"ana@example.co"_s}) {
             typeInto(f, u"deleteAccountEmailField"_s, typed);
             QVERIFY2(!primary->isEnabled(), qPrintable(typed));
         }
@@ -173,8 +166,9 @@ private Q_SLOTS:
         typeInto(f, u"firstNameField"_s, u"  Ana "_s);
         QCOMPARE(form->property("hasNameChanges").toBool(), false);
         QVERIFY(!save->isEnabled());
-        QMetaObject::invokeMethod(form, "pickImage", Q_ARG(QByteArray, filledImageBytes({40, 40}, Qt::darkCyan, "JPEG")),
-                                  Q_ARG(QString, u"avatar_1.jpg"_s));
+        QMetaObject::invokeMethod(
+            form, "pickImage", Q_ARG(QByteArray, filledImageBytes({40, 40}, Qt::darkCyan, "JPEG")),
+            Q_ARG(QString, u"avatar_1.jpg"_s));
         QTRY_VERIFY(save->isEnabled());
         typeInto(f, u"firstNameField"_s, u"   "_s);
         QVERIFY(!save->isEnabled());
@@ -201,8 +195,9 @@ private Q_SLOTS:
         f.letTransitionsRun();
         QObject *form = editForm(f);
         typeInto(f, u"firstNameField"_s, u"Anna"_s);
-        QMetaObject::invokeMethod(form, "pickImage", Q_ARG(QByteArray, filledImageBytes({40, 40}, Qt::darkCyan, "JPEG")),
-                                  Q_ARG(QString, u"avatar_1.jpg"_s));
+        QMetaObject::invokeMethod(
+            form, "pickImage", Q_ARG(QByteArray, filledImageBytes({40, 40}, Qt::darkCyan, "JPEG")),
+            Q_ARG(QString, u"avatar_1.jpg"_s));
         f.pressPrimary();
         QTRY_COMPARE(f.service.count(u"POST"_s, u"/user/me/photo"_s), 1);
         QTRY_VERIFY(!f.toastText().isEmpty());
@@ -238,8 +233,9 @@ private Q_SLOTS:
         QTRY_VERIFY(form->property("canRemove").toBool());
         QMetaObject::invokeMethod(form, "removeImage");
         QVERIFY(form->property("removePhoto").toBool());
-        QMetaObject::invokeMethod(form, "pickImage", Q_ARG(QByteArray, filledImageBytes({40, 40}, Qt::darkCyan, "JPEG")),
-                                  Q_ARG(QString, u"avatar_2.jpg"_s));
+        QMetaObject::invokeMethod(
+            form, "pickImage", Q_ARG(QByteArray, filledImageBytes({40, 40}, Qt::darkCyan, "JPEG")),
+            Q_ARG(QString, u"avatar_2.jpg"_s));
         QCOMPARE(form->property("removePhoto").toBool(), false);
         f.pressPrimary();
         QTRY_VERIFY(!f.item(u"editProfileDialog"_s));

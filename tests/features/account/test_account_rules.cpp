@@ -1,7 +1,7 @@
 #include "features/account/ports/microphone_port.h"
+#include "features/account/presentation/about_panel_state.h"
 #include "features/account/presentation/accent_color_dialog_state.h"
 #include "features/account/presentation/accent_color_geometry.h"
-#include "features/account/presentation/about_panel_state.h"
 #include "features/account/presentation/account_workspace_state.h"
 #include "features/account/presentation/notification_preference_rows.h"
 #include "features/account/presentation/permission_tiles.h"
@@ -115,10 +115,10 @@ private Q_SLOTS:
                                << int(PermissionTone::quiet) << false;
         QTest::newRow("disabled") << V::data(S::disabled) << u"Notifications are off"_s << alert
                                   << true;
-        QTest::newRow("not determined") << V::data(S::notDetermined)
-                                        << u"Notifications not allowed yet"_s << alert << true;
-        QTest::newRow("unsupported") << V::data(S::unsupported) << u"No push notifications here"_s
-                                     << neutral << false;
+        QTest::newRow("not determined")
+            << V::data(S::notDetermined) << u"Notifications not allowed yet"_s << alert << true;
+        QTest::newRow("unsupported")
+            << V::data(S::unsupported) << u"No push notifications here"_s << neutral << false;
     }
     void pushTile()
     {
@@ -149,16 +149,16 @@ private Q_SLOTS:
                                  << QString();
         QTest::newRow("failed") << V::error(failure()) << u"Microphone status unknown"_s << true
                                 << none << QString();
-        QTest::newRow("not decided") << microphone(S::notDetermined)
-                                     << u"Microphone not allowed"_s << true << request << QString();
+        QTest::newRow("not decided") << microphone(S::notDetermined) << u"Microphone not allowed"_s
+                                     << true << request << QString();
         QTest::newRow("disabled") << microphone(S::disabled) << u"Microphone not allowed"_s << true
                                   << request << QString();
         QTest::newRow("blocked") << microphone(S::permanentlyDenied) << u"Microphone blocked"_s
                                  << true << settings << QString();
         QTest::newRow("restricted") << microphone(S::restricted) << u"Microphone restricted"_s
                                     << true << settings << QString();
-        QTest::newRow("default input") << microphone(S::enabled) << u"Microphone allowed"_s
-                                       << false << none << u"System default"_s;
+        QTest::newRow("default input") << microphone(S::enabled) << u"Microphone allowed"_s << false
+                                       << none << u"System default"_s;
         QTest::newRow("chosen input, gone from the list")
             << microphone(S::enabled, u"usb-2"_s, u"Desk USB microphone"_s)
             << u"Microphone allowed"_s << false << none << u"Desk USB microphone"_s;
@@ -186,11 +186,10 @@ private Q_SLOTS:
     // The service returned two groups (one twice): five tiles in order, the missing ones on.
     void fiveGroupsFromTwo()
     {
-        const auto rows = orderedNotificationPreferences(
-            {{u"MESSAGES"_s, false, true},
-             {u"ASYNC_RESULTS"_s, true, false},
-             {u"MESSAGES"_s, true, false},
-             {u"UNKNOWN"_s, false, false}});
+        const auto rows = orderedNotificationPreferences({{u"MESSAGES"_s, false, true},
+                                                          {u"ASYNC_RESULTS"_s, true, false},
+                                                          {u"MESSAGES"_s, true, false},
+                                                          {u"UNKNOWN"_s, false, false}});
         QStringList groups;
         for (const auto &row : rows)
             groups.append(row.group);
@@ -219,12 +218,12 @@ private Q_SLOTS:
             << u"preferences"_s << QList<bool>{false, true, true, true, true, false, true};
         QTest::newRow("notifications")
             << u"notifications"_s << QList<bool>{true, false, false, false, false, false, false};
-        QTest::newRow("language")
-            << u"language"_s << QList<bool>{false, true, false, false, false, false, false};
+        QTest::newRow("language") << u"language"_s
+                                  << QList<bool>{false, true, false, false, false, false, false};
         QTest::newRow("appearance")
             << u"appearance"_s << QList<bool>{false, false, true, false, false, false, false};
-        QTest::newRow("notation")
-            << u"notation"_s << QList<bool>{false, false, false, false, true, false, false};
+        QTest::newRow("notation") << u"notation"_s
+                                  << QList<bool>{false, false, false, false, true, false, false};
     }
     void sections()
     {
@@ -412,8 +411,7 @@ private Q_SLOTS:
         const AccountWorkspaceState workspace;
         for (const QString &section :
              {u"profile"_s, u"organizations"_s, u"preferences"_s, u"notifications"_s, u"about"_s}) {
-            QVERIFY2(!english(workspace.sectionTitleKey(section)).isEmpty(),
-                     qPrintable(section));
+            QVERIFY2(!english(workspace.sectionTitleKey(section)).isEmpty(), qPrintable(section));
             QVERIFY(!english(workspace.navigationEntry(section)).isEmpty());
         }
     }

@@ -37,14 +37,17 @@ std::vector<Override> scriptedPorts(const std::shared_ptr<PortScript> &script)
     NotificationPreferencesPort preferences;
     preferences.update = [script](ProviderContainer &, QString group, std::optional<bool> inbox,
                                   std::optional<bool> push) -> QCoro::Task<void> {
-        script->updates.append(group + (inbox ? (*inbox ? u" inbox on"_s : u" inbox off"_s) : QString()) +
+        script->updates.append(group +
+                               (inbox ? (*inbox ? u" inbox on"_s : u" inbox off"_s) : QString()) +
                                (push ? (*push ? u" push on"_s : u" push off"_s) : QString()));
         if (script->updatesFail)
             throw std::runtime_error("refused");
         co_return;
     };
     DeviceNotificationsPort device;
-    device.refreshPushPermissionAfterResume = [script](ProviderContainer &) { ++script->pushRefreshes; };
+    device.refreshPushPermissionAfterResume = [script](ProviderContainer &) {
+        ++script->pushRefreshes;
+    };
     MicrophonePort microphone;
     microphone.invalidateStatus = [script](ProviderContainer &) { ++script->microphoneRefreshes; };
     microphone.requestPermission = [script](ProviderContainer &) -> QCoro::Task<bool> {
@@ -55,7 +58,8 @@ std::vector<Override> scriptedPorts(const std::shared_ptr<PortScript> &script)
         ++script->settingsOpened;
         return false;
     };
-    microphone.refreshStatus = [script](ProviderContainer &) -> QCoro::Task<MicrophoneAccessStatus> {
+    microphone.refreshStatus =
+        [script](ProviderContainer &) -> QCoro::Task<MicrophoneAccessStatus> {
         co_return script->microphone;
     };
     return {
@@ -68,18 +72,11 @@ std::vector<Override> scriptedPorts(const std::shared_ptr<PortScript> &script)
         deviceNotificationsPortProvider.overrideWithValue(device),
         microphonePortProvider.overrideWithValue(microphone),
         microphoneStatusPortProvider.overrideWith([script](Ref &) {
-            return script->microphoneKnown ? AsyncValue<MicrophoneAccessStatus>::data(script->microphone)
-                                           : AsyncValue<MicrophoneAccessStatus>::loading();
+            return script->microphoneKnown
+                       ? AsyncValue<MicrophoneAccessStatus>::data(script->microphone)
+                       : AsyncValue<MicrophoneAccessStatus>::loading();
         }),
     };
-}
-
-QStringList texts(QQuickItem *root, const QString &objectName)
-{
-    QStringList list;
-    for (QQuickItem *item : visibleItems(root, objectName))
-        list.append(item->property("text").toString());
-    return list;
 }
 
 } // namespace
@@ -110,14 +107,17 @@ private Q_SLOTS:
         f.push(u"SettingsScreen"_s);
         QTRY_VERIFY(f.item(u"settingsScreen"_s));
         QTRY_COMPARE(visibleItems(f.items(), u"notificationPreferenceTile"_s).size(), 5);
-        QCOMPARE(texts(f.items(), u"notificationPreferenceTitle"_s).first(), u"Imports and exports"_s);
-        QVERIFY(!findVisibleItem(f.item(u"notificationPreferenceTile"_s), u"notificationPushSwitch"_s)
-                     ->isEnabled());
+        QCOMPARE(texts(f.items(), u"notificationPreferenceTitle"_s).first(),
+                 u"Imports and exports"_s);
+        QVERIFY(
+            !findVisibleItem(f.item(u"notificationPreferenceTile"_s), u"notificationPushSwitch"_s)
+                 ->isEnabled());
         QVERIFY(texts(f.items(), u"settingsCardDescription"_s)
                     .contains(u"Your notification preferences could not be loaded."_s));
-        QVERIFY(texts(f.items(), u"permissionTileTitle"_s)
-                    .contains(u"No push notifications here"_s));
-        QVERIFY(texts(f.items(), u"permissionTileTitle"_s).contains(u"Microphone status unknown"_s));
+        QVERIFY(
+            texts(f.items(), u"permissionTileTitle"_s).contains(u"No push notifications here"_s));
+        QVERIFY(
+            texts(f.items(), u"permissionTileTitle"_s).contains(u"Microphone status unknown"_s));
         QVERIFY(!f.item(u"microphoneAction"_s));
         QVERIFY(!f.item(u"microphoneSourceRow"_s));
         QVERIFY(!f.item(u"settings-admin-button"_s));
@@ -152,8 +152,9 @@ private Q_SLOTS:
         f.push(u"SettingsScreen"_s);
         QTRY_COMPARE(visibleItems(f.items(), u"notificationPreferenceTile"_s).size(), 5);
         const auto tiles = visibleItems(f.items(), u"notificationPreferenceTile"_s);
-        QVERIFY(texts(f.items(), u"settingsCardDescription"_s)
-                    .contains(u"Choose what reaches your inbox and your devices, group by group."_s));
+        QVERIFY(
+            texts(f.items(), u"settingsCardDescription"_s)
+                .contains(u"Choose what reaches your inbox and your devices, group by group."_s));
         // Messages: inbox on; cancelling sends nothing.
         click(f.view, findVisibleItem(tiles.at(3), u"notificationInboxSwitch"_s));
         QTRY_VERIFY(f.item(u"dialogCloseButton"_s));
@@ -261,8 +262,8 @@ private Q_SLOTS:
         QTest::newRow("checking") << -1 << u"Checking the microphone"_s << QString() << false;
         QTest::newRow("not decided") << int(S::notDetermined) << u"Microphone not allowed"_s
                                      << u"Allow microphone"_s << false;
-        QTest::newRow("restricted") << int(S::restricted) << u"Microphone restricted"_s
-                                    << u"Open settings"_s << false;
+        QTest::newRow("restricted")
+            << int(S::restricted) << u"Microphone restricted"_s << u"Open settings"_s << false;
         QTest::newRow("enabled") << int(S::enabled) << u"Microphone allowed"_s << QString() << true;
     }
     void microphoneTiles()
@@ -303,9 +304,10 @@ private Q_SLOTS:
         }
         const QImage shot = f.view.grabWindow();
         const QRectF box = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
-        saveScreenshot(shot.copy(box.toAlignedRect()), u"account_microphone_tile_"_s +
-                                                           QString::fromLatin1(QTest::currentDataTag())
-                                                               .replace(u' ', u'_') + u".png"_s);
+        saveScreenshot(shot.copy(box.toAlignedRect()),
+                       u"account_microphone_tile_"_s +
+                           QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_') +
+                           u".png"_s);
     }
 
     // The input dialog offers the system default and every input found; a choice is stored
@@ -349,16 +351,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("preferences")
-            << u"preferences"_s
-            << QStringList{u"languageTile"_s, u"accentTile"_s, u"unifiedScopeTile"_s,
-                           u"inlineAutocompleteTile"_s, u"notationStyleTile"_s, u"notationSystemTile"_s};
+            << u"preferences"_s << QStringList{u"languageTile"_s,      u"accentTile"_s,
+                                               u"unifiedScopeTile"_s,  u"inlineAutocompleteTile"_s,
+                                               u"notationStyleTile"_s, u"notationSystemTile"_s};
         QTest::newRow("notifications")
             << u"notifications"_s
             << QStringList{u"notificationPreferencesCard"_s, u"microphoneCard"_s};
         QTest::newRow("language") << u"language"_s << QStringList{u"languageTile"_s};
         QTest::newRow("appearance") << u"appearance"_s << QStringList{u"accentTile"_s};
-        QTest::newRow("notation")
-            << u"notation"_s << QStringList{u"notationStyleTile"_s, u"notationSystemTile"_s};
+        QTest::newRow("notation") << u"notation"_s
+                                  << QStringList{u"notationStyleTile"_s, u"notationSystemTile"_s};
     }
     void workspaceSections()
     {
@@ -367,10 +369,14 @@ private Q_SLOTS:
         AccountScreenFixture f(kLarge);
         f.push(u"SettingsWorkspaceScreen"_s, {{u"section"_s, section}});
         QTRY_VERIFY(f.item(u"settingsContent"_s));
-        const QStringList all{u"languageTile"_s,       u"accentTile"_s,
-                              u"unifiedScopeTile"_s,   u"inlineAutocompleteTile"_s,
-                              u"notationStyleTile"_s,  u"notationSystemTile"_s,
-                              u"notificationPreferencesCard"_s, u"microphoneCard"_s};
+        const QStringList all{u"languageTile"_s,
+                              u"accentTile"_s,
+                              u"unifiedScopeTile"_s,
+                              u"inlineAutocompleteTile"_s,
+                              u"notationStyleTile"_s,
+                              u"notationSystemTile"_s,
+                              u"notificationPreferencesCard"_s,
+                              u"microphoneCard"_s};
         for (const QString &name : all)
             QVERIFY2(bool(f.item(name)) == shown.contains(name), qPrintable(name));
         // The content is as tall as what it shows: nothing follows the last group.

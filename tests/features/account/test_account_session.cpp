@@ -39,12 +39,14 @@ Override unregistrationPort(std::shared_ptr<Unregistration> script)
 // A signed-in user (ana@example.com) whose credential store records every removal.
 struct SessionFixture
 {
-    explicit SessionFixture(std::shared_ptr<Unregistration> script = std::make_shared<Unregistration>())
+    explicit SessionFixture(
+        std::shared_ptr<Unregistration> script = std::make_shared<Unregistration>())
         : unregistration(std::move(script)), storage(std::make_shared<RecordingSecureStorage>()),
           organizations({secureStorageProvider.overrideWithValue(storage),
                          unregistrationPort(unregistration)})
     {
-        storage->store.values = {{u"access_token"_s, u"access"_s}, {u"refresh_token"_s, u"refresh"_s}};
+        storage->store.values = {{u"access_token"_s, u"access"_s},
+                                 {u"refresh_token"_s, u"refresh"_s}};
         storage->record = [this](const QString &entry) { log.append(entry); };
         auto &preferences = *organizations.registry.preferences;
         preferences.setString(u"auth_email"_s, u"ana@example.com"_s);
@@ -129,8 +131,8 @@ private Q_SLOTS:
         QTest::newRow("server") << 500 << QString() << int(AccountDeletionOutcome::failed)
                                 << u"Something went wrong on our side. Please try again later."_s
                                 << true;
-        QTest::newRow("forbidden") << 403 << QString() << int(AccountDeletionOutcome::signedOut)
-                                   << QString() << false;
+        QTest::newRow("forbidden")
+            << 403 << QString() << int(AccountDeletionOutcome::signedOut) << QString() << false;
     }
     void aRefusedDeletion()
     {

@@ -22,14 +22,6 @@ QVariantMap request(const QString &section, int signal, qint64 organization = -1
             {u"standAlone"_s, standAlone}};
 }
 
-QStringList texts(QQuickItem *root, const QString &objectName)
-{
-    QStringList list;
-    for (QQuickItem *item : visibleItems(root, objectName))
-        list.append(item->property("text").toString());
-    return list;
-}
-
 // The organisation 7 ("Choir") the requests ask for.
 void serveChoir(AccountScreenFixture &f)
 {
@@ -116,7 +108,8 @@ private Q_SLOTS:
         QCOMPARE(workspace->property("section").toString(), u"organizations"_s);
         QVERIFY(f.item(u"accountNav-profile"_s)->property("selected").toBool());
         f.shot(u"account_workspace_organizations.png"_s);
-        click(f.view, findVisibleItem(f.item(u"account-organizations-pane"_s), u"workspaceBackButton"_s));
+        click(f.view,
+              findVisibleItem(f.item(u"account-organizations-pane"_s), u"workspaceBackButton"_s));
         QTRY_VERIFY(!f.item(u"account-organizations-pane"_s));
         QCOMPARE(workspace->property("section").toString(), u"profile"_s);
     }
@@ -158,11 +151,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("content");
-        QTest::newRow("preferences") << u"quickLinkPreferences"_s << u"Preferences"_s
-                                     << u"settingsWorkspaceScreen"_s;
-        QTest::newRow("notifications") << u"quickLinkNotifications"_s
-                                       << u"Notifications and permissions"_s
-                                       << u"settingsWorkspaceScreen"_s;
+        QTest::newRow("preferences")
+            << u"quickLinkPreferences"_s << u"Preferences"_s << u"settingsWorkspaceScreen"_s;
+        QTest::newRow("notifications")
+            << u"quickLinkNotifications"_s << u"Notifications and permissions"_s
+            << u"settingsWorkspaceScreen"_s;
         QTest::newRow("about") << u"quickLinkAbout"_s << u"About"_s << u"aboutSettingsPanel"_s;
         QTest::newRow("organizations") << u"profileOrganizationsRow"_s << u"Organizations"_s
                                        << u"profileOrganizationsContent"_s;

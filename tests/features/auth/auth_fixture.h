@@ -63,8 +63,7 @@ inline quint16 closedPort()
 struct AuthFixture
 {
     explicit AuthFixture(bool reachable = true, std::vector<Override> extra = {},
-                         RetryPolicy retry = defaultRetryPolicy,
-                         QMap<QString, QString> config = {})
+                         RetryPolicy retry = defaultRetryPolicy, QMap<QString, QString> config = {})
         : google(std::make_shared<FakeGoogleIdentityClient>()),
           settings(std::make_shared<RecordingSettingsApplier>()),
           registry(overridesFor(reachable, std::move(extra), std::move(config)), std::move(retry))

@@ -239,4 +239,3 @@ private Q_SLOTS:
 
 QTEST_GUILESS_MAIN(melodeck::test::AuthSessionTest)
 #include "test_auth_session.moc"
-

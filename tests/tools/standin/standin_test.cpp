@@ -488,8 +488,8 @@ private slots:
         buffer.open(QIODevice::WriteOnly);
         small.save(&buffer, "PNG");
         QTest::newRow("image") << png << u"face.png"_s << 200 << QString();
-        QTest::newRow("not an image") << QByteArray("just some words") << u"face.txt"_s << 422
-                                      << u"FILE_INVALID_TYPE"_s;
+        QTest::newRow("not an image")
+            << QByteArray("just some words") << u"face.txt"_s << 422 << u"FILE_INVALID_TYPE"_s;
         QTest::newRow("over 5 MB") << png + QByteArray(5 * 1024 * 1024, '\0') << u"face.png"_s
                                    << 413 << u"FILE_TOO_LARGE"_s;
     }
@@ -500,9 +500,10 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, code);
         const QByteArray boundary = "photo-boundary";
-        QByteArray body = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"" +
-                          fileName.toUtf8() + "\"\r\nContent-Type: application/octet-stream\r\n\r\n" +
-                          data + "\r\n--" + boundary + "--\r\n";
+        QByteArray body =
+            "--" + boundary + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"" +
+            fileName.toUtf8() + "\"\r\nContent-Type: application/octet-stream\r\n\r\n" + data +
+            "\r\n--" + boundary + "--\r\n";
         const Answer answer =
             client().send("POST", u"/user/me/photo"_s, body,
                           {{"device-id", "test-device"},

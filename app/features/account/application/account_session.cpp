@@ -105,8 +105,8 @@ QCoro::Task<AccountDeletionOutcome> deleteAccountAndSignOut(QPointer<ProviderCon
     std::function<QCoro::Task<void>()> revoke = [google] { return google->disconnect(); };
     std::exception_ptr failure;
     try {
-        auto deletion =
-            deleteAccountWithGoogleCleanup(container->clock(), std::move(deleteMe), std::move(revoke));
+        auto deletion = deleteAccountWithGoogleCleanup(container->clock(), std::move(deleteMe),
+                                                       std::move(revoke));
         co_await deletion;
     } catch (...) {
         failure = std::current_exception();

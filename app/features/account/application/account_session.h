@@ -13,9 +13,9 @@ namespace melodeck {
 QCoro::Task<void> resetAuthSession(QPointer<ProviderContainer> container);
 
 enum class AccountDeletionOutcome {
-    deleted,    // gone on the service: success toast, then signed out
-    signedOut,  // refused as unauthorised (401, 403): signed out without a toast
-    failed,     // refused otherwise: the error toast, still signed in
+    deleted,   // gone on the service: success toast, then signed out
+    signedOut, // refused as unauthorised (401, 403): signed out without a toast
+    failed,    // refused otherwise: the error toast, still signed in
 };
 
 // Deletes the account on the service (then revokes the Google grant) and signs out. Only

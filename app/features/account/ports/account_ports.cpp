@@ -67,10 +67,11 @@ const Provider<NotificationPreferencesPort> notificationPreferencesPortProvider{
     u"notificationPreferencesPortProvider"_s, [](Ref &) { return NotificationPreferencesPort(); }};
 
 const Provider<AsyncValue<QList<NotificationPreferenceSwitches>>>
-    notificationPreferencesListProvider{u"notificationPreferencesListProvider"_s, [](Ref &) {
-        return AsyncValue<QList<NotificationPreferenceSwitches>>::error(
-            std::make_exception_ptr(AreaNotBuiltError("notification preferences")));
-    }};
+    notificationPreferencesListProvider{
+        u"notificationPreferencesListProvider"_s, [](Ref &) {
+            return AsyncValue<QList<NotificationPreferenceSwitches>>::error(
+                std::make_exception_ptr(AreaNotBuiltError("notification preferences")));
+        }};
 
 const Provider<DeviceNotificationsPort> deviceNotificationsPortProvider{
     u"deviceNotificationsPortProvider"_s, [](Ref &) { return DeviceNotificationsPort(); }};
@@ -80,7 +81,7 @@ const Provider<AsyncValue<PushPermissionState>> pushPermissionStatusPortProvider
     [](Ref &) { return AsyncValue<PushPermissionState>::data(PushPermissionState::unsupported); }};
 
 const Provider<MicrophonePort> microphonePortProvider{u"microphonePortProvider"_s,
-                                                     [](Ref &) { return MicrophonePort(); }};
+                                                      [](Ref &) { return MicrophonePort(); }};
 
 const Provider<AsyncValue<MicrophoneAccessStatus>> microphoneStatusPortProvider{
     u"microphoneStatusPortProvider"_s, [](Ref &) {
@@ -89,12 +90,12 @@ const Provider<AsyncValue<MicrophoneAccessStatus>> microphoneStatusPortProvider{
     }};
 
 const Provider<AdminEntryPort> adminEntryPortProvider{u"adminEntryPortProvider"_s,
-                                                     [](Ref &) { return AdminEntryPort(); }};
+                                                      [](Ref &) { return AdminEntryPort(); }};
 
 const Provider<std::optional<qint64>> adminUiUserIdPortProvider{
     u"adminUiUserIdPortProvider"_s, [](Ref &) { return std::optional<qint64>(); }};
 
 const Provider<QUrl> appUpdateSectionPortProvider{u"appUpdateSectionPortProvider"_s,
-                                                 [](Ref &) { return QUrl(); }};
+                                                  [](Ref &) { return QUrl(); }};
 
 } // namespace melodeck

@@ -14,7 +14,13 @@ namespace melodeck {
 
 class ProviderContainer;
 
-enum class MicrophoneAccessState { enabled, disabled, notDetermined, permanentlyDenied, restricted };
+enum class MicrophoneAccessState {
+    enabled,
+    disabled,
+    notDetermined,
+    permanentlyDenied,
+    restricted
+};
 
 struct MicrophoneInput
 {

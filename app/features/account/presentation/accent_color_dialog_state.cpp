@@ -130,8 +130,8 @@ QPointF AccentColorDialogState::squareThumb(double width, double height) const
 void AccentColorDialogState::pickHue(double x, double width)
 {
     const double hue = Geometry::huePick(x, width);
-    setSelectedColor(QColor::fromHsvF(float(hue / 360.0), float(selectedSaturation()),
-                                      float(selectedValue())));
+    setSelectedColor(
+        QColor::fromHsvF(float(hue / 360.0), float(selectedSaturation()), float(selectedValue())));
 }
 
 double AccentColorDialogState::hueThumbLeft(double width) const

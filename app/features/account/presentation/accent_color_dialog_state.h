@@ -2,8 +2,8 @@
 
 #include "registry/provider_container.h"
 
-#include <QCoroTask>
 #include <QColor>
+#include <QCoroTask>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -86,7 +86,10 @@ Q_SIGNALS:
 private:
     // The stops keep the form they were picked in, so that the hue of a grey or of the bar's
     // right end survives between two edits.
-    const QColor &selectedStopColor() const { return m_selectedStop == 0 ? m_primary : m_secondary; }
+    const QColor &selectedStopColor() const
+    {
+        return m_selectedStop == 0 ? m_primary : m_secondary;
+    }
 
     QPointer<ProviderContainer> m_container;
     QColor m_primary;

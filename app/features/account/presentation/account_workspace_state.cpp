@@ -37,8 +37,9 @@ void AccountWorkspaceState::componentComplete()
     m_complete = true;
     m_container = registryOf(this);
     if (m_container) {
-        m_subscriptions.push_back(m_container->listen(
-            adminUiUserIdPortProvider, [this](const auto &, const auto &) { Q_EMIT adminChanged(); }));
+        m_subscriptions.push_back(
+            m_container->listen(adminUiUserIdPortProvider,
+                                [this](const auto &, const auto &) { Q_EMIT adminChanged(); }));
     }
     m_lastHandledSelectionSignal = m_selectionSignal;
     adopt();

@@ -24,8 +24,8 @@ class AccountWorkspaceState : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     // The request, as the creator passes it (ids -1 for none).
     Q_PROPERTY(QString requestedSection MEMBER m_requestedSection NOTIFY inputsChanged)
-    Q_PROPERTY(int selectionSignal READ selectionSignal WRITE setSelectionSignal NOTIFY
-                   inputsChanged)
+    Q_PROPERTY(
+        int selectionSignal READ selectionSignal WRITE setSelectionSignal NOTIFY inputsChanged)
     Q_PROPERTY(QVariant organizationId MEMBER m_organizationId NOTIFY inputsChanged)
     Q_PROPERTY(bool openOrganizationMembers MEMBER m_openOrganizationMembers NOTIFY inputsChanged)
     Q_PROPERTY(QVariant invitationId MEMBER m_invitationId NOTIFY inputsChanged)

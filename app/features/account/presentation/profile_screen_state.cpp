@@ -38,12 +38,13 @@ void ProfileScreenState::readShown()
         shown.user = **user;
     // The list held during a reload or after a failed one counts too.
     if (const auto &list = container.notifier(userInvitationsProvider).state().valueOrNull()) {
-        shown.pendingInvitations =
-            int(std::count_if(list->cbegin(), list->cend(), [](const InvitationResponse &invitation) {
+        shown.pendingInvitations = int(
+            std::count_if(list->cbegin(), list->cend(), [](const InvitationResponse &invitation) {
                 return invitation.status() == MemberStatus::pending;
             }));
     }
-    if (const auto &list = container.notifier(accessibleOrganizationsProvider).state().valueOrNull())
+    if (const auto &list =
+            container.notifier(accessibleOrganizationsProvider).state().valueOrNull())
         shown.organizations = int(list->size());
     shown.themeValue = appButtonThemeStorageValue(container.read(buttonThemeProvider));
     m_shown = std::move(shown);

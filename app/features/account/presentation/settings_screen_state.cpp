@@ -1,13 +1,13 @@
 #include "features/account/presentation/settings_screen_state.h"
 
 #include "components/app_toast_notifier.h"
+#include "core/api_error_message.h"
 #include "features/account/application/settings_notifier.h"
 #include "features/account/ports/admin_port.h"
 #include "features/account/ports/device_notifications_port.h"
 #include "features/account/ports/microphone_port.h"
 #include "features/account/presentation/notification_preference_rows.h"
 #include "features/account/presentation/permission_tiles.h"
-#include "core/api_error_message.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/auth/application/user_me_notifier.h"
 #include "localization/app_language.h"
@@ -47,8 +47,8 @@ void SettingsScreenState::componentComplete()
     m_subscriptions.push_back(container.listen(microphoneStatusPortProvider, changed));
     m_subscriptions.push_back(container.listen(adminUiUserIdPortProvider, changed));
     const auto lifecycle = container.read(appLifecycleProvider);
-    m_resumed = connect(lifecycle.get(), &AppLifecycle::resumed, this,
-                        &SettingsScreenState::onResumed);
+    m_resumed =
+        connect(lifecycle.get(), &AppLifecycle::resumed, this, &SettingsScreenState::onResumed);
     Q_EMIT statusChanged();
 }
 
@@ -65,7 +65,8 @@ void SettingsScreenState::onResumed()
 {
     if (!m_container || !(m_standalone || (m_active && m_sections.permissions)))
         return;
-    m_container->read(deviceNotificationsPortProvider).refreshPushPermissionAfterResume(*m_container);
+    m_container->read(deviceNotificationsPortProvider)
+        .refreshPushPermissionAfterResume(*m_container);
     m_container->read(microphonePortProvider).invalidateStatus(*m_container);
 }
 
@@ -92,20 +93,20 @@ QList<NotificationPreferenceSwitches> SettingsScreenState::shownPreferences() co
     if (!m_container)
         return orderedNotificationPreferences({});
     const auto list = m_container->read(notificationPreferencesListProvider);
-    return orderedNotificationPreferences(list.hasValue() ? list.value()
-                                                          : QList<NotificationPreferenceSwitches>());
+    return orderedNotificationPreferences(
+        list.hasValue() ? list.value() : QList<NotificationPreferenceSwitches>());
 }
 
 QVariantList SettingsScreenState::notificationPreferences() const
 {
     QVariantList rows;
     for (const NotificationPreferenceSwitches &record : shownPreferences()) {
-        rows.append(QVariantMap{{u"group"_s, record.group},
-                                {u"titleKey"_s, notificationPreferenceTitleKey(record.group)},
-                                {u"descriptionKey"_s,
-                                 notificationPreferenceDescriptionKey(record.group)},
-                                {u"pushEnabled"_s, record.pushEnabled},
-                                {u"inboxEnabled"_s, record.inboxEnabled}});
+        rows.append(
+            QVariantMap{{u"group"_s, record.group},
+                        {u"titleKey"_s, notificationPreferenceTitleKey(record.group)},
+                        {u"descriptionKey"_s, notificationPreferenceDescriptionKey(record.group)},
+                        {u"pushEnabled"_s, record.pushEnabled},
+                        {u"inboxEnabled"_s, record.inboxEnabled}});
     }
     return rows;
 }
@@ -120,9 +121,8 @@ QString SettingsScreenState::notificationsDescription() const
     if (m_container) {
         const auto list = m_container->read(notificationPreferencesListProvider);
         if (list.hasError() && !list.hasValue())
-            return buildApiErrorMessage(list.error(),
-                                        Tr::t(u"notification_preferences.load_failed"_s),
-                                        appTextLookup());
+            return buildApiErrorMessage(
+                list.error(), Tr::t(u"notification_preferences.load_failed"_s), appTextLookup());
     }
     return Tr::t(u"account_workspace.notifications_desc"_s);
 }
@@ -135,9 +135,8 @@ QVariantMap SettingsScreenState::pushTile() const
 
 QVariantMap SettingsScreenState::microphoneTile() const
 {
-    return microphonePermissionTileMap(m_container
-                                           ? m_container->read(microphoneStatusPortProvider)
-                                           : AsyncValue<MicrophoneAccessStatus>::loading());
+    return microphonePermissionTileMap(m_container ? m_container->read(microphoneStatusPortProvider)
+                                                   : AsyncValue<MicrophoneAccessStatus>::loading());
 }
 
 bool SettingsScreenState::hasAdminEntry() const
@@ -272,10 +271,10 @@ QCoro::Task<void> SettingsScreenState::loadInputDialog()
     }
     if (!self)
         co_return;
-    QVariantList options{QVariantMap{
-        {u"value"_s, QString()},
-        {u"title"_s, Tr::t(u"permission_preferences.microphone_source_default"_s)},
-        {u"selected"_s, !status.selectedDeviceId.has_value()}}};
+    QVariantList options{
+        QVariantMap{{u"value"_s, QString()},
+                    {u"title"_s, Tr::t(u"permission_preferences.microphone_source_default"_s)},
+                    {u"selected"_s, !status.selectedDeviceId.has_value()}}};
     for (const MicrophoneInput &device : status.inputDevices) {
         options.append(QVariantMap{{u"value"_s, device.id},
                                    {u"title"_s, device.label},
@@ -284,9 +283,9 @@ QCoro::Task<void> SettingsScreenState::loadInputDialog()
     m_inputDevices = status.inputDevices;
     Q_EMIT inputDialogReady(
         {{u"title"_s, Tr::t(u"permission_preferences.microphone_source_title"_s)},
-         {u"description"_s, Tr::t(status.inputDevicesFailed
-                                      ? u"permission_preferences.microphone_source_failed"_s
-                                      : u"permission_preferences.microphone_source_desc"_s)},
+         {u"description"_s,
+          Tr::t(status.inputDevicesFailed ? u"permission_preferences.microphone_source_failed"_s
+                                          : u"permission_preferences.microphone_source_desc"_s)},
          {u"options"_s, options}});
 }
 

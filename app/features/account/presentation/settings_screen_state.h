@@ -41,11 +41,10 @@ class SettingsScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool gapAfterGeneral READ gapAfterGeneral NOTIFY sectionChanged)
     Q_PROPERTY(QString languageName READ languageName NOTIFY languageChanged)
     Q_PROPERTY(QVariantList languageOptions READ languageOptions NOTIFY languageChanged)
-    Q_PROPERTY(QVariantList notificationPreferences READ notificationPreferences NOTIFY
-                   statusChanged)
+    Q_PROPERTY(
+        QVariantList notificationPreferences READ notificationPreferences NOTIFY statusChanged)
     Q_PROPERTY(bool preferencesEnabled READ preferencesEnabled NOTIFY statusChanged)
-    Q_PROPERTY(QString notificationsDescription READ notificationsDescription NOTIFY
-                   statusChanged)
+    Q_PROPERTY(QString notificationsDescription READ notificationsDescription NOTIFY statusChanged)
     Q_PROPERTY(QVariantMap pushTile READ pushTile NOTIFY statusChanged)
     Q_PROPERTY(QVariantMap microphoneTile READ microphoneTile NOTIFY statusChanged)
     Q_PROPERTY(bool hasAdminEntry READ hasAdminEntry NOTIFY statusChanged)
