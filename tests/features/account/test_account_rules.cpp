@@ -186,26 +186,28 @@ private Q_SLOTS:
     // The service returned two groups (one twice): five tiles in order, the missing ones on.
     void fiveGroupsFromTwo()
     {
-        const auto rows = orderedNotificationPreferences({{u"MESSAGES"_s, false, true},
-                                                          {u"ASYNC_RESULTS"_s, true, false},
-                                                          {u"MESSAGES"_s, true, false},
-                                                          {u"UNKNOWN"_s, false, false}});
-        QStringList groups;
-        for (const auto &row : rows)
-            groups.append(row.group);
-        QCOMPARE(groups, (QStringList{u"ASYNC_RESULTS"_s, u"ORG_COLLABORATION"_s,
-                                      u"SETLIST_AND_LIVE"_s, u"MESSAGES"_s, u"MARKETING"_s}));
-        QCOMPARE(rows.at(0), (NotificationPreferenceSwitches{u"ASYNC_RESULTS"_s, true, false}));
-        QCOMPARE(rows.at(1), (NotificationPreferenceSwitches{u"ORG_COLLABORATION"_s, true, true}));
-        QCOMPARE(rows.at(3), (NotificationPreferenceSwitches{u"MESSAGES"_s, true, false}));
+        using G = NotificationPreferenceGroup;
+        const auto record = [](G group, bool push, bool inbox) {
+            return NotificationPreferenceResponse({group, push, inbox});
+        };
+        const auto rows = orderedNotificationPreferences({record(G::messages, false, true),
+                                                          record(G::asyncResults, true, false),
+                                                          record(G::messages, true, false)});
+        QCOMPARE(rows.size(), 5);
+        QCOMPARE(rows.at(0), record(G::asyncResults, true, false));
+        QCOMPARE(rows.at(1), record(G::orgCollaboration, true, true));
+        QCOMPARE(rows.at(2), record(G::setlistAndLive, true, true));
+        QCOMPARE(rows.at(3), record(G::messages, true, false));
+        QCOMPARE(rows.at(4), record(G::marketing, true, true));
         for (const auto &row : rows) {
-            QVERIFY2(!english(notificationPreferenceTitleKey(row.group)).isEmpty(),
-                     qPrintable(row.group));
-            QVERIFY(!english(notificationPreferenceDescriptionKey(row.group)).isEmpty());
+            QVERIFY(!english(notificationPreferenceTitleKey(row.group())).isEmpty());
+            QVERIFY(!english(notificationPreferenceDescriptionKey(row.group())).isEmpty());
         }
-        QVERIFY(asksBeforeInboxChange({u"MESSAGES"_s, true, true}, false));
-        QVERIFY(!asksBeforeInboxChange({u"MESSAGES"_s, true, false}, false));
-        QVERIFY(!asksBeforeInboxChange({u"MESSAGES"_s, true, false}, true));
+        QCOMPARE(english(notificationPreferenceTitleKey(G::setlistAndLive)),
+                 u"Set lists and live sessions"_s);
+        QVERIFY(asksBeforeInboxChange(record(G::messages, true, true), false));
+        QVERIFY(!asksBeforeInboxChange(record(G::messages, true, false), false));
+        QVERIFY(!asksBeforeInboxChange(record(G::messages, true, false), true));
     }
 
     void sections_data()

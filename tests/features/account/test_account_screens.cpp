@@ -1,4 +1,5 @@
 #include "account_screen_fixture.h"
+#include "features/account/ports/admin_port.h"
 #include "features/account/ports/device_notifications_port.h"
 #include "features/account/ports/microphone_port.h"
 #include "features/account/ports/notification_preferences_port.h"
@@ -19,7 +20,7 @@ constexpr QSize kTall{1100, 2100};
 // What the notification and microphone ports were asked, and how they answer.
 struct PortScript
 {
-    QList<NotificationPreferenceSwitches> preferences;
+    QList<NotificationPreferenceResponse> preferences;
     bool preferencesLoaded = true;
     QStringList updates;
     bool updatesFail = false;
@@ -35,8 +36,10 @@ struct PortScript
 std::vector<Override> scriptedPorts(const std::shared_ptr<PortScript> &script)
 {
     NotificationPreferencesPort preferences;
-    preferences.update = [script](ProviderContainer &, QString group, std::optional<bool> inbox,
+    preferences.update = [script](ProviderContainer &, NotificationPreferenceGroup value,
+                                  std::optional<bool> inbox,
                                   std::optional<bool> push) -> QCoro::Task<void> {
+        const QString group = notificationPreferenceGroupApiValue(value);
         script->updates.append(group +
                                (inbox ? (*inbox ? u" inbox on"_s : u" inbox off"_s) : QString()) +
                                (push ? (*push ? u" push on"_s : u" push off"_s) : QString()));
@@ -65,7 +68,7 @@ std::vector<Override> scriptedPorts(const std::shared_ptr<PortScript> &script)
     return {
         notificationPreferencesPortProvider.overrideWithValue(preferences),
         notificationPreferencesListProvider.overrideWith([script](Ref &) {
-            using List = QList<NotificationPreferenceSwitches>;
+            using List = QList<NotificationPreferenceResponse>;
             return script->preferencesLoaded ? AsyncValue<List>::data(script->preferences)
                                              : AsyncValue<List>::loading();
         }),
@@ -124,6 +127,30 @@ private Q_SLOTS:
         f.shot(u"account_settings_screen.png"_s);
     }
 
+    // An administrator gets the admin console's entry: compact on the settings screen, the
+    // desktop presentation from the workspace.
+    void anAdministratorGetsTheAdminEntry()
+    {
+        auto opened = std::make_shared<QList<bool>>();
+        AdminEntryPort admin;
+        admin.openDashboard = [opened](ProviderContainer &, bool desktop) {
+            opened->append(desktop);
+        };
+        AccountScreenFixture f(
+            kLarge, {adminEntryPortProvider.overrideWithValue(admin),
+                     adminUiUserIdPortProvider.overrideWithValue(std::optional<qint64>(7))});
+        f.push(u"SettingsScreen"_s);
+        QTRY_VERIFY(f.item(u"settings-admin-button"_s));
+        f.tap(u"settings-admin-button"_s);
+        QCOMPARE(*opened, QList<bool>{false});
+        QMetaObject::invokeMethod(f.scene(), "popRoute");
+        f.push(u"AccountWorkspaceScreen"_s,
+               {{u"section"_s, u"profile"_s}, {u"sectionSignal"_s, 0}, {u"active"_s, true}});
+        QTRY_VERIFY(f.item(u"account-admin-button"_s));
+        f.tap(u"account-admin-button"_s);
+        QCOMPARE(*opened, (QList<bool>{false, true}));
+    }
+
     // A tap on the row (not the switch) toggles; the switch sets what it reports.
     void aRowTapTogglesTheSwitch()
     {
@@ -147,7 +174,9 @@ private Q_SLOTS:
     void turningAnInboxOffIsConfirmed()
     {
         auto script = std::make_shared<PortScript>();
-        script->preferences = {{u"MESSAGES"_s, true, true}, {u"MARKETING"_s, false, false}};
+        script->preferences = {
+            NotificationPreferenceResponse({NotificationPreferenceGroup::messages, true, true}),
+            NotificationPreferenceResponse({NotificationPreferenceGroup::marketing, false, false})};
         AccountScreenFixture f(kTall, scriptedPorts(script));
         f.push(u"SettingsScreen"_s);
         QTRY_COMPARE(visibleItems(f.items(), u"notificationPreferenceTile"_s).size(), 5);

@@ -16,8 +16,8 @@ namespace melodeck {
 
 namespace {
 
-QCoro::Task<void> preferencesNotBuilt(ProviderContainer &, QString, std::optional<bool>,
-                                      std::optional<bool>)
+QCoro::Task<void> preferencesNotBuilt(ProviderContainer &, NotificationPreferenceGroup,
+                                      std::optional<bool>, std::optional<bool>)
 {
     throw AreaNotBuiltError("notification preferences");
     co_return;
@@ -66,10 +66,10 @@ MicrophonePort::MicrophonePort()
 const Provider<NotificationPreferencesPort> notificationPreferencesPortProvider{
     u"notificationPreferencesPortProvider"_s, [](Ref &) { return NotificationPreferencesPort(); }};
 
-const Provider<AsyncValue<QList<NotificationPreferenceSwitches>>>
+const Provider<AsyncValue<QList<NotificationPreferenceResponse>>>
     notificationPreferencesListProvider{
         u"notificationPreferencesListProvider"_s, [](Ref &) {
-            return AsyncValue<QList<NotificationPreferenceSwitches>>::error(
+            return AsyncValue<QList<NotificationPreferenceResponse>>::error(
                 std::make_exception_ptr(AreaNotBuiltError("notification preferences")));
         }};
 

@@ -8,79 +8,53 @@ namespace melodeck {
 
 namespace {
 
-struct GroupKeys
+// "notification_preferences.<stem>_title" and "..._desc".
+QString keyStem(NotificationPreferenceGroup group)
 {
-    QString group;
-    QString title;
-    QString description;
-};
-
-const QList<GroupKeys> &groupKeys()
-{
-    static const QList<GroupKeys> keys{
-        {u"ASYNC_RESULTS"_s, u"notification_preferences.async_results_title"_s,
-         u"notification_preferences.async_results_desc"_s},
-        {u"ORG_COLLABORATION"_s, u"notification_preferences.org_collaboration_title"_s,
-         u"notification_preferences.org_collaboration_desc"_s},
-        {u"SETLIST_AND_LIVE"_s, u"notification_preferences.setlist_live_title"_s,
-         u"notification_preferences.setlist_live_desc"_s},
-        {u"MESSAGES"_s, u"notification_preferences.messages_title"_s,
-         u"notification_preferences.messages_desc"_s},
-        {u"MARKETING"_s, u"notification_preferences.marketing_title"_s,
-         u"notification_preferences.marketing_desc"_s},
-    };
-    return keys;
-}
-
-const GroupKeys *keysOf(const QString &group)
-{
-    for (const GroupKeys &keys : groupKeys()) {
-        if (keys.group == group)
-            return &keys;
+    switch (group) {
+    case NotificationPreferenceGroup::asyncResults:
+        return u"notification_preferences.async_results"_s;
+    case NotificationPreferenceGroup::orgCollaboration:
+        return u"notification_preferences.org_collaboration"_s;
+    case NotificationPreferenceGroup::setlistAndLive:
+        return u"notification_preferences.setlist_live"_s;
+    case NotificationPreferenceGroup::messages:
+        return u"notification_preferences.messages"_s;
+    case NotificationPreferenceGroup::marketing:
+        break;
     }
-    return nullptr;
+    return u"notification_preferences.marketing"_s;
 }
 
 } // namespace
 
-const QStringList &notificationPreferenceGroups()
+QString notificationPreferenceTitleKey(NotificationPreferenceGroup group)
 {
-    static const QStringList groups = [] {
-        QStringList names;
-        for (const GroupKeys &keys : groupKeys())
-            names.append(keys.group);
-        return names;
-    }();
-    return groups;
+    return keyStem(group) + u"_title"_s;
 }
 
-QString notificationPreferenceTitleKey(const QString &group)
+QString notificationPreferenceDescriptionKey(NotificationPreferenceGroup group)
 {
-    const GroupKeys *keys = keysOf(group);
-    return keys ? keys->title : QString();
+    return keyStem(group) + u"_desc"_s;
 }
 
-QString notificationPreferenceDescriptionKey(const QString &group)
+QList<NotificationPreferenceResponse>
+orderedNotificationPreferences(const QList<NotificationPreferenceResponse> &loaded)
 {
-    const GroupKeys *keys = keysOf(group);
-    return keys ? keys->description : QString();
-}
-
-QList<NotificationPreferenceSwitches>
-orderedNotificationPreferences(const QList<NotificationPreferenceSwitches> &loaded)
-{
-    QHash<QString, NotificationPreferenceSwitches> byGroup;
-    for (const NotificationPreferenceSwitches &record : loaded)
-        byGroup.insert(record.group, record);
-    QList<NotificationPreferenceSwitches> ordered;
-    for (const QString &group : notificationPreferenceGroups())
-        ordered.append(byGroup.value(group, NotificationPreferenceSwitches{group, true, true}));
+    QHash<int, NotificationPreferenceResponse> byGroup;
+    for (const NotificationPreferenceResponse &record : loaded)
+        byGroup.insert(int(record.group()), record);
+    QList<NotificationPreferenceResponse> ordered;
+    for (const NotificationPreferenceGroup group : notificationPreferenceGroups()) {
+        ordered.append(byGroup.value(
+            int(group), NotificationPreferenceResponse({group, /*push*/ true, /*inbox*/ true})));
+    }
     return ordered;
 }
 
-bool asksBeforeInboxChange(const NotificationPreferenceSwitches &record, bool inboxEnabled)
+bool asksBeforeInboxChange(const NotificationPreferenceResponse &record, bool inboxEnabled)
 {
-    return record.inboxEnabled && !inboxEnabled;
+    return record.inboxEnabled() && !inboxEnabled;
 }
 
 } // namespace melodeck

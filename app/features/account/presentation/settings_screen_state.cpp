@@ -88,25 +88,25 @@ QVariantList SettingsScreenState::languageOptions() const
     return options;
 }
 
-QList<NotificationPreferenceSwitches> SettingsScreenState::shownPreferences() const
+QList<NotificationPreferenceResponse> SettingsScreenState::shownPreferences() const
 {
     if (!m_container)
         return orderedNotificationPreferences({});
     const auto list = m_container->read(notificationPreferencesListProvider);
     return orderedNotificationPreferences(
-        list.hasValue() ? list.value() : QList<NotificationPreferenceSwitches>());
+        list.hasValue() ? list.value() : QList<NotificationPreferenceResponse>());
 }
 
 QVariantList SettingsScreenState::notificationPreferences() const
 {
     QVariantList rows;
-    for (const NotificationPreferenceSwitches &record : shownPreferences()) {
+    for (const NotificationPreferenceResponse &record : shownPreferences()) {
         rows.append(
-            QVariantMap{{u"group"_s, record.group},
-                        {u"titleKey"_s, notificationPreferenceTitleKey(record.group)},
-                        {u"descriptionKey"_s, notificationPreferenceDescriptionKey(record.group)},
-                        {u"pushEnabled"_s, record.pushEnabled},
-                        {u"inboxEnabled"_s, record.inboxEnabled}});
+            QVariantMap{{u"group"_s, notificationPreferenceGroupApiValue(record.group())},
+                        {u"titleKey"_s, notificationPreferenceTitleKey(record.group())},
+                        {u"descriptionKey"_s, notificationPreferenceDescriptionKey(record.group())},
+                        {u"pushEnabled"_s, record.pushEnabled()},
+                        {u"inboxEnabled"_s, record.inboxEnabled()}});
     }
     return rows;
 }
@@ -198,7 +198,7 @@ QCoro::Task<void> SettingsScreenState::updatePreference(int index, std::optional
         co_return;
     try {
         const auto update = container->read(notificationPreferencesPortProvider).update;
-        auto task = update(*container, rows.at(index).group, inbox, push);
+        auto task = update(*container, rows.at(index).group(), inbox, push);
         co_await task;
     } catch (...) {
         if (self && container)

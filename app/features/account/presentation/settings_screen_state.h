@@ -111,7 +111,7 @@ Q_SIGNALS:
 
 private:
     void onResumed();
-    QList<NotificationPreferenceSwitches> shownPreferences() const;
+    QList<NotificationPreferenceResponse> shownPreferences() const;
 
     QPointer<ProviderContainer> m_container;
     std::vector<Subscription> m_subscriptions;
