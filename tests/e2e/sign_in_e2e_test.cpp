@@ -199,8 +199,8 @@ private slots:
             QVERIFY(program.waitFor(u"mainScreen"_s));
             program.grab(u"e2e_main.png"_s);
             QVERIFY(program.click(u"accountButton"_s));
-            QVERIFY(program.waitFor(u"signedInName"_s));
-            QCOMPARE(program.text(u"signedInName"_s, u"Mara Lind"_s), u"Mara Lind"_s);
+            QVERIFY(program.waitFor(u"profileDisplayName"_s));
+            QCOMPARE(program.text(u"profileDisplayName"_s, u"Mara Lind"_s), u"Mara Lind"_s);
             program.grab(u"e2e_account.png"_s);
         }
         {
@@ -208,9 +208,40 @@ private slots:
             Program program(m_dir.filePath(u"automation"_s));
             QVERIFY(program.start(programEnvironment()));
             QVERIFY(program.click(u"accountButton"_s));
-            QVERIFY(program.waitFor(u"signedInName"_s));
-            QCOMPARE(program.text(u"signedInName"_s, u"Mara Lind"_s), u"Mara Lind"_s);
-            QVERIFY(program.click(u"signOutButton"_s));
+            QVERIFY(program.waitFor(u"profileDisplayName"_s));
+            QCOMPARE(program.text(u"profileDisplayName"_s, u"Mara Lind"_s), u"Mara Lind"_s);
+            QVERIFY(program.click(u"logOutButton"_s));
+            QVERIFY(program.click(u"dialogPrimaryButton"_s));
+            QVERIFY(program.waitFor(u"loginScreen"_s));
+        }
+        {
+            Program program(m_dir.filePath(u"automation"_s));
+            QVERIFY(program.start(programEnvironment()));
+            QVERIFY(program.waitFor(u"loginScreen"_s));
+        }
+    }
+
+    // A new user names themselves, deletes the account and lands on the sign-in screen; the
+    // next start has no session.
+    void aNewUserDeletesTheAccount()
+    {
+        {
+            Program program(m_dir.filePath(u"automation"_s));
+            QVERIFY(program.start(programEnvironment()));
+            QVERIFY(program.type(u"emailField"_s, u"ida.berg@melodeck.test"_s));
+            QVERIFY(program.click(u"sendCodeButton"_s));
+            QVERIFY(program.type(u"otpHiddenField"_s, u"123456"_s));
+            QVERIFY(program.click(u"confirmButton"_s));
+            QVERIFY(program.type(u"firstNameField"_s, u"Ida"_s));
+            QVERIFY(program.type(u"lastNameField"_s, u"Berg"_s));
+            QVERIFY(program.click(u"letMeInButton"_s));
+            QVERIFY(program.waitFor(u"mainScreen"_s));
+            QVERIFY(program.click(u"accountButton"_s));
+            QCOMPARE(program.text(u"profileDisplayName"_s, u"Ida Berg"_s), u"Ida Berg"_s);
+            QVERIFY(program.click(u"delete-account-button"_s));
+            QVERIFY(program.type(u"deleteAccountEmailField"_s, u"ida.berg@melodeck.test"_s));
+            program.grab(u"e2e_delete_account.png"_s);
+            QVERIFY(program.click(u"dialogPrimaryButton"_s));
             QVERIFY(program.waitFor(u"loginScreen"_s));
         }
         {
