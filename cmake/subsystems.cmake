@@ -21,6 +21,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   features/songs
   features/songbooks
   features/editor
+  chat
   shell/dashboards
   features/account
   startup
