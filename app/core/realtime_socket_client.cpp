@@ -434,9 +434,15 @@ std::optional<Milliseconds> RealtimeSocketClient::scheduleReconnect(bool immedia
 
 void RealtimeSocketClient::onText(const QString &text)
 {
-    const Json frame = Json::parse(text.toStdString(), nullptr, false);
-    if (frame.is_discarded() || !frame.is_object())
+    if (m_options.maxFrameLength > 0 && text.size() > m_options.maxFrameLength) {
+        log(u"frame dropped: "_s + QString::number(text.size()) + u" characters"_s);
         return;
+    }
+    const Json frame = Json::parse(text.toStdString(), nullptr, false);
+    if (frame.is_discarded() || !frame.is_object()) {
+        log(u"frame dropped: not a JSON object"_s);
+        return;
+    }
     handleFrame(frame);
 }
 

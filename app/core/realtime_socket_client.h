@@ -41,6 +41,8 @@ struct RealtimeSocketOptions
     bool retryWithoutToken = false;
     // Where the diagnostic lines go.
     const QLoggingCategory &(*logCategory)() = nullptr;
+    // Text frames longer than this (in characters) are dropped unread; 0 takes any length.
+    qsizetype maxFrameLength = 0;
 };
 
 // Where a socket finds the registry's values; realtimeSocketSources (realtime_socket_sources.h)
@@ -67,7 +69,8 @@ struct RealtimeSocketSources
 // the token after a 4401 close and before each retry until a connection succeeds. A failure
 // before the socket opens is the connect routine's alone: it retries once at once with a
 // refreshed token, then backs off. Text frames holding a JSON object reach handleFrame();
-// everything else is dropped with the socket kept open. No token appears in a log line.
+// everything else is dropped and logged with the socket kept open. No token appears in a log
+// line.
 //
 //   class ChatSocket : public RealtimeSocketClient { void handleFrame(const Json &) override; };
 //   socket.subscribe(12);      // one subscribe frame per connection, however many watchers
