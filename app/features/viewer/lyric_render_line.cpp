@@ -1,5 +1,6 @@
 #include "features/viewer/lyric_render_line.h"
 
+#include "components/chord_spans.h"
 #include "features/viewer/lyric_colors.h"
 #include "theme/app_text_styles.h"
 
@@ -54,10 +55,11 @@ QList<PreviewChordAnchor> displayAnchorsForLine(const PreviewLine &line,
                                                 const LyricRenderOptions &options)
 {
     QList<PreviewChordAnchor> anchors = line.anchors;
+    // Sharps and flats as signs, as the key line and every other chord text show them.
     for (PreviewChordAnchor &anchor : anchors) {
-        anchor.chord = options.chords.transposeChord(anchor.chord, options.transposeSteps,
-                                                     options.notation.style,
-                                                     options.notation.system, options.preferFlats);
+        anchor.chord = chordWithAccidentals(options.chords.transposeChord(
+            anchor.chord, options.transposeSteps, options.notation.style, options.notation.system,
+            options.preferFlats));
     }
     return anchors;
 }

@@ -143,6 +143,7 @@ private Q_SLOTS:
         QCOMPARE(state()->property("canSubmit").toBool(), false);
         // The waiting create button says what it waits for.
         QCOMPARE(label(u"songbookSubmitHint"_s), u"Choose where the songbook goes first."_s);
+        const QPointF createAt = f->visible(u"dialogPrimaryButton"_s)->mapToScene(QPointF(0, 0));
         f->click(u"appOrganizationSelector"_s);
         QTRY_VERIFY(options().size() == 3);
         f->screenshot(u"songbook_editor_target_picker.png"_s);
@@ -150,6 +151,9 @@ private Q_SLOTS:
         QTRY_COMPARE(label(u"organizationSelectorLabel"_s), u"Beta"_s);
         QVERIFY(state()->property("canSubmit").toBool());
         QVERIFY(!f->visible(u"songbookSubmitHint"_s));
+        // The hint's room stays: the dialog keeps its size and the button its place.
+        f->pump(300);
+        QCOMPARE(f->visible(u"dialogPrimaryButton"_s)->mapToScene(QPointF(0, 0)), createAt);
         f->click(u"dialogPrimaryButton"_s);
         QTRY_COMPARE(f->service.count(u"POST"_s, u"/songbook"_s), 1);
         QCOMPARE(f->service.requests(u"POST"_s, u"/songbook"_s)

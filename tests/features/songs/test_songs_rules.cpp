@@ -1,5 +1,6 @@
 #include "async/scheduler.h"
 #include "fake_clock.h"
+#include "features/library/deleted_song_texts.h"
 #include "features/songs/add_song_dialog_flow.h"
 #include "features/songs/add_song_target.h"
 #include "features/songs/filters_popover_placement.h"
@@ -171,6 +172,35 @@ private Q_SLOTS:
         QFETCH(QString, text);
         FakeClock clock;
         QCOMPARE(formatRelativeDate(clock.now().addSecs(-secondsAgo), clock), text);
+    }
+
+    // Time left to restore counts the unit it runs into; time gone by counts whole units.
+    void restoreTimes_data()
+    {
+        QTest::addColumn<qint64>("secondsLeft");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("deleted");
+        constexpr qint64 day = 86400;
+        QTest::newRow("deleted just now")
+            << 30 * day - 5 << u"30 days left to restore"_s << u"Deleted just now"_s;
+        QTest::newRow("a day and an hour left")
+            << day + 3600 << u"2 days left to restore"_s << u"Deleted 28 days ago"_s;
+        QTest::newRow("exactly a day left")
+            << day << u"1 day left to restore"_s << u"Deleted 29 days ago"_s;
+        QTest::newRow("90 minutes left")
+            << qint64(5400) << u"2 hours left to restore"_s << u"Deleted 29 days ago"_s;
+        QTest::newRow("90 seconds left")
+            << qint64(90) << u"2 minutes left to restore"_s << u"Deleted 29 days ago"_s;
+    }
+    void restoreTimes()
+    {
+        QFETCH(qint64, secondsLeft);
+        QFETCH(QString, left);
+        QFETCH(QString, deleted);
+        const QDateTime now(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
+        const QDateTime expiry = now.addSecs(secondsLeft);
+        QCOMPARE(formatRestoreRemaining(expiry, now), left);
+        QCOMPARE(formatDeletedAgo(expiry.addDays(-30), now), deleted);
     }
 
     void tagPreview_data()

@@ -808,10 +808,13 @@ private Q_SLOTS:
         QCOMPARE(findVisibleItem(panel, u"orderAscending"_s)->property("label").toString(),
                  u"Title A–Z"_s);
         QCOMPARE(findVisibleItem(panel, u"searchTitle"_s)->isEnabled(), false);
+        const QPointF applyAt = centreOf(findVisibleItem(panel, u"filtersApply"_s));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
                           centreOf(itemWith(panel, "label", u"Tag 02"_s)));
         QTRY_VERIFY(itemWith(findVisibleItem(panel, u"pickedTags"_s), "label", u"Tag 02"_s));
         QTest::qWait(300);
+        // The first picked tag takes the row kept for it: Apply stays under the pointer.
+        QCOMPARE(centreOf(findVisibleItem(panel, u"filtersApply"_s)), applyAt);
         saveScreenshot(m_view->grabWindow(), u"songs_filters_popover.png"_s);
         QCOMPARE(library().state().sortField, SongSortField::lastOpenedAt);
 
@@ -1197,6 +1200,35 @@ private Q_SLOTS:
 
     // 10,000 songs: scrolled to its end again and again, the list asks for each page once and
     // keeps only the rows near the viewport alive.
+    // A library of two pages: while the first loads nothing counts songs, and reaching the
+    // end loads the second without a binding loop (cleanup fails on any QML warning).
+    void twoPagesLoadWithoutALoop()
+    {
+        static constexpr qint64 total = 31;
+        m_fixture->service.on(u"GET"_s, u"/song"_s, [](const RecordedRequest &request) {
+            const qint64 page = request.query.queryItemValue(u"page"_s).toLongLong();
+            const qint64 size = request.query.queryItemValue(u"page_size"_s).toLongLong();
+            Json items = Json::array();
+            for (qint64 id = (page - 1) * size + 1; id <= std::min(total, page * size); ++id)
+                items.push_back(libraryJson({id, u"Song %1"_s.arg(id)}));
+            return FakeReply::json(200, pageOf(items, page, size, total))
+                .after(page == 1 ? 300ms : 0ms);
+        });
+        show(u"SongsWorkspaceScreen"_s, {1600, 1000});
+        QQuickItem *count = nullptr;
+        QTRY_VERIFY((count = findItem(scene(), u"songsCountLabel"_s)));
+        QCOMPARE(count->property("text").toString(), QString());
+        QQuickItem *list = nullptr;
+        QTRY_VERIFY((list = findVisibleItem(scene(), u"songsWorkspaceList"_s)));
+        auto *rows = qobject_cast<QAbstractItemModel *>(state()->rows());
+        QTRY_COMPARE(rows->rowCount(), 20);
+        QTRY_COMPARE(count->property("text").toString(), u"31 songs"_s);
+        list->setProperty("contentY", list->property("contentHeight").toReal() - list->height() +
+                                          list->property("originY").toReal());
+        QTRY_COMPARE(rows->rowCount(), 31);
+        QTest::qWait(100);
+    }
+
     void tenThousandRowsScroll()
     {
         static constexpr qint64 total = 10000;

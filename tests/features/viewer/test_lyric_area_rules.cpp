@@ -149,8 +149,8 @@ private slots:
         const LyricRenderLine shown =
             buildLyricLine(lyricLine(u"la"_s, {chordAt(0, 0, u"C"_s)}), options);
         QCOMPARE(shown.text, u"LA"_s);
-        QCOMPARE(shown.anchors.first().chord, chords.transposeChord(u"C"_s, 3, ChordNotationStyle(),
-                                                                    MusicalNotationSystem(), true));
+        // Shown with the flat sign, as the key line shows it.
+        QCOMPARE(shown.anchors.first().chord, u"E\u266D"_s);
         QVERIFY(shown.anchors.first().chord != u"C"_s);
         QCOMPARE(shown.anchors.first().chordIndex, 0);
     }

@@ -23,17 +23,25 @@ PremiumDialog {
     isPrimaryEnabled: editor.canSubmit
     isPrimaryLoading: editor.isSubmitting
     primaryHandler: () => editor.submit()
-    footerTop: editor.submitHint !== "" ? submitHint : null
+    footerTop: editor.isEditing ? null : submitHint
 
     Component {
         id: submitHint
-        AppText {
-            objectName: "songbookSubmitHint"
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: editor.submitHint
-            textStyle: AppTextStyles.bodySmall
-            color: AppTheme.textSecondary
+        // The hint's line keeps its room once a library is chosen, so the dialog keeps its
+        // size and its button stays where it was.
+        Item {
+            implicitHeight: hintText.implicitHeight
+            AppText {
+                id: hintText
+                objectName: "songbookSubmitHint"
+                width: parent.width
+                visible: editor.submitHint !== ""
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: Tr.t("common.select_organization")
+                textStyle: AppTextStyles.bodySmall
+                color: AppTheme.textSecondary
+            }
         }
     }
 

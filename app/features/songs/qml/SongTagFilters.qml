@@ -17,6 +17,9 @@ Column {
     // changes; the dialog keeps selected chips that change at once.
     property color pickedTint: "transparent"
     property bool fadePickedGroups: false
+    // The popover keeps a row's room for the picked tags from the start, so that picking the
+    // first tag moves nothing under the pointer (its Apply button included).
+    property bool reservePickedRow: false
 
     readonly property var picked: draft ? draft.selectedTags : []
     readonly property var offered: draft ? draft.suggestions : []
@@ -44,8 +47,17 @@ Column {
         // The current group's height, which the section follows.
         property real groupHeight: 0
         width: parent.width
-        height: editor.picked.length > 0 ? groupHeight + 10 : 0
+        height: editor.picked.length > 0 ? Math.max(groupHeight, reserved) + 10
+                                         : editor.reservePickedRow ? reserved + 10 : 0
+        readonly property real reserved: editor.reservePickedRow ? rowProbe.implicitHeight : 0
         clip: true
+
+        AppFilterChip {
+            id: rowProbe
+            visible: false
+            label: "x"
+            trailingIcon: Glyphs.close
+        }
         Behavior on height { NumberAnimation { duration: Motion.ms(180); easing.type: Easing.OutCubic } }
 
         PickedTagGroups {

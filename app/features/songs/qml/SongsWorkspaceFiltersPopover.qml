@@ -139,6 +139,7 @@ Item {
                     draft: draft
                     pickedTint: "#6C63FF"
                     fadePickedGroups: true
+                    reservePickedRow: true
                 }
                 Item {
                     width: parent.width

@@ -79,7 +79,9 @@ WorkspaceHeader {
         objectName: "songsCountLabel"
         height: 20
         verticalAlignment: Text.AlignVCenter
-        text: header.songs.songCount + " " + Tr.plural("songbooks.song", header.songs.songCount)
+        // No count until the first page tells it.
+        text: header.songs.listMode === "skeleton" ? ""
+              : header.songs.songCount + " " + Tr.plural("songbooks.song", header.songs.songCount)
         textStyle: AppTextStyles.bodySmall
         color: "#B0B0CC"
     }

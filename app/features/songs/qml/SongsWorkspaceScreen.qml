@@ -122,8 +122,10 @@ Item {
                     // Rows leaving the view serve the rows coming in: building one costs milliseconds.
                     reuseItems: true
                     boundsBehavior: Flickable.StopAtBounds
-                    onContentYChanged: if (contentHeight > 0 && contentY + height >= contentHeight - 700) songs.loadMore()
-                    onContentHeightChanged: if (contentHeight > 0 && contentY + height >= contentHeight - 700) songs.loadMore()
+                    // After the change: the footer's height follows loadingMore, and a request made
+                    // while the list lays it out would set it again inside its own binding.
+                    onContentYChanged: if (contentHeight > 0 && contentY + height >= contentHeight - 700) Qt.callLater(songs.loadMore)
+                    onContentHeightChanged: if (contentHeight > 0 && contentY + height >= contentHeight - 700) Qt.callLater(songs.loadMore)
                     delegate: Column {
                         id: entry
                         // A row waiting in the pool is hidden, not only left out of the frame.
