@@ -1,10 +1,11 @@
 # Shared build helpers.
 
-# melodeck_add_test(<name> SOURCES <files...> LINKS <targets...> [KEYRING])
+# melodeck_add_test(<name> SOURCES <files...> LINKS <targets...> [KEYRING | SESSION_BUS])
 # One QtTest executable per area. Screens render offscreen; KEYRING runs the
-# test inside a private D-Bus session with an unlocked Secret Service.
+# test inside a private D-Bus session with an unlocked Secret Service, SESSION_BUS
+# inside a private D-Bus session alone.
 function(melodeck_add_test name)
-  cmake_parse_arguments(ARG "KEYRING" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "KEYRING;SESSION_BUS" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LINKS})
   target_compile_definitions(${name} PRIVATE
@@ -13,6 +14,8 @@ function(melodeck_add_test name)
   if(ARG_KEYRING)
     add_test(NAME ${name}
       COMMAND "${PROJECT_SOURCE_DIR}/scripts/with_keyring.sh" $<TARGET_FILE:${name}>)
+  elseif(ARG_SESSION_BUS)
+    add_test(NAME ${name} COMMAND dbus-run-session -- $<TARGET_FILE:${name}>)
   else()
     add_test(NAME ${name} COMMAND ${name})
   endif()

@@ -16,6 +16,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   organizations/screens
   features/library
   features/setlists
+  features/live
   notifications
   features/viewer
   features/songs

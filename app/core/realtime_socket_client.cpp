@@ -153,8 +153,9 @@ void RealtimeSocketClient::dispose()
 {
     if (m_disposed)
         return;
-    disconnectAll();
+    // Disposed first, so that tearing down announces nothing.
     m_disposed = true;
+    disconnectAll();
 }
 
 std::optional<Milliseconds> RealtimeSocketClient::pendingReconnectDelay() const

@@ -1,6 +1,9 @@
 #include "platform_providers.h"
 
 #include "secure_storage/keychain_secure_storage.h"
+#ifdef Q_OS_LINUX
+#include "wake_lock/screen_saver_wake_lock.h"
+#endif
 
 namespace melodeck {
 
@@ -31,8 +34,13 @@ const Provider<std::shared_ptr<IncomingLinks>> incomingLinksProvider{
     }};
 
 const Provider<std::shared_ptr<WakeLock>> wakeLockProvider{
-    QStringLiteral("wakeLockProvider"),
-    [](Ref &) -> std::shared_ptr<WakeLock> { return std::make_shared<SystemWakeLock>(); }};
+    QStringLiteral("wakeLockProvider"), [](Ref &) -> std::shared_ptr<WakeLock> {
+#ifdef Q_OS_LINUX
+        return std::make_shared<ScreenSaverWakeLock>();
+#else
+        return std::make_shared<SystemWakeLock>();
+#endif
+    }};
 
 const Provider<std::shared_ptr<AudioSession>> audioSessionProvider{
     QStringLiteral("audioSessionProvider"),

@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 namespace melodeck {
@@ -86,6 +87,25 @@ private:
     std::exception_ptr m_error;
     bool m_refresh = false;
 };
+
+// The same state with its value (and a value kept while loading or after a failure) mapped.
+template <typename T, typename F>
+auto mapAsyncValue(const AsyncValue<T> &value, F &&map)
+    -> AsyncValue<std::decay_t<std::invoke_result_t<F, const T &>>>
+{
+    using U = std::decay_t<std::invoke_result_t<F, const T &>>;
+    std::optional<U> mapped;
+    if (value.hasValue())
+        mapped = map(value.value());
+    if (value.hasError())
+        return AsyncValue<U>::error(value.error(), std::move(mapped));
+    if (!value.isLoading())
+        return AsyncValue<U>::data(std::move(*mapped));
+    if (!mapped)
+        return AsyncValue<U>::loading();
+    const AsyncValue<U> kept = AsyncValue<U>::data(std::move(*mapped));
+    return value.isRefreshing() ? kept.asRefreshing() : kept.asReloading();
+}
 
 // A value once there is one and the last load did not fail.
 template <typename T> std::optional<T> loadedValue(const AsyncValue<T> &value)

@@ -11,10 +11,16 @@ namespace melodeck {
 SystemWakeLock::~SystemWakeLock()
 {
     if (m_enabled)
-        setEnabled(false);
+        apply(false);
 }
 
-void SystemWakeLock::setEnabled(bool enabled)
+QCoro::Task<void> SystemWakeLock::setEnabled(bool enabled)
+{
+    apply(enabled);
+    co_return;
+}
+
+void SystemWakeLock::apply(bool enabled)
 {
     m_enabled = enabled;
 #ifdef Q_OS_WIN
