@@ -5,9 +5,11 @@
 #include "notifications/application/announcement_reading_target.h"
 #include "notifications/application/announcements_notifier.h"
 #include "notifications/application/inbox_tab_notifier.h"
+#include "notifications/application/notification_device_registration_coordinator.h"
 #include "notifications/application/notification_tap_navigation_notifier.h"
 #include "notifications/application/notifications_notifier.h"
 #include "notifications/application/notifications_shell_port.h"
+#include "organizations/screens/organization_neighbours_port.h"
 #include "registry/qml_holder.h"
 #include "shell/main_screen/detached.h"
 
@@ -32,6 +34,20 @@ std::vector<Override> notificationsProviderOverrides()
         [](ProviderContainer &container, qint64 id) {
             runDetached(container.notifier(notificationsProvider).markReadById(id));
         }));
+    overrides.push_back(notificationDeviceRegistrationProvider.overrideWith(
+        [](Ref &ref) -> std::shared_ptr<NotificationDeviceRegistration> {
+            return ref.watch(deviceRegistrationCoordinatorProvider);
+        }));
+    OrganizationDeletionMarks marks;
+    marks.begin = [](ProviderContainer &container, qint64 organizationId, qint64 userId) {
+        container.read(deviceRegistrationCoordinatorProvider)
+            ->beginLocalOrganizationDeletion(organizationId, userId);
+    };
+    marks.cancel = [](ProviderContainer &container, qint64 organizationId, qint64 userId) {
+        container.read(deviceRegistrationCoordinatorProvider)
+            ->cancelLocalOrganizationDeletion(organizationId, userId);
+    };
+    overrides.push_back(organizationDeletionMarksProvider.overrideWithValue(marks));
     return overrides;
 }
 

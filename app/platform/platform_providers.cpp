@@ -51,4 +51,13 @@ const Provider<AudioPlayerFactory> audioPlayerFactoryProvider{
         return [] { return std::unique_ptr<AudioPlayer>(std::make_unique<QtAudioPlayer>()); };
     }};
 
+const Provider<std::shared_ptr<PushMessaging>> pushMessagingProvider{
+    QStringLiteral("pushMessagingProvider"), [](Ref &) -> std::shared_ptr<PushMessaging> {
+        return std::make_shared<UnsupportedPushMessaging>();
+    }};
+
+const Provider<std::shared_ptr<Haptics>> hapticsProvider{
+    QStringLiteral("hapticsProvider"),
+    [](Ref &) -> std::shared_ptr<Haptics> { return std::make_shared<DesktopHaptics>(); }};
+
 } // namespace melodeck

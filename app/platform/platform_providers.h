@@ -4,8 +4,10 @@
 #include "audio/audio_session.h"
 #include "clipboard/clipboard.h"
 #include "displays/displays.h"
+#include "haptics/haptics.h"
 #include "incoming_links/incoming_links.h"
 #include "lifecycle/app_lifecycle.h"
+#include "push/push_messaging.h"
 #include "registry/provider.h"
 #include "secure_storage/secure_storage.h"
 #include "url_opener/url_opener.h"
@@ -28,5 +30,9 @@ extern const Provider<std::shared_ptr<IncomingLinks>> incomingLinksProvider;
 // The process's audio session, and a new audio player for each owner that plays something.
 extern const Provider<std::shared_ptr<AudioSession>> audioSessionProvider;
 extern const Provider<AudioPlayerFactory> audioPlayerFactoryProvider;
+// Push messaging; this desktop build has none.
+extern const Provider<std::shared_ptr<PushMessaging>> pushMessagingProvider;
+// Touch feedback; nothing on desktops.
+extern const Provider<std::shared_ptr<Haptics>> hapticsProvider;
 
 } // namespace melodeck

@@ -21,7 +21,6 @@
 #include "features/viewer/viewer_overrides.h"
 #include "localization/translator.h"
 #include "notifications/notifications_overrides.h"
-#include "organizations/application/organizations_overrides.h"
 #include "organizations/application/organizations_qml_holders.h"
 #include "organizations/screens/organization_screens_overrides.h"
 #include "output_window_arguments.h"
@@ -106,8 +105,6 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     runtime->m_preferences = PreferencesStore::open(paths.preferencesFile);
     Translator::instance().attachPreferences(runtime->m_preferences.get());
     std::vector<Override> overrides = authProviderOverrides();
-    for (Override &override : organizationsProviderOverrides())
-        overrides.push_back(std::move(override));
     for (Override &override : shellProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : organizationScreensProviderOverrides())

@@ -1,7 +1,5 @@
-#include "features/auth/application/notification_device_registration.h"
 #include "organizations/application/organization_access_cleanup_coordinator.h"
 #include "organizations/application/organization_access_loss_notifier.h"
-#include "organizations/application/organizations_overrides.h"
 #include "organizations/application/workspace_scope_preferences.h"
 #include "organizations/ports/access_revocation_stream.h"
 #include "organizations_fixture.h"
@@ -327,19 +325,17 @@ private Q_SLOTS:
                                                   u"setlists.invalidateSetlistLists"_s}));
     }
 
-    void listeningStartsAfterSignIn()
+    // The notifications' registration after sign-in asks for it.
+    void listeningStartsWhenAsked()
     {
-        OrganizationsFixture fixture(organizationsProviderOverrides());
+        OrganizationsFixture fixture;
         fixture.loadOrganizations({5, 6});
         QList<OrganizationAccessLoss> losses;
         const Subscription subscription = listenForAccessLoss(
             fixture.container(), [&](const OrganizationAccessLoss &loss) { losses.append(loss); });
         reportOrgAccessForbidden(5);
         QVERIFY(losses.isEmpty()); // nobody listens yet
-        QVERIFY(!settle(fixture.container()
-                            .read(notificationDeviceRegistrationProvider)
-                            ->registerAfterAuthentication())
-                     .error);
+        fixture.container().read(organizationAccessCleanupProvider)->listenForForbiddenEvents();
         fixture.service.on(u"GET"_s, u"/organization"_s,
                            FakeReply::json(200, organizationList({6})));
         reportOrgAccessForbidden(5);

@@ -48,4 +48,8 @@ struct NotificationChatPort
 
 extern const Provider<NotificationChatPort> notificationChatPortProvider;
 
+// A conversation kind as messages spell it (trimmed, any case): "SETLIST"; "ORG" or
+// "ORGANIZATION"; "DM", "DIRECT" or "DIRECT_MESSAGE". None for anything else.
+std::optional<QString> normalizedConversationType(const QString &text);
+
 } // namespace melodeck

@@ -16,4 +16,16 @@ const Provider<NotificationLiveSessionsPort> notificationLiveSessionsPortProvide
 const Provider<NotificationChatPort> notificationChatPortProvider{
     u"notificationChatPortProvider"_s, [](Ref &) { return NotificationChatPort{}; }};
 
+std::optional<QString> normalizedConversationType(const QString &text)
+{
+    const QString kind = text.trimmed().toUpper();
+    if (kind == "SETLIST"_L1)
+        return u"SETLIST"_s;
+    if (kind == "ORG"_L1 || kind == "ORGANIZATION"_L1)
+        return u"ORGANIZATION"_s;
+    if (kind == "DM"_L1 || kind == "DIRECT"_L1 || kind == "DIRECT_MESSAGE"_L1)
+        return u"DIRECT_MESSAGE"_s;
+    return std::nullopt;
+}
+
 } // namespace melodeck

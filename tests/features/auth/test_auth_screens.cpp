@@ -31,7 +31,7 @@ namespace melodeck::test {
 namespace {
 
 // Counts device registrations for notifications.
-class CountingRegistration final : public NotificationDeviceRegistrationCoordinator
+class CountingRegistration final : public NotificationDeviceRegistration
 {
 public:
     QCoro::Task<void> registerAfterAuthentication() override

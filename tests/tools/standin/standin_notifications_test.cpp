@@ -5,6 +5,7 @@
 #include "standin_client.h"
 
 #include "notifications/data/announcement_repository.h"
+#include "notifications/data/device_token_repository.h"
 #include "notifications/data/notification_repository.h"
 
 using namespace Qt::StringLiterals;
@@ -314,6 +315,17 @@ private slots:
         QVERIFY(!valueOf(settle(announcements->markSeen(1))));
         QVERIFY(settle(announcements->dismiss(1)).value);
         QCOMPARE(valueOf(settle(announcements->list())).content.size(), 8);
+
+        const auto devices = registry.container->read(deviceTokenRepositoryProvider);
+        const DeviceTokenResponse device = valueOf(
+            settle(devices->registerToken(u"a/b:c"_s, u"UNKNOWN"_s, u"Melodeck Windows"_s)));
+        QCOMPARE(device.deviceLabel, std::optional<QString>(u"Melodeck Windows"_s));
+        QVERIFY(device.createdAt.has_value());
+        QVERIFY(valueOf(settle(devices->registerToken(u"a/b:c"_s, u"UNKNOWN"_s, u"  "_s)))
+                    .deviceLabel == std::nullopt);
+        QVERIFY(settle(devices->deleteToken(u"a/b:c"_s)).value);
+        // Gone already: still done.
+        QVERIFY(settle(devices->deleteToken(u"a/b:c"_s)).value);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "features/auth/application/auth_notifier.h"
 #include "features/auth/application/navigation_roots.h"
+#include "features/auth/application/notification_device_registration.h"
 #include "features/auth/application/user_me_notifier.h"
 #include "registry/qml_holder.h"
 
@@ -33,6 +34,10 @@ QCoro::Task<void> PlaceholderMainScreenState::signOutAndLeave()
         co_return;
     m_signingOut = true;
     Q_EMIT changed();
+    auto cleanup = unregisterNotificationsForLogout(*container);
+    co_await cleanup;
+    if (!container)
+        co_return;
     try {
         co_await container->notifier(authProvider).logout();
     } catch (...) {

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace melodeck {
+
+// Touch feedback of the device. Desktops have none: the calls do nothing.
+class Haptics
+{
+public:
+    virtual ~Haptics() = default;
+    // The light tick of a selection.
+    virtual void selectionClick() = 0;
+};
+
+class DesktopHaptics final : public Haptics
+{
+public:
+    void selectionClick() override {}
+};
+
+} // namespace melodeck
