@@ -3,6 +3,7 @@
 #include "notifications_fixture.h"
 
 #include "components/app_toast_notifier.h"
+#include "fake_url_opener.h"
 #include "models/api/record_format_error.h"
 #include "notifications/application/announcement_actions.h"
 #include "notifications/application/announcements_notifier.h"
@@ -67,22 +68,10 @@ FakeReply status(int code)
                                       {"detail", "no"}});
 }
 
-class RecordingUrlOpener final : public UrlOpener
-{
-public:
-    bool open(const QUrl &url) override
-    {
-        opened.append(url);
-        return answer;
-    }
-    QList<QUrl> opened;
-    bool answer = true;
-};
-
 // Made before the registry that is given it.
 struct OpenerHolder
 {
-    std::shared_ptr<RecordingUrlOpener> opener = std::make_shared<RecordingUrlOpener>();
+    std::shared_ptr<FakeUrlOpener> opener = std::make_shared<FakeUrlOpener>();
 };
 
 // A signed-in user 7 (an administrator when asked) whose feed the test scripts.
@@ -103,7 +92,7 @@ struct AnnouncementsFixture : OpenerHolder, InboxFixture
     }
 
     static std::vector<Override> withOpener(std::vector<Override> overrides,
-                                            std::shared_ptr<RecordingUrlOpener> opener)
+                                            std::shared_ptr<FakeUrlOpener> opener)
     {
         overrides.push_back(urlOpenerProvider.overrideWithValue(opener));
         return overrides;
@@ -482,7 +471,7 @@ private slots:
         const Json page{{"type", "url"}, {"url", "https://example.com/news"}};
         AnnouncementsFixture f(Json::array({announcementJson(1, -60, {}, page)}));
         f.service.on(POST, u"/announcements/1/seen"_s, acknowledged());
-        f.opener->answer = false;
+        f.opener->opens = false;
         auto &toasts = f.container().notifier(appToastProvider);
         toasts.attachHost();
         AnnouncementActionView view;

@@ -2,6 +2,8 @@
 
 #include "features/account/application/settings_consumers.h"
 #include "features/account/application/settings_notifier.h"
+#include "features/account/ports/device_notifications_port.h"
+#include "features/auth/application/notification_device_registration.h"
 #include "features/chords/chord_notation_provider.h"
 #include "features/viewer/account_display_defaults.h"
 #include "registry/qml_holder.h"
@@ -16,6 +18,30 @@ QUrl accountScreenUrl(const QString &name)
     return QUrl(u"qrc:/Melodeck/Account/%1.qml"_s.arg(name));
 }
 
+namespace {
+
+// The device's push registration, which the notifications keep behind sign-in's port.
+QCoro::Task<void> unregisterDevice(ProviderContainer &container)
+{
+    const auto registration = container.read(notificationDeviceRegistrationProvider);
+    auto unregistering = registration->unregisterForLogout();
+    co_await unregistering;
+}
+
+DeviceNotificationsPort deviceNotificationsPort()
+{
+    DeviceNotificationsPort port;
+    port.unregisterForLogout = unregisterDevice;
+    port.refreshPushPermissionAfterResume = [](ProviderContainer &container) {
+        container.invalidate(pushPermissionStatusPortProvider);
+        // Never fails; not waited for.
+        container.read(notificationDeviceRegistrationProvider)->registerAfterAuthentication();
+    };
+    return port;
+}
+
+} // namespace
+
 std::vector<Override> accountProviderOverrides()
 {
     AccountPort port;
@@ -23,6 +49,7 @@ std::vector<Override> accountProviderOverrides()
     port.settingsScreen = accountScreenUrl(u"SettingsScreen"_s);
     return {
         accountPortProvider.overrideWithValue(port),
+        deviceNotificationsPortProvider.overrideWithValue(deviceNotificationsPort()),
         remoteSettingsApplierProvider.overrideWith(
             [](Ref &ref) { return settingsRemoteApplier(ref.container()); }),
         chordNotationProvider.overrideWith(

@@ -2,11 +2,16 @@
 // user, the generated inbox and the service's own clock; and the program's notification
 // repositories against it, so that a request either side builds differently fails here.
 #include "../../core/client_test_support.h"
+#include "../../features/library/library_fixture.h"
 #include "standin_client.h"
 
+#include "notifications/application/announcements_notifier.h"
+#include "notifications/application/notifications_notifier.h"
+#include "notifications/application/notifications_shell_port.h"
 #include "notifications/data/announcement_repository.h"
 #include "notifications/data/device_token_repository.h"
 #include "notifications/data/notification_repository.h"
+#include "shell/ports/notifications_port.h"
 
 using namespace Qt::StringLiterals;
 using namespace melodeck;
@@ -256,6 +261,54 @@ private slots:
                  std::chrono::milliseconds(-90000));
         QCOMPARE(std::get<StandinOptions>(parsed).notifications, 12);
         QVERIFY(std::holds_alternative<QString>(parseOptions({u"--latency=-5s"_s})));
+    }
+
+    // The shell's badge count: a user's unread notifications and unseen announcements, and
+    // another user's after switching.
+    void badgeCountPerUser()
+    {
+        const Json mara = client().signIn(u"mara@melodeck.test"_s);
+        const Json jonas = client().signIn(u"jonas@melodeck.test"_s);
+        const auto text = [](const Json &tokens, const char *key) {
+            return QString::fromStdString(tokens[key].get<std::string>());
+        };
+        // Mara has read one of her unread notifications elsewhere.
+        const Json unread = client().call("GET", u"/notification?is_read=false"_s, m_mara).body;
+        const qint64 first = unread["content"][0]["id"].get<qint64>();
+        QCOMPARE(client().call("POST", u"/notification/%1/mark-read"_s.arg(first), m_mara).status,
+                 200);
+        const qint64 maraUnread = unread["meta"]["total_items"].get<qint64>() - 1;
+        const qint64 activeAnnouncements = 7;
+
+        std::vector<Override> overrides = notificationsShellOverrides();
+        overrides.push_back(appConfigProvider.overrideWithValue(
+            AppConfig({{u"API_BASE_URL"_s, client().standin().baseUrl()}})));
+        overrides.push_back(
+            authProvider.overrideWith([](Ref &ref) -> std::unique_ptr<AuthNotifier> {
+                return std::make_unique<TestSession>(ref, u"mara@melodeck.test"_s);
+            }));
+        TestRegistry registry(std::move(overrides));
+        registry.secureStorage->values.insert(u"access_token"_s, text(mara, "access_token"));
+        registry.secureStorage->values.insert(u"refresh_token"_s, text(mara, "refresh_token"));
+        const Subscription badge = registry.container->listen(
+            inboxUnseenCountProvider, [](const auto &, int) {}, true);
+        const auto count = [&] {
+            registry.settle();
+            return registry.container->read(inboxUnseenCountProvider);
+        };
+        QVERIFY(
+            QTest::qWaitFor([&] { return count() == maraUnread + activeAnnouncements; }, 10000));
+
+        registry.secureStorage->values.insert(u"access_token"_s, text(jonas, "access_token"));
+        registry.secureStorage->values.insert(u"refresh_token"_s, text(jonas, "refresh_token"));
+        static_cast<TestSession &>(registry.container->notifier(authProvider))
+            .signIn(u"jonas@melodeck.test"_s);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return count() == maraUnread + 1 + activeAnnouncements &&
+                       registry.container->read(announcementsProvider).userId == 2;
+            },
+            10000));
     }
 
     // The program's repositories: each request passes the stand-in's checks.
