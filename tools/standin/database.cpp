@@ -78,6 +78,20 @@ const char *const schema[] = {
     " user_id INTEGER NOT NULL, seen INTEGER NOT NULL DEFAULT 0, dismissed INTEGER NOT NULL"
     " DEFAULT 0, home_dismissed INTEGER NOT NULL DEFAULT 0,"
     " PRIMARY KEY (announcement_id, user_id))",
+    "CREATE TABLE IF NOT EXISTS setlists (id INTEGER PRIMARY KEY, title TEXT NOT NULL,"
+    " performance_date TEXT, reminder_minutes_before INTEGER, venue_id INTEGER,"
+    " user_id INTEGER NOT NULL, organization_id INTEGER, set_type TEXT NOT NULL,"
+    " created_at TEXT NOT NULL, updated_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS setlist_songs (id INTEGER PRIMARY KEY,"
+    " setlist_id INTEGER NOT NULL, song_id INTEGER NOT NULL, order_index INTEGER NOT NULL,"
+    " transpose_steps INTEGER NOT NULL DEFAULT 0, added_at TEXT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS setlist_songs_by_set ON setlist_songs (setlist_id)",
+    "CREATE TABLE IF NOT EXISTS setlist_participants (id INTEGER PRIMARY KEY,"
+    " setlist_id INTEGER NOT NULL, user_id INTEGER NOT NULL, created_at TEXT NOT NULL,"
+    " UNIQUE (setlist_id, user_id))",
+    "CREATE TABLE IF NOT EXISTS setlist_song_settings (setlist_id INTEGER NOT NULL,"
+    " song_id INTEGER NOT NULL, user_id INTEGER NOT NULL, settings TEXT NOT NULL,"
+    " updated_at TEXT NOT NULL, PRIMARY KEY (setlist_id, song_id, user_id))",
 };
 
 [[noreturn]] void fail(const QSqlQuery &query, const QString &sql)

@@ -9,7 +9,6 @@
 
 #include <QFileInfo>
 
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -311,20 +310,6 @@ void addOrganizationRoutes(Router &router, ServiceState &state)
                        list.push_back(backgroundImageJson(row, state.baseUrl));
                    return HttpReply::content(list);
                });
-
-    // The venues of an organisation, for its members.
-    router.add(u"GET"_s, u"/venue"_s, Access::Session, [&state](RouteContext &context) {
-        const QueryReader query(context.request().query, {"organization_id"});
-        const qint64 organizationId =
-            query.integer("organization_id", 0, 1, std::numeric_limits<qint64>::max());
-        requireMember(state.db, organizationId, context.userId());
-        Json list = Json::array();
-        for (const QSqlRecord &row :
-             state.db.all(u"SELECT * FROM venues WHERE organization_id = ? ORDER BY name, id"_s,
-                          {organizationId}))
-            list.push_back(venueJson(row));
-        return HttpReply::content(list);
-    });
 
     router.add(u"POST"_s, u"/organization/{id}/background-images"_s, Access::Session,
                [&state](RouteContext &context) {

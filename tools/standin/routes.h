@@ -20,6 +20,8 @@ void addDeviceTokenRoutes(Router &router, ServiceState &state);
 
 // Refuses a request that carries a body it does not take (400 BAD_REQUEST).
 void requireNoBody(RouteContext &context);
+void addSetlistRoutes(Router &router, ServiceState &state);
+void addVenueRoutes(Router &router, ServiceState &state);
 
 // The largest image an upload may carry, and the largest profile photo.
 inline constexpr qsizetype maxImageBytes = 10 * 1024 * 1024;

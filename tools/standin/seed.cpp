@@ -33,6 +33,60 @@ QString pastTime(ServiceState &state, int index)
     return ServiceState::isoText(state.now().addSecs(-3600LL * (24 * 40 - index * 13)));
 }
 
+// A set's date: that many days from today at the local time of day, stored in UTC.
+QVariant setlistDate(ServiceState &state, const Json &setlist)
+{
+    if (!setlist.contains("days_from_today"))
+        return QVariant(QMetaType::fromType<QString>());
+    const QDate day =
+        state.now().toLocalTime().date().addDays(setlist.at("days_from_today").get<int>());
+    const QTime time = QTime::fromString(text(setlist, "time"), u"HH:mm"_s);
+    return ServiceState::isoText(
+        QDateTime(day, time.isValid() ? time : QTime(0, 0), Qt::LocalTime));
+}
+
+void seedSetlists(ServiceState &state, const Json &fixtures, const QHash<QString, qint64> &users,
+                  const QHash<QString, qint64> &organizations, const QHash<QString, qint64> &songs,
+                  int &index)
+{
+    // The organisations' venues are seeded with them; a set names its venue.
+    QHash<QString, qint64> venues;
+    for (const QSqlRecord &row : state.db.all(u"SELECT id, name FROM venues"_s))
+        venues.insert(row.value(1).toString(), row.value(0).toLongLong());
+    for (const Json &setlist : fixtures.value("setlists", Json::array())) {
+        const QString organization = text(setlist, "organization");
+        const QString venue = text(setlist, "venue");
+        const QString created = pastTime(state, index++);
+        const qint64 id = state.db.insert(
+            u"INSERT INTO setlists (title, performance_date, reminder_minutes_before, venue_id,"
+            " user_id, organization_id, set_type, created_at, updated_at) VALUES (?, ?, ?, ?, ?,"
+            " ?, ?, ?, ?)"_s,
+            {text(setlist, "title"), setlistDate(state, setlist),
+             setlist.contains("reminder_minutes_before")
+                 ? QVariant(setlist.at("reminder_minutes_before").get<qint64>())
+                 : QVariant(QMetaType::fromType<qint64>()),
+             venue.isEmpty() ? QVariant(QMetaType::fromType<qint64>())
+                             : QVariant(venues.value(venue)),
+             users.value(text(setlist, "owner")),
+             organization.isEmpty() ? QVariant(QMetaType::fromType<qint64>())
+                                    : QVariant(organizations.value(organization)),
+             text(setlist, "set_type"), created, created});
+        int order = 0;
+        for (const Json &song : setlist.value("songs", Json::array())) {
+            state.db.run(u"INSERT INTO setlist_songs (setlist_id, song_id, order_index,"
+                         " transpose_steps, added_at) VALUES (?, ?, ?, ?, ?)"_s,
+                         {id, songs.value(text(song, "title")), order++,
+                          song.value("transpose_steps", 0), created});
+        }
+        for (const Json &email : setlist.value("participants", Json::array())) {
+            state.db.run(
+                u"INSERT INTO setlist_participants (setlist_id, user_id, created_at)"
+                " VALUES (?, ?, ?)"_s,
+                {id, users.value(QString::fromStdString(email.get<std::string>())), created});
+        }
+    }
+}
+
 } // namespace
 
 void seedFixtures(ServiceState &state, const QString &fixturesPath)
@@ -143,6 +197,7 @@ void seedFixtures(ServiceState &state, const QString &fixturesPath)
                               order++, created});
             }
         }
+        seedSetlists(state, fixtures, users, organizations, songs, index);
     });
 }
 

@@ -75,6 +75,8 @@ Standin::Standin(StandinOptions options, QObject *parent)
     addNotificationRoutes(*m_router, *m_state);
     addAnnouncementRoutes(*m_router, *m_state);
     addDeviceTokenRoutes(*m_router, *m_state);
+    addVenueRoutes(*m_router, *m_state);
+    addSetlistRoutes(*m_router, *m_state);
 
     seedFixtures(*m_state, u":/standin/fixtures/library.json"_s);
     generateSongs(*m_state, m_options.songs);

@@ -21,16 +21,18 @@ struct FinishedImportReview
     qint64 notificationId = 0;
 };
 
-// The consumers of song changes that live in other areas: set lists and song import. Each
-// area overrides songChangeConsumersProvider once it exists; until then these do nothing,
-// and the song library is unaffected.
+// The consumers of song changes that live in other areas: set lists, song import and
+// notifications. Song import overrides songChangeConsumersProvider; the set lists and the
+// notifications fill a provider of their own (setlistViewsInvalidationProvider,
+// songChangeNotificationReaderProvider), so one area's override never replaces another's.
+// Until then these do nothing, and the song library is unaffected.
 class SongChangeConsumers
 {
 public:
     virtual ~SongChangeConsumers() = default;
 
     // Marks the set-list list, details, resolved songs and song counts stale.
-    virtual void invalidateSetlistViews(ProviderContainer &) {}
+    virtual void invalidateSetlistViews(ProviderContainer &container);
     // Drops the ids from the import review; returns the batches that are now finished.
     virtual QList<FinishedImportReview> reconcileDeletedImportSongs(ProviderContainer &,
                                                                     const QSet<qint64> &)
@@ -45,6 +47,8 @@ public:
 };
 
 extern const Provider<std::shared_ptr<SongChangeConsumers>> songChangeConsumersProvider;
+// The set lists' part of invalidateSetlistViews; does nothing until they fill it.
+extern const Provider<std::function<void(ProviderContainer &)>> setlistViewsInvalidationProvider;
 
 // The notifications' part: marks an inbox notification read. Not waited for; failures are
 // not reported. Does nothing until the notifications fill it.

@@ -1,23 +1,12 @@
 #include "features/library/songbook_lists.h"
 
-#include <QHash>
+#include "features/library/freshest_rows.h"
 
 namespace melodeck {
 
 QList<SongbookResponse> putFreshestSongbook(const QList<SongbookResponse> &rows)
 {
-    QList<SongbookResponse> kept;
-    QHash<qint64, qsizetype> positions;
-    for (const SongbookResponse &row : rows) {
-        const auto found = positions.constFind(row.id());
-        if (found == positions.cend()) {
-            positions.insert(row.id(), kept.size());
-            kept.append(row);
-        } else if (row.updatedAt() > kept.at(*found).updatedAt()) {
-            kept[*found] = row;
-        }
-    }
-    return kept;
+    return keepFreshestRows(rows);
 }
 
 QList<SongbookResponse> replaceSongbook(QList<SongbookResponse> list,

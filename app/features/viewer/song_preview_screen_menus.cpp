@@ -8,7 +8,7 @@
 #include "features/library/song_change_fan_out.h"
 #include "features/library/song_recovery_controller.h"
 #include "features/library/song_repository.h"
-#include "features/setlists/setlist_providers.h"
+#include "features/setlists/application/setlist_detail_provider.h"
 #include "features/viewer/song_info_content.h"
 #include "features/viewer/song_preview_hooks.h"
 #include "features/viewer/song_preview_notifier.h"

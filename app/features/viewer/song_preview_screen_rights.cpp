@@ -1,7 +1,7 @@
 #include "features/library/collection_targets.h"
 #include "features/library/song_providers.h"
 #include "features/library/songbook_providers.h"
-#include "features/setlists/setlist_providers.h"
+#include "features/setlists/application/setlist_detail_provider.h"
 #include "features/viewer/song_preview_screen_state.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "shell/ports/setlists_port.h"

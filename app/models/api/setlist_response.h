@@ -73,9 +73,10 @@ public:
     bool chatAvailable() const { return m_fields.chatAvailable; }
     std::optional<qint64> songCount() const { return m_fields.songCount; }
     bool hasActiveSession() const { return m_fields.hasActiveSession; }
+    // Every field at once, for building a changed copy.
+    const Fields &fields() const { return m_fields; }
 
 protected:
-    const Fields &fields() const { return m_fields; }
     static Fields readFields(const JsonReader &reader);
     static Fields changedFields(Fields fields, const Changes &changes);
 

@@ -8,6 +8,7 @@
 #include <QList>
 
 #include <memory>
+#include <optional>
 
 namespace melodeck {
 
@@ -18,6 +19,11 @@ public:
     explicit VenueRepository(std::shared_ptr<ApiClient> client) : m_client(std::move(client)) {}
 
     QCoro::Task<QList<VenueResponse>> listVenues(qint64 organizationId);
+    // An absent address is sent as null.
+    QCoro::Task<VenueResponse> createVenue(std::optional<QString> address, QString name,
+                                           qint64 organizationId);
+    QCoro::Task<VenueResponse> updateVenue(qint64 venueId, std::optional<QString> address,
+                                           QString name);
     QCoro::Task<void> deleteVenue(qint64 venueId);
 
 private:

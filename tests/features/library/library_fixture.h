@@ -27,6 +27,12 @@ public:
         setState(AsyncValue<AuthState>::data(AuthState{true, QStringLiteral("t"), {}, email}));
     }
     void signOut() { setState(AsyncValue<AuthState>::data(AuthState::signedOut())); }
+    // A new session state for the same address, as a token refresh gives.
+    void renewToken(const QString &token)
+    {
+        const AuthState now = state().value();
+        setState(AsyncValue<AuthState>::data(AuthState{true, token, {}, now.email}));
+    }
 
 protected:
     QCoro::Task<AuthState> build() override

@@ -3,7 +3,7 @@
 #include "components/app_toast_notifier.h"
 #include "components/deferred_loading_overlay_controller.h"
 #include "components/loading_dialog_presenter.h"
-#include "features/setlists/setlist_providers.h"
+#include "features/setlists/application/setlist_detail_provider.h"
 #include "features/viewer/apply_text_style_to_setlist.h"
 #include "features/viewer/song_preview_context_index.h"
 #include "features/viewer/song_preview_notifier.h"

@@ -6,7 +6,8 @@
 
 namespace melodeck {
 
-// One set list with its songs, by id; kept until invalidated.
+// One set list with its songs, by id: loaded once through the repository's shared request
+// and kept until invalidated or refreshed. Signed out, it fails with "Not authenticated".
 class SetlistDetailNotifier : public AsyncNotifier<SetlistDetailResponse>
 {
     Q_OBJECT
@@ -23,5 +24,9 @@ private:
 };
 
 extern const NotifierFamily<qint64, SetlistDetailNotifier> setlistDetailApiProvider;
+
+// Invalidates the set list's detail and waits for the reload; throws its failure.
+QCoro::Task<SetlistDetailResponse> reloadSetlistDetail(ProviderContainer &container,
+                                                       qint64 setlistId);
 
 } // namespace melodeck

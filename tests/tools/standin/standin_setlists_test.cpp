@@ -1,0 +1,356 @@
+// The stand-in's set lists and venues: each endpoint's reply and refusals, and replies read
+// by the program's own records.
+#include "standin_client.h"
+
+#include "models/api/participant_response.h"
+#include "models/api/setlist_detail_response.h"
+#include "models/api/venue_response.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace melodeck;
+using namespace melodeck::standin;
+using namespace melodeck::standin::test;
+
+namespace {
+
+// Seeded set lists: Mara's own upcoming, past and undated sets; the choir's (Mara owns the
+// choir, Jonas may edit its set lists) upcoming, past and undated sets; the band's, where Mara
+// is only invited.
+constexpr qint64 campfireNight = 1;
+constexpr qint64 springSingalong = 2;
+constexpr qint64 autumnIdeas = 3;
+constexpr qint64 sundayEvensong = 4;
+constexpr qint64 choirRehearsal = 6;
+constexpr qint64 harbourFestival = 7;
+constexpr qint64 choirChurch = 1;
+constexpr qint64 bandPub = 3;
+constexpr qint64 personalSong = 10; // The Water Is Wide, Mara's own
+constexpr qint64 choirSong = 17;    // Amazing Grace
+
+Json setlistBody(std::initializer_list<std::pair<const char *, Json>> extra = {})
+{
+    Json body{{"title", "Night"}, {"set_type", "rehearsal"}};
+    for (const auto &[key, value] : extra)
+        body[key] = value;
+    return body;
+}
+
+Json fullUpdate(Json venue = nullptr)
+{
+    return Json{{"title", "Campfire Night"},
+                {"performance_date", "2025-07-15T06:00:00.000Z"},
+                {"reminder_minutes_before", 30},
+                {"venue_id", std::move(venue)},
+                {"set_type", "performance"}};
+}
+
+} // namespace
+
+class StandinSetlistsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void endpoints_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("who");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("code");
+
+        const auto row = [](const char *name, const char *method, const QString &path,
+                            const char *who, const Json &body, int status, const char *code) {
+            QTest::newRow(name) << QByteArray(method) << path << QString::fromLatin1(who)
+                                << (body.is_null() ? QByteArray()
+                                                   : QByteArray::fromStdString(body.dump()))
+                                << status << QString::fromLatin1(code);
+        };
+        const QString one = u"/setlist/%1"_s;
+        const QString songs = u"/setlist/%1/songs"_s;
+        const QString people = u"/setlist/%1/participants"_s;
+
+        row("list", "GET", u"/setlist?scope=all_accessible"_s, "mara", nullptr, 200, "");
+        row("list of an unknown scope", "GET", u"/setlist?scope=mine"_s, "mara", nullptr, 422,
+            "VALIDATION_ERROR");
+        row("list of no organisation", "GET", u"/setlist?scope=organization"_s, "mara", nullptr,
+            422, "VALIDATION_ERROR");
+        row("list of a foreign organisation", "GET",
+            u"/setlist?scope=organization&organization_id=2"_s, "mara", nullptr, 403,
+            "ORG_FORBIDDEN");
+        row("list with an unknown parameter", "GET", u"/setlist?colour=red"_s, "mara", nullptr,
+            422, "VALIDATION_ERROR");
+        row("detail", "GET", one.arg(sundayEvensong), "jonas", nullptr, 200, "");
+        row("another user's personal set", "GET", one.arg(campfireNight), "jonas", nullptr, 404,
+            "SETLIST_NOT_FOUND");
+        row("a foreign organisation's set", "GET", one.arg(harbourFestival), "mara", nullptr, 403,
+            "SETLIST_FORBIDDEN");
+        row("a missing set", "GET", one.arg(999), "mara", nullptr, 404, "SETLIST_NOT_FOUND");
+
+        row("create", "POST", u"/setlist"_s, "mara", setlistBody(), 200, "");
+        row("create with everything", "POST", u"/setlist"_s, "jonas",
+            setlistBody({{"performance_date", "2025-07-15T06:00:00.000Z"},
+                         {"reminder_minutes_before", 90},
+                         {"venue_id", choirChurch},
+                         {"organization_id", 1}}),
+            200, "");
+        row("create with microseconds", "POST", u"/setlist"_s, "mara",
+            setlistBody({{"performance_date", "2025-07-15T06:00:00.000123Z"}}), 200, "");
+        row("create with an unknown key", "POST", u"/setlist"_s, "mara",
+            setlistBody({{"colour", "red"}}), 422, "VALIDATION_ERROR");
+        row("create with a title number", "POST", u"/setlist"_s, "mara",
+            setlistBody({{"title", 5}}), 422, "VALIDATION_ERROR");
+        row("create with a blank title", "POST", u"/setlist"_s, "mara",
+            setlistBody({{"title", "  "}}), 422, "VALIDATION_ERROR");
+        row("create of an unknown type", "POST", u"/setlist"_s, "mara",
+            setlistBody({{"set_type", "gig"}}), 422, "VALIDATION_ERROR");
+        row("create without a type", "POST", u"/setlist"_s, "mara", Json{{"title", "Night"}}, 422,
+            "VALIDATION_ERROR");
+        row("create with a local date", "POST", u"/setlist"_s, "mara",
+            setlistBody({{"performance_date", "2025-07-15T08:00:00"}}), 422, "VALIDATION_ERROR");
+        row("create with an offset date", "POST", u"/setlist"_s, "mara",
+            setlistBody({{"performance_date", "2025-07-15T08:00:00+02:00"}}), 422,
+            "VALIDATION_ERROR");
+        row("create with a text reminder", "POST", u"/setlist"_s, "mara",
+            setlistBody({{"reminder_minutes_before", "60"}}), 422, "VALIDATION_ERROR");
+        row("create at another organisation's venue", "POST", u"/setlist"_s, "mara",
+            setlistBody({{"organization_id", 1}, {"venue_id", bandPub}}), 422,
+            "VENUE_NOT_IN_ORGANIZATION");
+        row("create a personal set at a venue", "POST", u"/setlist"_s, "mara",
+            setlistBody({{"venue_id", choirChurch}}), 422, "VENUE_NOT_IN_ORGANIZATION");
+        row("create for a foreign organisation", "POST", u"/setlist"_s, "mara",
+            setlistBody({{"organization_id", 2}}), 403, "ORG_FORBIDDEN");
+
+        row("update", "PUT", one.arg(campfireNight), "mara", fullUpdate(), 200, "");
+        row("update lacking a key", "PUT", one.arg(campfireNight), "mara", setlistBody(), 422,
+            "VALIDATION_ERROR");
+        row("update moving the owner", "PUT", one.arg(campfireNight), "mara",
+            [] {
+                Json body = fullUpdate();
+                body["organization_id"] = 1;
+                return body;
+            }(),
+            422, "VALIDATION_ERROR");
+        row("update at a venue", "PUT", one.arg(sundayEvensong), "jonas", fullUpdate(choirChurch),
+            200, "");
+        row("update at a foreign venue", "PUT", one.arg(sundayEvensong), "mara",
+            fullUpdate(bandPub), 422, "VENUE_NOT_IN_ORGANIZATION");
+        row("update another's set", "PUT", one.arg(campfireNight), "jonas", fullUpdate(), 404,
+            "SETLIST_NOT_FOUND");
+        row("delete", "DELETE", one.arg(autumnIdeas), "mara", nullptr, 200, "");
+        row("delete a foreign set", "DELETE", one.arg(harbourFestival), "mara", nullptr, 403,
+            "SETLIST_FORBIDDEN");
+
+        row("add a song", "POST", songs.arg(autumnIdeas), "mara",
+            Json{{"song_id", personalSong}, {"order_index", 5}, {"transpose_steps", 0}}, 200, "");
+        row("add a song of another library", "POST", songs.arg(campfireNight), "mara",
+            Json{{"song_id", choirSong}, {"order_index", 5}, {"transpose_steps", 0}}, 422,
+            "SETLIST_SONG_FOREIGN");
+        row("add a missing song", "POST", songs.arg(campfireNight), "mara",
+            Json{{"song_id", 999}, {"order_index", 5}, {"transpose_steps", 0}}, 404,
+            "SONG_NOT_FOUND");
+        row("add songs", "POST", songs.arg(autumnIdeas) + u"/batch"_s, "mara",
+            Json{{"songs", {{{"song_id", personalSong}, {"transpose_steps", 0}}}}}, 200, "");
+        row("add no songs", "POST", songs.arg(autumnIdeas) + u"/batch"_s, "mara",
+            Json{{"songs", Json::array()}}, 422, "VALIDATION_ERROR");
+        row("add songs with an order", "POST", songs.arg(autumnIdeas) + u"/batch"_s, "mara",
+            Json{{"songs", {{{"song_id", personalSong}, {"order_index", 1}}}}}, 422,
+            "VALIDATION_ERROR");
+        row("remove songs", "DELETE", songs.arg(campfireNight) + u"/batch"_s, "mara",
+            Json{{"setlist_song_ids", {1, 3}}}, 200, "");
+        row("remove a song of another set", "DELETE", songs.arg(campfireNight) + u"/batch"_s,
+            "mara", Json{{"setlist_song_ids", {5}}}, 404, "SETLIST_SONG_NOT_FOUND");
+        row("remove one song", "DELETE", songs.arg(campfireNight) + u"/2"_s, "mara", nullptr, 200,
+            "");
+        row("reorder", "PUT", songs.arg(springSingalong) + u"/reorder"_s, "mara",
+            Json{{"songs",
+                  {{{"setlist_song_id", 6}, {"order_index", 0}},
+                   {{"setlist_song_id", 5}, {"order_index", 1}}}}},
+            200, "");
+        row("reorder leaving one out", "PUT", songs.arg(springSingalong) + u"/reorder"_s, "mara",
+            Json{{"songs", {{{"setlist_song_id", 6}, {"order_index", 0}}}}}, 422,
+            "SETLIST_REORDER_MISMATCH");
+        row("reorder naming one twice", "PUT", songs.arg(springSingalong) + u"/reorder"_s, "mara",
+            Json{{"songs",
+                  {{{"setlist_song_id", 6}, {"order_index", 0}},
+                   {{"setlist_song_id", 6}, {"order_index", 1}}}}},
+            422, "SETLIST_REORDER_MISMATCH");
+        row("transpose", "PUT", songs.arg(campfireNight) + u"/2"_s, "mara",
+            Json{{"transpose_steps", 3}}, 200, "");
+        row("transpose by a text", "PUT", songs.arg(campfireNight) + u"/2"_s, "mara",
+            Json{{"transpose_steps", "3"}}, 422, "VALIDATION_ERROR");
+        row("transpose another set's song", "PUT", songs.arg(campfireNight) + u"/5"_s, "mara",
+            Json{{"transpose_steps", 3}}, 404, "SETLIST_SONG_NOT_FOUND");
+        row("song settings", "GET", songs.arg(campfireNight) + u"/1/settings"_s, "mara", nullptr,
+            200, "");
+        row("song settings of a song not in the set", "GET",
+            songs.arg(campfireNight) + u"/17/settings"_s, "mara", nullptr, 404,
+            "SETLIST_SONG_NOT_FOUND");
+
+        row("join", "POST", people.arg(choirRehearsal), "mara", Json::object(), 200, "");
+        row("join a personal set", "POST", people.arg(campfireNight), "mara", Json::object(), 422,
+            "SETLIST_PERSONAL");
+        row("add a member", "POST", people.arg(choirRehearsal), "jonas", Json{{"user_id", 1}},
+            200, "");
+        row("add somebody who is no member", "POST", people.arg(sundayEvensong), "mara",
+            Json{{"user_id", 99}}, 422, "SETLIST_PARTICIPANT_NOT_MEMBER");
+        row("add with a text id", "POST", people.arg(sundayEvensong), "mara",
+            Json{{"user_id", "2"}}, 422, "VALIDATION_ERROR");
+        row("leave", "DELETE", people.arg(sundayEvensong) + u"/2"_s, "jonas", nullptr, 200, "");
+        row("remove a non-participant", "DELETE", people.arg(choirRehearsal) + u"/1"_s, "mara",
+            nullptr, 404, "SETLIST_PARTICIPANT_NOT_FOUND");
+
+        row("venues", "GET", u"/venue?organization_id=1"_s, "jonas", nullptr, 200, "");
+        row("venues of a foreign organisation", "GET", u"/venue?organization_id=2"_s, "mara",
+            nullptr, 403, "ORG_FORBIDDEN");
+        row("venues without organisation", "GET", u"/venue"_s, "mara", nullptr, 422,
+            "VALIDATION_ERROR");
+        row("create a venue", "POST", u"/venue"_s, "mara",
+            Json{{"name", "Garden"}, {"organization_id", 1}, {"address", nullptr}}, 200, "");
+        row("create a venue without the right", "POST", u"/venue"_s, "jonas",
+            Json{{"name", "Garden"}, {"organization_id", 1}, {"address", nullptr}}, 403,
+            "ORG_INSUFFICIENT_PERMISSIONS");
+        row("create a venue without address", "POST", u"/venue"_s, "mara",
+            Json{{"name", "Garden"}, {"organization_id", 1}}, 422, "VALIDATION_ERROR");
+        row("create a nameless venue", "POST", u"/venue"_s, "mara",
+            Json{{"name", " "}, {"organization_id", 1}, {"address", nullptr}}, 422,
+            "VALIDATION_ERROR");
+        row("update a venue", "PUT", u"/venue/2"_s, "mara",
+            Json{{"name", "Hall"}, {"address", "1 Main Street"}}, 200, "");
+        row("update a foreign venue", "PUT", u"/venue/%1"_s.arg(bandPub), "mara",
+            Json{{"name", "Hall"}, {"address", nullptr}}, 403, "ORG_FORBIDDEN");
+        row("delete a missing venue", "DELETE", u"/venue/99"_s, "mara", nullptr, 404,
+            "VENUE_NOT_FOUND");
+        row("delete a venue", "DELETE", u"/venue/%1"_s.arg(choirChurch), "mara", nullptr, 200, "");
+    }
+
+    // Each row on a fresh state, so that no row depends on another.
+    void endpoints()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        QFETCH(QString, who);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(QString, code);
+
+        StandinClient client;
+        const QString token = client.accessToken(who + u"@melodeck.test"_s);
+        const Answer answer =
+            client.send(method, path, body,
+                        {{"device-id", "test-device"}, {"token", token.toUtf8()}});
+        QVERIFY2(answer.status == status, answer.raw.constData());
+        QCOMPARE(answer.code(), code);
+        if (status >= 400)
+            QVERIFY(!answer.body["detail"].get<std::string>().empty());
+    }
+
+    // The seeded sets as the program reads them.
+    void repliesReadAsRecords()
+    {
+        StandinClient client;
+        const QString mara = client.accessToken(u"mara@melodeck.test"_s);
+        const Answer list = client.call("GET", u"/setlist?scope=all_accessible"_s, mara);
+        QList<SetlistResponse> sets;
+        for (const Json &item : list.body["content"])
+            sets.append(SetlistResponse::fromJson(item));
+        QStringList titles;
+        for (const SetlistResponse &set : sets)
+            titles.append(set.title());
+        QCOMPARE(titles, QStringList({u"Campfire Night"_s, u"Spring Singalong"_s,
+                                      u"Ideas for the Autumn"_s, u"Sunday Evensong"_s,
+                                      u"Christmas Carol Service"_s, u"Choir Rehearsal"_s}));
+        QVERIFY(sets.at(0).performanceDate() > client.now());
+        QVERIFY(sets.at(1).performanceDate() < client.now());
+        QVERIFY(!sets.at(2).performanceDate());
+        QCOMPARE(sets.at(0).reminderMinutesBefore(), 60);
+        QCOMPARE(sets.at(3).venueId(), choirChurch);
+        QCOMPARE(sets.at(3).participants().size(), 2);
+        QVERIFY(sets.at(3).isChatParticipant());
+        QVERIFY(!sets.at(5).isChatParticipant());
+        QVERIFY(sets.at(3).chatAvailable() && !sets.at(0).chatAvailable());
+
+        const SetlistDetailResponse detail = SetlistDetailResponse::fromJson(
+            client.call("GET", u"/setlist/%1"_s.arg(campfireNight), mara).body["content"]);
+        QCOMPARE(detail.songs().size(), 4);
+        QCOMPARE(detail.songCount(), 4);
+        // Clementine twice, the first transposed.
+        QCOMPARE(detail.songs().at(1).songId(), detail.songs().at(3).songId());
+        QCOMPARE(detail.songs().at(1).transposeSteps(), 2);
+        QCOMPARE(detail.songs().at(1).toSongResponse().title(), u"Clementine"_s);
+
+        const QString jonas = client.accessToken(u"jonas@melodeck.test"_s);
+        const Answer venues = client.call("GET", u"/venue?organization_id=1"_s, jonas);
+        QCOMPARE(VenueResponse::fromJson(venues.body["content"][0]).name(),
+                 u"St. Columba Church"_s);
+        const ParticipantResponse joined = ParticipantResponse::fromJson(
+            client.call("POST", u"/setlist/%1/participants"_s.arg(choirRehearsal), mara,
+                        Json::object())
+                .body["content"]);
+        QCOMPARE(joined.displayName(), u"Mara Lind"_s);
+        QCOMPARE(joined.appThemeIndex(), u"303CFB-A950FB"_s);
+    }
+
+    // A member whose right to edit set lists is taken away may still read and join, but not
+    // write; the owner keeps every right.
+    void writesNeedSetlistRights()
+    {
+        StandinClient client;
+        const QString mara = client.accessToken(u"mara@melodeck.test"_s);
+        const QString jonas = client.accessToken(u"jonas@melodeck.test"_s);
+        Json none{{"can_edit_organization", false}, {"can_edit_songs", false},
+                  {"can_edit_songbooks", false},    {"can_edit_setlists", false},
+                  {"can_invite_members", false},    {"can_copy_out_of_organization", false}};
+        QCOMPARE(client.call("PUT", u"/organization/1/members/2/permissions"_s, mara, none).status, 200);
+
+        const auto refused = [&](const char *method, const QString &path, const Json &body) {
+            const Answer answer = client.call(method, path, jonas, body);
+            return answer.status == 403 && answer.code() == "ORG_INSUFFICIENT_PERMISSIONS"_L1;
+        };
+        QVERIFY(refused("POST", u"/setlist"_s, setlistBody({{"organization_id", 1}})));
+        QVERIFY(refused("PUT", u"/setlist/%1"_s.arg(sundayEvensong), fullUpdate()));
+        QVERIFY(refused("DELETE", u"/setlist/%1"_s.arg(sundayEvensong), nullptr));
+        QVERIFY(refused("POST", u"/setlist/%1/songs"_s.arg(sundayEvensong),
+                        Json{{"song_id", choirSong}, {"order_index", 9}, {"transpose_steps", 0}}));
+        QVERIFY(refused("PUT", u"/setlist/%1/songs/9"_s.arg(sundayEvensong),
+                        Json{{"transpose_steps", 1}}));
+        QVERIFY(refused("POST", u"/setlist/%1/participants"_s.arg(choirRehearsal),
+                        Json{{"user_id", 1}}));
+        QCOMPARE(client.call("GET", u"/setlist/%1"_s.arg(sundayEvensong), jonas).status, 200);
+        QCOMPARE(client.call("POST", u"/setlist/%1/participants"_s.arg(choirRehearsal), jonas,
+                             Json::object())
+                     .status,
+                 200);
+        QCOMPARE(client.call("PUT", u"/setlist/%1"_s.arg(sundayEvensong), mara, fullUpdate())
+                     .status,
+                 200);
+    }
+
+    // A deleted set takes its songs and participants along; a deleted venue leaves its sets
+    // without one; both survive a restart of the stand-in.
+    void deletionsAndRestart()
+    {
+        QTemporaryDir folder;
+        {
+            StandinClient client({}, folder.path());
+            const QString mara = client.accessToken(u"mara@melodeck.test"_s);
+            QCOMPARE(client.call("DELETE", u"/setlist/%1"_s.arg(campfireNight), mara).status, 200);
+            QCOMPARE(client.call("DELETE", u"/venue/%1"_s.arg(choirChurch), mara).status, 200);
+            QCOMPARE(client.call("GET", u"/setlist/%1"_s.arg(campfireNight), mara).status, 404);
+        }
+        StandinClient again({}, folder.path());
+        const QString mara = again.accessToken(u"mara@melodeck.test"_s);
+        const Json set = again.call("GET", u"/setlist/%1"_s.arg(sundayEvensong), mara).body;
+        QVERIFY(set["content"]["venue_id"].is_null());
+        QCOMPARE(again.call("GET", u"/setlist/%1"_s.arg(campfireNight), mara).status, 404);
+        QCOMPARE(again.call("GET", u"/setlist/%1/songs/1/settings"_s.arg(campfireNight), mara)
+                     .status,
+                 404);
+    }
+};
+
+QTEST_GUILESS_MAIN(StandinSetlistsTest)
+#include "standin_setlists_test.moc"
