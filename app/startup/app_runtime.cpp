@@ -16,6 +16,7 @@
 #include "features/editor/editor_overrides.h"
 #include "features/library/library_overrides.h"
 #include "features/lyrics_presentation/lyrics_presentation_holders.h"
+#include "features/setlists/application/setlists_overrides.h"
 #include "features/songbooks/songbooks_overrides.h"
 #include "features/songs/songs_overrides.h"
 #include "features/viewer/viewer_overrides.h"
@@ -112,6 +113,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     for (Override &override : libraryProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : notificationsProviderOverrides())
+        overrides.push_back(std::move(override));
+    for (Override &override : setlistsProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : viewerProviderOverrides())
         overrides.push_back(std::move(override));

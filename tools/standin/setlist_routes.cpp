@@ -54,7 +54,8 @@ HttpReply setlistReply(ServiceState &state, qint64 setlistId, qint64 viewerId, b
 
 void touch(ServiceState &state, qint64 setlistId)
 {
-    state.db.run(u"UPDATE setlists SET updated_at = ? WHERE id = ?"_s, {state.nowText(), setlistId});
+    state.db.run(u"UPDATE setlists SET updated_at = ? WHERE id = ?"_s,
+                 {state.nowText(), setlistId});
 }
 
 Json listFor(ServiceState &state, const QString &scope, std::optional<qint64> organizationId,
@@ -103,16 +104,16 @@ qint64 nextOrderIndex(ServiceState &state, qint64 setlistId)
 
 qint64 transposeSteps(const BodyReader &body, bool required)
 {
-    const std::optional<qint64> steps =
-        required ? std::optional(body.requiredInt("transpose_steps"))
-                 : body.optionalInt("transpose_steps", false);
+    const std::optional<qint64> steps = required
+                                            ? std::optional(body.requiredInt("transpose_steps"))
+                                            : body.optionalInt("transpose_steps", false);
     if (steps && (*steps < -24 || *steps > 24))
         throw validationError(u"transpose_steps"_s, u"transpose_steps must lie in -24..24"_s);
     return steps.value_or(0);
 }
 
-qint64 insertEntry(ServiceState &state, const QSqlRecord &setlist, qint64 songId,
-                   qint64 orderIndex, qint64 steps, qint64 userId)
+qint64 insertEntry(ServiceState &state, const QSqlRecord &setlist, qint64 songId, qint64 orderIndex,
+                   qint64 steps, qint64 userId)
 {
     requireSongForSetlist(state.db, setlist, songId, userId);
     return state.db.insert(u"INSERT INTO setlist_songs (setlist_id, song_id, order_index,"
@@ -122,9 +123,9 @@ qint64 insertEntry(ServiceState &state, const QSqlRecord &setlist, qint64 songId
 
 Json entryJson(ServiceState &state, qint64 entryId, qint64 viewerId)
 {
-    return setlistSongJson(
-        state.db, *state.db.one(u"SELECT * FROM setlist_songs WHERE id = ?"_s, {entryId}),
-        viewerId);
+    return setlistSongJson(state.db,
+                           *state.db.one(u"SELECT * FROM setlist_songs WHERE id = ?"_s, {entryId}),
+                           viewerId);
 }
 
 QList<qint64> idList(const Json &array, const char *field)
@@ -142,9 +143,9 @@ QList<qint64> idList(const Json &array, const char *field)
 void addSetlistWriteRoutes(Router &router, ServiceState &state)
 {
     router.add(u"POST"_s, u"/setlist"_s, Access::Session, [&state](RouteContext &context) {
-        const BodyReader body(context.body(), {"title", "performance_date",
-                                               "reminder_minutes_before", "venue_id",
-                                               "organization_id", "set_type"});
+        const BodyReader body(context.body(),
+                              {"title", "performance_date", "reminder_minutes_before", "venue_id",
+                               "organization_id", "set_type"});
         const std::optional<qint64> organization = body.optionalInt("organization_id", false);
         requireSetlistCreation(state.db, organization, context.userId());
         const QString title = setlistTitle(body);
@@ -156,14 +157,12 @@ void addSetlistWriteRoutes(Router &router, ServiceState &state)
             " user_id, organization_id, set_type, created_at, updated_at) VALUES (?, ?, ?, ?, ?,"
             " ?, ?, ?, ?)"_s,
             {title, setlistDate(body), nullable(reminderMinutes(body)), nullable(venue),
-             context.userId(), nullable(organization), setType, state.nowText(),
-             state.nowText()});
+             context.userId(), nullable(organization), setType, state.nowText(), state.nowText()});
         return setlistReply(state, id, context.userId(), false, "Set list created");
     });
 
     router.add(u"PUT"_s, u"/setlist/{id}"_s, Access::Session, [&state](RouteContext &context) {
-        const QSqlRecord setlist =
-            requireWritableSetlist(state.db, context.id(), context.userId());
+        const QSqlRecord setlist = requireWritableSetlist(state.db, context.id(), context.userId());
         const BodyReader body(context.body(), {"title", "performance_date",
                                                "reminder_minutes_before", "venue_id", "set_type"});
         // Every field is sent, null where it is cleared.
@@ -187,8 +186,8 @@ void addSetlistWriteRoutes(Router &router, ServiceState &state)
     router.add(u"DELETE"_s, u"/setlist/{id}"_s, Access::Session, [&state](RouteContext &context) {
         requireWritableSetlist(state.db, context.id(), context.userId());
         state.db.transaction([&] {
-            for (const char *table : {"setlist_songs", "setlist_participants",
-                                      "setlist_song_settings"}) {
+            for (const char *table :
+                 {"setlist_songs", "setlist_participants", "setlist_song_settings"}) {
                 state.db.run(u"DELETE FROM %1 WHERE setlist_id = ?"_s.arg(QLatin1StringView(table)),
                              {context.id()});
             }
@@ -200,19 +199,17 @@ void addSetlistWriteRoutes(Router &router, ServiceState &state)
 
 void addSetlistSongRoutes(Router &router, ServiceState &state)
 {
-    router.add(u"POST"_s, u"/setlist/{id}/songs"_s, Access::Session,
-               [&state](RouteContext &context) {
-                   const QSqlRecord setlist =
-                       requireWritableSetlist(state.db, context.id(), context.userId());
-                   const BodyReader body(context.body(),
-                                         {"song_id", "order_index", "transpose_steps"});
-                   const qint64 entry = insertEntry(
-                       state, setlist, body.requiredInt("song_id"), body.requiredInt("order_index"),
-                       transposeSteps(body, false), context.userId());
-                   touch(state, context.id());
-                   return HttpReply::content(entryJson(state, entry, context.userId()),
-                                             "Song added");
-               });
+    router.add(
+        u"POST"_s, u"/setlist/{id}/songs"_s, Access::Session, [&state](RouteContext &context) {
+            const QSqlRecord setlist =
+                requireWritableSetlist(state.db, context.id(), context.userId());
+            const BodyReader body(context.body(), {"song_id", "order_index", "transpose_steps"});
+            const qint64 entry = insertEntry(state, setlist, body.requiredInt("song_id"),
+                                             body.requiredInt("order_index"),
+                                             transposeSteps(body, false), context.userId());
+            touch(state, context.id());
+            return HttpReply::content(entryJson(state, entry, context.userId()), "Song added");
+        });
 
     router.add(u"POST"_s, u"/setlist/{id}/songs/batch"_s, Access::Session,
                [&state](RouteContext &context) {

@@ -95,11 +95,10 @@ HttpReply patchSettings(ServiceState &state, const SettingsScope &scope, const J
     } catch (const RecordFormatError &error) {
         throw validationError(u"body"_s, QString::fromUtf8(error.what()));
     }
-    state.db.run(u"INSERT OR REPLACE INTO %1 (%2, settings, updated_at) VALUES (%3?, ?)"_s.arg(
-                     scope.table, scope.columns.join(u", "_s),
-                     u"?, "_s.repeated(scope.columns.size())),
-                 scope.keys + QVariantList{QString::fromStdString(overrides.dump()),
-                                           state.nowText()});
+    state.db.run(
+        u"INSERT OR REPLACE INTO %1 (%2, settings, updated_at) VALUES (%3?, ?)"_s.arg(
+            scope.table, scope.columns.join(u", "_s), u"?, "_s.repeated(scope.columns.size())),
+        scope.keys + QVariantList{QString::fromStdString(overrides.dump()), state.nowText()});
     return settingsReply(state, scope, userId);
 }
 
@@ -124,25 +123,24 @@ void requireSetlistSong(ServiceState &state, qint64 setlistId, qint64 songId, qi
 
 void addSongSettingsRoutes(Router &router, ServiceState &state)
 {
-    router.add(u"GET"_s, u"/song/{id}/settings"_s, Access::Session,
-               [&state](RouteContext &context) {
-                   requireReadableSong(state.db, context.id(), context.userId());
-                   return settingsReply(state, SettingsScope::ofSong(context.id(), context.userId()),
-                                        context.userId());
-               });
-    router.add(u"PATCH"_s, u"/song/{id}/settings"_s, Access::Session,
-               [&state](RouteContext &context) {
-                   requireReadableSong(state.db, context.id(), context.userId());
-                   return patchSettings(state, SettingsScope::ofSong(context.id(), context.userId()),
-                                        context.body(), context.userId());
-               });
-    router.add(u"DELETE"_s, u"/song/{id}/settings"_s, Access::Session,
-               [&state](RouteContext &context) {
-                   requireReadableSong(state.db, context.id(), context.userId());
-                   return deleteSettings(state,
-                                         SettingsScope::ofSong(context.id(), context.userId()),
-                                         context.userId());
-               });
+    router.add(
+        u"GET"_s, u"/song/{id}/settings"_s, Access::Session, [&state](RouteContext &context) {
+            requireReadableSong(state.db, context.id(), context.userId());
+            return settingsReply(state, SettingsScope::ofSong(context.id(), context.userId()),
+                                 context.userId());
+        });
+    router.add(
+        u"PATCH"_s, u"/song/{id}/settings"_s, Access::Session, [&state](RouteContext &context) {
+            requireReadableSong(state.db, context.id(), context.userId());
+            return patchSettings(state, SettingsScope::ofSong(context.id(), context.userId()),
+                                 context.body(), context.userId());
+        });
+    router.add(
+        u"DELETE"_s, u"/song/{id}/settings"_s, Access::Session, [&state](RouteContext &context) {
+            requireReadableSong(state.db, context.id(), context.userId());
+            return deleteSettings(state, SettingsScope::ofSong(context.id(), context.userId()),
+                                  context.userId());
+        });
 
     const auto setlistScope = [](RouteContext &context) {
         return SettingsScope::ofSetlistSong(context.id(0), context.id(1), context.userId());

@@ -1,9 +1,9 @@
 #include "organizations/application/organization_venues.h"
 
 #include "features/auth/application/auth_notifier.h"
-#include "organizations/data/organization_repository.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "organizations/application/settled_watch.h"
+#include "organizations/data/organization_repository.h"
 #include "organizations/data/venue_repository.h"
 
 using namespace Qt::StringLiterals;

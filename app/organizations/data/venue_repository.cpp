@@ -24,7 +24,7 @@ nlohmann::ordered_json addressJson(const std::optional<QString> &address)
 } // namespace
 
 QCoro::Task<VenueResponse> VenueRepository::createVenue(std::optional<QString> address,
-                                                       QString name, qint64 organizationId)
+                                                        QString name, qint64 organizationId)
 {
     nlohmann::ordered_json body{{"name", name.toStdString()},
                                 {"organization_id", organizationId},
@@ -32,8 +32,8 @@ QCoro::Task<VenueResponse> VenueRepository::createVenue(std::optional<QString> a
     co_return contentRecord<VenueResponse>(co_await m_client->post(u"/venue"_s, std::move(body)));
 }
 
-QCoro::Task<VenueResponse> VenueRepository::updateVenue(qint64 venueId,
-                                                       std::optional<QString> address, QString name)
+QCoro::Task<VenueResponse>
+VenueRepository::updateVenue(qint64 venueId, std::optional<QString> address, QString name)
 {
     nlohmann::ordered_json body{{"name", name.toStdString()}, {"address", addressJson(address)}};
     co_return contentRecord<VenueResponse>(

@@ -61,8 +61,8 @@ inline Json detailJson(qint64 id, Json entries, std::optional<qint64> organizati
 
 inline Json participantJson(qint64 userId, const char *firstName = "Ann")
 {
-    return Json{{"id", 100 + userId}, {"user_id", userId}, {"first_name", firstName},
-                {"last_name", "Lee"}};
+    return Json{
+        {"id", 100 + userId}, {"user_id", userId}, {"first_name", firstName}, {"last_name", "Lee"}};
 }
 
 inline Json listOf(std::initializer_list<Json> rows)
@@ -74,8 +74,7 @@ inline Json listOf(std::initializer_list<Json> rows)
 }
 
 // The bodies of the requests to `method` `path`, as compact JSON.
-inline QStringList bodiesOf(const FakeService &service, const QString &method,
-                            const QString &path)
+inline QStringList bodiesOf(const FakeService &service, const QString &method, const QString &path)
 {
     QStringList bodies;
     for (const RecordedRequest &request : service.requests(method, path))

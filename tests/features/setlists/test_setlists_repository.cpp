@@ -341,12 +341,13 @@ void SetlistsRepositoryTest::duplicatesGoOneByOneBeforeTheBatch()
     SetlistsFixture f;
     QList<SetlistSongResponse> existing;
     for (qsizetype i = 0; i < existingOrders.size(); ++i)
-        existing.append(SetlistSongResponse::fromJson(entryJson(20 + i, i == 0 ? 1 : 50 + i,
-                                                                existingOrders.at(i))));
+        existing.append(SetlistSongResponse::fromJson(
+            entryJson(20 + i, i == 0 ? 1 : 50 + i, existingOrders.at(i))));
     f.service.on(u"POST"_s, u"/setlist/5/songs"_s, [singleFails](const RecordedRequest &request) {
         if (singleFails)
             return FakeReply::json(500, Json{{"code", "BOOM"}});
-        return FakeReply::json(200, envelope(entryJson(30, request.json()["song_id"].get<qint64>())));
+        return FakeReply::json(200,
+                               envelope(entryJson(30, request.json()["song_id"].get<qint64>())));
     });
     f.service.on(u"POST"_s, u"/setlist/5/songs/batch"_s, [](const RecordedRequest &request) {
         Json added = Json::array();

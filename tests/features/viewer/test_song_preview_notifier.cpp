@@ -285,7 +285,7 @@ private slots:
              FakeReply::json(200, envelope(setlistJson({{11, 1, 0}, {12, 2, 1}, {13, 1, 0}}))),
              FakeReply::json(200, envelope(setlistJson({{11, 1, 2}, {12, 2, 1}, {13, 1, 0}})))});
         f.service.on(u"PUT"_s, u"/setlist/5/songs/11"_s,
-                     FakeReply::json(200, envelope(Json::object())));
+                     FakeReply::json(200, envelope(setlistEntryJson(11, 1))));
         SongPreviewNotifier &viewer = f.open(ViewerFixture::setlistArgs());
         QVERIFY(f.waitForRequests(2));
         viewer.applyTranspose(2);

@@ -306,7 +306,7 @@ private slots:
         f.service.on(u"GET"_s, u"/setlist/5"_s,
                      FakeReply::json(200, envelope(setlistJson({{11, 1, 0}, {12, 2, 0}}))));
         f.service.on(u"PUT"_s, u"/setlist/5/songs/11"_s,
-                     FakeReply::json(200, envelope(Json::object())));
+                     FakeReply::json(200, envelope(setlistEntryJson(11, 1))));
         SongPreviewNotifier &viewer = f.open(ViewerFixture::setlistArgs());
         QVERIFY(f.waitForRequests(2));
         SongPreviewState draft = viewer.state().withTranspose(2, false, u"D"_s);
@@ -385,7 +385,7 @@ private slots:
         f.service.on(u"GET"_s, u"/setlist/5"_s,
                      FakeReply::json(200, envelope(setlistJson({{11, 1, 3}}))));
         f.service.on(u"PUT"_s, u"/setlist/5/songs/11"_s,
-                     FakeReply::json(200, envelope(Json::object())));
+                     FakeReply::json(200, envelope(setlistEntryJson(11, 1))));
         Json saved = keyedSongJson("Bb", "[Bb]la");
         saved["version"] = 4;
         f.service.on(u"PUT"_s, u"/song/1"_s, FakeReply::json(200, envelope(saved)));

@@ -34,6 +34,12 @@ inline Json setlistJson(const QList<std::array<qint64, 3>> &entries)
                 {"songs", songs}};
 }
 
+// One entry as the service answers a change of it.
+inline Json setlistEntryJson(qint64 id, qint64 songId, qint64 steps = 0)
+{
+    return Json{{"id", id}, {"setlist_id", 5}, {"song_id", songId}, {"transpose_steps", steps}};
+}
+
 // The request log as "METHOD path body".
 inline QStringList log(const FakeService &service, const QString &method = {})
 {

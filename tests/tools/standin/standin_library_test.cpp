@@ -1,7 +1,6 @@
 // The song and songbook repositories of the program against the stand-in: every request
 // they build passes its strict checks and every reply reads as their records.
-#include "../../core/client_test_support.h"
-#include "standin_client.h"
+#include "standin_registry.h"
 
 #include "features/library/song_repository.h"
 #include "features/library/songbook_repository.h"
@@ -10,6 +9,7 @@ using namespace Qt::StringLiterals;
 using namespace melodeck;
 using namespace melodeck::test;
 using namespace melodeck::standin;
+using namespace melodeck::standin::test;
 
 namespace {
 
@@ -39,14 +39,7 @@ private slots:
     void init()
     {
         m_service = std::make_unique<standin::test::StandinClient>();
-        const Json tokens = m_service->signIn(u"mara@melodeck.test"_s);
-        m_registry = std::make_unique<TestRegistry>(
-            std::vector<Override>{appConfigProvider.overrideWithValue(
-                AppConfig({{u"API_BASE_URL"_s, m_service->standin().baseUrl()}}))});
-        m_registry->secureStorage->values.insert(
-            u"access_token"_s, QString::fromStdString(tokens["access_token"].get<std::string>()));
-        m_registry->secureStorage->values.insert(
-            u"refresh_token"_s, QString::fromStdString(tokens["refresh_token"].get<std::string>()));
+        m_registry = standin::test::signedInRegistry(*m_service, u"mara@melodeck.test"_s);
     }
 
     void cleanup()

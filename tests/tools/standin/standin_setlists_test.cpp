@@ -81,8 +81,8 @@ private slots:
         row("list of a foreign organisation", "GET",
             u"/setlist?scope=organization&organization_id=2"_s, "mara", nullptr, 403,
             "ORG_FORBIDDEN");
-        row("list with an unknown parameter", "GET", u"/setlist?colour=red"_s, "mara", nullptr,
-            422, "VALIDATION_ERROR");
+        row("list with an unknown parameter", "GET", u"/setlist?colour=red"_s, "mara", nullptr, 422,
+            "VALIDATION_ERROR");
         row("detail", "GET", one.arg(sundayEvensong), "jonas", nullptr, 200, "");
         row("another user's personal set", "GET", one.arg(campfireNight), "jonas", nullptr, 404,
             "SETLIST_NOT_FOUND");
@@ -127,7 +127,8 @@ private slots:
         row("update", "PUT", one.arg(campfireNight), "mara", fullUpdate(), 200, "");
         row("update lacking a key", "PUT", one.arg(campfireNight), "mara", setlistBody(), 422,
             "VALIDATION_ERROR");
-        row("update moving the owner", "PUT", one.arg(campfireNight), "mara",
+        row(
+            "update moving the owner", "PUT", one.arg(campfireNight), "mara",
             [] {
                 Json body = fullUpdate();
                 body["organization_id"] = 1;
@@ -193,8 +194,8 @@ private slots:
         row("join", "POST", people.arg(choirRehearsal), "mara", Json::object(), 200, "");
         row("join a personal set", "POST", people.arg(campfireNight), "mara", Json::object(), 422,
             "SETLIST_PERSONAL");
-        row("add a member", "POST", people.arg(choirRehearsal), "jonas", Json{{"user_id", 1}},
-            200, "");
+        row("add a member", "POST", people.arg(choirRehearsal), "jonas", Json{{"user_id", 1}}, 200,
+            "");
         row("add somebody who is no member", "POST", people.arg(sundayEvensong), "mara",
             Json{{"user_id", 99}}, 422, "SETLIST_PARTICIPANT_NOT_MEMBER");
         row("add with a text id", "POST", people.arg(sundayEvensong), "mara",
@@ -239,9 +240,8 @@ private slots:
 
         StandinClient client;
         const QString token = client.accessToken(who + u"@melodeck.test"_s);
-        const Answer answer =
-            client.send(method, path, body,
-                        {{"device-id", "test-device"}, {"token", token.toUtf8()}});
+        const Answer answer = client.send(
+            method, path, body, {{"device-id", "test-device"}, {"token", token.toUtf8()}});
         QVERIFY2(answer.status == status, answer.raw.constData());
         QCOMPARE(answer.code(), code);
         if (status >= 400)
@@ -287,8 +287,9 @@ private slots:
         QCOMPARE(VenueResponse::fromJson(venues.body["content"][0]).name(),
                  u"St. Columba Church"_s);
         const ParticipantResponse joined = ParticipantResponse::fromJson(
-            client.call("POST", u"/setlist/%1/participants"_s.arg(choirRehearsal), mara,
-                        Json::object())
+            client
+                .call("POST", u"/setlist/%1/participants"_s.arg(choirRehearsal), mara,
+                      Json::object())
                 .body["content"]);
         QCOMPARE(joined.displayName(), u"Mara Lind"_s);
         QCOMPARE(joined.appThemeIndex(), u"303CFB-A950FB"_s);
@@ -304,7 +305,8 @@ private slots:
         Json none{{"can_edit_organization", false}, {"can_edit_songs", false},
                   {"can_edit_songbooks", false},    {"can_edit_setlists", false},
                   {"can_invite_members", false},    {"can_copy_out_of_organization", false}};
-        QCOMPARE(client.call("PUT", u"/organization/1/members/2/permissions"_s, mara, none).status, 200);
+        QCOMPARE(client.call("PUT", u"/organization/1/members/2/permissions"_s, mara, none).status,
+                 200);
 
         const auto refused = [&](const char *method, const QString &path, const Json &body) {
             const Answer answer = client.call(method, path, jonas, body);
@@ -320,13 +322,14 @@ private slots:
         QVERIFY(refused("POST", u"/setlist/%1/participants"_s.arg(choirRehearsal),
                         Json{{"user_id", 1}}));
         QCOMPARE(client.call("GET", u"/setlist/%1"_s.arg(sundayEvensong), jonas).status, 200);
-        QCOMPARE(client.call("POST", u"/setlist/%1/participants"_s.arg(choirRehearsal), jonas,
-                             Json::object())
+        QCOMPARE(client
+                     .call("POST", u"/setlist/%1/participants"_s.arg(choirRehearsal), jonas,
+                           Json::object())
                      .status,
                  200);
-        QCOMPARE(client.call("PUT", u"/setlist/%1"_s.arg(sundayEvensong), mara, fullUpdate())
-                     .status,
-                 200);
+        QCOMPARE(
+            client.call("PUT", u"/setlist/%1"_s.arg(sundayEvensong), mara, fullUpdate()).status,
+            200);
     }
 
     // A deleted set takes its songs and participants along; a deleted venue leaves its sets
@@ -346,9 +349,9 @@ private slots:
         const Json set = again.call("GET", u"/setlist/%1"_s.arg(sundayEvensong), mara).body;
         QVERIFY(set["content"]["venue_id"].is_null());
         QCOMPARE(again.call("GET", u"/setlist/%1"_s.arg(campfireNight), mara).status, 404);
-        QCOMPARE(again.call("GET", u"/setlist/%1/songs/1/settings"_s.arg(campfireNight), mara)
-                     .status,
-                 404);
+        QCOMPARE(
+            again.call("GET", u"/setlist/%1/songs/1/settings"_s.arg(campfireNight), mara).status,
+            404);
     }
 };
 

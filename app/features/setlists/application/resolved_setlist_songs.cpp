@@ -15,10 +15,9 @@ ResolvedSetlistSongsNotifier::ResolvedSetlistSongsNotifier(Ref &ref, qint64 setl
 {
     // Followed rather than watched: a reload of the detail then rebuilds the state on this
     // holder, so a refresh running here keeps its place in the order.
-    ref.listen(setlistDetailApiProvider(setlistId),
-               [this](const auto &, const AsyncValue<SetlistDetailResponse> &next) {
-                   onDetail(next);
-               });
+    ref.listen(
+        setlistDetailApiProvider(setlistId),
+        [this](const auto &, const AsyncValue<SetlistDetailResponse> &next) { onDetail(next); });
 }
 
 ResolvedSetlistSongsState
@@ -33,7 +32,8 @@ void ResolvedSetlistSongsNotifier::onDetail(const AsyncValue<SetlistDetailRespon
     if (m_runningRefreshes > 0 || detail.isLoading())
         return;
     if (detail.hasError()) {
-        setState(AsyncValue<ResolvedSetlistSongsState>::error(detail.error(), state().valueOrNull()));
+        setState(
+            AsyncValue<ResolvedSetlistSongsState>::error(detail.error(), state().valueOrNull()));
         return;
     }
     setState(AsyncValue<ResolvedSetlistSongsState>::data(fromDetail(detail.value())));

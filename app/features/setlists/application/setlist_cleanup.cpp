@@ -50,7 +50,8 @@ QList<qint64> SetlistCleanup::cachedSongIdsOfSetlists(const QList<qint64> &setli
 void SetlistCleanup::removeCachedSetlistsByOrganization(qint64 organizationId)
 {
     if (m_container.exists(setlistsApiProvider))
-        m_container.notifier(setlistsApiProvider).removeCachedSetlistsByOrganization(organizationId);
+        m_container.notifier(setlistsApiProvider)
+            .removeCachedSetlistsByOrganization(organizationId);
 }
 
 void SetlistCleanup::revokeSetlistChat(qint64 setlistId)

@@ -38,14 +38,20 @@ QCoro::Task<> SetlistNotifier::reloadDetail()
 {
     ProviderContainer *container = &ref().container();
     const qint64 setlistId = m_setlistId;
+    bool failed = false;
     try {
         co_await reloadSetlistDetail(*container, setlistId);
     } catch (const std::exception &error) {
+        failed = true;
         qCWarning(lcSetlistSongs) << "Reloading set list" << setlistId
                                   << "after a change failed:" << error.what();
     } catch (...) {
+        failed = true;
         qCWarning(lcSetlistSongs) << "Reloading set list" << setlistId << "after a change failed";
     }
+    // Its next read asks the service again instead of showing the failure.
+    if (failed)
+        container->invalidate(setlistDetailApiProvider(setlistId));
 }
 
 QCoro::Task<> SetlistNotifier::reorderSongs(int oldIndex, int newIndex,

@@ -13,9 +13,8 @@ const Family<qint64, Provider<qint64>> setlistSongCountApiProvider =
         [](Ref &ref, const qint64 &setlistId) -> qint64 {
             const AsyncValue<QList<SetlistResponse>> list = ref.watch(setlistsApiProvider);
             if (const auto &rows = list.valueOrNull()) {
-                const auto row = std::find_if(rows->cbegin(), rows->cend(), [&](const auto &r) {
-                    return r.id() == setlistId;
-                });
+                const auto row = std::find_if(rows->cbegin(), rows->cend(),
+                                              [&](const auto &r) { return r.id() == setlistId; });
                 if (row != rows->cend() && row->songCount())
                     return *row->songCount();
             }

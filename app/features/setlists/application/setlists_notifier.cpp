@@ -110,9 +110,8 @@ QCoro::Task<> SetlistsNotifier::refreshSetlist(qint64 setlistId)
     if (!alive)
         co_return;
     const std::optional<QList<SetlistResponse>> held = heldList();
-    if (!held || std::none_of(held->cbegin(), held->cend(), [setlistId](const auto &row) {
-            return row.id() == setlistId;
-        }))
+    if (!held || std::none_of(held->cbegin(), held->cend(),
+                              [setlistId](const auto &row) { return row.id() == setlistId; }))
         co_return;
     const SetlistResponse shown = m_overrides->apply(detail, baseline);
     patchRows(setlistId, [&shown](const SetlistResponse &) { return shown; });
@@ -127,7 +126,7 @@ void SetlistsNotifier::markLiveStatusLocally(qint64 setlistId, bool isActive)
 }
 
 QCoro::Task<SetlistResponse> SetlistsNotifier::createSetlist(std::optional<qint64> organizationId,
-                                                            SetlistWriteFields fields)
+                                                             SetlistWriteFields fields)
 {
     auto alive = aliveGuard();
     std::shared_ptr<SetlistRepository> repository = ref().read(setlistRepositoryProvider);
@@ -286,18 +285,23 @@ QCoro::Task<ParticipantResponse> SetlistsNotifier::addParticipant(qint64 setlist
     const std::optional<UserResponse> me = currentUser(*container);
     const bool joining = me && me->id() == userId;
     std::shared_ptr<SetlistRepository> repository = container->read(setlistRepositoryProvider);
-    const ParticipantResponse added = joining ? co_await repository->joinSetlist(setlistId)
-                                              : co_await repository->addParticipant(setlistId,
-                                                                                    userId);
+    std::optional<ParticipantResponse> added;
+    if (joining) {
+        auto join = repository->joinSetlist(setlistId);
+        added = co_await join;
+    } else {
+        auto add = repository->addParticipant(setlistId, userId);
+        added = co_await add;
+    }
     if (alive)
-        cacheAddedParticipant(setlistId, added, joining);
+        cacheAddedParticipant(setlistId, *added, joining);
     if (joining)
         container->notifier(setlistChatAccessRevocationProvider).clear(setlistId);
-    co_return added;
+    co_return *added;
 }
 
 QCoro::Task<ParticipantResponse> SetlistsNotifier::joinSetlist(qint64 setlistId,
-                                                              bool invalidateDetail)
+                                                               bool invalidateDetail)
 {
     auto alive = aliveGuard();
     ProviderContainer *container = &ref().container();

@@ -53,8 +53,7 @@ public:
     // The current user's own id joins instead.
     QCoro::Task<ParticipantResponse> addParticipant(qint64 setlistId, qint64 userId);
     QCoro::Task<ParticipantResponse> joinSetlist(qint64 setlistId, bool invalidateDetail = true);
-    QCoro::Task<> removeParticipant(qint64 setlistId, qint64 userId,
-                                    bool invalidateDetail = true);
+    QCoro::Task<> removeParticipant(qint64 setlistId, qint64 userId, bool invalidateDetail = true);
 
 protected:
     QCoro::Task<QList<SetlistResponse>> build() override;
@@ -74,8 +73,8 @@ private:
     std::optional<QList<SetlistResponse>> heldList() const;
     void setList(QList<SetlistResponse> list);
     // Every row with the id passed through `change`; nothing when no list is held.
-    void patchRows(qint64 setlistId, const std::function<SetlistResponse(const SetlistResponse &)>
-                                         &change);
+    void patchRows(qint64 setlistId,
+                   const std::function<SetlistResponse(const SetlistResponse &)> &change);
     void cacheAddedParticipant(qint64 setlistId, const ParticipantResponse &participant,
                                bool markChatParticipant);
 

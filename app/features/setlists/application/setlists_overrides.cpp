@@ -2,16 +2,37 @@
 
 #include "features/library/song_change_consumers.h"
 #include "features/setlists/application/setlist_cleanup.h"
+#include "features/setlists/application/setlist_detail_provider.h"
+#include "features/setlists/application/setlists_notifier.h"
 #include "registry/provider_container.h"
+#include "shell/ports/setlists_port.h"
 
 namespace melodeck {
+
+SetlistsPort setlistsDataPort()
+{
+    SetlistsPort port;
+    port.refreshSilently = [](ProviderContainer &container) {
+        container.notifier(setlistsApiProvider).refreshSilently();
+    };
+    port.loadDetail = [](ProviderContainer &container,
+                         qint64 setlistId) -> QCoro::Task<SetlistDetailResponse> {
+        // A detail that failed before is asked for again rather than failing at once.
+        if (container.read(setlistDetailApiProvider(setlistId)).hasError())
+            co_return co_await reloadSetlistDetail(container, setlistId);
+        co_return co_await container.notifier(setlistDetailApiProvider(setlistId)).future();
+    };
+    return port;
+}
 
 std::vector<Override> setlistsProviderOverrides()
 {
     return {
-        setlistCleanupPortProvider.overrideWith([](Ref &ref) -> std::shared_ptr<SetlistCleanupPort> {
-            return std::make_shared<SetlistCleanup>(ref.container());
-        }),
+        setlistsPortProvider.overrideWithValue(setlistsDataPort()),
+        setlistCleanupPortProvider.overrideWith(
+            [](Ref &ref) -> std::shared_ptr<SetlistCleanupPort> {
+                return std::make_shared<SetlistCleanup>(ref.container());
+            }),
         setlistViewsInvalidationProvider.overrideWithValue(
             std::function<void(ProviderContainer &)>(invalidateSetlistViews)),
     };

@@ -67,7 +67,7 @@ SetlistRepository::SetlistRepository(std::shared_ptr<ApiClient> client)
 }
 
 QCoro::Task<QList<SetlistResponse>> SetlistRepository::listSetlists(QString scope,
-                                                                   std::optional<qint64> org)
+                                                                    std::optional<qint64> org)
 {
     QList<QPair<QString, QString>> query{{u"scope"_s, scope}};
     if (org)
@@ -76,8 +76,8 @@ QCoro::Task<QList<SetlistResponse>> SetlistRepository::listSetlists(QString scop
         co_await m_client->get(u"/setlist"_s, std::move(query)));
 }
 
-QCoro::Task<SetlistDetailResponse> SetlistRepository::fetchSetlist(std::shared_ptr<ApiClient> client,
-                                                                   qint64 setlistId)
+QCoro::Task<SetlistDetailResponse>
+SetlistRepository::fetchSetlist(std::shared_ptr<ApiClient> client, qint64 setlistId)
 {
     co_return contentRecord<SetlistDetailResponse>(co_await client->get(setlistPath(setlistId)));
 }
@@ -113,7 +113,7 @@ QCoro::Task<SetlistDetailResponse> SetlistRepository::getSetlist(qint64 setlistI
 }
 
 QCoro::Task<SetlistResponse> SetlistRepository::createSetlist(std::optional<qint64> organizationId,
-                                                             SetlistWriteFields fields)
+                                                              SetlistWriteFields fields)
 {
     Json body{{"title", fields.title.toStdString()}};
     if (fields.performanceDate)
@@ -125,19 +125,20 @@ QCoro::Task<SetlistResponse> SetlistRepository::createSetlist(std::optional<qint
     if (organizationId)
         body["organization_id"] = *organizationId;
     body["set_type"] = wireForm(fields.setType).toStdString();
-    co_return contentRecord<SetlistResponse>(co_await m_client->post(u"/setlist"_s, std::move(body)));
+    co_return contentRecord<SetlistResponse>(
+        co_await m_client->post(u"/setlist"_s, std::move(body)));
 }
 
 QCoro::Task<SetlistResponse> SetlistRepository::updateSetlist(qint64 setlistId,
-                                                             SetlistWriteFields fields)
+                                                              SetlistWriteFields fields)
 {
     Json body{{"title", fields.title.toStdString()},
-                    {"performance_date", dateJson(fields.performanceDate)},
-                    {"reminder_minutes_before", optionalJson(fields.reminderMinutesBefore)},
-                    {"venue_id", optionalJson(fields.venueId)},
-                    {"set_type", wireForm(fields.setType).toStdString()}};
-    const SetlistResponse updated =
-        contentRecord<SetlistResponse>(co_await m_client->put(setlistPath(setlistId), std::move(body)));
+              {"performance_date", dateJson(fields.performanceDate)},
+              {"reminder_minutes_before", optionalJson(fields.reminderMinutesBefore)},
+              {"venue_id", optionalJson(fields.venueId)},
+              {"set_type", wireForm(fields.setType).toStdString()}};
+    const SetlistResponse updated = contentRecord<SetlistResponse>(
+        co_await m_client->put(setlistPath(setlistId), std::move(body)));
     if (updated.venueId() != fields.venueId)
         throw VenueNotSavedError();
     invalidateSetlist(setlistId);
@@ -150,9 +151,8 @@ QCoro::Task<void> SetlistRepository::deleteSetlist(qint64 setlistId)
     invalidateSetlist(setlistId);
 }
 
-QCoro::Task<SetlistSongResponse> SetlistRepository::addSongToSetlist(qint64 setlistId,
-                                                                    qint64 songId,
-                                                                    qint64 orderIndex)
+QCoro::Task<SetlistSongResponse>
+SetlistRepository::addSongToSetlist(qint64 setlistId, qint64 songId, qint64 orderIndex)
 {
     Json body{{"song_id", songId}, {"order_index", orderIndex}, {"transpose_steps", 0}};
     const SetlistSongResponse added = contentRecord<SetlistSongResponse>(
@@ -162,7 +162,7 @@ QCoro::Task<SetlistSongResponse> SetlistRepository::addSongToSetlist(qint64 setl
 }
 
 QCoro::Task<QList<SetlistSongResponse>> SetlistRepository::addSongsToSetlist(qint64 setlistId,
-                                                                            QList<qint64> songIds)
+                                                                             QList<qint64> songIds)
 {
     if (songIds.isEmpty())
         co_return QList<SetlistSongResponse>();
@@ -197,11 +197,14 @@ SetlistRepository::addSongsToSetlistPreservingDuplicates(qint64 setlistId, QList
             continue;
         }
         // One after another: each takes the next place.
-        added.append(co_await addSongToSetlist(setlistId, songId, nextOrder));
+        auto single = addSongToSetlist(setlistId, songId, nextOrder);
+        added.append(co_await single);
         ++nextOrder;
     }
-    if (!absent.isEmpty())
-        added.append(co_await addSongsToSetlist(setlistId, absent));
+    if (!absent.isEmpty()) {
+        auto batch = addSongsToSetlist(setlistId, absent);
+        added.append(co_await batch);
+    }
     co_return added;
 }
 
@@ -212,7 +215,7 @@ QCoro::Task<void> SetlistRepository::removeSongFromSetlist(qint64 setlistId, qin
 }
 
 QCoro::Task<void> SetlistRepository::removeSongsFromSetlist(qint64 setlistId,
-                                                           QList<qint64> setlistSongIds)
+                                                            QList<qint64> setlistSongIds)
 {
     if (setlistSongIds.isEmpty())
         co_return;
@@ -225,7 +228,7 @@ QCoro::Task<void> SetlistRepository::removeSongsFromSetlist(qint64 setlistId,
 }
 
 QCoro::Task<void> SetlistRepository::reorderSetlistSongs(qint64 setlistId,
-                                                        QList<qint64> setlistSongIds)
+                                                         QList<qint64> setlistSongIds)
 {
     Json songs = Json::array();
     qint64 position = 0;
@@ -236,9 +239,8 @@ QCoro::Task<void> SetlistRepository::reorderSetlistSongs(qint64 setlistId,
     invalidateSetlist(setlistId);
 }
 
-QCoro::Task<SetlistSongResponse> SetlistRepository::updateSetlistSong(qint64 setlistId,
-                                                                     qint64 setlistSongId,
-                                                                     int transposeSteps)
+QCoro::Task<SetlistSongResponse>
+SetlistRepository::updateSetlistSong(qint64 setlistId, qint64 setlistSongId, int transposeSteps)
 {
     Json body{{"transpose_steps", transposeSteps}};
     const SetlistSongResponse updated = contentRecord<SetlistSongResponse>(co_await m_client->put(

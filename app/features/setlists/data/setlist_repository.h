@@ -74,8 +74,7 @@ private:
 
     static QCoro::Task<SetlistDetailResponse> fetchSetlist(std::shared_ptr<ApiClient> client,
                                                            qint64 setlistId);
-    QCoro::Task<ParticipantResponse> postParticipant(qint64 setlistId,
-                                                     nlohmann::ordered_json body);
+    QCoro::Task<ParticipantResponse> postParticipant(qint64 setlistId, nlohmann::ordered_json body);
 
     std::shared_ptr<ApiClient> m_client;
     std::shared_ptr<PendingMap> m_pending;

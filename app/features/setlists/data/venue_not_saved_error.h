@@ -8,9 +8,7 @@ namespace melodeck {
 class VenueNotSavedError : public StateError
 {
 public:
-    VenueNotSavedError() : StateError("The server did not save the selected venue for this set.")
-    {
-    }
+    VenueNotSavedError() : StateError("The server did not save the selected venue for this set.") {}
 };
 
 } // namespace melodeck

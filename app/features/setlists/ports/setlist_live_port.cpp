@@ -46,7 +46,7 @@ SetlistLivePort defaultLivePort()
 
 } // namespace
 
-const Provider<SetlistLivePort> setlistLivePortProvider{
-    u"setlistLivePortProvider"_s, [](Ref &) { return defaultLivePort(); }};
+const Provider<SetlistLivePort> setlistLivePortProvider{u"setlistLivePortProvider"_s,
+                                                        [](Ref &) { return defaultLivePort(); }};
 
 } // namespace melodeck

@@ -30,8 +30,8 @@ struct SetlistLivePort
     std::function<std::optional<bool>(ProviderContainer &, qint64)> liveStatus =
         [](ProviderContainer &, qint64) { return std::optional<bool>(); };
     // Reads the set list's live summary again (`force`: drops the cached reply first).
-    std::function<void(ProviderContainer &, qint64, bool)> refresh = [](ProviderContainer &,
-                                                                       qint64, bool) {};
+    std::function<void(ProviderContainer &, qint64, bool)> refresh = [](ProviderContainer &, qint64,
+                                                                        bool) {};
     // The live badge control (no inputs); empty: no badge is drawn.
     QUrl liveBadge;
     // Deletes the set list and, once the live sessions fill it, their caches of it.

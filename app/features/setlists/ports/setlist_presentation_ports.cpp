@@ -6,7 +6,7 @@ namespace melodeck {
 
 const Provider<SetlistPresentationPort> setlistPresentationPortProvider{
     u"setlistPresentationPortProvider"_s, [](Ref &) { return SetlistPresentationPort(); }};
-const Provider<SetlistMediaPort> setlistMediaPortProvider{
-    u"setlistMediaPortProvider"_s, [](Ref &) { return SetlistMediaPort(); }};
+const Provider<SetlistMediaPort> setlistMediaPortProvider{u"setlistMediaPortProvider"_s,
+                                                          [](Ref &) { return SetlistMediaPort(); }};
 
 } // namespace melodeck

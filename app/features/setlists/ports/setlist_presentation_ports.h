@@ -24,8 +24,8 @@ struct SetlistMediaPort
 {
     std::function<void(ProviderContainer &, qint64)> invalidateSetlistMedia =
         [](ProviderContainer &, qint64) {};
-    std::function<void(ProviderContainer &)> invalidateOrganizationMedia =
-        [](ProviderContainer &) {};
+    std::function<void(ProviderContainer &)> invalidateOrganizationMedia = [](ProviderContainer &) {
+    };
 };
 
 extern const Provider<SetlistPresentationPort> setlistPresentationPortProvider;
