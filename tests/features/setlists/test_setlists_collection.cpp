@@ -440,6 +440,17 @@ void SetlistsCollectionTest::shellLoadsDetailsAndRefreshes()
     QCOMPARE(detail.value->songs().size(), 2);
     port.refreshSilently(f.container());
     QVERIFY(f.waitUntil([&] { return f.service.count(u"GET"_s, u"/setlist"_s) >= 1; }));
+
+    // The homes watch the list and the counts through the shell.
+    auto watchList = f.container().subscribe(setlistsApiPortProvider, [] {});
+    QVERIFY(f.waitUntil([&] {
+        const auto list = f.container().read(setlistsApiPortProvider);
+        return list && list->hasValue() && list->value().size() == 1;
+    }));
+    auto watchCount = f.container().subscribe(setlistSongCountPortProvider(5), [] {});
+    QVERIFY(f.waitUntil([&] { return f.container().read(setlistSongCountPortProvider(5)) == 2; }));
+    port.invalidateSetlists(f.container());
+    QVERIFY(f.waitUntil([&] { return f.service.count(u"GET"_s, u"/setlist"_s) >= 2; }));
 }
 
 QTEST_GUILESS_MAIN(SetlistsCollectionTest)

@@ -311,7 +311,7 @@ private slots:
         f.service.on(u"GET"_s, u"/setlist/5"_s,
                      FakeReply::json(200, envelope(setlistJson({{11, 1, 2}, {12, 2, 5}}))));
         f.service.on(u"PUT"_s, u"/setlist/5/songs/12"_s,
-                     FakeReply::json(200, envelope(Json::object())));
+                     FakeReply::json(200, envelope(setlistEntryJson(12, 2))));
         SongPreviewNotifierArgs args = ViewerFixture::setlistArgs();
         args.songIds = std::make_shared<const QList<qint64>>(QList<qint64>{1, 2});
         args.setlistSongIds = std::make_shared<const QList<qint64>>();

@@ -3,6 +3,7 @@
 #include "features/library/song_change_consumers.h"
 #include "features/setlists/application/setlist_cleanup.h"
 #include "features/setlists/application/setlist_detail_provider.h"
+#include "features/setlists/application/setlist_song_count.h"
 #include "features/setlists/application/setlists_notifier.h"
 #include "registry/provider_container.h"
 #include "shell/ports/setlists_port.h"
@@ -12,6 +13,12 @@ namespace melodeck {
 SetlistsPort setlistsDataPort()
 {
     SetlistsPort port;
+    port.invalidateSetlists = [](ProviderContainer &container) {
+        container.invalidate(setlistsApiProvider);
+    };
+    port.songCount = [](Ref &ref, qint64 setlistId) {
+        return int(ref.watch(setlistSongCountApiProvider(setlistId)));
+    };
     port.refreshSilently = [](ProviderContainer &container) {
         container.notifier(setlistsApiProvider).refreshSilently();
     };
@@ -29,6 +36,10 @@ std::vector<Override> setlistsProviderOverrides()
 {
     return {
         setlistsPortProvider.overrideWithValue(setlistsDataPort()),
+        setlistsApiPortProvider.overrideWith([](Ref &ref) {
+            return std::optional<AsyncValue<QList<SetlistResponse>>>(
+                ref.watch(setlistsApiProvider));
+        }),
         setlistCleanupPortProvider.overrideWith(
             [](Ref &ref) -> std::shared_ptr<SetlistCleanupPort> {
                 return std::make_shared<SetlistCleanup>(ref.container());

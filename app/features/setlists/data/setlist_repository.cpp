@@ -1,9 +1,9 @@
 #include "features/setlists/data/setlist_repository.h"
 
+#include "async/shared_run.h"
 #include "core/api_client_provider.h"
 #include "features/auth/application/auth_notifier.h"
 #include "features/setlists/data/venue_not_saved_error.h"
-#include "organizations/application/shared_run.h"
 #include "organizations/data/reply_content.h"
 
 #include <QSet>
