@@ -184,6 +184,7 @@ void addSetlistWriteRoutes(Router &router, ServiceState &state)
     });
 
     router.add(u"DELETE"_s, u"/setlist/{id}"_s, Access::Session, [&state](RouteContext &context) {
+        requireNoBody(context);
         requireWritableSetlist(state.db, context.id(), context.userId());
         state.db.transaction([&] {
             for (const char *table :
@@ -298,7 +299,7 @@ void addSetlistSongRoutes(Router &router, ServiceState &state)
                [&state](RouteContext &context) {
                    requireWritableSetlist(state.db, context.id(0), context.userId());
                    entryOf(state, context.id(0), context.id(1));
-                   BodyReader(context.body(), {});
+                   requireNoBody(context);
                    state.db.run(u"DELETE FROM setlist_songs WHERE id = ?"_s, {context.id(1)});
                    touch(state, context.id(0));
                    return HttpReply::content(nullptr, "Song removed");
@@ -337,7 +338,7 @@ void addParticipantRoutes(Router &router, ServiceState &state)
                        requireReadableSetlist(state.db, context.id(0), context.userId());
                    else
                        requireWritableSetlist(state.db, context.id(0), context.userId());
-                   BodyReader(context.body(), {});
+                   requireNoBody(context);
                    const QVariantList key{context.id(0), userId};
                    if (!state.db.one(u"SELECT 1 FROM setlist_participants WHERE setlist_id = ? AND"
                                      " user_id = ?"_s,
@@ -357,6 +358,7 @@ void addParticipantRoutes(Router &router, ServiceState &state)
 void addSetlistRoutes(Router &router, ServiceState &state)
 {
     router.add(u"GET"_s, u"/setlist"_s, Access::Session, [&state](RouteContext &context) {
+        requireNoBody(context);
         const QueryReader query(context.request().query, {"scope", "organization_id"});
         const QString scope = query.choice(
             "scope", {u"all_accessible"_s, u"personal"_s, u"organization"_s}, u"all_accessible"_s);
@@ -365,6 +367,7 @@ void addSetlistRoutes(Router &router, ServiceState &state)
     });
 
     router.add(u"GET"_s, u"/setlist/{id}"_s, Access::Session, [&state](RouteContext &context) {
+        requireNoBody(context);
         QueryReader(context.request().query, {});
         requireReadableSetlist(state.db, context.id(), context.userId());
         return setlistReply(state, context.id(), context.userId(), true);

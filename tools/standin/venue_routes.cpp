@@ -54,6 +54,7 @@ QSqlRecord requireWritableVenue(Database &db, qint64 venueId, qint64 userId)
 void addVenueRoutes(Router &router, ServiceState &state)
 {
     router.add(u"GET"_s, u"/venue"_s, Access::Session, [&state](RouteContext &context) {
+        requireNoBody(context);
         const QueryReader query(context.request().query, {"organization_id"});
         const qint64 organizationId =
             query.integer("organization_id", 0, 1, std::numeric_limits<qint64>::max());
@@ -89,7 +90,7 @@ void addVenueRoutes(Router &router, ServiceState &state)
 
     router.add(u"DELETE"_s, u"/venue/{id}"_s, Access::Session, [&state](RouteContext &context) {
         requireWritableVenue(state.db, context.id(), context.userId());
-        BodyReader(context.body(), {});
+        requireNoBody(context);
         state.db.transaction([&] {
             // The set lists at the venue keep their other fields.
             state.db.run(u"UPDATE setlists SET venue_id = NULL, updated_at = ? WHERE venue_id ="

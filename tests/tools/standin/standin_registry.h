@@ -7,21 +7,6 @@
 
 namespace melodeck::standin::test {
 
-// The value of a finished request; a failure ends the test with its message.
-template <typename T> T valueOf(melodeck::test::Outcome<T> outcome)
-{
-    if (!outcome.value) {
-        try {
-            if (outcome.error)
-                std::rethrow_exception(outcome.error);
-        } catch (const std::exception &error) {
-            qWarning() << error.what();
-        }
-        qFatal("The request failed");
-    }
-    return *outcome.value;
-}
-
 // A registry whose shared client talks to the stand-in, signed in as `email`.
 inline std::unique_ptr<melodeck::test::TestRegistry> signedInRegistry(StandinClient &service,
                                                                       const QString &email)

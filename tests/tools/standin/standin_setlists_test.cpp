@@ -142,6 +142,8 @@ private slots:
         row("update another's set", "PUT", one.arg(campfireNight), "jonas", fullUpdate(), 404,
             "SETLIST_NOT_FOUND");
         row("delete", "DELETE", one.arg(autumnIdeas), "mara", nullptr, 200, "");
+        row("delete with a body", "DELETE", one.arg(autumnIdeas), "mara", Json::object(), 400,
+            "BAD_REQUEST");
         row("delete a foreign set", "DELETE", one.arg(harbourFestival), "mara", nullptr, 403,
             "SETLIST_FORBIDDEN");
 
