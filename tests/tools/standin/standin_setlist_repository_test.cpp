@@ -132,7 +132,7 @@ private slots:
     void foreignVenueIsRefused()
     {
         const auto outcome = settle(setlists()->updateSetlist(
-            sundayEvensong, {.title = u"Sunday Evensong"_s, .venueId = 3}));
+            sundayEvensong, {.title = u"Sunday Evensong"_s, .venueId = 4}));
         QVERIFY(outcome.errorAs<ApiClientError>());
         QVERIFY(!outcome.errorAs<VenueNotSavedError>());
     }
@@ -145,9 +145,9 @@ private slots:
         const VenueResponse updated =
             valueOf(settle(venues()->updateVenue(created.id(), u"2 Park Road"_s, u"Garden"_s)));
         QCOMPARE(updated.address(), u"2 Park Road"_s);
-        QCOMPARE(valueOf(settle(venues()->listVenues(1))).size(), 3);
+        QCOMPARE(valueOf(settle(venues()->listVenues(1))).size(), 4);
         QVERIFY(settle(venues()->deleteVenue(created.id())).value);
-        QCOMPARE(valueOf(settle(venues()->listVenues(1))).size(), 2);
+        QCOMPARE(valueOf(settle(venues()->listVenues(1))).size(), 3);
     }
 };
 

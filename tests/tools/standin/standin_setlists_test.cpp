@@ -25,7 +25,7 @@ constexpr qint64 sundayEvensong = 4;
 constexpr qint64 choirRehearsal = 6;
 constexpr qint64 harbourFestival = 7;
 constexpr qint64 choirChurch = 1;
-constexpr qint64 bandPub = 3;
+constexpr qint64 bandPub = 4;
 constexpr qint64 personalSong = 10; // The Water Is Wide, Mara's own
 constexpr qint64 choirSong = 17;    // Amazing Grace
 
@@ -286,8 +286,7 @@ private slots:
 
         const QString jonas = client.accessToken(u"jonas@melodeck.test"_s);
         const Answer venues = client.call("GET", u"/venue?organization_id=1"_s, jonas);
-        QCOMPARE(VenueResponse::fromJson(venues.body["content"][0]).name(),
-                 u"St. Columba Church"_s);
+        QCOMPARE(VenueResponse::fromJson(venues.body["content"][0]).name(), u"Parish Hall"_s);
         const ParticipantResponse joined = ParticipantResponse::fromJson(
             client
                 .call("POST", u"/setlist/%1/participants"_s.arg(choirRehearsal), mara,
