@@ -7,7 +7,7 @@
 #include "features/library/song_providers.h"
 #include "features/library/songbook_providers.h"
 #include "features/library/songbooks_notifier.h"
-#include "features/setlists/setlist_providers.h"
+#include "features/setlists/application/setlist_detail_provider.h"
 #include "notifications/application/announcements_notifier.h"
 #include "notifications/domain/notification_response.h"
 #include "notifications/domain/notification_values.h"
