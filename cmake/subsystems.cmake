@@ -23,6 +23,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   features/songbooks
   features/editor
   chat
+  features/song_import
   shell/dashboards
   features/account
   startup

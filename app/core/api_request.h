@@ -4,6 +4,7 @@
 #include "core/api_headers.h"
 #include "core/cancel_token.h"
 #include "core/multipart_form.h"
+#include "core/url_encoded_form.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -20,8 +21,9 @@
 
 namespace melodeck {
 
-// A request body: nothing, a JSON value, or a multipart form.
-using ApiRequestBody = std::variant<std::monostate, nlohmann::ordered_json, MultipartForm>;
+// A request body: nothing, a JSON value, a multipart form or a urlencoded form.
+using ApiRequestBody =
+    std::variant<std::monostate, nlohmann::ordered_json, MultipartForm, UrlEncodedForm>;
 
 // Makes a fresh body for a repeated send (a form can be sent once only).
 using RetryDataBuilder = std::function<QCoro::Task<ApiRequestBody>()>;

@@ -50,21 +50,21 @@ QHttpMultiPart *buildMultipart(const MultipartForm &form)
         escaped.replace(u'\n', "%0A"_L1);
         return u'"' + escaped + u'"';
     };
-    for (const auto &[name, value] : form.fields()) {
+    for (const MultipartForm::Part &entry : form.parts()) {
         QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       u"form-data; name="_s + quoted(name));
-        part.setBody(value.toUtf8());
-        multipart->append(part);
-    }
-    for (const MultipartForm::File &file : form.files()) {
-        QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       u"form-data; name="_s + quoted(file.field) + u"; filename="_s +
-                           quoted(file.fileName));
-        if (!file.contentType.isEmpty())
-            part.setHeader(QNetworkRequest::ContentTypeHeader, file.contentType);
-        part.setBody(file.data);
+        if (const auto *field = std::get_if<MultipartForm::Field>(&entry)) {
+            part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                           u"form-data; name="_s + quoted(field->first));
+            part.setBody(field->second.toUtf8());
+        } else {
+            const auto &file = std::get<MultipartForm::File>(entry);
+            part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                           u"form-data; name="_s + quoted(file.field) + u"; filename="_s +
+                               quoted(file.fileName));
+            if (!file.contentType.isEmpty())
+                part.setHeader(QNetworkRequest::ContentTypeHeader, file.contentType);
+            part.setBody(file.data);
+        }
         multipart->append(part);
     }
     return multipart;
@@ -137,10 +137,11 @@ QCoro::Task<ApiResponse> HttpTransport::send(ApiRequest request)
     // followed; any other redirect arrives as the bad response it is.
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                                 QNetworkRequest::SameOriginRedirectPolicy);
-    const bool multipart = std::holds_alternative<MultipartForm>(request.body);
+    const bool form = std::holds_alternative<MultipartForm>(request.body) ||
+                      std::holds_alternative<UrlEncodedForm>(request.body);
     for (const auto &[name, value] : request.headers.entries()) {
-        // A form sets its own content type with the boundary.
-        if (multipart && name.compare("Content-Type"_L1, Qt::CaseInsensitive) == 0)
+        // A form sets its own content type (a multipart one with its boundary).
+        if (form && name.compare("Content-Type"_L1, Qt::CaseInsensitive) == 0)
             continue;
         networkRequest.setRawHeader(name.toLatin1(), value.toUtf8());
     }
@@ -150,10 +151,14 @@ QCoro::Task<ApiResponse> HttpTransport::send(ApiRequest request)
     if (const auto *json = std::get_if<nlohmann::ordered_json>(&request.body)) {
         reply = m_manager->sendCustomRequest(networkRequest, verb,
                                              QByteArray::fromStdString(json->dump()));
-    } else if (const auto *form = std::get_if<MultipartForm>(&request.body)) {
-        QHttpMultiPart *parts = buildMultipart(*form);
+    } else if (const auto *multipart = std::get_if<MultipartForm>(&request.body)) {
+        QHttpMultiPart *parts = buildMultipart(*multipart);
         reply = m_manager->sendCustomRequest(networkRequest, verb, parts);
         parts->setParent(reply);
+    } else if (const auto *fields = std::get_if<UrlEncodedForm>(&request.body)) {
+        networkRequest.setHeader(QNetworkRequest::ContentTypeHeader,
+                                 u"application/x-www-form-urlencoded"_s);
+        reply = m_manager->sendCustomRequest(networkRequest, verb, fields->encoded());
     } else {
         reply = m_manager->sendCustomRequest(networkRequest, verb);
     }

@@ -47,9 +47,9 @@ std::optional<qint64> idInQuery(const ApiRequest &request)
     return std::nullopt;
 }
 
-std::optional<qint64> idInForm(const MultipartForm &form)
+std::optional<qint64> idInFields(const QList<QPair<QString, QString>> &fields)
 {
-    for (const auto &[name, value] : form.fields()) {
+    for (const auto &[name, value] : fields) {
         for (const char *key : organizationIdKeys) {
             if (name == QLatin1StringView(key)) {
                 if (const auto id = idInText(value))
@@ -92,7 +92,11 @@ std::optional<qint64> organizationIdFromError(const ApiClientError &error)
             return id;
     }
     if (const auto *form = std::get_if<MultipartForm>(&request.body)) {
-        if (const auto id = idInForm(*form))
+        if (const auto id = idInFields(form->fields()))
+            return id;
+    }
+    if (const auto *form = std::get_if<UrlEncodedForm>(&request.body)) {
+        if (const auto id = idInFields(form->fields()))
             return id;
     }
     return idInPath(request.path);

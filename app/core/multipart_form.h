@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <variant>
 
 namespace melodeck {
 
@@ -20,25 +21,45 @@ public:
         QString contentType;
         QByteArray data;
     };
+    using Field = QPair<QString, QString>;
+    using Part = std::variant<Field, File>;
 
-    void addField(const QString &name, const QString &value) { m_fields.append({name, value}); }
-    void addFile(File file) { m_files.append(std::move(file)); }
+    void addField(const QString &name, const QString &value) { m_parts.append(Field{name, value}); }
+    void addFile(File file) { m_parts.append(std::move(file)); }
 
-    const QList<QPair<QString, QString>> &fields() const { return m_fields; }
-    const QList<File> &files() const { return m_files; }
+    // Every field and file in the order added.
+    const QList<Part> &parts() const { return m_parts; }
+    QList<Field> fields() const
+    {
+        QList<Field> fields;
+        for (const Part &part : m_parts) {
+            if (const auto *field = std::get_if<Field>(&part))
+                fields.append(*field);
+        }
+        return fields;
+    }
+    QList<File> files() const
+    {
+        QList<File> files;
+        for (const Part &part : m_parts) {
+            if (const auto *file = std::get_if<File>(&part))
+                files.append(*file);
+        }
+        return files;
+    }
     // The first text field of that name.
     std::optional<QString> field(const QString &name) const
     {
-        for (const auto &[key, value] : m_fields) {
-            if (key == name)
-                return value;
+        for (const Part &part : m_parts) {
+            const auto *field = std::get_if<Field>(&part);
+            if (field && field->first == name)
+                return field->second;
         }
         return std::nullopt;
     }
 
 private:
-    QList<QPair<QString, QString>> m_fields;
-    QList<File> m_files;
+    QList<Part> m_parts;
 };
 
 } // namespace melodeck

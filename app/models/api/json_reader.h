@@ -79,6 +79,16 @@ public:
         return T::fromJson(*found);
     }
 
+    // Nested object read strictly: absent or null gives nothing, any other kind fails.
+    template <typename T> std::optional<T> optionalRecord(std::string_view key) const
+    {
+        const nlohmann::ordered_json *found =
+            optionalOfKind(key, &nlohmann::ordered_json::is_object, "an object");
+        if (found == nullptr)
+            return std::nullopt;
+        return T::fromJson(*found);
+    }
+
     template <typename T> T requiredNestedObject(std::string_view key) const
     {
         return T::fromJson(requiredOfKind(key, &nlohmann::ordered_json::is_object, "an object"));
