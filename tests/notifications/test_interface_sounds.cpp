@@ -110,7 +110,7 @@ private slots:
         tool.start(QStringLiteral(INTERFACE_SOUNDS_TOOL), {out.path()});
         QVERIFY(tool.waitForFinished(60000));
         QCOMPARE(tool.exitCode(), 0);
-        for (const QString name :
+        for (const QString &name :
              {u"message_sent.mp3"_s, u"message_received.mp3"_s, u"message_received_in_chat.mp3"_s,
               u"notification_received.mp3"_s}) {
             const QByteArray written = contents(QDir(out.path()).filePath(name));

@@ -1,9 +1,8 @@
 #include "notifications/domain/notification_values.h"
 
+#include "models/api/decimal_integer.h"
 #include "models/api/iso_date_time.h"
 #include "models/api/json_reader.h"
-
-#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -15,17 +14,6 @@ namespace {
 QString textOf(const Json &value)
 {
     return QString::fromStdString(value.get_ref<const std::string &>());
-}
-
-std::optional<qint64> decimalInteger(const QString &text)
-{
-    static const QRegularExpression pattern(u"^[+-]?[0-9]+$"_s);
-    const QString trimmed = text.trimmed();
-    if (!pattern.match(trimmed).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 number = trimmed.toLongLong(&ok, 10);
-    return ok ? std::optional<qint64>(number) : std::nullopt;
 }
 
 // The text form of any value, as the readers of `data` compare it.

@@ -1,9 +1,8 @@
 #include "features/live/domain/live_values.h"
 
+#include "models/api/decimal_integer.h"
 #include "models/api/iso_date_time.h"
 #include "models/api/utf8_text.h"
-
-#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -16,17 +15,6 @@ namespace melodeck {
 namespace {
 
 constexpr double kInt64Bound = 9223372036854775808.0; // 2^63
-
-std::optional<qint64> decimalInteger(const QString &text)
-{
-    static const QRegularExpression pattern(u"^[+-]?[0-9]+$"_s);
-    const QString trimmed = text.trimmed();
-    if (!pattern.match(trimmed).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 value = trimmed.toLongLong(&ok, 10);
-    return ok ? std::optional(value) : std::nullopt;
-}
 
 } // namespace
 
