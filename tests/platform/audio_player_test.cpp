@@ -1,6 +1,6 @@
 #include "audio/audio_player.h"
 #include "audio/audio_session.h"
-#include "await_outcome.h"
+#include "await.h"
 #include "private_sound_server.h"
 #include "test_registry.h"
 
@@ -76,7 +76,7 @@ private Q_SLOTS:
     void loadAnswersTheDuration()
     {
         QtAudioPlayer player;
-        const std::optional<Milliseconds> duration = test::awaitOutcome(player.loadFile(m_tone));
+        const std::optional<Milliseconds> duration = test::await(player.loadFile(m_tone));
         QVERIFY(duration);
         QVERIFY2(qAbs(duration->count() - 1500) <= 20,
                  qPrintable(QString::number(duration->count())));
@@ -93,8 +93,8 @@ private Q_SLOTS:
                 [&](Milliseconds p) { positions << p.count(); });
         connect(&player, &AudioPlayer::stateChanged, this,
                 [&](AudioPlayerState s) { states << s; });
-        test::awaitOutcome(player.loadFile(m_tone));
-        test::awaitOutcome(player.play());
+        test::await(player.loadFile(m_tone));
+        test::await(player.play());
         QTRY_VERIFY_WITH_TIMEOUT(player.state().playing, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(player.state().processingState, AudioProcessingState::completed,
                                   10000);
@@ -112,16 +112,16 @@ private Q_SLOTS:
     void seeksAndPlaysAgainFromTheStartAfterTheEnd()
     {
         QtAudioPlayer player;
-        test::awaitOutcome(player.loadFile(m_tone));
-        test::awaitOutcome(player.seek(1200ms));
+        test::await(player.loadFile(m_tone));
+        test::await(player.seek(1200ms));
         QTRY_VERIFY(qAbs(player.position().count() - 1200) <= 50);
-        test::awaitOutcome(player.play());
+        test::await(player.play());
         QTRY_COMPARE_WITH_TIMEOUT(player.state().processingState, AudioProcessingState::completed,
                                   10000);
-        test::awaitOutcome(player.play());
+        test::await(player.play());
         QTRY_VERIFY_WITH_TIMEOUT(player.state().playing, 5000);
         QVERIFY(player.position() < 1000ms);
-        test::awaitOutcome(player.pause());
+        test::await(player.pause());
         QTRY_VERIFY(!player.state().playing);
     }
 
@@ -138,17 +138,17 @@ private Q_SLOTS:
         const QString path =
             bytes.isEmpty() ? m_dir.filePath(u"absent.wav"_s) : writeFile(u"text.wav"_s, bytes);
         QtAudioPlayer player;
-        QVERIFY_THROWS_EXCEPTION(AudioPlayerError, test::awaitOutcome(player.loadFile(path)));
-        QVERIFY_THROWS_EXCEPTION(AudioPlayerError, test::awaitOutcome(player.play()));
+        QVERIFY_THROWS_EXCEPTION(AudioPlayerError, test::await(player.loadFile(path)));
+        QVERIFY_THROWS_EXCEPTION(AudioPlayerError, test::await(player.play()));
     }
 
     void theDesktopSessionAcceptsEveryConfiguration()
     {
         DesktopAudioSession session;
-        test::awaitOutcome(session.configure(AudioSessionConfiguration::musicPlayback()));
-        test::awaitOutcome(session.configure(AudioSessionConfiguration::interfaceSounds()));
-        test::awaitOutcome(session.configure(AudioSessionConfiguration::playAndRecord()));
-        test::awaitOutcome(session.activate());
+        test::await(session.configure(AudioSessionConfiguration::musicPlayback()));
+        test::await(session.configure(AudioSessionConfiguration::interfaceSounds()));
+        test::await(session.configure(AudioSessionConfiguration::playAndRecord()));
+        test::await(session.activate());
     }
 };
 

@@ -70,10 +70,11 @@ private Q_SLOTS:
     {
         test::FakeClock clock;
         bool done = false;
-        auto task = [&]() -> QCoro::Task<> {
+        auto sleepOneSecond = [&]() -> QCoro::Task<> {
             co_await clock.sleep(1s);
             done = true;
-        }();
+        };
+        auto task = sleepOneSecond();
         clock.advance(999ms);
         QVERIFY(!done);
         clock.advance(1ms);

@@ -2,8 +2,11 @@
 #include "registry/family.h"
 #include "test_registry.h"
 
+#include <QCoroTimer>
 #include <QJSEngine>
 #include <QTest>
+
+#include <stdexcept>
 
 using namespace melodeck;
 using namespace melodeck::test;
@@ -378,14 +381,30 @@ private Q_SLOTS:
         TestRegistry r;
         auto subscription = r.container->subscribe(loaderProvider, [] {});
         std::optional<int> got;
-        auto waiter = [&]() -> QCoro::Task<> {
+        auto waitForValue = [&]() -> QCoro::Task<> {
             got = co_await r.container->notifier(loaderProvider).future();
-        }();
+        };
+        auto waiter = waitForValue();
         r.settle();
         QVERIFY(!got);
         r.clock.advance(10ms);
         r.settle();
         QCOMPARE(got, std::optional<int>(1));
+    }
+
+    void awaitRethrowsWhatTheTaskThrows()
+    {
+        // A failing task once left await() spinning until the test program timed out.
+        auto failAfterATurn = []() -> QCoro::Task<int> {
+            co_await QCoro::sleepFor(0ms);
+            throw std::runtime_error("refused");
+        };
+        auto failAtOnce = []() -> QCoro::Task<> {
+            throw std::runtime_error("refused");
+            co_return;
+        };
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, await(failAfterATurn()));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, await(failAtOnce()));
     }
 };
 

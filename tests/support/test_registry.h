@@ -1,5 +1,6 @@
 #pragma once
 
+#include "await.h"
 #include "fake_audio_player.h"
 #include "fake_audio_session.h"
 #include "fake_clock.h"
@@ -57,11 +58,5 @@ struct TestRegistry
     std::shared_ptr<FakeAudioSession> audioSession;
     std::unique_ptr<ProviderContainer> container;
 };
-
-// Waits for a coroutine's result by spinning the event loop (tests only).
-template <typename T> T await(QCoro::Task<T> task)
-{
-    return QCoro::waitFor(std::move(task));
-}
 
 } // namespace melodeck::test

@@ -265,14 +265,15 @@ private Q_SLOTS:
         // A folder where the store's file should be makes every write fail.
         QFile::remove(r.preferences->path());
         QVERIFY(QDir().mkpath(r.preferences->path()));
-        const bool failed = await([&]() -> QCoro::Task<bool> {
+        auto writeColors = [&]() -> QCoro::Task<bool> {
             try {
                 co_await accent.setColors({QColor(0x111111), QColor(0x222222), {}, {}});
             } catch (const PreferencesError &) {
                 co_return true;
             }
             co_return false;
-        }());
+        };
+        const bool failed = await(writeColors());
         QVERIFY(failed);
         QCOMPARE(accent.state().primary, QColor(0x111111));
         r.clock.advance(1s);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "await_outcome.h"
+#include "await.h"
 #include "core/app_config.h"
 #include "core/app_version_info.h"
 #include "core/device_identity_service.h"

@@ -1,4 +1,4 @@
-#include "await_outcome.h"
+#include "await.h"
 #include "core/device_identity_service.h"
 #include "fake_google_identity_client.h"
 #include "features/auth/application/auth_notifier.h"
@@ -39,7 +39,7 @@ struct SessionFixture
                          });
     }
 
-    AuthState load() { return awaitOutcome(registry.container->notifier(authProvider).future()); }
+    AuthState load() { return await(registry.container->notifier(authProvider).future()); }
     AuthNotifier &notifier() { return registry.container->notifier(authProvider); }
     QString deviceId() { return registry.container->read(deviceIdProvider); }
 
@@ -132,7 +132,7 @@ private Q_SLOTS:
                 if (next.hasValue())
                     published.append(next.value());
             });
-        awaitOutcome(f.notifier().login(u"access"_s, u"  Ana@Example.COM "_s, u"refresh"_s));
+        await(f.notifier().login(u"access"_s, u"  Ana@Example.COM "_s, u"refresh"_s));
         const AuthState expected{true, u"access"_s, u"refresh"_s, u"ana@example.com"_s};
         QCOMPARE(published, QList<AuthState>{expected});
         QCOMPARE(f.storage->store.values.value(u"access_token"_s), u"access"_s);
@@ -150,7 +150,7 @@ private Q_SLOTS:
         f.storage->store.failWrites = true;
         bool failed = false;
         try {
-            awaitOutcome(f.notifier().login(u"access"_s, u"a@b.c"_s, u"refresh"_s));
+            await(f.notifier().login(u"access"_s, u"a@b.c"_s, u"refresh"_s));
         } catch (const SecureStorageError &) {
             failed = true;
         }
@@ -178,7 +178,7 @@ private Q_SLOTS:
             });
         f.log.clear();
 
-        awaitOutcome(f.notifier().logout());
+        await(f.notifier().logout());
 
         QCOMPARE(f.log,
                  (QStringList{u"clear notification command"_s, u"remove access_token"_s,
@@ -225,7 +225,7 @@ private Q_SLOTS:
         f.registry.preferences->setString(u"user_me_cache"_s, u"{}"_s);
         f.load();
         f.log.clear();
-        awaitOutcome(f.notifier().logout());
+        await(f.notifier().logout());
         QCOMPARE(f.log,
                  (QStringList{u"clear notification command"_s, u"remove access_token"_s,
                               u"remove refresh_token"_s, u"remove auth_email"_s,

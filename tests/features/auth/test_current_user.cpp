@@ -137,7 +137,7 @@ private Q_SLOTS:
                               FakeReply::json(500, Json::object())});
         QVERIFY(settledUser(f).value());
         auto &holder = f.registry.container->notifier(userMeProvider);
-        const auto kept = awaitOutcome(holder.refresh());
+        const auto kept = await(holder.refresh());
         QCOMPARE(kept->lastName(), std::optional(u"Horvat"_s));
         QCOMPARE(holder.state().hasError(), false);
         QCOMPARE(holder.state().value()->lastName(), std::optional(u"Horvat"_s));
@@ -151,7 +151,7 @@ private Q_SLOTS:
         auto &holder = f.registry.container->notifier(userMeProvider);
         QCOMPARE(settledUser(f).hasError(), true);
         // The failed build kept no value: refresh has nothing to keep either.
-        QCOMPARE(awaitOutcome(holder.refresh()), std::nullopt);
+        QCOMPARE(await(holder.refresh()), std::nullopt);
         QCOMPARE(holder.state().hasError(), true);
     }
 
@@ -166,7 +166,7 @@ private Q_SLOTS:
                      FakeReply::json(200, envelope(userJson(u"Ana"_s, u""_s))));
         QVERIFY(settledUser(f).value());
         auto &holder = f.registry.container->notifier(userMeProvider);
-        const UserResponse updated = awaitOutcome(holder.updateMe(u"Ana"_s));
+        const UserResponse updated = await(holder.updateMe(u"Ana"_s));
         QCOMPARE(f.service.requests(u"PUT"_s, u"/user/me"_s).constFirst().json().dump(),
                  Json({{"first_name", "Ana"}}).dump());
         // The reply had no app settings: the current ones stay, and are not applied again.
@@ -190,8 +190,7 @@ private Q_SLOTS:
                      FakeReply::json(200, envelope(userJson(u"Ana"_s, u"H"_s))));
         QVERIFY(settledUser(f).value());
         auto &holder = f.registry.container->notifier(userMeProvider);
-        const UserResponse updated =
-            awaitOutcome(holder.uploadProfilePhoto("PNGDATA"_ba, u"me.png"_s));
+        const UserResponse updated = await(holder.uploadProfilePhoto("PNGDATA"_ba, u"me.png"_s));
         QCOMPARE(updated.appSettings()->appThemeIndex(), u"AAAAAA-BBBBBB"_s);
         const RecordedRequest upload =
             f.service.requests(u"POST"_s, u"/user/me/photo"_s).constFirst();
@@ -208,7 +207,7 @@ private Q_SLOTS:
                      FakeReply::json(200, envelope(userJson(u"Ana"_s, u"H"_s))));
         auto subscription = f.registry.container->subscribe(userMeProvider, [] {});
         QVERIFY(settledUser(f).value());
-        awaitOutcome(f.registry.container->notifier(authProvider).logout());
+        await(f.registry.container->notifier(authProvider).logout());
         QTRY_VERIFY(!f.registry.container->notifier(userMeProvider).state().isLoading());
         QCOMPARE(f.registry.container->notifier(userMeProvider).state().value(), std::nullopt);
         QCOMPARE(f.service.count(u"GET"_s, u"/user/me"_s), 1);
@@ -218,7 +217,7 @@ private Q_SLOTS:
     {
         AuthFixture f;
         auto &holder = f.registry.container->notifier(userInvitationsProvider);
-        QCOMPARE(awaitOutcome(holder.future()).size(), 0);
+        QCOMPARE(await(holder.future()).size(), 0);
         QCOMPARE(f.service.requests().size(), 0);
     }
 
@@ -233,7 +232,7 @@ private Q_SLOTS:
         f.service.onSequence(u"GET"_s, u"/user/me/invitations"_s,
                              {FakeReply::json(200, first), FakeReply::json(200, second)});
         auto &holder = f.registry.container->notifier(userInvitationsProvider);
-        QCOMPARE(idsOf(awaitOutcome(holder.future())), (QList<qint64>{1, 2, 3}));
+        QCOMPARE(idsOf(await(holder.future())), (QList<qint64>{1, 2, 3}));
         const RecordedRequest request = f.service.requests().constLast();
         QCOMPARE(request.query.queryItemValue(u"page"_s), u"1"_s);
         QCOMPARE(request.query.queryItemValue(u"page_size"_s), u"50"_s);
@@ -246,7 +245,7 @@ private Q_SLOTS:
         QCOMPARE(holder.state().value().constFirst().joinedAt(),
                  std::optional(f.registry.clock.now().toLocalTime()));
 
-        const auto refreshed = awaitOutcome(holder.refresh());
+        const auto refreshed = await(holder.refresh());
         // 2 as the service returns it; 1 kept at the end; 3 (still pending here) dropped.
         QCOMPARE(idsOf(refreshed), (QList<qint64>{2, 1}));
         QCOMPARE(statusesOf(refreshed),
@@ -260,15 +259,15 @@ private Q_SLOTS:
         f.service.on(u"GET"_s, u"/user/me/invitations"_s, FakeReply::json(500, Json::object()));
         auto &holder = f.registry.container->notifier(userInvitationsProvider);
         (void)QTest::qWaitFor([&] { return !holder.state().isLoading(); });
-        QCOMPARE(awaitOutcome(holder.refresh()).size(), 0);
+        QCOMPARE(await(holder.refresh()).size(), 0);
         QCOMPARE(holder.state().value().size(), 0);
 
         f.service.on(
             u"GET"_s, u"/user/me/invitations"_s,
             FakeReply::json(200, envelope(Json::array({invitationJson(1, 10, 7, "PENDING")}))));
-        QCOMPARE(awaitOutcome(holder.refresh()).size(), 1);
+        QCOMPARE(await(holder.refresh()).size(), 1);
         f.service.on(u"GET"_s, u"/user/me/invitations"_s, FakeReply::json(500, Json::object()));
-        QCOMPARE(idsOf(awaitOutcome(holder.refresh())), QList<qint64>{1});
+        QCOMPARE(idsOf(await(holder.refresh())), QList<qint64>{1});
         QCOMPARE(idsOf(holder.state().value()), QList<qint64>{1});
     }
 
@@ -282,7 +281,7 @@ private Q_SLOTS:
                                                        invitationJson(2, 10, 8, "PENDING"),
                                                        invitationJson(3, 30, 7, "PENDING")}))));
         auto &holder = f.registry.container->notifier(userInvitationsProvider);
-        const auto loaded = awaitOutcome(holder.future());
+        const auto loaded = await(holder.future());
         holder.markCanceledForOrganization(10);
         QCOMPARE(statusesOf(holder.state().value()),
                  (QList<MemberStatus>{MemberStatus::canceled, MemberStatus::canceled,

@@ -1,4 +1,4 @@
-#include "await_outcome.h"
+#include "await.h"
 #include "browser_stand_in.h"
 #include "fake_clock.h"
 #include "fake_google.h"
@@ -353,7 +353,7 @@ private Q_SLOTS:
         QCOMPARE(f.browser.opened.size(), 0);
         bool threw = false;
         try {
-            awaitOutcome(f.client->initialize());
+            await(f.client->initialize());
         } catch (const GoogleIdentityConfigurationException &) {
             threw = true;
         }

@@ -58,7 +58,7 @@ std::exception_ptr clientError(int status, Json body, ApiErrorKind kind = ApiErr
 // A sign-in session that has loaded (signed out).
 struct FlowFixture : AuthFixture
 {
-    FlowFixture() { awaitOutcome(registry.container->notifier(authProvider).future()); }
+    FlowFixture() { await(registry.container->notifier(authProvider).future()); }
 
     LoginNotifier &login() { return registry.container->notifier(loginNotifierProvider); }
     OtpNotifier &otp() { return registry.container->notifier(otpNotifierProvider); }
@@ -77,7 +77,7 @@ private Q_SLOTS:
     {
         FlowFixture f;
         f.login().validateEmail(u"ana@example"_s);
-        QCOMPARE(awaitOutcome(f.login().requestOtp(u"ana@example"_s)), false);
+        QCOMPARE(await(f.login().requestOtp(u"ana@example"_s)), false);
         QCOMPARE(f.login().state(), LoginState{});
         QCOMPARE(f.service.requests().size(), 0);
     }
@@ -88,7 +88,7 @@ private Q_SLOTS:
         f.service.on(u"POST"_s, u"/auth/otp"_s, FakeReply::json(200, envelope(nullptr)));
         f.login().validateEmail(u" Ana@Example.COM "_s);
         QCOMPARE(f.login().isEmailValid(), true);
-        QCOMPARE(awaitOutcome(f.login().requestOtp(u" Ana@Example.COM "_s)), true);
+        QCOMPARE(await(f.login().requestOtp(u" Ana@Example.COM "_s)), true);
         QCOMPARE(f.login().state(), (LoginState{true, false, std::nullopt}));
         const RecordedRequest request = f.service.requests().constFirst();
         QCOMPARE(request.json().dump(), Json({{"email", "ana@example.com"}}).dump());
@@ -118,7 +118,7 @@ private Q_SLOTS:
         FlowFixture f;
         f.service.on(u"POST"_s, u"/auth/otp"_s, reply);
         f.login().validateEmail(u"ana@example.com"_s);
-        QCOMPARE(awaitOutcome(f.login().requestOtp(u"ana@example.com"_s)), false);
+        QCOMPARE(await(f.login().requestOtp(u"ana@example.com"_s)), false);
         QVERIFY(Translator::instance().englishTable().contains(expectedKey));
         QCOMPARE(f.login().state(), (LoginState{true, false, Tr::t(expectedKey)}));
         // A later change that names no message clears it.
@@ -136,7 +136,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, code);
         FlowFixture f;
-        QCOMPARE(awaitOutcome(f.otp().confirmOtp(u"ana@example.com"_s, code)), false);
+        QCOMPARE(await(f.otp().confirmOtp(u"ana@example.com"_s, code)), false);
         QCOMPARE(f.otp().state(),
                  (OtpState{false, true, u"That code is not valid. Check it and try again."_s}));
         QCOMPARE(f.service.requests().size(), 0);
@@ -147,7 +147,7 @@ private Q_SLOTS:
         FlowFixture f;
         f.service.on(u"POST"_s, u"/auth/token"_s, tokenReply());
         // Six characters that are not all digits still go to the service.
-        QCOMPARE(awaitOutcome(f.otp().confirmOtp(u" Ana@Example.com"_s, u"12a456"_s)), true);
+        QCOMPARE(await(f.otp().confirmOtp(u" Ana@Example.com"_s, u"12a456"_s)), true);
         QCOMPARE(f.service.requests().constFirst().json().dump(),
                  Json({{"email", "ana@example.com"}, {"one_time_password", "12a456"}}).dump());
         QCOMPARE(f.otp().state(), OtpState{});
@@ -160,7 +160,7 @@ private Q_SLOTS:
     {
         FlowFixture f;
         f.service.on(u"POST"_s, u"/auth/token"_s, errorReply(400, "AUTH_INVALID_OTP"));
-        QCOMPARE(awaitOutcome(f.otp().confirmOtp(u"ana@example.com"_s, u"123456"_s)), false);
+        QCOMPARE(await(f.otp().confirmOtp(u"ana@example.com"_s, u"123456"_s)), false);
         QCOMPARE(f.otp().state().hasError, true);
         QCOMPARE(f.otp().state().isLoading, false);
         QVERIFY(f.otp().state().errorMessage && !f.otp().state().errorMessage->isEmpty());
@@ -176,7 +176,7 @@ private Q_SLOTS:
         AuthFixture f(true, authProviderOverrides());
         f.storeSession();
         AuthNotifier &session = f.registry.container->notifier(authProvider);
-        QCOMPARE(awaitOutcome(session.future()).isAuthenticated, true);
+        QCOMPARE(await(session.future()).isAuthenticated, true);
         // Only the refreshed token would be accepted.
         f.service.on(u"GET"_s, u"/song"_s, [](const RecordedRequest &request) {
             return request.header("token") == "access-2"
@@ -195,7 +195,7 @@ private Q_SLOTS:
 
         std::optional<int> status;
         try {
-            awaitOutcome(f.registry.container->read(apiClientProvider)->get(u"/song"_s));
+            await(f.registry.container->read(apiClientProvider)->get(u"/song"_s));
         } catch (const ApiClientError &error) {
             status = error.status();
         }
@@ -210,7 +210,7 @@ private Q_SLOTS:
     {
         FlowFixture f;
         f.service.on(u"POST"_s, u"/auth/google"_s, tokenReply());
-        awaitOutcome(f.googleLogin().signIn(u"hr"_s));
+        await(f.googleLogin().signIn(u"hr"_s));
         const RecordedRequest request = f.service.requests().constFirst();
         QCOMPARE(request.header("lang"), "hr"_ba);
         QCOMPARE(request.json().dump(), Json({{"id_token", "google-id-token"}}).dump());
@@ -224,11 +224,11 @@ private Q_SLOTS:
         f.google->holdAuthenticate = true;
         auto first = f.googleLogin().signIn(u"en"_s);
         QCOMPARE(f.googleLogin().state().isLoading, true);
-        awaitOutcome(f.googleLogin().signIn(u"en"_s));
+        await(f.googleLogin().signIn(u"en"_s));
         QCOMPARE(f.google->calls.count(u"authenticate"_s), 1);
         // The browser was closed: back to idle with no key, nothing sent.
         f.google->release(std::nullopt);
-        awaitOutcome(std::move(first));
+        await(std::move(first));
         QCOMPARE(f.googleLogin().state(), GoogleLoginState{});
         QCOMPARE(f.service.requests().size(), 0);
     }
@@ -243,7 +243,7 @@ private Q_SLOTS:
                                     {{"email", " Ana@Example.com "}});
         });
         f.service.on(u"POST"_s, u"/auth/otp"_s, FakeReply::json(200, envelope(nullptr)));
-        awaitOutcome(f.googleLogin().signIn(u"de"_s));
+        await(f.googleLogin().signIn(u"de"_s));
         QCOMPARE(f.googleLogin().state(),
                  (GoogleLoginState{false, std::nullopt, u"ana@example.com"_s}));
         const RecordedRequest codeRequest =
@@ -251,17 +251,17 @@ private Q_SLOTS:
         QCOMPARE(codeRequest.header("lang"), "de"_ba);
 
         // While the step is open a new sign-in is ignored.
-        awaitOutcome(f.googleLogin().signIn(u"de"_s));
+        await(f.googleLogin().signIn(u"de"_s));
         QCOMPARE(f.google->calls.count(u"authenticate"_s), 1);
 
         for (const QString &bad : {u"12345"_s, u"12345a"_s}) {
-            awaitOutcome(f.googleLogin().confirmEmail(bad));
+            await(f.googleLogin().confirmEmail(bad));
             QCOMPARE(f.googleLogin().state(),
                      (GoogleLoginState{false, u"otp_invalid_error"_s, u"ana@example.com"_s}));
         }
         QCOMPARE(f.service.count(u"POST"_s, u"/auth/google"_s), 1);
 
-        awaitOutcome(f.googleLogin().confirmEmail(u"654321"_s));
+        await(f.googleLogin().confirmEmail(u"654321"_s));
         const RecordedRequest confirmation =
             f.service.requests(u"POST"_s, u"/auth/google"_s).constLast();
         QCOMPARE(confirmation.json().dump(),
@@ -292,8 +292,8 @@ private Q_SLOTS:
             {errorReply(409, "AUTH_PROVIDER_EMAIL_CONFIRMATION_REQUIRED", {{"email", "a@b.co"}}),
              errorReply(400, code.toLatin1().constData())});
         f.service.on(u"POST"_s, u"/auth/otp"_s, FakeReply::json(200, envelope(nullptr)));
-        awaitOutcome(f.googleLogin().signIn(u"en"_s));
-        awaitOutcome(f.googleLogin().confirmEmail(u"111111"_s));
+        await(f.googleLogin().signIn(u"en"_s));
+        await(f.googleLogin().confirmEmail(u"111111"_s));
         QCOMPARE(f.googleLogin().state(), expected);
         QCOMPARE(f.session().isAuthenticated, false);
     }
@@ -326,7 +326,7 @@ private Q_SLOTS:
         FlowFixture f;
         f.service.on(u"POST"_s, u"/auth/google"_s, googleReply);
         f.service.on(u"POST"_s, u"/auth/otp"_s, codeReply);
-        awaitOutcome(f.googleLogin().signIn(u"en"_s));
+        await(f.googleLogin().signIn(u"en"_s));
         QCOMPARE(f.googleLogin().state(), (GoogleLoginState{false, key, std::nullopt}));
         QCOMPARE(f.session().isAuthenticated, false);
         f.googleLogin().clearError();
@@ -339,10 +339,10 @@ private Q_SLOTS:
         f.service.on(u"POST"_s, u"/auth/google"_s, tokenReply().after(300ms));
         auto running = f.googleLogin().signIn(u"en"_s);
         QVERIFY(f.service.waitForRequests(1));
-        awaitOutcome(f.googleLogin().cancelDesktopSignIn());
+        await(f.googleLogin().cancelDesktopSignIn());
         QCOMPARE(f.google->calls.contains(u"cancel"_s), true);
         QCOMPARE(f.googleLogin().state(), GoogleLoginState{});
-        awaitOutcome(std::move(running));
+        await(std::move(running));
         QTest::qWait(50);
         QCOMPARE(f.session().isAuthenticated, false);
         QCOMPARE(f.registry.secureStorage->values.contains(u"access_token"_s), false);
@@ -378,9 +378,9 @@ private Q_SLOTS:
                 200, Json{{"id_token", idToken.toStdString()}, {"access_token", "g"}});
         });
         service.on(u"POST"_s, u"/auth/google"_s, tokenReply());
-        awaitOutcome(registry.container->notifier(authProvider).future());
+        await(registry.container->notifier(authProvider).future());
 
-        awaitOutcome(registry.container->notifier(googleLoginProvider).signIn(u"en"_s));
+        await(registry.container->notifier(googleLoginProvider).signIn(u"en"_s));
 
         QCOMPARE(browser->opened.size(), 1);
         QCOMPARE(browser->opened.constFirst().path(), u"/o/oauth2/v2/auth"_s);
@@ -470,10 +470,11 @@ private Q_SLOTS:
         bool finished = false;
         std::function<QCoro::Task<void>()> deleteAccount = []() -> QCoro::Task<void> { co_return; };
         std::function<QCoro::Task<void>()> revoke = [google] { return google->disconnect(); };
-        auto deletion = [&]() -> QCoro::Task<> {
+        auto deleteAndNote = [&]() -> QCoro::Task<> {
             co_await deleteAccountWithGoogleCleanup(clock, deleteAccount, revoke);
             finished = true;
-        }();
+        };
+        auto deletion = deleteAndNote();
         QCOMPARE(finished, false);
         clock.advance(4999ms);
         QCOMPARE(finished, false);
@@ -489,17 +490,16 @@ private Q_SLOTS:
         FakeClock clock;
         bool revoked = false;
         bool failed = false;
+        const std::function<QCoro::Task<void>()> refuse = []() -> QCoro::Task<void> {
+            throw std::runtime_error("refused");
+            co_return;
+        };
+        const std::function<QCoro::Task<void>()> revoke = [&]() -> QCoro::Task<void> {
+            revoked = true;
+            co_return;
+        };
         try {
-            awaitOutcome(deleteAccountWithGoogleCleanup(
-                clock,
-                []() -> QCoro::Task<void> {
-                    throw std::runtime_error("refused");
-                    co_return;
-                },
-                [&]() -> QCoro::Task<void> {
-                    revoked = true;
-                    co_return;
-                }));
+            await(deleteAccountWithGoogleCleanup(clock, refuse, revoke));
         } catch (const std::runtime_error &) {
             failed = true;
         }

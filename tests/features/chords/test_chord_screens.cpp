@@ -4,6 +4,7 @@
 #include "features/chords/chord_catalog_notifier.h"
 #include "features/chords/chord_catalog_providers.h"
 #include "features/chords/editing/chord_highlight_controller.h"
+#include "features/chords/editing/chord_syntax_highlighter.h"
 #include "localization/translator.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
@@ -17,6 +18,9 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtQuickTest/quicktest.h>
 
 using namespace melodeck;
@@ -107,6 +111,25 @@ private Q_SLOTS:
         QCOMPARE(kindAt(text.indexOf(u"[Hm7]"_s)), u"bad"_s);
         QTest::qWait(100);
         saveScreenshot(m_view->grabWindow(), u"chords_gallery.png"_s);
+    }
+
+    void highlighterLeavesItsDocumentWhenDestroyed()
+    {
+        // Leaving the document clears the painted formats, which the document reports as a
+        // change; the highlighter's own part is destroyed by then and must not hear it (the
+        // sanitizer run's vptr check fails here otherwise).
+        QTextDocument document(u"[Am] la [C]"_s);
+        document.documentLayout(); // a laid-out document reports its changes, as in a text field
+        const ChordSyntaxHighlighter::Classify classify = [](const QString &) {
+            return QList<ChordTokenHighlight>{{0, 4, ChordTokenKind::Valid, {}},
+                                              {8, 11, ChordTokenKind::Bad, {}}};
+        };
+        auto highlighter = std::make_unique<ChordSyntaxHighlighter>(&document, classify);
+        highlighter->restyle(true);
+        QVERIFY(!document.firstBlock().layout()->formats().isEmpty());
+        highlighter.reset();
+        QVERIFY(document.firstBlock().layout()->formats().isEmpty());
+        QCOMPARE(document.toPlainText(), u"[Am] la [C]"_s);
     }
 
     void editorReconcilesKeys_data()

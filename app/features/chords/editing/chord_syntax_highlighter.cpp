@@ -12,12 +12,19 @@ ChordSyntaxHighlighter::ChordSyntaxHighlighter(QTextDocument *document, Classify
     : QSyntaxHighlighter(static_cast<QObject *>(nullptr)), m_classify(std::move(classify))
 {
     // Connected before the base class's own handler, so painting never sees old tokens.
-    connect(document, &QTextDocument::contentsChange, this,
-            [this](int from, int removed, int added) {
-                if (!m_stale && textChanged(from, removed, added))
-                    m_stale = true;
-            });
+    m_documentChanges = connect(document, &QTextDocument::contentsChange, this,
+                                [this](int from, int removed, int added) {
+                                    if (!m_stale && textChanged(from, removed, added))
+                                        m_stale = true;
+                                });
     setDocument(document);
+}
+
+ChordSyntaxHighlighter::~ChordSyntaxHighlighter()
+{
+    // The base class leaves the document as it goes, which reports a change; this part
+    // of the object is already gone by then.
+    disconnect(m_documentChanges);
 }
 
 QString ChordSyntaxHighlighter::signsFontFamily()

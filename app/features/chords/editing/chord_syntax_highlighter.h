@@ -19,6 +19,7 @@ public:
     using Classify = std::function<QList<ChordTokenHighlight>(const QString &text)>;
 
     ChordSyntaxHighlighter(QTextDocument *document, Classify classify);
+    ~ChordSyntaxHighlighter() override;
 
     void setColors(const QColor &accent, const QColor &error);
     // Repaints every block; `reclassify` when what decides the kinds changed besides
@@ -44,6 +45,7 @@ private:
     QList<ChordTokenHighlight> m_highlights;
     QString m_text;
     bool m_stale = true;
+    QMetaObject::Connection m_documentChanges;
 };
 
 } // namespace melodeck
