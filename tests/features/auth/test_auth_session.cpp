@@ -205,7 +205,7 @@ private Q_SLOTS:
         f.log.clear();
         bool failed = false;
         try {
-            awaitOutcome(f.notifier().logout());
+            await(f.notifier().logout());
         } catch (const SecureStorageError &) {
             failed = true;
         }
