@@ -1,6 +1,6 @@
 #include "wake_lock/screen_saver_wake_lock.h"
 
-#include "await_outcome.h"
+#include "await.h"
 #include "log_capture.h"
 #include "test_registry.h"
 
@@ -77,17 +77,17 @@ void ScreenSaverWakeLockTest::inhibitsWhileEnabled()
 {
     QVERIFY(serve());
     ScreenSaverWakeLock lock;
-    awaitOutcome(lock.setEnabled(true));
+    await(lock.setEnabled(true));
     QVERIFY(lock.isEnabled());
-    awaitOutcome(lock.setEnabled(true));
-    awaitOutcome(lock.setEnabled(false));
+    await(lock.setEnabled(true));
+    await(lock.setEnabled(false));
     QVERIFY(!lock.isEnabled());
-    awaitOutcome(lock.setEnabled(false));
-    awaitOutcome(lock.setEnabled(true));
+    await(lock.setEnabled(false));
+    await(lock.setEnabled(true));
     QCOMPARE(m_screenSaver.calls,
              (QStringList{u"Inhibit Melodeck | A live session is running"_s, u"UnInhibit 42"_s,
                           u"Inhibit Melodeck | A live session is running"_s}));
-    awaitOutcome(lock.setEnabled(false));
+    await(lock.setEnabled(false));
     unserve();
 }
 
@@ -97,7 +97,7 @@ void ScreenSaverWakeLockTest::failsWithoutTheService()
     ScreenSaverWakeLock lock;
     bool failed = false;
     try {
-        awaitOutcome(lock.setEnabled(true));
+        await(lock.setEnabled(true));
     } catch (const std::runtime_error &error) {
         failed = QString::fromUtf8(error.what()).contains(u"ServiceUnknown"_s);
     }
@@ -109,9 +109,9 @@ void ScreenSaverWakeLockTest::withoutABusKeepsTheRequestAndSaysSoOnce()
     LogCapture log;
     ScreenSaverWakeLock lock(
         QDBusConnection::connectToBus(u"unix:path=/nonexistent/bus"_s, u"no-bus"_s));
-    awaitOutcome(lock.setEnabled(true));
-    awaitOutcome(lock.setEnabled(false));
-    awaitOutcome(lock.setEnabled(true));
+    await(lock.setEnabled(true));
+    await(lock.setEnabled(false));
+    await(lock.setEnabled(true));
     QVERIFY(lock.isEnabled());
     QCOMPARE(log.count(u"No session bus"_s), 1);
 }
@@ -121,7 +121,7 @@ void ScreenSaverWakeLockTest::destroyedWhileEnabledUninhibits()
     QVERIFY(serve());
     {
         ScreenSaverWakeLock lock;
-        awaitOutcome(lock.setEnabled(true));
+        await(lock.setEnabled(true));
     }
     QTRY_COMPARE(m_screenSaver.calls.size(), 2);
     QVERIFY(m_screenSaver.calls.last().startsWith(u"UnInhibit "_s));
