@@ -1,7 +1,7 @@
 // The interface sounds: one load per sound until a play fails, the ambient session before
 // every play, the failure's log line; the checked-in files against a fresh run of their tool
 // and played by the real player to their length.
-#include "await_outcome.h"
+#include "await.h"
 #include "notifications/application/app_sound_effects.h"
 #include "private_sound_server.h"
 #include "test_registry.h"
@@ -137,13 +137,13 @@ private slots:
         QFETCH(int, milliseconds);
         QtAudioPlayer player;
         const std::optional<Milliseconds> duration =
-            awaitOutcome(player.loadUrl(QUrl(u"qrc:/assets/sounds/"_s + name)));
+            await(player.loadUrl(QUrl(u"qrc:/assets/sounds/"_s + name)));
         QVERIFY(duration);
         // The player counts whole MP3 frames of 1152 samples, with the encoder's delay of
         // 1105 samples: at most 52 ms more than the chime itself.
         QVERIFY2(duration->count() >= milliseconds && duration->count() <= milliseconds + 52,
                  qPrintable(QString::number(duration->count())));
-        awaitOutcome(player.play());
+        await(player.play());
         QTRY_COMPARE_WITH_TIMEOUT(player.state().processingState, AudioProcessingState::completed,
                                   10000);
     }
