@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs whatever a fresh Debian 12 machine lacks to build and test Melodeck,
-# then configures and builds it. Safe to run again: it only installs what is missing.
+# then configures and builds it (not with --no-build). Safe to run again: it only
+# installs what is missing. MELODECK_JOBS caps the parallel build jobs (default: every core).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${MELODECK_BUILD_DIR:-$root/build}"
+jobs="${MELODECK_JOBS:-$(nproc)}"
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config git
+  build-essential cmake ninja-build ccache pkg-config git clang libclang-rt-14-dev
   qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-tools-dev
   qt6-websockets-dev qt6-httpserver-dev qt6-pdf-dev qt6-multimedia-dev qt6-svg-dev
   qt6-charts-dev qt6-qpa-plugins qt6-l10n-tools libqt6sql6-sqlite
@@ -41,5 +43,6 @@ if [ ! -f "$root/third_party/npm/node_modules/@phosphor-icons/web/src/regular/Ph
   (cd "$root/third_party/npm" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 
+[ "${1:-}" != --no-build ] || exit 0
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${MELODECK_BUILD_TYPE:-RelWithDebInfo}"
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "$jobs"
