@@ -5,6 +5,8 @@
 
 #include <QRandomGenerator>
 
+#include <cmath>
+
 #include <memory>
 
 namespace melodeck::test {
@@ -50,10 +52,11 @@ inline Json conversationJson(qint64 id, const char *type = "ORG",
 inline Json messageJson(qint64 id, const QString &content = QStringLiteral("Hello"),
                         qint64 senderId = 9, double secondsAfter = 0)
 {
-    const qint64 micros = static_cast<qint64>(secondsAfter * 1e6);
-    const QDateTime base(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
-    const QDateTime at = base.addMSecs(micros / 1000);
-    const QString fraction = QString::number(micros % 1000000).rightJustified(6, u'0');
+    const qint64 micros = std::llround(secondsAfter * 1e6);
+    // Whole seconds rounded down, so that the fraction is never negative.
+    const qint64 seconds = micros >= 0 ? micros / 1000000 : -((-micros + 999999) / 1000000);
+    const QDateTime at = QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC).addSecs(seconds);
+    const QString fraction = QString::number(micros - seconds * 1000000).rightJustified(6, u'0');
     return Json{
         {"id", id},
         {"content", content.toStdString()},

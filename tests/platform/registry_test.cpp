@@ -41,6 +41,22 @@ const Provider<QString> labelProvider{QStringLiteral("labelProvider"),
                                       },
                                       /*autoDispose=*/true};
 
+// Counts its listeners' comings and goings, and keeps itself alive.
+QStringList g_listenerNotes;
+const Provider<int> countedProvider{
+    QStringLiteral("countedProvider"),
+    [](Ref &ref) {
+        auto link = std::make_shared<KeepAliveLink>(ref.keepAlive());
+        ref.onCancel([] { g_listenerNotes.append(QStringLiteral("cancel")); });
+        ref.onResume([] { g_listenerNotes.append(QStringLiteral("resume")); });
+        ref.onDispose([link] { link->reset(); });
+        return 1;
+    },
+    /*autoDispose=*/true};
+const Provider<int> countedWatcherProvider{QStringLiteral("countedWatcherProvider"),
+                                           [](Ref &ref) { return ref.watch(countedProvider) + 1; },
+                                           /*autoDispose=*/true};
+
 const NotifierFamily<int, Counter>
     counterFamily(QStringLiteral("counterFamily"), [](const QString &name, const int &key) {
         return std::make_unique<NotifierProvider<Counter>>(
@@ -201,6 +217,33 @@ private Q_SLOTS:
         QVERIFY(!r.container->exists(labelProvider));
         // Keep-alive providers stay.
         QVERIFY(r.container->exists(doubledProvider));
+    }
+
+    void cancelAndResumeFollowTheListeners()
+    {
+        TestRegistry r;
+        g_listenerNotes.clear();
+        auto first = r.container->subscribe(countedProvider, [] {});
+        auto second = r.container->listen(countedProvider, [](const auto &, int) {});
+        first.reset();
+        QCOMPARE(g_listenerNotes, QStringList{QStringLiteral("resume")});
+        second.reset();
+        QCOMPARE(g_listenerNotes,
+                 (QStringList{QStringLiteral("resume"), QStringLiteral("cancel")}));
+        // A watcher counts; the keep-alive link does not, and holds the value.
+        auto watcher = r.container->subscribe(countedWatcherProvider, [] {});
+        watcher.reset();
+        r.settle();
+        QCOMPARE(g_listenerNotes,
+                 (QStringList{QStringLiteral("resume"), QStringLiteral("cancel"),
+                              QStringLiteral("resume"), QStringLiteral("cancel")}));
+        QVERIFY(r.container->exists(countedProvider));
+        // A rebuild forgets the hooks of the build before.
+        r.container->invalidate(countedProvider);
+        r.container->read(countedProvider);
+        g_listenerNotes.clear();
+        auto again = r.container->subscribe(countedProvider, [] {});
+        QCOMPARE(g_listenerNotes, QStringList{QStringLiteral("resume")});
     }
 
     void resubscribingInTheSameTurnKeepsTheValue()

@@ -239,14 +239,13 @@ bool OrganizationManagementState::chatAvailable() const
 {
     const auto current = policy();
     return current && (current->isOwner || current->isMember) && m_container &&
-           bool(m_container->read(organizationNeighboursPortProvider)
-                    .resolveOrganizationConversation);
+           bool(m_container->read(organizationChatPortProvider).resolveOrganizationConversation);
 }
 
 bool OrganizationManagementState::messagingAvailable() const
 {
     return m_container &&
-           bool(m_container->read(organizationNeighboursPortProvider).resolveDirectMessage);
+           bool(m_container->read(organizationChatPortProvider).resolveDirectMessage);
 }
 
 bool OrganizationManagementState::venueEditingAvailable() const
@@ -468,7 +467,7 @@ QCoro::Task<void> OrganizationManagementState::openOrganizationChat(bool compact
     QPointer<OrganizationManagementState> self(this);
     if (!container)
         co_return;
-    const OrganizationNeighboursPort port = container->read(organizationNeighboursPortProvider);
+    const OrganizationChatPort port = container->read(organizationChatPortProvider);
     if (!port.resolveOrganizationConversation)
         co_return;
     const QString name = m_organization.value(u"name"_s).toString();
@@ -501,7 +500,7 @@ QCoro::Task<void> OrganizationManagementState::openDirectMessage(qint64 memberUs
     const auto row = member(memberUserId);
     if (!container || !row)
         co_return;
-    const OrganizationNeighboursPort port = container->read(organizationNeighboursPortProvider);
+    const OrganizationChatPort port = container->read(organizationChatPortProvider);
     if (!port.resolveDirectMessage)
         co_return;
     try {

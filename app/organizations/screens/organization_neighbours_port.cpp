@@ -30,6 +30,9 @@ OrganizationNeighboursPort defaultPort()
 const Provider<OrganizationNeighboursPort> organizationNeighboursPortProvider{
     u"organizationNeighboursPortProvider"_s, [](Ref &) { return defaultPort(); }};
 
+const Provider<OrganizationChatPort> organizationChatPortProvider{
+    u"organizationChatPortProvider"_s, [](Ref &) { return OrganizationChatPort{}; }};
+
 const Provider<OrganizationDeletionMarks> organizationDeletionMarksProvider{
     u"organizationDeletionMarksProvider"_s, [](Ref &) { return OrganizationDeletionMarks{}; }};
 

@@ -28,19 +28,24 @@ struct OrganizationNeighboursPort
     // a provider, so what it watches through `Ref` keeps the answer current. Absent until
     // the media area lands: nothing of it is busy then.
     std::function<bool(Ref &, qint64)> mediaBusy;
-    // Chat: the organisation's conversation, a direct conversation with a user, and opening
-    // a conversation in the chats workspace. Absent until the chat lands.
-    std::function<QCoro::Task<ConversationSummary>(ProviderContainer &, qint64)>
-        resolveOrganizationConversation;
-    std::function<QCoro::Task<ConversationSummary>(ProviderContainer &, qint64)>
-        resolveDirectMessage;
-    std::function<void(ProviderContainer &, qint64)> openConversationInWorkspace;
     // What a new membership makes stale in other areas (set lists, songbooks, songs,
     // conversations); by default what the shell's ports offer.
     std::function<void(ProviderContainer &)> invalidateMembershipContent;
 };
 
 extern const Provider<OrganizationNeighboursPort> organizationNeighboursPortProvider;
+
+// The chat's part: the organisation's conversation, a direct conversation with a user, and
+// opening a conversation in the chats workspace. Absent until the chat fills them.
+struct OrganizationChatPort
+{
+    std::function<QCoro::Task<ConversationSummary>(ProviderContainer &, qint64)>
+        resolveOrganizationConversation;
+    std::function<QCoro::Task<ConversationSummary>(ProviderContainer &, qint64)>
+        resolveDirectMessage;
+    std::function<void(ProviderContainer &, qint64)> openConversationInWorkspace;
+};
+extern const Provider<OrganizationChatPort> organizationChatPortProvider;
 
 // The notifications' part: while the mark of (organisation, owner) stands, the owner's own
 // deletion of the organisation shows no notice. Both never fail; they do nothing until the

@@ -62,11 +62,15 @@ void ProviderElementBase::invalidateBy(bool dependencyChanged, bool fromRetry)
 
 void ProviderElementBase::teardown()
 {
+    m_cancelHooks.clear();
+    m_resumeHooks.clear();
     auto hooks = std::exchange(m_disposeHooks, {});
     for (auto &hook : hooks)
         hook();
     for (auto *dependency : std::exchange(m_dependencies, {})) {
+        const bool was = dependency->isListened();
         dependency->m_dependents.erase(this);
+        dependency->noteListeners(was);
         dependency->maybeAutoDispose();
     }
     clear();
@@ -140,17 +144,37 @@ bool ProviderElementBase::hasSubscribers() const
            m_keepAlive > 0 || !m_provider.autoDispose();
 }
 
+bool ProviderElementBase::isListened() const
+{
+    return !m_dependents.empty() || !m_changeListeners.empty() || m_typedListeners > 0;
+}
+
+void ProviderElementBase::noteListeners(bool wasListened)
+{
+    if (wasListened == isListened())
+        return;
+    // Copied: a hook may add hooks.
+    const auto hooks = wasListened ? m_cancelHooks : m_resumeHooks;
+    for (const auto &hook : hooks)
+        hook();
+}
+
 int ProviderElementBase::addChangeListener(std::function<void()> listener)
 {
+    const bool was = isListened();
     const int id = m_nextListenerId++;
     m_changeListeners.emplace(id, std::move(listener));
+    noteListeners(was);
     return id;
 }
 
 void ProviderElementBase::removeChangeListener(int id)
 {
-    if (m_changeListeners.erase(id) > 0)
+    const bool was = isListened();
+    if (m_changeListeners.erase(id) > 0) {
+        noteListeners(was);
         maybeAutoDispose();
+    }
 }
 
 void ProviderElementBase::releaseKeepAlive()
@@ -165,7 +189,9 @@ void ProviderElementBase::addDependency(ProviderElementBase &dependency)
         throw ProgrammingError("A provider cannot watch itself: " +
                                m_provider.name().toStdString());
     m_dependencies.insert(&dependency);
+    const bool was = dependency.isListened();
     dependency.m_dependents.insert(this);
+    dependency.noteListeners(was);
 }
 
 void ProviderElementBase::maybeAutoDispose()

@@ -53,6 +53,10 @@ protected:
 
     // The value changed: tell change listeners and rebuild watchers.
     void changed();
+    // Whether anything listens or watches (keep-alive links do not count).
+    bool isListened() const;
+    // Runs the cancel or resume hooks when `wasListened` no longer holds.
+    void noteListeners(bool wasListened);
     // Runs `notice` now, or, while a provider of the container builds, once the outermost
     // build has returned and only if this element is still the container's.
     void tellOrHold(std::function<void()> notice);
@@ -78,6 +82,8 @@ private:
     std::set<ProviderElementBase *> m_dependents;
     std::map<int, std::function<void()>> m_changeListeners;
     std::vector<std::function<void()>> m_disposeHooks;
+    std::vector<std::function<void()>> m_cancelHooks;
+    std::vector<std::function<void()>> m_resumeHooks;
     int m_nextListenerId = 1;
     int m_typedListeners = 0;
     int m_keepAlive = 0;
@@ -102,7 +108,9 @@ public:
 
     int addListener(Listener listener)
     {
+        const bool was = isListened();
         ++m_typedListeners;
+        noteListeners(was);
         const int id = m_nextListenerId++;
         m_listeners.emplace(id, std::move(listener));
         return id;
@@ -117,7 +125,9 @@ public:
     void removeListener(int id)
     {
         if (m_listeners.erase(id) > 0) {
+            const bool was = isListened();
             --m_typedListeners;
+            noteListeners(was);
             maybeAutoDispose();
         }
     }

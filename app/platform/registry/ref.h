@@ -43,6 +43,17 @@ public:
         m_element->m_disposeHooks.push_back(std::move(hook));
     }
 
+    // Called when the last listener or watcher goes, and when one comes back after that
+    // (keep-alive links do not count); until the provider is rebuilt or disposed.
+    void onCancel(std::function<void()> hook)
+    {
+        m_element->m_cancelHooks.push_back(std::move(hook));
+    }
+    void onResume(std::function<void()> hook)
+    {
+        m_element->m_resumeHooks.push_back(std::move(hook));
+    }
+
     // Keeps an auto-dispose provider alive while the link is held.
     [[nodiscard]] KeepAliveLink keepAlive();
 

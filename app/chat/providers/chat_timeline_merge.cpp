@@ -1,0 +1,147 @@
+#include "chat/providers/chat_timeline_merge.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace melodeck {
+
+qint64 sentMessageTimeDelta(const ChatTimelineMessageResponse &a,
+                            const ChatTimelineMessageResponse &b)
+{
+    return std::llabs(a.createdAt().microsecondsSinceEpoch() -
+                      b.createdAt().microsecondsSinceEpoch());
+}
+
+bool isSameSentMessage(const ChatTimelineItem &pending, const ChatTimelineMessageResponse &server)
+{
+    const ChatTimelineMessageResponse &local = pending.message();
+    return local.id() < 0 && local.sender().id == server.sender().id &&
+           local.replyToMessageId() == server.replyToMessageId() &&
+           sentMessageTimeDelta(local, server) <= kSentMessageMatchWindowMicros &&
+           local.content().trimmed() == server.content().trimmed();
+}
+
+QHash<qint64, ChatTimelineItem> matchPendingMessages(const QList<ChatTimelineItem> &pending,
+                                                     const QList<ChatTimelineMessageResponse> &page)
+{
+    QHash<qint64, ChatTimelineItem> matches;
+    if (pending.isEmpty())
+        return matches;
+    std::vector<bool> used(static_cast<std::size_t>(pending.size()), false);
+    for (const ChatTimelineMessageResponse &server : page) {
+        std::optional<qsizetype> best;
+        qint64 bestDelta = 0;
+        for (qsizetype i = 0; i < pending.size(); ++i) {
+            if (used[std::size_t(i)] || !isSameSentMessage(pending.at(i), server))
+                continue;
+            const qint64 delta = sentMessageTimeDelta(pending.at(i).message(), server);
+            // Strictly nearer only: on equal distance the earlier item stays.
+            if (!best || delta < bestDelta) {
+                best = i;
+                bestDelta = delta;
+            }
+        }
+        if (best) {
+            used[std::size_t(*best)] = true;
+            matches.insert(server.id(), pending.at(*best));
+        }
+    }
+    return matches;
+}
+
+QList<ChatTimelineItem> itemsOldestFirst(const QList<ChatTimelineMessageResponse> &newestFirst,
+                                         const QList<ChatTimelineItem> &currentMessages,
+                                         const QHash<qint64, ChatTimelineItem> &pendingMatches,
+                                         bool animateNewMessages)
+{
+    QHash<qint64, qsizetype> currentById;
+    currentById.reserve(currentMessages.size());
+    for (qsizetype i = 0; i < currentMessages.size(); ++i) {
+        if (currentMessages.at(i).id() >= 0)
+            currentById.insert(currentMessages.at(i).id(), i);
+    }
+    QList<ChatTimelineItem> items;
+    items.reserve(newestFirst.size());
+    for (auto it = newestFirst.crbegin(); it != newestFirst.crend(); ++it) {
+        const ChatTimelineMessageResponse &message = *it;
+        if (const auto current = currentById.constFind(message.id());
+            current != currentById.cend()) {
+            items.append(currentMessages.at(*current).copyWith(
+                {.message = message,
+                 .deliveryState = ChatMessageDeliveryState::sent,
+                 .clearErrorMessage = true,
+                 .animateEntrance = false}));
+            continue;
+        }
+        if (const auto match = pendingMatches.constFind(message.id());
+            match != pendingMatches.cend()) {
+            items.append(ChatTimelineItem({
+                .message = message,
+                .deliveryState = ChatMessageDeliveryState::sent,
+                .failedContent = match->fields().failedContent,
+                .failedReplyToMessage = match->fields().failedReplyToMessage,
+                .animateEntrance = false,
+                .stableKey = match->stableKey(),
+            }));
+            continue;
+        }
+        items.append(ChatTimelineItem({.message = message,
+                                       .deliveryState = ChatMessageDeliveryState::sent,
+                                       .animateEntrance = animateNewMessages}));
+    }
+    return items;
+}
+
+QList<ChatTimelineItem> mergeItems(const QList<ChatTimelineItem> &items)
+{
+    // The last index of each id wins.
+    QHash<qint64, qsizetype> last;
+    last.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i)
+        last.insert(items.at(i).id(), i);
+    QList<ChatTimelineItem> merged;
+    merged.reserve(last.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (last.value(items.at(i).id()) == i)
+            merged.append(items.at(i));
+    }
+    std::ranges::stable_sort(merged, [](const ChatTimelineItem &a, const ChatTimelineItem &b) {
+        return a.message().createdAt() < b.message().createdAt();
+    });
+    return merged;
+}
+
+QList<ChatTimelineItem> mergeOne(QList<ChatTimelineItem> items, const ChatTimelineItem &item,
+                                 const std::function<bool(const ChatTimelineItem &)> &drop)
+{
+    items.removeIf([&](const ChatTimelineItem &entry) {
+        return entry.id() == item.id() || (drop && drop(entry));
+    });
+    // After every item created at the same time or earlier, as a stable sort places it.
+    const auto at = std::upper_bound(items.cbegin(), items.cend(), item.message().createdAt(),
+                                     [](const ChatInstant &time, const ChatTimelineItem &entry) {
+                                         return time < entry.message().createdAt();
+                                     });
+    items.insert(at - items.cbegin(), item);
+    return items;
+}
+
+std::optional<ChatTimelineMessageResponse>
+newestVisibleMessage(const QList<ChatTimelineItem> &oldestFirst)
+{
+    qsizetype newest = -1;
+    for (qsizetype i = oldestFirst.size() - 1; i >= 0; --i) {
+        const ChatTimelineMessageResponse &message = oldestFirst.at(i).message();
+        if (message.isDeleted())
+            continue;
+        if (newest >= 0 && message.createdAt() < oldestFirst.at(newest).message().createdAt())
+            break;
+        newest = i;
+    }
+    if (newest < 0)
+        return std::nullopt;
+    return oldestFirst.at(newest).message();
+}
+
+} // namespace melodeck
