@@ -1,6 +1,7 @@
 #include "app_runtime.h"
 
 #include "app_root.h"
+#include "chat/chat_overrides.h"
 #include "core/api_image_cache.h"
 #include "core/app_config.h"
 #include "core/app_paths.h"
@@ -128,6 +129,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
         overrides.push_back(std::move(override));
     for (Override &override : dashboardsProviderOverrides())
         overrides.push_back(std::move(override));
+    for (Override &override : chatProviderOverrides())
+        overrides.push_back(std::move(override));
     overrides.push_back(incomingLinksProvider.overrideWithValue(links));
     overrides.push_back(sharedPreferencesProvider.overrideWithValue(runtime->m_preferences.get()));
     overrides.push_back(appConfigProvider.overrideWithValue(config));
@@ -145,6 +148,7 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     registerEditorQmlHolders();
     registerAccountQmlHolders();
     registerLyricsPresentationQmlHolders();
+    registerChatQmlHolders();
     AppRoot::instance()->setStartScreen(authScreenUrl(QStringLiteral("AppStartScreen")));
     runtime->m_app = std::make_unique<MelodeckApp>(*runtime->m_container);
     runtime->startEngine(QStringLiteral("Main"), {});
