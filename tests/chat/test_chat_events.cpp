@@ -185,7 +185,8 @@ void ChatEventsTest::reactionFeedback()
     f.send(theirs);
     f.send(chatEvent(u"marker"_s, "message_created", 3, messageJson(5, u"x"_s, 9, 3000)));
     QVERIFY(f.waitUntil([&] { return f.ids().contains(5); }));
-    QCOMPARE(f.calls->sounds, 1);
+    // The interface sounds load before they play.
+    QVERIFY(f.waitUntil([&] { return f.soundPlays() == 1; }));
     QCOMPARE(f.calls->clicks, 1);
 }
 

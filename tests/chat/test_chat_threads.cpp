@@ -4,7 +4,10 @@
 #include "chat/providers/chat_navigation_providers.h"
 #include "chat/providers/conversation_resolution_provider.h"
 #include "chat/providers/conversation_unread_summary_provider.h"
+#include "chat/utils/chat_setlist_effects.h"
 #include "core/org_access_forbidden_events.h"
+#include "features/setlists/application/setlist_chat_access_revocations.h"
+#include "features/setlists/application/setlists_notifier.h"
 #include "notifications/ports/notification_chat_port.h"
 #include "organizations/ports/chat_cleanup_port.h"
 #include "organizations/screens/organization_neighbours_port.h"
@@ -26,14 +29,16 @@ Json refusal(const char *code)
 
 Json unreadSummary(int messages)
 {
-    return Json{{"unread_messages", messages}, {"has_unread", messages > 0},
+    return Json{{"unread_messages", messages},
+                {"has_unread", messages > 0},
                 {"unread_conversations", messages > 0 ? 1 : 0}};
 }
 
 // The chat's overrides over a signed-in registry.
 struct ThreadsFixture : TimelineFixture
 {
-    ThreadsFixture() : TimelineFixture({3, ConversationType::org, std::nullopt, 3}, chatProviderOverrides())
+    ThreadsFixture()
+        : TimelineFixture({3, ConversationType::org, std::nullopt, 3}, chatProviderOverrides())
     {
     }
     ConversationThreadsNotifier &threadsHolder()
@@ -79,14 +84,15 @@ private Q_SLOTS:
     void unreadCountOfTheShell();
     void commandsReachTheShell();
     void notificationsPort();
+    void setlistEffectsReachTheSetLists();
 };
 
 void ChatThreadsTest::resolvesOneDirectConversationAtATime()
 {
     ThreadsFixture f;
-    f.service.on(u"POST"_s, u"/conversations/dm/9"_s,
-                 FakeReply::json(200, chatEnvelope(conversationJson(20, "DM", std::nullopt)))
-                     .after(100ms));
+    f.service.on(
+        u"POST"_s, u"/conversations/dm/9"_s,
+        FakeReply::json(200, chatEnvelope(conversationJson(20, "DM", std::nullopt))).after(100ms));
     const auto first = start(f.resolver().resolveDirectMessage(9));
     const auto second = start(f.resolver().resolveDirectMessage(9));
     QVERIFY(f.waitUntil([&] { return first->finished && second->finished; }));
@@ -112,10 +118,10 @@ void ChatThreadsTest::setlistResolution_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("code");
     QTest::addColumn<QStringList>("setlists");
-    QTest::newRow("set list gone") << 404 << QByteArray("SETLIST_NOT_FOUND")
-                                   << QStringList{u"remove 12"_s};
-    QTest::newRow("not a participant") << 403 << QByteArray("SETLIST_CHAT_NOT_PARTICIPANT")
-                                       << QStringList{u"refresh 12"_s};
+    QTest::newRow("set list gone")
+        << 404 << QByteArray("SETLIST_NOT_FOUND") << QStringList{u"remove 12"_s};
+    QTest::newRow("not a participant")
+        << 403 << QByteArray("SETLIST_CHAT_NOT_PARTICIPANT") << QStringList{u"refresh 12"_s};
     QTest::newRow("a time-out") << 0 << QByteArray() << QStringList();
 }
 
@@ -128,7 +134,8 @@ void ChatThreadsTest::setlistResolution()
     if (status == 0) {
         f.service.on(u"GET"_s, u"/conversations/setlist/12"_s, FakeReply::noAnswer());
         const auto outcome = start(f.resolver().resolveSetlist(12));
-        QVERIFY(f.waitUntil([&] { return f.count(u"GET"_s, u"/conversations/setlist/12"_s) == 1; }));
+        QVERIFY(
+            f.waitUntil([&] { return f.count(u"GET"_s, u"/conversations/setlist/12"_s) == 1; }));
         f.clock().advance(3min);
         QVERIFY(f.waitUntil([&] { return outcome->finished; }));
         QVERIFY(outcome->error);
@@ -164,12 +171,14 @@ void ChatThreadsTest::lostOrganizationIsReportedAndCleanedUp()
                              conversationJson(5, "DM", std::nullopt),
                              conversationJson(6, "SETLIST", 8, 13)});
     QVERIFY(f.loadThreads());
-    f.resolver().cache(ConversationSummaryResponse::fromJson(conversationJson(4, "SETLIST", 7, 12)));
-    f.service.on(u"GET"_s, u"/conversations/org/9"_s, FakeReply::json(403, refusal("ORG_FORBIDDEN")));
+    f.resolver().cache(
+        ConversationSummaryResponse::fromJson(conversationJson(4, "SETLIST", 7, 12)));
+    f.service.on(u"GET"_s, u"/conversations/org/9"_s,
+                 FakeReply::json(403, refusal("ORG_FORBIDDEN")));
     QList<OrgAccessForbiddenEvent> lost;
-    const auto connection = QObject::connect(
-        &orgAccessForbiddenEvents(), &OrgAccessForbiddenEvents::published,
-        [&](const OrgAccessForbiddenEvent &event) { lost.append(event); });
+    const auto connection =
+        QObject::connect(&orgAccessForbiddenEvents(), &OrgAccessForbiddenEvents::published,
+                         [&](const OrgAccessForbiddenEvent &event) { lost.append(event); });
     QVERIFY(settle(f.resolver().resolveOrganization(9)).error);
     QObject::disconnect(connection);
     QVERIFY(!lost.isEmpty());
@@ -207,7 +216,8 @@ void ChatThreadsTest::refreshByIdForgetsARevokedConversation()
 void ChatThreadsTest::cacheStartsAgainOnSignIn()
 {
     ThreadsFixture f;
-    f.resolver().cache(ConversationSummaryResponse::fromJson(conversationJson(5, "DM", std::nullopt)));
+    f.resolver().cache(
+        ConversationSummaryResponse::fromJson(conversationJson(5, "DM", std::nullopt)));
     f.resolver().cache(ConversationSummaryResponse::fromJson(conversationJson(3, "ORG", 7)));
     f.container().notifier(conversationResolutionProvider).removeOrganizationConversations(7);
     QVERIFY(f.cache().find(5));
@@ -246,7 +256,8 @@ void ChatThreadsTest::loadMore()
     ThreadsFixture f;
     f.service.on(u"GET"_s, u"/conversations"_s, [&](const RecordedRequest &request) {
         const qint64 page = request.query.queryItemValue(u"page"_s).toLongLong();
-        return FakeReply::json(200, chatPage(Json::array({conversationJson(10 + page)}), page, total));
+        return FakeReply::json(200,
+                               chatPage(Json::array({conversationJson(10 + page)}), page, total));
     });
     QVERIFY(f.loadThreads());
     // As if page 2 had been read.
@@ -266,11 +277,12 @@ void ChatThreadsTest::nextPageRepeatsAThread()
         const qint64 page = request.query.queryItemValue(u"page"_s).toLongLong();
         if (page == 1) {
             return FakeReply::json(
-                200, chatPage(Json::array({conversationJson(1, "ORG", 3, std::nullopt,
-                                                            u"2026-03-03T00:00:00Z"_s),
-                                           conversationJson(2, "ORG", 3, std::nullopt,
-                                                            u"2026-03-02T00:00:00Z"_s)}),
-                              1, 3, 2));
+                200,
+                chatPage(
+                    Json::array(
+                        {conversationJson(1, "ORG", 3, std::nullopt, u"2026-03-03T00:00:00Z"_s),
+                         conversationJson(2, "ORG", 3, std::nullopt, u"2026-03-02T00:00:00Z"_s)}),
+                    1, 3, 2));
         }
         Json again = conversationJson(2, "ORG", 3, std::nullopt, u"2026-03-04T00:00:00Z"_s);
         again["title"] = "Renamed";
@@ -308,9 +320,8 @@ void ChatThreadsTest::localPatches()
     QVERIFY(f.loadThreads());
     ConversationThreadsNotifier &threads = f.threadsHolder();
     const auto deleted = toTimelineMessage(
-        ConversationMessageResponse::fromJson(Json{{"id", 9},
-                                                   {"is_deleted", true},
-                                                   {"created_at", "2026-03-05T00:00:00Z"}}),
+        ConversationMessageResponse::fromJson(
+            Json{{"id", 9}, {"is_deleted", true}, {"created_at", "2026-03-05T00:00:00Z"}}),
         {3, ConversationType::org, std::nullopt, 7}, 7);
     QVERIFY(!threads.syncConversationLastMessage(3, deleted));
     QVERIFY(!threads.syncConversationLastVisibleMessage(3, {deleted}));
@@ -326,7 +337,8 @@ void ChatThreadsTest::localPatches()
     QVERIFY(threads.syncConversationLastMessage(5, fresh));
     QCOMPARE(f.threadIds().first(), 5);
     QCOMPARE(f.threadState()->conversations.first().lastMessage()->contentPreview, u"Newest"_s);
-    threads.updateDmAvailability(3, DmAvailabilityResponse::unavailable(DmAvailabilityReason::unknown));
+    threads.updateDmAvailability(
+        3, DmAvailabilityResponse::unavailable(DmAvailabilityReason::unknown));
     QVERIFY(f.threadState()->find(3)->dmAvailability().isAvailable);
     threads.markConversationReadLocally(4);
     QCOMPARE(f.threadState()->find(4)->unreadCount(), 0);
@@ -398,7 +410,8 @@ void ChatThreadsTest::unreadCountOfTheShell()
     QCOMPARE(f.container().read(chatUnreadCountProvider), 4);
     // The shell's refresh goes through the port.
     f.container().read(chatPortProvider).refreshUnreadSummary(f.container());
-    QVERIFY(f.waitUntil([&] { return f.count(u"GET"_s, u"/conversations/unread-summary"_s) >= 3; }));
+    QVERIFY(
+        f.waitUntil([&] { return f.count(u"GET"_s, u"/conversations/unread-summary"_s) >= 3; }));
     QCOMPARE(f.container().read(chatUnreadCountProvider), 4);
 }
 
@@ -449,15 +462,37 @@ void ChatThreadsTest::notificationsPort()
     f.container().notifier(activeConversationIdProvider).set(4);
     QCOMPARE(port.activeConversationId(f.container()), std::optional<qint64>(4));
     // Only a conversation whose timeline has a value reloads.
-    f.service.on(u"GET"_s, u"/conversations/4/messages"_s, FakeReply::json(200, chatPage(Json::array(), 1, 0)));
+    f.service.on(u"GET"_s, u"/conversations/4/messages"_s,
+                 FakeReply::json(200, chatPage(Json::array(), 1, 0)));
     port.refreshLoadedConversation(f.container(), *target);
     f.settleFor(50);
     QCOMPARE(f.count(u"GET"_s, u"/conversations/4/messages"_s), 0);
     const ConversationChatTarget key{4, ConversationType::setlist, 12, 3};
-    auto listener = f.container().listen(conversationChatProvider(key), [](const auto &, const auto &) {});
-    QVERIFY(f.waitUntil([&] { return f.container().read(conversationChatProvider(key)).hasValue(); }));
+    auto listener =
+        f.container().listen(conversationChatProvider(key), [](const auto &, const auto &) {});
+    QVERIFY(
+        f.waitUntil([&] { return f.container().read(conversationChatProvider(key)).hasValue(); }));
     port.refreshLoadedConversation(f.container(), *target);
     QVERIFY(f.waitUntil([&] { return f.count(u"GET"_s, u"/conversations/4/messages"_s) == 2; }));
+}
+
+// Without a test's recording port: the set lists' own revocations, and no load of their list
+// for a patch while none is held.
+void ChatThreadsTest::setlistEffectsReachTheSetLists()
+{
+    ChatFixture f;
+    ProviderContainer &container = *f.registry.container;
+    revokeSetlistChat(container, 12, 4);
+    QVERIFY(container.read(setlistChatAccessRevocationProvider).isRevoked(12));
+    QVERIFY(isSetlistChatRevoked(container, std::nullopt, 4));
+    clearSetlistChatRevocation(container, 12, 4);
+    QVERIFY(!isSetlistChatRevoked(container, 12, 4));
+    markSetlistChatRead(container, 12);
+    dropCachedSetlist(container, 12);
+    reloadSetlistChat(container, 12);
+    f.registry.settle();
+    QVERIFY(!container.exists(setlistsApiProvider));
+    QCOMPARE(f.service.count(u"GET"_s, u"/setlist"_s), 0);
 }
 
 QTEST_MAIN(ChatThreadsTest)

@@ -2,7 +2,6 @@
 
 #include "chat_fixture.h"
 
-#include "chat/ports/chat_notifications_port.h"
 #include "chat/ports/chat_setlists_port.h"
 #include "chat/providers/conversation_chat_provider.h"
 #include "chat/providers/conversation_threads_provider.h"
@@ -14,13 +13,12 @@
 
 namespace melodeck::test {
 
-// What the chat asked of the set lists, the sounds and the haptics.
+// What the chat asked of the set lists and the haptics.
 struct NeighbourCalls
 {
     QStringList setlists;
     QSet<qint64> revokedSetlists;
     QSet<qint64> revokedConversations;
-    int sounds = 0;
     int clicks = 0;
 };
 
@@ -70,10 +68,7 @@ inline std::vector<Override> recordingNeighbours(const std::shared_ptr<Neighbour
     setlists.markChatReadLocally = [calls](auto &, qint64 id) {
         calls->setlists.append(QStringLiteral("read %1").arg(id));
     };
-    ChatNotificationsPort notifications = defaultChatNotificationsPort();
-    notifications.playMessageSent = [calls](auto &) { ++calls->sounds; };
     return {chatSetlistsPortProvider.overrideWithValue(setlists),
-            chatNotificationsPortProvider.overrideWithValue(notifications),
             hapticsProvider.overrideWithValue(
                 std::shared_ptr<Haptics>(std::make_shared<RecordingHaptics>(calls)))};
 }
@@ -91,7 +86,7 @@ inline Json messagePage(qint64 first, qint64 last, qint64 page, qint64 total,
 }
 
 // A signed-in user 7 with conversation 3 of organisation 3 in the threads, its timeline held
-// by a listener, and the set lists, sounds and haptics recorded.
+// by a listener, and the set lists and haptics recorded.
 struct NeighbourCallsHolder
 {
     std::shared_ptr<NeighbourCalls> calls = std::make_shared<NeighbourCalls>();
@@ -133,6 +128,14 @@ struct TimelineFixture : NeighbourCallsHolder, ChatFixture
         return u"/conversations/%1/messages"_s.arg(target.conversationId);
     }
     QString readPath() const { return messagesPath() + QStringLiteral("/read"); }
+    // Interface sounds played so far (the chat plays only "message sent").
+    int soundPlays() const
+    {
+        int plays = 0;
+        for (const auto &player : registry.audioPlayers.players())
+            plays += player ? int(player->calls.count(QStringLiteral("play"))) : 0;
+        return plays;
+    }
     // Page `n` of the messages answered with `reply(n)`.
     void serveMessages(std::function<FakeReply(qint64 page)> reply)
     {

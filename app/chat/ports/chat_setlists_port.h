@@ -10,8 +10,8 @@ namespace melodeck {
 class ProviderContainer;
 
 // What the chat asks of the set lists' data: their record of revoked set-list chats and
-// their cached list and details. Until the set lists fill it no chat is recorded as revoked
-// and their caches are left as they are.
+// their cached list and details. The provider's value reaches the set lists' own holders;
+// each field's default here does nothing, for a registry that replaces only some of them.
 struct ChatSetlistsPort
 {
     std::function<bool(ProviderContainer &, std::optional<qint64> setlistId,

@@ -55,19 +55,25 @@ QList<ChatTimelineItem> itemsOldestFirst(const QList<ChatTimelineMessageResponse
                                          const QHash<qint64, ChatTimelineItem> &pendingMatches,
                                          bool animateNewMessages)
 {
+    // The page is short and the held timeline long: look the page's ids up while passing
+    // over the held items once.
     QHash<qint64, qsizetype> currentById;
-    currentById.reserve(currentMessages.size());
+    currentById.reserve(newestFirst.size());
+    for (const ChatTimelineMessageResponse &message : newestFirst)
+        currentById.insert(message.id(), -1);
     for (qsizetype i = 0; i < currentMessages.size(); ++i) {
-        if (currentMessages.at(i).id() >= 0)
-            currentById.insert(currentMessages.at(i).id(), i);
+        const qint64 id = currentMessages.at(i).id();
+        if (id >= 0) {
+            if (const auto found = currentById.find(id); found != currentById.end())
+                *found = i;
+        }
     }
     QList<ChatTimelineItem> items;
     items.reserve(newestFirst.size());
     for (auto it = newestFirst.crbegin(); it != newestFirst.crend(); ++it) {
         const ChatTimelineMessageResponse &message = *it;
-        if (const auto current = currentById.constFind(message.id());
-            current != currentById.cend()) {
-            items.append(currentMessages.at(*current).copyWith(
+        if (const qsizetype current = currentById.value(message.id(), -1); current >= 0) {
+            items.append(currentMessages.at(current).copyWith(
                 {.message = message,
                  .deliveryState = ChatMessageDeliveryState::sent,
                  .clearErrorMessage = true,
@@ -106,9 +112,12 @@ QList<ChatTimelineItem> mergeItems(const QList<ChatTimelineItem> &items)
         if (last.value(items.at(i).id()) == i)
             merged.append(items.at(i));
     }
-    std::ranges::stable_sort(merged, [](const ChatTimelineItem &a, const ChatTimelineItem &b) {
+    const auto older = [](const ChatTimelineItem &a, const ChatTimelineItem &b) {
         return a.message().createdAt() < b.message().createdAt();
-    });
+    };
+    // Mostly in order already: the held timeline with a page at its end.
+    if (!std::ranges::is_sorted(merged, older))
+        std::ranges::stable_sort(merged, older);
     return merged;
 }
 

@@ -1,7 +1,6 @@
 #include "chat/providers/conversation_chat_provider.h"
 
 #include "async/shared_run.h"
-#include "chat/ports/chat_notifications_port.h"
 #include "chat/providers/chat_timeline_merge.h"
 #include "chat/providers/conversation_threads_provider.h"
 #include "chat/providers/conversation_unread_summary_provider.h"
@@ -10,6 +9,7 @@
 #include "core/failure_summary.h"
 #include "features/auth/application/user_me_notifier.h"
 #include "haptics/haptics.h"
+#include "notifications/application/app_sound_effects.h"
 #include "organizations/ports/access_revocation_stream.h"
 #include "platform_providers.h"
 
@@ -266,7 +266,7 @@ void ConversationChatNotifier::playIncomingReactionAddedFeedback(const ChatRealt
     const auto user = loadedValue(ref().read(userMeProvider));
     if (user && *user && (*user)->id() == *event.actorUserId)
         return;
-    ref().read(chatNotificationsPortProvider).playMessageSent(ref().container());
+    ref().read(appSoundEffectsProvider)->playMessageSent();
     ref().read(hapticsProvider)->selectionClick();
 }
 
