@@ -345,6 +345,25 @@ private Q_SLOTS:
         shoot(u"editor_stray_bracket"_s);
     }
 
+    // On a phone a toast drops in below the editor's bar, clear of its close and save.
+    void toastsLeaveTheEditorBarFree()
+    {
+        start();
+        QQuickItem *screen = openEditor(editorSong(1, u"[C]la"_s));
+        m_view->resize(412, 860);
+        settle(400);
+        QQuickItem *bar = findVisibleItem(screen, u"compactEditorAppBar"_s);
+        QVERIFY(bar);
+        m_fixture->container().notifier(appToastProvider).showErrorToast(u"Could not save"_s);
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY((card = findVisibleItem(m_view->contentItem(), u"toastCard"_s)));
+        settle(400);
+        const qreal barBottom = bar->mapToScene(QPointF(0, bar->height())).y();
+        const qreal toastTop = card->mapToScene(QPointF(0, 0)).y();
+        QVERIFY2(toastTop >= barBottom, qPrintable(u"%1 < %2"_s.arg(toastTop).arg(barBottom)));
+        shoot(u"editor_toast_below_bar"_s);
+    }
+
     void bracketsButtonWrapsTheSelection()
     {
         start();

@@ -63,6 +63,16 @@ FocusScope {
             navigator.pop()
     }
 
+    // Toasts drop in below the editor's own top bar while it is shown.
+    readonly property Item topBar: appBar.visible ? appBar : null
+    onTopBarChanged: {
+        NavigatorKey.lowerTopChrome(appBar)
+        if (topBar)
+            NavigatorKey.raiseTopChrome(topBar)
+    }
+    Component.onCompleted: if (topBar) NavigatorKey.raiseTopChrome(topBar)
+    Component.onDestruction: NavigatorKey.lowerTopChrome(appBar)
+
     Keys.onEscapePressed: songState.closeEditor()
     Keys.onBackPressed: songState.closeEditor()
 
