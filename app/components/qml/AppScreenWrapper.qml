@@ -36,6 +36,9 @@ Rectangle {
     property bool showSubtitleInAppBar: true
     property bool showHeader: true
     property ScrollController scrollController: null
+    // Toasts drop in below the bar and the part of the large header still in view (a viewer's
+    // title and key), while the screen lives.
+    property bool raisesTopChrome: false
     signal scrolled(ScrollController controller)
 
     readonly property Flickable flickable: refreshAction ? refreshView : plainView
@@ -63,7 +66,10 @@ Rectangle {
     Component.onCompleted: {
         attachController(true)
         ready = true
+        if (raisesTopChrome)
+            NavigatorKey.raiseTopChrome(topChromeExtent)
     }
+    Component.onDestruction: NavigatorKey.lowerTopChrome(topChromeExtent)
 
     function syncTitle() {
         const visibleNow = ControlMetrics.appBarTitleVisible(flickable.contentY + flickable.topMargin)
@@ -191,6 +197,15 @@ Rectangle {
         }
     }
 
+    // The bar and what is left in view of the header scrolling under it.
+    Item {
+        id: topChromeExtent
+        width: parent.width
+        height: appBar.height + (content.visible
+                                 ? Math.max(0, headerLoader.height - (screen.flickable.contentY - screen.flickable.originY))
+                                 : 0)
+    }
+
     Row {
         id: content
         anchors.top: appBar.bottom
@@ -225,7 +240,7 @@ Rectangle {
                 parent: screen.refreshAction ? refreshView.contentItem : plainView.contentItem
                 width: parent ? parent.width : 0
                 // Beside a side panel the header centres on what is left.
-                Loader { width: parent.width; sourceComponent: headerBlock }
+                Loader { id: headerLoader; width: parent.width; sourceComponent: headerBlock }
                 Column {
                     id: sectionsColumn
                     width: parent.width

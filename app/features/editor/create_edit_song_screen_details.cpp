@@ -1,6 +1,7 @@
 #include "features/editor/create_edit_song_screen_state.h"
 
 #include "async/clock_timer.h"
+#include "components/chord_spans.h"
 #include "features/editor/song_tag_rules.h"
 #include "features/editor/text_fallback.h"
 #include "features/library/song_repository.h"
@@ -50,6 +51,11 @@ void CreateEditSongMobileScreenState::applyPickedKey(const QString &storageKey)
     m_keyText = m_session ? m_session->displayStorage(storageKey) : storageKey;
     emit fieldsChanged();
     onChanged();
+}
+
+QString CreateEditSongMobileScreenState::shownKeyText() const
+{
+    return chordWithAccidentals(m_keyText.trimmed());
 }
 
 void CreateEditSongMobileScreenState::applyPickedRange(const QString &low, const QString &high)

@@ -59,6 +59,8 @@ class CreateEditSongMobileScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY fieldsChanged)
     Q_PROPERTY(QString note READ note WRITE setNote NOTIFY fieldsChanged)
     Q_PROPERTY(QString keyText READ keyText NOTIFY fieldsChanged)
+    // The key as the preview shows it: trimmed, sharps and flats as signs.
+    Q_PROPERTY(QString shownKeyText READ shownKeyText NOTIFY fieldsChanged)
     Q_PROPERTY(QString toneRangeLow READ toneRangeLow NOTIFY fieldsChanged)
     Q_PROPERTY(QString toneRangeHigh READ toneRangeHigh NOTIFY fieldsChanged)
     Q_PROPERTY(QString audioUrl READ audioUrl WRITE setAudioUrl NOTIFY fieldsChanged)
@@ -158,6 +160,7 @@ public:
     QString note() const { return m_note; }
     void setNote(const QString &text) { setField(m_note, text); }
     QString keyText() const { return m_keyText; }
+    QString shownKeyText() const;
     QString toneRangeLow() const { return m_toneRangeLow; }
     QString toneRangeHigh() const { return m_toneRangeHigh; }
     QString audioUrl() const { return m_audioUrl; }

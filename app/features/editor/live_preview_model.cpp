@@ -1,5 +1,7 @@
 #include "features/editor/live_preview_model.h"
 
+#include "components/chord_spans.h"
+
 #include <QVariantMap>
 
 using namespace Qt::StringLiterals;
@@ -48,6 +50,18 @@ QHash<int, QByteArray> LivePreviewModel::roleNames() const
             {ChorusRole, "chorus"}};
 }
 
+namespace {
+
+// The chords as typed, with sharps and flats as signs, as the field and the viewer show them.
+QList<PreviewChordAnchor> shownAnchors(QList<PreviewChordAnchor> anchors)
+{
+    for (PreviewChordAnchor &anchor : anchors)
+        anchor.chord = chordWithAccidentals(anchor.chord);
+    return anchors;
+}
+
+} // namespace
+
 QList<LivePreviewModel::Row> LivePreviewModel::rowsOf(const PreviewSongDocument &document)
 {
     QList<Row> rows;
@@ -58,7 +72,8 @@ QList<LivePreviewModel::Row> LivePreviewModel::rowsOf(const PreviewSongDocument 
             if (line.type == PreviewLineType::blank)
                 rows.append({u"blank"_s, {}, {}, 0, section.isChorus});
             else
-                rows.append({u"line"_s, line.text, line.anchors, int(line.type), section.isChorus});
+                rows.append({u"line"_s, line.text, shownAnchors(line.anchors), int(line.type),
+                             section.isChorus});
         }
         rows.append({u"gap"_s, {}, {}, 0, false});
     }

@@ -257,6 +257,10 @@ QCoro::Task<> SongPreviewScreenState::deleteSong(SongResponse song)
         toasts.showErrorToast(apiFailureMessage(failure));
         co_return;
     }
+    // The viewer closes on a song that is gone: it stops following it first, so the
+    // fan-out's invalidation does not ask the service for it again.
+    if (*alive && m_watchedSongId == songId)
+        m_songSubscription = Subscription();
     propagateSongDeleted(*container, songId);
     if (*alive && m_setlistId)
         container->invalidate(setlistDetailApiProvider(*m_setlistId));

@@ -109,6 +109,73 @@ private Q_SLOTS:
         shoot(u"editor_wide_preview"_s);
     }
 
+    // The live preview writes sharps and flats as signs, in its chords and its key line, as
+    // the lyrics field and the viewer do.
+    void livePreviewShowsAccidentalsAsSigns()
+    {
+        start();
+        QQuickItem *screen = openEditor(editorSong(
+            1, u"[Bb]Silent [F#m7]night"_s, {{"author", "Joseph Mohr"}, {"original_key", "Bb"}}));
+        m_view->resize(1280, 860);
+        settle(400);
+        QQuickItem *card = findVisibleItem(screen, u"livePreviewCard"_s);
+        QVERIFY(card);
+        QCOMPARE(findVisibleItem(card, u"previewSubtitle"_s)->property("text").toString(),
+                 u"Joseph Mohr • Key: B\u266D"_s);
+        LivePreviewModel *rows = stateOf(screen)->previewModel();
+        QStringList chords;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            const QModelIndex index = rows->index(row);
+            for (const QVariant &anchor : rows->data(index, LivePreviewModel::AnchorsRole).toList())
+                chords.append(anchor.toMap().value(u"chord"_s).toString());
+        }
+        QCOMPARE(chords, (QStringList{u"B\u266D"_s, u"F\u266Fm7"_s}));
+        // What is stored stays as typed.
+        QCOMPARE(stateOf(screen)->keyText(), u"Bb"_s);
+        shoot(u"editor_preview_signs"_s);
+    }
+
+    // Scrolled, the details pane's fields pass below its toggle, never under it, and its
+    // last field, the tags, comes clear of the bottom toolbar.
+    void detailsPaneScrollsClearOfItsToggleAndTheToolbar()
+    {
+        start();
+        QQuickItem *screen = openEditor(editorSong(1, u"[G]Grace"_s));
+        m_view->resize(1280, 860);
+        settle(400);
+        QQuickItem *tempo = findVisibleItem(screen, u"tempoField"_s);
+        QQuickItem *toggle = findVisibleItem(screen, u"paneToggle"_s);
+        QVERIFY(tempo && toggle);
+        QQuickItem *scroll = tempo->parentItem();
+        while (scroll && !scroll->inherits("QQuickFlickable"))
+            scroll = scroll->parentItem();
+        QVERIFY(scroll);
+        const auto sceneRect = [](QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        const QRectF toggleRect = sceneRect(toggle);
+        // The tempo field brought up to the toggle's height.
+        scroll->setProperty("contentY", scroll->property("contentY").toReal() +
+                                            sceneRect(tempo).top() - toggleRect.top());
+        settle();
+        const QRectF shownTempo = sceneRect(tempo).intersected(sceneRect(scroll));
+        QVERIFY2(
+            !shownTempo.intersects(toggleRect),
+            qPrintable(
+                u"tempo at %1, toggle at %2"_s.arg(shownTempo.top()).arg(toggleRect.bottom())));
+        shoot(u"editor_details_scrolled"_s);
+
+        scroll->setProperty("contentY",
+                            scroll->property("contentHeight").toReal() - scroll->height());
+        settle();
+        QQuickItem *tags = findVisibleItem(screen, u"tagsField"_s);
+        QQuickItem *toolbar = findVisibleItem(screen, u"chordToolbarShell"_s);
+        QVERIFY(tags && toolbar);
+        QVERIFY(sceneRect(tags).bottom() <= sceneRect(toolbar).top());
+        QVERIFY(sceneRect(tags).bottom() <= sceneRect(scroll).bottom());
+        shoot(u"editor_details_scrolled_to_tags"_s);
+    }
+
     void freeTimeToggleShowsTheAppTick()
     {
         start();

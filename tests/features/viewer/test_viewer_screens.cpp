@@ -620,11 +620,32 @@ private Q_SLOTS:
         QVERIFY(findItem(m_view->contentItem(), u"songPreviewScreen"_s));
 
         m_fixture->service.on(u"DELETE"_s, u"/song/1"_s, FakeReply::json(200, envelope(Json())));
+        const int loads = m_fixture->service.count(u"GET"_s, u"/song/1"_s);
         state->deleteShownSong();
         QTRY_COMPARE(m_fixture->container().notifier(appToastProvider).message(),
                      u"Song deleted"_s);
         QCOMPARE(m_fixture->container().notifier(appToastProvider).actionLabel(), u"Undo"_s);
         QTRY_VERIFY(findItem(m_view->contentItem(), u"songPreviewScreen"_s) == nullptr);
+        // The song that is gone is not asked for again.
+        m_fixture->settleFor(300);
+        QCOMPARE(m_fixture->service.count(u"GET"_s, u"/song/1"_s), loads);
+    }
+
+    // "Song saved" and "copied" drop in below the viewer's title and key, not on them.
+    void toastsLeaveTheTitleAndKeyFree()
+    {
+        SongPreviewScreenState *state = openLoadedSong({1280, 800});
+        QVERIFY(state);
+        QQuickItem *metadata = nullptr;
+        QTRY_VERIFY((metadata = findVisibleItem(m_view->contentItem(), u"songPreviewMetadata"_s)));
+        m_fixture->container().notifier(appToastProvider).showSuccessToast(u"Song saved"_s);
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY((card = findVisibleItem(m_view->contentItem(), u"toastCard"_s)));
+        QTest::qWait(400);
+        const qreal keyBottom = metadata->mapToScene(QPointF(0, metadata->height())).y();
+        const qreal toastTop = card->mapToScene(QPointF(0, 0)).y();
+        QVERIFY2(toastTop >= keyBottom, qPrintable(u"%1 < %2"_s.arg(toastTop).arg(keyBottom)));
+        saveScreenshot(m_view->grabWindow(), u"viewer_toast_below_title.png"_s);
     }
 
     void menusAndInformation()

@@ -110,7 +110,17 @@ private Q_SLOTS:
         QVERIFY(!form->property("canRemoveLogo").toBool());
         form->setProperty("type", u"SCHOOL"_s);
         letTransitionsRun();
-        saveScreenshot(f.view.grabWindow(), u"organization_edit_dialog.png"_s);
+        const QImage shot = f.view.grabWindow();
+        saveScreenshot(shot, u"organization_edit_dialog.png"_s);
+        // The placeholder is round: the corners of its square show the dialog, no tint.
+        QQuickItem *preview = findVisibleItem(f.view.contentItem(), u"organizationLogoPreview"_s);
+        QVERIFY(preview);
+        const qreal ratio = shot.devicePixelRatio();
+        const auto pixel = [&](QPointF local) {
+            return shot.pixelColor((preview->mapToScene(local) * ratio).toPoint());
+        };
+        QCOMPARE(pixel({10, 10}), pixel({-6, 72}));
+        QVERIFY(pixel({72, 20}) != pixel({-6, 72}));
         f.pressPrimary();
         QTRY_VERIFY(f.answered());
         QCOMPARE(f.service.requests(u"PUT"_s, u"/organization/3"_s).size(), 1);

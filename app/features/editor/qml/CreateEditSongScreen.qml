@@ -199,13 +199,32 @@ FocusScope {
                     editorState: songState
                     paneWidth: EditorMetrics.paneWidth(shell.veryWide, shell.inner)
                     gap: shell.veryWide ? 18 : 24
-                    pane: Flickable {
-                        contentHeight: paneDetails.height + 18
-                        clip: true
-                        SongDetailsPanel {
-                            id: paneDetails
+                    // The title stays in the row of the pane's toggle and the fields scroll
+                    // below it, so that no field passes under the toggle.
+                    pane: Item {
+                        Item {
+                            id: paneHeader
                             width: parent.width
-                            editorState: songState
+                            height: 40
+                            SectionTitle {
+                                anchors.verticalCenter: parent.verticalCenter
+                                label: Tr.t("editor.song_details")
+                            }
+                        }
+                        Flickable {
+                            objectName: "detailsPaneScroll"
+                            y: paneHeader.height + 12
+                            width: parent.width
+                            height: parent.height - y
+                            contentHeight: paneDetails.height + 18
+                            clip: true
+                            C.ScrollBar.vertical: C.ScrollBar {}
+                            SongDetailsPanel {
+                                id: paneDetails
+                                width: parent.width
+                                editorState: songState
+                                showsTitle: false
+                            }
                         }
                     }
                     content: shell.veryWide ? lyricsAndPreview : lyricsPane

@@ -17,8 +17,8 @@ EditorCard {
         const parts = []
         if (editorState.author.trim().length > 0)
             parts.push(editorState.author.trim())
-        if (editorState.keyText.trim().length > 0)
-            parts.push(Tr.t("editor.key") + ": " + editorState.keyText.trim())
+        if (editorState.shownKeyText.length > 0)
+            parts.push(Tr.t("editor.key") + ": " + editorState.shownKeyText)
         return parts.join(" • ")
     }
 
@@ -49,6 +49,7 @@ EditorCard {
     }
     Item { width: 1; height: card.subtitle.length > 0 ? 6 : 0 }
     AppText {
+        objectName: "previewSubtitle"
         width: parent.width
         visible: card.subtitle.length > 0
         text: card.subtitle

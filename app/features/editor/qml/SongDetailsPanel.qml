@@ -13,6 +13,8 @@ Column {
     objectName: "songDetailsPanel"
 
     required property CreateEditSongMobileScreenState editorState
+    // The pane beside the lyrics shows the title in its own fixed row.
+    property bool showsTitle: true
 
     spacing: 12
 
@@ -43,7 +45,7 @@ Column {
             }, () => { editorState.rangePickerOpen = false })
     }
 
-    SectionTitle { label: Tr.t("editor.song_details") }
+    SectionTitle { visible: panel.showsTitle; label: Tr.t("editor.song_details") }
 
     EditorCard {
         width: parent.width

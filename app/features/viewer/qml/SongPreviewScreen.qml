@@ -298,6 +298,8 @@ FocusScope {
         id: framePage
         AppScreenWrapper {
             objectName: "songPreviewFrame"
+            // "Song saved" and "copied" drop in below the title and the key.
+            raisesTopChrome: true
             title: viewerState.title
             subtitle: viewerState.subtitle
             alwaysShowAppBarTitle: false

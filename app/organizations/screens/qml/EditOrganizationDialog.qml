@@ -76,31 +76,29 @@ PremiumDialog {
             height: 144
             radius: 72
             color: Qt.rgba(1, 1, 1, 0.06)
-            Rectangle {
+            // Picture and placeholder are drawn round, with nothing square behind them.
+            CircularNetworkImage {
+                objectName: "pickedLogo"
                 anchors.centerIn: parent
                 width: 132
                 height: 132
-                radius: 66
-                clip: true
-                color: "transparent"
-                Image {
-                    anchors.fill: parent
-                    visible: form.hasPickedLogo
-                    source: form.pickedLogoUrl
-                    fillMode: Image.PreserveAspectCrop
-                }
-                ApiImage {
-                    anchors.fill: parent
-                    visible: !form.hasPickedLogo
-                    url: form.logoRemoved ? "" : form.currentLogoUrl
-                    placeholder: typePlaceholder
-                }
+                visible: form.hasPickedLogo
+                source: form.pickedLogoUrl
+            }
+            ApiCircularImage {
+                anchors.centerIn: parent
+                size: 132
+                visible: !form.hasPickedLogo
+                url: form.logoRemoved ? "" : form.currentLogoUrl
+                placeholder: typePlaceholder
             }
         }
     }
     Component {
         id: typePlaceholder
         Rectangle {
+            objectName: "organizationLogoPlaceholder"
+            radius: width / 2
             color: Qt.rgba(0x6C / 255, 0x63 / 255, 1, 0.2)
             AppIcon {
                 anchors.centerIn: parent
