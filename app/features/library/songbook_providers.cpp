@@ -9,6 +9,7 @@
 #include "features/library/songbook_visits.h"
 #include "features/library/songbooks_notifier.h"
 #include "preferences/shared_preferences_provider.h"
+#include "registry/provider_errors.h"
 
 #include <algorithm>
 
@@ -43,6 +44,25 @@ QCoro::Task<QList<SongbookResponse>> AllAccessibleSongbooksNotifier::build()
     ref().watch(authProvider);
     if (!session.isAuthenticated)
         co_return QList<SongbookResponse>();
+    // While the songbooks list shows everything accessible it is this list: it is read, not
+    // asked for a second time (both are loaded at start and after every change of songs).
+    for (int attempt = 0; attempt < 3 && ref().notifier(songbooksApiProvider).coversAllAccessible();
+         ++attempt) {
+        std::optional<QList<SongbookResponse>> shared;
+        try {
+            auto settled = ref().notifier(songbooksApiProvider).future();
+            shared = co_await settled;
+        } catch (const ProgrammingError &) {
+            // The list was rebuilt while this waited: wait for the new one.
+        }
+        if (!alive)
+            throw StateError(kDisposed);
+        if (shared) {
+            // Watched once settled: its own loading must not restart this build midway.
+            ref().watch(songbooksApiProvider);
+            co_return *shared;
+        }
+    }
     std::shared_ptr<SongbookRepository> repository = ref().read(songbookRepositoryProvider);
     co_return putFreshestSongbook(co_await repository->listSongbooks(u"all_accessible"_s));
 }

@@ -37,6 +37,8 @@ public:
     QCoro::Task<> deleteSongbook(qint64 songbookId);
     QCoro::Task<> uploadCoverImage(qint64 songbookId, QByteArray bytes, QString fileName);
     QCoro::Task<> deleteCover(qint64 songbookId);
+    // The chosen scope is everything accessible: the list is every songbook the user can reach.
+    bool coversAllAccessible() const { return !m_scope.personalOnly && !m_scope.organizationId; }
     // Drops an organisation's songbooks from the loaded list; returns their ids.
     QList<qint64> removeCachedSongbooksByOrganization(qint64 organizationId);
 

@@ -115,6 +115,7 @@ void SongFiltersDraft::open(const QStringList &knownTags, const QVariant &organi
             ? std::nullopt
             : std::optional<qint64>(organizationId.toLongLong());
     m_tagQuery.clear();
+    m_answeredQuery.reset();
     m_suggestions = normalizeSongTags(knownTags + m_selectedTags);
     Q_EMIT changed();
     scheduleSuggestions();
@@ -171,7 +172,11 @@ void SongFiltersDraft::selectTag(const QString &tag)
         m_selectedTags.append(cleaned);
     m_tagQuery.clear();
     Q_EMIT changed();
-    if (!taken && m_fetchAfterSelect)
+    // The suggestions for the emptied field are in hand when the last answer was for it:
+    // picked tags are left out of them here, so asking again would bring the same list.
+    const bool answered =
+        m_answeredQuery == m_tagQuery && !m_loading && !(m_timer && m_timer->isActive());
+    if (!taken && m_fetchAfterSelect && !answered)
         scheduleSuggestions();
 }
 
@@ -217,12 +222,13 @@ QCoro::Task<> SongFiltersDraft::loadSuggestions()
     if (!container)
         co_return;
     const qint64 request = ++m_request;
+    const QString requested = m_tagQuery;
     m_loading = true;
     Q_EMIT changed();
     const std::shared_ptr<SongRepository> repository = container->read(songRepositoryProvider);
     std::optional<QStringList> fetched;
     try {
-        fetched = co_await repository->suggestSongTags(m_tagQuery, m_organizationId);
+        fetched = co_await repository->suggestSongTags(requested, m_organizationId);
     } catch (...) {
         // No message: the known tags stay on offer.
     }
@@ -230,6 +236,7 @@ QCoro::Task<> SongFiltersDraft::loadSuggestions()
         co_return;
     m_suggestions = fetched ? normalizeSongTags(m_knownTags + m_initialTags + *fetched)
                             : normalizeSongTags(m_knownTags);
+    m_answeredQuery = fetched ? std::optional<QString>(requested) : std::nullopt;
     m_loading = false;
     Q_EMIT changed();
 }

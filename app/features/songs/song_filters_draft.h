@@ -100,6 +100,8 @@ private:
     std::optional<qint64> m_organizationId;
     QString m_tagQuery;
     QStringList m_suggestions;
+    // The query of the service's last answer, kept until the panel opens again.
+    std::optional<QString> m_answeredQuery;
     bool m_loading = false;
     qint64 m_request = 0;
     std::unique_ptr<ClockTimer> m_timer;

@@ -71,6 +71,44 @@ private Q_SLOTS:
         QVERIFY(!draft.suggestions().contains(u"Rock 00"_s));
     }
 
+    // A picked tag empties the field: the service is asked again only when its last answer
+    // was for other text, not for the list already in hand.
+    void pickingATagAsksOnlyForNewText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("picked from the first list") << QString() << 1;
+        QTest::newRow("picked after typing") << u"ro"_s << 3;
+    }
+    void pickingATagAsksOnlyForNewText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, requests);
+        LibraryFixture fixture;
+        fixture.service.on(u"GET"_s, u"/song/tags/suggest"_s,
+                           FakeReply::json(200, envelope(Json::array({"Rock", "Roots"}))));
+        SongFiltersDraft draft;
+        draft.attach(fixture.container());
+        draft.open({}, QVariant());
+        const auto answered = [&](int count) {
+            fixture.registry.clock.advance(220ms);
+            return fixture.waitUntil([&] {
+                return !draft.loadingSuggestions() &&
+                       fixture.service.count(u"GET"_s, u"/song/tags/suggest"_s) == count;
+            });
+        };
+        QVERIFY(answered(1));
+        if (!typed.isEmpty()) {
+            draft.setTagQuery(typed);
+            QVERIFY(answered(2));
+        }
+        draft.selectTag(u"Rock"_s);
+        fixture.registry.clock.advance(220ms);
+        fixture.settleFor(100);
+        QCOMPARE(fixture.service.count(u"GET"_s, u"/song/tags/suggest"_s), requests);
+        QCOMPARE(draft.suggestions(), QStringList{u"Roots"_s});
+    }
+
     void failedSuggestionsOfferTheKnownTags()
     {
         LibraryFixture fixture;

@@ -6,6 +6,8 @@
 #include "features/library/all_songs_notifier.h"
 #include "features/library/library_overrides.h"
 #include "features/library/song_change_events.h"
+#include "features/library/song_change_fan_out.h"
+#include "features/library/songbook_providers.h"
 #include "features/library/songbooks_notifier.h"
 #include "features/songs/add_song_dialog_flow.h"
 #include "features/songs/add_song_dialog_state.h"
@@ -777,6 +779,29 @@ private Q_SLOTS:
         QTRY_VERIFY(state()->canAddSong());
         QVERIFY(click(u"songsAddButton"_s));
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"addSongDialog"_s));
+    }
+
+    // Every accessible songbook is asked for once at start and once after a song is deleted,
+    // though the songbooks list and the list of all accessible songbooks both hold it.
+    void accessibleSongbooksLoadOnce()
+    {
+        show(u"SongsWorkspaceScreen"_s, {1280, 800});
+        QTRY_COMPARE(visibleTexts(scene(), u"workspaceRowTitle"_s).size(), 4);
+        const auto loads = [this] {
+            return int(m_fixture->service.requests(u"GET"_s, u"/songbook"_s).size());
+        };
+        QTRY_VERIFY(m_fixture->container().read(allAccessibleSongbooksProvider).hasValue());
+        m_fixture->settleFor(300);
+        QCOMPARE(loads(), 1);
+        QCOMPARE(m_fixture->service.requests(u"GET"_s, u"/songbook"_s)
+                     .first()
+                     .query.queryItemValue(u"scope"_s),
+                 u"all_accessible"_s);
+        propagateSongDeleted(m_fixture->container(), 4);
+        m_fixture->settleFor(300);
+        QTRY_VERIFY(!m_fixture->container().read(allAccessibleSongbooksProvider).isLoading());
+        QCOMPARE(loads(), 2);
+        QCOMPARE(m_fixture->container().read(allAccessibleSongbooksProvider).value().size(), 3);
     }
 
     // Under its button, on a working copy: ten suggestions, the title sort brings A to Z, and
