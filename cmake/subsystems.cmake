@@ -20,6 +20,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   notifications
   features/viewer
   features/songs
+  features/setlists/screens
   features/songbooks
   features/editor
   chat

@@ -18,6 +18,7 @@
 #include "features/library/library_overrides.h"
 #include "features/lyrics_presentation/lyrics_presentation_holders.h"
 #include "features/setlists/application/setlists_overrides.h"
+#include "features/setlists/screens/setlists_screens_overrides.h"
 #include "features/songbooks/songbooks_overrides.h"
 #include "features/songs/songs_overrides.h"
 #include "features/viewer/viewer_overrides.h"
@@ -124,6 +125,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     for (Override &override : editorProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : songsProviderOverrides())
+        overrides.push_back(std::move(override));
+    for (Override &override : setlistsScreensProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : accountProviderOverrides())
         overrides.push_back(std::move(override));

@@ -28,6 +28,9 @@ FocusScope {
     property string errorText
     property bool readOnly: false
     property int maximumLength: 32767
+    // Sees each key of the input before the input does: (event, isPress) => true keeps it
+    // from the input (segmented entry fields edit their text themselves).
+    property var keyHandler: null
     signal edited(string text)
     signal submitted(string text)
 
@@ -109,6 +112,9 @@ FocusScope {
                 implicitHeight: Math.ceil(AppTextStyles.bodyMedium.size * AppTextStyles.bodyMedium.lineHeight)
                 onTextEdited: root.edited(text)
                 onAccepted: root.submitted(text)
+                Keys.priority: Keys.BeforeItem
+                Keys.onPressed: event => event.accepted = root.keyHandler ? !!root.keyHandler(event, true) : false
+                Keys.onReleased: event => event.accepted = root.keyHandler ? !!root.keyHandler(event, false) : false
                 AppText {
                     anchors.left: parent.left
                     anchors.leftMargin: parent.leftPadding

@@ -1,7 +1,7 @@
 #include "library_fixture.h"
 
 #include "features/library/song_open_workflows.h"
-#include "shell/main_screen/shell_navigator.h"
+#include "recording_navigator.h"
 #include "shell/ports/song_viewer_port.h"
 
 #include <QTest>
@@ -11,24 +11,6 @@ using namespace melodeck::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Keeps each pushed page as an object the test closes by deleting it.
-class RecordingNavigator : public ShellNavigator
-{
-public:
-    QObject *push(const QUrl &screen, const QVariantMap &properties) override
-    {
-        screens.append(screen);
-        pushed.append(properties);
-        page = new QObject;
-        return page;
-    }
-    void popToFirst() override {}
-
-    QList<QUrl> screens;
-    QList<QVariantMap> pushed;
-    QPointer<QObject> page;
-};
 
 SongResponse song(qint64 id)
 {
@@ -88,7 +70,8 @@ private Q_SLOTS:
                                   edited.append(id);
                                   co_return;
                               }}));
-        auto *callback = m_navigator->pushed.first().value(u"songEditedHandler"_s).value<QObject *>();
+        auto *callback =
+            m_navigator->pushed.first().value(u"songEditedHandler"_s).value<QObject *>();
         QVERIFY(callback);
         QVERIFY(QMetaObject::invokeMethod(callback, "call", Q_ARG(qint64, 5)));
         QCOMPARE(edited, QList<qint64>{5});

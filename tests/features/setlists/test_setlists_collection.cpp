@@ -428,7 +428,9 @@ void SetlistsCollectionTest::songChangesMarkTheListsStale()
 
 void SetlistsCollectionTest::shellLoadsDetailsAndRefreshes()
 {
-    SetlistsFixture f(setlistsProviderOverrides());
+    std::vector<Override> overrides = setlistsProviderOverrides();
+    overrides.push_back(setlistsPortProvider.overrideWithValue(setlistsDataPort()));
+    SetlistsFixture f(std::move(overrides));
     f.service.onSequence(u"GET"_s, u"/setlist/5"_s,
                          {FakeReply::json(503, Json{{"code", "BUSY"}}),
                           FakeReply::json(200, envelope(twiceSongEightLike()))});

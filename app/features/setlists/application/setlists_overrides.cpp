@@ -35,7 +35,6 @@ SetlistsPort setlistsDataPort()
 std::vector<Override> setlistsProviderOverrides()
 {
     return {
-        setlistsPortProvider.overrideWithValue(setlistsDataPort()),
         setlistsApiPortProvider.overrideWith([](Ref &ref) {
             return std::optional<AsyncValue<QList<SetlistResponse>>>(
                 ref.watch(setlistsApiProvider));

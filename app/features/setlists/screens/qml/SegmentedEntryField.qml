@@ -1,0 +1,132 @@
+import QtQuick
+import Melodeck.Localization
+import Melodeck.Theme
+import Melodeck.Components
+import Melodeck.Setlists
+
+// A field of the set-list form entered segment by segment (a date, a time of day, a reminder):
+// its keys go to the entry first, which alone changes the text while editing. Not editing it
+// shows the value and a picker button; while editing, an accept button (and AM/PM for 12-hour
+// times) takes its place.
+AppTextField {
+    id: field
+
+    property SegmentedEntry entry
+    property int pickerGlyph: 0xE10A
+    property bool dimmed: false
+    property var pickerHandler: null
+
+    text: entry ? entry.text : ""
+    hintText: ""
+    opacity: dimmed ? 0.45 : 1
+    keyHandler: (event, isPress) => field.entry ? field.entry.handleKey(event.key, event.text,
+                                                                        isPress, event.isAutoRepeat)
+                                                : false
+    suffix: entry && entry.editing ? acceptArea : (entry && entry.enabled ? pickerButton : null)
+    onSubmitted: if (entry) entry.submit()
+
+    Connections {
+        target: field.input
+        function onActiveFocusChanged() {
+            if (!field.entry)
+                return
+            if (field.input.activeFocus)
+                field.entry.focusGained()
+            else
+                field.entry.focusLost()
+        }
+    }
+    Connections {
+        target: field.entry
+        function onSelectionRequested() {
+            Qt.callLater(() => {
+                if (field.entry && field.input.activeFocus)
+                    field.input.select(field.entry.selectionStart, field.entry.selectionEnd)
+            })
+        }
+        function onFocusReleaseRequested() { field.input.focus = false }
+        function onFocusRequested() { field.input.forceActiveFocus() }
+        function onTextChanged() {
+            if (field.input.text !== field.entry.text)
+                field.input.text = field.entry.text
+        }
+    }
+    TapHandler {
+        target: null
+        onTapped: {
+            if (!field.entry || field.entry.suppressed || !field.entry.enabled)
+                return
+            field.input.forceActiveFocus()
+            field.entry.tapped()
+        }
+    }
+
+    Component {
+        id: pickerButton
+        Item {
+            width: 44
+            height: 40
+            AppIconButton {
+                objectName: "segmentedPickerButton"
+                anchors.centerIn: parent
+                focusPolicy: Qt.NoFocus
+                plain: true
+                size: 36
+                iconSize: 20
+                iconGlyph: field.pickerGlyph
+                iconColor: AppTheme.textSecondary
+                handler: () => field.openPicker()
+            }
+            // A press must not start entry in the field around the button.
+            MouseArea {
+                anchors.fill: parent
+                onPressed: mouse => { field.entry.pickerPressed(); mouse.accepted = false }
+                onReleased: {
+                    const generation = field.entry.pickerReleased()
+                    Qt.callLater(() => { if (field.entry) field.entry.endSuppression(generation) })
+                }
+                onCanceled: {
+                    const generation = field.entry.pickerReleased()
+                    Qt.callLater(() => { if (field.entry) field.entry.endSuppression(generation) })
+                }
+            }
+        }
+    }
+    Component {
+        id: acceptArea
+        Row {
+            spacing: 0
+            AppTextButton {
+                objectName: "segmentedPeriodButton"
+                // The entry keeps the focus: taking it would drop the digits typed.
+                focusPolicy: Qt.NoFocus
+                visible: field.entry.twelveHour
+                width: visible ? 32 : 0
+                label: field.entry.pm ? "PM" : "AM"
+                handler: () => field.entry.togglePeriod()
+            }
+            AppIconButton {
+                objectName: "segmentedAcceptButton"
+                focusPolicy: Qt.NoFocus
+                plain: true
+                size: 40
+                iconSize: 20
+                iconGlyph: Icons.check
+                iconColor: Accent.primary
+                handler: () => field.entry.accept()
+            }
+        }
+    }
+
+    function openPicker() {
+        if (!entry || !pickerHandler)
+            return
+        entry.pickerPressed()
+        Promise.resolve(pickerHandler()).then(() => {
+            if (!field.entry)
+                return
+            field.entry.pickerClosed()
+            Qt.callLater(() => { if (field.entry) field.entry.clearSuppression() })
+        })
+    }
+}

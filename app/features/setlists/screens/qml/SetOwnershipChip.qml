@@ -1,0 +1,68 @@
+import QtQuick
+import Melodeck.Core
+import Melodeck.Theme
+
+// Who owns a set: the organisation (or "Personal") after its small rounded avatar. The boxed
+// form of the tiles upper-cases the name; the inline form of the detail headers does not.
+Item {
+    id: chip
+
+    property string name
+    property string initial
+    property string imageUrl
+    property bool isInline: false
+
+    implicitWidth: row.implicitWidth + (isInline ? 0 : 16)
+    implicitHeight: Math.max(row.implicitHeight, 18) + (isInline ? 0 : 8)
+
+    Rectangle {
+        anchors.fill: parent
+        visible: !chip.isInline
+        radius: 8
+        color: Qt.rgba(1, 1, 1, 0.06)
+        border.width: 1
+        border.color: Qt.rgba(1, 1, 1, 0.08)
+    }
+    Row {
+        id: row
+        x: chip.isInline ? 0 : 8
+        width: Math.min(implicitWidth, chip.width - (chip.isInline ? 0 : 16))
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 6
+        Rectangle {
+            objectName: "ownershipAvatar"
+            width: 18
+            height: 18
+            radius: 5
+            color: AppTheme.withOpacity(Accent.primary, 0.25)
+            clip: true
+            anchors.verticalCenter: parent.verticalCenter
+            ApiImage {
+                anchors.fill: parent
+                url: chip.imageUrl
+                placeholder: initialText
+            }
+            Component {
+                id: initialText
+                AppText {
+                    text: chip.initial
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    textStyle: AppTextStyles.with(AppTextStyles.labelSmall, { weight: 800 })
+                    color: "white"
+                }
+            }
+        }
+        AppText {
+            objectName: "ownershipName"
+            width: Math.min(implicitWidth, chip.width - 24 - (chip.isInline ? 0 : 16))
+            anchors.verticalCenter: parent.verticalCenter
+            text: chip.isInline ? chip.name : chip.name.toUpperCase()
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            textStyle: AppTextStyles.with(AppTextStyles.labelSmall, { weight: 700, letterSpacing: chip.isInline ? 0 : 0.6 })
+            color: AppTheme.textSecondary
+        }
+    }
+}

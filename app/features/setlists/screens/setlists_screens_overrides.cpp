@@ -1,0 +1,77 @@
+#include "features/setlists/screens/setlists_screens_overrides.h"
+
+#include "features/setlists/application/active_setlist_detail_ids.h"
+#include "features/setlists/application/setlists_notifier.h"
+#include "features/setlists/application/setlists_overrides.h"
+#include "features/setlists/screens/workflows/setlist_song_workflows.h"
+#include "notifications/ports/notification_setlists_port.h"
+#include "registry/provider_container.h"
+#include "shell/ports/setlists_port.h"
+
+#include <QLoggingCategory>
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcSetlistScreens, "melodeck.setlists.screens")
+
+namespace melodeck {
+
+namespace {
+
+// Not waited for: a failure is logged, the row keeps what it showed.
+QCoro::Task<> refreshSetlistQuietly(ProviderContainer &container, qint64 setlistId)
+{
+    try {
+        auto refresh = container.notifier(setlistsApiProvider).refreshSetlist(setlistId);
+        co_await refresh;
+    } catch (const std::exception &error) {
+        qCWarning(lcSetlistScreens)
+            << "Reloading set list" << setlistId << "failed:" << error.what();
+    }
+}
+
+SetlistsPort setlistsScreensPort()
+{
+    SetlistsPort port = setlistsDataPort();
+    port.summaryCard = setlistsScreenUrl(u"SetlistSummaryCard"_s);
+    port.createEditDialog = setlistsScreenUrl(u"CreateEditSetlistDialog"_s);
+    port.openLivePerformance = [](ProviderContainer &container, SetlistDetailResponse detail,
+                                  qint64 sessionId) -> QCoro::Task<bool> {
+        co_return co_await openLiveSetlistPerformance(
+            container, detail.songs(), LiveSetlistLaunchIntent::join, detail.id(), sessionId);
+    };
+    return port;
+}
+
+NotificationSetlistsPort notificationSetlistsPort()
+{
+    NotificationSetlistsPort port;
+    port.markChatUnreadLocally = [](ProviderContainer &container, qint64 setlistId) {
+        container.notifier(setlistsApiProvider).markChatUnreadLocally(setlistId);
+    };
+    port.refreshSetlist = [](ProviderContainer &container, qint64 setlistId) {
+        refreshSetlistQuietly(container, setlistId);
+    };
+    port.invalidateSetlists = [](ProviderContainer &container) {
+        container.invalidate(setlistsApiProvider);
+    };
+    port.activeSetlistDetailIds = [](ProviderContainer &container) {
+        return container.read(activeSetlistDetailIdsProvider);
+    };
+    return port;
+}
+
+} // namespace
+
+QUrl setlistsScreenUrl(const QString &name)
+{
+    return QUrl(u"qrc:/Melodeck/Setlists/%1.qml"_s.arg(name));
+}
+
+std::vector<Override> setlistsScreensProviderOverrides()
+{
+    return {setlistsPortProvider.overrideWithValue(setlistsScreensPort()),
+            notificationSetlistsPortProvider.overrideWithValue(notificationSetlistsPort())};
+}
+
+} // namespace melodeck

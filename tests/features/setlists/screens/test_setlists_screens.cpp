@@ -1,0 +1,341 @@
+#include "../../chords/chord_test_catalog.h"
+#include "../setlists_fixture.h"
+#include "components/app_toast_notifier.h"
+#include "features/chords/chord_catalog_providers.h"
+#include "features/setlists/application/setlists_notifier.h"
+#include "features/setlists/screens/form/segmented_entry.h"
+#include "localization/translator.h"
+#include "qml_warnings.h"
+#include "screen_test_case.h"
+#include "screen_test_support.h"
+#include "test_host_view.h"
+
+#include <QQuickItem>
+#include <QQuickView>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using namespace melodeck;
+using namespace melodeck::test;
+
+namespace {
+
+Json organizationsJson()
+{
+    Json list = Json::array();
+    list.push_back(Json{{"id", 4},
+                        {"name", "St. Columba Choir"},
+                        {"owner_id", 7},
+                        {"organization_type", "CHOIR"},
+                        {"created_at", "2024-01-01T00:00:00Z"},
+                        {"updated_at", "2024-01-01T00:00:00Z"}});
+    return envelope(list);
+}
+
+QVariant setlistVariant(Json json)
+{
+    return QVariant::fromValue(SetlistResponse::fromJson(json));
+}
+
+Json withParticipants(Json row, int count, bool me)
+{
+    Json participants = Json::array();
+    for (int i = 1; i <= count; ++i)
+        participants.push_back(participantJson(i == 1 && me ? 7 : 20 + i, i % 2 ? "Ada" : "Ben"));
+    row["participants"] = participants;
+    row["is_chat_participant"] = me;
+    return row;
+}
+
+QVariantList songsVariant(std::initializer_list<qint64> ids)
+{
+    QVariantList list;
+    for (const qint64 id : ids) {
+        Json entry = entryJson(id, 100 + id, 0, id == 2 ? 2 : 0);
+        entry["song"]["original_key"] = id == 1 ? Json("G") : Json(nullptr);
+        entry["song"]["tempo_bpm"] = 96;
+        entry["song"]["tone_range_low"] = "C3";
+        entry["song"]["tone_range_high"] = "G4";
+        entry["song"]["title"] = QStringLiteral("Song number %1").arg(id).toStdString();
+        list.append(QVariant::fromValue(SetlistSongResponse::fromJson(entry)));
+    }
+    return list;
+}
+
+struct Screen : SetlistsFixture
+{
+    // `rows`: the collection the service answers, as an enveloped list.
+    explicit Screen(QVariantMap properties = {}, Json rows = listOf({}))
+        : SetlistsFixture(withCatalogue({}))
+    {
+        service.on(u"GET"_s, u"/organization"_s, FakeReply::json(200, organizationsJson()));
+        service.on(u"GET"_s, u"/organization/4/members"_s,
+                   FakeReply::json(200, envelope(Json::array({Json{{"organization_id", 4},
+                                                                   {"user_id", 7},
+                                                                   {"status", "ACCEPTED"},
+                                                                   {"role", "OWNER"}}}))));
+        service.on(u"GET"_s, u"/venue"_s, FakeReply::json(200, envelope(Json::array())));
+        service.on(u"GET"_s, u"/setlist"_s, FakeReply::json(200, rows));
+        container().notifier(appToastProvider).attachHost();
+        showScreen(view, container(), QUrl(u"qrc:/Melodeck/Setlists/SetlistsGallery.qml"_s),
+                   {1240, 900}, properties);
+    }
+    static std::vector<Override> withCatalogue(std::vector<Override> overrides)
+    {
+        overrides.push_back(
+            chordRenderingProvider.overrideWithValue(ChordRendering(assetParser())));
+        return overrides;
+    }
+    QQuickItem *scene() { return view.rootObject(); }
+    QQuickItem *items() { return view.contentItem(); }
+    QQuickItem *item(const QString &name) { return findVisibleItem(items(), name); }
+    QString textOf(const QString &name)
+    {
+        QQuickItem *found = item(name);
+        return found ? found->property("text").toString() : QString();
+    }
+    QString toastText() { return container().notifier(appToastProvider).message(); }
+    void settleScreen()
+    {
+        for (int i = 0; i < 6; ++i) {
+            registry.clock.advance(50ms);
+            QTest::qWait(15);
+            registry.settle();
+        }
+        letTransitionsRun();
+    }
+
+    QQuickView view;
+};
+
+QObject *formOf(Screen &s)
+{
+    QQuickItem *dialog = s.item(u"createEditSetlistDialog"_s);
+    return dialog ? dialog->property("formState").value<QObject *>() : nullptr;
+}
+
+void sendKey(QQuickView &view, int key, const QString &text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QGuiApplication::sendEvent(&view, &press);
+    QGuiApplication::sendEvent(&view, &release);
+}
+
+} // namespace
+
+class SetlistsScreensTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        setUpScreenTests();
+        qputenv("TZ", "Europe/Zagreb");
+    }
+    void cleanupTestCase() { uninstallQmlWarningCollector(); }
+    void init()
+    {
+        qmlWarnings().clear();
+        Translator::instance().setLocale(AppLocale::english());
+    }
+    void cleanup() { QCOMPARE(qmlWarnings().join(u'\n'), QString()); }
+
+    void tilesCardsAndRows();
+    void joiningShowsSuccessWhenOnlyTheReloadFails();
+    void draggedRowReportsItsDrop();
+    void formCreatesAPersonalSetByKeys();
+    void reminderWheelsSaveTheirMinutes();
+};
+
+void SetlistsScreensTest::tilesCardsAndRows()
+{
+    Json upcoming = withParticipants(setlistRowJson(11, u"Sunday Evensong"_s, 4), 7, true);
+    upcoming["performance_date"] = "2026-01-04T17:30:00Z";
+    upcoming["song_count"] = 3;
+    upcoming["has_active_session"] = true;
+    Json undated = setlistRowJson(12, u"Ideas for the Autumn"_s);
+    undated["song_count"] = 0;
+    Json midnight = withParticipants(setlistRowJson(13, u"Harvest Rehearsal"_s, 4), 0, false);
+    midnight["performance_date"] = "2025-12-31T23:00:00Z";
+    midnight["set_type"] = "rehearsal";
+    midnight["song_count"] = 12;
+    Json past = withParticipants(setlistRowJson(14, u"Christmas Carols"_s, 4), 2, false);
+    past["performance_date"] = "2025-12-24T18:00:00Z";
+    past["song_count"] = 1;
+    const QVariantList tiles{QVariantMap{{u"setlist"_s, setlistVariant(upcoming)}},
+                             QVariantMap{{u"setlist"_s, setlistVariant(undated)}},
+                             QVariantMap{{u"setlist"_s, setlistVariant(midnight)}},
+                             QVariantMap{{u"setlist"_s, setlistVariant(past)}, {u"isPast"_s, true}},
+                             QVariantMap{{u"setlist"_s, setlistVariant(past)},
+                                         {u"selectionMode"_s, true},
+                                         {u"selected"_s, true}},
+                             QVariantMap{{u"setlist"_s, setlistVariant(undated)},
+                                         {u"selectionMode"_s, true},
+                                         {u"canSelect"_s, false}}};
+    const QVariantList cards{QVariantMap{{u"setlist"_s, setlistVariant(upcoming)}},
+                             QVariantMap{{u"setlist"_s, setlistVariant(undated)},
+                                         {u"selected"_s, true},
+                                         {u"showSelection"_s, true}}};
+    Screen s({{u"tiles"_s, tiles}, {u"cards"_s, cards}, {u"songs"_s, songsVariant({1, 2, 3})}},
+             listOf({upcoming, undated, midnight, past}));
+    QVERIFY(settle(s.container().notifier(setlistsApiProvider).future()).value);
+    QTRY_VERIFY(s.item(u"galleryTile0"_s));
+    s.settleScreen();
+
+    QQuickItem *first = s.item(u"galleryTile0"_s);
+    QCOMPARE(findVisibleItem(first, u"setlistTypeLabel"_s)->property("text").toString(),
+             u"PERFORMANCE"_s);
+    QTRY_COMPARE(findVisibleItem(first, u"ownershipName"_s)->property("text").toString(),
+                 u"ST. COLUMBA CHOIR"_s);
+    QVERIFY(findVisibleItem(first, u"participant-overflow"_s));
+    QVERIFY(!findVisibleItem(first, u"setlistJoinButton"_s));
+    QCOMPARE(visibleItems(first, u"participant-7"_s).size(), 1);
+    QVERIFY(findVisibleItem(first, u"dateBadgeTime"_s));
+    QCOMPARE(findVisibleItem(first, u"setlistSongCount"_s)->property("label").toString(),
+             u"3 SONGS"_s);
+
+    QQuickItem *second = s.item(u"galleryTile1"_s);
+    QCOMPARE(findVisibleItem(second, u"dateBadgeMonth"_s)->property("text").toString(), u"DATE"_s);
+    QCOMPARE(findVisibleItem(second, u"dateBadgeDay"_s)->property("text").toString(), u"--"_s);
+    QVERIFY(!findVisibleItem(second, u"setlistParticipantsLine"_s));
+    QCOMPARE(findVisibleItem(second, u"ownershipName"_s)->property("text").toString(),
+             u"PERSONAL"_s);
+
+    QQuickItem *third = s.item(u"galleryTile2"_s);
+    QVERIFY(!findVisibleItem(third, u"dateBadgeTime"_s));
+    QVERIFY(findVisibleItem(third, u"setlistJoinButton"_s));
+    QVERIFY(findVisibleItem(third, u"setlistNoParticipants"_s));
+    QVERIFY(!findVisibleItem(s.item(u"galleryTile3"_s), u"setlistJoinButton"_s));
+
+    QQuickItem *card = s.item(u"galleryCard0"_s);
+    QCOMPARE(findVisibleItem(card, u"summaryOrganization"_s)->property("text").toString(),
+             u"St. Columba Choir"_s);
+    QCOMPARE(findVisibleItem(card, u"summarySongCount"_s)->property("text").toString(),
+             u"3 SONGS"_s);
+    QCOMPARE(findVisibleItem(card, u"summaryParticipants"_s)->childItems().size(), 4 + 1);
+
+    QQuickItem *wide = s.item(u"galleryWideList"_s);
+    QVERIFY(findVisibleItem(wide, u"setSongWideRow"_s));
+    QVERIFY(findVisibleItem(s.item(u"galleryCompactList"_s), u"setSongCompactRow"_s));
+    saveScreenshot(s.view.grabWindow(), u"setlists_tiles_cards_rows.png"_s);
+
+    // A song leaving collapses in place, and the rows show again once it is gone.
+    s.scene()->setProperty("songs", songsVariant({1, 3}));
+    QTRY_VERIFY(s.scene()->property("rows").value<QObject *>()->property("transitioning").toBool());
+    s.settleScreen();
+    QTRY_COMPARE(s.scene()->property("rows").value<QObject *>()->property("count").toInt(), 2);
+
+    s.scene()->setProperty("selectionMode", true);
+    s.scene()->setProperty("selectedIds", QVariantList{3});
+    s.settleScreen();
+    QVERIFY(findVisibleItem(s.item(u"galleryCompactList"_s), u"setSongSelectionDot"_s));
+    saveScreenshot(s.view.grabWindow(), u"setlists_rows_selection.png"_s);
+}
+
+void SetlistsScreensTest::joiningShowsSuccessWhenOnlyTheReloadFails()
+{
+    Json open = withParticipants(setlistRowJson(13, u"Harvest Rehearsal"_s, 4), 1, false);
+    const QVariantList tiles{QVariantMap{{u"setlist"_s, setlistVariant(open)}}};
+    Screen s({{u"tiles"_s, tiles}});
+    s.service.on(u"GET"_s, u"/setlist"_s, FakeReply::json(200, listOf({open})));
+    s.service.on(u"POST"_s, u"/setlist/13/participants"_s,
+                 FakeReply::json(200, envelope(participantJson(7))));
+    s.service.on(u"GET"_s, u"/setlist/13"_s, FakeReply::json(503, Json{{"code", "BUSY"}}));
+    QVERIFY(settle(s.container().notifier(setlistsApiProvider).future()).value);
+    s.settleScreen();
+    click(s.view, findVisibleItem(s.item(u"galleryTile0"_s), u"setlistJoinButton"_s));
+    QTRY_COMPARE(s.toastText(), u"You joined the set list"_s);
+    QCOMPARE(bodiesOf(s.service, u"POST"_s, u"/setlist/13/participants"_s), QStringList{u"{}"_s});
+    QVERIFY(s.container().read(setlistsApiProvider).value().first().isChatParticipant());
+}
+
+void SetlistsScreensTest::draggedRowReportsItsDrop()
+{
+    Screen s({{u"songs"_s, songsVariant({1, 2, 3})}, {u"showsTiles"_s, false}});
+    s.settleScreen();
+    QQuickItem *list = s.item(u"galleryCompactList"_s);
+    const QList<QQuickItem *> handles = visibleItems(list, u"setSongReorderHandle"_s);
+    QCOMPARE(handles.size(), 3);
+    // Dropped just below the middle of the second row: into the gap after it.
+    const QPoint from = centreOf(handles.first());
+    const QPoint to = centreOf(handles.at(1)) + QPoint(0, 8);
+    QTest::mousePress(&s.view, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 8; ++step)
+        QTest::mouseMove(&s.view, from + (to - from) * step / 8);
+    QTRY_VERIFY(s.item(u"setSongDragProxy"_s));
+    s.settleScreen();
+    saveScreenshot(s.view.grabWindow(), u"setlists_dragged_row.png"_s);
+    QTest::mouseRelease(&s.view, Qt::LeftButton, {}, to);
+    QTRY_COMPARE(s.scene()->property("taps").toStringList(), QStringList{u"reorder 0 2"_s});
+}
+
+void SetlistsScreensTest::formCreatesAPersonalSetByKeys()
+{
+    Screen s;
+    s.service.on(u"GET"_s, u"/organization"_s, FakeReply::json(200, envelope(Json::array())));
+    s.service.on(u"GET"_s, u"/setlist"_s, FakeReply::json(200, listOf({})));
+    s.service.on(u"POST"_s, u"/setlist"_s,
+                 FakeReply::json(200, envelope(setlistRowJson(40, u"Summer Concert"_s))));
+    QVERIFY(settle(s.container().notifier(setlistsApiProvider).future()).value);
+    QMetaObject::invokeMethod(s.scene(), "openForm", Q_ARG(QVariant, QVariantMap()));
+    QTRY_VERIFY(formOf(s));
+    QObject *form = formOf(s);
+    s.settleScreen();
+    // Nowhere else to save it: after the frame it is personal.
+    QTRY_VERIFY(form->property("isPersonalOwner").toBool());
+    QVERIFY(!form->property("canSave").toBool());
+    typeText(s.view, u"  Summer Concert "_s);
+    QTRY_COMPARE(form->property("title").toString(), u"  Summer Concert "_s);
+
+    click(s.view, s.item(u"setlistDateField"_s));
+    auto *date = form->property("dateEntry").value<SegmentedEntry *>();
+    QTRY_VERIFY(date->editing());
+    for (const QChar digit : u"071525"_s)
+        sendKey(s.view, Qt::Key_0 + digit.digitValue(), QString(digit));
+    QTRY_COMPARE(date->text(), u"07/15/25"_s);
+    saveScreenshot(s.view.grabWindow(), u"setlists_form_entry.png"_s);
+    sendKey(s.view, Qt::Key_Return);
+    QTRY_VERIFY(!date->editing());
+    QCOMPARE(*date->date(), QDate(2025, 7, 15));
+    click(s.view, s.item(u"setlistTimeField"_s));
+    auto *time = form->property("timeEntry").value<SegmentedEntry *>();
+    QTRY_VERIFY(time->editing());
+    for (const QChar digit : u"0800"_s)
+        sendKey(s.view, Qt::Key_0 + digit.digitValue(), QString(digit));
+    // 12-hour English: 08:00 with the AM of the 17:00 start turned round.
+    click(s.view, s.item(u"segmentedPeriodButton"_s));
+    click(s.view, s.item(u"segmentedAcceptButton"_s));
+    QTRY_COMPARE(*time->time(), QTime(8, 0));
+    QTRY_VERIFY(form->property("canSave").toBool());
+    s.settleScreen();
+    saveScreenshot(s.view.grabWindow(), u"setlists_form.png"_s);
+
+    click(s.view, s.item(u"dialogPrimaryButton"_s));
+    QTRY_VERIFY(s.scene()->property("answered").toBool());
+    QCOMPARE(s.scene()->property("lastResult").toBool(), true);
+    QCOMPARE(bodiesOf(s.service, u"POST"_s, u"/setlist"_s),
+             QStringList{uR"({"title":"Summer Concert","performance_date":)"
+                         uR"("2025-07-15T06:00:00.000Z","set_type":"performance"})"_s});
+    QCOMPARE(s.container().read(setlistsApiProvider).value().size(), 1);
+}
+
+void SetlistsScreensTest::reminderWheelsSaveTheirMinutes()
+{
+    Screen s;
+    QMetaObject::invokeMethod(s.scene(), "openReminder", Q_ARG(QVariant, 60));
+    QTRY_VERIFY(s.item(u"customReminderMinutesDialog"_s));
+    s.settleScreen();
+    QQuickItem *hours = s.item(u"reminderHoursWheel"_s);
+    // One step back on the hours wheel, as its up arrow does.
+    QMetaObject::invokeMethod(hours, "move", Q_ARG(QVariant, QVariant(-1)));
+    QTRY_COMPARE(hours->property("selectedIndex").toInt(), 0);
+    QCOMPARE(s.item(u"reminderMinutesWheel"_s)->property("selectedIndex").toInt(), 1);
+    saveScreenshot(s.view.grabWindow(), u"setlists_reminder_wheels.png"_s);
+    click(s.view, s.item(u"dialogPrimaryButton"_s));
+    QTRY_VERIFY(s.scene()->property("answered").toBool());
+    QCOMPARE(s.scene()->property("lastResult").toInt(), 5);
+}
+
+QTEST_MAIN(SetlistsScreensTest)
+#include "test_setlists_screens.moc"
