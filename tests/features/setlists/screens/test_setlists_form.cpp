@@ -119,6 +119,9 @@ void SetlistsFormTest::ownerIsChosenWhereOrganizationsExist()
     form.pickOwner(4);
     f.settleAll();
     QCOMPARE(form.ownerLabel(), u"St. Columba Choir"_s);
+    // The selector draws its initial from the name.
+    QCOMPARE(form.selectedOrganization().toMap().value(u"name"_s).toString(),
+             u"St. Columba Choir"_s);
     QVERIFY(form.canSave());
     QCOMPARE(form.venuesState(), u"loaded"_s);
     form.setTitle(u"   "_s);

@@ -33,6 +33,8 @@ QVariantMap organizationOption(const OrganizationResponse &organization, bool ti
     const bool image = hasApiImage(organization.imageUrl());
     return {{u"value"_s, organization.id()},
             {u"label"_s, organization.name()},
+            // The owner selector draws the initial of `name`.
+            {u"name"_s, organization.name()},
             {u"personal"_s, false},
             {u"imageUrl"_s, image ? organization.imageUrl()->trimmed() : QString()},
             {u"initial"_s, OrganizationInitials::initial(organization.name())},
