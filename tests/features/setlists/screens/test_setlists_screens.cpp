@@ -184,8 +184,12 @@ void SetlistsScreensTest::tilesCardsAndRows()
     s.settleScreen();
 
     QQuickItem *first = s.item(u"galleryTile0"_s);
-    QCOMPARE(findVisibleItem(first, u"setlistTypeLabel"_s)->property("text").toString(),
-             u"PERFORMANCE"_s);
+    QQuickItem *typeLabel = findVisibleItem(first, u"setlistTypeLabel"_s);
+    QCOMPARE(typeLabel->property("text").toString(), u"PERFORMANCE"_s);
+    // The type follows the ownership chip instead of being drawn over it.
+    QQuickItem *chip = findVisibleItem(first, u"setOwnershipChip"_s);
+    QVERIFY(chip->width() > 60);
+    QVERIFY(typeLabel->mapToScene({0, 0}).x() >= chip->mapToScene({chip->width(), 0}).x());
     QTRY_COMPARE(findVisibleItem(first, u"ownershipName"_s)->property("text").toString(),
                  u"ST. COLUMBA CHOIR"_s);
     QVERIFY(findVisibleItem(first, u"participant-overflow"_s));
@@ -216,7 +220,18 @@ void SetlistsScreensTest::tilesCardsAndRows()
     QCOMPARE(findVisibleItem(card, u"summaryParticipants"_s)->childItems().size(), 4 + 1);
 
     QQuickItem *wide = s.item(u"galleryWideList"_s);
-    QVERIFY(findVisibleItem(wide, u"setSongWideRow"_s));
+    QQuickItem *wideRow = findVisibleItem(wide, u"setSongWideRow"_s);
+    QVERIFY(wideRow);
+    // Key, tempo and range side by side, in that order.
+    const qreal keyX = findVisibleItem(wideRow, u"setSongMetadata-sets.song_key_metadata"_s)
+                           ->mapToScene({0, 0})
+                           .x();
+    QQuickItem *range = findVisibleItem(wideRow, u"setSongMetadata-preview.range"_s);
+    QVERIFY(range->mapToScene({0, 0}).x() > keyX);
+    QCOMPARE(range->mapToScene({0, 0}).y(),
+             findVisibleItem(wideRow, u"setSongMetadata-sets.song_key_metadata"_s)
+                 ->mapToScene({0, 0})
+                 .y());
     QVERIFY(findVisibleItem(s.item(u"galleryCompactList"_s), u"setSongCompactRow"_s));
     saveScreenshot(s.view.grabWindow(), u"setlists_tiles_cards_rows.png"_s);
 

@@ -12,8 +12,11 @@ Item {
     property string imageUrl
     property bool isInline: false
 
-    implicitWidth: row.implicitWidth + (isInline ? 0 : 16)
-    implicitHeight: Math.max(row.implicitHeight, 18) + (isInline ? 0 : 8)
+    // The box's inner margin; the name takes what the avatar leaves of the chip's width.
+    readonly property real inset: isInline ? 0 : 8
+
+    implicitWidth: 18 + 6 + nameText.implicitWidth + 2 * inset
+    implicitHeight: Math.max(nameText.implicitHeight, 18) + (isInline ? 0 : 8)
 
     Rectangle {
         anchors.fill: parent
@@ -24,9 +27,7 @@ Item {
         border.color: Qt.rgba(1, 1, 1, 0.08)
     }
     Row {
-        id: row
-        x: chip.isInline ? 0 : 8
-        width: Math.min(implicitWidth, chip.width - (chip.isInline ? 0 : 16))
+        x: chip.inset
         anchors.verticalCenter: parent.verticalCenter
         spacing: 6
         Rectangle {
@@ -54,8 +55,9 @@ Item {
             }
         }
         AppText {
+            id: nameText
             objectName: "ownershipName"
-            width: Math.min(implicitWidth, chip.width - 24 - (chip.isInline ? 0 : 16))
+            width: Math.max(0, Math.min(implicitWidth, chip.width - 24 - 2 * chip.inset))
             anchors.verticalCenter: parent.verticalCenter
             text: chip.isInline ? chip.name : chip.name.toUpperCase()
             textFormat: Text.PlainText

@@ -96,7 +96,7 @@ T.AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
                 SetSongMetadataRibbon {
-                    width: Math.min(implicitWidth, 320)
+                    width: Math.min(naturalWidth, 320)
                     anchors.verticalCenter: parent.verticalCenter
                     entries: row.rowData.metadata || []
                     stacked: true

@@ -47,6 +47,8 @@ Item {
         objectName: "participant-overflow"
         visible: row.overflowCount > 0
         x: row.participants.length * row.step
+        // Above the last avatar, which would otherwise cover the "+".
+        z: row.participants.length + 1
         width: 28
         height: 28
         radius: 14
