@@ -49,6 +49,7 @@ Column {
                      : null
         }
         Item {
+            id: titleBox
             anchors.fill: parent
             anchors.leftMargin: 40
             anchors.rightMargin: 40
@@ -60,8 +61,9 @@ Column {
                     required property var modelData
                     objectName: modelData.leaving ? "" : "monthTitle"
                     visible: !modelData.leaving || calendar.slide < 1
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: (parent.height - height) / 2 + 0.3 * height * calendar.direction
+                    // By id: a title the new model replaces has no parent while it goes.
+                    anchors.horizontalCenter: titleBox.horizontalCenter
+                    y: (titleBox.height - height) / 2 + 0.3 * height * calendar.direction
                        * (modelData.leaving ? -calendar.slide : 1 - calendar.slide)
                     opacity: modelData.leaving ? 1 - calendar.slide : calendar.slide
                     text: PickerMetrics.monthTitle(modelData.month, calendar.locale)
@@ -120,6 +122,7 @@ Column {
                     Item {
                         id: cell
                         required property var modelData
+                        objectName: modelData.day > 0 ? "calendarDay-" + modelData.day : ""
                         width: grid.cellWidth
                         height: grid.cellWidth / 1.15
                         Rectangle {
@@ -148,9 +151,12 @@ Column {
                             onClicked: {
                                 const day = new Date(grid.modelData.month.getFullYear(), grid.modelData.month.getMonth(),
                                                      cell.modelData.day)
-                                calendar.selectedDate = day
-                                if (calendar.dateHandler)
-                                    calendar.dateHandler(day)
+                                // The new selection rebuilds the cells, this one too: report the day
+                                // first and touch nothing of the cell after selecting.
+                                const owner = calendar
+                                if (owner.dateHandler)
+                                    owner.dateHandler(day)
+                                owner.selectedDate = day
                             }
                         }
                     }

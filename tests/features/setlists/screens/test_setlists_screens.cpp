@@ -145,6 +145,7 @@ private Q_SLOTS:
     void joiningShowsSuccessWhenOnlyTheReloadFails();
     void draggedRowReportsItsDrop();
     void formCreatesAPersonalSetByKeys();
+    void datePickerTakesThePickedDay();
     void reminderWheelsSaveTheirMinutes();
 };
 
@@ -333,6 +334,35 @@ void SetlistsScreensTest::formCreatesAPersonalSetByKeys()
              QStringList{uR"({"title":"Summer Concert","performance_date":)"
                          uR"("2025-07-15T06:00:00.000Z","set_type":"performance"})"_s});
     QCOMPARE(s.container().read(setlistsApiProvider).value().size(), 1);
+}
+
+void SetlistsScreensTest::datePickerTakesThePickedDay()
+{
+    Screen s;
+    QMetaObject::invokeMethod(s.scene(), "openForm", Q_ARG(QVariant, QVariantMap()));
+    QTRY_VERIFY(formOf(s));
+    s.settleScreen();
+    auto *date = formOf(s)->property("dateEntry").value<SegmentedEntry *>();
+    click(s.view, findVisibleItem(s.item(u"setlistDateField"_s), u"segmentedPickerButton"_s));
+    QTRY_VERIFY(s.item(u"calendarDay-28"_s));
+    s.settleScreen();
+    // The button's press starts no entry in its field.
+    QVERIFY(!date->editing());
+    // The picker's own Save, found before the tap rebuilds the day cells.
+    QQuickItem *day = s.item(u"calendarDay-28"_s);
+    QQuickItem *picker = day;
+    while (picker && !findVisibleItem(picker, u"dialogPrimaryButton"_s))
+        picker = picker->parentItem();
+    QVERIFY(picker);
+    QPointer<QQuickItem> save = findVisibleItem(picker, u"dialogPrimaryButton"_s);
+    click(s.view, day);
+    s.settleScreen();
+    QVERIFY(save);
+    click(s.view, save);
+    QTRY_VERIFY(date->date());
+    QCOMPARE(date->date()->day(), 28);
+    s.settleScreen();
+    QVERIFY(!date->editing());
 }
 
 void SetlistsScreensTest::reminderWheelsSaveTheirMinutes()

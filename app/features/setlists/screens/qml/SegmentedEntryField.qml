@@ -77,17 +77,21 @@ AppTextField {
                 iconColor: AppTheme.textSecondary
                 handler: () => field.openPicker()
             }
-            // A press must not start entry in the field around the button.
-            MouseArea {
+            // A press must not start entry in the field around the button; it watches the
+            // pointer beside the button (a passive grab) and lets go the frame after it.
+            Item {
                 anchors.fill: parent
-                onPressed: mouse => { field.entry.pickerPressed(); mouse.accepted = false }
-                onReleased: {
-                    const generation = field.entry.pickerReleased()
-                    Qt.callLater(() => { if (field.entry) field.entry.endSuppression(generation) })
-                }
-                onCanceled: {
-                    const generation = field.entry.pickerReleased()
-                    Qt.callLater(() => { if (field.entry) field.entry.endSuppression(generation) })
+                PointHandler {
+                    onActiveChanged: {
+                        if (!field.entry)
+                            return
+                        if (active) {
+                            field.entry.pickerPressed()
+                            return
+                        }
+                        const generation = field.entry.pickerReleased()
+                        Qt.callLater(() => { if (field.entry) field.entry.endSuppression(generation) })
+                    }
                 }
             }
         }
