@@ -2,6 +2,7 @@
 #include "components/app_toast_notifier.h"
 #include "features/setlists/application/setlists_notifier.h"
 #include "features/setlists/screens/form/create_edit_setlist_dialog_state.h"
+#include "features/setlists/screens/tiles/setlist_tile_state.h"
 #include "localization/translator.h"
 #include "registry/qml_holder.h"
 
@@ -10,6 +11,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 using namespace melodeck;
 using namespace melodeck::test;
 
@@ -34,11 +36,13 @@ Json venueJson(qint64 id, const char *name)
                 {"updated_at", "2024-01-01T00:00:00Z"}};
 }
 
-// The form as the dialog makes it, on a registry whose user may edit the set lists of one
-// organisation with one venue, or of none.
-struct Form : SetlistsFixture
+// The set-list states as their controls make them, on a registry whose user may edit the set
+// lists of one organisation with one venue, or of none.
+struct States : SetlistsFixture
 {
-    explicit Form(bool withOrganization = true)
+    explicit States(bool withOrganization = true,
+                    std::optional<QString> email = u"ann@example.com"_s)
+        : SetlistsFixture({}, email)
     {
         Json organizations = Json::array();
         if (withOrganization)
@@ -56,19 +60,31 @@ struct Form : SetlistsFixture
         setContainerForEngine(engine, container());
     }
     // Made with its arguments, as QML sets them before the component completes.
-    CreateEditSetlistDialogState &open(const QVariantMap &arguments = {})
+    template <typename State>
+    State &make(std::unique_ptr<State> &state, const QVariantMap &arguments)
     {
-        state = std::make_unique<CreateEditSetlistDialogState>();
+        state = std::make_unique<State>();
         QQmlEngine::setContextForObject(state.get(), engine.rootContext());
         for (auto it = arguments.cbegin(); it != arguments.cend(); ++it)
             state->setProperty(it.key().toUtf8().constData(), it.value());
         state->componentComplete();
-        QTest::qWaitFor([this] {
-            registry.settle();
-            return !state->organizationsLoading();
-        });
         settleAll();
         return *state;
+    }
+    CreateEditSetlistDialogState &open(const QVariantMap &arguments = {})
+    {
+        CreateEditSetlistDialogState &made = make(form, arguments);
+        QTest::qWaitFor([this] {
+            registry.settle();
+            return !form->organizationsLoading();
+        });
+        settleAll();
+        return made;
+    }
+    SetlistTileState &tile(const Json &row)
+    {
+        return make(tileState,
+                    {{u"setlist"_s, QVariant::fromValue(SetlistResponse::fromJson(row))}});
     }
     // Replies and the steps after the frame (no window reports frames here).
     void settleAll()
@@ -81,7 +97,8 @@ struct Form : SetlistsFixture
     QString toast() { return container().notifier(appToastProvider).message(); }
 
     QQmlEngine engine;
-    std::unique_ptr<CreateEditSetlistDialogState> state;
+    std::unique_ptr<CreateEditSetlistDialogState> form;
+    std::unique_ptr<SetlistTileState> tileState;
 };
 
 QVariant editedSet(Json row)
@@ -92,7 +109,7 @@ QVariant editedSet(Json row)
 
 } // namespace
 
-class SetlistsFormTest : public QObject
+class SetlistsStatesTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -104,11 +121,15 @@ private Q_SLOTS:
     void editingAMidnightSetWithoutReminder();
     void venueNotKeptShowsItsOwnText();
     void closingWhileSavingShowsNothing();
+    void joinIsOffered_data();
+    void joinIsOffered();
+    void ownArrivalIsMarkedForAWhile();
+    void joiningNeedsASignedInUser();
 };
 
-void SetlistsFormTest::ownerIsChosenWhereOrganizationsExist()
+void SetlistsStatesTest::ownerIsChosenWhereOrganizationsExist()
 {
-    Form f;
+    States f;
     CreateEditSetlistDialogState &form = f.open();
     QCOMPARE(form.ownerLabel(), u"Select"_s);
     form.setTitle(u"Evensong"_s);
@@ -128,9 +149,9 @@ void SetlistsFormTest::ownerIsChosenWhereOrganizationsExist()
     QVERIFY(!form.canSave());
 }
 
-void SetlistsFormTest::choosingAnOwnerClearsTheVenue()
+void SetlistsStatesTest::choosingAnOwnerClearsTheVenue()
 {
-    Form f;
+    States f;
     CreateEditSetlistDialogState &form = f.open({{u"initialOrganizationId"_s, 4}});
     QVERIFY(form.ownerChosen());
     form.tapVenue(31);
@@ -147,9 +168,9 @@ void SetlistsFormTest::choosingAnOwnerClearsTheVenue()
     QCOMPARE(form.venuesState(), u"none"_s);
 }
 
-void SetlistsFormTest::editingAMidnightSetWithoutReminder()
+void SetlistsStatesTest::editingAMidnightSetWithoutReminder()
 {
-    Form f;
+    States f;
     Json row = setlistRowJson(5, u"  Harvest  "_s, 4);
     row["performance_date"] = "2025-07-14T22:00:00Z"; // local midnight of 15 July
     f.service.on(u"PUT"_s, u"/setlist/5"_s, FakeReply::json(200, envelope(row)));
@@ -175,9 +196,9 @@ void SetlistsFormTest::editingAMidnightSetWithoutReminder()
                     uR"("reminder_minutes_before":60,"venue_id":null,"set_type":"rehearsal"})"_s});
 }
 
-void SetlistsFormTest::venueNotKeptShowsItsOwnText()
+void SetlistsStatesTest::venueNotKeptShowsItsOwnText()
 {
-    Form f;
+    States f;
     Json row = setlistRowJson(5, u"Harvest"_s, 4);
     row["performance_date"] = "2025-07-15T16:30:00Z";
     f.service.on(u"PUT"_s, u"/setlist/5"_s, FakeReply::json(200, envelope(row)));
@@ -193,9 +214,9 @@ void SetlistsFormTest::venueNotKeptShowsItsOwnText()
     QCOMPARE(form.chosenVenueId().toLongLong(), 31);
 }
 
-void SetlistsFormTest::closingWhileSavingShowsNothing()
+void SetlistsStatesTest::closingWhileSavingShowsNothing()
 {
-    Form f(false);
+    States f(false);
     f.service.on(u"POST"_s, u"/setlist"_s, FakeReply::json(503, Json{{"code", "BUSY"}}));
     CreateEditSetlistDialogState &form = f.open();
     // Nowhere else to save it: personal after the first frame.
@@ -212,5 +233,70 @@ void SetlistsFormTest::closingWhileSavingShowsNothing()
     QCOMPARE(f.toast(), QString());
 }
 
-QTEST_MAIN(SetlistsFormTest)
-#include "test_setlists_form.moc"
+void SetlistsStatesTest::joinIsOffered_data()
+{
+    QTest::addColumn<Json>("row");
+    QTest::addColumn<bool>("isPast");
+    QTest::addColumn<bool>("selectionMode");
+    QTest::addColumn<bool>("offered");
+    const Json open = setlistRowJson(5, u"Harvest"_s, 4);
+    Json joined = open;
+    joined["is_chat_participant"] = true;
+    QTest::newRow("an organisation's set") << open << false << false << true;
+    QTest::newRow("personal") << setlistRowJson(5, u"Mine"_s) << false << false << false;
+    QTest::newRow("already taking part") << joined << false << false << false;
+    QTest::newRow("past") << open << true << false << false;
+    QTest::newRow("selection mode") << open << false << true << false;
+}
+
+void SetlistsStatesTest::joinIsOffered()
+{
+    QFETCH(Json, row);
+    QFETCH(bool, isPast);
+    QFETCH(bool, selectionMode);
+    QFETCH(bool, offered);
+    States f;
+    SetlistTileState &tile = f.tile(row);
+    QTRY_VERIFY(tile.property("isOrganizationSet").toBool() == row.contains("organization_id"));
+    tile.setProperty("isPast", isPast);
+    tile.setProperty("isSelectionMode", selectionMode);
+    QTRY_COMPARE(tile.canJoin(), offered);
+}
+
+void SetlistsStatesTest::ownArrivalIsMarkedForAWhile()
+{
+    States f;
+    const Json before = setlistRowJson(5, u"Harvest"_s, 4);
+    SetlistTileState &tile = f.tile(before);
+    QTRY_VERIFY(tile.canJoin());
+    Json after = before;
+    after["participants"] = Json::array({participantJson(21, "Ben"), participantJson(7)});
+    after["is_chat_participant"] = true;
+    tile.setSetlist(QVariant::fromValue(SetlistResponse::fromJson(after)));
+    QCOMPARE(tile.joiningUserId().toLongLong(), 7);
+    QCOMPARE(tile.joinGeneration(), 1);
+    // The current user first.
+    QCOMPARE(tile.participants().first().toMap().value(u"userId"_s).toLongLong(), 7);
+    f.registry.clock.advance(549ms);
+    QVERIFY(!tile.joiningUserId().isNull());
+    f.registry.clock.advance(1ms);
+    QVERIFY(tile.joiningUserId().isNull());
+    // Somebody else arriving is not animated.
+    after["participants"].push_back(participantJson(22, "Cy"));
+    tile.setSetlist(QVariant::fromValue(SetlistResponse::fromJson(after)));
+    QVERIFY(tile.joiningUserId().isNull());
+}
+
+void SetlistsStatesTest::joiningNeedsASignedInUser()
+{
+    States f(true, std::nullopt);
+    SetlistTileState &tile = f.tile(setlistRowJson(5, u"Harvest"_s, 4));
+    QVERIFY(!tile.canJoin());
+    tile.join();
+    QCOMPARE(f.toast(), u"Sign in to join this set list"_s);
+    f.settleAll();
+    QCOMPARE(f.service.requests(u"POST"_s, u"/setlist/5/participants"_s).size(), 0);
+}
+
+QTEST_MAIN(SetlistsStatesTest)
+#include "test_setlists_states.moc"
