@@ -343,7 +343,12 @@ void SetlistsScreensTest::datePickerTakesThePickedDay()
     QTRY_VERIFY(formOf(s));
     s.settleScreen();
     auto *date = formOf(s)->property("dateEntry").value<SegmentedEntry *>();
-    click(s.view, findVisibleItem(s.item(u"setlistDateField"_s), u"segmentedPickerButton"_s));
+    QQuickItem *field = s.item(u"setlistDateField"_s);
+    QQuickItem *button = findVisibleItem(field, u"segmentedPickerButton"_s);
+    // Inside the field, not hanging over its right edge.
+    QVERIFY(button->mapToScene({button->width(), 0}).x() <=
+            field->mapToScene({field->width(), 0}).x());
+    click(s.view, button);
     QTRY_VERIFY(s.item(u"calendarDay-28"_s));
     s.settleScreen();
     // The button's press starts no entry in its field.

@@ -64,8 +64,9 @@ AppTextField {
     Component {
         id: pickerButton
         Item {
-            width: 44
-            height: 40
+            // The field sizes its suffix by the implicit size.
+            implicitWidth: 44
+            implicitHeight: 40
             AppIconButton {
                 objectName: "segmentedPickerButton"
                 anchors.centerIn: parent
