@@ -6,8 +6,10 @@
 #include "features/chords/chord_document_validator.h"
 #include "features/editor/rejected_chords.h"
 #include "features/editor/song_notifier.h"
+#include "features/editor/song_tag_rules.h"
 #include "features/editor/song_update_plan.h"
 #include "features/editor/text_fallback.h"
+#include "features/library/all_songs_notifier.h"
 #include "features/library/paged_songbook_songs_notifier.h"
 #include "features/library/song_change_fan_out.h"
 #include "features/library/song_conflict_reviewer.h"
@@ -198,7 +200,20 @@ QCoro::Task<> CreateEditSongMobileScreenState::addToSongbook(SongResponse create
     }
     m_pendingSongbookSong.reset();
     dropDraft();
-    showSuccess(Tr::t(u"songs.create_success"_s));
+    // The song list's tag filters may keep the new song out of sight: say so, and offer to
+    // clear them.
+    AllSongsNotifier &library = container.notifier(allSongsNotifierProvider);
+    if (hiddenByTagFilters(created.tags(), library.state().filterTags)) {
+        QPointer<ProviderContainer> guard = &container;
+        container.notifier(appToastProvider)
+            .showSuccessToast(Tr::t(u"songs.create_success_filtered"_s),
+                              Tr::t(u"songs.clear_tag_filters"_s), [guard] {
+                                  if (guard)
+                                      guard->notifier(allSongsNotifierProvider).setTagFilters({});
+                              });
+    } else {
+        showSuccess(Tr::t(u"songs.create_success"_s));
+    }
     setSaving(false);
     emit closeRequested(true);
 }

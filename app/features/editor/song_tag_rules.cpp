@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
@@ -61,6 +63,16 @@ QStringList filterTagSuggestions(const QStringList &suggestions, const QStringLi
             break;
     }
     return kept;
+}
+
+bool hiddenByTagFilters(const QStringList &songTags, const QStringList &filterTags)
+{
+    QSet<QString> keys;
+    for (const QString &tag : songTags)
+        keys.insert(normalizedTagKey(tag));
+    return std::any_of(filterTags.cbegin(), filterTags.cend(), [&keys](const QString &tag) {
+        return !normalizedTagKey(tag).isEmpty() && !keys.contains(normalizedTagKey(tag));
+    });
 }
 
 } // namespace melodeck

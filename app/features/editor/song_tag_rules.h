@@ -19,6 +19,9 @@ inline constexpr int kMaxTagSuggestions = 8;
 
 // The checks of adding `text` to `tags`, in the order the user meets them.
 TagAddOutcome checkTagAddition(const QStringList &tags, const QString &normalized);
+// A list filtered by `filterTags` shows only songs with every one of them: true when a song
+// of `songTags` lacks one.
+bool hiddenByTagFilters(const QStringList &songTags, const QStringList &filterTags);
 // The service's suggestions without the tags already there, at most eight, in its order.
 QStringList filterTagSuggestions(const QStringList &suggestions, const QStringList &tags);
 

@@ -2,6 +2,7 @@
 
 #include "features/editor/inline_chord_autocomplete.h"
 #include "features/editor/song_notifier.h"
+#include "features/library/all_songs_notifier.h"
 #include "features/library/song_conflict_review.h"
 
 #include <QSignalSpy>
@@ -406,6 +407,47 @@ private Q_SLOTS:
         QCOMPARE(closed.size(), 1);
         QCOMPARE(closed.first().first().toBool(), true);
         QCOMPARE(f.toast(), u"Song created."_s);
+    }
+
+    // A new song that the song list's tag filters keep out of sight is said to be hidden,
+    // with a way to clear them.
+    void newSongHiddenByTagFiltersSaysSo_data()
+    {
+        QTest::addColumn<QStringList>("filters");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("no filter") << QStringList() << u"Song created."_s << QString();
+        QTest::newRow("a filter the song has")
+            << QStringList{u" advent "_s} << u"Song created."_s << QString();
+        QTest::newRow("a filter it lacks")
+            << QStringList{u"Advent"_s, u"Choir"_s}
+            << u"Song created. The tag filters of your song list hide it."_s
+            << u"Clear tag filters"_s;
+    }
+    void newSongHiddenByTagFiltersSaysSo()
+    {
+        QFETCH(QStringList, filters);
+        QFETCH(QString, toast);
+        QFETCH(QString, action);
+        EditorFixture f;
+        Json song = editorSong(31, u"[C]la"_s);
+        song["tags"] = Json::array({"ADVENT"});
+        f.service.on(u"POST"_s, u"/song"_s, FakeReply::json(201, envelope(song)));
+        f.service.on(u"GET"_s, u"/song/31"_s, FakeReply::json(200, envelope(song)));
+        AllSongsNotifier &library = f.container().notifier(allSongsNotifierProvider);
+        library.setTagFilters(filters);
+        auto state = f.open(std::nullopt);
+        state->setTitle(u"New"_s);
+        f.setLyrics(*state, u"[C]la"_s, 5);
+        settle(state->saveAsync());
+        AppToastNotifier &toasts = f.container().notifier(appToastProvider);
+        QCOMPARE(toasts.message(), toast);
+        QCOMPARE(toasts.actionLabel(), action);
+        if (!action.isEmpty()) {
+            toasts.triggerAction();
+            f.registry.clock.advance(1s);
+            QCOMPARE(library.state().filterTags, QStringList());
+        }
     }
 
     void failedSongbookStepRetriesOnlyThatStep()
