@@ -1,7 +1,7 @@
 #include "core/circular_network_image.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include "core/shared_network_images.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlEngine>
@@ -11,12 +11,6 @@ namespace melodeck {
 CircularNetworkImage::CircularNetworkImage(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
-}
-
-CircularNetworkImage::~CircularNetworkImage()
-{
-    if (m_reply)
-        m_reply->abort();
 }
 
 void CircularNetworkImage::setSource(const QUrl &source)
@@ -37,10 +31,7 @@ void CircularNetworkImage::componentComplete()
 
 void CircularNetworkImage::load()
 {
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-    }
+    ++m_load;
     m_image = QImage();
     update();
     QQmlEngine *engine = qmlEngine(this);
@@ -49,17 +40,11 @@ void CircularNetworkImage::load()
         return;
     }
     setStatus(Loading);
-    QNetworkRequest request(m_source);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
-    QNetworkReply *reply = engine->networkAccessManager()->get(request);
-    m_reply = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
-        if (reply != m_reply)
+    const quint64 load = m_load;
+    SharedNetworkImages::of(*engine).request(m_source, this, [this, load](const QImage &image) {
+        // An answer for an address this item no longer shows.
+        if (load != m_load)
             return;
-        const QImage image = reply->error() == QNetworkReply::NoError
-                                 ? QImage::fromData(reply->readAll())
-                                 : QImage();
         m_image = image;
         setStatus(image.isNull() ? Error : Ready);
         update();

@@ -1,16 +1,14 @@
 #pragma once
 
 #include <QImage>
-#include <QPointer>
 #include <QQuickPaintedItem>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-class QNetworkReply;
-
 namespace melodeck {
 
-// An image loaded through the QML engine's network access (and so its cache), painted
+// An image loaded through the QML engine's network access (and so its cache) once for all
+// the items that show it (SharedNetworkImages), painted
 // to cover the item and clipped to a circle, or, with a `cornerRadius` of 0 or more, to a
 // rounded rectangle.
 class CircularNetworkImage : public QQuickPaintedItem
@@ -26,7 +24,6 @@ public:
     Q_ENUM(Status)
 
     explicit CircularNetworkImage(QQuickItem *parent = nullptr);
-    ~CircularNetworkImage() override;
 
     QUrl source() const { return m_source; }
     void setSource(const QUrl &source);
@@ -52,7 +49,8 @@ private:
     Status m_status = Null;
     qreal m_cornerRadius = -1;
     QImage m_image;
-    QPointer<QNetworkReply> m_reply;
+    // Counts the loads, so that only the answer of the last one is shown.
+    quint64 m_load = 0;
 };
 
 } // namespace melodeck

@@ -6,6 +6,8 @@
 #include "organizations/application/workspace_scope_preferences.h"
 #include "preferences/shared_preferences_provider.h"
 
+#include "test_images.h"
+
 #include <QJSValue>
 
 using namespace melodeck;
@@ -84,6 +86,32 @@ private Q_SLOTS:
         QTRY_VERIFY(
             text(u"featuredSongbookMeta"_s).startsWith(u"48 songs • Updated Jan 6, 2026"_s));
         f->screenshot(u"songbooks_workspace_grid.png"_s);
+    }
+
+    // A cover that shows on the desk and in the grid at once is downloaded once.
+    void aCoverShownTwiceIsDownloadedOnce()
+    {
+        const QString image = f->service.baseUrl().toString() + u"/media/cover.jpg"_s;
+        Json list = library();
+        list["content"][4]["cover_image_url"] = image.toStdString();
+        f->service.on(
+            u"GET"_s, u"/media/cover.jpg"_s,
+            FakeReply::text(200, filledImageBytes({64, 48}, Qt::darkCyan, "JPEG"), "image/jpeg"));
+        f->service.on(u"GET"_s, u"/songbook"_s, FakeReply::json(200, list));
+        QVERIFY(show());
+        QTRY_VERIFY(f->visible(u"featuredSongbookCard"_s));
+        QList<QQuickItem *> covers;
+        QTRY_VERIFY([&] {
+            covers.clear();
+            visitItems(f->view->contentItem(), [&](QQuickItem *item) {
+                if (item->objectName() == u"coverImage"_s && item->isVisible() &&
+                    item->property("status").toInt() == 2)
+                    covers.append(item);
+            });
+            return covers.size() == 2;
+        }());
+        QCOMPARE(f->service.count(u"GET"_s, u"/media/cover.jpg"_s), 1);
+        f->screenshot(u"songbooks_workspace_cover_image.png"_s);
     }
 
     void libraryStates_data()
