@@ -95,12 +95,14 @@ void SongPreviewScreenState::componentComplete()
     m_subscriptions.push_back(container.listen(
         songPreviewNotifierProvider(m_args),
         [this](const std::optional<SongPreviewState> &previous, const SongPreviewState &next) {
+            m_previewNotifier = &m_container->notifier(songPreviewNotifierProvider(m_args));
             if (previous)
                 onPreviewStateChanged(*previous, next);
             subscribeToSong(next.currentSongId);
             watchNeighbours();
             Q_EMIT changed();
         }));
+    m_previewNotifier = &container.notifier(songPreviewNotifierProvider(m_args));
     m_subscriptions.push_back(listenForAccessLoss(
         container, [this](const OrganizationAccessLoss &loss) { closeForAccessLoss(loss); }));
     subscribeToSong(currentPreviewState().currentSongId);
@@ -114,6 +116,8 @@ SongPreviewNotifier *SongPreviewScreenState::previewNotifier() const
 {
     if (!m_container || !m_mounted)
         return nullptr;
+    if (m_previewNotifier)
+        return m_previewNotifier;
     return &m_container->notifier(songPreviewNotifierProvider(m_args));
 }
 

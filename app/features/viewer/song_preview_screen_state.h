@@ -433,6 +433,9 @@ private:
 
     // Start-up.
     QPointer<ProviderContainer> m_container;
+    // The preview holder last heard from. Getters read it instead of the registry, where a
+    // holder due for a rebuild (after a sign-out) would be built inside a QML binding.
+    QPointer<SongPreviewNotifier> m_previewNotifier;
     SongPreviewHostMode m_host = SongPreviewHostMode::route;
     std::optional<qint64> m_setlistId;
     SongPreviewNotifierArgs m_args;

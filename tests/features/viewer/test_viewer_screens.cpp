@@ -631,6 +631,21 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->service.count(u"GET"_s, u"/song/1"_s), loads);
     }
 
+    // A session that ends under an open viewer and its tools panel rebuilds the viewer's
+    // state without a binding loop (cleanup fails on any QML warning).
+    void sessionEndUnderTheViewerLoopsNoBinding()
+    {
+        SongPreviewScreenState *state = openLoadedSong({1280, 800});
+        QVERIFY(state);
+        state->openTool(u"transpose"_s);
+        m_fixture->registry.settle();
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"preview-transpose-button"_s));
+        m_fixture->session().signOut();
+        m_fixture->settleFor(200);
+        QMetaObject::invokeMethod(m_view->rootObject(), "popPage");
+        m_fixture->settleFor(400);
+    }
+
     // "Song saved" and "copied" drop in below the viewer's title and key, not on them.
     void toastsLeaveTheTitleAndKeyFree()
     {
