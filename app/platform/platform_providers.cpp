@@ -59,5 +59,12 @@ const Provider<std::shared_ptr<PushMessaging>> pushMessagingProvider{
 const Provider<std::shared_ptr<Haptics>> hapticsProvider{
     QStringLiteral("hapticsProvider"),
     [](Ref &) -> std::shared_ptr<Haptics> { return std::make_shared<DesktopHaptics>(); }};
+const Provider<std::shared_ptr<FileChooser>> fileChooserProvider{
+    QStringLiteral("fileChooserProvider"),
+    [](Ref &) -> std::shared_ptr<FileChooser> { return std::make_shared<QuickFileChooser>(); }};
+
+const Provider<std::shared_ptr<JpegEncoder>> jpegEncoderProvider{
+    QStringLiteral("jpegEncoderProvider"),
+    [](Ref &) -> std::shared_ptr<JpegEncoder> { return std::make_shared<TurboJpegEncoder>(); }};
 
 } // namespace melodeck

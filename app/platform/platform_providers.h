@@ -4,7 +4,9 @@
 #include "audio/audio_session.h"
 #include "clipboard/clipboard.h"
 #include "displays/displays.h"
+#include "file_chooser/file_chooser.h"
 #include "haptics/haptics.h"
+#include "imaging/jpeg_encoder.h"
 #include "incoming_links/incoming_links.h"
 #include "lifecycle/app_lifecycle.h"
 #include "push/push_messaging.h"
@@ -34,5 +36,8 @@ extern const Provider<AudioPlayerFactory> audioPlayerFactoryProvider;
 extern const Provider<std::shared_ptr<PushMessaging>> pushMessagingProvider;
 // Touch feedback; nothing on desktops.
 extern const Provider<std::shared_ptr<Haptics>> hapticsProvider;
+// The dialog that picks a file to open, and the JPEG writer of uploads and exports.
+extern const Provider<std::shared_ptr<FileChooser>> fileChooserProvider;
+extern const Provider<std::shared_ptr<JpegEncoder>> jpegEncoderProvider;
 
 } // namespace melodeck

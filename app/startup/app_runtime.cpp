@@ -19,6 +19,7 @@
 #include "features/lyrics_presentation/lyrics_presentation_holders.h"
 #include "features/setlists/application/setlists_overrides.h"
 #include "features/setlists/screens/setlists_screens_overrides.h"
+#include "features/song_import/application/song_import_overrides.h"
 #include "features/songbooks/songbooks_overrides.h"
 #include "features/songs/songs_overrides.h"
 #include "features/viewer/viewer_overrides.h"
@@ -128,6 +129,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
         overrides.push_back(std::move(override));
     for (Override &override : setlistsScreensProviderOverrides())
         overrides.push_back(std::move(override));
+    for (Override &override : songImportProviderOverrides())
+        overrides.push_back(std::move(override));
     for (Override &override : accountProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : dashboardsProviderOverrides())
@@ -149,6 +152,7 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     registerNotificationsQmlHolders();
     registerOrganizationsQmlHolders();
     registerEditorQmlHolders();
+    registerSongImportQmlHolders();
     registerAccountQmlHolders();
     registerLyricsPresentationQmlHolders();
     registerChatQmlHolders();

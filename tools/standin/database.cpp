@@ -92,6 +92,21 @@ const char *const schema[] = {
     "CREATE TABLE IF NOT EXISTS setlist_song_settings (setlist_id INTEGER NOT NULL,"
     " song_id INTEGER NOT NULL, user_id INTEGER NOT NULL, settings TEXT NOT NULL,"
     " updated_at TEXT NOT NULL, PRIMARY KEY (setlist_id, song_id, user_id))",
+    "CREATE TABLE IF NOT EXISTS song_imports (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL,"
+    " organization_id INTEGER, source_type TEXT NOT NULL, kind TEXT NOT NULL, status TEXT NOT"
+    " NULL, source_filename TEXT, created_at TEXT NOT NULL, started_at TEXT, completed_at TEXT)",
+    "CREATE INDEX IF NOT EXISTS song_imports_by_user ON song_imports (user_id, created_at)",
+    "CREATE TABLE IF NOT EXISTS song_import_items (id INTEGER PRIMARY KEY,"
+    " import_id INTEGER NOT NULL, position INTEGER NOT NULL, source_kind TEXT NOT NULL,"
+    " source_filename TEXT, status TEXT NOT NULL, progress_stage TEXT NOT NULL, payload BLOB,"
+    " error_code TEXT, error_message TEXT, results TEXT, failed_once INTEGER NOT NULL DEFAULT 0,"
+    " started_at TEXT, completed_at TEXT)",
+    "CREATE INDEX IF NOT EXISTS song_import_items_by_import ON song_import_items (import_id)",
+    "CREATE TABLE IF NOT EXISTS song_import_images (item_id INTEGER NOT NULL,"
+    " position INTEGER NOT NULL, content_type TEXT NOT NULL, bytes BLOB NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS song_import_skipped (import_id INTEGER NOT NULL,"
+    " position INTEGER NOT NULL, filename TEXT NOT NULL, reason TEXT NOT NULL,"
+    " reason_code TEXT NOT NULL)",
 };
 
 [[noreturn]] void fail(const QSqlQuery &query, const QString &sql)

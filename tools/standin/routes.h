@@ -17,6 +17,7 @@ void addSongbookRoutes(Router &router, ServiceState &state);
 void addNotificationRoutes(Router &router, ServiceState &state);
 void addAnnouncementRoutes(Router &router, ServiceState &state);
 void addDeviceTokenRoutes(Router &router, ServiceState &state);
+void addImportRoutes(Router &router, ServiceState &state);
 
 // Refuses a request that carries a body it does not take (400 BAD_REQUEST).
 void requireNoBody(RouteContext &context);

@@ -1,6 +1,7 @@
 #include "standin.h"
 
 #include "api_error.h"
+#include "import_seed.h"
 #include "notification_seed.h"
 #include "routes.h"
 #include "seed.h"
@@ -77,12 +78,14 @@ Standin::Standin(StandinOptions options, QObject *parent)
     addDeviceTokenRoutes(*m_router, *m_state);
     addVenueRoutes(*m_router, *m_state);
     addSetlistRoutes(*m_router, *m_state);
+    addImportRoutes(*m_router, *m_state);
 
     seedFixtures(*m_state, u":/standin/fixtures/library.json"_s);
     generateSongs(*m_state, m_options.songs);
     seedNotificationFixtures(*m_state, u":/standin/fixtures/notifications.json"_s,
                              u":/standin/fixtures"_s);
     generateNotifications(*m_state, m_options.notifications);
+    seedImportFixtures(*m_state);
 
     m_server.setMissingHandler(
         [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {

@@ -1,9 +1,12 @@
 #include "features/library/library_view_host.h"
 
 #include "components/deferred_loading_overlay_runner.h"
+#include "features/auth/presentation/root_navigator.h"
+#include "registry/provider_container.h"
 #include "registry/qml_holder.h"
 
 #include <QCoroSignal>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
@@ -124,6 +127,24 @@ QUrl LibraryViewHost::componentsDialog(const QString &name)
 QUrl LibraryViewHost::libraryDialog(const QString &name)
 {
     return QUrl(u"qrc:/Melodeck/Library/"_s + name + u".qml"_s);
+}
+
+QCoro::Task<QVariant> showDialogOnRootNavigator(ProviderContainer &container, QUrl url,
+                                                QVariantMap properties)
+{
+    QQuickItem *navigator = container.read(rootNavigatorProvider)->navigator();
+    QQmlEngine *engine = navigator ? qmlEngine(navigator) : nullptr;
+    if (!engine)
+        co_return QVariant();
+    // A library view opens the dialog, as it opens its own.
+    QQmlComponent component(engine, QUrl(u"qrc:/Melodeck/Library/SongActions.qml"_s));
+    const std::unique_ptr<QObject> object(component.create());
+    auto *view = qobject_cast<LibraryViewHost *>(object.get());
+    if (!view)
+        co_return QVariant();
+    view->setCaller(navigator);
+    auto showing = view->showDialog(std::move(url), std::move(properties));
+    co_return co_await showing;
 }
 
 } // namespace melodeck

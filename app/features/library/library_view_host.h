@@ -95,4 +95,9 @@ private:
     DeferredLoadingOverlayRunner *m_loadingRunner = nullptr;
 };
 
+// Opens a dialog on the registry's root navigator, as a library view does, and waits for
+// the value it closed with (invalid for none, and when nothing could open).
+QCoro::Task<QVariant> showDialogOnRootNavigator(ProviderContainer &container, QUrl url,
+                                                QVariantMap properties);
+
 } // namespace melodeck

@@ -36,17 +36,17 @@ void invalidateSongMembershipConsumers(ProviderContainer &container)
     container.invalidate(recentlyVisitedSongbooksProvider);
     container.invalidateFamily(&pagedSongbookSongsProvider);
     container.invalidateFamily(&songbookSongCountApiProvider);
-    container.read(songChangeConsumersProvider)->invalidateSetlistViews(container);
+    container.read(setlistViewsInvalidationProvider)(container);
 }
 
 void reconcileDeletedImportSongs(ProviderContainer &container, const QSet<qint64> &songIds)
 {
-    const auto consumers = container.read(songChangeConsumersProvider);
+    const auto consumers = container.read(importSongChangeConsumerProvider);
     const QList<FinishedImportReview> finished =
         consumers->reconcileDeletedImportSongs(container, songIds);
     if (finished.isEmpty())
         return;
-    if (const std::optional<QString> active = consumers->activeImportId(container)) {
+    if (const std::optional<qint64> active = consumers->activeImportId(container)) {
         for (const FinishedImportReview &batch : finished) {
             if (batch.importId == *active) {
                 consumers->resetSongImport(container);

@@ -1,15 +1,9 @@
 #include "features/songs/add_song_dialog_flow.h"
 
-#include "features/auth/presentation/root_navigator.h"
 #include "features/library/library_view_host.h"
 #include "registry/provider_container.h"
+#include "shell/ports/import_port.h"
 #include "shell/ports/song_editor_port.h"
-
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -39,17 +33,6 @@ QCoro::Task<std::optional<AddSongChoice>>
 showAddSongDialogOnRoot(ProviderContainer &container, QList<OrganizationResponse> organizations,
                         std::optional<qint64> scope)
 {
-    QQuickItem *navigator = container.read(rootNavigatorProvider)->navigator();
-    QQmlEngine *engine = navigator ? qmlEngine(navigator) : nullptr;
-    if (!engine)
-        co_return std::nullopt;
-    // The library's view of dialogs opens this one as it opens its own.
-    QQmlComponent component(engine, QUrl(u"qrc:/Melodeck/Library/SongActions.qml"_s));
-    const std::unique_ptr<QObject> object(component.create());
-    auto *view = qobject_cast<LibraryViewHost *>(object.get());
-    if (!view)
-        co_return std::nullopt;
-    view->setCaller(navigator);
     QVariantList choices;
     for (const OrganizationResponse &organization : organizations) {
         choices.append(QVariantMap{{u"id"_s, organization.id()},
@@ -60,8 +43,10 @@ showAddSongDialogOnRoot(ProviderContainer &container, QList<OrganizationResponse
     const QVariantMap properties{
         {u"organizations"_s, choices},
         {u"initialOrganizationId"_s, scope ? QVariant(*scope) : QVariant()},
-        {u"editorAvailable"_s, container.read(songEditorPortProvider).available}};
-    const QVariant result = co_await view->showDialog(dialog, properties);
+        {u"editorAvailable"_s, container.read(songEditorPortProvider).available},
+        {u"importAvailable"_s, container.read(importPortProvider).available}};
+    auto showing = showDialogOnRootNavigator(container, dialog, properties);
+    const QVariant result = co_await showing;
     co_return addSongChoiceOf(result);
 }
 

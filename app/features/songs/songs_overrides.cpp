@@ -21,7 +21,6 @@ std::vector<Override> songsProviderOverrides()
 {
     SongScreensPort port;
     port.tab = {songsScreenUrl(u"SongsWorkspaceScreen"_s), songsScreenUrl(u"SongsScreen"_s)};
-    // The import tiles stay disabled until the import area lands behind its own port.
     port.showAddSongDialog = showAddSongDialogOnRoot;
     return {songScreensPortProvider.overrideWithValue(port)};
 }

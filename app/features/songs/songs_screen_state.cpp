@@ -380,6 +380,11 @@ bool SongsScreenState::editorAvailable() const
     return m_container && m_container->read(songEditorPortProvider).available;
 }
 
+bool SongsScreenState::importAvailable() const
+{
+    return m_container && m_container->read(importPortProvider).available;
+}
+
 QVariantList SongsScreenState::editableOrganizations() const
 {
     QVariantList organizations;
@@ -418,8 +423,17 @@ QVariantMap SongsScreenState::addSongRequest(bool intoFilteredSongbook) const
 void SongsScreenState::addSongChosen(const QVariant &result)
 {
     const QVariantMap choice = result.toMap();
-    // Imports come with the import area; until then its tiles stay disabled.
-    if (choice.value(u"mode"_s).toString() != u"manual"_s)
+    static const QHash<QString, SongImportAction> imports{
+        {u"text"_s, SongImportAction::Text},
+        {u"camera"_s, SongImportAction::Camera},
+        {u"gallery"_s, SongImportAction::Gallery},
+        {u"document"_s, SongImportAction::Document}};
+    const QString mode = choice.value(u"mode"_s).toString();
+    if (const auto action = imports.constFind(mode); action != imports.cend()) {
+        importInto(*action, idFromVariant(choice.value(u"organizationId"_s)));
+        return;
+    }
+    if (mode != u"manual"_s)
         return;
     SongEditRequest request;
     request.songbookId = idFromVariant(choice.value(u"songbookId"_s));
@@ -437,6 +451,21 @@ QCoro::Task<> SongsScreenState::writeSongIn(SongEditRequest request)
     QCoro::Task<bool> editing = editor.openSongEditor(*container, request);
     const bool saved = co_await editing;
     if (!saved || alive.expired() || !container)
+        co_return;
+    refreshSilently();
+}
+
+QCoro::Task<> SongsScreenState::importInto(SongImportAction action,
+                                           std::optional<qint64> organizationId)
+{
+    std::weak_ptr<bool> alive = m_alive;
+    QPointer<ProviderContainer> container = m_container;
+    if (!container)
+        co_return;
+    const ImportPort imports = container->read(importPortProvider);
+    auto importing = imports.runSongImportAction(*container, action, organizationId);
+    co_await importing;
+    if (alive.expired() || !container)
         co_return;
     refreshSilently();
 }

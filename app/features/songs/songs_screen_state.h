@@ -9,6 +9,7 @@
 #include "models/api/song_response.h"
 #include "models/api/songbook_response.h"
 #include "registry/subscription.h"
+#include "shell/ports/import_port.h"
 #include "shell/ports/song_editor_port.h"
 
 #include <QCoroTask>
@@ -67,6 +68,7 @@ class SongsScreenState : public QObject, public QQmlParserStatus
     // The add actions work once the organisations the user edits songs in are known.
     Q_PROPERTY(bool canAddSong READ canAddSong NOTIFY changed)
     Q_PROPERTY(bool editorAvailable READ editorAvailable CONSTANT)
+    Q_PROPERTY(bool importAvailable READ importAvailable CONSTANT)
     // The workspace shows a song in the viewer overlay; the compact screen pushes the viewer.
     Q_PROPERTY(bool previewInOverlay MEMBER m_previewInOverlay)
 public:
@@ -102,6 +104,7 @@ public:
     QString searchHint() const;
     bool canAddSong() const;
     bool editorAvailable() const;
+    bool importAvailable() const;
 
     Q_INVOKABLE void setSearchQuery(const QString &text);
     Q_INVOKABLE void clearSearch();
@@ -163,6 +166,7 @@ private:
     QList<qint64> editableOrganizationIds() const;
     QCoro::Task<> fetchAndOpen(qint64 songId);
     QCoro::Task<> writeSongIn(SongEditRequest request);
+    QCoro::Task<> importInto(SongImportAction action, std::optional<qint64> organizationId);
     template <typename Action> void runOnSelectedCollection(QObject *songActions, Action action);
     bool canEdit(const SongResponse &song) const;
     QList<OrganizationResponse> organizations() const;

@@ -40,7 +40,7 @@ struct HomeSources
         AsyncValue<QList<InvitationResponse>>::loading();
     std::optional<AsyncValue<QList<LiveSessionSummary>>> liveSessions;
     std::optional<HomeAttentionNotifications> attentionNotifications;
-    SongImportStatus import;
+    RunningSongImport import;
     int unreadChatCount = 0;
     int inboxUnseenCount = 0;
     bool homeAnnouncements = false;

@@ -696,8 +696,10 @@ QCoro::Task<void> MainScreenState::addSong()
                             SongEditRequest{std::nullopt, std::nullopt, choice->organizationId});
         co_return;
     }
-    container->read(importPortProvider)
-        .runSongImportAction(*container, actions.at(choice->mode), choice->organizationId);
+    const ImportPort imports = container->read(importPortProvider);
+    auto importing =
+        imports.runSongImportAction(*container, actions.at(choice->mode), choice->organizationId);
+    co_await importing;
 }
 
 void MainScreenState::revealMainRoute()

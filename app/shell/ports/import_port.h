@@ -26,13 +26,13 @@ struct ImportedSongsRequest
 };
 
 // The running import as the homes read it.
-struct SongImportStatus
+struct RunningSongImport
 {
     // Its status is not idle.
     bool active = false;
     // The import detail's id, else the import's id; none without an import.
     std::optional<qint64> currentImportId;
-    bool operator==(const SongImportStatus &) const = default;
+    bool operator==(const RunningSongImport &) const = default;
 };
 
 // An import started from the add-song choices.
@@ -53,6 +53,8 @@ struct ImportAttention
 // (pushed): `importId`, `importName`, `notificationId`.
 struct ImportPort
 {
+    // Set by the import when it fills the port; until then the import choices stay disabled.
+    bool available = false;
     QUrl workspace = shellScreenUrl(QStringLiteral("ImportWorkspacePlaceholder"));
     QUrl historyScreen = shellScreenUrl(QStringLiteral("ImportHistoryPlaceholder"));
     QUrl resultsScreen = shellScreenUrl(QStringLiteral("ImportResultsPlaceholder"));
@@ -73,10 +75,11 @@ struct ImportPort
             [](auto &, auto) -> QCoro::Task<std::optional<std::optional<qint64>>> {
         co_return std::nullopt;
     };
-    // Runs an import flow for the organisation (none: personal); refuses with its own toast
-    // while another import runs.
-    std::function<void(ProviderContainer &, SongImportAction, std::optional<qint64>)>
-        runSongImportAction = [](auto &, auto, auto) {};
+    // Runs an import flow for the organisation (none: personal) and completes when the flow
+    // has handed the import over (not when the import ends); refuses with its own toast while
+    // another import runs.
+    std::function<QCoro::Task<>(ProviderContainer &, SongImportAction, std::optional<qint64>)>
+        runSongImportAction = [](auto &, auto, auto) -> QCoro::Task<> { co_return; };
 };
 
 extern const Provider<ImportPort> importPortProvider;
@@ -84,7 +87,7 @@ extern const Provider<ImportPort> importPortProvider;
 // Watched: the owner overrides each with a provider that watches its state holder.
 extern const Provider<ImportedSongsRequest> importedSongsRequestProvider;
 // The running import; idle until the import lands.
-extern const Provider<SongImportStatus> songImportStatusPortProvider;
+extern const Provider<RunningSongImport> songImportStatusPortProvider;
 // The ids of the imports whose songs wait for review (the imported songs' review batches);
 // none until the import lands.
 extern const Provider<QSet<qint64>> importReviewImportIdsPortProvider;

@@ -64,8 +64,8 @@ const Provider<std::optional<QList<SetlistResponse>>> accessibleSetlistsPortProv
     defaultPort<std::optional<QList<SetlistResponse>>>(u"accessibleSetlistsPortProvider"_s);
 const Provider<ImportedSongsRequest> importedSongsRequestProvider =
     defaultPort<ImportedSongsRequest>(u"importedSongsRequestProvider"_s);
-const Provider<SongImportStatus> songImportStatusPortProvider =
-    defaultPort<SongImportStatus>(u"songImportStatusPortProvider"_s);
+const Provider<RunningSongImport> songImportStatusPortProvider =
+    defaultPort<RunningSongImport>(u"songImportStatusPortProvider"_s);
 const Provider<QSet<qint64>> importReviewImportIdsPortProvider =
     defaultPort<QSet<qint64>>(u"importReviewImportIdsPortProvider"_s);
 const Provider<bool> homeAnnouncementsPortProvider =

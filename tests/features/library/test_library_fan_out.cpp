@@ -16,10 +16,9 @@ using namespace melodeck::test;
 namespace {
 
 // Records what the fan-out asks of the other areas.
-class RecordingConsumers : public SongChangeConsumers
+class RecordingConsumers : public ImportSongChangeConsumer
 {
 public:
-    void invalidateSetlistViews(ProviderContainer &) override { calls.append(u"setlists"_s); }
     QList<FinishedImportReview> reconcileDeletedImportSongs(ProviderContainer &,
                                                             const QSet<qint64> &ids) override
     {
@@ -31,17 +30,27 @@ public:
         calls.append(u"reconcile "_s + texts.join(u','));
         return finished;
     }
-    std::optional<QString> activeImportId(ProviderContainer &) override { return activeImport; }
+    std::optional<qint64> activeImportId(ProviderContainer &) override { return activeImport; }
     void resetSongImport(ProviderContainer &) override { calls.append(u"reset import"_s); }
-    void acknowledgeImportNotification(ProviderContainer &, const QString &importId) override
+    void acknowledgeImportNotification(ProviderContainer &, qint64 importId) override
     {
-        calls.append(u"acknowledge "_s + importId);
+        calls.append(u"acknowledge %1"_s.arg(importId));
     }
 
     QStringList calls;
     QList<FinishedImportReview> finished;
-    std::optional<QString> activeImport;
+    std::optional<qint64> activeImport;
 };
+
+// Both areas' overrides, by the one recorder.
+std::vector<Override> recordedBy(const std::shared_ptr<RecordingConsumers> &consumers)
+{
+    const std::function<void(ProviderContainer &)> invalidateSetlists =
+        [consumers](ProviderContainer &) { consumers->calls.append(u"setlists"_s); };
+    return {setlistViewsInvalidationProvider.overrideWithValue(invalidateSetlists),
+            importSongChangeConsumerProvider.overrideWithValue(
+                std::static_pointer_cast<ImportSongChangeConsumer>(consumers))};
+}
 
 SongResponse songWith(qint64 id, const char *key, Json value)
 {
@@ -220,7 +229,7 @@ void LibraryFanOutTest::updatedSongJoinsOnlyListsThatMayHoldIt()
 void LibraryFanOutTest::bulkDeleteReloadsInsteadOfPublishing()
 {
     auto consumers = std::make_shared<RecordingConsumers>();
-    LibraryFixture fixture({songChangeConsumersProvider.overrideWithValue(consumers)});
+    LibraryFixture fixture(recordedBy(consumers));
     fixture.service.on(u"GET"_s, u"/song"_s, FakeReply::json(200, songPage(4, 6, 1, 20, 3)));
     const PagedSongsQuery query;
     auto keep = fixture.container().subscribe(pagedSongsProvider(query), [] {});
@@ -273,19 +282,20 @@ void LibraryFanOutTest::singleDeleteRemovesLocallyAndLowersTotals()
 void LibraryFanOutTest::finishedImportBatchesAreAcknowledged()
 {
     auto consumers = std::make_shared<RecordingConsumers>();
-    consumers->finished = {{u"imp-1"_s, 12}, {u"imp-2"_s, 0}};
-    consumers->activeImport = u"imp-2"_s;
+    consumers->finished = {{1, 12}, {2, 0}};
+    consumers->activeImport = 2;
     const SongChangeNotificationReader reader = [consumers](ProviderContainer &, qint64 id) {
         consumers->calls.append(u"read %1"_s.arg(id));
     };
-    LibraryFixture fixture({songChangeConsumersProvider.overrideWithValue(consumers),
-                            songChangeNotificationReaderProvider.overrideWithValue(reader)});
+    std::vector<Override> overrides = recordedBy(consumers);
+    overrides.push_back(songChangeNotificationReaderProvider.overrideWithValue(reader));
+    LibraryFixture fixture(std::move(overrides));
     propagateSongDeleted(fixture.container(), 5);
     QCOMPARE(consumers->calls, QStringList({u"setlists"_s, u"reconcile 5"_s, u"reset import"_s,
-                                            u"read 12"_s, u"acknowledge imp-2"_s}));
+                                            u"read 12"_s, u"acknowledge 2"_s}));
 
     consumers->calls.clear();
-    consumers->activeImport = u"imp-9"_s;
+    consumers->activeImport = 9;
     propagateSongRestored(fixture.container(), SongResponse::fromJson(songJson(5)));
     QCOMPARE(consumers->calls, QStringList({u"setlists"_s}));
 }

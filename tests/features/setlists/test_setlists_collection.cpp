@@ -421,7 +421,7 @@ void SetlistsCollectionTest::songChangesMarkTheListsStale()
     f.service.on(u"GET"_s, u"/setlist"_s, FakeReply::json(200, rowsOf({1})));
     Collection c(f);
     QVERIFY(c.load());
-    f.container().read(songChangeConsumersProvider)->invalidateSetlistViews(f.container());
+    f.container().read(setlistViewsInvalidationProvider)(f.container());
     QVERIFY(f.waitUntil([&] { return f.service.count(u"GET"_s, u"/setlist"_s) == 2; }));
     QVERIFY(f.container().read(setlistCleanupPortProvider)->cachedSetlistIds(3).isEmpty());
 }

@@ -52,7 +52,7 @@ private slots:
     {
         SongListFilter filter;
         const auto page = valueOf(settle(songs()->listSongsPage(makePageRequest(1, 20), filter)));
-        QCOMPARE(page.meta().totalItems(), 31);
+        QCOMPARE(page.meta().totalItems(), 41); // 31 of the library, 10 imported
         QCOMPARE(page.content().size(), 20);
 
         filter.scope = ApiSongScope::personal;

@@ -422,8 +422,8 @@ private slots:
 
         const Answer ids =
             large.call("GET", u"/song/ids?scope=personal&sort_by=title&sort_order=asc"_s, token);
-        QCOMPARE(ids.body["meta"]["total_items"].get<qint64>(), 10'016);
-        QCOMPARE(ids.body["content"].size(), 10'016u);
+        QCOMPARE(ids.body["meta"]["total_items"].get<qint64>(), 10'026); // and 10 imported
+        QCOMPARE(ids.body["content"].size(), 10'026u);
     }
 
     // Songs, sessions and settings stay in the state file across a restart.

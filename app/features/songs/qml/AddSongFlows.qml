@@ -25,7 +25,8 @@ QtObject {
         const route = AppDialogs.open(dialog, {
             organizations: request.organizations,
             initialOrganizationId: request.initialOrganizationId,
-            editorAvailable: songs.editorAvailable
+            editorAvailable: songs.editorAvailable,
+            importAvailable: songs.importAvailable
         })
         if (!route)
             return

@@ -3,7 +3,7 @@ import QtQuick.Templates as T
 import Melodeck.Theme
 import Melodeck.Components
 
-// A labelled multi-line text field of the details panel.
+// A labelled multi-line text field that grows from `minLines` to `maxLines` and then scrolls.
 Column {
     id: root
 
@@ -14,6 +14,8 @@ Column {
     property int maxLines: 3
     property int maximumLength: 32767
     signal edited(string text)
+
+    function forceInputFocus() { area.forceActiveFocus() }
 
     spacing: 8
 
