@@ -105,6 +105,9 @@ private slots:
 
     void theToolWritesTheCheckedInFiles()
     {
+#ifndef INTERFACE_SOUNDS_TOOL
+        QSKIP("The interface sounds tool needs LAME (libmp3lame-dev), which the setup installs");
+#else
         QTemporaryDir out;
         QProcess tool;
         tool.start(QStringLiteral(INTERFACE_SOUNDS_TOOL), {out.path()});
@@ -119,6 +122,7 @@ private slots:
                      qPrintable(name + u" differs from a fresh run: build the target "
                                        u"interface_sounds_data to write it again"_s));
         }
+#endif
     }
 
     void theFilesPlayForTheirLength_data()
