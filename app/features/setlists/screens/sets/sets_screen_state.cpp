@@ -1,0 +1,601 @@
+#include "features/setlists/screens/sets/sets_screen_state.h"
+
+#include "components/app_toast_notifier.h"
+#include "core/api_error_message.h"
+#include "core/qml_ids.h"
+#include "features/auth/application/app_text_lookup.h"
+#include "features/setlists/application/setlists_notifier.h"
+#include "features/setlists/ports/setlist_live_port.h"
+#include "localization/translator.h"
+#include "models/api/organization_lookup.h"
+#include "organizations/application/organization_access_loss_notifier.h"
+#include "organizations/application/organization_access_policy_providers.h"
+#include "organizations/application/organizations_notifier.h"
+#include "organizations/application/workspace_scope_preferences.h"
+#include "preferences/shared_preferences_provider.h"
+#include "registry/qml_holder.h"
+#include "shell/main_screen/shell_navigator.h"
+#include "shell/ports/setlists_port.h"
+
+#include <QQmlEngine>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+namespace {
+
+const QString kScopeKey = QString::fromLatin1(WorkspaceScopeKeys::sets);
+const QString kTabKey = u"sets_filter_date"_s;
+
+QDate localDate(const QDateTime &date)
+{
+    return date.toLocalTime().date();
+}
+
+QList<SetlistResponse> datedSetlists(const QList<SetlistResponse> &setlists, QDate today,
+                                     bool upcoming)
+{
+    QList<SetlistResponse> chosen;
+    for (const SetlistResponse &setlist : setlists) {
+        const auto &date = setlist.performanceDate();
+        if (date && (localDate(*date) >= today) == upcoming)
+            chosen.append(setlist);
+    }
+    std::stable_sort(chosen.begin(), chosen.end(),
+                     [upcoming](const SetlistResponse &a, const SetlistResponse &b) {
+                         return upcoming ? *a.performanceDate() < *b.performanceDate()
+                                         : *b.performanceDate() < *a.performanceDate();
+                     });
+    return chosen;
+}
+
+QVariantList toVariants(const QList<SetlistResponse> &setlists)
+{
+    QVariantList list;
+    for (const SetlistResponse &setlist : setlists)
+        list.append(QVariant::fromValue(setlist));
+    return list;
+}
+
+} // namespace
+
+SetsScreenState::SetsScreenState(QObject *parent) : QObject(parent)
+{
+    connect(&Translator::instance(), &Translator::localeChanged, this, &SetsScreenState::changed);
+}
+
+SetsScreenState::~SetsScreenState() = default;
+
+QList<SetlistResponse> SetsScreenState::upcomingSetlists(const QList<SetlistResponse> &setlists,
+                                                         QDate today)
+{
+    return datedSetlists(setlists, today, true);
+}
+
+QList<SetlistResponse> SetsScreenState::pastSetlists(const QList<SetlistResponse> &setlists,
+                                                     QDate today)
+{
+    return datedSetlists(setlists, today, false);
+}
+
+void SetsScreenState::setSelectionResetSignal(int value)
+{
+    m_selectionResetSignal = value;
+    if (!m_completed || value == m_handledSelectionReset)
+        return;
+    m_handledSelectionReset = value;
+    clearSelectionMode();
+}
+
+void SetsScreenState::setExternalSelectionSignal(int value)
+{
+    m_externalSelectionSignal = value;
+    if (!m_completed || value == m_handledExternalSelection)
+        return;
+    m_handledExternalSelection = value;
+    clearSelectionMode();
+    openExternalSetlist(m_pendingSetlistId >= 0 ? std::optional(m_pendingSetlistId) : std::nullopt);
+}
+
+void SetsScreenState::componentComplete()
+{
+    m_container = containerForEngine(qmlEngine(this));
+    m_completed = true;
+    m_handledSelectionReset = m_selectionResetSignal;
+    m_handledExternalSelection = m_externalSelectionSignal;
+    if (!m_container)
+        return;
+    ProviderContainer &container = *m_container;
+    const PreferencesStore &preferences = *container.read(sharedPreferencesProvider);
+    m_scope = readWorkspaceScopePreference(preferences, kScopeKey);
+    m_selectedTab = preferences.getString(kTabKey) == u"past"_s ? 1 : 0;
+    const auto onChange = [this](const auto &, const auto &) { recomputeLater(); };
+    m_subscriptions.push_back(container.listen(setlistsApiProvider, onChange));
+    m_subscriptions.push_back(container.listen(accessibleOrganizationsProvider, onChange));
+    m_subscriptions.push_back(container.listen(editableSetlistOrganizationsProvider, onChange));
+    m_subscriptions.push_back(listenForAccessLoss(
+        container, [this](const OrganizationAccessLoss &loss) { handleAccessLoss(loss); }));
+    recompute();
+    openExternalSetlist(m_pendingSetlistId >= 0 ? std::optional(m_pendingSetlistId) : std::nullopt);
+}
+
+QList<OrganizationResponse> SetsScreenState::accessibleOrganizations() const
+{
+    if (!m_container)
+        return {};
+    return m_container->read(accessibleOrganizationsProvider)
+        .valueOrNull()
+        .value_or(QList<OrganizationResponse>());
+}
+
+std::optional<SetlistResponse> SetsScreenState::findLoaded(qint64 id) const
+{
+    if (!m_container)
+        return std::nullopt;
+    const auto list = m_container->read(setlistsApiProvider).valueOrNull();
+    if (!list)
+        return std::nullopt;
+    for (const SetlistResponse &setlist : *list) {
+        if (setlist.id() == id)
+            return setlist;
+    }
+    return std::nullopt;
+}
+
+void SetsScreenState::recompute()
+{
+    if (!m_container)
+        return;
+    const auto setlists = m_container->read(setlistsApiProvider).valueOrNull();
+    const auto organizations = m_container->read(accessibleOrganizationsProvider).valueOrNull();
+    m_upcoming.clear();
+    m_past.clear();
+    if (setlists && organizations) {
+        QSet<qint64> accessible;
+        for (const OrganizationResponse &organization : *organizations)
+            accessible.insert(organization.id());
+        const std::optional<qint64> scope = m_scope;
+        if (scope && *scope != personalWorkspaceScope && !accessible.contains(*scope) &&
+            !m_scopeFallbackScheduled) {
+            m_scopeFallbackScheduled = true;
+            afterFrame([scope](SetsScreenState &self) {
+                self.m_scopeFallbackScheduled = false;
+                if (self.m_scope == scope)
+                    self.setScopeOrganizationId(QVariant());
+            });
+        }
+        QList<SetlistResponse> shown;
+        for (const SetlistResponse &setlist : *setlists) {
+            const auto organizationId = setlist.organizationId();
+            if (organizationId && !accessible.contains(*organizationId))
+                continue;
+            if (scope && *scope == personalWorkspaceScope && organizationId)
+                continue;
+            if (scope && *scope != personalWorkspaceScope && organizationId != scope)
+                continue;
+            shown.append(setlist);
+        }
+        const QDate today = m_container->clock().now().toLocalTime().date();
+        m_upcoming = upcomingSetlists(shown, today);
+        m_past = pastSetlists(shown, today);
+    }
+    watchPolicies();
+    syncUnifiedScope();
+    Q_EMIT changed();
+}
+
+void SetsScreenState::watchPolicies()
+{
+    std::map<qint64, Subscription> policies;
+    const auto follow = [&](const QList<SetlistResponse> &setlists) {
+        for (const SetlistResponse &setlist : setlists) {
+            const auto organizationId = setlist.organizationId();
+            if (!organizationId || policies.contains(*organizationId))
+                continue;
+            if (auto held = m_policySubscriptions.find(*organizationId);
+                held != m_policySubscriptions.end())
+                policies.emplace(*organizationId, std::move(held->second));
+            else
+                policies.emplace(
+                    *organizationId,
+                    m_container->listen(organizationAccessPolicyProvider(*organizationId),
+                                        [this](const auto &, const auto &) { recomputeLater(); }));
+        }
+    };
+    follow(m_upcoming);
+    follow(m_past);
+    m_policySubscriptions = std::move(policies);
+}
+
+void SetsScreenState::afterFrame(std::function<void(SetsScreenState &)> step)
+{
+    if (!m_container)
+        return;
+    QPointer<SetsScreenState> self(this);
+    m_container->scheduler().afterFrame([self, step = std::move(step)] {
+        if (self && self->m_container)
+            step(*self);
+    });
+}
+
+QVariantList SetsScreenState::upcoming() const
+{
+    return toVariants(m_upcoming);
+}
+
+QVariantList SetsScreenState::past() const
+{
+    return toVariants(m_past);
+}
+
+QString SetsScreenState::contentState() const
+{
+    if (m_scopeLoading)
+        return u"scope-loading"_s;
+    if (!m_container)
+        return u"loading"_s;
+    const auto setlists = m_container->read(setlistsApiProvider);
+    if ((setlists.isLoading() && !setlists.hasValue()) || setlists.isReloading())
+        return u"loading"_s;
+    if (setlists.hasError())
+        return u"error"_s;
+    const auto organizations = m_container->read(accessibleOrganizationsProvider);
+    if ((organizations.isLoading() && !organizations.hasValue()) || organizations.isReloading())
+        return u"org-loading"_s;
+    if (organizations.hasError())
+        return u"org-error"_s;
+    return u"data"_s;
+}
+
+QString SetsScreenState::errorMessage() const
+{
+    if (!m_container)
+        return {};
+    const auto setlists = m_container->read(setlistsApiProvider);
+    if (setlists.hasError())
+        return apiFailureMessage(setlists.error());
+    const auto organizations = m_container->read(accessibleOrganizationsProvider);
+    return organizations.hasError() ? apiFailureMessage(organizations.error()) : QString();
+}
+
+bool SetsScreenState::canCreate() const
+{
+    return m_container && m_container->read(editableSetlistOrganizationsProvider).hasValue();
+}
+
+QVariant SetsScreenState::scope() const
+{
+    return idToVariant(m_scope);
+}
+
+QString SetsScreenState::scopeLabel() const
+{
+    if (m_scope && *m_scope == personalWorkspaceScope)
+        return Tr::t(u"common.personal"_s);
+    if (m_scope) {
+        const QList<OrganizationResponse> organizations = accessibleOrganizations();
+        if (const auto *organization = findOrganization(organizations, *m_scope))
+            return organization->name();
+    }
+    return Tr::t(u"sets.scope_all_title"_s);
+}
+
+QString SetsScreenState::scopeKind() const
+{
+    if (!m_scope)
+        return u"all"_s;
+    return *m_scope == personalWorkspaceScope ? u"personal"_s : u"organization"_s;
+}
+
+QString SetsScreenState::scopeImageUrl() const
+{
+    if (!m_scope || *m_scope == personalWorkspaceScope)
+        return {};
+    const QList<OrganizationResponse> organizations = accessibleOrganizations();
+    const OrganizationResponse *organization = findOrganization(organizations, *m_scope);
+    return organization ? organization->imageUrl().value_or(QString()) : QString();
+}
+
+bool SetsScreenState::organizationsLoading() const
+{
+    return m_container && !m_container->read(accessibleOrganizationsProvider).hasValue() &&
+           !m_container->read(accessibleOrganizationsProvider).hasError();
+}
+
+bool SetsScreenState::organizationsFailed() const
+{
+    return m_container && m_container->read(accessibleOrganizationsProvider).hasError() &&
+           !m_container->read(accessibleOrganizationsProvider).hasValue();
+}
+
+QVariantList SetsScreenState::organizations() const
+{
+    QVariantList list;
+    for (const OrganizationResponse &organization : accessibleOrganizations())
+        list.append(QVariantMap{{u"id"_s, organization.id()},
+                                {u"name"_s, organization.name()},
+                                {u"imageUrl"_s, organization.imageUrl().value_or(QString())}});
+    return list;
+}
+
+void SetsScreenState::setSelectedTab(int tab)
+{
+    m_selectedTab = tab == 1 ? 1 : 0;
+    if (m_container)
+        m_container->read(sharedPreferencesProvider)
+            ->setString(kTabKey, m_selectedTab == 1 ? u"past"_s : u"upcoming"_s);
+    Q_EMIT changed();
+}
+
+void SetsScreenState::changeSelection()
+{
+    ++m_selectionVersion;
+    Q_EMIT changed();
+}
+
+void SetsScreenState::clearSelectionMode()
+{
+    if (!m_selectionMode && m_selected.isEmpty())
+        return;
+    m_selectionMode = false;
+    m_selected.clear();
+    changeSelection();
+}
+
+void SetsScreenState::toggleSelectionMode()
+{
+    m_selectionMode = !m_selectionMode;
+    if (!m_selectionMode)
+        m_selected.clear();
+    changeSelection();
+}
+
+void SetsScreenState::setScopeOrganizationId(const QVariant &scope)
+{
+    if (!m_container)
+        return;
+    const auto value = idFromVariant(scope);
+    writeWorkspaceScopePreference(*m_container->read(sharedPreferencesProvider), kScopeKey, value);
+    adoptScope(value);
+}
+
+void SetsScreenState::adoptScope(std::optional<qint64> scope)
+{
+    m_scope = scope;
+    refreshForScopeChange();
+    clearSelectionMode();
+    recompute();
+}
+
+void SetsScreenState::refreshForScopeChange()
+{
+    const int generation = ++m_scopeGeneration;
+    if (!m_scopeLoading) {
+        m_scopeLoading = true;
+        Q_EMIT changed();
+    }
+    m_container->invalidate(setlistsApiProvider);
+    runScopeReload(QPointer(this), m_container, generation);
+}
+
+QCoro::Task<void> SetsScreenState::runScopeReload(QPointer<SetsScreenState> self,
+                                                  QPointer<ProviderContainer> container,
+                                                  int generation)
+{
+    const QDateTime started = container->clock().now();
+    try {
+        co_await container->notifier(setlistsApiProvider).future();
+    } catch (...) {
+        // The collection shows its own error once the skeleton ends.
+    }
+    if (!container)
+        co_return;
+    const qint64 left = kScopeSkeletonMs - started.msecsTo(container->clock().now());
+    if (left > 0)
+        co_await container->clock().sleep(std::chrono::milliseconds(left));
+    if (!self || self->m_scopeGeneration != generation)
+        co_return;
+    self->m_scopeLoading = false;
+    Q_EMIT self->changed();
+}
+
+void SetsScreenState::syncUnifiedScope()
+{
+    const PreferencesStore &preferences = *m_container->read(sharedPreferencesProvider);
+    if (!useUnifiedWorkspaceScope(preferences) || m_syncScheduled)
+        return;
+    const auto stored = readWorkspaceScopePreference(preferences, kScopeKey);
+    if (stored == m_scope)
+        return;
+    m_syncScheduled = true;
+    afterFrame([stored](SetsScreenState &self) {
+        self.m_syncScheduled = false;
+        self.adoptScope(stored);
+    });
+}
+
+bool SetsScreenState::isSelected(qint64 id) const
+{
+    return m_selectionMode && m_selected.contains(id);
+}
+
+bool SetsScreenState::canEditSetlist(qint64 id) const
+{
+    const auto setlist = findLoaded(id);
+    if (!setlist || !m_container)
+        return false;
+    if (!setlist->organizationId())
+        return true;
+    const auto policy = loadedValue(
+        m_container->read(organizationAccessPolicyProvider(*setlist->organizationId())));
+    return policy && policy->canEditSetlists();
+}
+
+void SetsScreenState::tapSetlist(qint64 id)
+{
+    if (!m_container)
+        return;
+    if (m_selectionMode) {
+        if (!canEditSetlist(id)) {
+            m_container->notifier(appToastProvider)
+                .showErrorToast(Tr::t(u"sets.no_edit_permission"_s));
+            return;
+        }
+        if (!m_selected.removeOne(id))
+            m_selected.append(id);
+        changeSelection();
+        return;
+    }
+    openDetail(id, findLoaded(id));
+}
+
+void SetsScreenState::longPressSetlist(qint64 id)
+{
+    if (m_selectionMode || !canEditSetlist(id))
+        return;
+    m_selectionMode = true;
+    m_selected = {id};
+    changeSelection();
+}
+
+void SetsScreenState::openDetail(qint64 id, const std::optional<SetlistResponse> &summary)
+{
+    m_container->read(shellNavigatorProvider)
+        ->push(m_container->read(setlistsPortProvider).detailScreen,
+               {{u"setlistId"_s, id},
+                {u"setlist"_s, summary ? QVariant::fromValue(*summary) : QVariant()}});
+}
+
+void SetsScreenState::openExternalSetlist(std::optional<qint64> id)
+{
+    if (!id)
+        return;
+    afterFrame([id](SetsScreenState &self) {
+        if (self.m_isMobile)
+            self.openDetail(*id, self.findLoaded(*id));
+    });
+}
+
+QVariantMap SetsScreenState::deleteConfirmation() const
+{
+    const int n = selectedCount();
+    return {{u"count"_s, n},
+            {u"title"_s, Tr::t(n == 1 ? u"sets.delete_title_single"_s : u"sets.delete_title"_s)},
+            {u"message"_s, Tr::plural(u"sets.delete_desc"_s, n)},
+            {u"confirmLabel"_s, Tr::t(u"common.delete"_s)}};
+}
+
+void SetsScreenState::deleteSelected()
+{
+    if (m_selected.isEmpty() || !m_container)
+        return;
+    runDelete(QPointer(this), m_container, m_selected);
+}
+
+QCoro::Task<void> SetsScreenState::runDelete(QPointer<SetsScreenState> self,
+                                             QPointer<ProviderContainer> container,
+                                             QList<qint64> ids)
+{
+    const int version = self->m_selectionVersion;
+    std::exception_ptr failure;
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        // The run follows the live selection: one changed while a deletion was on its way
+        // stops it before the next one.
+        if (self->m_selectionVersion != version) {
+            failure = std::make_exception_ptr(std::runtime_error("selection changed"));
+            break;
+        }
+        try {
+            const SetlistLivePort port = container->read(setlistLivePortProvider);
+            auto deletion = port.deleteSetlist(*container, ids.at(i));
+            co_await deletion;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!self || !container)
+            co_return;
+        if (failure)
+            break;
+    }
+    self->m_selectionMode = false;
+    self->m_selected.clear();
+    self->changeSelection();
+    auto &toasts = container->notifier(appToastProvider);
+    if (!failure)
+        toasts.showSuccessToast(Tr::t(u"sets.delete_success"_s));
+    else
+        toasts.showErrorToast(
+            buildApiErrorMessage(failure, Tr::t(u"common.generic_error"_s), appTextLookup()));
+}
+
+void SetsScreenState::requestCreate()
+{
+    if (!canCreate())
+        return;
+    runCreate(QPointer(this), m_container, m_scope);
+}
+
+QCoro::Task<void> SetsScreenState::runCreate(QPointer<SetsScreenState> self,
+                                             QPointer<ProviderContainer> container,
+                                             std::optional<qint64> scope)
+{
+    if (!scope) {
+        try {
+            const QList<OrganizationResponse> editable =
+                co_await container->notifier(editableSetlistOrganizationsProvider).future();
+            if (editable.isEmpty())
+                scope = personalWorkspaceScope;
+        } catch (...) {
+            // The dialog opens without an owner.
+        }
+    }
+    if (self)
+        Q_EMIT self->createRequested(idToVariant(scope));
+}
+
+void SetsScreenState::refresh()
+{
+    if (m_container)
+        runRefresh(QPointer(this), m_container);
+}
+
+QCoro::Task<void> SetsScreenState::runRefresh(QPointer<SetsScreenState> self,
+                                              QPointer<ProviderContainer> container)
+{
+    try {
+        co_await container->notifier(organizationsApiProvider).refresh();
+        if (container)
+            co_await container->notifier(setlistsApiProvider).refreshSilently();
+    } catch (const std::exception &error) {
+        qWarning() << "Refreshing the set lists failed:" << error.what();
+    }
+    if (self)
+        Q_EMIT self->refreshFinished();
+}
+
+void SetsScreenState::retry()
+{
+    if (m_container)
+        m_container->invalidate(setlistsApiProvider);
+}
+
+void SetsScreenState::handleAccessLoss(const OrganizationAccessLoss &loss)
+{
+    const bool scopeLost = m_scope == loss.organizationId;
+    const bool selectionTouched =
+        std::any_of(m_selected.cbegin(), m_selected.cend(),
+                    [&](qint64 id) { return loss.setlistIds.contains(id); });
+    if (!scopeLost && !selectionTouched)
+        return;
+    afterFrame([scopeLost](SetsScreenState &self) {
+        if (scopeLost)
+            self.setScopeOrganizationId(QVariant());
+        else
+            self.clearSelectionMode();
+    });
+}
+
+} // namespace melodeck
