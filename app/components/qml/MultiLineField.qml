@@ -33,11 +33,11 @@ Column {
         Flickable {
             anchors.fill: parent
             anchors.margins: 12
-            contentHeight: area.contentHeight
             clip: true
-            T.TextArea {
+            // Attached, the area sizes the flickable's content and keeps the caret in view;
+            // a plain child draws only its first line once the text wraps onto another.
+            T.TextArea.flickable: T.TextArea {
                 id: area
-                width: parent.width
                 text: root.text
                 color: AppTheme.textPrimary
                 placeholderText: root.hintText

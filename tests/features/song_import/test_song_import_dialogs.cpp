@@ -113,6 +113,14 @@ private slots:
         // The field has the focus as the dialog opens.
         typeText(u" Amazing\n[G]grace "_s);
         QTRY_COMPARE(field->property("text").toString(), u" Amazing\n[G]grace "_s);
+        // Every line has room in the area, not only the first.
+        const QList<QQuickItem *> inside = field->findChildren<QQuickItem *>();
+        const auto area = std::find_if(inside.cbegin(), inside.cend(), [](QQuickItem *item) {
+            return item->inherits("QQuickTextArea");
+        });
+        QVERIFY(area != inside.cend());
+        QTRY_VERIFY((*area)->height() + 0.5 >= (*area)->property("contentHeight").toReal());
+        QVERIFY((*area)->property("lineCount").toInt() == 2);
         shoot(field, u"song_import_text_dialog"_s);
         clickWhenShown(u"dialogPrimaryButton"_s);
         QTRY_VERIFY(entered.has_value());
