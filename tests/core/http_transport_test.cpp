@@ -153,8 +153,10 @@ void HttpTransportTest::trickleEndsAtTheOverallLimit()
     // One byte within every receive limit (30 s) keeps the per-part limit from ending it.
     int elapsed = 0;
     while (elapsed + 15 < expectedSeconds) {
+        // Time moves on only once the client has heard the byte and restarted its receive limit.
+        const int scheduled = fixture.registry.clock.scheduledTimers();
         fixture.service.writeToHeld("{");
-        QTest::qWait(20);
+        QTRY_VERIFY(fixture.registry.clock.scheduledTimers() > scheduled);
         fixture.registry.clock.advance(15s);
         elapsed += 15;
         QCOMPARE(outcome->finished, false);

@@ -21,6 +21,8 @@ public:
     // Moves time forward, firing every timer that falls due on the way.
     void advance(Milliseconds by);
     int pendingTimers() const { return static_cast<int>(m_timers.size()); }
+    // How many timers were ever scheduled: a restarted timer counts anew.
+    int scheduledTimers() const { return static_cast<int>(m_nextId - 1); }
 
 private:
     struct Timer
