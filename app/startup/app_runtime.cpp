@@ -16,6 +16,7 @@
 #include "features/chords/editing/chord_signs_font_license.h"
 #include "features/editor/editor_overrides.h"
 #include "features/library/library_overrides.h"
+#include "features/live/live_overrides.h"
 #include "features/lyrics_presentation/lyrics_presentation_holders.h"
 #include "features/setlists/application/setlists_overrides.h"
 #include "features/setlists/screens/setlists_screens_overrides.h"
@@ -118,6 +119,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     for (Override &override : notificationsProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : setlistsProviderOverrides())
+        overrides.push_back(std::move(override));
+    for (Override &override : liveProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : viewerProviderOverrides())
         overrides.push_back(std::move(override));

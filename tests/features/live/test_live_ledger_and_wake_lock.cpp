@@ -125,7 +125,7 @@ void LiveLedgerAndWakeLockTest::clearsOnlyWhenTheUserChanges()
     LiveFixture f;
     const auto ledger = f.container().read(liveSetlistLifecycleLedgerProvider);
     QVERIFY(ledger->acceptActive(5, 10));
-    f.session().signIn(u"mara@melodeck.test"_s);
+    f.session().signIn(u"ann@example.com"_s);
     f.settle();
     QVERIFY(ledger->isCurrentActiveSession(5, 10));
     f.session().signIn(u"jonas@melodeck.test"_s);

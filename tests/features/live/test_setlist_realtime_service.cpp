@@ -99,13 +99,13 @@ void SetlistRealtimeServiceTest::theGateCarriesTheSubscriptions()
     service->subscribe(5);
     service->subscribe(3);
     f.settle();
-    QVERIFY(f.service().upgrades(u"/ws/setlist"_s).isEmpty());
+    QVERIFY(f.service.upgrades(u"/ws/setlist"_s).isEmpty());
 
     service->connectForeground();
     service->connectForeground();
     QVERIFY(connected(*service));
     QCOMPARE(heard.foreground, QList<bool>{true});
-    FakeWebSocket *first = f.service().webSockets().at(0);
+    FakeWebSocket *first = f.service.webSockets().at(0);
     QTRY_COMPARE(first->received(), (QList<QString>{frame("subscribe", 5), frame("subscribe", 3)}));
     QCOMPARE(heard.recoveries, 0);
 
@@ -114,8 +114,8 @@ void SetlistRealtimeServiceTest::theGateCarriesTheSubscriptions()
     QVERIFY(!service->isConnected());
     service->connectForeground();
     QVERIFY(connected(*service));
-    QTRY_COMPARE(f.service().webSockets().size(), 2);
-    QTRY_COMPARE(f.service().webSockets().at(1)->received(),
+    QTRY_COMPARE(f.service.webSockets().size(), 2);
+    QTRY_COMPARE(f.service.webSockets().at(1)->received(),
                  (QList<QString>{frame("subscribe", 5), frame("subscribe", 3)}));
     QTRY_COMPARE(heard.recoveries, 1);
 
@@ -130,12 +130,12 @@ void SetlistRealtimeServiceTest::idleTimeOutReconnectsAtOnce()
     const auto service = f.container().read(setlistRealtimeServiceProvider);
     service->connectForeground();
     QVERIFY(connected(*service));
-    f.service().webSockets().at(0)->close(static_cast<QWebSocketProtocol::CloseCode>(4408));
+    f.service.webSockets().at(0)->close(static_cast<QWebSocketProtocol::CloseCode>(4408));
     QTRY_VERIFY(service->pendingReconnectDelay().has_value());
     QCOMPARE(*service->pendingReconnectDelay(), 0ms);
     QCOMPARE(service->reconnectAttempt(), 0);
     f.clock().advance(0ms);
-    QVERIFY(f.service().waitForUpgrades(u"/ws/setlist"_s, 2));
+    QVERIFY(f.service.waitForUpgrades(u"/ws/setlist"_s, 2));
 }
 
 void SetlistRealtimeServiceTest::deliversEachEventIdOnce()
@@ -145,7 +145,7 @@ void SetlistRealtimeServiceTest::deliversEachEventIdOnce()
     Heard heard(*service);
     service->connectForeground();
     QVERIFY(connected(*service));
-    FakeWebSocket *socket = f.service().webSockets().at(0);
+    FakeWebSocket *socket = f.service.webSockets().at(0);
     socket->sendJson(lifecycleFrame("e-1", 5, 10));
     socket->sendJson(eventFrame("e-1", 5));
     // Not placeable, and not remembered either.
@@ -177,7 +177,7 @@ void SetlistRealtimeServiceTest::forbiddenErrorRevokesTheSetlist()
     service->subscribe(4);
     service->connectForeground();
     QVERIFY(connected(*service));
-    FakeWebSocket *socket = f.service().webSockets().at(0);
+    FakeWebSocket *socket = f.service.webSockets().at(0);
     QTRY_COMPARE(socket->received().size(), 2);
 
     socket->sendJson(Json{{"type", "error"}, {"error", "not_found"}, {"setlist_id", 4}});
@@ -215,7 +215,7 @@ void SetlistRealtimeServiceTest::signingOutForgetsAndSigningInReconnects()
     // Signing in again does not open the gate by itself; the main screen does.
     f.session().signIn(u"jonas@melodeck.test"_s);
     f.settle();
-    QCOMPARE(f.service().upgrades(u"/ws/setlist"_s).size(), 1);
+    QCOMPARE(f.service.upgrades(u"/ws/setlist"_s).size(), 1);
     service->connectForeground();
     QVERIFY(connected(*service));
     // hasConnected outlives the sign-out.
