@@ -107,6 +107,26 @@ const char *const schema[] = {
     "CREATE TABLE IF NOT EXISTS song_import_skipped (import_id INTEGER NOT NULL,"
     " position INTEGER NOT NULL, filename TEXT NOT NULL, reason TEXT NOT NULL,"
     " reason_code TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS live_sessions (id INTEGER PRIMARY KEY,"
+    " setlist_id INTEGER NOT NULL, leader_user_id INTEGER, current_song_id INTEGER,"
+    " current_setlist_song_id INTEGER, current_transpose_steps INTEGER NOT NULL DEFAULT 0,"
+    " current_line_offset INTEGER NOT NULL DEFAULT 0, state_version INTEGER NOT NULL DEFAULT 0,"
+    " invite_broadcast_at TEXT, paused_at TEXT, started_at TEXT NOT NULL, ended_at TEXT)",
+    "CREATE INDEX IF NOT EXISTS live_sessions_by_set ON live_sessions (setlist_id)",
+    "CREATE TABLE IF NOT EXISTS live_presence (session_id INTEGER NOT NULL,"
+    " user_id INTEGER NOT NULL, joined_at TEXT NOT NULL, last_seen_at TEXT NOT NULL,"
+    " PRIMARY KEY (session_id, user_id))",
+    "CREATE TABLE IF NOT EXISTS live_leadership_requests (id INTEGER PRIMARY KEY,"
+    " session_id INTEGER NOT NULL, requested_by_user_id INTEGER NOT NULL, status TEXT NOT NULL,"
+    " created_at TEXT NOT NULL, expires_at TEXT NOT NULL, resolved_at TEXT)",
+    "CREATE TABLE IF NOT EXISTS live_song_requests (id INTEGER PRIMARY KEY,"
+    " session_id INTEGER NOT NULL, song_id INTEGER NOT NULL,"
+    " requested_by_user_id INTEGER NOT NULL, insertion_position TEXT NOT NULL,"
+    " status TEXT NOT NULL, reason TEXT, created_at TEXT NOT NULL, resolved_at TEXT,"
+    " resolved_by_user_id INTEGER)",
+    "CREATE TABLE IF NOT EXISTS live_audit (id INTEGER PRIMARY KEY, setlist_id INTEGER NOT NULL,"
+    " session_id INTEGER NOT NULL, event_type TEXT NOT NULL, actor_user_id INTEGER,"
+    " occurred_at TEXT NOT NULL, payload TEXT NOT NULL)",
 };
 
 [[noreturn]] void fail(const QSqlQuery &query, const QString &sql)

@@ -6,6 +6,8 @@
 
 namespace melodeck::standin {
 
+class LiveChanges;
+
 // One function per endpoint group.
 void addAuthRoutes(Router &router, ServiceState &state, Sessions &sessions);
 void addUserRoutes(Router &router, ServiceState &state, Sessions &sessions);
@@ -14,6 +16,8 @@ void addOrganizationRoutes(Router &router, ServiceState &state);
 void addSongRoutes(Router &router, ServiceState &state);
 void addSongSettingsRoutes(Router &router, ServiceState &state);
 void addSongbookRoutes(Router &router, ServiceState &state);
+// The live sessions; every change goes out through `changes`.
+void addLiveRoutes(Router &router, ServiceState &state, LiveChanges &changes);
 void addNotificationRoutes(Router &router, ServiceState &state);
 void addAnnouncementRoutes(Router &router, ServiceState &state);
 void addDeviceTokenRoutes(Router &router, ServiceState &state);

@@ -208,7 +208,9 @@ Json setlistJson(Database &db, const QSqlRecord &setlist, qint64 viewerId, bool 
          db.count(u"SELECT COUNT(*) FROM setlist_songs e JOIN songs s ON s.id = e.song_id"
                   " WHERE e.setlist_id = ? AND s.deleted_at IS NULL"_s,
                   {id})},
-        {"has_active_session", false},
+        {"has_active_session",
+         db.count(u"SELECT COUNT(*) FROM live_sessions WHERE setlist_id = ? AND ended_at IS NULL"_s,
+                  {id}) > 0},
     };
     if (withSongs) {
         Json songs = Json::array();

@@ -73,6 +73,12 @@ Standin::Standin(StandinOptions options, QObject *parent)
     addSongSettingsRoutes(*m_router, *m_state);
     addSongRoutes(*m_router, *m_state);
     addSongbookRoutes(*m_router, *m_state);
+    m_setlistSockets = std::make_unique<SetlistSocketHub>(*m_state, *m_sessions);
+    m_liveChanges = std::make_unique<LiveChanges>(
+        *m_state, [this](qint64 setlistId, const Json &frame, bool lifecycle) {
+            m_setlistSockets->broadcast(setlistId, frame, lifecycle);
+        });
+    addLiveRoutes(*m_router, *m_state, *m_liveChanges);
     addNotificationRoutes(*m_router, *m_state);
     addAnnouncementRoutes(*m_router, *m_state);
     addDeviceTokenRoutes(*m_router, *m_state);
@@ -91,6 +97,25 @@ Standin::Standin(StandinOptions options, QObject *parent)
         [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
             handle(request, std::move(responder));
         });
+    // The server upgrades a request that a route takes without answering it.
+    m_server.route(u"/ws/setlist"_s,
+                   [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+                       if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) != 0)
+                           handle(request, std::move(responder));
+                   });
+    connect(&m_server, &QAbstractHttpServer::newWebSocketConnection, this,
+            &Standin::acceptSetlistSockets);
+    connect(&m_liveSweep, &QTimer::timeout, this,
+            [this] { m_liveChanges->acceptDueLeadershipRequests(); });
+    m_liveSweep.start(std::chrono::seconds(1));
+}
+
+void Standin::acceptSetlistSockets()
+{
+    while (m_server.hasPendingWebSocketConnections()) {
+        if (auto socket = m_server.nextPendingWebSocketConnection())
+            m_setlistSockets->accept(std::move(socket));
+    }
 }
 
 Standin::~Standin() = default;

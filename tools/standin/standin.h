@@ -1,14 +1,17 @@
 #pragma once
 
 #include "database.h"
+#include "live_store.h"
 #include "router.h"
 #include "service_state.h"
 #include "sessions.h"
+#include "setlist_socket_hub.h"
 #include "standin_options.h"
 
 #include <QElapsedTimer>
 #include <QHttpServer>
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 
@@ -30,9 +33,11 @@ public:
     quint16 port() const { return m_port; }
     QString baseUrl() const;
     QString databasePath() const { return m_databasePath; }
+    SetlistSocketHub &setlistSockets() { return *m_setlistSockets; }
 
 private:
     void handle(const QHttpServerRequest &request, QHttpServerResponder &&responder);
+    void acceptSetlistSockets();
     void answer(QTcpSocket *socket, const HttpReply &reply);
 
     StandinOptions m_options;
@@ -41,6 +46,10 @@ private:
     std::unique_ptr<ServiceState> m_state;
     std::unique_ptr<Sessions> m_sessions;
     std::unique_ptr<Router> m_router;
+    std::unique_ptr<SetlistSocketHub> m_setlistSockets;
+    std::unique_ptr<LiveChanges> m_liveChanges;
+    // Leadership requests are accepted at their deadline even when nobody asks.
+    QTimer m_liveSweep;
     QHttpServer m_server;
     QElapsedTimer m_started;
     quint16 m_port = 0;

@@ -46,6 +46,9 @@ std::variant<StandinOptions, QString> parseOptions(const QStringList &arguments)
         {u"latency"_s, u"Delay of every reply, e.g. 800ms."_s, u"duration"_s, u"0ms"_s},
         {u"fail-rate"_s, u"Share of requests answered with 503 (0 to 1)."_s, u"rate"_s, u"0"_s},
         {u"offline-after"_s, u"Drop every connection after this time."_s, u"duration"_s},
+        {u"ws-drop-every"_s,
+         u"Drop every set-list socket at this interval, without a close frame, e.g. 30s."_s,
+         u"duration"_s},
     });
     if (!parser.parse(QStringList{u"melodeck-standin"_s} + arguments))
         return parser.errorText();
@@ -93,6 +96,11 @@ std::variant<StandinOptions, QString> parseOptions(const QStringList &arguments)
         options.offlineAfter = parseDuration(parser.value(u"offline-after"_s));
         if (!options.offlineAfter)
             return u"--offline-after needs a duration, e.g. 30s"_s;
+    }
+    if (parser.isSet(u"ws-drop-every"_s)) {
+        options.wsDropEvery = parseDuration(parser.value(u"ws-drop-every"_s));
+        if (!options.wsDropEvery || options.wsDropEvery->count() < 1000)
+            return u"--ws-drop-every needs a duration of at least 1s, e.g. 30s"_s;
     }
     return options;
 }

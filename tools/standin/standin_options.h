@@ -31,6 +31,8 @@ struct StandinOptions
     std::chrono::milliseconds latency{0};
     double failRate = 0.0;
     std::optional<std::chrono::milliseconds> offlineAfter;
+    // The set-list sockets are dropped at this interval.
+    std::optional<std::chrono::milliseconds> wsDropEvery;
     // Tests move time; the program uses the wall clock.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
 };

@@ -757,6 +757,7 @@ private slots:
                                                      u"--latency"_s,        u"800ms"_s,
                                                      u"--fail-rate"_s,      u"0.1"_s,
                                                      u"--offline-after"_s,  u"2m"_s,
+                                                     u"--ws-drop-every"_s,  u"30s"_s,
                                                      u"--reset"_s,          u"--refuse-refresh"_s}
                                       << QString();
         QTest::newRow("short code")
@@ -766,6 +767,9 @@ private slots:
             << u"--token-lifetime needs a duration of at least 1s, e.g. 60s"_s;
         QTest::newRow("rate above one")
             << QStringList{u"--fail-rate"_s, u"2"_s} << u"--fail-rate needs a number from 0 to 1"_s;
+        QTest::newRow("socket drops too often")
+            << QStringList{u"--ws-drop-every"_s, u"10ms"_s}
+            << u"--ws-drop-every needs a duration of at least 1s, e.g. 30s"_s;
         QTest::newRow("stray argument") << QStringList{u"now"_s} << u"Unexpected argument: now"_s;
     }
 
@@ -784,6 +788,7 @@ private slots:
             const auto &options = std::get<StandinOptions>(parsed);
             QCOMPARE(options.latency, std::chrono::milliseconds(800));
             QCOMPARE(options.offlineAfter, std::chrono::milliseconds(120'000));
+            QCOMPARE(options.wsDropEvery, std::chrono::milliseconds(30'000));
             QCOMPARE(options.tokenLifetime, std::chrono::milliseconds(60'000));
             QCOMPARE(options.refuseRefresh, true);
         }
