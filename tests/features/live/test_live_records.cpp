@@ -3,6 +3,7 @@
 #include "features/live/domain/live_session_response.h"
 #include "features/live/domain/live_setlist_event.h"
 #include "features/live/domain/live_values.h"
+#include "features/live/domain/song_request_info.h"
 #include "models/api/record_format_error.h"
 
 #include <QTest>
@@ -14,6 +15,8 @@ using Json = nlohmann::ordered_json;
 Q_DECLARE_METATYPE(Json)
 Q_DECLARE_METATYPE(std::optional<qint64>)
 Q_DECLARE_METATYPE(std::optional<bool>)
+Q_DECLARE_METATYPE(LiveSongRequestPosition)
+Q_DECLARE_METATYPE(LiveSongRequestStatus)
 
 namespace {
 
@@ -41,6 +44,8 @@ private Q_SLOTS:
     void copyWithClearsWinOverValues();
     void startReplyNeedsASession();
     void auditEntryDefaults();
+    void songRequestVocabulary_data();
+    void songRequestVocabulary();
     void eventTypes_data();
     void eventTypes();
     void eventEnvelope();
@@ -201,6 +206,42 @@ void LiveRecordsTest::auditEntryDefaults()
     QCOMPARE(entry.eventType(), QString());
     QVERIFY(entry.payload() == Json::object());
     QCOMPARE(entry.actorName(), std::nullopt);
+}
+
+void LiveRecordsTest::songRequestVocabulary_data()
+{
+    QTest::addColumn<Json>("position");
+    QTest::addColumn<Json>("status");
+    QTest::addColumn<LiveSongRequestPosition>("expectedPosition");
+    QTest::addColumn<LiveSongRequestStatus>("expectedStatus");
+    QTest::newRow("wire strings") << Json("NOW") << Json("PENDING") << LiveSongRequestPosition::now
+                                  << LiveSongRequestStatus::pending;
+    QTest::newRow("any case, blanks around")
+        << Json(" next ") << Json("Accepted") << LiveSongRequestPosition::next
+        << LiveSongRequestStatus::accepted;
+    QTest::newRow("end") << Json("End") << Json("rejected") << LiveSongRequestPosition::end
+                         << LiveSongRequestStatus::rejected;
+    QTest::newRow("unknown words")
+        << Json("later") << Json("maybe") << LiveSongRequestPosition::unknown
+        << LiveSongRequestStatus::unknown;
+    QTest::newRow("missing") << Json() << Json() << LiveSongRequestPosition::unknown
+                             << LiveSongRequestStatus::unknown;
+}
+
+void LiveRecordsTest::songRequestVocabulary()
+{
+    QFETCH(Json, position);
+    QFETCH(Json, status);
+    QFETCH(LiveSongRequestPosition, expectedPosition);
+    QFETCH(LiveSongRequestStatus, expectedStatus);
+    const SongRequestInfo request = SongRequestInfo::fromJson(
+        Json{{"id", "3"}, {"insertion_position", position}, {"status", status}});
+    QCOMPARE(request.id(), 3);
+    QCOMPARE(request.position(), expectedPosition);
+    QCOMPARE(request.status(), expectedStatus);
+    // What goes out is the service's spelling, whatever came in.
+    if (expectedPosition != LiveSongRequestPosition::unknown)
+        QCOMPARE(wireForm(request.position()), liveText(position)->toUpper());
 }
 
 void LiveRecordsTest::eventTypes_data()

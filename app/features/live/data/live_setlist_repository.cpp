@@ -255,7 +255,7 @@ LiveSetlistRepository::createSongRequest(qint64 setlistId, qint64 songId,
                                          std::optional<QString> reason)
 {
     const auto self = shared_from_this();
-    Json body{{"song_id", songId}, {"position", songRequestPositionWire(position).toStdString()}};
+    Json body{{"song_id", songId}, {"position", wireForm(position).toStdString()}};
     if (reason)
         body["reason"] = reason->toStdString();
     auto sending = m_client->post(sessionPath(setlistId, u"/song-requests"_s), std::move(body));

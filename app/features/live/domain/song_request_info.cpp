@@ -7,35 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-LiveSongRequestPosition songRequestPositionFromWire(const std::optional<QString> &text)
-{
-    if (!text)
-        return LiveSongRequestPosition::unknown;
-    const QString upper = text->toUpper();
-    if (upper == "NOW"_L1)
-        return LiveSongRequestPosition::now;
-    if (upper == "NEXT"_L1)
-        return LiveSongRequestPosition::next;
-    if (upper == "END"_L1)
-        return LiveSongRequestPosition::end;
-    return LiveSongRequestPosition::unknown;
-}
-
-QString songRequestPositionWire(LiveSongRequestPosition position)
-{
-    switch (position) {
-    case LiveSongRequestPosition::now:
-        return u"NOW"_s;
-    case LiveSongRequestPosition::next:
-        return u"NEXT"_s;
-    case LiveSongRequestPosition::end:
-        return u"END"_s;
-    case LiveSongRequestPosition::unknown:
-        break;
-    }
-    return u"UNKNOWN"_s;
-}
-
 LiveSongRequestStatus liveSongRequestStatusFromString(const std::optional<QString> &text)
 {
     if (!text)
@@ -62,7 +33,8 @@ SongRequestInfo SongRequestInfo::fromJson(const nlohmann::ordered_json &json)
         .requestedByUserId = liveInt(json, "requested_by_user_id"),
         .requestedByFirstName = liveText(json, "requested_by_first_name"),
         .requestedByLastName = liveText(json, "requested_by_last_name"),
-        .position = songRequestPositionFromWire(liveText(json, "insertion_position")),
+        .position = liveSongRequestPositionFromWire(
+            liveText(json, "insertion_position").value_or(QString())),
         .status = liveSongRequestStatusFromString(liveText(json, "status")),
         .reason = liveText(json, "reason"),
         .createdAt = liveDateTime(json, "created_at"),

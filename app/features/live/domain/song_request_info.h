@@ -11,11 +11,6 @@
 
 namespace melodeck {
 
-// The service's spellings of the positions ("NOW", "NEXT", "END"): the member whose wire
-// string equals the text in upper case, unknown for any other text and for none.
-LiveSongRequestPosition songRequestPositionFromWire(const std::optional<QString> &text);
-QString songRequestPositionWire(LiveSongRequestPosition position);
-
 enum class LiveSongRequestStatus { pending, accepted, rejected, unknown };
 LiveSongRequestStatus liveSongRequestStatusFromString(const std::optional<QString> &text);
 

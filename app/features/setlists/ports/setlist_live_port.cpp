@@ -9,11 +9,12 @@ namespace melodeck {
 
 LiveSongRequestPosition liveSongRequestPositionFromWire(const QString &text)
 {
-    if (text == "now"_L1)
+    const QString upper = text.toUpper();
+    if (upper == "NOW"_L1)
         return LiveSongRequestPosition::now;
-    if (text == "next"_L1)
+    if (upper == "NEXT"_L1)
         return LiveSongRequestPosition::next;
-    if (text == "end"_L1)
+    if (upper == "END"_L1)
         return LiveSongRequestPosition::end;
     return LiveSongRequestPosition::unknown;
 }
@@ -22,15 +23,15 @@ QString wireForm(LiveSongRequestPosition position)
 {
     switch (position) {
     case LiveSongRequestPosition::now:
-        return u"now"_s;
+        return u"NOW"_s;
     case LiveSongRequestPosition::next:
-        return u"next"_s;
+        return u"NEXT"_s;
     case LiveSongRequestPosition::end:
-        return u"end"_s;
+        return u"END"_s;
     case LiveSongRequestPosition::unknown:
         break;
     }
-    return u"unknown"_s;
+    return u"UNKNOWN"_s;
 }
 
 namespace {

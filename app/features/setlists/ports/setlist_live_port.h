@@ -16,7 +16,8 @@ class ProviderContainer;
 // How a set list opens for a live session: to prepare and start one, or to join the running one.
 enum class LiveSetlistLaunchIntent { prepare, join };
 
-// Where a song added to a running set goes; unknown for a value that cannot be read.
+// Where a song added to a running set goes; unknown for a value that cannot be read. The
+// service spells them "NOW", "NEXT" and "END", read in any letter case.
 enum class LiveSongRequestPosition { now, next, end, unknown };
 LiveSongRequestPosition liveSongRequestPositionFromWire(const QString &text);
 QString wireForm(LiveSongRequestPosition position);
