@@ -43,6 +43,20 @@ template <typename T> QList<T> objectList(const Json &content, const char *key, 
     return records;
 }
 
+// Sends the request and reads the reply's content object as one record.
+template <typename T>
+QCoro::Task<T> recordReply(std::shared_ptr<ApiClient> client, QString method, QString path,
+                           ApiRequestBody body, const char *what)
+{
+    ApiRequest request;
+    request.method = std::move(method);
+    request.path = std::move(path);
+    request.body = std::move(body);
+    auto sending = client->send(std::move(request));
+    const ApiResponse reply = co_await sending;
+    co_return T::fromJson(requireObject(contentOf(reply), what));
+}
+
 QString setlistPath(qint64 setlistId, const QString &rest = QString())
 {
     return u"/setlist/%1"_s.arg(setlistId) + rest;
@@ -115,14 +129,9 @@ void LiveSetlistRepository::invalidateActiveSessions()
 QCoro::Task<LiveSetlistSessionResponse>
 LiveSetlistRepository::sessionReply(QString method, QString path, ApiRequestBody body)
 {
-    const auto self = shared_from_this();
-    ApiRequest request;
-    request.method = std::move(method);
-    request.path = std::move(path);
-    request.body = std::move(body);
-    auto sending = m_client->send(std::move(request));
-    const ApiResponse reply = co_await sending;
-    co_return LiveSetlistSessionResponse::fromJson(requireObject(contentOf(reply), "session"));
+    auto task = recordReply<LiveSetlistSessionResponse>(
+        m_client, std::move(method), std::move(path), std::move(body), "session");
+    co_return co_await task;
 }
 
 QCoro::Task<void> LiveSetlistRepository::post(QString path)
@@ -142,10 +151,9 @@ QCoro::Task<LiveSetlistSessionResponse> LiveSetlistRepository::getSession(qint64
 
 QCoro::Task<LiveSetlistStartResponse> LiveSetlistRepository::startSession(qint64 setlistId)
 {
-    const auto self = shared_from_this();
-    auto sending = m_client->post(sessionPath(setlistId, u"/start"_s));
-    const ApiResponse reply = co_await sending;
-    co_return LiveSetlistStartResponse::fromJson(requireObject(contentOf(reply), "startSession"));
+    auto task = recordReply<LiveSetlistStartResponse>(
+        m_client, u"POST"_s, sessionPath(setlistId, u"/start"_s), {}, "startSession");
+    co_return co_await task;
 }
 
 QCoro::Task<LiveSetlistSessionResponse> LiveSetlistRepository::joinSession(qint64 setlistId)
@@ -209,20 +217,19 @@ QCoro::Task<LiveSetlistSessionResponse> LiveSetlistRepository::takeLeadership(qi
 
 QCoro::Task<LeadershipRequestInfo> LiveSetlistRepository::requestLeadership(qint64 setlistId)
 {
-    const auto self = shared_from_this();
-    auto sending = m_client->post(sessionPath(setlistId, u"/leadership-requests"_s));
-    const ApiResponse reply = co_await sending;
-    co_return LeadershipRequestInfo::fromJson(requireObject(contentOf(reply), "leadership"));
+    auto task = recordReply<LeadershipRequestInfo>(
+        m_client, u"POST"_s, sessionPath(setlistId, u"/leadership-requests"_s), {}, "leadership");
+    co_return co_await task;
 }
 
 QCoro::Task<LeadershipRequestInfo> LiveSetlistRepository::acceptLeadershipRequest(qint64 setlistId,
                                                                                   qint64 requestId)
 {
-    const auto self = shared_from_this();
-    auto sending =
-        m_client->post(sessionPath(setlistId, u"/leadership-requests/%1/accept"_s.arg(requestId)));
-    const ApiResponse reply = co_await sending;
-    co_return LeadershipRequestInfo::fromJson(requireObject(contentOf(reply), "leadership"));
+    auto task = recordReply<LeadershipRequestInfo>(
+        m_client, u"POST"_s,
+        sessionPath(setlistId, u"/leadership-requests/%1/accept"_s.arg(requestId)), {},
+        "leadership");
+    co_return co_await task;
 }
 
 QCoro::Task<void> LiveSetlistRepository::rejectLeadershipRequest(qint64 setlistId, qint64 requestId)
@@ -234,11 +241,11 @@ QCoro::Task<void> LiveSetlistRepository::rejectLeadershipRequest(qint64 setlistI
 QCoro::Task<LeadershipRequestInfo> LiveSetlistRepository::cancelLeadershipRequest(qint64 setlistId,
                                                                                   qint64 requestId)
 {
-    const auto self = shared_from_this();
-    auto sending =
-        m_client->post(sessionPath(setlistId, u"/leadership-requests/%1/cancel"_s.arg(requestId)));
-    const ApiResponse reply = co_await sending;
-    co_return LeadershipRequestInfo::fromJson(requireObject(contentOf(reply), "leadership"));
+    auto task = recordReply<LeadershipRequestInfo>(
+        m_client, u"POST"_s,
+        sessionPath(setlistId, u"/leadership-requests/%1/cancel"_s.arg(requestId)), {},
+        "leadership");
+    co_return co_await task;
 }
 
 QCoro::Task<QList<SongRequestInfo>> LiveSetlistRepository::listSongRequests(qint64 setlistId)
@@ -254,33 +261,31 @@ LiveSetlistRepository::createSongRequest(qint64 setlistId, qint64 songId,
                                          LiveSongRequestPosition position,
                                          std::optional<QString> reason)
 {
-    const auto self = shared_from_this();
     Json body{{"song_id", songId}, {"position", wireForm(position).toStdString()}};
     if (reason)
         body["reason"] = reason->toStdString();
-    auto sending = m_client->post(sessionPath(setlistId, u"/song-requests"_s), std::move(body));
-    const ApiResponse reply = co_await sending;
-    co_return SongRequestInfo::fromJson(requireObject(contentOf(reply), "songRequest"));
+    auto task = recordReply<SongRequestInfo>(m_client, u"POST"_s,
+                                             sessionPath(setlistId, u"/song-requests"_s),
+                                             std::move(body), "songRequest");
+    co_return co_await task;
 }
 
 QCoro::Task<SongRequestInfo> LiveSetlistRepository::acceptSongRequest(qint64 setlistId,
                                                                       qint64 requestId)
 {
-    const auto self = shared_from_this();
-    auto sending =
-        m_client->post(sessionPath(setlistId, u"/song-requests/%1/accept"_s.arg(requestId)));
-    const ApiResponse reply = co_await sending;
-    co_return SongRequestInfo::fromJson(requireObject(contentOf(reply), "songRequest"));
+    auto task = recordReply<SongRequestInfo>(
+        m_client, u"POST"_s, sessionPath(setlistId, u"/song-requests/%1/accept"_s.arg(requestId)),
+        {}, "songRequest");
+    co_return co_await task;
 }
 
 QCoro::Task<SongRequestInfo> LiveSetlistRepository::rejectSongRequest(qint64 setlistId,
                                                                       qint64 requestId)
 {
-    const auto self = shared_from_this();
-    auto sending =
-        m_client->post(sessionPath(setlistId, u"/song-requests/%1/reject"_s.arg(requestId)));
-    const ApiResponse reply = co_await sending;
-    co_return SongRequestInfo::fromJson(requireObject(contentOf(reply), "songRequest"));
+    auto task = recordReply<SongRequestInfo>(
+        m_client, u"POST"_s, sessionPath(setlistId, u"/song-requests/%1/reject"_s.arg(requestId)),
+        {}, "songRequest");
+    co_return co_await task;
 }
 
 QCoro::Task<QList<LiveSessionAuditEntry>> LiveSetlistRepository::listAuditEntries(qint64 setlistId)
