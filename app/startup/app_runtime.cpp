@@ -26,6 +26,7 @@
 #include "features/viewer/viewer_overrides.h"
 #include "localization/translator.h"
 #include "notifications/notifications_overrides.h"
+#include "notifications/ports/notification_live_sessions_fill.h"
 #include "organizations/application/organizations_qml_holders.h"
 #include "organizations/screens/organization_screens_overrides.h"
 #include "output_window_arguments.h"
@@ -122,6 +123,7 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
         overrides.push_back(std::move(override));
     for (Override &override : liveProviderOverrides())
         overrides.push_back(std::move(override));
+    overrides.push_back(notificationLiveSessionsOverride());
     for (Override &override : viewerProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : songbooksProviderOverrides())

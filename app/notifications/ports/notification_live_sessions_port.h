@@ -20,8 +20,8 @@ struct LiveOverviewRefresh
     bool operator==(const LiveOverviewRefresh &) const = default;
 };
 
-// What push handling asks of the live sessions. They fill it when they land; until then
-// nothing is cached and each call does nothing.
+// What push handling asks of the live sessions (filled by notificationLiveSessionsOverride);
+// the default does nothing.
 struct NotificationLiveSessionsPort
 {
     // Makes the running live sessions load again.

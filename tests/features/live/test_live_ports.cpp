@@ -1,10 +1,13 @@
 #include "features/live/application/active_live_session_notifier.h"
+#include "features/live/application/live_setlist_lifecycle_ledger.h"
 #include "features/live/application/live_setlists_notifier.h"
 #include "features/live/application/setlist_realtime_service.h"
 #include "features/live/live_overrides.h"
 #include "features/setlists/application/setlists_notifier.h"
 #include "features/setlists/ports/setlist_live_port.h"
 #include "live_fixture.h"
+#include "notifications/ports/notification_live_sessions_fill.h"
+#include "notifications/ports/notification_live_sessions_port.h"
 #include "organizations/ports/session_cleanup_ports.h"
 #include "shell/ports/live_sessions_port.h"
 
@@ -34,6 +37,7 @@ private Q_SLOTS:
     void homeSeesTheRunningSessions();
     void cleanupPortDiscardsTheSetlistsLiveState();
     void setlistPortReadsAndDeletes();
+    void notificationPortReachesTheLiveViews();
 };
 
 void LivePortsTest::shellPortDrivesTheSocketAndTheSummaries()
@@ -123,6 +127,38 @@ void LivePortsTest::setlistPortReadsAndDeletes()
     QVERIFY(!deleted.error);
     QCOMPARE(port.liveStatus(c, 5), std::optional(false));
     QVERIFY(c.read(setlistsApiProvider).value().isEmpty());
+}
+
+void LivePortsTest::notificationPortReachesTheLiveViews()
+{
+    std::vector<Override> overrides = liveProviderOverrides();
+    overrides.push_back(notificationLiveSessionsOverride());
+    LiveFixture f(std::move(overrides));
+    ProviderContainer &c = f.container();
+    f.service.on(u"GET"_s, u"/setlist/5/active-session"_s,
+                 FakeReply::json(200, envelope(summaryItem(5, 10))));
+    f.service.on(u"GET"_s, u"/setlist-sessions/live-sessions"_s,
+                 FakeReply::json(200, envelope(Json{{"sessions", Json::array()}})));
+    const NotificationLiveSessionsPort port = c.read(notificationLiveSessionsPortProvider);
+    const auto ledger = c.read(liveSetlistLifecycleLedgerProvider);
+
+    c.read(liveSetlistsProvider);
+    QVERIFY(f.waitUntil([&] { return c.read(liveSetlistsProvider).hasValue(); }));
+    f.settle();
+    port.invalidateLiveSetlists(c);
+    c.read(liveSetlistsProvider);
+    QVERIFY(f.waitUntil(
+        [&] { return f.service.count(u"GET"_s, u"/setlist-sessions/live-sessions"_s) == 2; }));
+
+    // A push saying session 10 ended: the summary goes and the session cannot come back.
+    const auto summary = [&] { return c.read(activeLiveSessionStateProvider(5)); };
+    QVERIFY(f.waitUntil([&] { return summary().hasValue() && summary().value().has_value(); }));
+    port.invalidateSetlistLiveOverviewCaches(c, {5, false, 10, false});
+    QVERIFY(f.waitUntil([&] { return summary().hasValue() && !summary().value().has_value(); }));
+    QVERIFY(!ledger->acceptActive(5, 10));
+
+    port.removeDeletedSetlist(c, 6);
+    QVERIFY(ledger->isDeleted(6));
 }
 
 QTEST_GUILESS_MAIN(LivePortsTest)

@@ -46,7 +46,7 @@ void refreshHomeListSilently(ProviderContainer &container)
 void invalidateSetlistLiveOverviewCaches(ProviderContainer &container, qint64 setlistId,
                                          std::optional<bool> expectedActive,
                                          std::optional<qint64> expectedSessionId,
-                                         LiveOverviewRefresh refresh)
+                                         LiveOverviewCacheOptions options)
 {
     const auto ledger = container.read(liveSetlistLifecycleLedgerProvider);
     auto &summary = container.notifier(activeLiveSessionStateProvider(setlistId));
@@ -56,13 +56,13 @@ void invalidateSetlistLiveOverviewCaches(ProviderContainer &container, qint64 se
     if (expectedActive == false && !expectedSessionId) {
         refreshInBackground(summary);
         refreshHomeListSilently(container);
-        if (refresh.refreshSetlistRow)
+        if (options.refreshSetlistRow)
             refreshSetlistLiveOverviewRow(container, setlistId);
         return;
     }
     if (expectedActive == false && !ledger->acceptTerminal(setlistId, *expectedSessionId))
         return;
-    if (refresh.refreshActiveSession)
+    if (options.refreshActiveSession)
         reconcileInBackground(summary, expectedActive, expectedSessionId);
     if (expectedActive) {
         if (!*expectedActive)
@@ -71,11 +71,11 @@ void invalidateSetlistLiveOverviewCaches(ProviderContainer &container, qint64 se
         refreshHomeListSilently(container);
         container.notifier(setlistsApiProvider).markLiveStatusLocally(setlistId, *expectedActive);
     }
-    if (refresh.invalidateSetlistDetail) {
+    if (options.invalidateSetlistDetail) {
         container.read(setlistRepositoryProvider)->invalidateSetlist(setlistId);
         container.invalidate(setlistDetailApiProvider(setlistId));
     }
-    if (refresh.refreshSetlistRow)
+    if (options.refreshSetlistRow)
         refreshSetlistLiveOverviewRow(container, setlistId);
 }
 

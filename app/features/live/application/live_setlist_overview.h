@@ -11,7 +11,7 @@ namespace melodeck {
 
 class ProviderContainer;
 
-struct LiveOverviewRefresh
+struct LiveOverviewCacheOptions
 {
     // Reconciles the set list's summary holder with what was learned.
     bool refreshActiveSession = true;
@@ -27,7 +27,7 @@ struct LiveOverviewRefresh
 void invalidateSetlistLiveOverviewCaches(ProviderContainer &container, qint64 setlistId,
                                          std::optional<bool> expectedActive,
                                          std::optional<qint64> expectedSessionId,
-                                         LiveOverviewRefresh refresh = {});
+                                         LiveOverviewCacheOptions options = {});
 
 // Takes a deleted set list out of every live view, and deletes set lists.
 class LiveSetlistOverviewController
