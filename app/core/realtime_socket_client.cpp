@@ -385,10 +385,13 @@ void RealtimeSocketClient::onSocketDone(QWebSocket *socket)
 {
     if (socket != m_channel)
         return;
-    const std::optional<int> code =
-        socket->closeCode() == QWebSocketProtocol::CloseCodeAbnormalDisconnection
-            ? std::nullopt
-            : std::optional<int>(socket->closeCode());
+    // The service closes with codes of its own (4000 and up) that the enumeration does not
+    // list; held as the enumeration, such a value is undefined behaviour, so it is read as
+    // a number at once.
+    const int closeCode = socket->closeCode();
+    const std::optional<int> code = closeCode == QWebSocketProtocol::CloseCodeAbnormalDisconnection
+                                        ? std::nullopt
+                                        : std::optional<int>(closeCode);
     if (!m_connected) {
         log(u"socket closed while connecting: code="_s + codeText(code));
         return;
