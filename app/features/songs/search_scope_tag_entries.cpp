@@ -2,6 +2,7 @@
 
 #include "async/scheduler.h"
 #include "components/control_clock.h"
+#include "models/api/song_tags.h"
 #include "registry/provider_container.h"
 #include "registry/qml_holder.h"
 
@@ -16,11 +17,6 @@ using namespace std::chrono_literals;
 namespace melodeck {
 
 namespace {
-
-QString tagKey(const QString &tag)
-{
-    return tag.trimmed().toUpper();
-}
 
 // Trimmed, blanks dropped, ordered by their upper-case forms.
 QStringList sortedTags(const QStringList &tags)
@@ -111,8 +107,8 @@ void SearchScopeTagEntries::setTags(const QStringList &tags)
         beginResetModel();
         m_entries.clear();
         for (const QString &tag : sorted) {
-            if (rowOf(tagKey(tag)) < 0)
-                m_entries.append({tagKey(tag), tag, true});
+            if (rowOf(songTagKey(tag)) < 0)
+                m_entries.append({songTagKey(tag), tag, true});
         }
         endResetModel();
     } else {
@@ -129,7 +125,7 @@ void SearchScopeTagEntries::sync(const QStringList &sorted)
 {
     QSet<QString> keys;
     for (const QString &tag : sorted)
-        keys.insert(tagKey(tag));
+        keys.insert(songTagKey(tag));
 
     for (qsizetype row = 0; row < m_entries.size(); ++row) {
         const Entry &entry = m_entries.at(row);
@@ -147,7 +143,7 @@ void SearchScopeTagEntries::sync(const QStringList &sorted)
     }
 
     for (const QString &tag : sorted) {
-        const QString key = tagKey(tag);
+        const QString key = songTagKey(tag);
         const qsizetype row = rowOf(key);
         if (row < 0) {
             // In upper-case order, so the list stays sorted without moving rows.

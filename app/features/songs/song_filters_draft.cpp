@@ -15,11 +15,6 @@ namespace melodeck {
 
 namespace {
 
-QString tagKey(const QString &tag)
-{
-    return tag.trimmed().toUpper();
-}
-
 AllSongsSearchSortField choiceOf(SongSortField field)
 {
     switch (field) {
@@ -40,13 +35,13 @@ QStringList visibleTagSuggestions(const QStringList &suggestions, const QStringL
 {
     QSet<QString> taken;
     for (const QString &tag : selected)
-        taken.insert(tagKey(tag));
+        taken.insert(songTagKey(tag));
     const QString needle = query.trimmed().toUpper();
     QStringList visible;
     for (const QString &tag : suggestions) {
         if (visible.size() >= limit)
             break;
-        if (taken.contains(tagKey(tag)))
+        if (taken.contains(songTagKey(tag)))
             continue;
         if (!needle.isEmpty() && !tag.toUpper().contains(needle))
             continue;
@@ -166,8 +161,9 @@ void SongFiltersDraft::selectTag(const QString &tag)
     if (cleaned.isEmpty())
         return;
     const bool taken =
-        std::any_of(m_selectedTags.cbegin(), m_selectedTags.cend(),
-                    [&](const QString &selected) { return tagKey(selected) == tagKey(cleaned); });
+        std::any_of(m_selectedTags.cbegin(), m_selectedTags.cend(), [&](const QString &selected) {
+            return songTagKey(selected) == songTagKey(cleaned);
+        });
     if (!taken)
         m_selectedTags.append(cleaned);
     m_tagQuery.clear();
@@ -182,8 +178,8 @@ void SongFiltersDraft::selectTag(const QString &tag)
 
 void SongFiltersDraft::removeTag(const QString &tag)
 {
-    const QString key = tagKey(tag);
-    m_selectedTags.removeIf([&](const QString &selected) { return tagKey(selected) == key; });
+    const QString key = songTagKey(tag);
+    m_selectedTags.removeIf([&](const QString &selected) { return songTagKey(selected) == key; });
     Q_EMIT changed();
 }
 

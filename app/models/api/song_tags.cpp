@@ -23,11 +23,16 @@ QStringList normalizeSongTags(const QStringList &tags)
     return normalized;
 }
 
+QString songTagKey(const QString &tag)
+{
+    return tag.trimmed().toUpper();
+}
+
 QSet<QString> songTagKeys(const QStringList &tags)
 {
     QSet<QString> keys;
     for (const QString &tag : tags)
-        keys.insert(tag.trimmed().toUpper());
+        keys.insert(songTagKey(tag));
     return keys;
 }
 

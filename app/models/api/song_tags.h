@@ -9,6 +9,9 @@ namespace melodeck {
 // wins) and sorts by the upper-case form. Never fails.
 QStringList normalizeSongTags(const QStringList &tags);
 
+// A tag as it compares: trimmed and upper-cased.
+QString songTagKey(const QString &tag);
+
 // The tags as they compare: trimmed and upper-cased, each once.
 QSet<QString> songTagKeys(const QStringList &tags);
 
