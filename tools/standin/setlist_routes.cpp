@@ -15,12 +15,6 @@ namespace {
 constexpr const char *setlistKeys[] = {"title", "performance_date", "reminder_minutes_before",
                                        "venue_id", "set_type"};
 
-std::optional<qint64> organizationOf(const QSqlRecord &row)
-{
-    const QVariant value = row.value(u"organization_id"_s);
-    return value.isNull() ? std::nullopt : std::optional<qint64>(value.toLongLong());
-}
-
 QString setlistTitle(const BodyReader &body)
 {
     const QString title = body.requiredText("title").trimmed();

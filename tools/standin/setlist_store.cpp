@@ -15,12 +15,6 @@ namespace {
 const QStringList setTypes{u"performance"_s, u"rehearsal"_s, u"studio_session"_s,
                            u"recording"_s,   u"workshop"_s,  u"practice"_s};
 
-std::optional<qint64> organizationOf(const QSqlRecord &row)
-{
-    const QVariant value = row.value(u"organization_id"_s);
-    return value.isNull() ? std::nullopt : std::optional<qint64>(value.toLongLong());
-}
-
 QString participantSelect()
 {
     return u"SELECT p.id, p.setlist_id, p.user_id, u.first_name, u.last_name,"
@@ -29,6 +23,12 @@ QString participantSelect()
 }
 
 } // namespace
+
+std::optional<qint64> organizationOf(const QSqlRecord &row)
+{
+    const QVariant value = row.value(u"organization_id"_s);
+    return value.isNull() ? std::nullopt : std::optional<qint64>(value.toLongLong());
+}
 
 QSqlRecord setlistRow(Database &db, qint64 setlistId)
 {

@@ -8,6 +8,9 @@
 
 namespace melodeck::standin {
 
+// A set list's organisation, none for a personal one.
+std::optional<qint64> organizationOf(const QSqlRecord &row);
+
 // Who may see and change a set list. A personal set list is its owner's alone; one of an
 // organisation is seen by its accepted members and changed by those allowed to edit set lists.
 QSqlRecord requireReadableSetlist(Database &db, qint64 setlistId, qint64 userId);
