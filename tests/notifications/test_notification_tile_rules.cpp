@@ -4,6 +4,8 @@
 #include "localization/translator.h"
 #include "notifications/domain/announcement_kind.h"
 #include "notifications/domain/notification_tile_rules.h"
+#include "notifications/presentation/announcement_layout.h"
+#include "notifications/presentation/announcement_visibility.h"
 #include "notifications/presentation/inbox_layout.h"
 #include "notifications/presentation/summary_counter_memory.h"
 
@@ -14,6 +16,7 @@ using namespace melodeck;
 using Json = nlohmann::ordered_json;
 
 Q_DECLARE_METATYPE(Json)
+Q_DECLARE_METATYPE(QList<melodeck::VisibilityAncestor>)
 
 namespace {
 
@@ -208,6 +211,72 @@ private slots:
         QCOMPARE(cards.created(u"workspace_notifications_read"_s, 12), 12);
         QCOMPARE(SummaryCounterMemory::pills().created(u"workspace_notifications_unread"_s, 9), 9);
         QCOMPARE(cards.rebuilt(u"workspace_notifications_read"_s, 12, 12), 12);
+    }
+
+    void cardVisibility_data()
+    {
+        using Kind = VisibilityAncestor::Kind;
+        using Chain = QList<VisibilityAncestor>;
+        QTest::addColumn<QRectF>("card");
+        QTest::addColumn<Chain>("ancestors");
+        QTest::addColumn<bool>("visible");
+        const QRectF card(0, 100, 300, 200);
+        const VisibilityAncestor list{Kind::clip, QRectF(0, 0, 300, 400)};
+        QTest::newRow("wholly inside") << card << Chain{list} << true;
+        QTest::newRow("45 % of its height") << QRectF(0, 310, 300, 200) << Chain{list} << false;
+        QTest::newRow("60 % of its height") << QRectF(0, 280, 300, 200) << Chain{list} << true;
+        QTest::newRow("taller than its list, covering 60 % of it")
+            << QRectF(0, 160, 300, 900) << Chain{list} << true;
+        QTest::newRow("taller than its list, covering 55 % of it")
+            << QRectF(0, 180, 300, 900) << Chain{list} << false;
+        QTest::newRow("cut to 90 % of its width")
+            << card << Chain{{Kind::clip, QRectF(0, 0, 269, 400)}, list} << false;
+        QTest::newRow("on a hidden tab") << card << Chain{list, {Kind::hidden, {}}} << false;
+        QTest::newRow("behind opacity 0") << card << Chain{{Kind::transparent, {}}, list} << false;
+        QTest::newRow("scrolled away") << QRectF(0, 500, 300, 200) << Chain{list} << false;
+        QTest::newRow("no size") << QRectF(0, 100, 0, 200) << Chain{} << false;
+    }
+    void cardVisibility()
+    {
+        QFETCH(QRectF, card);
+        QFETCH(QList<VisibilityAncestor>, ancestors);
+        QFETCH(bool, visible);
+        QCOMPARE(announcementCardVisible(card, ancestors), visible);
+    }
+
+    void summaryLines_data()
+    {
+        QTest::addColumn<double>("available");
+        QTest::addColumn<int>("maxLines");
+        QTest::addColumn<int>("lines");
+        // Title 40, gap 10, lines of 20.
+        QTest::newRow("room for two") << 95.0 << 3 << 2;
+        QTest::newRow("at most the maximum") << 400.0 << 3 << 3;
+        QTest::newRow("never fewer than one") << 30.0 << 2 << 1;
+    }
+    void summaryLines()
+    {
+        QFETCH(double, available);
+        QFETCH(int, maxLines);
+        QFETCH(int, lines);
+        QCOMPARE(announcementSummaryBodyLines(available, 40, 10, 20, maxLines), lines);
+    }
+
+    void carousel()
+    {
+        QCOMPARE(announcementCarouselHeight(1.3, false), 312.0);
+        QCOMPARE(announcementCarouselHeight(0.9, false), 240.0);
+        QCOMPARE(announcementCarouselHeight(1.0, true), 210.0);
+        QVERIFY(!announcementCarouselShowsArrows(false, 1));
+        QVERIFY(announcementCarouselShowsArrows(false, 3));
+        QVERIFY(!announcementCarouselShowsArrows(true, 3));
+        QCOMPARE(announcementCarouselCounterWidth(0, 30, true), 0.0);
+        QCOMPARE(announcementCarouselCounterWidth(3, 29.2, true), 110.0);
+        QCOMPARE(announcementCarouselCounterWidth(1, 29.2, false), 58.0);
+        QCOMPARE(announcementCarouselPage(610, 300, 3), 2);
+        QCOMPARE(announcementCarouselPage(1400, 300, 3), 2);
+        QCOMPARE(announcementCarouselPage(140, 300, 3), 0);
+        QCOMPARE(announcementCarouselPage(140, 0, 3), 0);
     }
 
     void kindLabel_data()

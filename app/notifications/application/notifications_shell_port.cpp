@@ -7,6 +7,9 @@
 #include "notifications/application/inbox_tab_notifier.h"
 #include "notifications/application/notification_tap_navigation_notifier.h"
 #include "notifications/application/notifications_notifier.h"
+#include "notifications/domain/home_attention_rules.h"
+#include "notifications/domain/notification_tap_destinations.h"
+#include "shell/ports/import_port.h"
 #include "shell/ports/notifications_port.h"
 
 #include <QPointer>
@@ -41,9 +44,53 @@ QCoro::Task<bool> openAnnouncement(ProviderContainer &container, std::optional<q
     co_return true;
 }
 
+HomeAttentionNotifications homeAttentionNotifications(Ref &ref, const QSet<qint64> &reviewImportIds)
+{
+    const NotificationsState &inbox = ref.watch(notificationsProvider);
+    HomeAttentionNotifications selected;
+    for (const NotificationResponse &item :
+         selectHomeAttentionNotifications(inbox.notifications(), reviewImportIds)) {
+        selected.items.append(QVariant::fromValue(item));
+        selected.importIds.append(homeAttentionImportId(item));
+    }
+    selected.initialLoading = inbox.page.isInitialLoading();
+    return selected;
+}
+
+// The tapped digest notification as the main screen opens it: its destination carries the
+// import it is about.
+std::optional<HomeAttentionNotification> homeAttentionNotification(ProviderContainer &container,
+                                                                   const QVariant &value)
+{
+    if (!value.canConvert<NotificationResponse>())
+        return std::nullopt;
+    const auto notification = value.value<NotificationResponse>();
+    HomeAttentionNotification tapped;
+    tapped.id = notification.id();
+    tapped.importId = homeAttentionImportId(notification);
+    tapped.importIssue =
+        homeAttentionKindFor(notification, container.read(importReviewImportIdsPortProvider)) ==
+        HomeAttentionNotificationKind::importIssue;
+    nlohmann::ordered_json data = notification.data();
+    if (tapped.importId && data.is_object())
+        data["song_import_id"] = *tapped.importId;
+    tapped.destination = notificationTapDestinationFromNotification(data, notification.type());
+    return tapped;
+}
+
 NotificationsPort notificationsPort()
 {
     NotificationsPort port;
+    port.homeAttentionNotifications = [](Ref &ref, const QSet<qint64> &reviewImportIds) {
+        return std::optional(homeAttentionNotifications(ref, reviewImportIds));
+    };
+    port.hasRenderableHomeAttention = [](const HomeAttentionInputs &inputs) {
+        return hasRenderableHomeAttention(inputs.liveSessionCount, inputs.notifications.importIds,
+                                          inputs.activeImportId, inputs.importActive,
+                                          inputs.loading, inputs.pendingInvitationCount,
+                                          inputs.unreadChatCount);
+    };
+    port.homeAttentionNotification = &homeAttentionNotification;
     port.refreshNotifications = [](ProviderContainer &c) {
         c.notifier(notificationsProvider).refresh();
     };

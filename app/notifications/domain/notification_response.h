@@ -3,6 +3,7 @@
 #include "notifications/domain/notification_type_rules.h"
 
 #include <QDateTime>
+#include <QMetaType>
 #include <QString>
 
 #include <nlohmann/json.hpp>
@@ -64,3 +65,5 @@ private:
 };
 
 } // namespace melodeck
+
+Q_DECLARE_METATYPE(melodeck::NotificationResponse)
