@@ -127,6 +127,23 @@ const char *const schema[] = {
     "CREATE TABLE IF NOT EXISTS live_audit (id INTEGER PRIMARY KEY, setlist_id INTEGER NOT NULL,"
     " session_id INTEGER NOT NULL, event_type TEXT NOT NULL, actor_user_id INTEGER,"
     " occurred_at TEXT NOT NULL, payload TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS deactivated_users (user_id INTEGER PRIMARY KEY,"
+    " deactivated_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS conversations (id INTEGER PRIMARY KEY, type TEXT NOT NULL,"
+    " organization_id INTEGER, setlist_id INTEGER, dm_low_user_id INTEGER,"
+    " dm_high_user_id INTEGER, created_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS chat_messages (id INTEGER PRIMARY KEY,"
+    " conversation_id INTEGER NOT NULL, sender_id INTEGER NOT NULL, content TEXT NOT NULL,"
+    " reply_to_message_id INTEGER, attachment_type TEXT, attachment_id INTEGER,"
+    " created_at TEXT NOT NULL, edited_at TEXT, is_deleted INTEGER NOT NULL DEFAULT 0)",
+    "CREATE INDEX IF NOT EXISTS chat_messages_by_conversation ON chat_messages"
+    " (conversation_id, id)",
+    "CREATE TABLE IF NOT EXISTS chat_reactions (message_id INTEGER NOT NULL,"
+    " user_id INTEGER NOT NULL, emoji TEXT NOT NULL, created_at TEXT NOT NULL,"
+    " PRIMARY KEY (message_id, user_id, emoji))",
+    "CREATE TABLE IF NOT EXISTS chat_reads (conversation_id INTEGER NOT NULL,"
+    " user_id INTEGER NOT NULL, last_read_at TEXT NOT NULL,"
+    " PRIMARY KEY (conversation_id, user_id))",
 };
 
 [[noreturn]] void fail(const QSqlQuery &query, const QString &sql)

@@ -1,6 +1,7 @@
 #include "standin.h"
 
 #include "api_error.h"
+#include "chat_store.h"
 #include "import_seed.h"
 #include "notification_seed.h"
 #include "routes.h"
@@ -85,6 +86,7 @@ Standin::Standin(StandinOptions options, QObject *parent)
     addVenueRoutes(*m_router, *m_state);
     addSetlistRoutes(*m_router, *m_state);
     addImportRoutes(*m_router, *m_state);
+    addChatRoutes(*m_router, *m_state);
 
     seedFixtures(*m_state, u":/standin/fixtures/library.json"_s);
     generateSongs(*m_state, m_options.songs);
@@ -92,6 +94,7 @@ Standin::Standin(StandinOptions options, QObject *parent)
                              u":/standin/fixtures"_s);
     generateNotifications(*m_state, m_options.notifications);
     seedImportFixtures(*m_state);
+    seedChat(*m_state, m_options.messages);
 
     m_server.setMissingHandler(
         [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {

@@ -38,6 +38,10 @@ std::variant<StandinOptions, QString> parseOptions(const QStringList &arguments)
         {u"songs"_s, u"Generate this many more songs on first start."_s, u"count"_s, u"0"_s},
         {u"notifications"_s, u"Generate this many more notifications on first start."_s, u"count"_s,
          u"0"_s},
+        {u"messages"_s,
+         u"Generate this many more messages in the first organisation's chat on"
+         " first start."_s,
+         u"count"_s, u"0"_s},
         {u"server-clock-offset"_s,
          u"Run the service's clock ahead of this computer's, e.g. 5m (-5m: behind)."_s,
          u"duration"_s, u"0ms"_s},
@@ -79,6 +83,9 @@ std::variant<StandinOptions, QString> parseOptions(const QStringList &arguments)
     options.notifications = parser.value(u"notifications"_s).toInt(&ok);
     if (!ok || options.notifications < 0 || options.notifications > 1'000'000)
         return u"--notifications needs a number from 0 to 1000000"_s;
+    options.messages = parser.value(u"messages"_s).toInt(&ok);
+    if (!ok || options.messages < 0 || options.messages > 1'000'000)
+        return u"--messages needs a number from 0 to 1000000"_s;
     const auto offset = parseDuration(parser.value(u"server-clock-offset"_s), true);
     if (!offset)
         return u"--server-clock-offset needs a duration, e.g. 5m or -90s"_s;

@@ -24,6 +24,8 @@ struct StandinOptions
     int songs = 0;
     // Extra generated notifications in the inbox of the first user.
     int notifications = 0;
+    // Extra generated messages in the first organisation's conversation.
+    int messages = 0;
     // How far the service's clock runs ahead of this computer's (behind when negative).
     std::chrono::milliseconds serverClockOffset{0};
     bool reset = false;
