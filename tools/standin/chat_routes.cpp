@@ -1,5 +1,6 @@
 #include "api_error.h"
 #include "body_reader.h"
+#include "chat_socket_hub.h"
 #include "chat_store.h"
 #include "routes.h"
 
@@ -73,7 +74,7 @@ HttpReply summaryReply(ServiceState &state, qint64 conversationId, qint64 userId
 
 } // namespace
 
-void addChatRoutes(Router &router, ServiceState &state)
+void addChatRoutes(Router &router, ServiceState &state, ChatSocketHub &socket)
 {
     router.add(u"GET"_s, u"/conversations"_s, Access::Session, [&state](RouteContext &context) {
         requireNoBody(context);
@@ -158,7 +159,7 @@ void addChatRoutes(Router &router, ServiceState &state)
         });
     router.add(
         u"POST"_s, u"/conversations/{id}/messages"_s, Access::Session,
-        [&state](RouteContext &context) {
+        [&state, &socket](RouteContext &context) {
             const QSqlRecord conversation =
                 requireConversation(state.db, context.id(), context.userId());
             const BodyReader body(context.body(), {"content", "reply_to_message_id", "attachment"});
@@ -183,6 +184,7 @@ void addChatRoutes(Router &router, ServiceState &state)
                 {context.id(), context.userId(), content,
                  replyTo ? QVariant(*replyTo) : QVariant(QMetaType::fromType<qint64>()), type, item,
                  state.nowText()});
+            socket.publish(context.id(), "message_created", id, context.userId());
             return messageReply(state, id, context.userId(), 201);
         });
     router.add(u"GET"_s, u"/conversations/{id}/messages/{id}"_s, Access::Session,
@@ -220,7 +222,7 @@ void addChatRoutes(Router &router, ServiceState &state)
                                            {"has_more_after", newer.size() > after + 1}});
         });
     router.add(u"PUT"_s, u"/conversations/{id}/messages/{id}"_s, Access::Session,
-               [&state](RouteContext &context) {
+               [&state, &socket](RouteContext &context) {
                    const QSqlRecord conversation =
                        requireConversation(state.db, context.id(), context.userId());
                    const BodyReader body(context.body(), {"content"});
@@ -232,10 +234,11 @@ void addChatRoutes(Router &router, ServiceState &state)
                    state.db.run(
                        u"UPDATE chat_messages SET content = ?, edited_at = ? WHERE id = ?"_s,
                        {content, state.nowText(), context.id(1)});
+                   socket.publish(context.id(), "message_updated", context.id(1), context.userId());
                    return messageReply(state, context.id(1), context.userId());
                });
     router.add(u"DELETE"_s, u"/conversations/{id}/messages/{id}"_s, Access::Session,
-               [&state](RouteContext &context) {
+               [&state, &socket](RouteContext &context) {
                    requireNoBody(context);
                    requireConversation(state.db, context.id(), context.userId());
                    ownMessage(state.db, context.id(), context.id(1), context.userId());
@@ -243,10 +246,11 @@ void addChatRoutes(Router &router, ServiceState &state)
                                 {context.id(1)});
                    state.db.run(u"DELETE FROM chat_reactions WHERE message_id = ?"_s,
                                 {context.id(1)});
+                   socket.publish(context.id(), "message_deleted", context.id(1), context.userId());
                    return messageReply(state, context.id(1), context.userId());
                });
     router.add(u"PUT"_s, u"/conversations/{id}/messages/{id}/reactions"_s, Access::Session,
-               [&state](RouteContext &context) {
+               [&state, &socket](RouteContext &context) {
                    requireConversation(state.db, context.id(), context.userId());
                    const BodyReader body(context.body(), {"emoji"});
                    const QString emoji = emojiOf(body.requiredText("emoji"));
@@ -258,16 +262,19 @@ void addChatRoutes(Router &router, ServiceState &state)
                    state.db.run(u"INSERT OR IGNORE INTO chat_reactions (message_id, user_id, emoji,"
                                 " created_at) VALUES (?, ?, ?, ?)"_s,
                                 {context.id(1), context.userId(), emoji, state.nowText()});
+                   socket.publish(context.id(), "reaction_added", context.id(1), context.userId());
                    return messageReply(state, context.id(1), context.userId());
                });
     router.add(u"DELETE"_s, u"/conversations/{id}/messages/{id}/reactions/{text}"_s,
-               Access::Session, [&state](RouteContext &context) {
+               Access::Session, [&state, &socket](RouteContext &context) {
                    requireNoBody(context);
                    requireConversation(state.db, context.id(), context.userId());
                    requireMessage(state.db, context.id(), context.id(1));
                    state.db.run(u"DELETE FROM chat_reactions WHERE message_id = ? AND user_id = ?"
                                 " AND emoji = ?"_s,
                                 {context.id(1), context.userId(), emojiOf(context.text())});
+                   socket.publish(context.id(), "reaction_removed", context.id(1),
+                                  context.userId());
                    return messageReply(state, context.id(1), context.userId());
                });
     router.add(u"POST"_s, u"/conversations/{id}/messages/read"_s, Access::Session,

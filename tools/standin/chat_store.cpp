@@ -333,6 +333,31 @@ QList<QSqlRecord> conversationsOf(ServiceState &state, qint64 userId)
     return visible;
 }
 
+QList<qint64> readableConversations(ServiceState &state, qint64 userId)
+{
+    QList<qint64> ids;
+    for (const QSqlRecord &row : conversationsOf(state, userId))
+        ids.append(row.value(u"id"_s).toLongLong());
+    return ids;
+}
+
+void reportChatAccessLoss(ServiceState &state, qint64 userId, const QList<qint64> &before)
+{
+    const QList<qint64> after = readableConversations(state, userId);
+    QList<qint64> conversations;
+    QList<qint64> setlists;
+    for (const qint64 id : before) {
+        if (after.contains(id))
+            continue;
+        conversations.append(id);
+        const QSqlRecord row = conversationRow(state.db, id);
+        if (const auto setlist = idOrNone(row, "setlist_id"))
+            setlists.append(*setlist);
+    }
+    if (!conversations.isEmpty() && state.chatAccessLost)
+        state.chatAccessLost(userId, conversations, setlists);
+}
+
 QSqlRecord requireMessage(Database &db, qint64 conversationId, qint64 messageId)
 {
     const auto row = db.one(u"SELECT * FROM chat_messages WHERE id = ? AND conversation_id = ?"_s,
@@ -451,6 +476,32 @@ QString readChatTime(const QString &text, const QString &field)
     if (!form.match(text).hasMatch() || !time.isValid())
         throw validationError(field, field + u" must be a UTC time ending in Z"_s);
     return ServiceState::isoText(time);
+}
+
+qint64 peerUserId(ServiceState &state)
+{
+    const auto row = state.db.one(u"SELECT id FROM users WHERE email = 'jonas@melodeck.test'"_s);
+    return row ? row->value(0).toLongLong() : 0;
+}
+
+std::optional<std::pair<qint64, qint64>> writeAsChatPeer(ServiceState &state)
+{
+    const qint64 peer = peerUserId(state);
+    const auto conversation = state.db.one(u"SELECT c.id FROM conversations c JOIN members m ON"
+                                           " m.organization_id = c.organization_id WHERE c.type ="
+                                           " 'ORG' AND m.user_id = ? AND m.status = 'ACCEPTED'"
+                                           " ORDER BY c.id LIMIT 1"_s,
+                                           {peer});
+    if (!conversation)
+        return std::nullopt;
+    const qint64 conversationId = conversation->value(0).toLongLong();
+    const qint64 count = state.db.count(
+        u"SELECT COUNT(*) FROM chat_messages WHERE conversation_id = ?"_s, {conversationId});
+    const qint64 id = state.db.insert(
+        u"INSERT INTO chat_messages (conversation_id, sender_id,"
+        " content, created_at) VALUES (?, ?, ?, ?)"_s,
+        {conversationId, peer, u"Note %1 from Jonas"_s.arg(count + 1), state.nowText()});
+    return std::pair(conversationId, id);
 }
 
 void seedChat(ServiceState &state, int extraMessages)

@@ -24,6 +24,10 @@ qint64 directConversation(ServiceState &state, qint64 peerId, qint64 userId);
 QList<qint64> conversationUsers(Database &db, const QSqlRecord &conversation);
 // Every conversation the user can open, made where the user's organisations have none yet.
 QList<QSqlRecord> conversationsOf(ServiceState &state, qint64 userId);
+// The ids of those, before a change that may close some of them.
+QList<qint64> readableConversations(ServiceState &state, qint64 userId);
+// After the change: tells the chat socket what of `before` the user can no longer read.
+void reportChatAccessLoss(ServiceState &state, qint64 userId, const QList<qint64> &before);
 
 QSqlRecord conversationRow(Database &db, qint64 conversationId);
 // A message of the conversation, or 404 CHAT_MESSAGE_NOT_FOUND.
@@ -42,6 +46,12 @@ void requireShareableAttachment(Database &db, const QSqlRecord &conversation, qi
 
 // "YYYY-MM-DDTHH:MM:SS[.fff[fff]]Z" as the stand-in stores times; a 422 naming `field` else.
 QString readChatTime(const QString &text, const QString &field);
+
+// The second user of the fixtures (Jonas), who writes for --chat-peer-every.
+qint64 peerUserId(ServiceState &state);
+// A new message of that user in the first organisation's conversation: the conversation and
+// message ids, or nothing when the fixtures hold no such conversation.
+std::optional<std::pair<qint64, qint64>> writeAsChatPeer(ServiceState &state);
 
 // Seeds the conversations of the fixtures: the choir's, a set list's and two direct ones, one
 // with a deactivated user; `extraMessages` more in the choir's conversation.

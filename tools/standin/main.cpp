@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
                "  [--token-lifetime 1h] [--songs N] [--notifications N] [--messages N]\n"
                "  [--reset] [--no-catalog]\n"
                "  [--latency 800ms] [--fail-rate 0.1] [--offline-after 30s]\n"
-               "  [--refuse-refresh] [--ws-drop-every 30s]\n";
+               "  [--refuse-refresh] [--ws-drop-every 30s] [--chat-peer-every 20s]\n";
         return 0;
     }
     auto parsed = parseOptions(arguments);

@@ -1,6 +1,7 @@
 #include "access.h"
 #include "api_error.h"
 #include "body_reader.h"
+#include "chat_store.h"
 #include "multipart.h"
 #include "records.h"
 #include "routes.h"
@@ -293,8 +294,10 @@ void addOrganizationRoutes(Router &router, ServiceState &state)
                    const QSqlRecord row = memberRow(state.db, context.id(0), context.id(1));
                    if (row.value(u"role"_s) == u"OWNER"_s)
                        throw ApiError(403, u"ORG_OWNER_ONLY"_s, u"The owner cannot be removed"_s);
+                   const QList<qint64> readable = readableConversations(state, context.id(1));
                    state.db.run(u"DELETE FROM members WHERE organization_id = ? AND user_id = ?"_s,
                                 {context.id(0), context.id(1)});
+                   reportChatAccessLoss(state, context.id(1), readable);
                    return HttpReply::content(nullptr, "Member removed");
                });
 

@@ -26,7 +26,7 @@ void addImportRoutes(Router &router, ServiceState &state);
 // Refuses a request that carries a body it does not take (400 BAD_REQUEST).
 void requireNoBody(RouteContext &context);
 void addSetlistRoutes(Router &router, ServiceState &state);
-void addChatRoutes(Router &router, ServiceState &state);
+void addChatRoutes(Router &router, ServiceState &state, class ChatSocketHub &socket);
 void addVenueRoutes(Router &router, ServiceState &state);
 
 // The largest image an upload may carry, and the largest profile photo.

@@ -30,6 +30,10 @@ struct ServiceState
     std::function<void(const QString &)> say;
     // The catalogue served, whose display styles and notation profiles settings may name.
     std::optional<ChordCatalog> catalog;
+    // Tells the chat socket which conversations and set-list chats a user can no longer read.
+    std::function<void(qint64 userId, const QList<qint64> &conversationIds,
+                       const QList<qint64> &setlistIds)>
+        chatAccessLost;
 
     // The service's own clock, which may run apart from the computer's.
     QDateTime now() const { return options.now().addMSecs(options.serverClockOffset.count()); }

@@ -1,6 +1,7 @@
 #include "access.h"
 #include "api_error.h"
 #include "body_reader.h"
+#include "chat_store.h"
 #include "routes.h"
 #include "setlist_store.h"
 
@@ -339,9 +340,11 @@ void addParticipantRoutes(Router &router, ServiceState &state)
                                      key))
                        throw ApiError(404, u"SETLIST_PARTICIPANT_NOT_FOUND"_s,
                                       u"No such participant"_s, {{"user_id", userId}});
+                   const QList<qint64> readable = readableConversations(state, userId);
                    state.db.run(u"DELETE FROM setlist_participants WHERE setlist_id = ? AND"
                                 " user_id = ?"_s,
                                 key);
+                   reportChatAccessLoss(state, userId, readable);
                    touch(state, context.id(0));
                    return HttpReply::content(nullptr, "Participant removed");
                });

@@ -21,6 +21,7 @@
 #include <QTcpSocket>
 #include <QTextStream>
 #include <QTimer>
+#include <QWebSocket>
 
 #include <stdexcept>
 
@@ -86,7 +87,13 @@ Standin::Standin(StandinOptions options, QObject *parent)
     addVenueRoutes(*m_router, *m_state);
     addSetlistRoutes(*m_router, *m_state);
     addImportRoutes(*m_router, *m_state);
-    addChatRoutes(*m_router, *m_state);
+    m_chatSocket = std::make_unique<ChatSocketHub>(
+        *m_state, [this](const QString &token) { return m_sessions->authenticate(token); });
+    m_state->chatAccessLost = [this](qint64 userId, const QList<qint64> &conversations,
+                                     const QList<qint64> &setlists) {
+        m_chatSocket->revokeAccess(userId, conversations, setlists);
+    };
+    addChatRoutes(*m_router, *m_state, *m_chatSocket);
 
     seedFixtures(*m_state, u":/standin/fixtures/library.json"_s);
     generateSongs(*m_state, m_options.songs);
@@ -96,27 +103,42 @@ Standin::Standin(StandinOptions options, QObject *parent)
     seedImportFixtures(*m_state);
     seedChat(*m_state, m_options.messages);
 
+    if (m_options.chatPeerEvery) {
+        auto *peer = new QTimer(this);
+        connect(peer, &QTimer::timeout, this, [this] {
+            if (const auto written = writeAsChatPeer(*m_state))
+                m_chatSocket->publish(written->first, "message_created", written->second,
+                                      peerUserId(*m_state));
+        });
+        peer->start(*m_options.chatPeerEvery);
+    }
     m_server.setMissingHandler(
         [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
             handle(request, std::move(responder));
         });
     // The server upgrades a request that a route takes without answering it.
-    m_server.route(u"/ws/setlist"_s,
-                   [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-                       if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) != 0)
-                           handle(request, std::move(responder));
-                   });
-    connect(&m_server, &QAbstractHttpServer::newWebSocketConnection, this,
-            &Standin::acceptSetlistSockets);
+    for (const QString &path : {u"/ws/setlist"_s, u"/ws/chat"_s}) {
+        m_server.route(
+            path, [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+                if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) != 0)
+                    handle(request, std::move(responder));
+            });
+    }
+    connect(&m_server, &QAbstractHttpServer::newWebSocketConnection, this, &Standin::acceptSockets);
     connect(&m_liveSweep, &QTimer::timeout, this,
             [this] { m_liveChanges->acceptDueLeadershipRequests(); });
     m_liveSweep.start(std::chrono::seconds(1));
 }
 
-void Standin::acceptSetlistSockets()
+void Standin::acceptSockets()
 {
     while (m_server.hasPendingWebSocketConnections()) {
-        if (auto socket = m_server.nextPendingWebSocketConnection())
+        auto socket = m_server.nextPendingWebSocketConnection();
+        if (!socket)
+            continue;
+        if (socket->requestUrl().path() == "/ws/chat"_L1)
+            m_chatSocket->accept(std::move(socket));
+        else
             m_setlistSockets->accept(std::move(socket));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chat_socket_hub.h"
 #include "database.h"
 #include "live_store.h"
 #include "router.h"
@@ -31,13 +32,15 @@ public:
     // False when the port is taken.
     bool listen();
     quint16 port() const { return m_port; }
+    ChatSocketHub &chatSocket() { return *m_chatSocket; }
     QString baseUrl() const;
     QString databasePath() const { return m_databasePath; }
     SetlistSocketHub &setlistSockets() { return *m_setlistSockets; }
 
 private:
     void handle(const QHttpServerRequest &request, QHttpServerResponder &&responder);
-    void acceptSetlistSockets();
+    // Each upgraded socket to its hub by its path.
+    void acceptSockets();
     void answer(QTcpSocket *socket, const HttpReply &reply);
 
     StandinOptions m_options;
@@ -50,6 +53,7 @@ private:
     std::unique_ptr<LiveChanges> m_liveChanges;
     // Leadership requests are accepted at their deadline even when nobody asks.
     QTimer m_liveSweep;
+    std::unique_ptr<ChatSocketHub> m_chatSocket;
     QHttpServer m_server;
     QElapsedTimer m_started;
     quint16 m_port = 0;

@@ -53,6 +53,10 @@ std::variant<StandinOptions, QString> parseOptions(const QStringList &arguments)
         {u"ws-drop-every"_s,
          u"Drop every set-list socket at this interval, without a close frame, e.g. 30s."_s,
          u"duration"_s},
+        {u"chat-peer-every"_s,
+         u"Let the second user write in the first organisation's chat this"
+         " often, e.g. 20s."_s,
+         u"duration"_s},
     });
     if (!parser.parse(QStringList{u"melodeck-standin"_s} + arguments))
         return parser.errorText();
@@ -108,6 +112,11 @@ std::variant<StandinOptions, QString> parseOptions(const QStringList &arguments)
         options.wsDropEvery = parseDuration(parser.value(u"ws-drop-every"_s));
         if (!options.wsDropEvery || options.wsDropEvery->count() < 1000)
             return u"--ws-drop-every needs a duration of at least 1s, e.g. 30s"_s;
+    }
+    if (parser.isSet(u"chat-peer-every"_s)) {
+        options.chatPeerEvery = parseDuration(parser.value(u"chat-peer-every"_s));
+        if (!options.chatPeerEvery || options.chatPeerEvery->count() < 100)
+            return u"--chat-peer-every needs a duration of at least 100ms, e.g. 20s"_s;
     }
     return options;
 }

@@ -26,6 +26,8 @@ struct StandinOptions
     int notifications = 0;
     // Extra generated messages in the first organisation's conversation.
     int messages = 0;
+    // How often Jonas writes in the choir's conversation; never when absent.
+    std::optional<std::chrono::milliseconds> chatPeerEvery;
     // How far the service's clock runs ahead of this computer's (behind when negative).
     std::chrono::milliseconds serverClockOffset{0};
     bool reset = false;

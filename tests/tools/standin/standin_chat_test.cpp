@@ -2,12 +2,14 @@
 // replies read by the program's own chat records.
 #include "standin_client.h"
 
+#include "chat/models/api/chat_realtime_event.h"
 #include "chat/models/api/conversation_message_response.h"
 #include "chat/models/api/conversation_replies.h"
 #include "chat/models/api/conversation_summary_response.h"
 #include "models/api/paginated_response.h"
 
 #include <QTest>
+#include <QWebSocket>
 
 using namespace Qt::StringLiterals;
 using namespace melodeck;
@@ -34,6 +36,60 @@ Json send(Json content, std::initializer_list<std::pair<const char *, Json>> ext
         body[key] = value;
     return body;
 }
+
+// A chat socket of one user and the frames it received.
+struct ChatSocket
+{
+    QWebSocket socket;
+    QList<Json> frames;
+    std::optional<int> closeCode;
+
+    ChatSocket(StandinClient &client, const QString &token)
+    {
+        QObject::connect(&socket, &QWebSocket::textMessageReceived, [this](const QString &text) {
+            frames.append(Json::parse(text.toStdString()));
+        });
+        QObject::connect(&socket, &QWebSocket::disconnected,
+                         [this] { closeCode = int(socket.closeCode()); });
+        QUrl url(client.standin().baseUrl());
+        url.setScheme(u"ws"_s);
+        url.setPath(u"/ws/chat"_s);
+        url.setQuery(u"token="_s + QString::fromLatin1(QUrl::toPercentEncoding(token)));
+        socket.open(url);
+    }
+    bool open()
+    {
+        return QTest::qWaitFor([this] { return socket.state() == QAbstractSocket::ConnectedState; },
+                               5000);
+    }
+    void send(const Json &frame) { socket.sendTextMessage(QString::fromStdString(frame.dump())); }
+    bool waitFor(qsizetype count)
+    {
+        return QTest::qWaitFor([&] { return frames.size() >= count; }, 5000);
+    }
+    // A ping answered: everything sent before it was handled.
+    bool settle()
+    {
+        const qsizetype before = frames.size();
+        send(Json{{"action", "ping"}});
+        return QTest::qWaitFor(
+            [&] {
+                return std::ranges::any_of(frames.mid(before), [](const Json &f) {
+                    return f.value("type", "") == "pong";
+                });
+            },
+            5000);
+    }
+    QList<Json> events() const
+    {
+        QList<Json> list;
+        for (const Json &frame : frames) {
+            if (frame.contains("event_id"))
+                list.append(frame);
+        }
+        return list;
+    }
+};
 
 } // namespace
 
@@ -234,6 +290,109 @@ private slots:
         QCOMPARE(context.messages.size(), 4);
         const Json deleted = client.call("DELETE", messages + u"/%1"_s.arg(sent.id()), mara).body;
         QVERIFY(ConversationMessageResponse::fromJson(deleted["content"]).fields().isDeleted);
+    }
+
+    void socketRefusesAnUnknownToken()
+    {
+        StandinClient client;
+        ChatSocket socket(client, u"not-a-token"_s);
+        QVERIFY(QTest::qWaitFor([&] { return socket.closeCode.has_value(); }, 5000));
+        QCOMPARE(*socket.closeCode, 4401);
+    }
+
+    // Each write reaches a subscribed socket once, as the program reads events.
+    void writesReachSubscribersOnce()
+    {
+        StandinClient client;
+        const QString mara = client.accessToken(u"mara@melodeck.test"_s);
+        const QString jonas = client.accessToken(u"jonas@melodeck.test"_s);
+        ChatSocket socket(client, mara);
+        QVERIFY(socket.open());
+        socket.send(Json{{"action", "subscribe"}, {"conversation_id", choirChat}});
+        QVERIFY(socket.settle());
+        const QString messages = u"/conversations/%1/messages"_s.arg(choirChat);
+        const Json sent = client.call("POST", messages, jonas, send("Evening all")).body;
+        const qint64 id = sent["content"]["id"].get<qint64>();
+        client.call("PUT", messages + u"/%1/reactions"_s.arg(id), jonas, Json{{"emoji", "🎵"}});
+        client.call("DELETE", messages + u"/%1"_s.arg(id), jonas);
+        // Another conversation's write does not reach it.
+        client.call("POST", u"/conversations/%1/messages"_s.arg(evensongChat), jonas, send("Hi"));
+        QVERIFY(socket.settle());
+        const QList<Json> events = socket.events();
+        QCOMPARE(events.size(), 3);
+        const ChatRealtimeEvent created = ChatRealtimeEvent::fromJson(events.at(0));
+        QCOMPARE(created.eventType, ChatRealtimeEventType::messageCreated);
+        QCOMPARE(created.conversationId, choirChat);
+        QCOMPARE(created.actorUserId, std::optional<qint64>(2));
+        QCOMPARE(created.message->content(), u"Evening all"_s);
+        QCOMPARE(ChatRealtimeEvent::fromJson(events.at(1)).eventType,
+                 ChatRealtimeEventType::reactionAdded);
+        QCOMPARE(ChatRealtimeEvent::fromJson(events.at(2)).eventType,
+                 ChatRealtimeEventType::messageDeleted);
+        QVERIFY(events.at(0)["event_id"] != events.at(1)["event_id"]);
+        socket.send(Json{{"action", "unsubscribe"}, {"conversation_id", choirChat}});
+        QVERIFY(socket.settle());
+        client.call("POST", messages, jonas, send("Anyone?"));
+        QVERIFY(socket.settle());
+        QCOMPARE(socket.events().size(), 3);
+    }
+
+    void refusedFramesKeepTheSocket_data()
+    {
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("not JSON") << u"{"_s << u"VALIDATION_ERROR"_s;
+        QTest::newRow("a list") << u"[]"_s << u"VALIDATION_ERROR"_s;
+        QTest::newRow("an id as text")
+            << uR"({"action":"subscribe","conversation_id":"1"})"_s << u"VALIDATION_ERROR"_s;
+        QTest::newRow("an unknown key")
+            << uR"({"action":"subscribe","conversation_id":1,"since":0})"_s
+            << u"VALIDATION_ERROR"_s;
+        QTest::newRow("an unknown action") << uR"({"action":"typing"})"_s << u"VALIDATION_ERROR"_s;
+        QTest::newRow("another's conversation")
+            << uR"({"action":"subscribe","conversation_id":4})"_s << u"CONVERSATION_FORBIDDEN"_s;
+        QTest::newRow("no conversation")
+            << uR"({"action":"subscribe","conversation_id":99})"_s << u"CONVERSATION_NOT_FOUND"_s;
+    }
+
+    void refusedFramesKeepTheSocket()
+    {
+        QFETCH(QString, frame);
+        QFETCH(QString, error);
+        StandinClient client;
+        ChatSocket socket(client, client.accessToken(u"jonas@melodeck.test"_s));
+        QVERIFY(socket.open());
+        socket.socket.sendTextMessage(frame);
+        QVERIFY(socket.waitFor(1));
+        QCOMPARE(QString::fromStdString(socket.frames.first().value("error", "")), error);
+        QVERIFY(socket.settle());
+        QVERIFY(!socket.closeCode);
+    }
+
+    // Mara takes Jonas off the Sunday Evensong set list: his socket hears of it.
+    void removedParticipantLosesTheSetlistChat()
+    {
+        StandinClient client;
+        const QString mara = client.accessToken(u"mara@melodeck.test"_s);
+        ChatSocket socket(client, client.accessToken(u"jonas@melodeck.test"_s));
+        QVERIFY(socket.open());
+        socket.send(Json{{"action", "subscribe"}, {"conversation_id", evensongChat}});
+        QVERIFY(socket.settle());
+        QCOMPARE(client.call("DELETE", u"/setlist/4/participants/2"_s, mara).status, 200);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return std::ranges::any_of(socket.frames, [](const Json &f) {
+                    return f.value("type", "") == "access_revoked";
+                });
+            },
+            5000));
+        const Json revoked = *std::ranges::find_if(
+            socket.frames, [](const Json &f) { return f.value("type", "") == "access_revoked"; });
+        QCOMPARE(revoked["conversation_ids"].dump(), Json::array({evensongChat}).dump());
+        QCOMPARE(revoked["setlist_ids"].dump(), std::string("[4]"));
+        client.call("POST", u"/conversations/%1/messages"_s.arg(evensongChat), mara, send("Bye"));
+        QVERIFY(socket.settle());
+        QVERIFY(socket.events().isEmpty());
     }
 
     void generatedMessages()
