@@ -71,6 +71,23 @@ void ChatSocketHub::accept(std::unique_ptr<QWebSocket> socket)
     m_clients.push_back(std::move(client));
 }
 
+int ChatSocketHub::subscriberCount(qint64 conversationId) const
+{
+    return int(std::ranges::count_if(m_clients, [&](const auto &client) {
+        return client->conversations.contains(conversationId);
+    }));
+}
+
+void ChatSocketHub::dropConnections(std::optional<quint16> closeCode)
+{
+    for (const auto &client : m_clients) {
+        if (closeCode)
+            client->socket->close(QWebSocketProtocol::CloseCode(*closeCode));
+        else
+            client->socket->abort();
+    }
+}
+
 void ChatSocketHub::drop(Client *client)
 {
     const auto found = std::ranges::find(m_clients, client, &std::unique_ptr<Client>::get);

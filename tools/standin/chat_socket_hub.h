@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QWebSocket;
@@ -34,6 +35,11 @@ public:
     void revokeAccess(qint64 userId, const QList<qint64> &conversationIds,
                       const QList<qint64> &setlistIds);
     int connectionCount() const { return int(m_clients.size()); }
+    // The connections following the conversation.
+    int subscriberCount(qint64 conversationId) const;
+    // Ends every connection with the close code, or without a close frame for none: what a
+    // restart or a failing network does to the clients.
+    void dropConnections(std::optional<quint16> closeCode);
 
 private:
     struct Client;
