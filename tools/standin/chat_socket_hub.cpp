@@ -139,15 +139,17 @@ void ChatSocketHub::publish(qint64 conversationId, const char *eventType, qint64
     for (const auto &client : m_clients) {
         if (!client->conversations.contains(conversationId))
             continue;
-        sendJson(*client->socket,
-                 Json{{"event_id", eventId},
-                      {"event_type", eventType},
-                      {"conversation_id", conversationId},
-                      {"message_id", messageId},
-                      {"actor_user_id", actorUserId},
-                      {"occurred_at", m_state.nowText().toStdString()},
-                      {"payload",
-                       {{"message", chatMessageJson(m_state.db, *message, client->userId)}}}});
+        const Json frame{
+            {"event_id", eventId},
+            {"event_type", eventType},
+            {"conversation_id", conversationId},
+            {"message_id", messageId},
+            {"actor_user_id", actorUserId},
+            {"occurred_at", m_state.nowText().toStdString()},
+            {"payload", {{"message", chatMessageJson(m_state.db, *message, client->userId)}}}};
+        const QString text = QString::fromStdString(frame.dump());
+        for (const QString &sent : m_eventFaults ? m_eventFaults(text) : QStringList{text})
+            client->socket->sendTextMessage(sent);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QSet>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -40,6 +41,11 @@ public:
     // Ends every connection with the close code, or without a close frame for none: what a
     // restart or a failing network does to the clients.
     void dropConnections(std::optional<quint16> closeCode);
+    // What goes out for each event frame (a test sends one twice, or garbage beside it).
+    void setEventFaults(std::function<QStringList(const QString &frame)> faults)
+    {
+        m_eventFaults = std::move(faults);
+    }
 
 private:
     struct Client;
@@ -50,6 +56,7 @@ private:
     Authenticator m_authenticate;
     std::vector<std::unique_ptr<Client>> m_clients;
     qint64 m_nextEvent = 0;
+    std::function<QStringList(const QString &)> m_eventFaults;
 };
 
 } // namespace melodeck::standin

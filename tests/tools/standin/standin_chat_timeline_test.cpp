@@ -5,8 +5,12 @@
 
 #include "await_outcome.h"
 #include "chat/providers/conversation_chat_provider.h"
+#include "database.h"
 
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QSet>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -52,17 +56,42 @@ private:
         }
         return ids;
     }
+    // Every message of the conversation, oldest first.
     QList<qint64> serviceIds(const QString &token)
     {
-        const Json page =
-            m_service
-                ->call("GET", u"/conversations/%1/messages?page=1&page_size=100"_s.arg(choirChat),
-                       token)
-                .body;
         QList<qint64> ids;
-        for (const Json &message : page["content"])
-            ids.prepend(message["id"].get<qint64>());
-        return ids;
+        for (int page = 1;; ++page) {
+            const Json reply =
+                m_service
+                    ->call("GET",
+                           u"/conversations/%1/messages?page=%2&page_size=100"_s.arg(choirChat).arg(
+                               page),
+                           token)
+                    .body;
+            if (reply["content"].empty())
+                return ids;
+            for (const Json &message : reply["content"])
+                ids.prepend(message["id"].get<qint64>());
+        }
+    }
+    // A third member of the choir, signed in.
+    QString thirdMember()
+    {
+        const QString token = m_service->accessToken(u"ana@melodeck.test"_s);
+        Database db(m_service->standin().databasePath());
+        const auto ana = db.one(u"SELECT id FROM users WHERE email = 'ana@melodeck.test'"_s);
+        db.run(u"INSERT INTO members (organization_id, user_id, status, role, joined_at) VALUES"
+               " (1, ?, 'ACCEPTED', 'MEMBER', '2026-01-01T00:00:00.000Z')"_s,
+               {ana->value(0)});
+        return token;
+    }
+    bool loadEverything(ConversationChatNotifier &holder)
+    {
+        while (holder.hasMore()) {
+            auto more = holder.loadMore();
+            awaitOutcome(std::move(more));
+        }
+        return true;
     }
 
 private slots:
@@ -93,6 +122,8 @@ private slots:
         const std::optional<quint16> drops[] = {1011, 4401, std::nullopt};
         const QString messages = u"/conversations/%1/messages"_s.arg(choirChat);
         for (int i = 1; i <= 60; ++i) {
+            // The service's times grow, as its own clock's do: the timeline orders by them.
+            m_service->advance(1);
             QCOMPARE(m_service
                          ->call("POST", messages, jonas,
                                 Json{{"content", u"Jonas %1"_s.arg(i).toStdString()}})
@@ -115,6 +146,78 @@ private slots:
         const QList<qint64> held = timelineIds();
         QCOMPARE(QSet<qint64>(held.cbegin(), held.cend()).size(), held.size());
         QVERIFY(std::ranges::none_of(held, [](qint64 id) { return id < 0; }));
+    }
+
+    // 2,000 messages of three users, 2 % of their events sent twice and 1 % beside a frame
+    // that cannot be read, the socket dropped every 150 events, while the timeline pages,
+    // refreshes and sends.
+    void soak()
+    {
+        QElapsedTimer took;
+        took.start();
+        ChatSocketHub &socket = m_service->standin().chatSocket();
+        const QString writers[] = {m_service->accessToken(u"jonas@melodeck.test"_s), thirdMember()};
+        const QString mara = m_service->accessToken(u"mara@melodeck.test"_s);
+        QRandomGenerator random(2024);
+        int events = 0;
+        const std::optional<quint16> drops[] = {1011, 4401, std::nullopt};
+        socket.setEventFaults([&](const QString &frame) {
+            ++events;
+            if (events % 150 == 0) {
+                const auto code = drops[(events / 150) % 3];
+                QTimer::singleShot(0, &socket, [&socket, code] { socket.dropConnections(code); });
+            }
+            const quint32 roll = random.bounded(100u);
+            if (roll < 2)
+                return QStringList{frame, frame};
+            if (roll < 3) {
+                return QStringList{
+                    uR"({"event_id":"bad-%1","event_type":"message_created","conversation_id":1,"payload":{"message":{"id":"5"}}})"_s
+                        .arg(events),
+                    frame};
+            }
+            return QStringList{frame};
+        });
+        auto listener =
+            container().listen(conversationChatProvider(choir), [](const auto &, const auto &) {});
+        QVERIFY(waitMoving([&] { return timelineIds().size() == 3; }));
+        ConversationChatNotifier &holder = container().notifier(conversationChatProvider(choir));
+        holder.activateRealtime();
+        QVERIFY(waitMoving([&] { return socket.subscriberCount(choirChat) == 1; }));
+
+        const QString messages = u"/conversations/%1/messages"_s.arg(choirChat);
+        for (int i = 1; i <= 2000; ++i) {
+            QCOMPARE(m_service
+                         ->call("POST", messages, writers[i % 2],
+                                Json{{"content", u"Note %1"_s.arg(i).toStdString()}})
+                         .status,
+                     201);
+            m_registry->clock.advance(100ms);
+            m_service->advance(1);
+            if (i % 100 == 0) {
+                auto sending = holder.sendMessage(u"Mara %1"_s.arg(i));
+                QVERIFY(awaitOutcome(std::move(sending)));
+            }
+            if (i % 250 == 0) {
+                auto refreshing = holder.refresh();
+                awaitOutcome(std::move(refreshing));
+            }
+            if (i % 400 == 0 && holder.hasMore()) {
+                auto more = holder.loadMore();
+                awaitOutcome(std::move(more));
+            }
+        }
+        QVERIFY(waitMoving([&] { return socket.subscriberCount(choirChat) == 1; }));
+        // The last drop's recovery has run once the socket follows the conversation again.
+        QVERIFY(waitMoving([&] { return !holder.isRefreshing(); }));
+        QVERIFY(loadEverything(holder));
+        const QList<qint64> expected = serviceIds(mara);
+        QCOMPARE(expected.size(), 3 + 2000 + 20);
+        QVERIFY2(waitMoving([&] { return timelineIds() == expected; }),
+                 qPrintable(u"%1 of %2 held"_s.arg(timelineIds().size()).arg(expected.size())));
+        // Most arrived over the socket; what a dropped socket missed came with the recoveries.
+        QVERIFY2(events > 1500, qPrintable(QString::number(events)));
+        QVERIFY2(took.elapsed() < 60000, qPrintable(u"%1 ms"_s.arg(took.elapsed())));
     }
 };
 
