@@ -146,7 +146,7 @@ void pageMerged(benchmark::State &state)
                 combined.append(item);
         }
         combined += pageItems;
-        benchmark::DoNotOptimize(mergeItems(combined));
+        benchmark::DoNotOptimize(mergeItems(std::move(combined)));
     }
 }
 BENCHMARK(pageMerged)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,7 @@
 #include "chat/providers/chat_timeline_merge.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -99,19 +101,20 @@ QList<ChatTimelineItem> itemsOldestFirst(const QList<ChatTimelineMessageResponse
     return items;
 }
 
-QList<ChatTimelineItem> mergeItems(const QList<ChatTimelineItem> &items)
+QList<ChatTimelineItem> mergeItems(QList<ChatTimelineItem> items)
 {
-    // The last index of each id wins.
-    QHash<qint64, qsizetype> last;
-    last.reserve(items.size());
-    for (qsizetype i = 0; i < items.size(); ++i)
-        last.insert(items.at(i).id(), i);
+    // From the end, so that the first of an id met is its last one, which wins.
+    QSet<qint64> seen;
+    seen.reserve(items.size());
     QList<ChatTimelineItem> merged;
-    merged.reserve(last.size());
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (last.value(items.at(i).id()) == i)
-            merged.append(items.at(i));
+    merged.reserve(items.size());
+    for (qsizetype i = items.size() - 1; i >= 0; --i) {
+        const qsizetype before = seen.size();
+        seen.insert(items.at(i).id());
+        if (seen.size() != before)
+            merged.append(std::move(items[i]));
     }
+    std::ranges::reverse(merged);
     const auto older = [](const ChatTimelineItem &a, const ChatTimelineItem &b) {
         return a.message().createdAt() < b.message().createdAt();
     };

@@ -34,7 +34,7 @@ QList<ChatTimelineItem> itemsOldestFirst(const QList<ChatTimelineMessageResponse
                                          bool animateNewMessages = false);
 
 // One item per message id (the later one in the input wins), oldest first.
-QList<ChatTimelineItem> mergeItems(const QList<ChatTimelineItem> &items);
+QList<ChatTimelineItem> mergeItems(QList<ChatTimelineItem> items);
 // `item` into merged items (one per id, oldest first) without the items `drop` names: the
 // same as mergeItems of the rest followed by the item, without sorting them again.
 QList<ChatTimelineItem> mergeOne(QList<ChatTimelineItem> items, const ChatTimelineItem &item,

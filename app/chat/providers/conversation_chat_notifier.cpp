@@ -235,7 +235,7 @@ QCoro::Task<ChatTimelineState> ConversationChatNotifier::fetchPage(FetchOptions 
         }
     }
     ChatTimelineState next;
-    next.messages = mergeItems(combined);
+    next.messages = mergeItems(std::move(combined));
     next.meta = meta;
     co_return next;
 }

@@ -253,7 +253,7 @@ void ConversationChatNotifier::markServerMessageDeleted(qint64 messageId)
     *found = found->copyWith({.message = found->message().deleted(),
                               .clearErrorMessage = true,
                               .animateEntrance = false});
-    current->messages = mergeItems(current->messages);
+    current->messages = mergeItems(std::move(current->messages));
     const QList<ChatTimelineItem> items = current->messages;
     publishTimeline(std::move(*current));
     syncVisibleMessages(items, true);
