@@ -3,7 +3,7 @@
 // ends holding what the service holds.
 #include "standin_registry.h"
 
-#include "await_outcome.h"
+#include "await.h"
 #include "chat/providers/conversation_chat_provider.h"
 #include "database.h"
 
@@ -89,7 +89,7 @@ private:
     {
         while (holder.hasMore()) {
             auto more = holder.loadMore();
-            awaitOutcome(std::move(more));
+            await(std::move(more));
         }
         return true;
     }
@@ -131,7 +131,7 @@ private slots:
                      201);
             if (i % 10 == 0) {
                 auto sending = holder.sendMessage(u"Mara %1"_s.arg(i));
-                QVERIFY(awaitOutcome(std::move(sending)));
+                QVERIFY(await(std::move(sending)));
             }
             if (i % 20 == 0) {
                 socket.dropConnections(drops[i / 20 - 1]);
@@ -196,15 +196,15 @@ private slots:
             m_service->advance(1);
             if (i % 100 == 0) {
                 auto sending = holder.sendMessage(u"Mara %1"_s.arg(i));
-                QVERIFY(awaitOutcome(std::move(sending)));
+                QVERIFY(await(std::move(sending)));
             }
             if (i % 250 == 0) {
                 auto refreshing = holder.refresh();
-                awaitOutcome(std::move(refreshing));
+                await(std::move(refreshing));
             }
             if (i % 400 == 0 && holder.hasMore()) {
                 auto more = holder.loadMore();
-                awaitOutcome(std::move(more));
+                await(std::move(more));
             }
         }
         QVERIFY(waitMoving([&] { return socket.subscriberCount(choirChat) == 1; }));
