@@ -150,9 +150,12 @@ Rectangle {
         id: headerBlock
         Item {
             width: screen.width
-            implicitHeight: screen.showHeader ? headerColumn.implicitHeight + 24 : 0
+            implicitHeight: screen.showHeader
+                            ? (customHeader.active ? customHeader.height : headerColumn.implicitHeight) + 24
+                            : 0
             visible: screen.showHeader
             Loader {
+                id: customHeader
                 x: 20
                 width: parent.width - 40
                 sourceComponent: screen.header

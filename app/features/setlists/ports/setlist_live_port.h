@@ -35,6 +35,8 @@ struct SetlistLivePort
                                                                         bool) {};
     // The live badge control (no inputs); empty: no badge is drawn.
     QUrl liveBadge;
+    // The set's live audit log, pushed with `setlistId` and `title`; empty: not offered.
+    QUrl liveAuditScreen;
     // Deletes the set list and, once the live sessions fill it, their caches of it.
     std::function<QCoro::Task<void>(ProviderContainer &, qint64)> deleteSetlist;
 };

@@ -33,6 +33,8 @@ QCoro::Task<> refreshSetlistQuietly(ProviderContainer &container, qint64 setlist
 SetlistsPort setlistsScreensPort()
 {
     SetlistsPort port = setlistsDataPort();
+    port.tab.phone = setlistsScreenUrl(u"SetsScreen"_s);
+    port.detailScreen = setlistsScreenUrl(u"SetlistDetailScreen"_s);
     port.summaryCard = setlistsScreenUrl(u"SetlistSummaryCard"_s);
     port.createEditDialog = setlistsScreenUrl(u"CreateEditSetlistDialog"_s);
     port.openLivePerformance = [](ProviderContainer &container, SetlistDetailResponse detail,

@@ -126,7 +126,7 @@ Rectangle {
     }
     Component {
         id: chip
-        SongbooksScopeChip {
+        WorkspaceScopeChip {
             objectName: "compactScopeChip"
             label: library.scopeLabel
             kind: library.scopeKind

@@ -80,7 +80,7 @@ WorkspaceContentScaffold {
     }
 
     readonly property Component scopeOnly: Component {
-        SongbooksScopeChip {
+        WorkspaceScopeChip {
             id: chip
             label: page.library.scopeLabel
             kind: page.library.scopeKind
@@ -91,7 +91,7 @@ WorkspaceContentScaffold {
     readonly property Component inline: Component {
         WorkspaceHeaderInlineControls {
             leading: Component {
-                SongbooksScopeChip {
+                WorkspaceScopeChip {
                     id: chip
                     objectName: "songbooksScopeChip"
                     label: page.library.scopeLabel

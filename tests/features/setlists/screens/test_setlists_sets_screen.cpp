@@ -87,7 +87,7 @@ struct Sets : HeldNavigator, SetlistsFixture
     {
         QStringList list;
         for (const QVariant &row : rows)
-            list.append(row.value<SetlistResponse>().title());
+            list.append(row.toMap().value(u"setlist"_s).value<SetlistResponse>().title());
         return list;
     }
     QString toast() { return container().notifier(appToastProvider).message(); }

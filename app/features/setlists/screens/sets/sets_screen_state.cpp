@@ -56,7 +56,8 @@ QVariantList toVariants(const QList<SetlistResponse> &setlists)
 {
     QVariantList list;
     for (const SetlistResponse &setlist : setlists)
-        list.append(QVariant::fromValue(setlist));
+        list.append(
+            QVariantMap{{u"id"_s, setlist.id()}, {u"setlist"_s, QVariant::fromValue(setlist)}});
     return list;
 }
 

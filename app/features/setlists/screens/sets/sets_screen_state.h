@@ -35,6 +35,7 @@ class SetsScreenState : public QObject, public QQmlParserStatus
     // The screen's width decides whether a request from elsewhere opens here.
     Q_PROPERTY(bool isMobile MEMBER m_isMobile NOTIFY changed)
     Q_PROPERTY(int selectedTab READ selectedTab NOTIFY changed)
+    // Each { id, setlist }, the set list a SetlistResponse.
     Q_PROPERTY(QVariantList upcoming READ upcoming NOTIFY changed)
     Q_PROPERTY(QVariantList past READ past NOTIFY changed)
     // "scope-loading", "loading", "error", "org-loading", "org-error" or "data".

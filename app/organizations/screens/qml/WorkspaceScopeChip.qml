@@ -3,7 +3,7 @@ import Melodeck.Core
 import Melodeck.Theme
 import Melodeck.Components
 
-// The library's scope: a pill with the scope's picture, its name and a caret; a tap picks
+// A library area's scope: a pill with the scope's picture, its name and a caret; a tap picks
 // another scope.
 Rectangle {
     id: chip

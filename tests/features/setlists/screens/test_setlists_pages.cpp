@@ -1,0 +1,259 @@
+#include "../../chords/chord_test_catalog.h"
+#include "../setlists_fixture.h"
+#include "components/app_toast_notifier.h"
+#include "features/chords/chord_catalog_providers.h"
+#include "features/setlists/screens/detail/setlist_detail_screen_state.h"
+#include "features/setlists/screens/sets/sets_screen_state.h"
+#include "localization/translator.h"
+#include "qml_warnings.h"
+#include "recording_navigator.h"
+#include "screen_test_case.h"
+#include "screen_test_support.h"
+#include "shell/main_screen/shell_navigator.h"
+#include "test_host_view.h"
+
+#include <QQuickItem>
+#include <QQuickView>
+#include <QStyleHints>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using namespace melodeck;
+using namespace melodeck::test;
+
+namespace {
+
+// The fake clock starts on 2026-01-01 at 13:00 in Zagreb.
+const QDate kToday(2026, 1, 1);
+
+Json dated(Json row, int days, QTime time = QTime(19, 30))
+{
+    row["performance_date"] = QDateTime(kToday.addDays(days), time, Qt::LocalTime)
+                                  .toUTC()
+                                  .toString(Qt::ISODate)
+                                  .toStdString();
+    return row;
+}
+
+Json organizationsJson()
+{
+    return envelope(Json::array({Json{{"id", 4},
+                                      {"name", "St. Columba Choir"},
+                                      {"owner_id", 7},
+                                      {"organization_type", "CHOIR"},
+                                      {"created_at", "2024-01-01T00:00:00Z"},
+                                      {"updated_at", "2024-01-01T00:00:00Z"}}}));
+}
+
+Json fourSongs()
+{
+    return Json::array({entryJson(51, 101, 0), entryJson(52, 102, 1), entryJson(53, 103, 2),
+                        entryJson(54, 104, 3)});
+}
+
+struct HeldNavigator
+{
+    std::shared_ptr<RecordingNavigator> navigator = std::make_shared<RecordingNavigator>();
+};
+
+struct Pages : HeldNavigator, SetlistsFixture
+{
+    explicit Pages(Json rows = listOf({}), std::vector<Override> extra = {})
+        : SetlistsFixture(overridesWith(navigator, std::move(extra)))
+    {
+        service.on(u"GET"_s, u"/organization"_s, FakeReply::json(200, organizationsJson()));
+        service.on(u"GET"_s, u"/organization/4/members"_s,
+                   FakeReply::json(200, envelope(Json::array({Json{{"organization_id", 4},
+                                                                   {"user_id", 7},
+                                                                   {"status", "ACCEPTED"},
+                                                                   {"role", "OWNER"}}}))));
+        service.on(u"GET"_s, u"/venue"_s, FakeReply::json(200, envelope(Json::array())));
+        service.on(u"GET"_s, u"/setlist"_s, FakeReply::json(200, rows));
+        service.on(
+            u"GET"_s, u"/song"_s,
+            FakeReply::json(
+                200, Json{{"data", Json::array()}, {"total", 0}, {"page", 1}, {"page_size", 1}}));
+        container().notifier(appToastProvider).attachHost();
+    }
+    static std::vector<Override> overridesWith(const std::shared_ptr<RecordingNavigator> &navigator,
+                                               std::vector<Override> overrides)
+    {
+        overrides.push_back(
+            chordRenderingProvider.overrideWithValue(ChordRendering(assetParser())));
+        overrides.push_back(
+            shellNavigatorProvider.overrideWithValue(std::shared_ptr<ShellNavigator>(navigator)));
+        return overrides;
+    }
+    bool show(const QString &page, const QVariantMap &properties, QSize size = {400, 860})
+    {
+        if (!showScreen(
+                view, container(),
+                QUrl::fromLocalFile(QStringLiteral(
+                    MELODECK_SOURCE_DIR "/tests/features/setlists/screens/SetlistsTestRoot.qml")),
+                size))
+            return false;
+        QVariant result;
+        QMetaObject::invokeMethod(view.rootObject(), "showPage", Q_RETURN_ARG(QVariant, result),
+                                  Q_ARG(QVariant, u"qrc:/Melodeck/Setlists/%1.qml"_s.arg(page)),
+                                  Q_ARG(QVariant, properties));
+        pump(200);
+        return true;
+    }
+    QQuickItem *scene() { return view.contentItem(); }
+    QQuickItem *item(const QString &name) { return findVisibleItem(scene(), name); }
+    QObject *pageState(const char *property)
+    {
+        QQuickItem *page = view.rootObject()->property("screen").value<QQuickItem *>();
+        return page ? page->property(property).value<QObject *>() : nullptr;
+    }
+    void pump(int milliseconds = 60)
+    {
+        // The rows grow in on the registry's clock.
+        for (int i = 0; i < 4; ++i) {
+            QTest::qWait(milliseconds / 4);
+            registry.clock.advance(60ms);
+            registry.settle();
+        }
+    }
+    void press(const QString &name, int holdMs = 40)
+    {
+        QVERIFY2(QTest::qWaitFor([&] { return item(name) != nullptr; }), qPrintable(name));
+        QQuickItem *target = item(name);
+        QVERIFY(waitUntilStill(target));
+        const QPoint point = centreOf(target);
+        QTest::mousePress(&view, Qt::LeftButton, {}, point);
+        QTest::qWait(holdMs);
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, point);
+        pump();
+    }
+    void shoot(const QString &name)
+    {
+        pump(400);
+        saveScreenshot(view.grabWindow(), name);
+    }
+    QString toast() { return container().notifier(appToastProvider).message(); }
+
+    QQuickView view;
+};
+
+} // namespace
+
+class SetlistsPagesTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("TZ", "Europe/Zagreb");
+        setUpScreenTests();
+    }
+    void cleanupTestCase() { uninstallQmlWarningCollector(); }
+    void init()
+    {
+        Translator::instance().setLocale(AppLocale::english());
+        qmlWarnings().clear();
+    }
+    void cleanup() { QCOMPARE(qmlWarnings().join(u'\n'), QString()); }
+
+    void setsListTabsAndSelection();
+    void emptySetsOfferCreating();
+    void detailShowsTheSummaryOverSkeletonRows();
+    void pastSetIsReadOnly();
+};
+
+void SetlistsPagesTest::setsListTabsAndSelection()
+{
+    Pages f(listOf({dated(setlistRowJson(1, u"Evensong"_s, 4), 2),
+                    dated(setlistRowJson(2, u"Carol service"_s), 9),
+                    dated(setlistRowJson(3, u"Advent"_s), -5)}));
+    QVERIFY(f.show(u"SetsScreen"_s, {}));
+    QTRY_VERIFY(f.item(u"setsTile_1"_s));
+    QVERIFY(f.item(u"setsTile_2"_s));
+    QVERIFY(!f.item(u"setsTile_3"_s));
+    f.shoot(u"setlists-sets-upcoming.png"_s);
+
+    auto *sets = qobject_cast<SetsScreenState *>(f.pageState("sets"));
+    QVERIFY(sets);
+    sets->setSelectedTab(1);
+    QTRY_VERIFY(f.item(u"setsTile_3"_s));
+    f.shoot(u"setlists-sets-past.png"_s);
+
+    sets->setSelectedTab(0);
+    f.press(u"setsTile_1"_s, QGuiApplication::styleHints()->mousePressAndHoldInterval() + 200);
+    QTRY_VERIFY(sets->isSelectionMode());
+    QCOMPARE(sets->selectedCount(), 1);
+    QTRY_VERIFY(f.item(u"setsSelectionBar"_s));
+    f.shoot(u"setlists-sets-selection.png"_s);
+}
+
+void SetlistsPagesTest::emptySetsOfferCreating()
+{
+    Pages f;
+    QVERIFY(f.show(u"SetsScreen"_s, {}));
+    QTRY_VERIFY(f.item(u"setsEmpty_0"_s));
+    QCOMPARE(f.item(u"setsEmpty_0"_s)->property("title").toString(), u"No upcoming set lists"_s);
+    QTRY_COMPARE(f.item(u"setsEmpty_0"_s)->property("actionLabel").toString(), u"New set list"_s);
+    f.shoot(u"setlists-sets-empty.png"_s);
+}
+
+void SetlistsPagesTest::detailShowsTheSummaryOverSkeletonRows()
+{
+    Json row = dated(setlistRowJson(5, u"Evensong"_s, 4), 3);
+    row["chat_available"] = true;
+    row["reminder_minutes_before"] = 75;
+    Pages f(listOf({row}));
+    Json detail = row;
+    detail["songs"] = fourSongs();
+    FakeReply held = FakeReply::json(200, envelope(detail));
+    held.hold = true;
+    f.service.on(u"GET"_s, u"/setlist/5"_s, held);
+    QVERIFY(f.show(u"SetlistDetailScreen"_s,
+                   {{u"setlistId"_s, 5},
+                    {u"setlist"_s, QVariant::fromValue(SetlistResponse::fromJson(row))}}));
+    QTRY_VERIFY(f.item(u"setlistSongsSkeleton"_s));
+    QCOMPARE(f.item(u"setlistOverviewTitle"_s)->property("text").toString(), u"Evensong"_s);
+    QVERIFY(!f.item(u"setlistChatPill"_s));
+    f.shoot(u"setlists-detail-loading.png"_s);
+
+    f.service.releaseHeld(FakeReply::json(200, envelope(detail)));
+    f.service.on(u"GET"_s, u"/setlist/5"_s, FakeReply::json(200, envelope(detail)));
+    QTRY_VERIFY(f.item(u"animated-setlist-song-52"_s));
+    QCOMPARE(f.item(u"setlistOverviewReminder"_s)->property("text").toString(),
+             u"Reminder: 1 h 15 min before"_s);
+    // 2026-01-04 is a Sunday.
+    QCOMPARE(f.item(u"scheduleRelativeDay"_s)->property("text").toString(), u"In 3 days"_s);
+    f.shoot(u"setlists-detail-full.png"_s);
+
+    f.press(u"setlistOverviewToggle"_s);
+    QTRY_VERIFY(!f.item(u"setlistOverviewSchedule"_s));
+    f.shoot(u"setlists-detail-collapsed.png"_s);
+}
+
+void SetlistsPagesTest::pastSetIsReadOnly()
+{
+    Json row = dated(setlistRowJson(5, u"Advent"_s, 4), -3);
+    Json detail = row;
+    detail["songs"] = fourSongs();
+    Pages f(listOf({row}));
+    f.service.on(u"GET"_s, u"/setlist/5"_s, FakeReply::json(200, envelope(detail)));
+    QVERIFY(f.show(u"SetlistDetailScreen"_s,
+                   {{u"setlistId"_s, 5},
+                    {u"setlist"_s, QVariant::fromValue(SetlistResponse::fromJson(row))}}));
+    QTRY_VERIFY(f.item(u"animated-setlist-song-52"_s));
+    QVERIFY(!f.item(u"assignMeSlot"_s));
+    auto *page = qobject_cast<SetlistDetailScreenState *>(f.pageState("detail"));
+    QVERIFY(page);
+    QVERIFY(page->isPastSet());
+    QVERIFY(!page->canEdit());
+    QCOMPARE(page->songsState(), u"value"_s);
+    // A tap on a view still settling only stops it.
+    for (int i = 0; i < 3 && f.toast().isEmpty(); ++i) {
+        click(f.view, f.item(u"setlistSelectPill"_s));
+        f.pump();
+    }
+    QTRY_COMPARE(f.toast(), u"This set list is in the past and can no longer be changed"_s);
+    f.shoot(u"setlists-detail-read-only.png"_s);
+}
+
+QTEST_MAIN(SetlistsPagesTest)
+#include "test_setlists_pages.moc"
