@@ -15,6 +15,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   shell
   organizations/screens
   features/library
+  features/song_recordings
   features/setlists
   features/live
   notifications

@@ -44,6 +44,8 @@ struct ApiRequest
 
     // Overrides the client's receive limit for this request.
     std::optional<Milliseconds> receiveTimeout;
+    // How long the body may go without a part sent; none: only the overall limit applies.
+    std::optional<Milliseconds> sendTimeout;
     // Overrides the client's overall limit, from the send to the answer's last byte.
     std::optional<Milliseconds> deadline;
     std::optional<CancelToken> cancelToken;

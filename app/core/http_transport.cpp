@@ -4,11 +4,14 @@
 #include "core/reply_watch.h"
 
 #include <QCoroNetworkReply>
+#include <QFile>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -63,7 +66,19 @@ QHttpMultiPart *buildMultipart(const MultipartForm &form)
                                quoted(file.fileName));
             if (!file.contentType.isEmpty())
                 part.setHeader(QNetworkRequest::ContentTypeHeader, file.contentType);
-            part.setBody(file.data);
+            if (file.path) {
+                // Streamed from disk as it is sent, so a large file is never held in memory.
+                auto *device = new QFile(*file.path, multipart);
+                if (!device->open(QIODevice::ReadOnly)) {
+                    const QString reason = device->errorString();
+                    delete multipart;
+                    throw std::runtime_error("The file to upload cannot be read: " +
+                                             reason.toStdString());
+                }
+                part.setBodyDevice(device);
+            } else {
+                part.setBody(file.data);
+            }
         }
         multipart->append(part);
     }
@@ -168,10 +183,10 @@ QCoro::Task<ApiResponse> HttpTransport::send(ApiRequest request)
                                                                               r->deleteLater();
                                                                           });
 
-    // The limits run from here; sending has no limit of its own beyond the overall one.
+    // The limits run from here; sending has a limit of its own only when the request sets one.
     ReplyWatch watch(*reply, m_clock,
                      {m_limits.connect, request.receiveTimeout.value_or(m_limits.receive),
-                      request.deadline.value_or(m_limits.total)},
+                      request.deadline.value_or(m_limits.total), request.sendTimeout},
                      request.cancelToken);
     if (request.onSendProgress) {
         QObject::connect(

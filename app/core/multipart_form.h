@@ -20,12 +20,30 @@ public:
         QString fileName;
         QString contentType;
         QByteArray data;
+        // When set, the part is read from this file as it is sent, and `data` is unused.
+        std::optional<QString> path = std::nullopt;
+    };
+    // A file part streamed from disk.
+    struct FileOnDisk
+    {
+        QString field;
+        QString fileName;
+        QString contentType;
+        QString path;
     };
     using Field = QPair<QString, QString>;
     using Part = std::variant<Field, File>;
 
     void addField(const QString &name, const QString &value) { m_parts.append(Field{name, value}); }
     void addFile(File file) { m_parts.append(std::move(file)); }
+    void addFileFromPath(FileOnDisk file)
+    {
+        m_parts.append(File{std::move(file.field),
+                            std::move(file.fileName),
+                            std::move(file.contentType),
+                            {},
+                            std::move(file.path)});
+    }
 
     // Every field and file in the order added.
     const QList<Part> &parts() const { return m_parts; }

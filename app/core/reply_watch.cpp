@@ -6,17 +6,22 @@ namespace melodeck {
 
 ReplyWatch::ReplyWatch(QNetworkReply &reply, Clock &clock, ReplyLimits limits,
                        const std::optional<CancelToken> &cancel)
-    : m_reply(reply), m_receive(limits.receive), m_connectTimer(clock), m_receiveTimer(clock),
-      m_deadline(clock)
+    : m_reply(reply), m_receive(limits.receive), m_send(limits.send), m_connectTimer(clock),
+      m_sendTimer(clock), m_receiveTimer(clock), m_deadline(clock)
 {
     m_connectTimer.start(limits.connect, [this] { abortAs(ApiErrorKind::ConnectionTimeout); });
     m_deadline.start(limits.total, [this] {
         abortAs(m_sent ? ApiErrorKind::ReceiveTimeout : ApiErrorKind::SendTimeout);
     });
-    QObject::connect(&reply, &QNetworkReply::uploadProgress, &reply, [this](qint64 sent, qint64) {
-        if (sent > 0)
-            m_connectTimer.stop();
-    });
+    QObject::connect(&reply, &QNetworkReply::uploadProgress, &reply,
+                     [this](qint64 sent, qint64 total) {
+                         if (sent > 0)
+                             m_connectTimer.stop();
+                         if (sent > 0 && m_send && !m_sent && (total <= 0 || sent < total)) {
+                             m_sendTimer.start(*m_send,
+                                               [this] { abortAs(ApiErrorKind::SendTimeout); });
+                         }
+                     });
     QObject::connect(&reply, &QNetworkReply::requestSent, &reply, [this] { awaitAnswer(); });
     QObject::connect(&reply, &QNetworkReply::metaDataChanged, &reply, [this] { awaitAnswer(); });
     // Not downloadProgress: Qt emits that at most every 100 ms, so a part could go unseen.
@@ -41,6 +46,7 @@ ReplyWatch::~ReplyWatch()
 void ReplyWatch::stop()
 {
     m_connectTimer.stop();
+    m_sendTimer.stop();
     m_receiveTimer.stop();
     m_deadline.stop();
     for (const QMetaObject::Connection &connection : std::exchange(m_connections, {}))
@@ -51,6 +57,7 @@ void ReplyWatch::awaitAnswer()
 {
     m_sent = true;
     m_connectTimer.stop();
+    m_sendTimer.stop();
     m_receiveTimer.start(m_receive, [this] { abortAs(ApiErrorKind::ReceiveTimeout); });
 }
 

@@ -20,13 +20,16 @@ struct ReplyLimits
     Milliseconds connect;
     Milliseconds receive;
     Milliseconds total;
+    // Between parts of the body sent; none for no limit of its own.
+    std::optional<Milliseconds> send = std::nullopt;
 };
 
 // Watches one reply on the clock and aborts it on the next turn (so it never finishes inside
 // a timer's callback) when it runs out of time, is cancelled, or outlives its clock (the
 // registry is gone, and with it every timer that could end the request). The connect limit
 // runs until the body starts to go out, the receive limit from when it is out, restarted by
-// every part received, and the overall limit from the start, which nothing restarts.
+// every part received, the send limit (when given) from the first part of the body sent,
+// restarted by every part sent, and the overall limit from the start, which nothing restarts.
 class ReplyWatch
 {
 public:
@@ -49,7 +52,9 @@ private:
 
     QNetworkReply &m_reply;
     Milliseconds m_receive;
+    std::optional<Milliseconds> m_send;
     ClockTimer m_connectTimer;
+    ClockTimer m_sendTimer;
     ClockTimer m_receiveTimer;
     ClockTimer m_deadline;
     bool m_sent = false;

@@ -5,6 +5,10 @@
 #include "wake_lock/screen_saver_wake_lock.h"
 #endif
 
+#ifdef Q_OS_WIN
+#include "microphone/windows_microphone_permission.h"
+#endif
+
 namespace melodeck {
 
 const Provider<std::shared_ptr<SecureStorage>> secureStorageProvider{
@@ -66,5 +70,33 @@ const Provider<std::shared_ptr<FileChooser>> fileChooserProvider{
 const Provider<std::shared_ptr<JpegEncoder>> jpegEncoderProvider{
     QStringLiteral("jpegEncoderProvider"),
     [](Ref &) -> std::shared_ptr<JpegEncoder> { return std::make_shared<TurboJpegEncoder>(); }};
+
+const Provider<std::shared_ptr<MicrophonePermission>> microphonePermissionProvider{
+    QStringLiteral("microphonePermissionProvider"),
+    [](Ref &ref) -> std::shared_ptr<MicrophonePermission> {
+#ifdef Q_OS_WIN
+        return std::make_shared<WindowsMicrophonePermission>(ref.watch(urlOpenerProvider));
+#else
+        Q_UNUSED(ref);
+        return std::make_shared<GrantedMicrophonePermission>();
+#endif
+    }};
+
+const Provider<MicrophoneRecorderFactory> microphoneRecorderFactoryProvider{
+    QStringLiteral("microphoneRecorderFactoryProvider"), [](Ref &ref) -> MicrophoneRecorderFactory {
+        return [permission = ref.watch(microphonePermissionProvider)] {
+            return std::unique_ptr<MicrophoneRecorder>(
+                std::make_unique<QtMicrophoneRecorder>(permission));
+        };
+    }};
+
+const Provider<std::shared_ptr<SaveFileDialog>> saveFileDialogProvider{
+    QStringLiteral("saveFileDialogProvider"),
+    [](Ref &) -> std::shared_ptr<SaveFileDialog> { return std::make_shared<QtSaveFileDialog>(); }};
+
+bool linuxDependenciesUnavailable()
+{
+    return false;
+}
 
 } // namespace melodeck

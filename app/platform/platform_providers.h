@@ -5,10 +5,13 @@
 #include "clipboard/clipboard.h"
 #include "displays/displays.h"
 #include "file_chooser/file_chooser.h"
+#include "files/save_file_dialog.h"
 #include "haptics/haptics.h"
 #include "imaging/jpeg_encoder.h"
 #include "incoming_links/incoming_links.h"
 #include "lifecycle/app_lifecycle.h"
+#include "microphone/microphone_permission.h"
+#include "microphone/microphone_recorder.h"
 #include "push/push_messaging.h"
 #include "registry/provider.h"
 #include "secure_storage/secure_storage.h"
@@ -39,5 +42,15 @@ extern const Provider<std::shared_ptr<Haptics>> hapticsProvider;
 // The dialog that picks a file to open, and the JPEG writer of uploads and exports.
 extern const Provider<std::shared_ptr<FileChooser>> fileChooserProvider;
 extern const Provider<std::shared_ptr<JpegEncoder>> jpegEncoderProvider;
+// The system's microphone permission (Windows: its privacy switches; elsewhere granted), and a
+// new recorder for each user of the microphone.
+extern const Provider<std::shared_ptr<MicrophonePermission>> microphonePermissionProvider;
+extern const Provider<MicrophoneRecorderFactory> microphoneRecorderFactoryProvider;
+// The system's save dialog.
+extern const Provider<std::shared_ptr<SaveFileDialog>> saveFileDialogProvider;
+
+// Whether recording needs system packages that are missing: Qt Multimedia is part of the
+// program, so nothing more is needed on any platform.
+bool linuxDependenciesUnavailable();
 
 } // namespace melodeck

@@ -5,6 +5,9 @@
 #include "fake_audio_session.h"
 #include "fake_clock.h"
 #include "fake_desktop_accessibility.h"
+#include "fake_microphone_permission.h"
+#include "fake_microphone_recorder.h"
+#include "fake_save_file_dialog.h"
 #include "in_memory_secure_storage.h"
 #include "platform_providers.h"
 #include "preferences/shared_preferences_provider.h"
@@ -17,9 +20,10 @@
 namespace melodeck::test {
 
 // A registry for one test: a fake clock, preferences in a temporary folder, an
-// in-memory credential store, the desktop's default accessibility settings and fake audio
-// players and session (so no test asks the real desktop or sound system), plus any
-// overrides the test adds (they win).
+// in-memory credential store, the desktop's default accessibility settings, fake audio
+// players and session, fake microphones with a granted permission and a save dialog that
+// cancels (so no test asks the real desktop or sound system), plus any overrides the test
+// adds (they win).
 struct TestRegistry
 {
     explicit TestRegistry(std::vector<Override> overrides = {},
@@ -27,7 +31,9 @@ struct TestRegistry
         : preferences(PreferencesStore::open(dir.filePath(QStringLiteral("preferences.json")))),
           secureStorage(std::make_shared<InMemorySecureStorage>()),
           desktopAccessibility(std::make_shared<FakeDesktopAccessibility>()),
-          audioSession(std::make_shared<FakeAudioSession>())
+          audioSession(std::make_shared<FakeAudioSession>()),
+          microphonePermission(std::make_shared<FakeMicrophonePermission>()),
+          saveFileDialog(std::make_shared<FakeSaveFileDialog>())
     {
         overrides.push_back(sharedPreferencesProvider.overrideWithValue(preferences.get()));
         overrides.push_back(secureStorageProvider.overrideWithValue(secureStorage));
@@ -36,6 +42,12 @@ struct TestRegistry
         overrides.push_back(audioPlayerFactoryProvider.overrideWithValue(audioPlayers.factory()));
         overrides.push_back(audioSessionProvider.overrideWithValue(
             std::static_pointer_cast<AudioSession>(audioSession)));
+        overrides.push_back(microphonePermissionProvider.overrideWithValue(
+            std::static_pointer_cast<MicrophonePermission>(microphonePermission)));
+        overrides.push_back(
+            microphoneRecorderFactoryProvider.overrideWithValue(microphoneRecorders.factory()));
+        overrides.push_back(saveFileDialogProvider.overrideWithValue(
+            std::static_pointer_cast<SaveFileDialog>(saveFileDialog)));
         container = std::make_unique<ProviderContainer>(
             ProviderContainer::Options{std::move(overrides), std::move(retry), &clock});
     }
@@ -56,6 +68,9 @@ struct TestRegistry
     std::shared_ptr<FakeDesktopAccessibility> desktopAccessibility;
     FakeAudioPlayerFactory audioPlayers;
     std::shared_ptr<FakeAudioSession> audioSession;
+    FakeMicrophoneRecorderFactory microphoneRecorders;
+    std::shared_ptr<FakeMicrophonePermission> microphonePermission;
+    std::shared_ptr<FakeSaveFileDialog> saveFileDialog;
     std::unique_ptr<ProviderContainer> container;
 };
 

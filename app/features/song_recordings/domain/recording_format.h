@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace melodeck {
+
+enum class RecordingContainer { wav };
+
+// The audio format of a take (recorded takes: 44,100 Hz, 1 channel, 16 bits).
+struct RecordingFormat
+{
+    RecordingContainer container = RecordingContainer::wav;
+    qint64 sampleRate = 44100;
+    int channels = 1;
+    int bitsPerSample = 16;
+
+    bool operator==(const RecordingFormat &) const = default;
+};
+
+} // namespace melodeck
