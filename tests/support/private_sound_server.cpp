@@ -6,6 +6,9 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 using namespace Qt::StringLiterals;
 
 namespace melodeck::test {
@@ -37,8 +40,11 @@ bool PrivateSoundServer::start()
     config.write(
         QStringLiteral("load-module module-native-protocol-unix auth-anonymous=1 socket=%1\n"
                        "load-module module-null-sink sink_name=test_output\n"
-                       "load-module module-sine-source source_name=test_microphone rate=44100 "
-                       "frequency=440\n"
+                       "load-module module-null-sink sink_name=test_tone rate=44100 "
+                       "channels=1\n"
+                       "load-module module-sine sink=test_tone frequency=440\n"
+                       "load-module module-remap-source source_name=test_microphone "
+                       "master=test_tone.monitor channels=1\n"
                        "set-default-sink test_output\n"
                        "set-default-source test_microphone\n")
             .arg(socket)
@@ -55,6 +61,8 @@ bool PrivateSoundServer::start()
     environment.remove(u"DBUS_SESSION_BUS_ADDRESS"_s);
     m_server.setProcessEnvironment(environment);
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Ends with the test even when the test is killed (a time-out), never left running.
+    m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_server.start(program,
                    {u"-n"_s, u"--daemonize=no"_s, u"--exit-idle-time=-1"_s, u"--use-pid-file=no"_s,
                     u"--disable-shm=yes"_s, u"--log-level=error"_s, u"-F"_s, config.fileName()});

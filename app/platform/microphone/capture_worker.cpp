@@ -17,7 +17,9 @@ void CaptureWorker::start(const QAudioDevice &device, const QAudioFormat &format
     m_pending.clear();
     m_chunkSize = std::max(chunkSize, 2);
     m_source = std::make_unique<QAudioSource>(device, format);
-    m_source->setBufferSize(m_chunkSize);
+    // The device hands over 10 ms at a time: PulseAudio delivers larger fragments only after a
+    // start-up delay of up to 2 s. The chunks handed on keep their own size.
+    m_source->setBufferSize(std::max(format.bytesForDuration(10'000), 2));
     connect(m_source.get(), &QAudioSource::stateChanged, this, [this] {
         if (m_source && m_source->error() != QAudio::NoError) {
             Q_EMIT failed(QStringLiteral("The microphone stream failed (error %1).")
