@@ -87,7 +87,7 @@ QCoro::Task<QList<AudioInputInfo>> FakeMicrophoneRecorder::listInputDevices()
     calls << u"listInputDevices"_s;
     auto replied = replyOrWait(devicesReply, "the device listing failed");
     co_await replied;
-    co_return devices;
+    co_return QList<AudioInputInfo>(devices); // a copy: QCoro moves what it returns
 }
 
 QCoro::Task<> FakeMicrophoneRecorder::startPcmStream(PcmStreamSettings settings)

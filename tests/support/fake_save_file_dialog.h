@@ -24,7 +24,7 @@ public:
         openings << suggestedName + QLatin1Char('|') + extension;
         if (failure)
             throw std::runtime_error(failure->toStdString());
-        co_return answer;
+        co_return std::optional<QString>(answer); // a copy: QCoro moves what it returns
     }
 };
 
