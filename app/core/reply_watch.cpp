@@ -13,15 +13,24 @@ ReplyWatch::ReplyWatch(QNetworkReply &reply, Clock &clock, ReplyLimits limits,
     m_deadline.start(limits.total, [this] {
         abortAs(m_sent ? ApiErrorKind::ReceiveTimeout : ApiErrorKind::SendTimeout);
     });
-    QObject::connect(&reply, &QNetworkReply::uploadProgress, &reply,
-                     [this](qint64 sent, qint64 total) {
-                         if (sent > 0)
-                             m_connectTimer.stop();
-                         if (sent > 0 && m_send && !m_sent && (total <= 0 || sent < total)) {
-                             m_sendTimer.start(*m_send,
-                                               [this] { abortAs(ApiErrorKind::SendTimeout); });
-                         }
-                     });
+    QObject::connect(
+        &reply, &QNetworkReply::uploadProgress, &reply, [this](qint64 sent, qint64 total) {
+            if (sent > 0)
+                m_connectTimer.stop();
+            if (total <= 0)
+                return;
+            if (sent >= total) {
+                awaitAnswer();
+                return;
+            }
+            // The body is still going out (Qt may say the request was sent once
+            // its headers were): the answer's limit waits for the last part.
+            m_sent = false;
+            m_receiveTimer.stop();
+            if (m_send && sent > 0) {
+                m_sendTimer.start(*m_send, [this] { abortAs(ApiErrorKind::SendTimeout); });
+            }
+        });
     QObject::connect(&reply, &QNetworkReply::requestSent, &reply, [this] { awaitAnswer(); });
     QObject::connect(&reply, &QNetworkReply::metaDataChanged, &reply, [this] { awaitAnswer(); });
     // Not downloadProgress: Qt emits that at most every 100 ms, so a part could go unseen.

@@ -27,7 +27,8 @@ struct ReplyLimits
 // Watches one reply on the clock and aborts it on the next turn (so it never finishes inside
 // a timer's callback) when it runs out of time, is cancelled, or outlives its clock (the
 // registry is gone, and with it every timer that could end the request). The connect limit
-// runs until the body starts to go out, the receive limit from when it is out, restarted by
+// runs until the body starts to go out, the receive limit from when all of it is out (a
+// request without a body: from when it was sent), restarted by
 // every part received, the send limit (when given) from the first part of the body sent,
 // restarted by every part sent, and the overall limit from the start, which nothing restarts.
 class ReplyWatch

@@ -5,6 +5,7 @@
 #include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
@@ -123,6 +124,36 @@ void FakeWebSocket::drop()
     m_socket->abort();
 }
 
+namespace {
+
+// Hands every new connection to the service before the HTTP server reads from it, so the
+// service sees each request's bytes as they arrive.
+class WatchingTcpServer final : public QTcpServer
+{
+public:
+    WatchingTcpServer(std::function<void(QTcpSocket *)> watch, QObject *parent)
+        : QTcpServer(parent), m_watch(std::move(watch))
+    {
+    }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto *socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        m_watch(socket);
+        addPendingConnection(socket);
+    }
+
+private:
+    std::function<void(QTcpSocket *)> m_watch;
+};
+
+} // namespace
+
 FakeService::FakeService(QObject *parent) : QObject(parent)
 {
     m_server.setMissingHandler(
@@ -131,9 +162,11 @@ FakeService::FakeService(QObject *parent) : QObject(parent)
         });
     connect(&m_server, &QAbstractHttpServer::newWebSocketConnection, this,
             &FakeService::acceptPendingWebSockets);
-    m_port = m_server.listen(QHostAddress::LocalHost, 0);
-    if (m_port == 0)
+    m_listener = new WatchingTcpServer([this](QTcpSocket *socket) { watchForCuts(socket); }, this);
+    if (!m_listener->listen(QHostAddress::LocalHost, 0))
         qFatal("The fake service could not listen on 127.0.0.1");
+    m_server.bind(m_listener);
+    m_port = m_listener->serverPort();
 }
 
 FakeService::~FakeService()
@@ -305,6 +338,54 @@ void FakeService::closeHeld()
             held.socket->disconnectFromHost();
         }
     }
+}
+
+void FakeService::cutAfter(const QString &method, const QString &path, qint64 afterBytes, int times)
+{
+    m_cuts.push_back(Cut{method, path, afterBytes, times});
+}
+
+void FakeService::stallAfter(const QString &method, const QString &path, qint64 afterBytes)
+{
+    m_cuts.push_back(Cut{method, path, afterBytes, 1, true});
+}
+
+void FakeService::watchForCuts(QTcpSocket *socket)
+{
+    // Bytes of the request being cut so far; -1 while none is.
+    auto received = std::make_shared<qint64>(-1);
+    auto limit = std::make_shared<qint64>(0);
+    auto stall = std::make_shared<bool>(false);
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket, received, limit, stall] {
+        if (*received < 0) {
+            // A new request starts with its request line at the front of what arrived.
+            const QByteArray head = socket->peek(1024);
+            for (Cut &cut : m_cuts) {
+                const QByteArray line = (cut.method + u' ' + cut.path).toUtf8();
+                if (cut.remaining > 0 && head.startsWith(line) && head.size() > line.size() &&
+                    (head.at(line.size()) == ' ' || head.at(line.size()) == '?')) {
+                    --cut.remaining;
+                    *received = 0;
+                    *limit = cut.afterBytes;
+                    *stall = cut.stall;
+                    m_requests.append(RecordedRequest{cut.method, cut.path, {}, {}, {}});
+                    break;
+                }
+            }
+        }
+        if (*received < 0)
+            return;
+        *received += socket->bytesAvailable();
+        if (*received < *limit)
+            return;
+        if (!*stall) {
+            socket->abort();
+            return;
+        }
+        // Nobody reads from here on: the socket's buffer fills and the sender's window closes.
+        socket->setReadBufferSize(1);
+        socket->blockSignals(true);
+    });
 }
 
 void FakeService::handle(const QHttpServerRequest &request, QHttpServerResponder &&responder)

@@ -19,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+class QTcpServer;
 class QTcpSocket;
 
 namespace melodeck::test {
@@ -143,6 +144,15 @@ public:
     void writeToHeld(const QByteArray &bytes);
     // Closes every held request's connection, e.g. in the middle of a body.
     void closeHeld();
+    // Closes the connection of the next `times` requests to `method` `path` once `afterBytes`
+    // of them have arrived, before any answer: an upload cut off midway. Each is recorded
+    // with an empty body.
+    void cutAfter(const QString &method, const QString &path, qint64 afterBytes, int times = 1);
+    // Cuts nothing more.
+    void clearCuts() { m_cuts.clear(); }
+    // Stops reading the next request to `method` `path` once `afterBytes` of it arrived, so
+    // its sender's upload stalls; the connection stays open.
+    void stallAfter(const QString &method, const QString &path, qint64 afterBytes);
 
 private:
     struct Route
@@ -161,12 +171,24 @@ private:
         WebSocketScript script;
         std::optional<int> refusal;
     };
+    struct Cut
+    {
+        QString method;
+        QString path;
+        qint64 afterBytes;
+        int remaining;
+        // Stall instead of closing.
+        bool stall = false;
+    };
 
     void handle(const QHttpServerRequest &request, QHttpServerResponder &&responder);
     void answer(QTcpSocket *socket, const FakeReply &reply);
     void acceptPendingWebSockets();
+    void watchForCuts(QTcpSocket *socket);
 
     QHttpServer m_server;
+    QTcpServer *m_listener = nullptr;
+    std::vector<Cut> m_cuts;
     quint16 m_port = 0;
     std::vector<Route> m_routes;
     std::vector<WebSocketRoute> m_webSocketRoutes;

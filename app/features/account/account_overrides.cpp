@@ -60,6 +60,10 @@ std::vector<Override> accountProviderOverrides()
             return std::unique_ptr<InlineChordAutocompleteNotifier>(
                 std::make_unique<SettingsInlineChordAutocomplete>(ref));
         }),
+        microphoneChoiceProvider.overrideWith([](Ref &ref) {
+            return std::unique_ptr<MicrophoneChoiceNotifier>(
+                std::make_unique<SettingsMicrophoneChoice>(ref));
+        }),
     };
 }
 

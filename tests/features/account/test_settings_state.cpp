@@ -2,6 +2,7 @@
 #include "features/account/application/settings_notifier.h"
 #include "features/chords/chord_notation_provider.h"
 #include "features/editor/inline_chord_autocomplete.h"
+#include "features/song_recordings/ports/microphone_choice_port.h"
 #include "features/viewer/account_display_defaults.h"
 #include "organizations/application/workspace_scope_preferences.h"
 #include "settings_fixture.h"
@@ -347,6 +348,17 @@ private Q_SLOTS:
         QVERIFY(!preferences.containsKey(u"microphone_input_device_label"_s));
         fixture.sendPending();
         QCOMPARE(fixture.patches(), QStringList());
+    }
+
+    void theRecordingsMicrophoneChoiceFollowsTheSettings()
+    {
+        SettingsFixture fixture;
+        auto &choice = fixture.registry.container->notifier(microphoneChoiceProvider);
+        await(choice.setMicrophoneInputDevice(u"usb-2"_s, u"Desk"_s));
+        QCOMPARE(fixture.settings().state().selectedMicrophoneInputDeviceId, u"usb-2"_s);
+        QCOMPARE(choice.state(), (MicrophoneChoice{u"usb-2"_s, u"Desk"_s}));
+        await(fixture.settings().setMicrophoneInputDevice(std::nullopt, std::nullopt));
+        QCOMPARE(choice.state(), MicrophoneChoice{});
     }
 
     void unifiedScopeTakesTheFirstAreaScope_data()

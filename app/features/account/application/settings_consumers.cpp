@@ -15,6 +15,11 @@ ChordNotation notationOf(const SettingsState &settings)
     return {settings.notationStyle, settings.notationSystem};
 }
 
+MicrophoneChoice microphoneOf(const SettingsState &settings)
+{
+    return {settings.selectedMicrophoneInputDeviceId, settings.selectedMicrophoneInputDeviceLabel};
+}
+
 class SettingsRemoteApplier final : public RemoteSettingsApplier
 {
 public:
@@ -52,6 +57,22 @@ SettingsInlineChordAutocomplete::SettingsInlineChordAutocomplete(Ref &ref)
     ref.listen(settingsNotifierProvider, [this](const auto &, const SettingsState &next) {
         setState(next.inlineChordAutocomplete);
     });
+}
+
+SettingsMicrophoneChoice::SettingsMicrophoneChoice(Ref &ref)
+    : MicrophoneChoiceNotifier(ref, microphoneOf(ref.read(settingsNotifierProvider)))
+{
+    ref.listen(settingsNotifierProvider,
+               [this](const auto &, const SettingsState &next) { follow(microphoneOf(next)); });
+}
+
+QCoro::Task<> SettingsMicrophoneChoice::setMicrophoneInputDevice(std::optional<QString> id,
+                                                                 std::optional<QString> label)
+{
+    auto stored = ref()
+                      .notifier(settingsNotifierProvider)
+                      .setMicrophoneInputDevice(std::move(id), std::move(label));
+    co_await stored;
 }
 
 void SettingsInlineChordAutocomplete::setInlineChordAutocomplete(bool enabled)

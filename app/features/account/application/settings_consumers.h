@@ -3,6 +3,7 @@
 #include "features/account/domain/settings_state.h"
 #include "features/chords/chord_notation.h"
 #include "features/editor/inline_chord_autocomplete.h"
+#include "features/song_recordings/ports/microphone_choice_port.h"
 #include "models/api/user_app_settings_response.h"
 #include "registry/notifier.h"
 #include "registry/provider.h"
@@ -28,6 +29,16 @@ class SettingsInlineChordAutocomplete final : public InlineChordAutocompleteNoti
 public:
     explicit SettingsInlineChordAutocomplete(Ref &ref);
     void setInlineChordAutocomplete(bool enabled) override;
+};
+
+// The recordings' microphone choice, following the account settings and set through them.
+class SettingsMicrophoneChoice final : public MicrophoneChoiceNotifier
+{
+    Q_OBJECT
+public:
+    explicit SettingsMicrophoneChoice(Ref &ref);
+    QCoro::Task<> setMicrophoneInputDevice(std::optional<QString> id,
+                                           std::optional<QString> label) override;
 };
 
 // Hands the service's settings of every current-user record to the settings holder.

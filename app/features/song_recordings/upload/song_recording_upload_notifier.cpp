@@ -7,8 +7,8 @@
 #include "features/song_recordings/data/song_recording_repository.h"
 #include "features/song_recordings/recording_log.h"
 #include "features/song_recordings/upload/recording_upload_files.h"
-#include "platform_providers.h"
 #include "localization/translator.h"
+#include "platform_providers.h"
 #include "registry/provider_container.h"
 
 #include <QFileInfo>
@@ -71,7 +71,11 @@ SongRecordingUploadJob SongRecordingUploadNotifier::enqueueFile(qint64 durationS
 {
     Clock &clock = ref().clock();
     SongRecordingUploadJob job;
-    job.id = u"%1-%2"_s.arg(clock.nowMicroseconds()).arg(songId);
+    // Two saves within one microsecond get ids a microsecond apart.
+    qint64 micros = clock.nowMicroseconds();
+    while (find(u"%1-%2"_s.arg(micros).arg(songId)))
+        ++micros;
+    job.id = u"%1-%2"_s.arg(micros).arg(songId);
     job.songId = songId;
     job.songTitle = std::move(songTitle);
     job.fileName = QFileInfo(filePath).fileName();
@@ -100,16 +104,16 @@ QCoro::Task<> SongRecordingUploadNotifier::upload(QString jobId)
     RecordingUpload request{job->durationSeconds, job->filePath, job->label,
                             [this, alive, jobId](qint64 sent, qint64 total) {
                                 if (alive)
-                                    handleProgress(jobId, sent, total);
+                                    reportProgress(jobId, sent, total);
                             }};
     std::exception_ptr failure;
     try {
         auto sent = job->isWav ? repository->uploadWavRecording(job->songId, std::move(request))
                                : repository->uploadRecording(job->songId, std::move(request));
         const RecordingResponse saved = co_await sent;
-        qCInfo(lcRecording).noquote() << u"Recording upload completed: song=%1 recording=%2"_s
-                                             .arg(job->songId)
-                                             .arg(saved.id());
+        qCInfo(lcRecording).noquote()
+            << u"Recording upload completed: song=%1 recording=%2"_s.arg(job->songId)
+                   .arg(saved.id());
         if (!alive)
             co_return;
         container.invalidate(songRecordingsProvider(job->songId));
@@ -127,8 +131,8 @@ QCoro::Task<> SongRecordingUploadNotifier::upload(QString jobId)
         try {
             deleteRecordingUploadFile(current->filePath);
         } catch (const std::exception &error) {
-            qCWarning(lcRecording) << "The uploaded recording's file could not be deleted:"
-                                   << error.what();
+            qCWarning(lcRecording)
+                << "The uploaded recording's file could not be deleted:" << error.what();
         }
         auto timer = std::make_unique<ClockTimer>(container.clock());
         timer->start(kDismissDelay, [this, jobId] {
@@ -161,7 +165,7 @@ QCoro::Task<> SongRecordingUploadNotifier::upload(QString jobId)
     replace(*current);
 }
 
-void SongRecordingUploadNotifier::handleProgress(const QString &jobId, qint64 sent, qint64 total)
+void SongRecordingUploadNotifier::reportProgress(const QString &jobId, qint64 sent, qint64 total)
 {
     std::optional<SongRecordingUploadJob> job = find(jobId);
     if (!job || job->status == SongRecordingUploadStatus::failed ||
@@ -211,8 +215,8 @@ void SongRecordingUploadNotifier::discardJob(const QString &jobId)
             auto discarded = self->discard(std::move(id));
             co_await discarded;
         } catch (const std::exception &error) {
-            qCWarning(lcRecording) << "The discarded recording's file could not be deleted:"
-                                   << error.what();
+            qCWarning(lcRecording)
+                << "The discarded recording's file could not be deleted:" << error.what();
         }
     }(this, jobId);
 }
@@ -228,8 +232,8 @@ QCoro::Task<> SongRecordingUploadNotifier::saveLocally(QString jobId)
     AppToastNotifier &toasts = ref().notifier(appToastProvider);
     const QPointer<AppToastNotifier> toast(&toasts);
     try {
-        auto saved = saveRecordingLocally(ref().read(saveFileDialogProvider), job->filePath,
-                                          job->fileName);
+        auto saved =
+            saveRecordingLocally(ref().read(saveFileDialogProvider), job->filePath, job->fileName);
         const bool copied = co_await saved;
         if (!alive)
             co_return;

@@ -40,10 +40,11 @@ public:
 
     // A job that has not succeeded keeps the queue busy (an update must wait).
     bool isBusy() const;
+    // The upload's progress callback: bytes sent of the total (below 1: unknown).
+    void reportProgress(const QString &jobId, qint64 sent, qint64 total);
 
 private:
     QCoro::Task<> upload(QString jobId);
-    void handleProgress(const QString &jobId, qint64 sent, qint64 total);
     std::optional<SongRecordingUploadJob> find(const QString &jobId) const;
     void replace(const SongRecordingUploadJob &job);
     void cancelDismiss(const QString &jobId);
