@@ -144,6 +144,11 @@ const char *const schema[] = {
     "CREATE TABLE IF NOT EXISTS chat_reads (conversation_id INTEGER NOT NULL,"
     " user_id INTEGER NOT NULL, last_read_at TEXT NOT NULL,"
     " PRIMARY KEY (conversation_id, user_id))",
+    "CREATE TABLE IF NOT EXISTS recordings (id INTEGER PRIMARY KEY, song_id INTEGER NOT NULL,"
+    " user_id INTEGER NOT NULL, label TEXT, filename TEXT NOT NULL, content_type TEXT NOT NULL,"
+    " size_bytes INTEGER NOT NULL, duration_seconds INTEGER NOT NULL, bytes BLOB NOT NULL,"
+    " created_at TEXT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS recordings_by_song ON recordings (song_id)",
 };
 
 [[noreturn]] void fail(const QSqlQuery &query, const QString &sql)

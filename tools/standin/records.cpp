@@ -143,7 +143,8 @@ Json backgroundImageJson(const QSqlRecord &image, const QString &baseUrl)
 QString songSelect()
 {
     return u"SELECT s.*, u.first_name AS creator_first_name, u.last_name AS creator_last_name,"
-           " u.profile_photo_url AS creator_photo, o.opened_at AS last_opened_at"
+           " u.profile_photo_url AS creator_photo, o.opened_at AS last_opened_at,"
+           " (SELECT COUNT(*) FROM recordings r WHERE r.song_id = s.id) AS recordings_count"
            " FROM songs s JOIN users u ON u.id = s.user_id"
            " LEFT JOIN song_opens o ON o.song_id = s.id AND o.user_id = ?"_s;
 }
@@ -168,7 +169,7 @@ Json songJson(const QSqlRecord &song)
         {"tone_range_low", text(song, "tone_range_low")},
         {"tone_range_high", text(song, "tone_range_high")},
         {"audio_url", text(song, "audio_url")},
-        {"recordings_count", 0},
+        {"recordings_count", song.value(u"recordings_count"_s).toLongLong()},
         {"user_id", song.value(u"user_id"_s).toLongLong()},
         {"creator",
          {{"id", song.value(u"user_id"_s).toLongLong()},
@@ -202,7 +203,7 @@ Json recentlyDeletedSongJson(const QSqlRecord &song, const QString &restoreExpir
         {"organization_id", json["organization_id"]},
         {"is_favorite", json["is_favorite"]},
         {"tags", json["tags"]},
-        {"recordings_count", 0},
+        {"recordings_count", json["recordings_count"]},
         {"created_at", json["created_at"]},
         {"updated_at", json["updated_at"]},
         {"deleted_at", text(song, "deleted_at")},

@@ -32,6 +32,7 @@ void addVenueRoutes(Router &router, ServiceState &state);
 // The largest image an upload may carry, and the largest profile photo.
 inline constexpr qsizetype maxImageBytes = 10 * 1024 * 1024;
 inline constexpr qsizetype maxProfilePhotoBytes = 5 * 1024 * 1024;
+void addRecordingRoutes(Router &router, ServiceState &state);
 
 // Stores an uploaded image part and returns its address; a 422 FILE_INVALID_TYPE for
 // anything but an image, a 413 FILE_TOO_LARGE above `maxBytes`.

@@ -2,8 +2,14 @@
 
 #include "song_writes.h"
 
+#include "features/song_recordings/domain/wav_encoder.h"
+
 #include <QFile>
 #include <QHash>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
 
 #include <stdexcept>
 
@@ -87,6 +93,19 @@ void seedSetlists(ServiceState &state, const Json &fixtures, const QHash<QString
     }
 }
 
+// A mono 44.1 kHz sine of that pitch, faded in and out over 50 ms.
+QByteArray tone(double hertz, int seconds)
+{
+    const qsizetype samples = 44100LL * seconds;
+    QByteArray pcm(samples * 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < samples; ++i) {
+        const double fade = std::min({1.0, double(i) / 2205.0, double(samples - i) / 2205.0});
+        const double value = 0.4 * fade * std::sin(2 * M_PI * hertz * double(i) / 44100.0);
+        qToLittleEndian<qint16>(qint16(std::lround(value * 32767.0)), pcm.data() + 2 * i);
+    }
+    return pcm;
+}
+
 } // namespace
 
 void seedFixtures(ServiceState &state, const QString &fixturesPath)
@@ -160,23 +179,37 @@ void seedFixtures(ServiceState &state, const QString &fixturesPath)
             const QString content = text(song, "content");
             const QString organization = text(song, "organization");
             const QString created = pastTime(state, index++);
-            songs.insert(text(song, "title"),
-                         state.db.insert(
-                             u"INSERT INTO songs (title, alternative_title, content, artist,"
-                             " tempo_bpm, time_signature, original_key, user_id, organization_id,"
-                             " tags, chord_validation, created_at, updated_at) VALUES (?, ?, ?,"
-                             " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                             {text(song, "title"), optionalText(song, "alternative_title"), content,
-                              optionalText(song, "artist"),
-                              song.contains("tempo_bpm") ? QVariant(song.at("tempo_bpm").get<int>())
-                                                         : QVariant(QMetaType::fromType<int>()),
-                              optionalText(song, "time_signature"),
-                              optionalText(song, "original_key"), users.value(text(song, "owner")),
-                              organization.isEmpty() ? QVariant(QMetaType::fromType<qint64>())
-                                                     : QVariant(organizations.value(organization)),
-                              QString::fromStdString(song.value("tags", Json::array()).dump()),
-                              QString::fromStdString(chordValidationJson(state, content).dump()),
-                              created, created}));
+            songs.insert(
+                text(song, "title"),
+                state.db.insert(
+                    u"INSERT INTO songs (title, alternative_title, content, artist,"
+                    " tempo_bpm, time_signature, original_key, audio_url, user_id,"
+                    " organization_id, tags, chord_validation, created_at, updated_at)"
+                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                    {text(song, "title"), optionalText(song, "alternative_title"), content,
+                     optionalText(song, "artist"),
+                     song.contains("tempo_bpm") ? QVariant(song.at("tempo_bpm").get<int>())
+                                                : QVariant(QMetaType::fromType<int>()),
+                     optionalText(song, "time_signature"), optionalText(song, "original_key"),
+                     optionalText(song, "audio_url"), users.value(text(song, "owner")),
+                     organization.isEmpty() ? QVariant(QMetaType::fromType<qint64>())
+                                            : QVariant(organizations.value(organization)),
+                     QString::fromStdString(song.value("tags", Json::array()).dump()),
+                     QString::fromStdString(chordValidationJson(state, content).dump()), created,
+                     created}));
+        }
+        for (const Json &recording : fixtures.value("recordings", Json::array())) {
+            const QString created = pastTime(state, index++);
+            const int seconds = recording.at("seconds").get<int>();
+            const QByteArray wav = WavEncoder::encodePcm16(
+                1, tone(recording.at("tone_hz").get<double>(), seconds), 44100);
+            state.db.run(u"INSERT INTO recordings (song_id, user_id, label, filename, content_type,"
+                         " size_bytes, duration_seconds, bytes, created_at) VALUES (?, ?, ?, ?, ?,"
+                         " ?, ?, ?, ?)"_s,
+                         {songs.value(text(recording, "song")),
+                          users.value(text(recording, "owner")), text(recording, "label"),
+                          u"melodeck-recording-%1.wav"_s.arg(index), u"audio/wav"_s,
+                          qint64(wav.size()), seconds, wav, created});
         }
         for (const Json &songbook : fixtures.at("songbooks")) {
             const QString organization = text(songbook, "organization");

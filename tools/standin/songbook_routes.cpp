@@ -50,6 +50,7 @@ QString membershipSelect()
 {
     return u"SELECT s.*, u.first_name AS creator_first_name, u.last_name AS creator_last_name,"
            " u.profile_photo_url AS creator_photo, o.opened_at AS last_opened_at,"
+           " (SELECT COUNT(*) FROM recordings r WHERE r.song_id = s.id) AS recordings_count,"
            " m.id AS membership_id, m.songbook_id, m.song_id, m.order_index, m.added_at"
            " FROM songbook_songs m JOIN songs s ON s.id = m.song_id"
            " JOIN users u ON u.id = s.user_id"

@@ -94,6 +94,7 @@ Standin::Standin(StandinOptions options, QObject *parent)
         m_chatSocket->revokeAccess(userId, conversations, setlists);
     };
     addChatRoutes(*m_router, *m_state, *m_chatSocket);
+    addRecordingRoutes(*m_router, *m_state);
 
     seedFixtures(*m_state, u":/standin/fixtures/library.json"_s);
     generateSongs(*m_state, m_options.songs);
