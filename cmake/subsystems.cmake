@@ -27,6 +27,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   chat
   features/song_import
   shell/dashboards
+  features/song_recordings/presentation
   features/account
   startup
 )

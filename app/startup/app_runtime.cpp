@@ -21,6 +21,8 @@
 #include "features/setlists/application/setlists_overrides.h"
 #include "features/setlists/screens/setlists_screens_overrides.h"
 #include "features/song_import/application/song_import_overrides.h"
+#include "features/song_recordings/presentation/song_recordings_screens.h"
+#include "features/song_recordings/song_recordings_overrides.h"
 #include "features/songbooks/songbooks_overrides.h"
 #include "features/songs/songs_overrides.h"
 #include "features/viewer/viewer_overrides.h"
@@ -124,6 +126,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     for (Override &override : liveProviderOverrides())
         overrides.push_back(std::move(override));
     overrides.push_back(notificationLiveSessionsOverride());
+    for (Override &override : songRecordingsProviderOverrides())
+        overrides.push_back(std::move(override));
     for (Override &override : viewerProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : songbooksProviderOverrides())
@@ -162,6 +166,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     registerLyricsPresentationQmlHolders();
     registerChatQmlHolders();
     AppRoot::instance()->setStartScreen(authScreenUrl(QStringLiteral("AppStartScreen")));
+    AppRoot::instance()->setUploadOverlay(
+        songRecordingsScreenUrl(QStringLiteral("RecordingUploadOverlay")));
     runtime->m_app = std::make_unique<MelodeckApp>(*runtime->m_container);
     runtime->startEngine(QStringLiteral("Main"), {});
     const auto lifecycle = runtime->m_container->read(appLifecycleProvider);

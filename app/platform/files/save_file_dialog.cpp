@@ -6,9 +6,9 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QWindow>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QWindow>
 
 #include <memory>
 #include <stdexcept>

@@ -18,8 +18,9 @@ const QString kConsentStore =
 bool allows(const QString &key)
 {
     const QSettings settings(key, QSettings::NativeFormat);
-    return settings.value(u"Value"_s, u"Allow"_s).toString().compare(u"Deny"_s,
-                                                                   Qt::CaseInsensitive) != 0;
+    return settings.value(u"Value"_s, u"Allow"_s)
+               .toString()
+               .compare(u"Deny"_s, Qt::CaseInsensitive) != 0;
 }
 
 bool microphoneAllowed()

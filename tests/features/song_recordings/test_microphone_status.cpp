@@ -112,8 +112,8 @@ private Q_SLOTS:
                                    << u"permission_preferences.microphone_source_default"_s << true;
         QTest::newRow("listed") << QStringList{u"usb-1"_s, u"USB Mic"_s} << true << u"USB Mic"_s
                                 << false;
-        QTest::newRow("unplugged") << QStringList{u"usb-9"_s, u"Old Mic"_s} << false
-                                   << u"Old Mic"_s << false;
+        QTest::newRow("unplugged")
+            << QStringList{u"usb-9"_s, u"Old Mic"_s} << false << u"Old Mic"_s << false;
         QTest::newRow("no label") << QStringList{u"usb-9"_s} << false
                                   << u"permission_preferences.microphone_source_missing"_s << true;
     }
@@ -144,8 +144,8 @@ private Q_SLOTS:
     {
         StatusFixture f;
         QVERIFY(!f.status().selectedDeviceId);
-        auto &choice =
-            static_cast<ChosenMicrophone &>(f.registry.container->notifier(microphoneChoiceProvider));
+        auto &choice = static_cast<ChosenMicrophone &>(
+            f.registry.container->notifier(microphoneChoiceProvider));
         choice.choose({u"usb-2"_s, u"Desk"_s});
         f.registry.settle();
         QCOMPARE(f.status().selectedDeviceId, u"usb-2"_s);

@@ -88,8 +88,7 @@ private Q_SLOTS:
         const QByteArray expected = constantPcm16(kept, 0) + signal;
         QCOMPARE(WavEncoder::extractPcmBytes(readFile(draft.storage.path)),
                  QByteArrayView(expected));
-        QCOMPARE(draft.duration,
-                 Microseconds(std::lround(expected.size() / 88200.0 * 1'000'000)));
+        QCOMPARE(draft.duration, Microseconds(std::lround(expected.size() / 88200.0 * 1'000'000)));
         QCOMPARE(draft.format, RecordingFormat{});
         QCOMPARE(draft.waveform.size(), 72);
         QCOMPARE(draft.mimeType(), u"audio/wav"_s);
@@ -242,9 +241,8 @@ private Q_SLOTS:
     {
         CaptureFixture f;
         f.recorder->startFailure = u"device busy"_s;
-        QVERIFY_THROWS_EXCEPTION(
-            std::runtime_error,
-            awaitOutcome(f.platform->start(RecordingInputDevice::systemDefault())));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, awaitOutcome(f.platform->start(
+                                                         RecordingInputDevice::systemDefault())));
         QVERIFY(!f.platform->isRecording());
         QCOMPARE(f.takeFiles(), QStringList());
     }
@@ -288,9 +286,9 @@ private Q_SLOTS:
     {
         QTemporaryDir folder;
         QProcess helper;
-        helper.start(QStringLiteral(MELODECK_BINARY_DIR
-                                    "/tests/features/song_recordings/recording_helper"),
-                     {folder.path()});
+        helper.start(
+            QStringLiteral(MELODECK_BINARY_DIR "/tests/features/song_recordings/recording_helper"),
+            {folder.path()});
         QVERIFY(helper.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(helper.canReadLine(), 10000);
         QCOMPARE(helper.readLine().trimmed(), QByteArray("recording"));

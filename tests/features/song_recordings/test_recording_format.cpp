@@ -97,9 +97,8 @@ private Q_SLOTS:
 
     void anOddChunkIsSkippedWithItsPad()
     {
-        const QByteArray wav = riff(chunk("fmt ", fmtBody(1, 1, 44100, 16)) +
-                                    chunk("odd ", "abc") + QByteArray(1, '\0') +
-                                    chunk("data", pcm16({1, 2, 3})));
+        const QByteArray wav = riff(chunk("fmt ", fmtBody(1, 1, 44100, 16)) + chunk("odd ", "abc") +
+                                    QByteArray(1, '\0') + chunk("data", pcm16({1, 2, 3})));
         const auto metadata = WavEncoder::readMetadata(wav);
         QVERIFY(metadata);
         QCOMPARE(metadata->dataOffset, 12 + 24 + 12 + 8);
@@ -119,8 +118,8 @@ private Q_SLOTS:
 
     void aFloatFileIsReadButNotTrimmed()
     {
-        const QByteArray wav = riff(chunk("fmt ", fmtBody(3, 1, 48000, 32)) +
-                                    chunk("data", QByteArray(64, '\1')));
+        const QByteArray wav =
+            riff(chunk("fmt ", fmtBody(3, 1, 48000, 32)) + chunk("data", QByteArray(64, '\1')));
         const auto metadata = WavEncoder::readMetadata(wav);
         QVERIFY(metadata);
         QCOMPARE(metadata->format.bitsPerSample, 32);
@@ -162,8 +161,9 @@ private Q_SLOTS:
 
     void trimDropsOtherChunksAndKeepsStereoFrames()
     {
-        const QByteArray wav = riff(chunk("LIST", "info") + chunk("fmt ", fmtBody(1, 2, 22050, 16)) +
-                                    chunk("data", pcm16({1, -1, 2, -2, 3, -3, 4, -4})));
+        const QByteArray wav =
+            riff(chunk("LIST", "info") + chunk("fmt ", fmtBody(1, 2, 22050, 16)) +
+                 chunk("data", pcm16({1, -1, 2, -2, 3, -3, 4, -4})));
         const QByteArray trimmed = WavEncoder::trimPcm16Wav(wav, 0.5, 1);
         QCOMPARE(trimmed, WavEncoder::encodePcm16(2, pcm16({3, -3, 4, -4}), 22050));
     }
@@ -190,8 +190,8 @@ private Q_SLOTS:
         QTest::newRow("0 bytes") << QByteArray() << QList<int>{} << 0;
         QTest::newRow("1 byte") << QByteArray(1, '\x7f') << QList<int>{} << 0;
         QTest::newRow("2 zero bytes") << QByteArray(2, '\0') << QList<int>{} << 72;
-        QTest::newRow("10 samples") << constantPcm16(10, -32768)
-                                    << QList<int>{0, 7, 14, 21, 28, 36, 43, 50, 57, 64} << 72;
+        QTest::newRow("10 samples")
+            << constantPcm16(10, -32768) << QList<int>{0, 7, 14, 21, 28, 36, 43, 50, 57, 64} << 72;
     }
 
     void waveformBuckets()
@@ -218,7 +218,8 @@ private Q_SLOTS:
             }
             const QList<double> bars = WaveformBuilder::fromPcm16Bytes(pcm);
             for (int bucket = 0; bucket < 72; ++bucket) {
-                const bool used = std::floor(double(samples - 1) / double(samples) * 72.0) >= bucket;
+                const bool used =
+                    std::floor(double(samples - 1) / double(samples) * 72.0) >= bucket;
                 QCOMPARE(bars.at(bucket), (bucket % 2 == 1 && used) ? 1.0 : 0.0);
             }
         }
@@ -245,7 +246,8 @@ private Q_SLOTS:
         // The same through the builder, from samples of that level.
         if (rms < 0.5) {
             const QList<double> bars = WaveformBuilder::fromPcm16Bytes(sinePcm16WithRms(7200, rms));
-            QVERIFY2(qAbs(bars.first() - height) < 0.002, qPrintable(QString::number(bars.first())));
+            QVERIFY2(qAbs(bars.first() - height) < 0.002,
+                     qPrintable(QString::number(bars.first())));
         }
     }
 

@@ -115,8 +115,8 @@ private Q_SLOTS:
         QVERIFY(f.audio->calls.contains(u"loadUrl:https://files.test/take-8.wav"_s));
         // No address: nothing to play.
         const qsizetype calls = f.audio->calls.size();
-        awaitOutcome(f.player->playSavedRecording(RecordingResponse({9, u"x"_s, {}, {}}),
-                                                  noLocalFile()));
+        awaitOutcome(
+            f.player->playSavedRecording(RecordingResponse({9, u"x"_s, {}, {}}), noLocalFile()));
         QCOMPARE(f.audio->calls.size(), calls);
     }
 

@@ -24,8 +24,8 @@ struct SessionFixture
               platform = owned.get();
               auto player = std::make_unique<RecordingPlayerController>(
                   nullptr, ref.read(audioPlayerFactoryProvider)());
-              auto made = std::make_unique<RecordingSessionController>(
-                  ref, input, std::move(owned), std::move(player));
+              auto made = std::make_unique<RecordingSessionController>(ref, input, std::move(owned),
+                                                                       std::move(player));
               made->player().initialize();
               return made;
           })})
@@ -84,18 +84,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         using P = RecordingPermissionState;
         using C = RecordingErrorCode;
-        QTest::newRow("asked and refused") << int(P::notDetermined) << int(P::denied) << false
-                                           << int(C::permissionDenied)
-                                           << u"Microphone permission is required."_s;
+        QTest::newRow("asked and refused")
+            << int(P::notDetermined) << int(P::denied) << false << int(C::permissionDenied)
+            << u"Microphone permission is required."_s;
         QTest::newRow("blocked") << int(P::blocked) << int(P::enabled) << false
                                  << int(C::permissionBlocked)
                                  << u"Microphone permission is blocked."_s;
-        QTest::newRow("restricted") << int(P::restricted) << int(P::enabled) << false
-                                    << int(C::unsupportedEncoder)
-                                    << u"Recording is not supported on this device."_s;
-        QTest::newRow("dependencies") << int(P::enabled) << int(P::enabled) << true
-                                      << int(C::dependenciesUnavailable)
-                                      << u"Recording dependencies are unavailable."_s;
+        QTest::newRow("restricted")
+            << int(P::restricted) << int(P::enabled) << false << int(C::unsupportedEncoder)
+            << u"Recording is not supported on this device."_s;
+        QTest::newRow("dependencies")
+            << int(P::enabled) << int(P::enabled) << true << int(C::dependenciesUnavailable)
+            << u"Recording dependencies are unavailable."_s;
     }
 
     void permissionFailures()
@@ -150,8 +150,10 @@ private Q_SLOTS:
         QVERIFY(!f.platform->calls.contains(u"listInputDevices"_s));
 
         SessionFixture blank({u"  "_s, u"Blank"_s, false});
-        QCOMPARE(blank.failureOf(blank.session->start()), RecordingErrorCode::inputSourceUnavailable);
-        QCOMPARE(blank.session->state().error->message(), u"Select a microphone before recording."_s);
+        QCOMPARE(blank.failureOf(blank.session->start()),
+                 RecordingErrorCode::inputSourceUnavailable);
+        QCOMPARE(blank.session->state().error->message(),
+                 u"Select a microphone before recording."_s);
     }
 
     void fiveTicksAreOneSecondAndTheStopTakesTheDraftsLength()
@@ -187,8 +189,8 @@ private Q_SLOTS:
             RecordingException(RecordingErrorCode::emptyRecording, u"Recording is empty."_s);
         awaitOutcome(f.session->start());
         QCOMPARE(f.failureOf([](RecordingSessionController *s) -> QCoro::Task<> {
-                     co_await s->stop();
-                 }(f.session)),
+            co_await s->stop();
+        }(f.session)),
                  RecordingErrorCode::emptyRecording);
         QCOMPARE(f.phase(), RecordingSessionPhase::error);
         awaitOutcome(f.session->resetDraft());
@@ -257,7 +259,8 @@ private Q_SLOTS:
                  (RecordingInputDevice{u"usb-3"_s, u"usb-3"_s, false}));
         QCOMPARE(selectedInputFromSettings({u"usb-3"_s, u" Desk mic "_s}),
                  (RecordingInputDevice{u"usb-3"_s, u"Desk mic"_s, false}));
-        QCOMPARE(selectedInputFromSettings({u"   "_s, u"x"_s}), RecordingInputDevice::systemDefault());
+        QCOMPARE(selectedInputFromSettings({u"   "_s, u"x"_s}),
+                 RecordingInputDevice::systemDefault());
         QCOMPARE(selectedInputFromSettings({}), RecordingInputDevice::systemDefault());
         QVERIFY(!registry.container->exists(songRecordingSessionProvider));
         auto &session = registry.container->notifier(songRecordingSessionProvider);

@@ -83,16 +83,15 @@ void CaptureDiagnostics::trackChunk(QByteArrayView chunk)
     m_maxPeak = std::max(m_maxPeak, levels.peak);
     if (!m_firstChunkMs) {
         m_firstChunkMs = at;
-        qCInfo(lcRecordingTiming).noquote()
-            << u"first PCM chunk after "_s + milliseconds(at) + u": bytes="_s +
-                   QString::number(chunk.size()) + u" peak="_s + fixed4(levels.peak) +
-                   u" rms="_s + fixed4(levels.rms);
+        qCInfo(lcRecordingTiming).noquote() << u"first PCM chunk after "_s + milliseconds(at) +
+                                                   u": bytes="_s + QString::number(chunk.size()) +
+                                                   u" peak="_s + fixed4(levels.peak) + u" rms="_s +
+                                                   fixed4(levels.rms);
     }
     if (!m_firstSignalMs && levels.peak >= 0.02) {
         m_firstSignalMs = at;
-        qCInfo(lcRecordingTiming).noquote()
-            << u"first signal chunk after "_s + milliseconds(at) + u": peak="_s +
-                   fixed4(levels.peak);
+        qCInfo(lcRecordingTiming).noquote() << u"first signal chunk after "_s + milliseconds(at) +
+                                                   u": peak="_s + fixed4(levels.peak);
     }
     if (at <= kChunkLogWindowMs) {
         qCDebug(lcRecordingTiming).noquote()
@@ -110,8 +109,8 @@ QString CaptureDiagnostics::elapsedLabel() const
 void CaptureDiagnostics::logStreamReady(bool systemDefault) const
 {
     qCInfo(lcRecordingTiming).noquote()
-        << (systemDefault ? u"system default"_s : u"selected input"_s) +
-               u" stream ready after "_s + elapsedLabel();
+        << (systemDefault ? u"system default"_s : u"selected input"_s) + u" stream ready after "_s +
+               elapsedLabel();
 }
 
 void CaptureDiagnostics::logStopSummary(qint64 finalBytes, Microseconds discardBefore,

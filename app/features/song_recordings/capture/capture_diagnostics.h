@@ -28,7 +28,8 @@ public:
     // "12ms", or "n/a" without a running stopwatch.
     QString elapsedLabel() const;
     void logStreamReady(bool systemDefault) const;
-    void logStopSummary(qint64 finalBytes, Microseconds discardBefore, Microseconds wavDuration) const;
+    void logStopSummary(qint64 finalBytes, Microseconds discardBefore,
+                        Microseconds wavDuration) const;
 
 private:
     QElapsedTimer m_stopwatch;

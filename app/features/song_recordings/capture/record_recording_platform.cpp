@@ -236,11 +236,10 @@ void RecordRecordingPlatform::subscribe()
                                   if (done)
                                       done->complete(message);
                               });
-    m_subscription << connect(m_recorder.get(), &MicrophoneRecorder::streamEnded, this,
-                              [done] {
-                                  if (done)
-                                      done->complete();
-                              });
+    m_subscription << connect(m_recorder.get(), &MicrophoneRecorder::streamEnded, this, [done] {
+        if (done)
+            done->complete();
+    });
 }
 
 void RecordRecordingPlatform::unsubscribe()
@@ -290,17 +289,20 @@ void RecordRecordingPlatform::clearTake()
 QCoro::Task<RecordingDraft> RecordRecordingPlatform::stop()
 {
     if (!m_recording)
-        throw RecordingException(RecordingErrorCode::noActiveRecording, u"No recording is active."_s);
+        throw RecordingException(RecordingErrorCode::noActiveRecording,
+                                 u"No recording is active."_s);
     const std::shared_ptr<bool> alive = m_alive;
     m_recording = false;
     auto stopped = m_recorder->stop();
     co_await stopped;
     if (!*alive)
-        throw RecordingException(RecordingErrorCode::noActiveRecording, u"No recording is active."_s);
+        throw RecordingException(RecordingErrorCode::noActiveRecording,
+                                 u"No recording is active."_s);
     auto finished = waitForStreamToFinish();
     co_await finished;
     if (!*alive)
-        throw RecordingException(RecordingErrorCode::noActiveRecording, u"No recording is active."_s);
+        throw RecordingException(RecordingErrorCode::noActiveRecording,
+                                 u"No recording is active."_s);
 
     const qint64 startMicros = m_startMicros.value_or(m_clock.nowMicroseconds());
     const QString fileName = u"melodeck-recording-%1.wav"_s.arg(startMicros);

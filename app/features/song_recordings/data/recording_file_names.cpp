@@ -20,9 +20,8 @@ QString extensionOf(const QString &fileName)
 QString contentTypeForFilename(const QString &fileName)
 {
     static const QHash<QString, QString> types{
-        {u".m4a"_s, u"audio/mp4"_s},   {u".mp3"_s, u"audio/mpeg"_s},
-        {u".ogg"_s, u"audio/ogg"_s},   {u".opus"_s, u"audio/opus"_s},
-        {u".webm"_s, u"audio/webm"_s}, {u".wav"_s, u"audio/wav"_s},
+        {u".m4a"_s, u"audio/mp4"_s},   {u".mp3"_s, u"audio/mpeg"_s},  {u".ogg"_s, u"audio/ogg"_s},
+        {u".opus"_s, u"audio/opus"_s}, {u".webm"_s, u"audio/webm"_s}, {u".wav"_s, u"audio/wav"_s},
     };
     return types.value(extensionOf(fileName), u"application/octet-stream"_s);
 }

@@ -55,8 +55,7 @@ QCoro::Task<QList<RecordingResponse>> SongRecordingRepository::listRecordings(qi
 {
     auto sent = m_client->get(recordingsPath(songId));
     const ApiResponse reply = co_await sent;
-    co_return StandardResponse<QList<RecordingResponse>>::fromJson(
-        reply.data, &recordingsOf)
+    co_return StandardResponse<QList<RecordingResponse>>::fromJson(reply.data, &recordingsOf)
         .content();
 }
 
@@ -73,21 +72,20 @@ QCoro::Task<RecordingResponse> SongRecordingRepository::uploadWavRecording(qint6
                                                                            RecordingUpload upload)
 {
     const QString fileName = wavFilename(QFileInfo(upload.filePath).fileName());
-    auto sent =
-        this->upload(recordingsPath(songId) + u"/wav"_s, std::move(upload), fileName, u"audio/wav"_s);
+    auto sent = this->upload(recordingsPath(songId) + u"/wav"_s, std::move(upload), fileName,
+                             u"audio/wav"_s);
     co_return co_await sent;
 }
 
-QCoro::Task<RecordingResponse> SongRecordingRepository::upload(QString path,
-                                                               RecordingUpload upload,
+QCoro::Task<RecordingResponse> SongRecordingRepository::upload(QString path, RecordingUpload upload,
                                                                QString fileName,
                                                                QString contentType)
 {
     ApiRequest request;
     request.method = u"POST"_s;
     request.path = std::move(path);
-    request.body = recordingForm(upload.filePath, fileName, contentType, upload.durationSeconds,
-                                 upload.label);
+    request.body =
+        recordingForm(upload.filePath, fileName, contentType, upload.durationSeconds, upload.label);
     request.sendTimeout = kSendTimeout;
     request.receiveTimeout = kReceiveTimeout;
     request.deadline = transferDeadline;
@@ -99,7 +97,8 @@ QCoro::Task<RecordingResponse> SongRecordingRepository::upload(QString path,
     });
     auto sent = m_client->send(std::move(request));
     const ApiResponse reply = co_await sent;
-    co_return StandardResponse<RecordingResponse>::fromJson(reply.data, &RecordingResponse::fromJson)
+    co_return StandardResponse<RecordingResponse>::fromJson(reply.data,
+                                                            &RecordingResponse::fromJson)
         .content();
 }
 

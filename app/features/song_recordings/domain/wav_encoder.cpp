@@ -119,11 +119,11 @@ std::optional<WavMetadata> WavEncoder::readMetadata(QByteArrayView wav)
     metadata.dataLength = std::clamp<qint64>(readU32(wav, *data + 4), 0,
                                              std::max<qint64>(0, wav.size() - metadata.dataOffset));
     // Up to 65,535 × 4,294,967,295 × 65,535: still inside 64 unsigned bits.
-    const quint64 byteRate = quint64(format.sampleRate) * quint64(format.channels) *
-                             quint64(format.bitsPerSample) / 8;
+    const quint64 byteRate =
+        quint64(format.sampleRate) * quint64(format.channels) * quint64(format.bitsPerSample) / 8;
     if (byteRate > 0) {
-        metadata.duration = Microseconds(qint64(
-            std::round(double(metadata.dataLength) / double(byteRate) * 1'000'000.0)));
+        metadata.duration = Microseconds(
+            qint64(std::round(double(metadata.dataLength) / double(byteRate) * 1'000'000.0)));
     }
     return metadata;
 }
@@ -133,8 +133,8 @@ QByteArrayView WavEncoder::extractPcmBytes(QByteArrayView wav)
     const std::optional<WavMetadata> metadata = readMetadata(wav);
     if (!metadata)
         return {};
-    const qint64 end = std::clamp(metadata->dataOffset + metadata->dataLength,
-                                  metadata->dataOffset, qint64(wav.size()));
+    const qint64 end = std::clamp(metadata->dataOffset + metadata->dataLength, metadata->dataOffset,
+                                  qint64(wav.size()));
     return wav.sliced(metadata->dataOffset, end - metadata->dataOffset);
 }
 

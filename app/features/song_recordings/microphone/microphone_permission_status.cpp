@@ -8,10 +8,9 @@ bool MicrophonePermissionStatus::selectedDeviceIsAvailable() const
 {
     if (!selectedDeviceId)
         return true;
-    return std::any_of(inputDevices.begin(), inputDevices.end(),
-                       [&](const MicrophoneInputDevice &device) {
-                           return device.id == *selectedDeviceId;
-                       });
+    return std::any_of(
+        inputDevices.begin(), inputDevices.end(),
+        [&](const MicrophoneInputDevice &device) { return device.id == *selectedDeviceId; });
 }
 
 QString MicrophonePermissionStatus::effectiveSelectedDeviceLabel() const

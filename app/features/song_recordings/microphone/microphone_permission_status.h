@@ -9,7 +9,13 @@ namespace melodeck {
 
 // `disabled` and `permanentlyDenied` come from systems whose permission facility reports them;
 // this program's status gives enabled, notDetermined or restricted.
-enum class MicrophonePermissionState { enabled, disabled, notDetermined, permanentlyDenied, restricted };
+enum class MicrophonePermissionState {
+    enabled,
+    disabled,
+    notDetermined,
+    permanentlyDenied,
+    restricted
+};
 
 struct MicrophoneInputDevice
 {

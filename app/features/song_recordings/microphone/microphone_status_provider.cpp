@@ -124,7 +124,8 @@ QCoro::Task<bool> requestMicrophonePermission(ProviderContainer &container)
     co_return *granted;
 }
 
-QCoro::Task<MicrophonePermissionStatus> refreshMicrophonePermissionStatus(ProviderContainer &container)
+QCoro::Task<MicrophonePermissionStatus>
+refreshMicrophonePermissionStatus(ProviderContainer &container)
 {
     container.invalidate(microphonePermissionStatusProvider);
     auto fresh = container.notifier(microphonePermissionStatusProvider).future();

@@ -27,7 +27,8 @@ public:
 // computed again either way. Throws when the final check fails or times out.
 QCoro::Task<bool> requestMicrophonePermission(ProviderContainer &container);
 // Invalidates the status and answers the fresh one.
-QCoro::Task<MicrophonePermissionStatus> refreshMicrophonePermissionStatus(ProviderContainer &container);
+QCoro::Task<MicrophonePermissionStatus>
+refreshMicrophonePermissionStatus(ProviderContainer &container);
 // Invalidates the status (on a return to the foreground).
 void refreshMicrophonePermissionAfterResume(ProviderContainer &container);
 // Nothing to install: answers false.

@@ -193,8 +193,9 @@ QCoro::Task<> RecordingPlayerController::setDraft(RecordingDraft draft)
     }
 }
 
-QCoro::Task<> RecordingPlayerController::playSavedRecording(
-    RecordingResponse recording, QCoro::Task<std::optional<QString>> pendingLocalPath)
+QCoro::Task<>
+RecordingPlayerController::playSavedRecording(RecordingResponse recording,
+                                              QCoro::Task<std::optional<QString>> pendingLocalPath)
 {
     if (m_disposed || recording.playbackUrl().isEmpty())
         co_return;
@@ -224,8 +225,8 @@ QCoro::Task<> RecordingPlayerController::playSavedRecording(
         const std::optional<QString> path = co_await std::move(pendingLocalPath);
         if (!*alive || superseded(generation))
             co_return;
-        auto loaded = path ? m_player->loadFile(*path)
-                           : m_player->loadUrl(QUrl(recording.playbackUrl()));
+        auto loaded =
+            path ? m_player->loadFile(*path) : m_player->loadUrl(QUrl(recording.playbackUrl()));
         const std::optional<Milliseconds> duration = co_await loaded;
         if (!*alive || superseded(generation))
             co_return;
@@ -272,8 +273,7 @@ QCoro::Task<> RecordingPlayerController::play()
         auto started = m_player->play();
         co_await started;
         // A player that was already playing reports no change.
-        if (*alive && m_player->state().playing &&
-            m_state.status == RecordingPlayerStatus::loading)
+        if (*alive && m_player->state().playing && m_state.status == RecordingPlayerStatus::loading)
             setState(m_state.withStatus(RecordingPlayerStatus::playing));
     } catch (const std::exception &) {
         if (*alive)

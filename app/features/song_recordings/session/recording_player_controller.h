@@ -23,8 +23,8 @@ public:
     // Run before every load and every play (the audio session).
     using PreparePlayback = std::function<QCoro::Task<>()>;
 
-    RecordingPlayerController(PreparePlayback preparePlayback,
-                              std::unique_ptr<AudioPlayer> player, QObject *parent = nullptr);
+    RecordingPlayerController(PreparePlayback preparePlayback, std::unique_ptr<AudioPlayer> player,
+                              QObject *parent = nullptr);
     ~RecordingPlayerController() override;
 
     // Subscribes to the audio player; once, after construction.

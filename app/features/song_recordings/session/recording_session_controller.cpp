@@ -11,11 +11,12 @@ namespace melodeck {
 RecordingSessionController::RecordingSessionController(
     Ref &ref, RecordingInputDevice input, std::unique_ptr<RecordingPlatform> platform,
     std::unique_ptr<RecordingPlayerController> player)
-    : Notifier<RecordingSessionState>(ref, [&] {
-          RecordingSessionState initial;
-          initial.selectedInput = std::move(input);
-          return initial;
-      }()),
+    : Notifier<RecordingSessionState>(ref,
+                                      [&] {
+                                          RecordingSessionState initial;
+                                          initial.selectedInput = std::move(input);
+                                          return initial;
+                                      }()),
       m_platform(std::move(platform)), m_player(std::move(player)), m_tick(ref.clock())
 {
 }
@@ -113,8 +114,8 @@ QCoro::Task<RecordingPlatformStatus> RecordingSessionController::ensurePermissio
                              u"Recording is not supported on this device."_s);
 }
 
-QCoro::Task<> RecordingSessionController::ensureSelectedInputAvailable(
-    RecordingPlatformStatus status)
+QCoro::Task<>
+RecordingSessionController::ensureSelectedInputAvailable(RecordingPlatformStatus status)
 {
     const RecordingInputDevice input = state().selectedInput;
     if (input.isSystemDefault)
@@ -128,10 +129,9 @@ QCoro::Task<> RecordingSessionController::ensureSelectedInputAvailable(
         auto listed = m_platform->listInputDevices();
         inputs = co_await listed;
     }
-    const bool listed = std::any_of(inputs.begin(), inputs.end(),
-                                    [&](const RecordingInputDevice &device) {
-                                        return device.sameInputAs(input);
-                                    });
+    const bool listed =
+        std::any_of(inputs.begin(), inputs.end(),
+                    [&](const RecordingInputDevice &device) { return device.sameInputAs(input); });
     if (!listed) {
         throw RecordingException(RecordingErrorCode::inputSourceUnavailable,
                                  u"Selected microphone is not available."_s, *input.id);
@@ -204,7 +204,8 @@ QCoro::Task<> RecordingSessionController::start()
 QCoro::Task<RecordingDraft> RecordingSessionController::stop()
 {
     if (state().phase != RecordingSessionPhase::recording)
-        throw RecordingException(RecordingErrorCode::noActiveRecording, u"No recording is active."_s);
+        throw RecordingException(RecordingErrorCode::noActiveRecording,
+                                 u"No recording is active."_s);
     const auto alive = aliveGuard();
     const quint64 generation = m_cancelGeneration;
     m_tick.stop();

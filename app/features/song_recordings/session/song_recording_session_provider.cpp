@@ -37,8 +37,8 @@ const NotifierProvider<RecordingSessionController> songRecordingSessionProvider{
         auto platform = std::make_unique<RecordRecordingPlatform>(
             ref.read(microphoneRecorderFactoryProvider)(), ref.clock(),
             ref.read(recordingTakeFolderProvider), linuxDependenciesUnavailable());
-        auto session = std::make_unique<RecordingSessionController>(
-            ref, input, std::move(platform), std::move(player));
+        auto session = std::make_unique<RecordingSessionController>(ref, input, std::move(platform),
+                                                                    std::move(player));
         session->player().initialize();
         return session;
     })};

@@ -37,12 +37,14 @@ QCoro::Task<bool> saveRecordingLocally(std::shared_ptr<SaveFileDialog> dialog, Q
         co_return false;
     QFile input(filePath);
     if (!input.open(QIODevice::ReadOnly))
-        throw std::runtime_error("The recording cannot be read: " + input.errorString().toStdString());
+        throw std::runtime_error("The recording cannot be read: " +
+                                 input.errorString().toStdString());
     const QByteArray bytes = input.readAll();
     QSaveFile output(*target);
     if (!output.open(QIODevice::WriteOnly) || output.write(bytes) != bytes.size() ||
         !output.commit()) {
-        throw std::runtime_error("The copy cannot be written: " + output.errorString().toStdString());
+        throw std::runtime_error("The copy cannot be written: " +
+                                 output.errorString().toStdString());
     }
     co_return true;
 }
