@@ -307,7 +307,7 @@ QCoro::Task<RecordingDraft> RecordRecordingPlatform::stop()
     const qint64 startMicros = m_startMicros.value_or(m_clock.nowMicroseconds());
     const QString fileName = u"melodeck-recording-%1.wav"_s.arg(startMicros);
     const QString path = QDir(m_folder).filePath(fileName);
-    const QByteArray pcm = std::exchange(m_buffer, QByteArray());
+    QByteArray pcm = std::exchange(m_buffer, QByteArray());
     m_startMicros.reset();
     // The recorded copy is complete on disk before the finished take is made from it.
     m_takeFile.close();
@@ -316,7 +316,8 @@ QCoro::Task<RecordingDraft> RecordRecordingPlatform::stop()
         throw RecordingException(RecordingErrorCode::emptyRecording, u"Recording is empty."_s);
     }
 
-    auto work = runInBackground([pcm, path] { return finishTake(pcm, path); });
+    // The work owns the bytes, so even freeing them happens off the UI thread.
+    auto work = runInBackground([pcm = std::move(pcm), path] { return finishTake(pcm, path); });
     const FinishedTake take = co_await work;
     if (take.keptBytes == 0) {
         QFile::remove(path);

@@ -3,7 +3,6 @@
 #include "features/song_recordings/presentation/compact_controls_rules.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 
@@ -41,16 +40,20 @@ void paintTrimWaveform(QPainter &painter, QSizeF size, const TrimWaveformPicture
 
     const QList<double> bars =
         CompactControlsRules::resample(picture.waveform, CompactControlsRules::barCount(width));
-    // One path for every bar: a single stroke instead of one per bar.
-    QPainterPath lines;
+    // Each bar is a 0.9 px line with round caps; at that width a rectangle that runs half the
+    // width further at both ends looks the same, and all of them fill in one call.
+    QList<QRectF> lines;
+    lines.reserve(bars.size());
     for (qsizetype i = 0; i < bars.size(); ++i) {
         const double value = std::clamp(bars.at(i), 0.0, 1.0);
-        const double half = std::max(value * height * 0.42, 2.0);
+        const double half = std::max(value * height * 0.42, 2.0) + 0.45;
         const double x = double(i) * 2.7 + 0.45;
-        lines.moveTo(x, height / 2 - half);
-        lines.lineTo(x, height / 2 + half);
+        lines.append(QRectF(x - 0.45, height / 2 - half, 0.9, 2 * half));
     }
-    painter.strokePath(lines, QPen(picture.waveColor, 0.9, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(picture.waveColor);
+    painter.drawRects(lines.constData(), int(lines.size()));
+    painter.setBrush(Qt::NoBrush);
 
     for (const double x : {startX, endX}) {
         roundLine(painter, x, 8, height - 8, QColor::fromRgbF(0, 0, 0, 0.28f), 12);
