@@ -9,7 +9,8 @@
 
 namespace melodeck::test {
 
-// The system's microphone permission as a test sets it; it counts the requests.
+// The system's microphone permission as a test sets it; it counts the requests and the
+// openings of the settings page.
 class FakeMicrophonePermission final : public MicrophonePermission
 {
 public:
@@ -17,6 +18,7 @@ public:
     bool opensSettings = false;
     std::optional<QString> requestFailure;
     int requests = 0;
+    int settingsOpenings = 0;
 
     QCoro::Task<bool> isGranted() override { co_return granted; }
     QCoro::Task<bool> request() override
@@ -26,7 +28,11 @@ public:
             throw std::runtime_error(requestFailure->toStdString());
         co_return granted;
     }
-    QCoro::Task<bool> openSystemSettings() override { co_return opensSettings; }
+    QCoro::Task<bool> openSystemSettings() override
+    {
+        ++settingsOpenings;
+        co_return opensSettings;
+    }
 };
 
 } // namespace melodeck::test

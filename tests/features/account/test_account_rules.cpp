@@ -1,4 +1,3 @@
-#include "features/account/ports/microphone_port.h"
 #include "features/account/presentation/about_panel_state.h"
 #include "features/account/presentation/accent_color_dialog_state.h"
 #include "features/account/presentation/accent_color_geometry.h"
@@ -6,6 +5,7 @@
 #include "features/account/presentation/notification_preference_rows.h"
 #include "features/account/presentation/permission_tiles.h"
 #include "features/account/presentation/settings_sections.h"
+#include "features/song_recordings/microphone/microphone_status_provider.h"
 #include "localization/translator.h"
 #include "theme/app_button_theme.h"
 
@@ -15,7 +15,7 @@ using namespace melodeck;
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(melodeck::AsyncValue<melodeck::PushPermissionState>)
-Q_DECLARE_METATYPE(melodeck::AsyncValue<melodeck::MicrophoneAccessStatus>)
+Q_DECLARE_METATYPE(melodeck::AsyncValue<melodeck::MicrophonePermissionStatus>)
 
 namespace {
 
@@ -26,15 +26,15 @@ std::exception_ptr failure()
     return std::make_exception_ptr(std::runtime_error("no answer"));
 }
 
-AsyncValue<MicrophoneAccessStatus> microphone(MicrophoneAccessState state,
-                                              std::optional<QString> id = std::nullopt,
-                                              std::optional<QString> label = std::nullopt)
+AsyncValue<MicrophonePermissionStatus> microphone(MicrophonePermissionState state,
+                                                  std::optional<QString> id = std::nullopt,
+                                                  std::optional<QString> label = std::nullopt)
 {
-    MicrophoneAccessStatus status;
+    MicrophonePermissionStatus status;
     status.state = state;
     status.selectedDeviceId = std::move(id);
     status.selectedDeviceLabel = std::move(label);
-    return AsyncValue<MicrophoneAccessStatus>::data(status);
+    return AsyncValue<MicrophonePermissionStatus>::data(status);
 }
 
 QString english(const QString &key)
@@ -135,13 +135,13 @@ private Q_SLOTS:
 
     void microphoneTile_data()
     {
-        QTest::addColumn<AsyncValue<MicrophoneAccessStatus>>("status");
+        QTest::addColumn<AsyncValue<MicrophonePermissionStatus>>("status");
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("alert");
         QTest::addColumn<int>("action");
         QTest::addColumn<QString>("source"); // empty: no input row
-        using S = MicrophoneAccessState;
-        using V = AsyncValue<MicrophoneAccessStatus>;
+        using S = MicrophonePermissionState;
+        using V = AsyncValue<MicrophonePermissionStatus>;
         const int none = int(MicrophoneTileAction::none);
         const int request = int(MicrophoneTileAction::requestPermission);
         const int settings = int(MicrophoneTileAction::openSettings);
@@ -168,7 +168,7 @@ private Q_SLOTS:
     }
     void microphoneTile()
     {
-        QFETCH(AsyncValue<MicrophoneAccessStatus>, status);
+        QFETCH(AsyncValue<MicrophonePermissionStatus>, status);
         QFETCH(QString, title);
         QFETCH(bool, alert);
         QFETCH(int, action);

@@ -1,9 +1,12 @@
 #include "account_screen_fixture.h"
+#include "fake_microphone_permission.h"
+#include "fake_microphone_recorder.h"
 #include "features/account/ports/admin_port.h"
 #include "features/account/ports/device_notifications_port.h"
-#include "features/account/ports/microphone_port.h"
 #include "features/account/ports/notification_preferences_port.h"
+#include "features/song_recordings/microphone/microphone_status_provider.h"
 #include "localization/translator.h"
+#include "platform_providers.h"
 #include "screen_test_case.h"
 
 using namespace melodeck;
@@ -24,13 +27,15 @@ struct PortScript
     bool preferencesLoaded = true;
     QStringList updates;
     bool updatesFail = false;
-    MicrophoneAccessStatus microphone;
+    MicrophonePermissionStatus microphone;
     bool microphoneKnown = false;
     int pushRefreshes = 0;
-    int microphoneRefreshes = 0;
-    int permissionRequests = 0;
+    // How often the microphone's status was computed.
+    int statusBuilds = 0;
     bool permissionGranted = false;
-    int settingsOpened = 0;
+    std::shared_ptr<FakeMicrophonePermission> permission =
+        std::make_shared<FakeMicrophonePermission>();
+    FakeMicrophoneRecorderFactory recorders;
 };
 
 std::vector<Override> scriptedPorts(const std::shared_ptr<PortScript> &script)
@@ -51,19 +56,8 @@ std::vector<Override> scriptedPorts(const std::shared_ptr<PortScript> &script)
     device.refreshPushPermissionAfterResume = [script](ProviderContainer &) {
         ++script->pushRefreshes;
     };
-    MicrophonePort microphone;
-    microphone.invalidateStatus = [script](ProviderContainer &) { ++script->microphoneRefreshes; };
-    microphone.requestPermission = [script](ProviderContainer &) -> QCoro::Task<bool> {
-        ++script->permissionRequests;
-        co_return script->permissionGranted;
-    };
-    microphone.openSystemSettings = [script](ProviderContainer &) {
-        ++script->settingsOpened;
-        return false;
-    };
-    microphone.refreshStatus =
-        [script](ProviderContainer &) -> QCoro::Task<MicrophoneAccessStatus> {
-        co_return script->microphone;
+    script->recorders.prepare = [script](FakeMicrophoneRecorder &recorder) {
+        recorder.requestAnswer = script->permissionGranted;
     };
     return {
         notificationPreferencesPortProvider.overrideWithValue(preferences),
@@ -73,11 +67,19 @@ std::vector<Override> scriptedPorts(const std::shared_ptr<PortScript> &script)
                                              : AsyncValue<List>::loading();
         }),
         deviceNotificationsPortProvider.overrideWithValue(device),
-        microphonePortProvider.overrideWithValue(microphone),
-        microphoneStatusPortProvider.overrideWith([script](Ref &) {
-            return script->microphoneKnown
-                       ? AsyncValue<MicrophoneAccessStatus>::data(script->microphone)
-                       : AsyncValue<MicrophoneAccessStatus>::loading();
+        microphonePermissionProvider.overrideWithValue(
+            std::static_pointer_cast<MicrophonePermission>(script->permission)),
+        microphoneRecorderFactoryProvider.overrideWithValue(script->recorders.factory()),
+        // The recordings' status as the script says; an unknown one never settles.
+        microphonePermissionStatusProvider.overrideWith([script](Ref &ref) {
+            return std::make_unique<FutureNotifier<MicrophonePermissionStatus>>(
+                ref, [script](Ref &ref) -> QCoro::Task<MicrophonePermissionStatus> {
+                    ++script->statusBuilds;
+                    Clock &clock = ref.clock();
+                    if (!script->microphoneKnown)
+                        co_await clock.sleep(std::chrono::hours(24));
+                    co_return MicrophonePermissionStatus(script->microphone);
+                });
         }),
     };
 }
@@ -102,8 +104,8 @@ private Q_SLOTS:
         QCOMPARE(qmlWarnings().join(u'\n'), QString());
     }
 
-    // Until the notification and recording areas land: five default groups with their
-    // switches disabled, push unsupported, the microphone unknown without any action.
+    // Until the notification area lands: five default groups with their switches disabled and
+    // push unsupported; the microphone is the recordings' own (a granted fake one here).
     void theSettingsScreenBeforeItsNeighboursLand()
     {
         AccountScreenFixture f(kLarge);
@@ -119,10 +121,10 @@ private Q_SLOTS:
                     .contains(u"Your notification preferences could not be loaded."_s));
         QVERIFY(
             texts(f.items(), u"permissionTileTitle"_s).contains(u"No push notifications here"_s));
-        QVERIFY(
-            texts(f.items(), u"permissionTileTitle"_s).contains(u"Microphone status unknown"_s));
+        QTRY_VERIFY(texts(f.items(), u"permissionTileTitle"_s).contains(u"Microphone allowed"_s));
         QVERIFY(!f.item(u"microphoneAction"_s));
-        QVERIFY(!f.item(u"microphoneSourceRow"_s));
+        QCOMPARE(texts(f.item(u"microphoneSourceRow"_s), u"settingsTileDescription"_s),
+                 QStringList{u"System default"_s});
         QVERIFY(!f.item(u"settings-admin-button"_s));
         f.shot(u"account_settings_screen.png"_s);
     }
@@ -275,10 +277,13 @@ private Q_SLOTS:
         AccountScreenFixture f(kLarge, scriptedPorts(script));
         f.push(screen, properties);
         QTRY_VERIFY(f.item(u"settingsContent"_s));
+        f.registry.settle();
+        const int builds = script->statusBuilds;
         f.lifecycle->moveTo(AppLifecycle::State::Hidden);
         f.lifecycle->moveTo(AppLifecycle::State::Resumed);
+        f.registry.settle();
         QCOMPARE(script->pushRefreshes, refreshes);
-        QCOMPARE(script->microphoneRefreshes, refreshes);
+        QCOMPARE(script->statusBuilds - builds, refreshes);
     }
 
     void microphoneTiles_data()
@@ -287,7 +292,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("action");
         QTest::addColumn<bool>("source");
-        using S = MicrophoneAccessState;
+        using S = MicrophonePermissionState;
         QTest::newRow("checking") << -1 << u"Checking the microphone"_s << QString() << false;
         QTest::newRow("not decided") << int(S::notDetermined) << u"Microphone not allowed"_s
                                      << u"Allow microphone"_s << false;
@@ -303,7 +308,7 @@ private Q_SLOTS:
         QFETCH(bool, source);
         auto script = std::make_shared<PortScript>();
         script->microphoneKnown = state >= 0;
-        script->microphone.state = MicrophoneAccessState(std::max(state, 0));
+        script->microphone.state = MicrophonePermissionState(std::max(state, 0));
         script->microphone.selectedDeviceId = u"usb-9"_s;
         script->microphone.selectedDeviceLabel =
             u"A very long name of a USB microphone that does not fit on one line of the row"_s;
@@ -325,11 +330,11 @@ private Q_SLOTS:
         if (action == u"Allow microphone"_s) {
             click(f.view, button);
             QTRY_COMPARE(f.toastText(), u"Melodeck may not use the microphone."_s);
-            QCOMPARE(script->permissionRequests, 1);
+            QCOMPARE(script->permission->requests, 1);
         } else if (!action.isEmpty()) {
             click(f.view, button);
             QTRY_COMPARE(f.toastText(), u"The system settings could not be opened."_s);
-            QCOMPARE(script->settingsOpened, 1);
+            QCOMPARE(script->permission->settingsOpenings, 1);
         }
         const QImage shot = f.view.grabWindow();
         const QRectF box = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
@@ -345,7 +350,7 @@ private Q_SLOTS:
     {
         auto script = std::make_shared<PortScript>();
         script->microphoneKnown = true;
-        script->microphone.state = MicrophoneAccessState::enabled;
+        script->microphone.state = MicrophonePermissionState::enabled;
         script->microphone.inputDevices = {{u"usb-1"_s, u"USB mic"_s}, {u"hw-2"_s, u"Line in"_s}};
         AccountScreenFixture f({620, 1500}, scriptedPorts(script));
         f.push(u"SettingsWorkspaceScreen"_s, {{u"section"_s, u"notifications"_s}});
@@ -360,10 +365,13 @@ private Q_SLOTS:
             options.append(option->property("title").toString());
         QCOMPARE(options, (QStringList{u"System default"_s, u"USB mic"_s, u"Line in"_s}));
         f.shot(u"account_microphone_input_dialog.png"_s);
+        f.registry.settle();
+        const int builds = script->statusBuilds;
         click(f.view, visibleItems(f.items(), u"checklistOption"_s).at(2));
         QTRY_COMPARE(f.settings().state().selectedMicrophoneInputDeviceId, u"hw-2"_s);
         QCOMPARE(f.settings().state().selectedMicrophoneInputDeviceLabel, u"Line in"_s);
-        QTRY_COMPARE(script->microphoneRefreshes, 1);
+        // The status is computed again for the new choice.
+        QTRY_VERIFY(script->statusBuilds > builds);
         // The system default removes the choice.
         f.letTransitionsRun();
         f.tap(u"microphoneSourceRow"_s);

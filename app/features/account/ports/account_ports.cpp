@@ -1,7 +1,6 @@
 #include "features/account/ports/admin_port.h"
 #include "features/account/ports/app_update_port.h"
 #include "features/account/ports/device_notifications_port.h"
-#include "features/account/ports/microphone_port.h"
 #include "features/account/ports/notification_preferences_port.h"
 
 #include "shell/ports/tab_screens.h"
@@ -29,39 +28,11 @@ QCoro::Task<void> nothingToUnregister(ProviderContainer &)
     co_return;
 }
 
-QCoro::Task<bool> microphoneRefused(ProviderContainer &)
-{
-    co_return false;
-}
-
-QCoro::Task<MicrophoneAccessStatus> microphoneNotBuilt(ProviderContainer &)
-{
-    throw AreaNotBuiltError("recordings");
-    co_return MicrophoneAccessStatus();
-}
-
 } // namespace
-
-QString MicrophoneAccessStatus::effectiveSelectedDeviceLabel() const
-{
-    if (!selectedDeviceId)
-        return u"permission_preferences.microphone_source_default"_s;
-    return selectedDeviceLabel.value_or(u"permission_preferences.microphone_source_missing"_s);
-}
-
-bool MicrophoneAccessStatus::effectiveSelectedDeviceLabelIsTranslationKey() const
-{
-    return !selectedDeviceId || !selectedDeviceLabel;
-}
 
 NotificationPreferencesPort::NotificationPreferencesPort() : update(preferencesNotBuilt) {}
 
 DeviceNotificationsPort::DeviceNotificationsPort() : unregisterForLogout(nothingToUnregister) {}
-
-MicrophonePort::MicrophonePort()
-    : requestPermission(microphoneRefused), refreshStatus(microphoneNotBuilt)
-{
-}
 
 const Provider<NotificationPreferencesPort> notificationPreferencesPortProvider{
     u"notificationPreferencesPortProvider"_s, [](Ref &) { return NotificationPreferencesPort(); }};
@@ -79,15 +50,6 @@ const Provider<DeviceNotificationsPort> deviceNotificationsPortProvider{
 const Provider<AsyncValue<PushPermissionState>> pushPermissionStatusPortProvider{
     u"pushPermissionStatusPortProvider"_s,
     [](Ref &) { return AsyncValue<PushPermissionState>::data(PushPermissionState::unsupported); }};
-
-const Provider<MicrophonePort> microphonePortProvider{u"microphonePortProvider"_s,
-                                                      [](Ref &) { return MicrophonePort(); }};
-
-const Provider<AsyncValue<MicrophoneAccessStatus>> microphoneStatusPortProvider{
-    u"microphoneStatusPortProvider"_s, [](Ref &) {
-        return AsyncValue<MicrophoneAccessStatus>::error(
-            std::make_exception_ptr(AreaNotBuiltError("recordings")));
-    }};
 
 const Provider<AdminEntryPort> adminEntryPortProvider{u"adminEntryPortProvider"_s,
                                                       [](Ref &) { return AdminEntryPort(); }};

@@ -60,32 +60,32 @@ PermissionTileLook pushPermissionTile(const AsyncValue<PushPermissionState> &sta
     return pushLook(u"unknown"_s, PermissionTone::neutral, false);
 }
 
-MicrophoneTileLook microphonePermissionTile(const AsyncValue<MicrophoneAccessStatus> &status)
+MicrophoneTileLook microphonePermissionTile(const AsyncValue<MicrophonePermissionStatus> &status)
 {
     MicrophoneTileLook tile;
     if (!status.hasValue()) {
         tile.look = microphoneLook(status.isLoading() ? u"checking"_s : u"unknown"_s, false);
         return tile;
     }
-    const MicrophoneAccessStatus &value = status.value();
+    const MicrophonePermissionStatus &value = status.value();
     switch (value.state) {
-    case MicrophoneAccessState::enabled:
+    case MicrophonePermissionState::enabled:
         tile.look = microphoneLook(u"enabled"_s, true);
         tile.showsSource = true;
         tile.sourceLabel = value.effectiveSelectedDeviceLabelIsTranslationKey()
                                ? Tr::t(value.effectiveSelectedDeviceLabel())
                                : value.effectiveSelectedDeviceLabel();
         break;
-    case MicrophoneAccessState::disabled:
-    case MicrophoneAccessState::notDetermined:
+    case MicrophonePermissionState::disabled:
+    case MicrophonePermissionState::notDetermined:
         tile.look = microphoneLook(u"disabled"_s, false);
         tile.action = MicrophoneTileAction::requestPermission;
         break;
-    case MicrophoneAccessState::permanentlyDenied:
+    case MicrophonePermissionState::permanentlyDenied:
         tile.look = microphoneLook(u"blocked"_s, false);
         tile.action = MicrophoneTileAction::openSettings;
         break;
-    case MicrophoneAccessState::restricted:
+    case MicrophonePermissionState::restricted:
         tile.look = microphoneLook(u"restricted"_s, false);
         tile.action = MicrophoneTileAction::openSettings;
         break;
@@ -113,7 +113,7 @@ QVariantMap pushPermissionTileMap(const AsyncValue<PushPermissionState> &status)
     return lookMap(pushPermissionTile(status));
 }
 
-QVariantMap microphonePermissionTileMap(const AsyncValue<MicrophoneAccessStatus> &status)
+QVariantMap microphonePermissionTileMap(const AsyncValue<MicrophonePermissionStatus> &status)
 {
     const MicrophoneTileLook tile = microphonePermissionTile(status);
     QVariantMap map = lookMap(tile.look);

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "features/account/ports/device_notifications_port.h"
-#include "features/account/ports/microphone_port.h"
+#include "features/song_recordings/microphone/microphone_status_provider.h"
+#include "registry/async_value.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -37,13 +38,13 @@ struct MicrophoneTileLook
 };
 
 PermissionTileLook pushPermissionTile(const AsyncValue<PushPermissionState> &status);
-MicrophoneTileLook microphonePermissionTile(const AsyncValue<MicrophoneAccessStatus> &status);
+MicrophoneTileLook microphonePermissionTile(const AsyncValue<MicrophonePermissionStatus> &status);
 
 // The tone's colour as the tiles draw it.
 QColor permissionToneColor(PermissionTone tone);
 // For QML: titleKey, descriptionKey, color, alertBorder, glyph (and for the microphone
 // action "", "enable" or "settings", showsSource, sourceLabel).
 QVariantMap pushPermissionTileMap(const AsyncValue<PushPermissionState> &status);
-QVariantMap microphonePermissionTileMap(const AsyncValue<MicrophoneAccessStatus> &status);
+QVariantMap microphonePermissionTileMap(const AsyncValue<MicrophonePermissionStatus> &status);
 
 } // namespace melodeck

@@ -5,11 +5,11 @@
 #include "features/account/application/settings_notifier.h"
 #include "features/account/ports/admin_port.h"
 #include "features/account/ports/device_notifications_port.h"
-#include "features/account/ports/microphone_port.h"
 #include "features/account/presentation/notification_preference_rows.h"
 #include "features/account/presentation/permission_tiles.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/auth/application/user_me_notifier.h"
+#include "features/song_recordings/microphone/microphone_status_provider.h"
 #include "localization/app_language.h"
 #include "localization/translator.h"
 #include "organizations/screens/screen_feedback.h"
@@ -44,7 +44,7 @@ void SettingsScreenState::componentComplete()
     const auto changed = [this](const auto &, const auto &) { Q_EMIT statusChanged(); };
     m_subscriptions.push_back(container.listen(notificationPreferencesListProvider, changed));
     m_subscriptions.push_back(container.listen(pushPermissionStatusPortProvider, changed));
-    m_subscriptions.push_back(container.listen(microphoneStatusPortProvider, changed));
+    m_subscriptions.push_back(container.listen(microphonePermissionStatusProvider, changed));
     m_subscriptions.push_back(container.listen(adminUiUserIdPortProvider, changed));
     const auto lifecycle = container.read(appLifecycleProvider);
     m_resumed =
@@ -67,7 +67,7 @@ void SettingsScreenState::onResumed()
         return;
     m_container->read(deviceNotificationsPortProvider)
         .refreshPushPermissionAfterResume(*m_container);
-    m_container->read(microphonePortProvider).invalidateStatus(*m_container);
+    refreshMicrophonePermissionAfterResume(*m_container);
 }
 
 QString SettingsScreenState::languageName() const
@@ -135,8 +135,9 @@ QVariantMap SettingsScreenState::pushTile() const
 
 QVariantMap SettingsScreenState::microphoneTile() const
 {
-    return microphonePermissionTileMap(m_container ? m_container->read(microphoneStatusPortProvider)
-                                                   : AsyncValue<MicrophoneAccessStatus>::loading());
+    return microphonePermissionTileMap(m_container
+                                           ? m_container->read(microphonePermissionStatusProvider)
+                                           : AsyncValue<MicrophonePermissionStatus>::loading());
 }
 
 bool SettingsScreenState::hasAdminEntry() const
@@ -222,8 +223,7 @@ QCoro::Task<void> SettingsScreenState::requestMicrophone()
         co_return;
     bool granted = true;
     try {
-        const auto request = container->read(microphonePortProvider).requestPermission;
-        auto task = request(*container);
+        auto task = melodeck::requestMicrophonePermission(*container);
         granted = co_await task;
     } catch (const std::exception &error) {
         // A check that failed says nothing the refreshed status does not show.
@@ -236,16 +236,23 @@ QCoro::Task<void> SettingsScreenState::requestMicrophone()
 
 void SettingsScreenState::openMicrophoneSettings()
 {
-    if (!m_container)
-        return;
+    openMicrophoneSettingsPage();
+}
+
+QCoro::Task<void> SettingsScreenState::openMicrophoneSettingsPage()
+{
+    QPointer<ProviderContainer> container = m_container;
+    if (!container)
+        co_return;
     bool opened = false;
     try {
-        opened = m_container->read(microphonePortProvider).openSystemSettings(*m_container);
+        auto task = openSystemMicrophoneSettings(*container);
+        opened = co_await task;
     } catch (const std::exception &error) {
         qCInfo(lcSettingsScreen) << "The system settings did not open:" << error.what();
     }
-    if (!opened)
-        m_container->notifier(appToastProvider)
+    if (!opened && container)
+        container->notifier(appToastProvider)
             .showErrorToast(Tr::t(u"notification_preferences.open_settings_failed"_s));
 }
 
@@ -260,10 +267,9 @@ QCoro::Task<void> SettingsScreenState::loadInputDialog()
     QPointer<ProviderContainer> container = m_container;
     if (!container)
         co_return;
-    MicrophoneAccessStatus status;
+    MicrophonePermissionStatus status;
     try {
-        const auto refresh = container->read(microphonePortProvider).refreshStatus;
-        auto task = refresh(*container);
+        auto task = refreshMicrophonePermissionStatus(*container);
         status = co_await task;
     } catch (const std::exception &error) {
         qCInfo(lcSettingsScreen) << "The microphone could not be read:" << error.what();
@@ -275,7 +281,7 @@ QCoro::Task<void> SettingsScreenState::loadInputDialog()
         QVariantMap{{u"value"_s, QString()},
                     {u"title"_s, Tr::t(u"permission_preferences.microphone_source_default"_s)},
                     {u"selected"_s, !status.selectedDeviceId.has_value()}}};
-    for (const MicrophoneInput &device : status.inputDevices) {
+    for (const MicrophoneInputDevice &device : status.inputDevices) {
         options.append(QVariantMap{{u"value"_s, device.id},
                                    {u"title"_s, device.label},
                                    {u"selected"_s, status.selectedDeviceId == device.id}});
@@ -304,7 +310,7 @@ QCoro::Task<void> SettingsScreenState::storeInputDevice(QString id)
     std::optional<QString> label;
     if (!id.isEmpty()) {
         chosen = id;
-        for (const MicrophoneInput &device : m_inputDevices) {
+        for (const MicrophoneInputDevice &device : m_inputDevices) {
             if (device.id == id)
                 label = device.label;
         }
@@ -318,7 +324,7 @@ QCoro::Task<void> SettingsScreenState::storeInputDevice(QString id)
     }
     if (!container)
         co_return;
-    container->read(microphonePortProvider).invalidateStatus(*container);
+    refreshMicrophonePermissionAfterResume(*container);
     if (self)
         Q_EMIT operationFinished();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/account/ports/microphone_port.h"
 #include "features/account/ports/notification_preferences_port.h"
 #include "features/account/presentation/settings_sections.h"
+#include "features/song_recordings/microphone/microphone_status_provider.h"
 #include "registry/provider_container.h"
 
 #include <QCoroTask>
@@ -94,6 +94,7 @@ public:
     QCoro::Task<void> updatePreference(int index, std::optional<bool> inbox,
                                        std::optional<bool> push);
     QCoro::Task<void> requestMicrophone();
+    QCoro::Task<void> openMicrophoneSettingsPage();
     QCoro::Task<void> loadInputDialog();
     QCoro::Task<void> storeInputDevice(QString id);
 
@@ -116,7 +117,7 @@ private:
     QPointer<ProviderContainer> m_container;
     std::vector<Subscription> m_subscriptions;
     // The inputs the last input dialog offered.
-    QList<MicrophoneInput> m_inputDevices;
+    QList<MicrophoneInputDevice> m_inputDevices;
     QMetaObject::Connection m_resumed;
     QString m_section = QStringLiteral("all");
     SettingsSections m_sections;
