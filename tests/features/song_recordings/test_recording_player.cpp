@@ -73,15 +73,32 @@ private Q_SLOTS:
         QCOMPARE(f.audio->calls, (QStringList{u"stop"_s, u"loadFile:/tmp/take.wav"_s}));
     }
 
-    void aDraftThatCannotLoadIsAnError()
+    void aLoadThatFailsIsAnErrorThatKeepsItsSource_data()
     {
+        QTest::addColumn<RecordingPlayerSourceType>("source");
+        QTest::newRow("a draft") << RecordingPlayerSourceType::draft;
+        QTest::newRow("a saved recording") << RecordingPlayerSourceType::savedRecording;
+    }
+
+    void aLoadThatFailsIsAnErrorThatKeepsItsSource()
+    {
+        QFETCH(RecordingPlayerSourceType, source);
         PlayerFixture f;
         f.audio->loadFailure = u"unreadable"_s;
-        QVERIFY_THROWS_EXCEPTION(AudioPlayerError,
-                                 awaitOutcome(f.player->setDraft(draftOf(Microseconds(1000)))));
+        if (source == RecordingPlayerSourceType::draft) {
+            QVERIFY_THROWS_EXCEPTION(AudioPlayerError,
+                                     awaitOutcome(f.player->setDraft(draftOf(Microseconds(1000)))));
+            QCOMPARE(f.player->state().draft->fileName, u"take.wav"_s);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(AudioPlayerError, awaitOutcome(f.player->playSavedRecording(
+                                                           savedRecording(7), noLocalFile())));
+            QCOMPARE(f.player->state().recording->id(), 7);
+        }
         QCOMPARE(f.status(), RecordingPlayerStatus::error);
+        QCOMPARE(f.player->state().sourceType, source);
         QCOMPARE(f.player->state().error, u"unreadable"_s);
         QCOMPARE(f.player->state().duration, Microseconds(0));
+        QVERIFY(!f.audio->calls.contains(u"play"_s));
     }
 
     void aSecondLoadOfTheSameRecordingDoesNothingAndCloseAbandonsIt()

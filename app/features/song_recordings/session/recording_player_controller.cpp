@@ -105,6 +105,32 @@ bool RecordingPlayerController::superseded(quint64 generation) const
     return m_disposed || generation != m_loadGeneration;
 }
 
+QCoro::Task<bool> RecordingPlayerController::prepareLoad(quint64 generation)
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    if (m_preparePlayback) {
+        auto prepared = m_preparePlayback();
+        co_await prepared;
+    }
+    if (!*alive || superseded(generation))
+        co_return false;
+    auto stopped = m_player->stop();
+    co_await stopped;
+    co_return *alive && !superseded(generation);
+}
+
+RecordingPlayerState RecordingPlayerController::failedLoad(const RecordingPlayerState &loading,
+                                                           const std::exception &error)
+{
+    RecordingPlayerState failed;
+    failed.status = RecordingPlayerStatus::error;
+    failed.sourceType = loading.sourceType;
+    failed.draft = loading.draft;
+    failed.recording = loading.recording;
+    failed.error = QString::fromUtf8(error.what());
+    return failed;
+}
+
 void RecordingPlayerController::handlePlayerState(AudioPlayerState playerState)
 {
     if (m_disposed)
@@ -162,15 +188,8 @@ QCoro::Task<> RecordingPlayerController::setDraft(RecordingDraft draft)
     loading.duration = draft.duration;
     setState(loading);
     try {
-        if (m_preparePlayback) {
-            auto prepared = m_preparePlayback();
-            co_await prepared;
-        }
-        if (!*alive || superseded(generation))
-            co_return;
-        auto stopped = m_player->stop();
-        co_await stopped;
-        if (!*alive || superseded(generation))
+        auto prepared = prepareLoad(generation);
+        if (!co_await prepared)
             co_return;
         auto loaded = m_player->loadFile(draft.storage.path);
         const std::optional<Milliseconds> duration = co_await loaded;
@@ -183,12 +202,7 @@ QCoro::Task<> RecordingPlayerController::setDraft(RecordingDraft draft)
     } catch (const std::exception &error) {
         if (!*alive || superseded(generation))
             co_return;
-        RecordingPlayerState failed;
-        failed.status = RecordingPlayerStatus::error;
-        failed.sourceType = RecordingPlayerSourceType::draft;
-        failed.draft = draft;
-        failed.error = QString::fromUtf8(error.what());
-        setState(std::move(failed));
+        setState(failedLoad(loading, error));
         throw;
     }
 }
@@ -212,15 +226,8 @@ RecordingPlayerController::playSavedRecording(RecordingResponse recording,
     loading.duration = known;
     setState(loading);
     try {
-        if (m_preparePlayback) {
-            auto prepared = m_preparePlayback();
-            co_await prepared;
-        }
-        if (!*alive || superseded(generation))
-            co_return;
-        auto stopped = m_player->stop();
-        co_await stopped;
-        if (!*alive || superseded(generation))
+        auto prepared = prepareLoad(generation);
+        if (!co_await prepared)
             co_return;
         const std::optional<QString> path = co_await std::move(pendingLocalPath);
         if (!*alive || superseded(generation))
@@ -239,12 +246,7 @@ RecordingPlayerController::playSavedRecording(RecordingResponse recording,
     } catch (const std::exception &error) {
         if (!*alive || superseded(generation))
             co_return;
-        RecordingPlayerState failed;
-        failed.status = RecordingPlayerStatus::error;
-        failed.sourceType = RecordingPlayerSourceType::savedRecording;
-        failed.recording = recording;
-        failed.error = QString::fromUtf8(error.what());
-        setState(std::move(failed));
+        setState(failedLoad(loading, error));
         throw;
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -57,6 +58,12 @@ private:
     QCoro::Task<> handleCompleted();
     Microseconds fractionPosition(double fraction) const;
     bool superseded(quint64 generation) const;
+    // Sets the audio session up and stops what plays; answers whether the load still stands
+    // (not overtaken, the controller not gone).
+    QCoro::Task<bool> prepareLoad(quint64 generation);
+    // The state of a load that failed: its source kept, nothing playable.
+    static RecordingPlayerState failedLoad(const RecordingPlayerState &loading,
+                                           const std::exception &error);
 
     PreparePlayback m_preparePlayback;
     std::unique_ptr<AudioPlayer> m_player;
