@@ -1,4 +1,4 @@
-#include "await_outcome.h"
+#include "await.h"
 #include "microphone/microphone_permission.h"
 #include "microphone/microphone_recorder.h"
 #include "private_sound_server.h"
@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace melodeck;
-using melodeck::test::awaitOutcome;
+using melodeck::test::await;
 
 // The Qt recorder against a sound server of the test's own, whose microphone plays 440 Hz.
 class MicrophoneRecorderTest : public QObject
@@ -33,9 +33,9 @@ private Q_SLOTS:
     void listsTheServersMicrophone()
     {
         auto microphone = recorder();
-        QVERIFY(awaitOutcome(microphone->hasPermission(false)));
-        QVERIFY(awaitOutcome(microphone->isPcm16StreamSupported()));
-        const QList<AudioInputInfo> inputs = awaitOutcome(microphone->listInputDevices());
+        QVERIFY(await(microphone->hasPermission(false)));
+        QVERIFY(await(microphone->isPcm16StreamSupported()));
+        const QList<AudioInputInfo> inputs = await(microphone->listInputDevices());
         QVERIFY(std::any_of(inputs.begin(), inputs.end(), [](const AudioInputInfo &input) {
             return input.id.contains(u"test_microphone"_s);
         }));
@@ -53,7 +53,7 @@ private Q_SLOTS:
                     chunkSizes << chunk.size();
                 });
         connect(microphone.get(), &MicrophoneRecorder::streamEnded, this, [&] { ended = true; });
-        awaitOutcome(microphone->startPcmStream({}));
+        await(microphone->startPcmStream({}));
         // Timed from the first sound: the test server's own start-up is not the recorder's.
         QTRY_VERIFY_WITH_TIMEOUT(!captured.isEmpty(), 5000);
         captured.clear();
@@ -61,7 +61,7 @@ private Q_SLOTS:
         QElapsedTimer wall;
         wall.start();
         QTRY_VERIFY_WITH_TIMEOUT(wall.elapsed() >= 5000, 7000);
-        awaitOutcome(microphone->stop());
+        await(microphone->stop());
         QTRY_VERIFY(ended);
 
         const double seconds = double(captured.size()) / 88200.0;
@@ -97,9 +97,9 @@ private Q_SLOTS:
         auto microphone = recorder();
         int chunks = 0;
         connect(microphone.get(), &MicrophoneRecorder::pcmChunk, this, [&] { ++chunks; });
-        awaitOutcome(microphone->startPcmStream({}));
+        await(microphone->startPcmStream({}));
         QTRY_VERIFY_WITH_TIMEOUT(chunks > 2, 5000);
-        awaitOutcome(microphone->cancel());
+        await(microphone->cancel());
         QTest::qWait(100); // let queued chunks of the capture thread arrive
         const int afterCancel = chunks;
         QTest::qWait(300);
@@ -112,7 +112,7 @@ private Q_SLOTS:
         PcmStreamSettings settings;
         settings.device = AudioInputInfo{u"no-such-device"_s, u"None"_s};
         QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                                 awaitOutcome(microphone->startPcmStream(settings)));
+                                 await(microphone->startPcmStream(settings)));
     }
 };
 

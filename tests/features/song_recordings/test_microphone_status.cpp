@@ -1,4 +1,4 @@
-#include "await_outcome.h"
+#include "await.h"
 #include "features/song_recordings/microphone/microphone_status_provider.h"
 #include "features/song_recordings/ports/microphone_choice_port.h"
 #include "test_registry.h"
@@ -41,7 +41,7 @@ struct StatusFixture
         registry.settle();
         if (wait > 0ms)
             registry.clock.advance(wait);
-        return awaitOutcome(holder.future());
+        return await(holder.future());
     }
 
     TestRegistry registry;
@@ -163,7 +163,7 @@ private Q_SLOTS:
             recorder.requestReply = FakeMicrophoneRecorder::Reply::fail;
         };
         QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                                 awaitOutcome(requestMicrophonePermission(*f.registry.container)));
+                                 await(requestMicrophonePermission(*f.registry.container)));
         QCOMPARE(f.registry.microphonePermission->requests, 1);
         f.status();
         QCOMPARE(f.registry.microphoneRecorders.recorders().size(), made + 2);
@@ -195,12 +195,12 @@ private Q_SLOTS:
     void aGrantedRequestAnswersTrue()
     {
         StatusFixture f;
-        QVERIFY(awaitOutcome(requestMicrophonePermission(*f.registry.container)));
-        QVERIFY(!awaitOutcome(openSystemMicrophoneSettings(*f.registry.container)));
+        QVERIFY(await(requestMicrophonePermission(*f.registry.container)));
+        QVERIFY(!await(openSystemMicrophoneSettings(*f.registry.container)));
         f.registry.microphonePermission->opensSettings = true;
-        QVERIFY(awaitOutcome(openSystemMicrophoneSettings(*f.registry.container)));
-        QVERIFY(!awaitOutcome(installLinuxRecordingDependencies()));
-        QCOMPARE(awaitOutcome(refreshMicrophonePermissionStatus(*f.registry.container)).state,
+        QVERIFY(await(openSystemMicrophoneSettings(*f.registry.container)));
+        QVERIFY(!await(installLinuxRecordingDependencies()));
+        QCOMPARE(await(refreshMicrophonePermissionStatus(*f.registry.container)).state,
                  MicrophonePermissionState::enabled);
     }
 };

@@ -1,4 +1,4 @@
-#include "await_outcome.h"
+#include "await.h"
 #include "fake_clock.h"
 #include "fake_microphone_recorder.h"
 #include "features/song_recordings/capture/record_recording_platform.h"
@@ -31,7 +31,7 @@ QByteArray readFile(const QString &path)
 std::optional<RecordingErrorCode> failureCode(QCoro::Task<RecordingDraft> task)
 {
     try {
-        awaitOutcome(std::move(task));
+        await(std::move(task));
     } catch (const RecordingException &error) {
         return error.code();
     }
@@ -81,10 +81,10 @@ private Q_SLOTS:
         QFETCH(int, silent);
         QFETCH(int, kept);
         CaptureFixture f;
-        awaitOutcome(f.platform->start(RecordingInputDevice::systemDefault()));
+        await(f.platform->start(RecordingInputDevice::systemDefault()));
         const QByteArray signal = pcm16({7, -7, 9});
         f.recorder->push(constantPcm16(silent, 0) + signal);
-        const RecordingDraft draft = awaitOutcome(f.platform->stop());
+        const RecordingDraft draft = await(f.platform->stop());
         const QByteArray expected = constantPcm16(kept, 0) + signal;
         QCOMPARE(WavEncoder::extractPcmBytes(readFile(draft.storage.path)),
                  QByteArrayView(expected));
@@ -105,7 +105,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, pcm);
         CaptureFixture f;
-        awaitOutcome(f.platform->start(RecordingInputDevice::systemDefault()));
+        await(f.platform->start(RecordingInputDevice::systemDefault()));
         if (!pcm.isEmpty())
             f.recorder->push(pcm);
         QCOMPARE(failureCode(f.platform->stop()), RecordingErrorCode::emptyRecording);
@@ -117,10 +117,10 @@ private Q_SLOTS:
     {
         CaptureFixture f;
         const qint64 start = f.clock.nowMicroseconds();
-        awaitOutcome(f.platform->start(RecordingInputDevice::systemDefault()));
+        await(f.platform->start(RecordingInputDevice::systemDefault()));
         f.recorder->push(pcm16({1, 2, 3, 4}));
         f.clock.advance(10min);
-        const RecordingDraft draft = awaitOutcome(f.platform->stop());
+        const RecordingDraft draft = await(f.platform->stop());
         QCOMPARE(draft.fileName, u"melodeck-recording-%1.wav"_s.arg(start));
         QCOMPARE(draft.storage.path, QDir(f.dir.path()).filePath(draft.fileName));
         QCOMPARE(failureCode(f.platform->stop()), RecordingErrorCode::noActiveRecording);
@@ -129,11 +129,11 @@ private Q_SLOTS:
     void aChunkAfterTheStopIsDropped()
     {
         CaptureFixture f;
-        awaitOutcome(f.platform->start(RecordingInputDevice::systemDefault()));
+        await(f.platform->start(RecordingInputDevice::systemDefault()));
         f.recorder->push(pcm16({5, 6}));
         auto stopping = f.platform->stop();
         f.recorder->push(pcm16({8, 8, 8}));
-        const RecordingDraft draft = awaitOutcome(std::move(stopping));
+        const RecordingDraft draft = await(std::move(stopping));
         QCOMPARE(WavEncoder::extractPcmBytes(readFile(draft.storage.path)),
                  QByteArrayView(pcm16({5, 6})));
     }
@@ -142,7 +142,7 @@ private Q_SLOTS:
     {
         CaptureFixture f;
         f.recorder->endsOnStop = false;
-        awaitOutcome(f.platform->start(RecordingInputDevice::systemDefault()));
+        await(f.platform->start(RecordingInputDevice::systemDefault()));
         f.recorder->push(pcm16({3, 3}));
         bool done = false;
         std::optional<RecordingDraft> draft;
@@ -163,11 +163,11 @@ private Q_SLOTS:
     {
         CaptureFixture f;
         f.recorder->endsOnStop = false;
-        awaitOutcome(f.platform->start(RecordingInputDevice::systemDefault()));
+        await(f.platform->start(RecordingInputDevice::systemDefault()));
         f.recorder->push(pcm16({4, 4}));
         f.recorder->failStream(u"device lost"_s);
         f.recorder->push(pcm16({4, 4}));
-        const RecordingDraft draft = awaitOutcome(f.platform->stop());
+        const RecordingDraft draft = await(f.platform->stop());
         QCOMPARE(WavEncoder::extractPcmBytes(readFile(draft.storage.path)).size(), 8);
     }
 
@@ -175,27 +175,27 @@ private Q_SLOTS:
     {
         CaptureFixture f;
         f.recorder->permission = false;
-        RecordingPlatformStatus status = awaitOutcome(f.platform->status());
+        RecordingPlatformStatus status = await(f.platform->status());
         QCOMPARE(status.permission, RecordingPermissionState::notDetermined);
         QVERIFY(status.inputDevices.isEmpty());
         QVERIFY(!status.inputListingFailed);
 
         f.recorder->permission = true;
         f.recorder->devicesReply = FakeMicrophoneRecorder::Reply::fail;
-        status = awaitOutcome(f.platform->status());
+        status = await(f.platform->status());
         QCOMPARE(status.permission, RecordingPermissionState::enabled);
         QVERIFY(status.inputDevices.isEmpty());
         QVERIFY(status.inputListingFailed);
 
         f.recorder->devicesReply = FakeMicrophoneRecorder::Reply::answer;
         f.recorder->devices = {{u"usb-1"_s, u"USB Mic"_s}};
-        status = awaitOutcome(f.platform->status());
+        status = await(f.platform->status());
         QCOMPARE(status.inputDevices,
                  (QList<RecordingInputDevice>{{u"usb-1"_s, u"USB Mic"_s, false}}));
 
         f.recorder->permissionReply = FakeMicrophoneRecorder::Reply::fail;
         try {
-            awaitOutcome(f.platform->status());
+            await(f.platform->status());
             QFAIL("no error");
         } catch (const RecordingException &error) {
             QCOMPARE(error.code(), RecordingErrorCode::unknown);
@@ -209,7 +209,7 @@ private Q_SLOTS:
         CaptureFixture f;
         f.recorder->permission = false;
         try {
-            awaitOutcome(f.platform->start(RecordingInputDevice::systemDefault()));
+            await(f.platform->start(RecordingInputDevice::systemDefault()));
             QFAIL("no error");
         } catch (const RecordingException &error) {
             QCOMPARE(error.code(), RecordingErrorCode::permissionDenied);
@@ -218,18 +218,18 @@ private Q_SLOTS:
         f.recorder->permission = true;
         f.recorder->pcm16Supported = false;
         try {
-            awaitOutcome(f.platform->start(RecordingInputDevice::systemDefault()));
+            await(f.platform->start(RecordingInputDevice::systemDefault()));
             QFAIL("no error");
         } catch (const RecordingException &error) {
             QCOMPARE(error.code(), RecordingErrorCode::unsupportedEncoder);
         }
         f.recorder->pcm16Supported = true;
-        awaitOutcome(f.platform->start({u"usb-1"_s, u"USB Mic"_s, false}));
+        await(f.platform->start({u"usb-1"_s, u"USB Mic"_s, false}));
         QCOMPARE(f.recorder->lastSettings->device, (AudioInputInfo{u"usb-1"_s, u"USB Mic"_s}));
         QCOMPARE(f.recorder->lastSettings->bufferSize, 4096);
         QCOMPARE(f.recorder->lastSettings->sampleRate, 44100);
         try {
-            awaitOutcome(f.platform->start(RecordingInputDevice::systemDefault()));
+            await(f.platform->start(RecordingInputDevice::systemDefault()));
             QFAIL("no error");
         } catch (const RecordingException &error) {
             QCOMPARE(error.code(), RecordingErrorCode::recordingAlreadyActive);
@@ -241,7 +241,7 @@ private Q_SLOTS:
     {
         CaptureFixture f;
         f.recorder->startFailure = u"device busy"_s;
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, awaitOutcome(f.platform->start(
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, await(f.platform->start(
                                                          RecordingInputDevice::systemDefault())));
         QVERIFY(!f.platform->isRecording());
         QCOMPARE(f.takeFiles(), QStringList());
@@ -251,16 +251,16 @@ private Q_SLOTS:
     {
         CaptureFixture f;
         QSignalSpy waveforms(f.platform.get(), &RecordingPlatform::waveformChanged);
-        awaitOutcome(f.platform->start(RecordingInputDevice::systemDefault()));
+        await(f.platform->start(RecordingInputDevice::systemDefault()));
         f.recorder->push(pcm16({1, 2, 3}));
         QCOMPARE(f.takeFiles().size(), 1);
-        awaitOutcome(f.platform->cancel());
+        await(f.platform->cancel());
         QCOMPARE(f.takeFiles(), QStringList());
         QCOMPARE(waveforms.size(), 2);
         QCOMPARE(waveforms.last().first().value<QList<double>>(), QList<double>());
-        awaitOutcome(f.platform->start(RecordingInputDevice::systemDefault()));
+        await(f.platform->start(RecordingInputDevice::systemDefault()));
         f.recorder->push(pcm16({9}));
-        const RecordingDraft draft = awaitOutcome(f.platform->stop());
+        const RecordingDraft draft = await(f.platform->stop());
         QCOMPARE(WavEncoder::extractPcmBytes(readFile(draft.storage.path)),
                  QByteArrayView(pcm16({9})));
     }
@@ -268,7 +268,7 @@ private Q_SLOTS:
     void theTakeIsOnDiskWhileItIsRecorded()
     {
         CaptureFixture f;
-        awaitOutcome(f.platform->start(RecordingInputDevice::systemDefault()));
+        await(f.platform->start(RecordingInputDevice::systemDefault()));
         const QString path = QDir(f.dir.path()).filePath(f.takeFiles().value(0));
         for (int i = 0; i < 30; ++i) {
             f.recorder->push(constantPcm16(4410, 100));
@@ -309,7 +309,7 @@ private Q_SLOTS:
     {
         CaptureFixture f;
         f.recorder->realTime = true;
-        awaitOutcome(f.platform->start(RecordingInputDevice::systemDefault()));
+        await(f.platform->start(RecordingInputDevice::systemDefault()));
         QElapsedTimer wall;
         wall.start();
         qint64 blockedUntil = 0;
@@ -321,7 +321,7 @@ private Q_SLOTS:
             }
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         }
-        const RecordingDraft draft = awaitOutcome(f.platform->stop());
+        const RecordingDraft draft = await(f.platform->stop());
         const QByteArray wav = readFile(draft.storage.path);
         const QByteArrayView pcm = WavEncoder::extractPcmBytes(wav);
         const qint64 samples = pcm.size() / 2;

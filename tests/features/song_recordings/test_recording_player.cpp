@@ -1,4 +1,4 @@
-#include "await_outcome.h"
+#include "await.h"
 #include "fake_audio_player.h"
 #include "fake_audio_session.h"
 #include "features/song_recordings/session/playback_audio_session.h"
@@ -63,7 +63,7 @@ private Q_SLOTS:
     {
         PlayerFixture f;
         f.audio->loadDuration = 2500ms;
-        awaitOutcome(f.player->setDraft(draftOf(Microseconds(2'400'000))));
+        await(f.player->setDraft(draftOf(Microseconds(2'400'000))));
         QCOMPARE(f.status(), RecordingPlayerStatus::ready);
         QCOMPARE(f.player->state().sourceType, RecordingPlayerSourceType::draft);
         QCOMPARE(f.player->state().duration, Microseconds(2'500'000));
@@ -87,10 +87,10 @@ private Q_SLOTS:
         f.audio->loadFailure = u"unreadable"_s;
         if (source == RecordingPlayerSourceType::draft) {
             QVERIFY_THROWS_EXCEPTION(AudioPlayerError,
-                                     awaitOutcome(f.player->setDraft(draftOf(Microseconds(1000)))));
+                                     await(f.player->setDraft(draftOf(Microseconds(1000)))));
             QCOMPARE(f.player->state().draft->fileName, u"take.wav"_s);
         } else {
-            QVERIFY_THROWS_EXCEPTION(AudioPlayerError, awaitOutcome(f.player->playSavedRecording(
+            QVERIFY_THROWS_EXCEPTION(AudioPlayerError, await(f.player->playSavedRecording(
                                                            savedRecording(7), noLocalFile())));
             QCOMPARE(f.player->state().recording->id(), 7);
         }
@@ -110,11 +110,11 @@ private Q_SLOTS:
         QCOMPARE(f.player->state().duration, Microseconds(12'000'000));
         auto second = f.player->playSavedRecording(savedRecording(7), noLocalFile());
         QCOMPARE(f.audio->loadCount(), 1);
-        awaitOutcome(std::move(second));
-        awaitOutcome(f.player->close());
+        await(std::move(second));
+        await(f.player->close());
         QCOMPARE(f.status(), RecordingPlayerStatus::idle);
         f.audio->releaseLoads();
-        awaitOutcome(std::move(first));
+        await(std::move(first));
         QCOMPARE(f.status(), RecordingPlayerStatus::idle);
         QVERIFY(!f.audio->calls.contains(u"play"_s));
     }
@@ -125,14 +125,14 @@ private Q_SLOTS:
         auto local = []() -> QCoro::Task<std::optional<QString>> {
             co_return u"/tmp/melodeck-recording-7.wav"_s;
         };
-        awaitOutcome(f.player->playSavedRecording(savedRecording(7), local()));
+        await(f.player->playSavedRecording(savedRecording(7), local()));
         QVERIFY(f.audio->calls.contains(u"loadFile:/tmp/melodeck-recording-7.wav"_s));
         QCOMPARE(f.status(), RecordingPlayerStatus::playing);
-        awaitOutcome(f.player->playSavedRecording(savedRecording(8), noLocalFile()));
+        await(f.player->playSavedRecording(savedRecording(8), noLocalFile()));
         QVERIFY(f.audio->calls.contains(u"loadUrl:https://files.test/take-8.wav"_s));
         // No address: nothing to play.
         const qsizetype calls = f.audio->calls.size();
-        awaitOutcome(
+        await(
             f.player->playSavedRecording(RecordingResponse({9, u"x"_s, {}, {}}), noLocalFile()));
         QCOMPARE(f.audio->calls.size(), calls);
     }
@@ -141,17 +141,17 @@ private Q_SLOTS:
     {
         PlayerFixture f;
         f.audio->loadDuration = 10'001ms;
-        awaitOutcome(f.player->setDraft(draftOf(Microseconds(10'001'000))));
-        awaitOutcome(f.player->seekFraction(0.5));
+        await(f.player->setDraft(draftOf(Microseconds(10'001'000))));
+        await(f.player->seekFraction(0.5));
         QCOMPARE(f.player->state().position, Microseconds(5'001'000));
         QCOMPARE(f.audio->calls.last(), u"seek:5001"_s);
-        awaitOutcome(f.player->seekFraction(3));
+        await(f.player->seekFraction(3));
         QCOMPARE(f.audio->calls.last(), u"seek:10001"_s);
 
         PlayerFixture empty;
         empty.audio->loadDuration = std::nullopt;
-        awaitOutcome(empty.player->setDraft(draftOf(Microseconds(0))));
-        awaitOutcome(empty.player->seekFraction(0.5));
+        await(empty.player->setDraft(draftOf(Microseconds(0))));
+        await(empty.player->seekFraction(0.5));
         QVERIFY(!empty.audio->calls.last().startsWith(u"seek"_s));
     }
 
@@ -159,10 +159,10 @@ private Q_SLOTS:
     {
         PlayerFixture f;
         f.audio->loadDuration = 4000ms;
-        awaitOutcome(f.player->setDraft(draftOf(Microseconds(4'000'000))));
-        awaitOutcome(f.player->play());
+        await(f.player->setDraft(draftOf(Microseconds(4'000'000))));
+        await(f.player->play());
         QCOMPARE(f.status(), RecordingPlayerStatus::playing);
-        awaitOutcome(f.player->beginScrub(0.25));
+        await(f.player->beginScrub(0.25));
         QCOMPARE(f.status(), RecordingPlayerStatus::ready);
         f.player->updateScrubFraction(0.5);
         QCOMPARE(f.player->state().position, Microseconds(2'000'000));
@@ -170,7 +170,7 @@ private Q_SLOTS:
         // The player's own reports do not move a held scrub.
         f.audio->report(100ms);
         QCOMPARE(f.player->state().position, Microseconds(2'000'000));
-        awaitOutcome(f.player->endScrub(0.75));
+        await(f.player->endScrub(0.75));
         QCOMPARE(f.audio->calls.filter(u"seek"_s), QStringList{u"seek:3000"_s});
         QCOMPARE(f.status(), RecordingPlayerStatus::playing);
         f.audio->report(3100ms);
@@ -181,9 +181,9 @@ private Q_SLOTS:
     {
         PlayerFixture f;
         f.audio->loadDuration = 4000ms;
-        awaitOutcome(f.player->setDraft(draftOf(Microseconds(4'000'000))));
-        awaitOutcome(f.player->beginScrub(0.1));
-        awaitOutcome(f.player->endScrub(0.2));
+        await(f.player->setDraft(draftOf(Microseconds(4'000'000))));
+        await(f.player->beginScrub(0.1));
+        await(f.player->endScrub(0.2));
         QCOMPARE(f.status(), RecordingPlayerStatus::ready);
         QVERIFY(!f.audio->calls.contains(u"play"_s));
         QCOMPARE(f.player->state().position, Microseconds(800'000));
@@ -193,15 +193,15 @@ private Q_SLOTS:
     {
         PlayerFixture f;
         f.audio->loadDuration = 1000ms;
-        awaitOutcome(f.player->setDraft(draftOf(Microseconds(1'000'000))));
-        awaitOutcome(f.player->play());
+        await(f.player->setDraft(draftOf(Microseconds(1'000'000))));
+        await(f.player->play());
         f.audio->report(1000ms);
         f.audio->complete();
         QTRY_COMPARE(f.status(), RecordingPlayerStatus::completed);
         QCOMPARE(f.player->state().position, Microseconds(0));
         QVERIFY(f.audio->calls.contains(u"seek:0"_s));
         f.audio->calls.clear();
-        awaitOutcome(f.player->play());
+        await(f.player->play());
         QCOMPARE(f.audio->calls.last(), u"play"_s);
         QCOMPARE(f.status(), RecordingPlayerStatus::playing);
         QCOMPARE(f.audio->position(), 0ms);
@@ -210,12 +210,12 @@ private Q_SLOTS:
     void nothingChangesAfterDispose()
     {
         PlayerFixture f;
-        awaitOutcome(f.player->setDraft(draftOf(Microseconds(1'000'000))));
+        await(f.player->setDraft(draftOf(Microseconds(1'000'000))));
         int notices = 0;
         connect(f.player.get(), &RecordingPlayerController::stateChanged, this, [&] { ++notices; });
         f.player->dispose();
-        awaitOutcome(f.player->play());
-        awaitOutcome(f.player->seekFraction(0.5));
+        await(f.player->play());
+        await(f.player->seekFraction(0.5));
         QCOMPARE(notices, 0);
     }
 };

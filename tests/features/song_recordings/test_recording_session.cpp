@@ -1,4 +1,4 @@
-#include "await_outcome.h"
+#include "await.h"
 #include "fake_recording_platform.h"
 #include "features/song_recordings/session/recording_session_controller.h"
 #include "features/song_recordings/session/song_recording_session_provider.h"
@@ -37,7 +37,7 @@ struct SessionFixture
     std::optional<RecordingErrorCode> failureOf(QCoro::Task<> task)
     {
         try {
-            awaitOutcome(std::move(task));
+            await(std::move(task));
         } catch (const RecordingException &error) {
             return error.code();
         }
@@ -61,16 +61,16 @@ private Q_SLOTS:
     {
         SessionFixture f;
         try {
-            awaitOutcome(f.session->stop());
+            await(f.session->stop());
             QFAIL("no error");
         } catch (const RecordingException &error) {
             QCOMPARE(error.code(), RecordingErrorCode::noActiveRecording);
         }
         QCOMPARE(f.phase(), RecordingSessionPhase::idle);
-        awaitOutcome(f.session->start());
+        await(f.session->start());
         QCOMPARE(f.phase(), RecordingSessionPhase::recording);
         const QStringList calls = f.platform->calls;
-        awaitOutcome(f.session->start());
+        await(f.session->start());
         QCOMPARE(f.platform->calls, calls);
         QCOMPARE(f.phase(), RecordingSessionPhase::recording);
     }
@@ -110,7 +110,7 @@ private Q_SLOTS:
         f.platform->currentStatus.dependenciesUnavailable = dependencies;
         f.platform->requestAnswer = RecordingPermissionState(answer);
         try {
-            awaitOutcome(f.session->start());
+            await(f.session->start());
             QFAIL("no error");
         } catch (const RecordingException &error) {
             QCOMPARE(int(error.code()), code);
@@ -126,7 +126,7 @@ private Q_SLOTS:
         SessionFixture f(kUsb);
         f.platform->listed = {{u"usb-2"_s, u"Other"_s, false}};
         try {
-            awaitOutcome(f.session->start());
+            await(f.session->start());
             QFAIL("no error");
         } catch (const RecordingException &error) {
             QCOMPARE(error.code(), RecordingErrorCode::inputSourceUnavailable);
@@ -136,7 +136,7 @@ private Q_SLOTS:
         f.session->selectInput(RecordingInputDevice::systemDefault());
         QCOMPARE(f.phase(), RecordingSessionPhase::error);
         QVERIFY(!f.session->state().error);
-        awaitOutcome(f.session->start());
+        await(f.session->start());
         QCOMPARE(f.phase(), RecordingSessionPhase::recording);
         QVERIFY(f.platform->calls.contains(u"start:system"_s));
     }
@@ -145,7 +145,7 @@ private Q_SLOTS:
     {
         SessionFixture f(kUsb);
         f.platform->currentStatus.inputDevices = {kUsb};
-        awaitOutcome(f.session->start());
+        await(f.session->start());
         QVERIFY(f.platform->calls.contains(u"start:usb-1"_s));
         QVERIFY(!f.platform->calls.contains(u"listInputDevices"_s));
 
@@ -159,11 +159,11 @@ private Q_SLOTS:
     void fiveTicksAreOneSecondAndTheStopTakesTheDraftsLength()
     {
         SessionFixture f;
-        awaitOutcome(f.session->start());
+        await(f.session->start());
         for (int i = 0; i < 5; ++i)
             f.registry.clock.advance(200ms);
         QCOMPARE(f.session->state().recordingDuration, Microseconds(1'000'000));
-        const RecordingDraft draft = awaitOutcome(f.session->stop());
+        const RecordingDraft draft = await(f.session->stop());
         QCOMPARE(draft.fileName, f.platform->draft.fileName);
         QCOMPARE(draft.duration, f.platform->draft.duration);
         QCOMPARE(draft.waveform, f.platform->draft.waveform);
@@ -187,13 +187,13 @@ private Q_SLOTS:
         f.platform->currentStatus.inputDevices = {kUsb};
         f.platform->stopFailure =
             RecordingException(RecordingErrorCode::emptyRecording, u"Recording is empty."_s);
-        awaitOutcome(f.session->start());
+        await(f.session->start());
         QCOMPARE(f.failureOf([](RecordingSessionController *s) -> QCoro::Task<> {
             co_await s->stop();
         }(f.session)),
                  RecordingErrorCode::emptyRecording);
         QCOMPARE(f.phase(), RecordingSessionPhase::error);
-        awaitOutcome(f.session->resetDraft());
+        await(f.session->resetDraft());
         QCOMPARE(f.phase(), RecordingSessionPhase::idle);
         QCOMPARE(f.session->state().selectedInput, kUsb);
         QVERIFY(!f.session->state().error);
@@ -204,9 +204,9 @@ private Q_SLOTS:
     {
         SessionFixture f;
         f.platform->draft.duration = Microseconds(0);
-        awaitOutcome(f.session->start());
+        await(f.session->start());
         try {
-            awaitOutcome(f.session->stop());
+            await(f.session->stop());
             QFAIL("no error");
         } catch (const RecordingException &error) {
             QCOMPARE(error.code(), RecordingErrorCode::emptyRecording);
@@ -217,9 +217,9 @@ private Q_SLOTS:
     void otherFailuresAreWrappedInTheStateButReachTheCallerAsTheyAre()
     {
         SessionFixture f;
-        awaitOutcome(f.session->start());
+        await(f.session->start());
         f.registry.audioPlayers.last()->loadFailure = u"broken file"_s;
-        const RecordingDraft draft = awaitOutcome(f.session->stop());
+        const RecordingDraft draft = await(f.session->stop());
         // A draft the player cannot load still shows as the preview.
         QCOMPARE(f.phase(), RecordingSessionPhase::preview);
         QCOMPARE(draft.fileName, u"melodeck-recording-1.wav"_s);
@@ -228,7 +228,7 @@ private Q_SLOTS:
     void theInputIsKeptWhileRecording()
     {
         SessionFixture f;
-        awaitOutcome(f.session->start());
+        await(f.session->start());
         f.session->selectInput(kUsb);
         QCOMPARE(f.session->state().selectedInput, RecordingInputDevice::systemDefault());
     }
@@ -243,7 +243,7 @@ private Q_SLOTS:
             started = true;
         }(f.session, started);
         QCOMPARE(f.phase(), RecordingSessionPhase::checking);
-        awaitOutcome(f.session->cancel());
+        await(f.session->cancel());
         QCOMPARE(f.phase(), RecordingSessionPhase::idle);
         f.platform->release();
         QTRY_VERIFY(started);

@@ -1,5 +1,5 @@
 #include "../../core/client_test_support.h"
-#include "await_outcome.h"
+#include "await.h"
 #include "components/app_toast_notifier.h"
 #include "features/song_recordings/data/recording_file_names.h"
 #include "features/song_recordings/data/song_recording_repository.h"
@@ -202,7 +202,7 @@ private Q_SLOTS:
         f.queue().enqueueFile(3, f.writeTake(u"a.wav"_s, "a"), true, {}, 5, u"Song"_s);
         QVERIFY(f.waitForStatus(SongRecordingUploadStatus::succeeded));
         const int timers = f.registry.clock.pendingTimers();
-        test::awaitOutcome(f.queue().discard(f.job().id));
+        test::await(f.queue().discard(f.job().id));
         QCOMPARE(f.jobCount(), 0);
         QCOMPARE(f.registry.clock.pendingTimers(), timers - 1);
     }
@@ -350,7 +350,7 @@ private Q_SLOTS:
         toasts.attachHost();
         const QString copy = f.folder.filePath(u"copy.wav"_s);
         f.registry.saveFileDialog->answer = copy;
-        test::awaitOutcome(f.queue().saveLocally(f.job().id));
+        test::await(f.queue().saveLocally(f.job().id));
         QCOMPARE(f.registry.saveFileDialog->openings, QStringList{u"take.wav|wav"_s});
         QFile saved(copy);
         QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -362,7 +362,7 @@ private Q_SLOTS:
         // A file that is gone: no dialog and no toast.
         QFile::remove(path);
         const int shown = toasts.toastId();
-        test::awaitOutcome(f.queue().saveLocally(f.job().id));
+        test::await(f.queue().saveLocally(f.job().id));
         QCOMPARE(f.registry.saveFileDialog->openings.size(), 1);
         QCOMPARE(toasts.toastId(), shown);
 
@@ -371,7 +371,7 @@ private Q_SLOTS:
         f.registry.saveFileDialog->answer = f.folder.filePath(u"no/such/folder/copy.wav"_s);
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(u"Could not save failed recording"_s));
-        test::awaitOutcome(f.queue().saveLocally(f.job().id));
+        test::await(f.queue().saveLocally(f.job().id));
         QCOMPARE(toasts.message(), u"The recording could not be saved on this computer."_s);
         QVERIFY(!f.job().isSavingLocally);
         QCOMPARE(f.job().status, SongRecordingUploadStatus::failed);

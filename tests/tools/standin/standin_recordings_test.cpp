@@ -1,5 +1,5 @@
 #include "../../features/song_recordings/wav_fixtures.h"
-#include "await_outcome.h"
+#include "await.h"
 #include "features/song_recordings/data/song_recording_repository.h"
 #include "features/song_recordings/domain/wav_encoder.h"
 #include "models/api/recording_response.h"
@@ -222,17 +222,17 @@ private Q_SLOTS:
         file.write(take(88200));
         file.close();
         QList<qint64> progress;
-        const RecordingResponse saved = melodeck::test::awaitOutcome(repository->uploadWavRecording(
+        const RecordingResponse saved = melodeck::test::await(repository->uploadWavRecording(
             personalSong,
             {2, path, u"  Bridge  "_s, [&](qint64 sent, qint64) { progress << sent; }}));
         QCOMPARE(saved.label(), u"Bridge"_s);
         QCOMPARE(saved.durationSeconds(), 2);
         QVERIFY(!progress.isEmpty());
         const QList<RecordingResponse> listed =
-            melodeck::test::awaitOutcome(repository->listRecordings(personalSong));
+            melodeck::test::await(repository->listRecordings(personalSong));
         QCOMPARE(listed.first().id(), saved.id());
-        melodeck::test::awaitOutcome(repository->deleteRecording(personalSong, saved.id()));
-        QCOMPARE(melodeck::test::awaitOutcome(repository->listRecordings(personalSong)).size(),
+        melodeck::test::await(repository->deleteRecording(personalSong, saved.id()));
+        QCOMPARE(melodeck::test::await(repository->listRecordings(personalSong)).size(),
                  listed.size() - 1);
         // Another file kind through the general endpoint, named as it is.
         const QString mp3 = folder.filePath(u"demo.MP3"_s);
@@ -240,7 +240,7 @@ private Q_SLOTS:
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.write("ID3 demo");
         other.close();
-        const RecordingResponse general = melodeck::test::awaitOutcome(
+        const RecordingResponse general = melodeck::test::await(
             repository->uploadRecording(personalSong, {1, mp3, {}, {}}));
         QCOMPARE(general.label(), u"demo.MP3"_s);
     }

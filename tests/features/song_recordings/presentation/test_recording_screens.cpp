@@ -1,5 +1,5 @@
 #include "../../../core/client_test_support.h"
-#include "await_outcome.h"
+#include "await.h"
 #include "features/song_recordings/presentation/compact_controls_rules.h"
 #include "features/song_recordings/presentation/compact_trim_editor_controller.h"
 #include "features/song_recordings/presentation/recording_upload_rules.h"
@@ -348,7 +348,7 @@ private Q_SLOTS:
         QObject *switcher = f.switcher();
         QCOMPARE(switcher->property("duration").toInt(), 260);
         f.registry.clock.advance(300ms);
-        test::awaitOutcome(f.queue().discard(newer));
+        test::await(f.queue().discard(newer));
         QTRY_COMPARE(f.textOf("uploadSubtitle"), u"Older"_s);
         QVERIFY(switcher->property("value").toDouble() < 0.1);
         f.registry.clock.advance(240ms);
