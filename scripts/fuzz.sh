@@ -8,19 +8,23 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${MELODECK_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 jobs="${MELODECK_JOBS:-$(nproc)}"
-targets=(chord_parser song_validator editor_session catalog_reader)
+# Each target as its folder under fuzz/features and its name; seeds in <folder>/corpus/<name>.
+targets=(chords/chord_parser chords/song_validator chords/editor_session chords/catalog_reader
+  song_recordings/wav_reader)
 "$root/scripts/setup.sh" --no-build
-# The chords library and the folders it links, nothing else.
+# The chords library and the folders it links, and the recordings' WAV format (whose target
+# builds its own sources), nothing else.
 CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMELODECK_FUZZ=ON -DMELODECK_BUILD_TESTS=OFF -DMELODECK_BUILD_BENCHMARKS=OFF \
-  "-DMELODECK_SUBSYSTEMS=platform;models/api;core;localization;theme;components;features/chords"
-cmake --build "$build" --parallel "$jobs" --target "${targets[@]/#/fuzz_}"
-corpus="$root/fuzz/features/chords/corpus"
+  "-DMELODECK_SUBSYSTEMS=platform;models/api;core;localization;theme;components;features/chords;features/song_recordings"
+names=("${targets[@]##*/}")
+cmake --build "$build" --parallel "$jobs" --target "${names[@]/#/fuzz_}"
 for target in "${targets[@]}"; do
-  inputs=("$corpus/$target")
+  folder="${target%/*}" name="${target##*/}"
+  inputs=("$root/fuzz/features/$folder/corpus/$name")
   # The catalogue reader also reads the built-in catalogue.
-  [ "$target" != catalog_reader ] || inputs+=("$root/assets/chords")
-  echo "fuzz_$target over ${inputs[*]}"
+  [ "$name" != catalog_reader ] || inputs+=("$root/assets/chords")
+  echo "fuzz_$name over ${inputs[*]}"
   # Run inside the build folder, where a failing input is written.
-  (cd "$build" && "$build/fuzz/features/chords/fuzz_$target" -runs=0 -timeout=5 "${inputs[@]}")
+  (cd "$build" && "$build/fuzz/features/$folder/fuzz_$name" -runs=0 -timeout=5 "${inputs[@]}")
 done
