@@ -5,7 +5,7 @@
 #include "clipboard/clipboard.h"
 #include "displays/displays.h"
 #include "file_chooser/file_chooser.h"
-#include "files/save_file_dialog.h"
+#include "file_chooser/save_file_dialog.h"
 #include "haptics/haptics.h"
 #include "imaging/jpeg_encoder.h"
 #include "incoming_links/incoming_links.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/save_file_dialog.h"
+#include "file_chooser/save_file_dialog.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
 #include "file_chooser/file_chooser.h"
 
+#include "file_chooser/dialog_window.h"
 #include "file_chooser/file_dialog_answer.h"
 
 #include <QCoroSignal>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -19,19 +19,6 @@ using namespace Qt::StringLiterals;
 namespace melodeck {
 
 namespace {
-
-// The focused window of the application's screens, else the first one shown.
-QWindow *hostWindow()
-{
-    QWindow *focused = QGuiApplication::focusWindow();
-    if (focused && qmlEngine(focused))
-        return focused;
-    for (QWindow *window : QGuiApplication::topLevelWindows()) {
-        if (window->isVisible() && qmlEngine(window))
-            return window;
-    }
-    return nullptr;
-}
 
 struct LaterDeleter
 {
@@ -53,7 +40,7 @@ QString fileChoiceNameFilter(const FileChoice &choice)
 
 QCoro::Task<std::optional<QString>> QuickFileChooser::chooseFile(FileChoice choice)
 {
-    QPointer<QWindow> window = hostWindow();
+    QPointer<QWindow> window = dialogHostWindow();
     if (!window)
         throw std::runtime_error("No window to open the file dialog over");
     QQmlComponent component(qmlEngine(window.get()));

@@ -1,6 +1,6 @@
 #include "features/song_recordings/upload/recording_upload_files.h"
 
-#include "files/save_file_dialog.h"
+#include "file_chooser/save_file_dialog.h"
 
 #include <QFile>
 #include <QFileInfo>

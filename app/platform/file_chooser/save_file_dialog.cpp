@@ -1,8 +1,11 @@
-#include "files/save_file_dialog.h"
+#include "file_chooser/save_file_dialog.h"
+
+#include "file_chooser/dialog_window.h"
+#include "file_chooser/file_chooser.h"
+#include "file_chooser/file_dialog_answer.h"
 
 #include <QCoroSignal>
 #include <QDir>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -17,44 +20,10 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-namespace {
-
-// The dialog's answer, from either of its two signals.
-class DialogAnswer : public QObject
-{
-    Q_OBJECT
-public:
-    bool accepted = false;
-public Q_SLOTS:
-    void accept()
-    {
-        accepted = true;
-        Q_EMIT answered();
-    }
-    void reject() { Q_EMIT answered(); }
-Q_SIGNALS:
-    void answered();
-};
-
-// A window made by a QML engine: the focused one, else the first one shown.
-QWindow *activeWindow()
-{
-    QWindow *focused = QGuiApplication::focusWindow();
-    if (focused && qmlEngine(focused))
-        return focused;
-    for (QWindow *window : QGuiApplication::topLevelWindows()) {
-        if (window->isVisible() && qmlEngine(window))
-            return window;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 QCoro::Task<std::optional<QString>> QtSaveFileDialog::chooseSavePath(QString suggestedName,
                                                                      QString extension)
 {
-    QPointer<QWindow> window = activeWindow();
+    QPointer<QWindow> window = dialogHostWindow();
     QQmlEngine *engine = window ? qmlEngine(window.data()) : nullptr;
     if (!engine)
         throw std::runtime_error("No window to open the save dialog over.");
@@ -67,21 +36,20 @@ QCoro::Task<std::optional<QString>> QtSaveFileDialog::chooseSavePath(QString sug
          {u"currentFolder"_s, QUrl::fromLocalFile(folder)},
          {u"selectedFile"_s, QUrl::fromLocalFile(QDir(folder).filePath(suggestedName))},
          {u"defaultSuffix"_s, extension},
-         {u"nameFilters"_s, QStringList{extension.toUpper() + u" (*."_s + extension + u')'}}}));
+         {u"nameFilters"_s,
+          QStringList{fileChoiceNameFilter({QString(), extension.toUpper(), {extension}})}}}));
     if (!dialog)
         throw std::runtime_error("The save dialog cannot be made: " +
                                  component.errorString().toStdString());
-    DialogAnswer answer;
+    FileDialogAnswer answer;
     QObject::connect(dialog.get(), SIGNAL(accepted()), &answer, SLOT(accept()));
     QObject::connect(dialog.get(), SIGNAL(rejected()), &answer, SLOT(reject()));
     QMetaObject::invokeMethod(dialog.get(), "open");
-    co_await qCoro(&answer, &DialogAnswer::answered);
-    if (!answer.accepted)
+    co_await qCoro(&answer, &FileDialogAnswer::answered);
+    if (!answer.accepted())
         co_return std::nullopt;
     const QUrl chosen = dialog->property("selectedFile").toUrl();
     co_return chosen.isLocalFile() ? std::optional(chosen.toLocalFile()) : std::nullopt;
 }
 
 } // namespace melodeck
-
-#include "save_file_dialog.moc"
