@@ -1,14 +1,12 @@
 #include "features/song_recordings/capture/pcm_silence.h"
 
+#include "features/song_recordings/domain/recording_format.h"
+
 #include <QtEndian>
 
 #include <algorithm>
 
 namespace melodeck {
-
-namespace {
-constexpr qint64 kSampleRate = 44100;
-}
 
 qint64 leadingSilentSamples(QByteArrayView pcm)
 {
@@ -21,14 +19,15 @@ qint64 leadingSilentSamples(QByteArrayView pcm)
 
 Microseconds initialSilentPcmDuration(QByteArrayView pcm)
 {
-    return Microseconds(leadingSilentSamples(pcm) * 1'000'000 / kSampleRate);
+    return Microseconds(leadingSilentSamples(pcm) * 1'000'000 / kTakeSampleRate);
 }
 
 QByteArrayView trimPcm16Bytes(QByteArrayView pcm, Microseconds silence)
 {
     if (silence.count() <= 0 || pcm.isEmpty())
         return pcm;
-    qint64 skip = std::clamp<qint64>(silence.count() * kSampleRate / 1'000'000 * 2, 0, pcm.size());
+    qint64 skip =
+        std::clamp<qint64>(silence.count() * kTakeSampleRate / 1'000'000 * 2, 0, pcm.size());
     skip -= skip % 2;
     return pcm.sliced(skip);
 }

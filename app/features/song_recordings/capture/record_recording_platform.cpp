@@ -5,6 +5,7 @@
 #include "core/with_timeout.h"
 #include "features/song_recordings/capture/pcm_silence.h"
 #include "features/song_recordings/domain/recording_exception.h"
+#include "features/song_recordings/domain/recording_format.h"
 #include "features/song_recordings/domain/wav_encoder.h"
 #include "features/song_recordings/domain/waveform_builder.h"
 #include "features/song_recordings/recording_log.h"
@@ -41,9 +42,6 @@ Q_SIGNALS:
 
 namespace {
 
-constexpr int kChannels = 1;
-constexpr qint64 kSampleRate = 44100;
-
 // What the stop's work off the UI thread makes of the captured bytes.
 struct FinishedTake
 {
@@ -59,13 +57,13 @@ FinishedTake finishTake(const QByteArray &pcm, const QString &path)
 {
     FinishedTake take;
     const qint64 silentSamples = leadingSilentSamples(pcm);
-    take.silence = Microseconds(silentSamples * 1'000'000 / kSampleRate);
+    take.silence = Microseconds(silentSamples * 1'000'000 / kTakeSampleRate);
     const QByteArrayView kept = trimPcm16Bytes(pcm, take.silence);
     // A take of nothing but silence is empty, whatever the microsecond round trip left of it.
     take.keptBytes = silentSamples == pcm.size() / 2 ? 0 : kept.size();
     if (take.keptBytes == 0)
         return take;
-    const QByteArray wav = WavEncoder::encodePcm16(kChannels, kept, kSampleRate);
+    const QByteArray wav = WavEncoder::encodePcm16(kTakeChannels, kept, kTakeSampleRate);
     take.metadata = WavEncoder::readMetadata(wav);
     take.waveform = WaveformBuilder::fromPcm16Bytes(kept);
     // Written beside and renamed over the take's file, so the recorded copy stays until the

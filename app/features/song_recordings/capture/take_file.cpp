@@ -1,14 +1,10 @@
 #include "features/song_recordings/capture/take_file.h"
 
+#include "features/song_recordings/domain/recording_format.h"
 #include "features/song_recordings/domain/wav_encoder.h"
 #include "features/song_recordings/recording_log.h"
 
 namespace melodeck {
-
-namespace {
-constexpr int kChannels = 1;
-constexpr qint64 kSampleRate = 44100;
-} // namespace
 
 TakeFile::~TakeFile()
 {
@@ -67,7 +63,7 @@ void TakeFile::discard()
 void TakeFile::writeHeader()
 {
     const qint64 end = m_file.pos();
-    const QByteArray header = WavEncoder::buildHeader(kChannels, m_dataLength, kSampleRate);
+    const QByteArray header = WavEncoder::buildHeader(kTakeChannels, m_dataLength, kTakeSampleRate);
     if (!m_file.seek(0) || m_file.write(header) != header.size() ||
         !m_file.seek(std::max(end, qint64(header.size())))) {
         m_failed = true;
