@@ -165,6 +165,7 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     registerAccountQmlHolders();
     registerLyricsPresentationQmlHolders();
     registerChatQmlHolders();
+    registerLiveQmlHolders();
     AppRoot::instance()->setStartScreen(authScreenUrl(QStringLiteral("AppStartScreen")));
     AppRoot::instance()->setUploadOverlay(
         songRecordingsScreenUrl(QStringLiteral("RecordingUploadOverlay")));

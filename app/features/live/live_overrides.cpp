@@ -2,15 +2,19 @@
 
 #include "features/live/application/active_live_session_notifier.h"
 #include "features/live/application/live_setlist_lifecycle_coordinator.h"
+#include "features/live/application/live_setlist_notifier.h"
 #include "features/live/application/live_setlist_overview.h"
 #include "features/live/application/live_setlists_notifier.h"
 #include "features/live/application/setlist_realtime_service.h"
 #include "features/setlists/ports/setlist_live_port.h"
 #include "organizations/ports/session_cleanup_ports.h"
 #include "registry/provider_container.h"
+#include "registry/qml_holder.h"
 #include "shell/ports/live_sessions_port.h"
 
 #include <QPointer>
+
+using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
@@ -71,8 +75,10 @@ public:
     }
     void invalidateSetlistLiveState(qint64 setlistId) override
     {
-        if (m_container)
-            m_container->invalidate(activeLiveSessionStateProvider(setlistId));
+        if (!m_container)
+            return;
+        m_container->invalidate(activeLiveSessionStateProvider(setlistId));
+        m_container->invalidate(liveSetlistProvider(setlistId));
     }
 
 private:
@@ -110,6 +116,11 @@ std::vector<Override> liveProviderOverrides()
             }),
         setlistLivePortProvider.overrideWithValue(setlistLivePort()),
     };
+}
+
+void registerLiveQmlHolders()
+{
+    QmlHolderCatalog::addFamily(u"liveSetlistProvider"_s, liveSetlistProvider);
 }
 
 } // namespace melodeck

@@ -10,4 +10,7 @@ namespace melodeck {
 // running sessions, the organisation cleanup's live port and the set lists' live port.
 std::vector<Override> liveProviderOverrides();
 
+// The live state holders, by name, for the screens.
+void registerLiveQmlHolders();
+
 } // namespace melodeck

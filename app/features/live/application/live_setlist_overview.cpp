@@ -2,6 +2,7 @@
 
 #include "features/live/application/active_live_session_notifier.h"
 #include "features/live/application/live_setlist_lifecycle_ledger.h"
+#include "features/live/application/live_setlist_notifier.h"
 #include "features/live/application/live_setlists_notifier.h"
 #include "features/live/data/live_setlist_repository.h"
 #include "features/setlists/application/resolved_setlist_songs.h"
@@ -100,6 +101,7 @@ void LiveSetlistOverviewController::removeDeletedSetlist(qint64 setlistId, bool 
     c.read(setlistRepositoryProvider)->invalidateSetlist(setlistId);
     c.invalidate(setlistDetailApiProvider(setlistId));
     c.invalidate(resolvedSetlistSongsProvider(setlistId));
+    c.invalidate(liveSetlistProvider(setlistId));
 }
 
 QCoro::Task<void> LiveSetlistOverviewController::deleteSetlist(qint64 setlistId)
