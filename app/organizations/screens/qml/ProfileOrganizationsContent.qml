@@ -45,8 +45,11 @@ AppPullToRefresh {
 
     // Scrolls the target invitation's card into view once, 5 % below the top, after the
     // current frame; a card that cannot be shown now (hidden content, gone) tries again on
-    // its next build. The scroll follows the card while the rows above it still grow in.
+    // its next build. The scroll follows the card while the rows above it still grow in, and
+    // afterwards while the list still grows, until the user scrolls: a scroll that ended
+    // against a list still growing below would leave the card short of its place.
     property Item revealCard: null
+    property bool revealHolding: false
     property real revealFrom: 0
     property real revealProgress: 0
     function revealTop() {
@@ -56,6 +59,11 @@ AppPullToRefresh {
     onRevealProgressChanged: {
         if (revealCard)
             contentY = revealFrom + (revealTop() - revealFrom) * revealProgress
+    }
+    onContentHeightChanged: if (revealHolding && revealCard) contentY = revealTop()
+    onMovementStarted: {
+        revealHolding = false
+        revealCard = null
     }
     function revealInvitation(card, invitationId) {
         if (!profileState.beginReveal(invitationId))
@@ -68,6 +76,7 @@ AppPullToRefresh {
                 return
             }
             revealScroll.stop()
+            content.revealHolding = false
             revealScroll.invitationId = invitationId
             content.revealCard = card
             content.revealFrom = content.contentY
@@ -98,7 +107,7 @@ AppPullToRefresh {
         easing.type: Easing.BezierSpline
         easing.bezierCurve: Easings.easeInOut
         onFinished: {
-            content.revealCard = null
+            content.revealHolding = true
             if (content.invitationTargetId === invitationId && content.onInvitationTargetConsumed)
                 content.onInvitationTargetConsumed(invitationId)
         }
