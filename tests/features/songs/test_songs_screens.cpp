@@ -20,6 +20,7 @@
 #include "quick_items.h"
 #include "screen_test_case.h"
 #include "shell/main_screen/shell_navigator.h"
+#include "shell/ports/import_port.h"
 #include "shell/ports/setlists_port.h"
 #include "test_host_view.h"
 #include "theme/color_math.h"
@@ -173,10 +174,13 @@ private Q_SLOTS:
         m_navigator = std::make_shared<RecordingNavigator>();
         m_setlists = std::make_shared<std::optional<QList<SetlistResponse>>>();
         auto setlists = m_setlists;
+        m_imports = std::make_shared<ImportPort>();
+        auto imports = m_imports;
         m_fixture = std::make_unique<LibraryFixture>(std::vector<Override>{
             shellNavigatorProvider.overrideWithValue(
                 std::static_pointer_cast<ShellNavigator>(m_navigator)),
-            accessibleSetlistsPortProvider.overrideWith([setlists](Ref &) { return *setlists; })});
+            accessibleSetlistsPortProvider.overrideWith([setlists](Ref &) { return *setlists; }),
+            importPortProvider.overrideWith([imports](Ref &) { return *imports; })});
         m_songs = {{1, u"Abide"_s, std::nullopt, {u" Live"_s, u"live"_s, u"Acoustic"_s}},
                    {2, u"7 Days"_s, 4},
                    {3, u"Amen"_s, 99},
@@ -723,6 +727,33 @@ private Q_SLOTS:
         QVERIFY(chosen->value().has_value());
         QCOMPARE(chosen->value()->mode, AddSongChoice::Mode::Text);
         QCOMPARE(chosen->value()->organizationId, std::optional<qint64>(4));
+    }
+
+    // An import chosen in the add-song dialog runs through the import's port, into the chosen
+    // library, and the loaded pages are read again once it has been handed over.
+    void anImportChoiceRunsTheImportThenRefreshes()
+    {
+        auto runs = std::make_shared<QList<QPair<SongImportAction, std::optional<qint64>>>>();
+        m_imports->available = true;
+        m_imports->runSongImportAction = [runs](ProviderContainer &, SongImportAction action,
+                                                std::optional<qint64> organizationId) {
+            runs->append({action, organizationId});
+            return []() -> QCoro::Task<> { co_return; }();
+        };
+        show(u"SongsWorkspaceScreen"_s, {1280, 800});
+        QTRY_COMPARE(visibleTexts(scene(), u"workspaceRowTitle"_s).size(), 4);
+        QVERIFY(state()->importAvailable());
+        m_fixture->settleFor(300);
+        const qsizetype loads = m_fixture->service.requests(u"GET"_s, u"/song"_s).size();
+        state()->addSongChosen(QVariantMap{{u"mode"_s, u"document"_s}, {u"organizationId"_s, 4}});
+        QCOMPARE(runs->size(), 1);
+        QCOMPARE(runs->first().first, SongImportAction::Document);
+        QCOMPARE(runs->first().second, std::optional<qint64>(4));
+        m_fixture->settleFor(300);
+        QTRY_VERIFY(m_fixture->service.requests(u"GET"_s, u"/song"_s).size() > loads);
+        // The personal library, from the text tile.
+        state()->addSongChosen(QVariantMap{{u"mode"_s, u"text"_s}});
+        QCOMPARE(runs->last(), qMakePair(SongImportAction::Text, std::optional<qint64>()));
     }
 
     // Clearing the search leaves the typing where it was.
@@ -1428,6 +1459,7 @@ private:
     std::shared_ptr<RecordingNavigator> m_navigator;
     // What the set lists give as every reachable set list.
     std::shared_ptr<std::optional<QList<SetlistResponse>>> m_setlists;
+    std::shared_ptr<ImportPort> m_imports;
     std::unique_ptr<LibraryFixture> m_fixture;
     std::unique_ptr<QQuickView> m_view;
     QList<LibrarySong> m_songs;
