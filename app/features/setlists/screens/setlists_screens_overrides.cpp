@@ -36,6 +36,7 @@ SetlistsPort setlistsScreensPort()
     port.tab.phone = setlistsScreenUrl(u"SetsScreen"_s);
     port.detailScreen = setlistsScreenUrl(u"SetlistDetailScreen"_s);
     port.summaryCard = setlistsScreenUrl(u"SetlistSummaryCard"_s);
+    port.nextSetHeroSurface = setlistsScreenUrl(u"NextSetHeroSurface"_s);
     port.createEditDialog = setlistsScreenUrl(u"CreateEditSetlistDialog"_s);
     port.openLivePerformance = [](ProviderContainer &container, SetlistDetailResponse detail,
                                   qint64 sessionId) -> QCoro::Task<bool> {

@@ -16,6 +16,7 @@
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "organizations/application/organizations_notifier.h"
+#include "organizations/application/workspace_scope_chip.h"
 #include "organizations/application/workspace_scope_preferences.h"
 #include "preferences/shared_preferences_provider.h"
 #include "registry/qml_holder.h"
@@ -353,35 +354,25 @@ QVariant SongbookLibraryState::scope() const
     return idToVariant(libraryState().filterOrganizationId);
 }
 
+WorkspaceScopeChip SongbookLibraryState::scopeChip() const
+{
+    return workspaceScopeChip(libraryState().filterOrganizationId, organizationList(),
+                              Tr::t(u"songbooks.scope_all_title"_s));
+}
+
 QString SongbookLibraryState::scopeLabel() const
 {
-    const auto scope = libraryState().filterOrganizationId;
-    if (scope && *scope == -1)
-        return Tr::t(u"common.personal"_s);
-    if (scope) {
-        const QList<OrganizationResponse> organizations = organizationList();
-        if (const auto *organization = findOrganization(organizations, *scope))
-            return organization->name();
-    }
-    return Tr::t(u"songbooks.scope_all_title"_s);
+    return scopeChip().label;
 }
 
 QString SongbookLibraryState::scopeKind() const
 {
-    const auto scope = libraryState().filterOrganizationId;
-    if (!scope)
-        return u"all"_s;
-    return *scope == -1 ? u"personal"_s : u"organization"_s;
+    return scopeChip().kind;
 }
 
 QString SongbookLibraryState::scopeImageUrl() const
 {
-    const auto scope = libraryState().filterOrganizationId;
-    if (!scope || *scope == -1)
-        return {};
-    const QList<OrganizationResponse> organizations = organizationList();
-    const OrganizationResponse *organization = findOrganization(organizations, *scope);
-    return organization ? organization->imageUrl().value_or(QString()) : QString();
+    return scopeChip().imageUrl;
 }
 
 bool SongbookLibraryState::organizationsLoading() const

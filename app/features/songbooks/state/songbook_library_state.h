@@ -4,6 +4,7 @@
 #include "features/library/all_songbooks_notifier.h"
 #include "models/api/organization_response.h"
 #include "models/api/songbook_response.h"
+#include "organizations/application/workspace_scope_chip.h"
 #include "organizations/domain/organization_access_loss.h"
 #include "registry/provider_container.h"
 #include "registry/subscription.h"
@@ -101,6 +102,7 @@ public:
     QString scopeLabel() const;
     QString scopeKind() const;
     QString scopeImageUrl() const;
+    WorkspaceScopeChip scopeChip() const;
     bool organizationsLoading() const;
     bool organizationsFailed() const;
     QVariantList organizations() const;

@@ -159,6 +159,7 @@ private Q_SLOTS:
     void emptySetsOfferCreating();
     void detailShowsTheSummaryOverSkeletonRows();
     void pastSetIsReadOnly();
+    void heroArtworkRepaintsOnlyForNewColours();
 };
 
 void SetlistsPagesTest::setsListTabsAndSelection()
@@ -253,6 +254,23 @@ void SetlistsPagesTest::pastSetIsReadOnly()
     }
     QTRY_COMPARE(f.toast(), u"This set list is in the past and can no longer be changed"_s);
     f.shoot(u"setlists-detail-read-only.png"_s);
+}
+
+void SetlistsPagesTest::heroArtworkRepaintsOnlyForNewColours()
+{
+    Pages f;
+    QVERIFY(f.show(u"NextSetHeroSurface"_s, {{u"radius"_s, 24}}, {400, 220}));
+    QTRY_VERIFY(f.item(u"nextSetHeroArtwork"_s));
+    QQuickItem *artwork = f.item(u"nextSetHeroArtwork"_s);
+    QTRY_VERIFY(artwork->property("paintCount").toInt() > 0);
+    f.shoot(u"setlists-next-set-hero.png"_s);
+    const int painted = artwork->property("paintCount").toInt();
+
+    artwork->setProperty("primaryColor", artwork->property("primaryColor"));
+    f.pump(200);
+    QCOMPARE(artwork->property("paintCount").toInt(), painted);
+    artwork->setProperty("secondaryColor", QColor(u"#10B981"_s));
+    QTRY_COMPARE(artwork->property("paintCount").toInt(), painted + 1);
 }
 
 QTEST_MAIN(SetlistsPagesTest)

@@ -11,6 +11,7 @@
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "organizations/application/organizations_notifier.h"
+#include "organizations/application/workspace_scope_chip.h"
 #include "organizations/application/workspace_scope_preferences.h"
 #include "preferences/shared_preferences_provider.h"
 #include "registry/qml_holder.h"
@@ -272,32 +273,24 @@ QVariant SetsScreenState::scope() const
     return idToVariant(m_scope);
 }
 
+WorkspaceScopeChip SetsScreenState::scopeChip() const
+{
+    return workspaceScopeChip(m_scope, accessibleOrganizations(), Tr::t(u"sets.scope_all_title"_s));
+}
+
 QString SetsScreenState::scopeLabel() const
 {
-    if (m_scope && *m_scope == personalWorkspaceScope)
-        return Tr::t(u"common.personal"_s);
-    if (m_scope) {
-        const QList<OrganizationResponse> organizations = accessibleOrganizations();
-        if (const auto *organization = findOrganization(organizations, *m_scope))
-            return organization->name();
-    }
-    return Tr::t(u"sets.scope_all_title"_s);
+    return scopeChip().label;
 }
 
 QString SetsScreenState::scopeKind() const
 {
-    if (!m_scope)
-        return u"all"_s;
-    return *m_scope == personalWorkspaceScope ? u"personal"_s : u"organization"_s;
+    return scopeChip().kind;
 }
 
 QString SetsScreenState::scopeImageUrl() const
 {
-    if (!m_scope || *m_scope == personalWorkspaceScope)
-        return {};
-    const QList<OrganizationResponse> organizations = accessibleOrganizations();
-    const OrganizationResponse *organization = findOrganization(organizations, *m_scope);
-    return organization ? organization->imageUrl().value_or(QString()) : QString();
+    return scopeChip().imageUrl;
 }
 
 bool SetsScreenState::organizationsLoading() const

@@ -3,6 +3,7 @@
 #include "async/coalesced_call.h"
 #include "models/api/organization_response.h"
 #include "models/api/setlist_response.h"
+#include "organizations/application/workspace_scope_chip.h"
 #include "organizations/domain/organization_access_loss.h"
 #include "registry/provider_container.h"
 #include "registry/subscription.h"
@@ -74,6 +75,7 @@ public:
     QString scopeLabel() const;
     QString scopeKind() const;
     QString scopeImageUrl() const;
+    WorkspaceScopeChip scopeChip() const;
     bool organizationsLoading() const;
     bool organizationsFailed() const;
     QVariantList organizations() const;
