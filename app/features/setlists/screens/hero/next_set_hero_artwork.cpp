@@ -54,6 +54,9 @@ void NextSetHeroArtwork::paint(QPainter *painter)
     const double w = width();
     const double h = height();
     painter->setRenderHint(QPainter::Antialiasing);
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(0, 0, w, h), m_radius, m_radius);
+    painter->setClipPath(outline);
     paintGlow(*painter, {w * 0.86, h * 0.12}, std::max(w, h) * 0.55, m_secondary);
     paintGlow(*painter, {0, h}, std::max(w, h) * 0.5, m_primary);
 

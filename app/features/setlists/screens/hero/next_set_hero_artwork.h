@@ -16,6 +16,8 @@ class NextSetHeroArtwork : public QQuickPaintedItem
     Q_PROPERTY(QColor primaryColor READ primaryColor WRITE setPrimaryColor NOTIFY colorsChanged)
     Q_PROPERTY(
         QColor secondaryColor READ secondaryColor WRITE setSecondaryColor NOTIFY colorsChanged)
+    // The hero's corner radius: the art is clipped to the rounded outline.
+    Q_PROPERTY(double radius MEMBER m_radius NOTIFY colorsChanged)
     // How often it has painted, for the tests of when it draws again.
     Q_PROPERTY(int paintCount READ paintCount NOTIFY painted)
 public:
@@ -36,6 +38,7 @@ Q_SIGNALS:
 private:
     QColor m_primary;
     QColor m_secondary;
+    double m_radius = 0;
     int m_paintCount = 0;
 };
 

@@ -11,7 +11,6 @@ Rectangle {
     property color primaryColor: Accent.primary
     property color secondaryColor: Accent.secondary
 
-    clip: true
     gradient: Gradient {
         orientation: Gradient.Horizontal
         GradientStop { position: 0; color: AppTheme.lerp(AppTheme.pageBackground, surface.primaryColor, 0.7) }
@@ -20,6 +19,7 @@ Rectangle {
     NextSetHeroArtwork {
         objectName: "nextSetHeroArtwork"
         anchors.fill: parent
+        radius: surface.radius
         primaryColor: surface.primaryColor
         secondaryColor: surface.secondaryColor
     }

@@ -15,6 +15,8 @@ Rectangle {
     property int selectionResetSignal: 0
     property int externalSelectionSignal: 0
     property var pendingSetlistId: -1
+    // The shell's tab bar covers this much of the screen's bottom.
+    property real bottomInset: 64
 
     readonly property alias sets: sets
 
@@ -156,7 +158,7 @@ Rectangle {
                 readonly property var rows: index === 0 ? sets.upcoming : sets.past
                 Item {
                     width: parent ? parent.width : 0
-                    height: tabList.rows.length > 0 ? column.implicitHeight + 110 : tabList.height
+                    height: tabList.rows.length > 0 ? column.implicitHeight + 110 + screen.bottomInset : tabList.height
                     Column {
                         id: column
                         x: 20
@@ -198,6 +200,6 @@ Rectangle {
         isSelectionMode: sets.isSelectionMode
         showWhenEmpty: false
         deleteHandler: () => screen.confirmDelete()
-        bottomOffset: 12
+        bottomOffset: screen.bottomInset + 12
     }
 }
