@@ -919,7 +919,8 @@ private Q_SLOTS:
 
         FakeClock &clock = m_fixture->registry.clock;
         pick(u"Tag 02"_s);
-        QCOMPARE(groups().size(), 1);
+        // The picked group appears once the click has gone through the filters' state.
+        QTRY_COMPARE(groups().size(), 1);
         clock.advance(180ms);
         QCOMPARE(groups().first()->opacity(), 1.0);
         QQuickItem *chip = findItem(picked, u"pickedTagChip"_s);
