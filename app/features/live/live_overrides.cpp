@@ -1,6 +1,7 @@
 #include "features/live/live_overrides.h"
 
 #include "features/live/application/active_live_session_notifier.h"
+#include "features/live/application/live_setlist_audit.h"
 #include "features/live/application/live_setlist_lifecycle_coordinator.h"
 #include "features/live/application/live_setlist_notifier.h"
 #include "features/live/application/live_setlist_overview.h"
@@ -79,6 +80,7 @@ public:
             return;
         m_container->invalidate(activeLiveSessionStateProvider(setlistId));
         m_container->invalidate(liveSetlistProvider(setlistId));
+        m_container->invalidate(liveSetlistAuditProvider(setlistId));
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "features/auth/application/user_me_notifier.h"
 #include "features/live/application/live_setlists_notifier.h"
 #include "features/live/live_overrides.h"
 #include "live_holder_fixture.h"
@@ -65,6 +66,7 @@ private Q_SLOTS:
     void lateReplyAfterStopIsDropped();
     void lateReplyKeepsASessionTakenSince();
     void rebuiltHolderTakesNoLateReply();
+    void ownPauseReplyKeepsThePollMetadata();
 };
 
 void LiveSetlistNotifierTest::newHolderHoldsTheEmptyState()
@@ -389,6 +391,32 @@ void LiveSetlistNotifierTest::rebuiltHolderTakesNoLateReply()
     QVERIFY(!f.state().session());
     QVERIFY(!f.holder().isHeartbeatRunning());
     QCOMPARE(f.realtime()->subscriptionCount(5), 0);
+}
+
+void LiveSetlistNotifierTest::ownPauseReplyKeepsThePollMetadata()
+{
+    LiveHolderFixture f;
+    QVERIFY(f.waitUntil([&] { return f.container().read(userMeProvider).hasValue(); }));
+    QVERIFY(f.live());
+    // Action replies carry neither presence nor server time; this one names user 7 as leader.
+    Json reply{{"session", LiveHolderFixture::sessionJson(10, 7)["session"]}};
+    reply["session"]["leader_user_id"] = 7;
+    f.service.on(u"POST"_s, u"/setlist/5/session/pause"_s, FakeReply::json(200, envelope(reply)));
+    f.service.on(u"POST"_s, u"/setlist/5/session/resume"_s, FakeReply::json(200, envelope(reply)));
+    auto [pausing, keepPause] = run([&] { return f.holder().pause(); });
+    QVERIFY(f.waitUntil([&] { return pausing->done; }));
+    QVERIFY(pausing->error.isEmpty());
+    const auto paused = *f.state().session();
+    QCOMPARE(paused.pausedAt(), f.clock().now().toLocalTime());
+    QVERIFY(paused.isLeader() && paused.leaderIsActive() && !paused.takeoverAllowed());
+    QCOMPARE(paused.leaderLastSeenAt(), f.clock().now().toLocalTime());
+    QCOMPARE(paused.presence().size(), 2);
+    QVERIFY(paused.serverTime().has_value());
+    reply["session"]["paused_at"] = "2026-03-01T10:00:00Z";
+    f.service.on(u"POST"_s, u"/setlist/5/session/resume"_s, FakeReply::json(200, envelope(reply)));
+    auto [resuming, keepResume] = run([&] { return f.holder().resume(); });
+    QVERIFY(f.waitUntil([&] { return resuming->done; }));
+    QVERIFY(!f.state().isPaused());
 }
 
 QTEST_MAIN(LiveSetlistNotifierTest)
