@@ -278,6 +278,42 @@ private Q_SLOTS:
         QVERIFY(findVisibleItem(screen, u"floatingSuggestionBar"_s) == nullptr);
     }
 
+    // Lines keep the field's line height whether the text came from the editor or was
+    // typed, and undoing a typed line leaves the others' height alone.
+    void lyricsLinesKeepTheFieldsLineHeight()
+    {
+        start();
+        QQuickItem *screen = openEditor(std::nullopt);
+        settle();
+        QQuickItem *field = findVisibleItem(screen, u"lyricsField"_s);
+        const qreal lineHeight = field->property("lineHeight").toReal();
+        QCOMPARE(lineHeight, 16 * 1.8);
+        const auto lineTop = [field](int position) {
+            QRectF rect;
+            QMetaObject::invokeMethod(field, "positionToRectangle", Q_RETURN_ARG(QRectF, rect),
+                                      Q_ARG(int, position));
+            return rect.y();
+        };
+        // Line positions are kept in 1/64 pixel steps.
+        const auto spacing = [&](int from, int to) {
+            return qRound((lineTop(to) - lineTop(from)) * 10) / 10.0;
+        };
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(field));
+        stateOf(screen)->contentController()->setValue(ChordEditValue::caret(u"one\ntwo"_s, 7));
+        settle();
+        QCOMPARE(spacing(0, 4), lineHeight);
+        typeText(u"\nsix"_s);
+        settle();
+        QCOMPARE(field->property("text").toString(), u"one\ntwo\nsix"_s);
+        QCOMPARE(spacing(4, 8), lineHeight);
+        QTest::keyClick(m_view.get(), Qt::Key_Z, Qt::ControlModifier);
+        settle();
+        QVERIFY(field->property("text").toString().size() < 11);
+        QCOMPARE(spacing(0, 4), lineHeight);
+        QCOMPARE(field->property("implicitHeight").toReal(),
+                 field->property("minLines").toInt() * lineHeight);
+    }
+
     // Empty lyrics show the hint; the first key takes it away.
     void emptyLyricsShowTheHint()
     {

@@ -27,13 +27,25 @@ void ChordHighlightController::setDocument(QQuickTextDocument *document)
     if (document == m_document)
         return;
     m_highlighter.reset();
+    m_spacing.reset();
     m_document = document;
     if (document && document->textDocument()) {
         m_highlighter = std::make_unique<ChordSyntaxHighlighter>(
             document->textDocument(), [this](const QString &text) { return classify(text); });
         m_highlighter->setColors(m_accent, m_error);
+        if (m_lineHeight > 0)
+            m_spacing =
+                std::make_unique<DocumentLineHeight>(document->textDocument(), m_lineHeight);
     }
     emit documentChanged();
+}
+
+void ChordHighlightController::setLineHeight(qreal height)
+{
+    if (qFuzzyCompare(height, m_lineHeight))
+        return;
+    m_lineHeight = height;
+    emit lineHeightChanged();
 }
 
 void ChordHighlightController::setNotationSystem(const QString &id)

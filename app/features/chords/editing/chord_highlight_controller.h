@@ -3,6 +3,7 @@
 #include "features/chords/chord_editor_session.h"
 #include "features/chords/editing/chord_edit_value.h"
 #include "features/chords/editing/chord_syntax_highlighter.h"
+#include "features/chords/editing/document_line_height.h"
 
 #include <QColor>
 #include <QObject>
@@ -40,6 +41,9 @@ class ChordHighlightController : public QObject, public QQmlParserStatus
     Q_PROPERTY(QColor accentColor READ accentColor WRITE setAccentColor NOTIFY colorsChanged)
     Q_PROPERTY(QColor errorColor READ errorColor WRITE setErrorColor NOTIFY colorsChanged)
     Q_PROPERTY(bool hasSession READ hasSession NOTIFY sessionChanged)
+    // The paragraphs' line height in pixels; 0 keeps the font's own.
+    // Set before the document.
+    Q_PROPERTY(qreal lineHeight READ lineHeight WRITE setLineHeight NOTIFY lineHeightChanged)
 public:
     explicit ChordHighlightController(QObject *parent = nullptr);
     ~ChordHighlightController() override;
@@ -59,6 +63,8 @@ public:
     QColor errorColor() const { return m_error; }
     void setErrorColor(const QColor &color);
     bool hasSession() const { return m_session != nullptr; }
+    qreal lineHeight() const { return m_lineHeight; }
+    void setLineHeight(qreal height);
 
     // Every change of text or selection from code passes here, under the deletion guards.
     void setValue(const ChordEditValue &next);
@@ -93,6 +99,7 @@ Q_SIGNALS:
     void serverIssueStartsChanged();
     void colorsChanged();
     void sessionChanged();
+    void lineHeightChanged();
 
 private:
     enum class Reset { None, Now, AfterKey };
@@ -102,6 +109,8 @@ private:
 
     QPointer<QQuickTextDocument> m_document;
     std::unique_ptr<ChordSyntaxHighlighter> m_highlighter;
+    std::unique_ptr<DocumentLineHeight> m_spacing;
+    qreal m_lineHeight = 0;
     ChordEditValue m_value = ChordEditValue::caret(QString(), 0);
     MusicalNotationSystem m_system;
     std::shared_ptr<ChordEditorSession> m_session;

@@ -37,6 +37,7 @@ T.TextArea {
     Component.onCompleted: {
         controller.accentColor = Accent.primary
         controller.errorColor = AppTheme.error
+        controller.lineHeight = field.lineHeight
         controller.document = field.textDocument
         field.text = controller.text
         field.select(controller.selectionStart, controller.selectionEnd)
@@ -97,6 +98,8 @@ T.TextArea {
         text: field.placeholderText
         color: field.placeholderTextColor
         font: field.font
+        lineHeightMode: Text.FixedHeight
+        lineHeight: field.lineHeight
         wrapMode: Text.Wrap
     }
 
