@@ -25,6 +25,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   features/songbooks
   features/editor
   chat
+  chat/conversation
   features/song_import
   shell/dashboards
   features/song_recordings/presentation
