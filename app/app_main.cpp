@@ -1,12 +1,26 @@
 #include "app_main.h"
 
 #include "app_runtime.h"
+#include "core/app_config.h"
+#include "method_channel/in_process_messenger.h"
 
 #include "static_qml_modules.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <QWindow>
 
 namespace melodeck {
+
+namespace {
+
+QPointer<AppRuntime> &mainRuntime()
+{
+    static QPointer<AppRuntime> runtime;
+    return runtime;
+}
+
+} // namespace
 
 int appMain(const QStringList &arguments)
 {
@@ -19,11 +33,23 @@ int appMain(const QStringList &arguments)
             return 0;
         }
         auto runtime = AppRuntime::start(arguments, paths);
+        if (runtime->mode() == AppRuntime::Mode::Main)
+            mainRuntime() = runtime.get();
         runtime.release()->setParent(QCoreApplication::instance());
         return 0;
     } catch (const std::exception &error) {
         return showStartupError(QString::fromUtf8(error.what())) ? 0 : 1;
     }
+}
+
+AppHostAccess appHostAccess()
+{
+    AppRuntime *runtime = mainRuntime();
+    if (!runtime)
+        return {};
+    const AppConfig config = runtime->container().read(appConfigProvider);
+    return {&processMessenger(), runtime->mainWindow(),
+            [config](const QString &key) { return config.value(key).value_or(QString()); }};
 }
 
 } // namespace melodeck

@@ -1,5 +1,6 @@
 #include "platform_providers.h"
 
+#include "method_channel/in_process_messenger.h"
 #include "secure_storage/keychain_secure_storage.h"
 #ifdef Q_OS_LINUX
 #include "wake_lock/screen_saver_wake_lock.h"
@@ -98,5 +99,11 @@ bool linuxDependenciesUnavailable()
 {
     return false;
 }
+
+const Provider<std::shared_ptr<MethodMessenger>> methodMessengerProvider{
+    QStringLiteral("methodMessengerProvider"), [](Ref &) -> std::shared_ptr<MethodMessenger> {
+        // The messenger outlives every registry: the host holds its channels until exit.
+        return std::shared_ptr<MethodMessenger>(&processMessenger(), [](MethodMessenger *) {});
+    }};
 
 } // namespace melodeck

@@ -10,6 +10,7 @@
 #include "imaging/jpeg_encoder.h"
 #include "incoming_links/incoming_links.h"
 #include "lifecycle/app_lifecycle.h"
+#include "method_channel/method_channel.h"
 #include "microphone/microphone_permission.h"
 #include "microphone/microphone_recorder.h"
 #include "push/push_messaging.h"
@@ -48,6 +49,8 @@ extern const Provider<std::shared_ptr<MicrophonePermission>> microphonePermissio
 extern const Provider<MicrophoneRecorderFactory> microphoneRecorderFactoryProvider;
 // The system's save dialog.
 extern const Provider<std::shared_ptr<SaveFileDialog>> saveFileDialogProvider;
+// The method channels between the application and its host: the process's one messenger.
+extern const Provider<std::shared_ptr<MethodMessenger>> methodMessengerProvider;
 
 // Whether recording needs system packages that are missing: Qt Multimedia is part of the
 // program, so nothing more is needed on any platform.

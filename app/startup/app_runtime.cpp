@@ -171,6 +171,7 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
         songRecordingsScreenUrl(QStringLiteral("RecordingUploadOverlay")));
     runtime->m_app = std::make_unique<MelodeckApp>(*runtime->m_container);
     runtime->startEngine(QStringLiteral("Main"), {});
+    runtime->m_windowToFront = std::make_unique<WindowToFront>(*runtime->mainWindow());
     const auto lifecycle = runtime->m_container->read(appLifecycleProvider);
     if (auto *qtLifecycle = dynamic_cast<QtAppLifecycle *>(lifecycle.get()))
         qtLifecycle->watchWindow(
@@ -187,15 +188,15 @@ bool AppRuntime::handOverToRunningInstance(const QStringList &arguments, const S
                                    link.value_or(QUrl()));
 }
 
+QWindow *AppRuntime::mainWindow() const
+{
+    return m_engine ? qobject_cast<QWindow *>(m_engine->rootObjects().value(0)) : nullptr;
+}
+
 void AppRuntime::bringWindowForward()
 {
-    auto *window = m_engine ? qobject_cast<QWindow *>(m_engine->rootObjects().value(0)) : nullptr;
-    if (!window)
-        return;
-    if (window->visibility() == QWindow::Minimized || !window->isVisible())
-        window->showNormal();
-    window->raise();
-    window->requestActivate();
+    if (m_windowToFront)
+        m_windowToFront->bringForward();
 }
 
 void AppRuntime::startEngine(const QString &rootType, const QVariantMap &properties)

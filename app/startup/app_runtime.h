@@ -4,6 +4,7 @@
 #include "preferences/preferences_store.h"
 #include "registry/provider_container.h"
 #include "single_instance/single_instance.h"
+#include "single_instance/window_to_front.h"
 
 #include <QQmlApplicationEngine>
 #include <QString>
@@ -50,6 +51,8 @@ public:
     Mode mode() const { return m_mode; }
     QQmlApplicationEngine &engine() { return *m_engine; }
     ProviderContainer &container() { return *m_container; }
+    // The root view's window; null before the engine has loaded it.
+    QWindow *mainWindow() const;
 
 private:
     explicit AppRuntime(Mode mode) : m_mode(mode) {}
@@ -62,6 +65,7 @@ private:
     std::unique_ptr<MelodeckApp> m_app;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<SingleInstance> m_singleInstance;
+    std::unique_ptr<WindowToFront> m_windowToFront;
 };
 
 // Shows why start-up failed; false when not even that window could be shown.
