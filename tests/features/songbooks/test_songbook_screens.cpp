@@ -209,6 +209,22 @@ private Q_SLOTS:
         QCOMPARE(f->navigator->pushes.first().second.value(u"songbookId"_s).toLongLong(), 2);
     }
 
+    // The shell's tab bar covers the screen's bottom 64 pixels: the selection bar stays
+    // clear of it.
+    void compactSelectionBarClearsTheTabBar()
+    {
+        QVERIFY(f->show({420, 860}));
+        f->call("showScreen", u"SongbooksScreen"_s, QVariantMap{});
+        QTRY_VERIFY(f->visible(u"compactSongbookCard_3"_s));
+        f->click(u"compactSelectionToggle"_s);
+        f->click(u"compactSongbookCard_2"_s);
+        QQuickItem *screen = f->visible(u"songbooksScreen"_s);
+        QTRY_VERIFY(f->visible(u"compactSongbooksSelectionBar"_s));
+        QQuickItem *bar = f->visible(u"compactSongbooksSelectionBar"_s);
+        QTRY_COMPARE(bar->property("currentBottom").toReal(), 64 + 12.0);
+        QVERIFY(bar->y() + bar->height() <= screen->height() - 64);
+    }
+
     void compactLibraryEmpty()
     {
         f->service.on(u"GET"_s, u"/songbook"_s, FakeReply::json(200, envelope(Json::array())));

@@ -14,6 +14,8 @@ Rectangle {
 
     property int selectionResetSignal: 0
     property int externalSelectionSignal: 0
+    // The shell's tab bar covers this much of the screen's bottom.
+    property real bottomInset: 64
 
     readonly property alias library: library
     readonly property var geometry: SongbookLayout.compactGrid(width - 40)
@@ -154,7 +156,7 @@ Rectangle {
         Item {
             width: parent ? parent.width : 0
             height: library.bodyKind === "content" || library.bodyKind === "loading"
-                    ? grid.height + 110 : body.height
+                    ? grid.height + 110 + screen.bottomInset : body.height
             Grid {
                 id: grid
                 x: 20
@@ -239,6 +241,6 @@ Rectangle {
         isSelectionMode: library.isSelectionMode
         showWhenEmpty: false
         deleteHandler: () => screen.confirmDelete()
-        bottomOffset: 12
+        bottomOffset: screen.bottomInset + 12
     }
 }
