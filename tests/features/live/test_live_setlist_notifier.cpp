@@ -2,6 +2,7 @@
 #include "features/live/application/live_setlists_notifier.h"
 #include "features/live/live_overrides.h"
 #include "live_holder_fixture.h"
+#include "live_task.h"
 #include "log_capture.h"
 #include "organizations/ports/session_cleanup_ports.h"
 
@@ -16,31 +17,6 @@ namespace {
 
 const QString sessionPath = u"/setlist/5/session"_s;
 const QString heartbeatPath = u"/setlist/5/session/heartbeat"_s;
-
-// Whether a task ended, and its failure's message.
-struct Outcome
-{
-    bool done = false;
-    QString error;
-};
-
-// Starts the task that `make` returns; the pair's second member keeps its body alive.
-template <typename Make> auto run(Make make)
-{
-    auto outcome = std::make_shared<Outcome>();
-    auto body = [outcome, make]() -> QCoro::Task<> {
-        try {
-            auto task = make();
-            co_await task;
-        } catch (const std::exception &e) {
-            outcome->error = QString::fromUtf8(e.what());
-        }
-        outcome->done = true;
-    };
-    auto task = std::make_shared<std::function<QCoro::Task<>()>>(body);
-    static_cast<void>((*task)());
-    return std::make_pair(outcome, task);
-}
 
 } // namespace
 

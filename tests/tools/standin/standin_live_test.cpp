@@ -24,8 +24,9 @@ constexpr qint64 sundayEvensong = 4;
 constexpr qint64 harbourFestival = 7;
 constexpr qint64 choirSong = 17; // Amazing Grace, of the choir
 
-// Before a row runs: nothing, a session Mara started (Jonas joined), or that session paused.
-enum class Before { nothing, started, paused };
+// Before a row runs: nothing, a session Mara started (Jonas joined), that session paused, or
+// that session with Jonas's leadership request 1 and song request 1 pending.
+enum class Before { nothing, started, paused, requested };
 
 QString session(const char *action)
 {
@@ -98,6 +99,14 @@ private:
         QCOMPARE(client.call("POST", session("join"), jonas).status, 200);
         if (before == Before::paused)
             QCOMPARE(client.call("POST", session("pause"), mara).status, 200);
+        if (before == Before::requested) {
+            QCOMPARE(client.call("POST", session("leadership-requests"), jonas).status, 200);
+            QCOMPARE(client
+                         .call("POST", session("song-requests"), jonas,
+                               Json{{"song_id", choirSong}, {"position", "NEXT"}})
+                         .status,
+                     200);
+        }
     }
 
 private slots:
@@ -169,6 +178,29 @@ private slots:
             200, "");
         row("request one's own leadership", started, "POST", session("leadership-requests"), "mara",
             nullptr, 422, "SESSION_LEADERSHIP_REQUEST_SELF");
+        const Before requested = Before::requested;
+        row("accept a leadership request", requested, "POST",
+            session("leadership-requests/1/accept"), "mara", nullptr, 200, "");
+        row("accept a leadership request as a follower", requested, "POST",
+            session("leadership-requests/1/accept"), "jonas", nullptr, 403, "SESSION_LEADER_ONLY");
+        row("reject a leadership request", requested, "POST",
+            session("leadership-requests/1/reject"), "mara", nullptr, 200, "");
+        row("cancel one's leadership request", requested, "POST",
+            session("leadership-requests/1/cancel"), "jonas", nullptr, 200, "");
+        row("cancel another's leadership request", requested, "POST",
+            session("leadership-requests/1/cancel"), "mara", nullptr, 403,
+            "SESSION_LEADERSHIP_REQUEST_NOT_OWNER");
+        row("accept an unknown leadership request", requested, "POST",
+            session("leadership-requests/9/accept"), "mara", nullptr, 404,
+            "SESSION_LEADERSHIP_REQUEST_NOT_FOUND");
+        row("accept a song request", requested, "POST", session("song-requests/1/accept"), "mara",
+            nullptr, 200, "");
+        row("reject a song request", requested, "POST", session("song-requests/1/reject"), "mara",
+            nullptr, 200, "");
+        row("accept a song request as a follower", requested, "POST",
+            session("song-requests/1/accept"), "jonas", nullptr, 403, "SESSION_LEADER_ONLY");
+        row("reject an unknown song request", requested, "POST", session("song-requests/9/reject"),
+            "mara", nullptr, 404, "SESSION_SONG_REQUEST_NOT_FOUND");
         row("song requests", started, "GET", session("song-requests"), "jonas", nullptr, 200, "");
         row("request a song", started, "POST", session("song-requests"), "jonas",
             Json{{"song_id", choirSong}, {"position", "NEXT"}}, 200, "");

@@ -91,14 +91,47 @@ QCoro::Task<void> LiveSetlistNotifier::handleRealtimeEvent(LiveSetlistEvent even
     case Type::leadershipRequestAccepted:
     case Type::leadershipRequestRejected:
     case Type::leadershipRequestAutoAccepted: {
-        replaceState(current().copyWith(
-            {.clearLeadershipRequest = true, .clearOutgoingLeadershipRequest = true}));
+        clearLeadershipRequest();
+        clearOutgoingLeadershipRequest();
+        // The reloaded snapshot files any request still pending anew.
         auto reloading = refreshSessionFromRealtime();
         co_await reloading;
         break;
     }
+    case Type::leadershipRequested:
+        setLeadershipRequest(leadershipRequestFromEvent(event));
+        break;
+    case Type::leadershipRequestCancelled:
+        setCancelledLeadershipRequest(event);
+        clearLeadershipRequest();
+        clearOutgoingLeadershipRequest();
+        break;
+    case Type::songRequestCreated: {
+        logSongRequestEvent(u"event created"_s, event);
+        rememberSongRequestPositionFromEvent(event);
+        rememberOwnSongRequestFromEvent(event);
+        auto reloading = refreshSongRequests();
+        co_await reloading;
+        break;
+    }
+    case Type::songRequestAccepted:
+    case Type::songRequestRejected: {
+        logSongRequestEvent(u"event resolve"_s, event);
+        setSongRequestResolutionNotice(event);
+        forgetSongRequestPositionFromEvent(event);
+        if (event.type() == Type::songRequestAccepted) {
+            auto alive = aliveGuard();
+            auto reloadingSetlist = refreshSetlistFromRealtime();
+            co_await reloadingSetlist;
+            if (!alive)
+                co_return;
+        }
+        auto reloading = refreshSongRequests();
+        co_await reloading;
+        break;
+    }
     default:
-        // Song updates, leadership and song requests are the holder's next steps.
+        // Song updates are the holder's next step.
         break;
     }
 }

@@ -28,17 +28,18 @@ namespace {
 
 constexpr auto heartbeatInterval = 15s;
 
-QString nullable(const std::optional<qint64> &value)
+} // namespace
+
+QString nullableNumber(const std::optional<qint64> &value)
 {
     return value ? QString::number(*value) : u"null"_s;
 }
 
-} // namespace
-
 QString sessionSongSummary(const LiveSetlistSessionResponse &session)
 {
     return u"id=%1:song=%2:setlistSong=%3:transpose=%4:version=%5"_s.arg(session.id())
-        .arg(nullable(session.currentSongId()), nullable(session.currentSetlistSongId()))
+        .arg(nullableNumber(session.currentSongId()),
+             nullableNumber(session.currentSetlistSongId()))
         .arg(session.currentTransposeSteps())
         .arg(session.stateVersion());
 }
@@ -430,52 +431,6 @@ LiveSetlistNotifier::loadSetlistForActiveSession(LiveSetlistState state, bool re
     co_return co_await loading;
 }
 
-QCoro::Task<QList<SongRequestInfo>> LiveSetlistNotifier::loadSongRequests()
-{
-    auto alive = aliveGuard();
-    const auto repository = ref().read(liveSetlistRepositoryProvider);
-    try {
-        auto listing = repository->listSongRequests(m_setlistId);
-        const QList<SongRequestInfo> all = co_await listing;
-        QList<SongRequestInfo> pending;
-        for (const SongRequestInfo &request : all) {
-            if (request.status() == LiveSongRequestStatus::pending)
-                pending.append(request);
-        }
-        co_return pending;
-    } catch (...) {
-        qCDebug(lcLiveDiagnostics).noquote()
-            << "song request load stack" << failureSummary(std::current_exception());
-        co_return alive ? current().songRequests() : QList<SongRequestInfo>();
-    }
-}
-
-std::optional<LeadershipRequestInfo>
-LiveSetlistNotifier::incomingLeadershipRequest(const LiveSetlistSessionResponse &session)
-{
-    const std::optional<qint64> me = currentUserId();
-    if (!session.isLeader() && !(me && session.leaderUserId() == me))
-        return std::nullopt;
-    for (const LeadershipRequestInfo &request : session.pendingLeadershipRequests()) {
-        if (!me || request.requestedByUserId() != *me)
-            return request;
-    }
-    return std::nullopt;
-}
-
-std::optional<LeadershipRequestInfo>
-LiveSetlistNotifier::outgoingLeadershipRequest(const LiveSetlistSessionResponse &session)
-{
-    const std::optional<qint64> me = currentUserId();
-    if (!me || session.isLeader() || session.leaderUserId() == me)
-        return std::nullopt;
-    for (const LeadershipRequestInfo &request : session.pendingLeadershipRequests()) {
-        if (request.requestedByUserId() == *me)
-            return request;
-    }
-    return std::nullopt;
-}
-
 void LiveSetlistNotifier::logLeaderSnapshot(
     const QString &label, const std::optional<LiveSetlistSessionResponse> &session,
     std::optional<bool> alreadyActive)
@@ -492,9 +447,9 @@ void LiveSetlistNotifier::logLeaderSnapshot(
         << u"%1 | setlist=%2 currentUser=%3 session=%4 leader=%5 alreadyActive=%6 presence=[%7]"_s
                .arg(label)
                .arg(m_setlistId)
-               .arg(nullable(currentUserId()),
-                    nullable(session ? std::optional(session->id()) : std::nullopt),
-                    nullable(session ? session->leaderUserId() : std::nullopt),
+               .arg(nullableNumber(currentUserId()),
+                    nullableNumber(session ? std::optional(session->id()) : std::nullopt),
+                    nullableNumber(session ? session->leaderUserId() : std::nullopt),
                     alreadyActive ? (*alreadyActive ? u"true"_s : u"false"_s) : u"null"_s,
                     entries.join(u','));
 }

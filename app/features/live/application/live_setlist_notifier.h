@@ -7,9 +7,11 @@
 #include "registry/family.h"
 
 #include <QCoroTask>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QPointer>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -62,6 +64,26 @@ public:
     Q_INVOKABLE void setSyncEnabled(bool enabled);
     Q_INVOKABLE void closeView(bool participationRevoked = false);
 
+    // Leadership: take it at once, or ask the leader, who accepts or declines; the requester
+    // may cancel. The service settles a request whose countdown ran out.
+    QCoro::Task<LiveSetlistState> takeLeadership();
+    QCoro::Task<void> requestLeadership();
+    QCoro::Task<void> acceptLeadershipRequest(qint64 requestId);
+    QCoro::Task<void> rejectLeadershipRequest(qint64 requestId);
+    QCoro::Task<void> cancelLeadershipRequest(qint64 requestId);
+    // The viewer's countdown of a shown request reached zero; once per request, never fails.
+    QCoro::Task<void> reconcileExpiredLeadershipRequest(qint64 requestId);
+
+    // Song requests: the participants ask, the leader accepts or rejects each pending one.
+    QCoro::Task<void> createSongRequest(LiveSongRequestPosition position,
+                                        std::optional<QString> reason, qint64 songId);
+    // `anchorSetlistSongId`: the entry the leader looks at, made current first when it differs.
+    QCoro::Task<void> acceptSongRequest(qint64 requestId,
+                                        std::optional<qint64> anchorSetlistSongId = std::nullopt);
+    QCoro::Task<void> rejectSongRequest(qint64 requestId);
+    // Never fails; only the reload started last applies its list.
+    QCoro::Task<void> refreshSongRequests();
+
     // The set list's realtime event; public for the events stream and tests.
     QCoro::Task<void> handleRealtimeEvent(LiveSetlistEvent event);
     QCoro::Task<void> refreshFromRealtime();
@@ -113,11 +135,29 @@ private:
     loadResolvedSetlistForLive(std::optional<SetlistDetailResponse> fallback, QString label);
     QCoro::Task<std::optional<SetlistDetailResponse>>
     loadSetlistForActiveSession(LiveSetlistState state, bool refreshSetlist);
-    QCoro::Task<QList<SongRequestInfo>> loadSongRequests();
     std::optional<LeadershipRequestInfo>
     incomingLeadershipRequest(const LiveSetlistSessionResponse &session);
     std::optional<LeadershipRequestInfo>
     outgoingLeadershipRequest(const LiveSetlistSessionResponse &session);
+    void setLeadershipRequest(const std::optional<LeadershipRequestInfo> &request);
+    void clearLeadershipRequest();
+    void clearOutgoingLeadershipRequest();
+    void setCancelledLeadershipRequest(const LiveSetlistEvent &event);
+
+    QCoro::Task<QList<SongRequestInfo>> loadSongRequests();
+    SongRequestInfo applyKnownSongRequestPosition(const SongRequestInfo &request);
+    bool isOwnSongRequest(qint64 requestId, const LiveSetlistState &state);
+    QCoro::Task<void> refreshAfterSongRequestResolution();
+    void rememberSongRequestPositionFromEvent(const LiveSetlistEvent &event);
+    void rememberOwnSongRequestFromEvent(const LiveSetlistEvent &event);
+    void forgetSongRequestPositionFromEvent(const LiveSetlistEvent &event);
+    void setSongRequestResolutionNotice(const LiveSetlistEvent &event);
+    void logSongRequestEvent(const QString &label, const LiveSetlistEvent &event);
+    void logSongRequests(const QString &label,
+                         const std::optional<QList<SongRequestInfo>> &previous,
+                         const std::optional<QList<SongRequestInfo>> &next,
+                         const std::optional<QString> &reason = std::nullopt);
+    void logSongRequestAcceptFlow(const QString &label, const SongRequestInfo &request);
     QCoro::Task<void> mutate(Action action);
     // An action whose reply (adjusted, when given) is the new snapshot.
     QCoro::Task<void> takeSessionReply(SessionRequest request, Adjust adjust = {});
@@ -147,10 +187,20 @@ private:
     bool m_refreshingSessionFromRealtime = false;
     bool m_refreshingSetlistFromRealtime = false;
     bool m_setlistRefreshQueued = false;
+    // Requests reconciled after their countdown ran out; kept for the holder's life.
+    QSet<qint64> m_expiredLeadershipRequestIds;
+    // Positions learned when a request was made; the service's list may leave them out.
+    QHash<qint64, LiveSongRequestPosition> m_knownSongRequestPositions;
+    QSet<qint64> m_ownSongRequestIds;
+    int m_songRequestReloadCounter = 0;
 };
 
 // The session's song line of diagnostics.
 QString sessionSongSummary(const LiveSetlistSessionResponse &session);
+// The request a "leadership_requested" event announces; none without its id or requester.
+std::optional<LeadershipRequestInfo> leadershipRequestFromEvent(const LiveSetlistEvent &event);
+// A printed optional number: the number, or "null".
+QString nullableNumber(const std::optional<qint64> &value);
 bool isLiveParticipationRevokedError(std::exception_ptr failure);
 
 // One holder per set list, kept for the registry's life and rebuilt when the signed-in state

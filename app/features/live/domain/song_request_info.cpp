@@ -21,6 +21,21 @@ LiveSongRequestStatus liveSongRequestStatusFromString(const std::optional<QStrin
     return LiveSongRequestStatus::unknown;
 }
 
+QString wireForm(LiveSongRequestStatus status)
+{
+    switch (status) {
+    case LiveSongRequestStatus::pending:
+        return u"PENDING"_s;
+    case LiveSongRequestStatus::accepted:
+        return u"ACCEPTED"_s;
+    case LiveSongRequestStatus::rejected:
+        return u"REJECTED"_s;
+    case LiveSongRequestStatus::unknown:
+        break;
+    }
+    return u"UNKNOWN"_s;
+}
+
 SongRequestInfo SongRequestInfo::fromJson(const nlohmann::ordered_json &json)
 {
     if (!json.is_object())

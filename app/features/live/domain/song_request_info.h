@@ -13,6 +13,8 @@ namespace melodeck {
 
 enum class LiveSongRequestStatus { pending, accepted, rejected, unknown };
 LiveSongRequestStatus liveSongRequestStatusFromString(const std::optional<QString> &text);
+// "PENDING", "ACCEPTED", "REJECTED", or "UNKNOWN" for what the service never sends.
+QString wireForm(LiveSongRequestStatus status);
 
 // A participant's request that a song be played during the session.
 class SongRequestInfo
