@@ -245,6 +245,29 @@ void LiveChanges::publishLifecycle(const QSqlRecord &session, const char *type, 
     m_broadcast(setlistId, frame, true);
 }
 
+void LiveChanges::publishSongUpdated(qint64 songId, qint64 actorUserId)
+{
+    Database &db = m_state.db;
+    const auto song = db.one(u"SELECT version FROM songs WHERE id = ?"_s, {songId});
+    if (!song)
+        return;
+    for (const QSqlRecord &session :
+         db.all(u"SELECT * FROM live_sessions WHERE ended_at IS NULL ORDER BY id"_s)) {
+        Json entries = Json::array();
+        for (const QSqlRecord &entry :
+             db.all(u"SELECT id FROM setlist_songs WHERE setlist_id = ? AND song_id = ? ORDER BY"
+                    " order_index"_s,
+                    {session.value(u"setlist_id"_s), songId}))
+            entries.push_back(entry.value(0).toLongLong());
+        if (entries.empty())
+            continue;
+        publish(session, "song_updated", actorUserId,
+                {{"song_id", songId},
+                 {"version", song->value(0).toLongLong()},
+                 {"setlist_song_ids", entries}});
+    }
+}
+
 void LiveChanges::acceptDueLeadershipRequests()
 {
     Database &db = m_state.db;

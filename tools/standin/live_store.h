@@ -49,6 +49,9 @@ public:
                  Json payload = Json::object());
     // A start or an end: the event, and the same event as a lifecycle frame.
     void publishLifecycle(const QSqlRecord &session, const char *type, qint64 actorUserId);
+    // A "song_updated" event, with the song's version and entries, to every running session
+    // whose set list holds the song.
+    void publishSongUpdated(qint64 songId, qint64 actorUserId);
     // Accepts the leadership requests whose countdown is over.
     void acceptDueLeadershipRequests();
 

@@ -34,6 +34,8 @@ struct ServiceState
     std::function<void(qint64 userId, const QList<qint64> &conversationIds,
                        const QList<qint64> &setlistIds)>
         chatAccessLost;
+    // Tells the running sessions whose set lists hold the song that it was saved.
+    std::function<void(qint64 songId, qint64 actorUserId)> songSaved;
 
     // The service's own clock, which may run apart from the computer's.
     QDateTime now() const { return options.now().addMSecs(options.serverClockOffset.count()); }

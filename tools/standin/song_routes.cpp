@@ -242,6 +242,8 @@ void addSongRoutes(Router &router, ServiceState &state)
         values << QString::fromStdString(validation.dump()) << state.nowText() << context.id();
         state.db.run(u"UPDATE songs SET "_s + assignments.join(u", "_s) + u" WHERE id = ?"_s,
                      values);
+        if (state.songSaved)
+            state.songSaved(context.id(), context.userId());
         return HttpReply::content(songById(state.db, context.id(), context.userId()));
     });
 

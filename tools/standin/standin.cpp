@@ -81,6 +81,9 @@ Standin::Standin(StandinOptions options, QObject *parent)
             m_setlistSockets->broadcast(setlistId, frame, lifecycle);
         });
     addLiveRoutes(*m_router, *m_state, *m_liveChanges);
+    m_state->songSaved = [this](qint64 songId, qint64 actorUserId) {
+        m_liveChanges->publishSongUpdated(songId, actorUserId);
+    };
     addNotificationRoutes(*m_router, *m_state);
     addAnnouncementRoutes(*m_router, *m_state);
     addDeviceTokenRoutes(*m_router, *m_state);

@@ -333,6 +333,46 @@ private slots:
         QVERIFY(socket.isOpen());
     }
 
+    // A saved song of the running set reaches its followers with its version and entries.
+    void savedSongReachesTheSession()
+    {
+        StandinClient client;
+        const QString mara = client.accessToken(u"mara@melodeck.test"_s);
+        const QString jonas = client.accessToken(u"jonas@melodeck.test"_s);
+        QCOMPARE(client.call("POST", session("start"), mara).status, 200);
+        QCOMPARE(client.call("POST", session("join"), jonas).status, 200);
+        SetlistSocket socket(client, jonas);
+        QVERIFY(socket.waitOpen());
+        socket.send({{"action", "subscribe"}, {"setlist_id", sundayEvensong}});
+        QVERIFY(socket.sync());
+        const Json entry = client.call("GET", u"/setlist/%1"_s.arg(sundayEvensong), mara)
+                               .body["content"]["songs"][0];
+        const qint64 songId = entry["song_id"].get<qint64>();
+        const Answer saved =
+            client.call("PUT", u"/song/%1"_s.arg(songId), mara, Json{{"title", "Renamed"}},
+                        {{"x-chord-schema-version", "1"}});
+        QVERIFY2(saved.status == 200, saved.raw.constData());
+        QVERIFY(socket.sync());
+        const QList<Json> updates = socket.framesOfType("song_updated");
+        QCOMPARE(updates.size(), 1);
+        const auto payload =
+            LiveSetlistSongUpdatedPayload::fromEvent(LiveSetlistEvent::fromJson(updates.first()));
+        QCOMPARE(payload.songId, songId);
+        QCOMPARE(payload.version, saved.body["content"]["version"].get<qint64>());
+        QVERIFY(payload.setlistSongIds.contains(entry["id"].get<qint64>()));
+        // A song outside every running set tells nobody.
+        const Answer created = client.call("POST", u"/song"_s, mara,
+                                           Json{{"title", "Elsewhere"}, {"content", "[C]la"}},
+                                           {{"x-chord-schema-version", "1"}});
+        QVERIFY2(created.status == 201, created.raw.constData());
+        const Answer other =
+            client.call("PUT", u"/song/%1"_s.arg(created.body["content"]["id"].get<qint64>()), mara,
+                        Json{{"title", "Still elsewhere"}}, {{"x-chord-schema-version", "1"}});
+        QCOMPARE(other.status, 200);
+        QVERIFY(socket.sync());
+        QCOMPARE(socket.framesOfType("song_updated").size(), 1);
+    }
+
     void changesReachBothUsersOnce()
     {
         StandinClient client;

@@ -130,8 +130,12 @@ QCoro::Task<void> LiveSetlistNotifier::handleRealtimeEvent(LiveSetlistEvent even
         co_await reloading;
         break;
     }
+    case Type::songUpdated: {
+        auto refreshing = refreshSongContentFromRealtime(event);
+        co_await refreshing;
+        break;
+    }
     default:
-        // Song updates are the holder's next step.
         break;
     }
 }

@@ -89,6 +89,8 @@ public:
     QCoro::Task<void> refreshFromRealtime();
     QCoro::Task<void> refreshSessionFromRealtime();
     QCoro::Task<void> refreshSetlistFromRealtime();
+    // A "song_updated" event: the edited song patched into the live set list; never raises.
+    QCoro::Task<void> refreshSongContentFromRealtime(LiveSetlistEvent event);
 
     int generation() const { return m_generation; }
     bool isHeartbeatRunning() const { return m_heartbeatTimer.isActive(); }
