@@ -30,6 +30,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   shell/dashboards
   features/song_recordings/presentation
   features/account
+  features/admin
   startup
 )
 # A developer working on a few folders can configure just those (and what they use):

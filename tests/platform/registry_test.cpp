@@ -92,6 +92,10 @@ protected:
     }
 };
 const NotifierProvider<Loader> loaderProvider{QStringLiteral("loaderProvider")};
+// The same holder, which only a refresh asks again.
+const NotifierProvider<Loader> unretriedLoaderProvider{
+    QStringLiteral("unretriedLoaderProvider"),
+    [](Ref &ref) { return std::make_unique<Loader>(ref); }, false, neverRetryPolicy};
 
 // Reads the loader while it builds, as a screen's derived value does.
 const Provider<int> loadedOrZeroProvider{
@@ -373,6 +377,29 @@ private Q_SLOTS:
         r.settle();
         QCOMPARE(g_script.builds, 1);
         QCOMPARE(r.clock.pendingTimers(), 0);
+    }
+
+    void aProviderCanDeclineTheContainersRetries()
+    {
+        TestRegistry r;
+        g_script.result = []() -> int { throw TransientFailure(); };
+        auto subscription = r.container->subscribe(unretriedLoaderProvider, [] {});
+        r.clock.advance(10ms);
+        QVERIFY(r.container->read(unretriedLoaderProvider).hasError());
+        r.clock.advance(60s);
+        r.settle();
+        QCOMPARE(g_script.builds, 1);
+        QCOMPARE(r.clock.pendingTimers(), 0);
+        // The container's own policy still holds for every other provider.
+        auto other = r.container->subscribe(loaderProvider, [] {});
+        r.clock.advance(10ms + 200ms);
+        r.settle();
+        QCOMPARE(g_script.builds, 3);
+        g_script.result = [] { return 2; };
+        r.container->refresh(unretriedLoaderProvider);
+        r.clock.advance(10ms);
+        r.settle();
+        QCOMPARE(r.container->read(unretriedLoaderProvider).value(), 2);
     }
 
     void programmingErrorsAreNotRetried()

@@ -309,6 +309,13 @@ bool FakeService::waitForWebSockets(int n, std::chrono::milliseconds timeout)
                            static_cast<int>(timeout.count()));
 }
 
+int FakeService::openHeld() const
+{
+    return int(std::count_if(m_held.cbegin(), m_held.cend(), [](const Held &held) {
+        return held.socket && held.socket->state() == QAbstractSocket::ConnectedState;
+    }));
+}
+
 void FakeService::releaseHeld()
 {
     releaseHeld(FakeReply::text(503, "released"));

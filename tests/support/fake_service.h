@@ -135,6 +135,8 @@ public:
     QList<FakeWebSocket *> webSockets() const;
     bool waitForWebSockets(int n, std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
+    // Held requests whose client is still connected (an aborted request closes its own).
+    int openHeld() const;
     // Answers every held request with 503 (for tests that end while one is held).
     void releaseHeld();
     // Answers every held request with `reply`, for tests that decide when the answer comes.

@@ -149,6 +149,11 @@ const char *const schema[] = {
     " size_bytes INTEGER NOT NULL, duration_seconds INTEGER NOT NULL, bytes BLOB NOT NULL,"
     " created_at TEXT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS recordings_by_song ON recordings (song_id)",
+    "CREATE TABLE IF NOT EXISTS admin_user_facts (user_id INTEGER PRIMARY KEY,"
+    " platforms TEXT NOT NULL, login_providers TEXT NOT NULL, clients TEXT NOT NULL,"
+    " last_active TEXT, last_login_at TEXT, active INTEGER NOT NULL, deleted INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS admin_daily (day TEXT NOT NULL, metric TEXT NOT NULL,"
+    " count INTEGER NOT NULL, PRIMARY KEY (day, metric))",
 };
 
 [[noreturn]] void fail(const QSqlQuery &query, const QString &sql)

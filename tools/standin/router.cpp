@@ -84,9 +84,11 @@ HttpReply Router::run(const Route &route, const HttpRequest &request, Match matc
             if (!device || device->trimmed().isEmpty())
                 throw ApiError(400, u"BAD_REQUEST"_s, u"The device-id header is missing"_s);
         }
-        if (route.access == Access::Session)
+        if (route.access == Access::Session || route.access == Access::Admin)
             userId =
                 m_authenticate(QString::fromUtf8(request.header("token").value_or(QByteArray())));
+        if (route.access == Access::Admin && !(m_isAdmin && m_isAdmin(userId)))
+            throw ApiError(403, u"ADMIN_REQUIRED"_s, u"Admin access is required"_s);
         RouteContext context(request, std::move(match.ids), userId, std::move(match.texts));
         return route.handler(context);
     } catch (const ApiError &error) {

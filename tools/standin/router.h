@@ -16,6 +16,7 @@ enum class Access {
     Open,    // nothing: the chord catalogue and images, fetched without the client's headers
     Device,  // the device-id header: sign-in
     Session, // device-id and a valid token
+    Admin,   // as Session, and the user carries the admin flag (403 ADMIN_REQUIRED otherwise)
 };
 
 // One matched request: the ids of its path, the signed-in user and the parsed body.
@@ -47,13 +48,18 @@ private:
 using RouteHandler = std::function<HttpReply(RouteContext &)>;
 // The user id of a token, or an ApiError with status 401.
 using Authenticator = std::function<qint64(const QString &token)>;
+// Whether a signed-in user may use the admin console.
+using AdminCheck = std::function<bool(qint64 userId)>;
 
 // Paths are literal segments, "{id}" segments, which take decimal ids only, and "{text}"
 // segments, which take any non-empty segment.
 class Router
 {
 public:
-    explicit Router(Authenticator authenticate) : m_authenticate(std::move(authenticate)) {}
+    explicit Router(Authenticator authenticate, AdminCheck isAdmin = {})
+        : m_authenticate(std::move(authenticate)), m_isAdmin(std::move(isAdmin))
+    {
+    }
 
     void add(const QString &method, const QString &pattern, Access access, RouteHandler handler);
     // Never throws: every refusal and failure becomes a reply with the service's error body.
@@ -76,6 +82,7 @@ private:
     HttpReply run(const Route &route, const HttpRequest &request, Match match) const;
 
     Authenticator m_authenticate;
+    AdminCheck m_isAdmin;
     QList<Route> m_routes;
 };
 

@@ -33,6 +33,9 @@ void addVenueRoutes(Router &router, ServiceState &state);
 inline constexpr qsizetype maxImageBytes = 10 * 1024 * 1024;
 inline constexpr qsizetype maxProfilePhotoBytes = 5 * 1024 * 1024;
 void addRecordingRoutes(Router &router, ServiceState &state);
+// The admin statistics under "/admin/", open to users with the admin flag only.
+void addAdminRoutes(Router &router, ServiceState &state);
+bool isAdminUser(Database &db, qint64 userId);
 
 // Stores an uploaded image part and returns its address; a 422 FILE_INVALID_TYPE for
 // anything but an image, a 413 FILE_TOO_LARGE above `maxBytes`.

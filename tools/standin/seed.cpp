@@ -127,12 +127,12 @@ void seedFixtures(ServiceState &state, const QString &fixturesPath)
                 text(user, "email"),
                 state.db.insert(
                     u"INSERT INTO users (email, first_name, last_name,"
-                    " language_code, app_settings, created_at) VALUES (?, ?,"
-                    " ?, ?, ?, ?)"_s,
+                    " language_code, app_settings, admin, created_at) VALUES (?, ?,"
+                    " ?, ?, ?, ?, ?)"_s,
                     {text(user, "email"), optionalText(user, "first_name"),
                      optionalText(user, "last_name"), text(user, "language_code"),
                      QString::fromStdString(user.value("app_settings", Json::object()).dump()),
-                     pastTime(state, index++)}));
+                     user.value("admin", false) ? 1 : 0, pastTime(state, index++)}));
         }
         for (const Json &organization : fixtures.at("organizations")) {
             const qint64 owner = users.value(text(organization, "owner"));

@@ -1,5 +1,6 @@
 #include "standin.h"
 
+#include "admin_seed.h"
 #include "api_error.h"
 #include "chat_store.h"
 #include "import_seed.h"
@@ -67,7 +68,8 @@ Standin::Standin(StandinOptions options, QObject *parent)
                          catalogText.trimmed(), catalog.revision(), QString(), say, catalog});
     m_sessions = std::make_unique<Sessions>(*m_state);
     m_router = std::make_unique<Router>(
-        [this](const QString &token) { return m_sessions->authenticate(token); });
+        [this](const QString &token) { return m_sessions->authenticate(token); },
+        [this](qint64 userId) { return isAdminUser(*m_db, userId); });
     addAuthRoutes(*m_router, *m_state, *m_sessions);
     addUserRoutes(*m_router, *m_state, *m_sessions);
     addMediaRoutes(*m_router, *m_state);
@@ -98,6 +100,7 @@ Standin::Standin(StandinOptions options, QObject *parent)
     };
     addChatRoutes(*m_router, *m_state, *m_chatSocket);
     addRecordingRoutes(*m_router, *m_state);
+    addAdminRoutes(*m_router, *m_state);
 
     seedFixtures(*m_state, u":/standin/fixtures/library.json"_s);
     generateSongs(*m_state, m_options.songs);
@@ -106,6 +109,7 @@ Standin::Standin(StandinOptions options, QObject *parent)
     generateNotifications(*m_state, m_options.notifications);
     seedImportFixtures(*m_state);
     seedChat(*m_state, m_options.messages);
+    seedAdminFixtures(*m_state, m_options.users);
 
     if (m_options.chatPeerEvery) {
         auto *peer = new QTimer(this);

@@ -38,6 +38,9 @@ std::variant<StandinOptions, QString> parseOptions(const QStringList &arguments)
         {u"songs"_s, u"Generate this many more songs on first start."_s, u"count"_s, u"0"_s},
         {u"notifications"_s, u"Generate this many more notifications on first start."_s, u"count"_s,
          u"0"_s},
+        {u"users"_s,
+         u"Generate this many more users (devices, builds, languages) on first start."_s,
+         u"count"_s, u"0"_s},
         {u"messages"_s,
          u"Generate this many more messages in the first organisation's chat on"
          " first start."_s,
@@ -87,6 +90,9 @@ std::variant<StandinOptions, QString> parseOptions(const QStringList &arguments)
     options.notifications = parser.value(u"notifications"_s).toInt(&ok);
     if (!ok || options.notifications < 0 || options.notifications > 1'000'000)
         return u"--notifications needs a number from 0 to 1000000"_s;
+    options.users = parser.value(u"users"_s).toInt(&ok);
+    if (!ok || options.users < 0 || options.users > 100'000)
+        return u"--users needs a number from 0 to 100000"_s;
     options.messages = parser.value(u"messages"_s).toInt(&ok);
     if (!ok || options.messages < 0 || options.messages > 1'000'000)
         return u"--messages needs a number from 0 to 1000000"_s;

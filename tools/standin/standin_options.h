@@ -24,6 +24,8 @@ struct StandinOptions
     int songs = 0;
     // Extra generated notifications in the inbox of the first user.
     int notifications = 0;
+    // Extra generated users, for the admin statistics and directory.
+    int users = 0;
     // Extra generated messages in the first organisation's conversation.
     int messages = 0;
     // How often Jonas writes in the choir's conversation; never when absent.

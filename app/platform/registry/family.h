@@ -76,17 +76,17 @@ Family<K, Provider<T>> makeProviderFamily(QString name, std::function<T(Ref &, c
 template <typename K, typename T>
 Family<K, FutureProvider<T>> makeFutureFamily(QString name,
                                               std::function<QCoro::Task<T>(Ref &, const K &)> build,
-                                              bool autoDispose = true)
+                                              bool autoDispose = true, RetryPolicy retry = {})
 {
     return Family<K, FutureProvider<T>>(
-        std::move(name), [build, autoDispose](const QString &name, const K &key) {
+        std::move(name), [build, autoDispose, retry](const QString &name, const K &key) {
             return std::make_unique<FutureProvider<T>>(
                 name,
                 [build, key](Ref &ref) {
                     return std::make_unique<FutureNotifier<T>>(
                         ref, [build, key](Ref &r) { return build(r, key); });
                 },
-                autoDispose);
+                autoDispose, retry);
         });
 }
 

@@ -196,8 +196,8 @@ public:
     using Element = NotifierElement<N>;
     using Create = typename Element::Create;
 
-    NotifierProvider(QString name, Create create, bool autoDispose = false)
-        : ProviderBase(std::move(name), autoDispose), m_create(std::move(create))
+    NotifierProvider(QString name, Create create, bool autoDispose = false, RetryPolicy retry = {})
+        : ProviderBase(std::move(name), autoDispose, std::move(retry)), m_create(std::move(create))
     {
     }
     explicit NotifierProvider(QString name, bool autoDispose = false)
@@ -239,11 +239,12 @@ template <typename T> using FutureProvider = NotifierProvider<FutureNotifier<T>>
 
 template <typename T>
 FutureProvider<T> makeFutureProvider(QString name, typename FutureNotifier<T>::Build build,
-                                     bool autoDispose = false)
+                                     bool autoDispose = false, RetryPolicy retry = {})
 {
     return FutureProvider<T>(
         std::move(name),
-        [build](Ref &ref) { return std::make_unique<FutureNotifier<T>>(ref, build); }, autoDispose);
+        [build](Ref &ref) { return std::make_unique<FutureNotifier<T>>(ref, build); }, autoDispose,
+        std::move(retry));
 }
 
 } // namespace melodeck

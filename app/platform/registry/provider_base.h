@@ -1,5 +1,7 @@
 #pragma once
 
+#include "registry/retry_policy.h"
+
 #include <QString>
 
 #include <memory>
@@ -14,8 +16,9 @@ class ProviderElementBase;
 class ProviderBase
 {
 public:
-    ProviderBase(QString name, bool autoDispose)
-        : m_name(std::move(name)), m_autoDispose(autoDispose)
+    // `retry`, when set, replaces the container's policy for this provider alone.
+    ProviderBase(QString name, bool autoDispose, RetryPolicy retry = {})
+        : m_name(std::move(name)), m_autoDispose(autoDispose), m_retry(std::move(retry))
     {
     }
     virtual ~ProviderBase() = default;
@@ -26,6 +29,7 @@ public:
     bool autoDispose() const { return m_autoDispose; }
     // The family this provider is a member of, if any.
     const void *family() const { return m_family; }
+    const RetryPolicy &retryPolicy() const { return m_retry; }
 
     virtual std::unique_ptr<ProviderElementBase>
     createElement(ProviderContainer &container) const = 0;
@@ -35,6 +39,7 @@ private:
 
     QString m_name;
     bool m_autoDispose;
+    RetryPolicy m_retry;
     const void *m_family = nullptr;
 };
 

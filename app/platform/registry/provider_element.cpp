@@ -122,7 +122,8 @@ void ProviderElementBase::buildFailed(std::exception_ptr error)
         if (dependency->currentError() == error)
             return; // passed on: the dependency retries itself
     }
-    const auto delay = m_container.retryDelay(m_retryCount, error);
+    const RetryPolicy &own = m_provider.retryPolicy();
+    const auto delay = own ? own(m_retryCount, error) : m_container.retryDelay(m_retryCount, error);
     if (!delay)
         return;
     QPointer<ProviderContainer> container(&m_container);

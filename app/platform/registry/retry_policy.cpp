@@ -22,4 +22,9 @@ std::optional<Milliseconds> defaultRetryPolicy(int retryCount, std::exception_pt
     return Milliseconds(delay);
 }
 
+std::optional<Milliseconds> neverRetryPolicy(int, std::exception_ptr)
+{
+    return std::nullopt;
+}
+
 } // namespace melodeck

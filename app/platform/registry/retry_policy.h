@@ -18,4 +18,7 @@ using RetryPolicy =
 // by the registry before the policy is asked.)
 std::optional<Milliseconds> defaultRetryPolicy(int retryCount, std::exception_ptr error);
 
+// Declines every retry: for providers that only a screen's refresh asks again.
+std::optional<Milliseconds> neverRetryPolicy(int retryCount, std::exception_ptr error);
+
 } // namespace melodeck

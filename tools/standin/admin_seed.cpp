@@ -1,0 +1,140 @@
+#include "admin_seed.h"
+
+#include <QDate>
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck::standin {
+
+namespace admin_stats_seed {
+
+// A small deterministic generator, so every fresh state file holds the same figures.
+class SeedSequence
+{
+public:
+    explicit SeedSequence(quint64 seed)
+        : m_state(seed * 6364136223846793005ULL + 1442695040888963407ULL)
+    {
+    }
+    int below(int bound)
+    {
+        m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return int((m_state >> 33) % quint64(bound));
+    }
+
+private:
+    quint64 m_state;
+};
+
+const QStringList kDevicePlatforms{u"IOS"_s, u"ANDROID"_s, u"MACOS"_s, u"WEB"_s, u"WINDOWS"_s};
+const QStringList kClientPlatforms{u"IOS"_s,     u"ANDROID"_s, u"MACOS"_s,
+                                   u"WINDOWS"_s, u"LINUX"_s,   u"WEB"_s};
+const QStringList kVersions{u"1.4.2"_s, u"1.5.0"_s, u"1.5.1"_s, u"1.6.0"_s};
+const QStringList kLanguages{u"en"_s, u"de"_s,      u"pt_BR"_s, u"pt-br"_s, u"fr"_s,
+                             u"es"_s, u"sr-Latn"_s, u"nl"_s,    u"en"_s};
+const QStringList kProviders{u"google"_s, u"apple"_s, u"otp"_s};
+
+QString array(const QStringList &values)
+{
+    Json list = Json::array();
+    for (const QString &value : values)
+        list.push_back(value.toStdString());
+    return QString::fromStdString(list.dump());
+}
+
+// Devices, builds and sign-in providers of one user; every seventh never signed in.
+void addFacts(ServiceState &state, qint64 userId, int index, bool fixtureUser)
+{
+    SeedSequence random(quint64(index) + 17);
+    const QDateTime now = state.now();
+    const bool neverActive = !fixtureUser && index % 7 == 3;
+    const bool deleted = !fixtureUser && index % 11 == 5;
+    const bool inactive = !fixtureUser && index % 13 == 6;
+    QStringList platforms;
+    Json clients = Json::array();
+    if (!neverActive) {
+        platforms.append(kDevicePlatforms.at(random.below(kDevicePlatforms.size())));
+        const int installations = 1 + random.below(2);
+        for (int i = 0; i < installations; ++i) {
+            const QString platform = kClientPlatforms.at(random.below(kClientPlatforms.size()));
+            const QDateTime first = now.addDays(-30 - random.below(200));
+            Json client{
+                {"platform", platform.toStdString()},
+                {"app_version", kVersions.at(random.below(kVersions.size())).toStdString()},
+                {"app_build", 50 + random.below(30)},
+                {"first_seen_at", ServiceState::isoText(first).toStdString()},
+                {"last_seen_at",
+                 ServiceState::isoText(now.addSecs(-3600 * random.below(24 * 40))).toStdString()},
+                {"version_changed_at", ServiceState::isoText(first.addDays(10)).toStdString()}};
+            if (random.below(5) == 0)
+                client["app_build"] = nullptr;
+            clients.push_back(std::move(client));
+        }
+    }
+    const QString provider =
+        fixtureUser ? u"otp"_s : kProviders.at(random.below(kProviders.size()));
+    const QVariant lastActive =
+        neverActive ? QVariant()
+                    : QVariant(ServiceState::isoText(now.addSecs(-3600 * random.below(24 * 45))));
+    state.db.run(u"INSERT INTO admin_user_facts (user_id, platforms, login_providers, clients,"
+                 " last_active, last_login_at, active, deleted) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                 {userId, array(platforms), array({provider}),
+                  QString::fromStdString(clients.dump()), lastActive,
+                  neverActive ? QVariant() : lastActive, inactive ? 0 : 1, deleted ? 1 : 0});
+}
+
+// A varied daily figure with quiet days: every ninth day and some weekends have none.
+int historyCount(int metricIndex, int daysAgo)
+{
+    if ((daysAgo + metricIndex) % 9 == 0)
+        return 0;
+    SeedSequence random(quint64(daysAgo * 31 + metricIndex));
+    const int base = std::array{6, 14, 4, 2, 3, 40, 1}[size_t(metricIndex)];
+    const int wave = (daysAgo % 7 == 0 || daysAgo % 7 == 6) ? 0 : base;
+    return random.below(base + 1) + wave / 2;
+}
+
+} // namespace admin_stats_seed
+
+const QStringList &adminMetrics()
+{
+    static const QStringList metrics{u"signups"_s,       u"songs"_s,   u"setlists"_s,
+                                     u"live_sessions"_s, u"imports"_s, u"messages"_s,
+                                     u"organizations"_s};
+    return metrics;
+}
+
+void seedAdminFixtures(ServiceState &state, int extraUsers)
+{
+    if (state.db.count(u"SELECT COUNT(*) FROM admin_daily"_s) > 0)
+        return;
+    state.db.transaction([&] {
+        const QDate today = state.now().toUTC().date();
+        for (int daysAgo = 1; daysAgo <= 120; ++daysAgo) {
+            const QString day = today.addDays(-daysAgo).toString(Qt::ISODate);
+            for (int m = 0; m < adminMetrics().size(); ++m) {
+                state.db.run(
+                    u"INSERT INTO admin_daily (day, metric, count) VALUES (?, ?, ?)"_s,
+                    {day, adminMetrics().at(m), admin_stats_seed::historyCount(m, daysAgo)});
+            }
+        }
+        const auto users = state.db.all(u"SELECT id FROM users ORDER BY id"_s);
+        int index = 0;
+        for (const QSqlRecord &user : users)
+            admin_stats_seed::addFacts(state, user.value(0).toLongLong(), index++, true);
+        for (int i = 0; i < extraUsers; ++i) {
+            admin_stats_seed::SeedSequence random(quint64(i) + 101);
+            const QDateTime created = state.now().addSecs(-3600LL * (1 + random.below(24 * 150)));
+            const qint64 id = state.db.insert(
+                u"INSERT INTO users (email, first_name, last_name, language_code, created_at)"
+                " VALUES (?, ?, ?, ?, ?)"_s,
+                {u"user%1@melodeck.test"_s.arg(i + 1, 5, 10, QChar(u'0')), u"User"_s,
+                 QString::number(i + 1),
+                 admin_stats_seed::kLanguages.at(i % admin_stats_seed::kLanguages.size()),
+                 ServiceState::isoText(created)});
+            admin_stats_seed::addFacts(state, id, index++, false);
+        }
+    });
+}
+
+} // namespace melodeck::standin
