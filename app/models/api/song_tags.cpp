@@ -12,7 +12,7 @@ QStringList normalizeSongTags(const QStringList &tags)
         const QString trimmed = tag.trimmed();
         if (trimmed.isEmpty())
             continue;
-        const QString key = trimmed.toUpper();
+        const QString key = songTagKey(trimmed);
         if (seen.contains(key))
             continue;
         seen.insert(key);

@@ -9,7 +9,8 @@ namespace melodeck {
 // wins) and sorts by the upper-case form. Never fails.
 QStringList normalizeSongTags(const QStringList &tags);
 
-// A tag as it compares: trimmed and upper-cased.
+// A tag as it compares: trimmed and upper-cased by Unicode's full, language-independent
+// mapping (" straße " is "STRASSE").
 QString songTagKey(const QString &tag);
 
 // The tags as they compare: trimmed and upper-cased, each once.

@@ -10,7 +10,8 @@ import Melodeck.Songs
 Column {
     id: editor
 
-    property SongFiltersDraft draft: null
+    // A SongFiltersDraft, or any holder with the same tag members (the set-list picker's filters).
+    property QtObject draft: null
     // The dialog wraps its suggestions; the popover keeps them on one row that scrolls sideways.
     property bool wrapSuggestions: false
     // The popover shows its picked tags on this tint and cross-fades their group when it

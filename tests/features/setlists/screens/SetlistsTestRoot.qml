@@ -13,6 +13,17 @@ Rectangle {
     readonly property Item screen: navigator.depth > 1 ? navigator.currentItem : null
     readonly property int depth: navigator.depth
 
+    // The last answer of a dialog opened with openDialog, and how many came.
+    property var dialogResult
+    property int dialogAnswers: 0
+
+    function openDialog(url, properties) {
+        AppDialogs.showAppDialog(url, properties || {}).then(result => {
+            root.dialogResult = result
+            root.dialogAnswers += 1
+        })
+        return true
+    }
     function showPage(url, properties) {
         navigator.push(url, properties || {})
         return true

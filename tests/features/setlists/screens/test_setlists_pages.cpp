@@ -159,6 +159,7 @@ private Q_SLOTS:
     void emptySetsOfferCreating();
     void detailShowsTheSummaryOverSkeletonRows();
     void pastSetIsReadOnly();
+    void addPillAddsSongsThroughThePicker();
     void heroArtworkRepaintsOnlyForNewColours();
 };
 
@@ -254,6 +255,39 @@ void SetlistsPagesTest::pastSetIsReadOnly()
     }
     QTRY_COMPARE(f.toast(), u"This set list is in the past and can no longer be changed"_s);
     f.shoot(u"setlists-detail-read-only.png"_s);
+}
+
+void SetlistsPagesTest::addPillAddsSongsThroughThePicker()
+{
+    Json row = dated(setlistRowJson(5, u"Evensong"_s), 3);
+    Json detail = row;
+    detail["songs"] = fourSongs();
+    Pages f(listOf({row}));
+    f.service.on(u"GET"_s, u"/setlist/5"_s, FakeReply::json(200, envelope(detail)));
+    f.service.on(u"GET"_s, u"/song"_s, FakeReply::json(200, songPage(201, 203, 1, 20, 3)));
+    f.service.on(u"POST"_s, u"/setlist/5/songs/batch"_s,
+                 FakeReply::json(201, envelope(Json::array({entryJson(60, 202, 4)}))));
+    QVERIFY(f.show(u"SetlistDetailScreen"_s,
+                   {{u"setlistId"_s, 5},
+                    {u"setlist"_s, QVariant::fromValue(SetlistResponse::fromJson(row))}}));
+    QTRY_VERIFY(f.item(u"animated-setlist-song-52"_s));
+    const int reads = f.service.count(u"GET"_s, u"/setlist/5"_s);
+    // A tap on a view still settling only stops it.
+    for (int i = 0; i < 3 && !f.item(u"addSongsToSetlistDialog"_s); ++i) {
+        click(f.view, f.item(u"setlistAddSongsPill"_s));
+        f.pump();
+    }
+    QTRY_VERIFY(f.item(u"songPickerRow_202"_s));
+    // The personal set lists the personal library, by title.
+    const RecordedRequest listed = f.service.requests(u"GET"_s, u"/song"_s).last();
+    QCOMPARE(listed.query.queryItemValue(u"scope"_s), u"personal"_s);
+    QCOMPARE(listed.query.queryItemValue(u"sort_by"_s), u"title"_s);
+    f.press(u"songPickerRow_202"_s);
+    f.press(u"dialogPrimaryButton"_s);
+    QTRY_VERIFY(!f.item(u"addSongsToSetlistDialog"_s));
+    QCOMPARE(bodiesOf(f.service, u"POST"_s, u"/setlist/5/songs/batch"_s),
+             QStringList{u"{\"songs\":[{\"song_id\":202,\"transpose_steps\":0}]}"_s});
+    QTRY_VERIFY(f.service.count(u"GET"_s, u"/setlist/5"_s) > reads);
 }
 
 void SetlistsPagesTest::heroArtworkRepaintsOnlyForNewColours()

@@ -146,6 +146,8 @@ public:
     Q_INVOKABLE QVariantMap removeSongsConfirmation() const;
     // After the confirmation; songsRemoved tells how it ended.
     Q_INVOKABLE void removeSelectedSongs();
+    // The song picker's arguments in add mode: { setlistId, organizationId, existingSongs }.
+    Q_INVOKABLE QVariantMap addSongsArguments() const;
     // The add dialog saved songs: the caches reload.
     Q_INVOKABLE void songsAdded();
 

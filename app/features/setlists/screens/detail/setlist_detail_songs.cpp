@@ -188,4 +188,22 @@ void SetlistDetailScreenState::patchUpdatedSong(const SongResponse &song)
     recompute();
 }
 
+QVariantMap SetlistDetailScreenState::addSongsArguments() const
+{
+    std::optional<qint64> organizationId = m_snapshot ? m_snapshot->organizationId() : std::nullopt;
+    if (!organizationId && m_container) {
+        const auto held = m_container->read(setlistDetailApiProvider(m_setlistId));
+        if (held.hasValue())
+            organizationId = held.value().organizationId();
+    }
+    QVariantList existing;
+    if (m_current) {
+        for (const SetlistSongResponse &entry : m_current->songs())
+            existing.append(QVariant::fromValue(entry));
+    }
+    return {{u"setlistId"_s, m_setlistId},
+            {u"organizationId"_s, organizationId ? QVariant(*organizationId) : QVariant()},
+            {u"existingSongs"_s, existing}};
+}
+
 } // namespace melodeck

@@ -84,6 +84,14 @@ AppScreenWrapper {
         AppDialogs.showAppDialog("qrc:/Melodeck/Setlists/CreateEditSetlistDialog.qml", { setlist: detail.detail })
             .then(saved => { if (screen) detail.editFinished(saved === true) })
     }
+    function showAddSongs() {
+        if (!detail.canEdit) {
+            detail.showRestriction()
+            return
+        }
+        AppDialogs.showAppDialog("qrc:/Melodeck/Setlists/AddSongsToSetlistDialog.qml", detail.addSongsArguments())
+            .then(added => { if (added === true && screen) detail.songsAdded() })
+    }
     function showOverflow(anchor) {
         const items = [{ value: "edit", icon: 0xE3B4, label: Tr.t("sets.edit_setlist") }]
         if (detail.hasChatPort)
@@ -183,6 +191,14 @@ AppScreenWrapper {
                         opacity: detail.canSelect ? 1 : 0.45
                         Behavior on opacity { NumberAnimation { duration: Motion.ms(180) } }
                         handler: detail.view === "detail" ? () => detail.toggleSelectionMode() : null
+                    }
+                    WorkspacePillButton {
+                        objectName: "setlistAddSongsPill"
+                        label: Tr.t("common.add")
+                        iconGlyph: 0xE3D4
+                        opacity: detail.canEdit ? 1 : 0.45
+                        Behavior on opacity { NumberAnimation { duration: Motion.ms(180) } }
+                        handler: detail.view === "detail" ? () => screen.showAddSongs() : null
                     }
                 }
             }
