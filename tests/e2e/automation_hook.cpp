@@ -2,11 +2,16 @@
 // the end-to-end test (LD_PRELOAD); the shipped program never contains it. It listens on
 // the local socket named by MELODECK_AUTOMATION_SOCKET and answers one JSON line per
 // command line, carrying the command's id: find, click, type, key and grab, on items
-// found by objectName.
+// found by objectName; window, which sets the main window's state and reports its place;
+// post, which posts an event of a type to the main window; and call, which calls a method
+// on a channel of the program's messenger, as the application would.
+#include "app_main.h"
+#include "method_channel/method_channel.h"
 #include "quick_items.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalServer>
@@ -14,6 +19,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <dlfcn.h>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +33,64 @@ QQuickWindow *mainWindow()
             return quick;
     }
     return nullptr;
+}
+
+// The main window whatever its state (a minimised window may count as hidden).
+QWindow *anyMainWindow()
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (qobject_cast<QQuickWindow *>(window))
+            return window;
+    }
+    return nullptr;
+}
+
+QJsonObject windowReport(QWindow *window)
+{
+    QJsonArray states;
+    const Qt::WindowStates current = window->windowStates();
+    if (current.testFlag(Qt::WindowMinimized))
+        states.append(u"minimized"_s);
+    if (current.testFlag(Qt::WindowMaximized))
+        states.append(u"maximized"_s);
+    if (current.testFlag(Qt::WindowFullScreen))
+        states.append(u"fullscreen"_s);
+    const qreal ratio = window->devicePixelRatio();
+    return {{u"ok"_s, true},
+            {u"states"_s, states},
+            {u"visible"_s, window->isVisible()},
+            {u"active"_s, window->isActive()},
+            {u"title"_s, window->title()},
+            {u"x"_s, qRound(window->framePosition().x() * ratio)},
+            {u"y"_s, qRound(window->framePosition().y() * ratio)},
+            {u"width"_s, qRound(window->width() * ratio)},
+            {u"height"_s, qRound(window->height() * ratio)},
+            {u"minimumWidth"_s, qRound(window->minimumWidth() * ratio)},
+            {u"minimumHeight"_s, qRound(window->minimumHeight() * ratio)}};
+}
+
+// Calls as the application does, through the image's exported access to its messenger.
+QJsonObject callChannel(const QString &channel, const QString &method)
+{
+    using HostAccess = melodeck::AppHostAccess (*)();
+    const auto access =
+        reinterpret_cast<HostAccess>(dlsym(RTLD_DEFAULT, "_ZN8melodeck13appHostAccessEv"));
+    melodeck::MethodMessenger *messenger = access ? access().messenger : nullptr;
+    if (!messenger)
+        return {{u"ok"_s, false}};
+    auto reply = std::make_shared<QJsonObject>(QJsonObject{{u"answered"_s, false}});
+    messenger->send(channel, melodeck::MethodCall{method, {}},
+                    [reply](const melodeck::MethodResult &result) {
+                        static const char *kinds[] = {"success", "error", "notImplemented"};
+                        *reply = {{u"answered"_s, true},
+                                  {u"kind"_s, QString::fromLatin1(kinds[int(result.kind)])},
+                                  {u"code"_s, result.code},
+                                  {u"message"_s, result.message},
+                                  {u"value"_s, result.value.toString()}};
+                    });
+    QJsonObject answer = *reply;
+    answer.insert(u"ok"_s, true);
+    return answer;
 }
 
 QQuickItem *find(const QString &name)
@@ -75,6 +140,31 @@ QJsonObject run(const QJsonObject &command)
         QTest::keyClick(window, command.value(u"key"_s).toString() == "Return"_L1 ? Qt::Key_Return
                                                                                   : Qt::Key_Escape);
         return {{u"ok"_s, true}};
+    }
+    if (op == "window"_L1) {
+        QWindow *main = anyMainWindow();
+        if (!main)
+            return {{u"ok"_s, false}};
+        const QString state = command.value(u"state"_s).toString();
+        if (state == "maximized"_L1)
+            main->showMaximized();
+        else if (state == "minimized"_L1)
+            main->showMinimized();
+        else if (state == "normal"_L1)
+            main->showNormal();
+        return windowReport(main);
+    }
+    if (op == "post"_L1) {
+        QWindow *main = anyMainWindow();
+        if (!main)
+            return {{u"ok"_s, false}};
+        QCoreApplication::postEvent(main,
+                                    new QEvent(QEvent::Type(command.value(u"type"_s).toInt())));
+        return {{u"ok"_s, true}};
+    }
+    if (op == "call"_L1) {
+        return callChannel(command.value(u"channel"_s).toString(),
+                           command.value(u"method"_s).toString());
     }
     if (op == "grab"_L1 && window) {
         return {{u"ok"_s, window->grabWindow().save(command.value(u"path"_s).toString())}};

@@ -44,7 +44,8 @@ MethodMessenger &processMessenger()
     return messenger;
 }
 
-namespace {
+// Named, not anonymous: the coroutine's frame holds them.
+namespace method_channel_detail {
 
 struct ReplyWait
 {
@@ -61,7 +62,10 @@ struct ReplyAwaiter
     MethodResult await_resume() const { return *wait->result; }
 };
 
-} // namespace
+} // namespace method_channel_detail
+
+using method_channel_detail::ReplyAwaiter;
+using method_channel_detail::ReplyWait;
 
 QCoro::Task<MethodResult> invokeMethod(MethodMessenger &messenger, QString channel, MethodCall call)
 {

@@ -5,14 +5,13 @@ import Melodeck.Auth
 import Melodeck.Components
 
 // The root view: the root navigator with the start screen, the overlay that
-// floats above every page, and the splash until the start screen removes it.
+// floats above every page, and the splash until the start screen removes it. The host
+// places it and keeps its minimum size in physical pixels.
 ApplicationWindow {
     id: window
     title: "Melodeck"
     width: 1280
     height: 720
-    minimumWidth: 960
-    minimumHeight: 640
     visible: true
     color: "#0D0D1A"
 

@@ -1,0 +1,185 @@
+#pragma once
+
+// What the end-to-end tests share: the real program as a separate process, driven through
+// the automation hook, and the stand-in of the service it talks to.
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace melodeck::e2e {
+
+using namespace Qt::StringLiterals;
+
+constexpr int stepTimeoutMs = 20'000;
+
+class Program
+{
+public:
+    explicit Program(const QString &socketName) : m_socketName(socketName) {}
+    ~Program() { stop(); }
+
+    // The program (by default the build's), with its arguments, from a working folder.
+    bool start(const QProcessEnvironment &environment, const QStringList &arguments = {},
+               const QString &program = QStringLiteral(MELODECK_PROGRAM),
+               const QString &workingFolder = QString())
+    {
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+        if (!workingFolder.isEmpty())
+            m_process.setWorkingDirectory(workingFolder);
+        m_process.start(program, arguments);
+        if (!m_process.waitForStarted())
+            return false;
+        return QTest::qWaitFor(
+            [&] {
+                m_socket.connectToServer(m_socketName);
+                return m_socket.waitForConnected(100);
+            },
+            stepTimeoutMs);
+    }
+
+    void stop()
+    {
+        m_socket.abort();
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+    // The reply to this command: a busy program may answer late, and a late reply to an
+    // earlier command must not pass for this one's.
+    QJsonObject send(QJsonObject command)
+    {
+        const int id = ++m_lastId;
+        command.insert(u"id"_s, id);
+        m_socket.write(QJsonDocument(command).toJson(QJsonDocument::Compact) + '\n');
+        QJsonObject reply;
+        QTest::qWaitFor(
+            [&] {
+                while (m_socket.canReadLine()) {
+                    reply = QJsonDocument::fromJson(m_socket.readLine()).object();
+                    if (reply.value(u"id"_s).toInt() == id)
+                        return true;
+                }
+                reply = {};
+                return !m_socket.isOpen();
+            },
+            stepTimeoutMs);
+        return reply;
+    }
+
+    // Waits until the item is shown and the navigator has settled.
+    bool waitFor(const QString &name)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                return send({{u"op"_s, u"find"_s}, {u"name"_s, name}})[u"usable"_s].toBool();
+            },
+            stepTimeoutMs);
+    }
+    // The item's text once it is shown and reads `expected` (or what it reads at the
+    // time-out): texts that come from the service fill in after the item shows.
+    QString text(const QString &name, const QString &expected)
+    {
+        QString text;
+        QTest::qWaitFor(
+            [&] {
+                text = send({{u"op"_s, u"find"_s}, {u"name"_s, name}})[u"text"_s].toString();
+                return text == expected;
+            },
+            stepTimeoutMs);
+        return text;
+    }
+    bool click(const QString &name)
+    {
+        return waitFor(name) && send({{u"op"_s, u"click"_s}, {u"name"_s, name}})[u"ok"_s].toBool();
+    }
+    // Types once the field can take keys (the window is active and the field focused).
+    bool type(const QString &name, const QString &text)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                return waitFor(name) &&
+                       send({{u"op"_s, u"type"_s}, {u"name"_s, name}, {u"text"_s, text}})[u"ok"_s]
+                           .toBool();
+            },
+            stepTimeoutMs);
+    }
+    void grab(const QString &fileName)
+    {
+        const QString directory = qEnvironmentVariable("MELODECK_SCREENSHOT_DIR");
+        if (directory.isEmpty())
+            return;
+        QDir().mkpath(directory);
+        QTest::qWait(300); // transitions settle
+        send({{u"op"_s, u"grab"_s}, {u"path"_s, QDir(directory).filePath(fileName)}});
+    }
+
+    QProcess &process() { return m_process; }
+
+private:
+    QString m_socketName;
+    QProcess m_process;
+    QLocalSocket m_socket;
+    int m_lastId = 0;
+};
+
+// Starts the stand-in on a free port with its state in `folder`; its base address, or empty.
+inline QString startStandin(QProcess &standin, const QString &folder)
+{
+    standin.start(QStringLiteral(MELODECK_STANDIN),
+                  {u"--port"_s, u"0"_s, u"--data"_s, folder, u"--fixed-code"_s, u"123456"_s,
+                   u"--token-lifetime"_s, u"60s"_s});
+    static const QRegularExpression listening(u"listening on (http://127\\.0\\.0\\.1:\\d+)"_s);
+    QString baseUrl;
+    QTest::qWaitFor(
+        [&] {
+            standin.waitForReadyRead(50);
+            const auto match = listening.match(QString::fromUtf8(standin.peek(4096)));
+            if (match.hasMatch())
+                baseUrl = match.captured(1);
+            return !baseUrl.isEmpty() || standin.state() == QProcess::NotRunning;
+        },
+        stepTimeoutMs);
+    return baseUrl;
+}
+
+// The program's environment: the configuration in `folder`, the automation hook preloaded
+// (unless `automated` is false) and the virtual display's X server with software drawing.
+inline QProcessEnvironment programEnvironment(const QString &folder, bool automated = true)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"MELODECK_CONFIG"_s, QDir(folder).filePath(u"melodeck.env"_s));
+    if (automated) {
+        environment.insert(u"MELODECK_AUTOMATION_SOCKET"_s, QDir(folder).filePath(u"automation"_s));
+        environment.insert(u"LD_PRELOAD"_s, QStringLiteral(MELODECK_AUTOMATION_HOOK));
+    }
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    environment.insert(u"QT_QUICK_BACKEND"_s, u"software"_s);
+    return environment;
+}
+
+// The example configuration with the stand-in's address.
+inline bool writeConfiguration(const QString &path, const QString &baseUrl)
+{
+    QFile example(QStringLiteral(MELODECK_SOURCE_DIR "/config/melodeck.env.example"));
+    if (!example.open(QIODevice::ReadOnly))
+        return false;
+    QString configuration = QString::fromUtf8(example.readAll());
+    configuration.replace(
+        QRegularExpression(u"^API_BASE_URL=.*$"_s, QRegularExpression::MultilineOption),
+        u"API_BASE_URL="_s + baseUrl);
+    QFile config(path);
+    return config.open(QIODevice::WriteOnly) && config.write(configuration.toUtf8()) > 0;
+}
+
+} // namespace melodeck::e2e
