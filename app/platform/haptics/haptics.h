@@ -9,6 +9,9 @@ public:
     virtual ~Haptics() = default;
     // The light tick of a selection.
     virtual void selectionClick() = 0;
+    // The short knocks of a press and of an arrival; nothing unless a device has them.
+    virtual void lightImpact() {}
+    virtual void mediumImpact() {}
 };
 
 class DesktopHaptics final : public Haptics
