@@ -37,6 +37,10 @@ Rectangle {
                                         { allowBackgroundScroll: true, barrierDismissible: dismissible,
                                           barrierColor: "transparent" }))
     }
+    property Item tallDialog: null
+    function openTallDialog() {
+        record(AppDialogs.showAppDialog(tall, {}))
+    }
     function openDeleteOptions() {
         record(AppDialogs.showAppDialog(deleteOptions, { title: "Delete set list", message: "Its songs stay.",
                                                 optionLabel: "Also delete the chat", confirmLabel: "Delete" }))
@@ -91,6 +95,14 @@ Rectangle {
     Component.onDestruction: NavigatorKey.navigator = null
 
     Component { id: confirmation; ConfirmationDialog {} }
+    Component {
+        id: tall
+        PremiumDialog {
+            title: "Tall"
+            Component.onCompleted: page.tallDialog = this
+            Rectangle { width: 300; height: 1500; color: "#334155" }
+        }
+    }
     Component { id: deleteOptions; DeleteOptionsDialog {} }
 
     // A long page beside the dialogs, for the wheel to scroll.

@@ -161,6 +161,24 @@ private Q_SLOTS:
         QCOMPARE(findItem(scene(), u"backgroundScroller"_s)->property("contentY").toDouble(), 0.0);
     }
 
+    // A dialog's body taller than the window scrolls under the wheel, as by dragging.
+    void dialogBodyScrollsUnderTheWheel()
+    {
+        call("openTallDialog");
+        QTRY_VERIFY(root()->property("tallDialog").value<QQuickItem *>());
+        QTest::qWait(200);
+        auto *dialog = root()->property("tallDialog").value<QQuickItem *>();
+        auto *body = dialog->property("flickable").value<QQuickItem *>();
+        QVERIFY(body);
+        const QPoint over =
+            body->mapToScene(QPointF(body->width() / 2, body->height() / 2)).toPoint();
+        QWheelEvent wheel(over, m_view->mapToGlobal(over), {}, QPoint(0, -360), Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(m_view.get(), &wheel);
+        QTRY_VERIFY(body->property("contentY").toDouble() > 0);
+        QCOMPARE(findItem(scene(), u"backgroundScroller"_s)->property("contentY").toDouble(), 0.0);
+    }
+
     void loadingOverlayHandsTheOperationsErrorOnUnchanged()
     {
         call("startFailingOperation");

@@ -9,9 +9,14 @@ Item {
     readonly property QtObject slot: Toasts.slot()
     property Item navigator: null
 
-    // Over the window's content once the navigator is in a window.
+    // Over the window's content once the navigator is in a window. The window's width but
+    // no height: an item over the whole window would count as the topmost one under the
+    // pointer, and with a modal dialog open the overlay drops every wheel event aimed at
+    // such an item, so no dialog could scroll by the wheel. Toasts are drawn below the
+    // host's edge and take their own input.
     parent: Window.contentItem ? Window.contentItem : navigator
-    anchors.fill: parent
+    width: parent ? parent.width : 0
+    height: 0
     z: 1000002
     Component.onCompleted: if (slot) slot.attachHost()
     Component.onDestruction: if (slot) slot.detachHost()
