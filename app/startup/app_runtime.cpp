@@ -23,6 +23,7 @@
 #include "features/setlists/screens/setlists_screens_overrides.h"
 #include "features/song_import/application/song_import_overrides.h"
 #include "features/song_recordings/presentation/song_recordings_screens.h"
+#include "features/song_recordings/presentation/viewer/viewer_recordings.h"
 #include "features/song_recordings/song_recordings_overrides.h"
 #include "features/songbooks/songbooks_overrides.h"
 #include "features/songs/songs_overrides.h"
@@ -128,6 +129,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
         overrides.push_back(std::move(override));
     overrides.push_back(notificationLiveSessionsOverride());
     for (Override &override : songRecordingsProviderOverrides())
+        overrides.push_back(std::move(override));
+    for (Override &override : viewerRecordingsProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : viewerProviderOverrides())
         overrides.push_back(std::move(override));

@@ -106,7 +106,11 @@ void SongPreviewScreenState::onPreviewStateChanged(const SongPreviewState &previ
                               : int(m_songIdsContext->indexOf(state.currentSongId));
         return std::pair(id, index);
     };
-    if (!m_mounted || keyOf(previous) == keyOf(next) || m_songNavigationInProgress)
+    if (!m_mounted || keyOf(previous) == keyOf(next))
+        return;
+    if (m_media)
+        m_media->songChanged();
+    if (m_songNavigationInProgress)
         return;
     beginSongNavigationTransition();
     m_songNavigationTimer->start(std::chrono::milliseconds(songSwitchDelayMs),

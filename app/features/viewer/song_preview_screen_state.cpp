@@ -84,7 +84,7 @@ void SongPreviewScreenState::componentComplete()
         .setlistSongIds = std::make_shared<const QList<qint64>>(idList(m_setlistSongIds)),
         .isLiveLaunch = false};
 
-    m_media = container.read(songPreviewMediaControlsProvider)(container, m_args);
+    m_media = container.read(songPreviewMediaControlsProvider)(container, m_args, *this);
     m_live = container.read(songPreviewLiveControlsProvider)(container, m_args);
     Clock &clock = container.clock();
     m_songNavigationTimer = std::make_unique<ClockTimer>(clock);

@@ -22,6 +22,7 @@
 #include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QSet>
+#include <QUrl>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -40,7 +41,7 @@ struct SongPreviewState;
 // label, the display mode and the song menus. The screen's QML binds to it and calls it.
 // Its members are defined by concern: start-up and the shown song here, then
 // song_preview_screen_closing, _keys, _navigation, _menus, _rights, _tools and _setlist_style.
-class SongPreviewScreenState : public QObject, public QQmlParserStatus
+class SongPreviewScreenState : public QObject, public QQmlParserStatus, public SongPreviewMediaHost
 {
     Q_OBJECT
     QML_ELEMENT
@@ -135,6 +136,14 @@ class SongPreviewScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool bottomToolsPanelActive READ isBottomSongPreviewToolsPanelActive NOTIFY changed)
     Q_PROPERTY(bool showsLiveControls READ showsLiveControls NOTIFY changed)
     Q_PROPERTY(double embeddedReferenceHeight READ embeddedReferenceHeight NOTIFY changed)
+    // The recordings layer: the object its views bind to, and what they show.
+    Q_PROPERTY(QObject *media READ mediaObject NOTIFY changed)
+    Q_PROPERTY(QUrl mediaRecorderRow READ mediaRecorderRow NOTIFY changed)
+    Q_PROPERTY(QUrl mediaRecordingsContent READ mediaRecordingsContent NOTIFY changed)
+    Q_PROPERTY(QUrl mediaBottomSlot READ mediaBottomSlot NOTIFY changed)
+    // The bottom area shows the recorder or a player rather than a tools panel.
+    Q_PROPERTY(bool showsMediaBottomSlot READ showsMediaBottomSlot NOTIFY changed)
+    Q_PROPERTY(double uploadLift READ uploadLift NOTIFY changed)
     // Opens the progress overlay of long tools work (the set list's text style).
     Q_PROPERTY(QObject *loadingRunner READ loadingRunner CONSTANT)
 
@@ -262,8 +271,8 @@ public:
                                  double anchorBottom = -1, double stackHeight = -1,
                                  double toolbarTop = -1);
     Q_INVOKABLE bool isToolOpen(const QString &panel) const;
-    Q_INVOKABLE void cancelWideToolsPanel();
-    Q_INVOKABLE void clearWideToolsPanel();
+    Q_INVOKABLE void cancelWideToolsPanel() override;
+    Q_INVOKABLE void clearWideToolsPanel() override;
     Q_INVOKABLE void closeBottomPanel() { closeBottomPanelConfirmed(); }
     Q_INVOKABLE void setActiveToolsPopoverPanel(const QString &panel);
     Q_INVOKABLE void clearActiveToolsPopoverPanel(const QString &panel);
@@ -273,7 +282,7 @@ public:
     QCoro::Task<bool> closeBottomPanelConfirmed();
     QCoro::Task<> openBottomSongPreviewToolsPanel(BottomControlsPanel panel);
     QCoro::Task<> openWideToolsPanel(BottomControlsPanel panel);
-    void toggleBottomPanel();
+    Q_INVOKABLE void toggleBottomPanel() override;
 
     // Stores `state` for every song of the set list behind a progress overlay; calls
     // onCurrentSongSaved once the shown song's settings are stored.
@@ -289,6 +298,28 @@ public:
     {
         return m_media ? m_media->embeddedReferenceHeight() : 0;
     }
+
+    // The recordings layer's side of the media port.
+    bool isMediaHostMounted() const override { return m_mounted; }
+    qint64 mediaCurrentSongId() const override { return currentSongId(); }
+    std::optional<SongResponse> mediaShownSong() const override { return m_shownSong; }
+    std::optional<BottomControlsPanel> mediaBottomPanel() const override
+    {
+        return m_activeBottomPanel;
+    }
+    void setMediaBottomPanel(std::optional<BottomControlsPanel> panel) override;
+    std::optional<BottomControlsPanel> mediaToolsPanel() const override { return m_wideToolsPanel; }
+    ToolsPanelForm mediaToolsForm() const override;
+    QString openRecordingsTool() override { return openTool(QStringLiteral("recordings")); }
+    void storeInitialSong(const SongResponse &song) override;
+    QColor mediaAccentColor() const override;
+    bool isMediaPhoneSized() const override;
+    QObject *mediaObject() const;
+    QUrl mediaRecorderRow() const;
+    QUrl mediaRecordingsContent() const;
+    QUrl mediaBottomSlot() const;
+    bool showsMediaBottomSlot() const;
+    double uploadLift() const { return m_media ? m_media->uploadLift() : 0; }
 
     bool canEdit() const;
     bool canEditCurrentSetlist() const;

@@ -226,6 +226,8 @@ QString SongPreviewScreenState::openTool(const QString &name, double anchorTop, 
     const auto panel = bottomControlsPanelFromName(name);
     if (!panel || !m_mounted)
         return QString();
+    if (panel == BottomControlsPanel::recordings && m_media)
+        m_media->recordingsToolRequested(currentSongId());
     if (usesWideToolsPanel()) {
         if (m_wideToolsPanel == panel) {
             cancelWideToolsPanel();
@@ -302,6 +304,8 @@ QCoro::Task<bool> SongPreviewScreenState::closeBottomPanelConfirmed()
             recorder->resetCompactRecording();
         }
     }
+    if (m_activeBottomPanel == BottomControlsPanel::recordings && m_media)
+        m_media->bottomPlayerClosing();
     m_activeBottomPanel.reset();
     Q_EMIT changed();
     co_return true;

@@ -587,7 +587,8 @@ private Q_SLOTS:
     {
         auto recorder = std::make_shared<RunningTakeRecorder>();
         start(18, {songPreviewMediaControlsProvider.overrideWithValue(
-                      [recorder](ProviderContainer &, const SongPreviewNotifierArgs &) {
+                      [recorder](ProviderContainer &, const SongPreviewNotifierArgs &,
+                                 SongPreviewMediaHost &) {
                           return std::shared_ptr<SongPreviewMediaControls>(recorder);
                       })});
         SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
@@ -817,7 +818,8 @@ private Q_SLOTS:
     {
         auto recorder = std::make_shared<RunningTakeRecorder>();
         start(18, {songPreviewMediaControlsProvider.overrideWithValue(
-                      [recorder](ProviderContainer &, const SongPreviewNotifierArgs &) {
+                      [recorder](ProviderContainer &, const SongPreviewNotifierArgs &,
+                                 SongPreviewMediaHost &) {
                           return std::shared_ptr<SongPreviewMediaControls>(recorder);
                       })});
         SongPreviewScreenState *state =
@@ -875,7 +877,8 @@ private Q_SLOTS:
         auto recorder =
             std::make_shared<RunningTakeRecorder>(take == u"running"_s, take == u"unsaved"_s);
         start(18, {songPreviewMediaControlsProvider.overrideWithValue(
-                      [recorder](ProviderContainer &, const SongPreviewNotifierArgs &) {
+                      [recorder](ProviderContainer &, const SongPreviewNotifierArgs &,
+                                 SongPreviewMediaHost &) {
                           return std::shared_ptr<SongPreviewMediaControls>(recorder);
                       })});
         SongPreviewScreenState *state = nullptr;

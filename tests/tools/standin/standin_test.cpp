@@ -543,6 +543,30 @@ private slots:
             422);
     }
 
+    // The reference link is stored by a text and cleared by null; another kind is refused.
+    void updateStoresAndClearsTheReferenceLink()
+    {
+        const Answer created =
+            client().call("POST", u"/song"_s, m_mara,
+                          Json{{"title", "Linked Song"}, {"content", "[C]la"}}, chordSchema);
+        const qint64 id = created.body["content"]["id"].get<qint64>();
+        const Answer linked =
+            client().call("PUT", u"/song/%1"_s.arg(id), m_mara,
+                          Json{{"audio_url", "https://example.org/demo.mp3"}}, chordSchema);
+        QCOMPARE(linked.status, 200);
+        QCOMPARE(SongResponse::fromJson(linked.body["content"]).audioUrl(),
+                 std::optional(u"https://example.org/demo.mp3"_s));
+        const Answer cleared = client().call("PUT", u"/song/%1"_s.arg(id), m_mara,
+                                             Json{{"audio_url", nullptr}}, chordSchema);
+        QCOMPARE(cleared.status, 200);
+        QCOMPARE(SongResponse::fromJson(cleared.body["content"]).audioUrl(), std::nullopt);
+        QCOMPARE(
+            client()
+                .call("PUT", u"/song/%1"_s.arg(id), m_mara, Json{{"audio_url", 5}}, chordSchema)
+                .status,
+            422);
+    }
+
     // Copying previews the conflicts by title and makes the copies it was told to.
     void copyFlows()
     {

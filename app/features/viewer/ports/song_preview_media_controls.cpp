@@ -8,7 +8,7 @@ namespace melodeck {
 
 const Provider<SongPreviewMediaControlsFactory> songPreviewMediaControlsProvider{
     u"songPreviewMediaControlsProvider"_s, [](Ref &) -> SongPreviewMediaControlsFactory {
-        return [](ProviderContainer &, const SongPreviewNotifierArgs &) {
+        return [](ProviderContainer &, const SongPreviewNotifierArgs &, SongPreviewMediaHost &) {
             qDebug("Song viewer: the recordings area is coming; no media player.");
             return std::make_shared<SongPreviewMediaControls>();
         };
