@@ -21,6 +21,9 @@ namespace melodeck {
 
 namespace {
 
+const QUrl liveBadgeUrl(u"qrc:/Melodeck/Live/SetlistLiveBadge.qml"_s);
+const QUrl liveAuditScreenUrl(u"qrc:/Melodeck/Live/LiveSetlistAuditScreen.qml"_s);
+
 void discardLiveSessions(ProviderContainer &container)
 {
     container.invalidate(liveSetlistsProvider);
@@ -30,6 +33,7 @@ void discardLiveSessions(ProviderContainer &container)
 LiveSessionsPort liveSessionsPort()
 {
     LiveSessionsPort port;
+    port.liveBadge = liveBadgeUrl;
     port.startLifecycleCoordinator = [](ProviderContainer &container) {
         container.read(liveSetlistLifecycleCoordinatorProvider);
     };
@@ -90,6 +94,8 @@ private:
 SetlistLivePort setlistLivePort()
 {
     SetlistLivePort port;
+    port.liveBadge = liveBadgeUrl;
+    port.liveAuditScreen = liveAuditScreenUrl;
     port.liveStatus = [](ProviderContainer &container, qint64 setlistId) -> std::optional<bool> {
         return loadedValue(container.read(setlistLiveStatusProvider(setlistId)));
     };

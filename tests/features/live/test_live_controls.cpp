@@ -1,0 +1,167 @@
+#include "features/live/live_overrides.h"
+#include "features/setlists/ports/setlist_live_port.h"
+#include "qml_warnings.h"
+#include "quick_items.h"
+#include "screen_test_case.h"
+#include "shell/ports/live_sessions_port.h"
+#include "test_host_view.h"
+#include "test_registry.h"
+
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+using namespace melodeck;
+using namespace melodeck::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QUrl gallery(u"qrc:/Melodeck/Live/LiveGallery.qml"_s);
+
+int countVisible(QQuickItem *root, const QString &name)
+{
+    int count = 0;
+    visitItems(root, [&](QQuickItem *item) {
+        if (item->objectName() == name && item->isVisible())
+            ++count;
+    });
+    return count;
+}
+
+QString countText(QQuickItem *root, const char *button)
+{
+    QQuickItem *strip = findItem(root, QString::fromLatin1(button));
+    QQuickItem *badge = strip ? findItem(strip, u"liveStripCount"_s) : nullptr;
+    return badge && badge->isVisible() ? strip->property("countText").toString() : QString();
+}
+
+} // namespace
+
+class LiveControlsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestRegistry> m_registry;
+    std::unique_ptr<QQuickView> m_view;
+
+    void show()
+    {
+        m_view = showScreen(*m_registry->container, gallery, {720, 520});
+        QVERIFY(m_view);
+    }
+    QQuickItem *root() { return m_view->rootObject(); }
+    QQuickItem *scene() { return m_view->contentItem(); }
+    void click(const QString &name)
+    {
+        QQuickItem *item = findVisibleItem(scene(), name);
+        QVERIFY2(item, qPrintable(name));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(item));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { setUpScreenTests(); }
+    void init()
+    {
+        qmlWarnings().clear();
+        m_registry = std::make_unique<TestRegistry>();
+    }
+    void cleanup()
+    {
+        m_view.reset();
+        m_registry.reset();
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
+    }
+
+    void badgesCountsAndAvatars()
+    {
+        show();
+        QCOMPARE(findItem(root(), u"badgeLive"_s)->property("label").toString(), u"Live"_s);
+        QCOMPARE(findItem(root(), u"badgePreparing"_s)->property("label").toString(),
+                 u"Preparing"_s);
+        QCOMPARE(findItem(root(), u"badgeReady"_s)->property("label").toString(), u"Ready"_s);
+        QCOMPARE(countText(root(), "stripNone"), QString());
+        QCOMPARE(countText(root(), "stripNine"), u"9"_s);
+        QCOMPARE(countText(root(), "stripTen"), u"9+"_s);
+        // A disabled button dims with its count.
+        QCOMPARE(countText(root(), "stripDisabled"), u"2"_s);
+        QTRY_COMPARE(findItem(root(), u"stripDisabled"_s)->opacity(), 0.3);
+        // Four participants: three avatars and "+1".
+        QQuickItem *participants = findItem(root(), u"participantsButton"_s);
+        QCOMPARE(countVisible(participants, u"liveParticipantAvatar"_s), 3);
+        QVERIFY(findItem(participants, u"liveParticipantsMore"_s)->isVisible());
+        QCOMPARE(participants->property("hiddenCount").toInt(), 1);
+        QTest::qWait(300);
+        saveScreenshot(m_view->grabWindow(), u"live_badges_and_strip_buttons.png"_s);
+
+        click(u"stripNone"_s);
+        click(u"stripDisabled"_s);
+        QTRY_COMPARE(root()->property("presses").toInt(), 1);
+        // Without participants the button does nothing.
+        click(u"participantsCompact"_s);
+        QTest::qWait(100);
+        QCOMPARE(findItem(root(), u"participantsCompact"_s)->property("popupOpen").toBool(), false);
+    }
+
+    void syncPanelReportsTheSwitch()
+    {
+        show();
+        click(u"syncButton"_s);
+        QTRY_VERIFY(findVisibleItem(scene(), u"liveSyncSwitch"_s));
+        // A second tap while it is open opens no second panel.
+        QVERIFY(findItem(root(), u"syncButton"_s)->property("panelOpen").toBool());
+        QMetaObject::invokeMethod(findItem(root(), u"syncButton"_s), "showPanel");
+        QTest::qWait(250);
+        QCOMPARE(countVisible(scene(), u"liveSyncSwitch"_s), 1);
+        saveScreenshot(m_view->grabWindow(), u"live_sync_panel.png"_s);
+        click(u"liveSyncSwitch"_s);
+        QTRY_COMPARE(root()->property("syncChanges").toInt(), 1);
+        // The switch follows only what the owner applies.
+        QVERIFY(findVisibleItem(scene(), u"liveSyncSwitch"_s)->property("value").toBool());
+        root()->setProperty("syncEnabled", false);
+        QTRY_VERIFY(!findVisibleItem(scene(), u"liveSyncSwitch"_s)->property("value").toBool());
+    }
+
+    void participantsPopupMarksOnlyTheLeader()
+    {
+        show();
+        click(u"participantsButton"_s);
+        QTRY_COMPARE(countVisible(scene(), u"liveLeaderChip"_s), 1);
+        QVERIFY(findItem(root(), u"participantsButton"_s)->property("popupOpen").toBool());
+        QTest::qWait(250);
+        saveScreenshot(m_view->grabWindow(), u"live_participants_popup.png"_s);
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!findItem(root(), u"participantsButton"_s)->property("popupOpen").toBool());
+    }
+
+    // The homes and the set lists draw the same badge; the set lists open the log.
+    void portsOfferTheBadgeAndTheLog()
+    {
+        m_registry = std::make_unique<TestRegistry>(liveProviderOverrides());
+        const QUrl badge = m_registry->container->read(liveSessionsPortProvider).liveBadge;
+        const SetlistLivePort setlists = m_registry->container->read(setlistLivePortProvider);
+        QCOMPARE(setlists.liveBadge, badge);
+        QCOMPARE(setlists.liveAuditScreen,
+                 QUrl(u"qrc:/Melodeck/Live/LiveSetlistAuditScreen.qml"_s));
+        m_view = showScreen(*m_registry->container, badge, {}, {{u"compact"_s, true}});
+        QVERIFY(m_view);
+        QCOMPARE(m_view->rootObject()->property("label").toString(), u"Live"_s);
+        QVERIFY(m_view->rootObject()->property("compact").toBool());
+    }
+
+    void reducedMotionShowsASteadyDot()
+    {
+        m_registry->desktopAccessibility->set({true, 1.0});
+        m_registry->settle();
+        show();
+        QQuickItem *dot = findItem(findItem(root(), u"badgeLive"_s), u"liveDotCore"_s);
+        QVERIFY(dot);
+        QTest::qWait(300);
+        QCOMPARE(dot->scale(), 1.0);
+        QCOMPARE(dot->parentItem()->property("breathing").toBool(), false);
+    }
+};
+
+QTEST_MAIN(LiveControlsTest)
+#include "test_live_controls.moc"
