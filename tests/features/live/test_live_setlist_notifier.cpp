@@ -32,6 +32,7 @@ private Q_SLOTS:
     void reloadKeepsANewerSnapshotOfTheSameSession();
     void currentSongEventsCountAndClear();
     void songAddedDuringASetlistReloadCoalesces();
+    void setlistEditOvertakenByAReplyIsStillRead();
     void reconnectRecoversWhatWasMissed();
     void reconnectOutcomes_data();
     void reconnectOutcomes();
@@ -159,6 +160,29 @@ void LiveSetlistNotifierTest::songAddedDuringASetlistReloadCoalesces()
         [&] { return f.state().setlist() && f.state().setlist()->songs().size() == 2; }));
     f.settle();
     QCOMPARE(f.service.count(u"GET"_s, u"/setlist/5"_s), before + 2);
+}
+
+void LiveSetlistNotifierTest::setlistEditOvertakenByAReplyIsStillRead()
+{
+    LiveHolderFixture f;
+    QVERIFY(f.foreground());
+    f.session = LiveHolderFixture::sessionJson(10, 9);
+    QVERIFY(f.live());
+    const int before = f.service.count(u"GET"_s, u"/setlist/5"_s);
+    f.service.on(u"GET"_s, u"/setlist/5"_s,
+                 FakeReply::json(200, envelope(detailJson(5, Json::array({entryJson(400, 40),
+                                                                          entryJson(401, 41)})))));
+    // The leader's own reply already brought version 9; another editor's song came as 8.
+    f.send("e-1", "song_added", Json{{"setlist_song_id", 401}}, 8);
+    QVERIFY(f.waitUntil(
+        [&] { return f.state().setlist() && f.state().setlist()->songs().size() == 2; }));
+    QCOMPARE(f.service.count(u"GET"_s, u"/setlist/5"_s), before + 1);
+    QCOMPARE(f.version(), 9);
+    // A stale event of the session itself changes nothing.
+    f.send("e-2", "current_song_changed", Json{{"current_song_id", 41}}, 8);
+    f.send("e-3", "pause_started");
+    QVERIFY(f.waitUntil([&] { return f.state().isPaused(); }));
+    QCOMPARE(f.state().session()->currentSongId(), 40);
 }
 
 void LiveSetlistNotifierTest::reconnectRecoversWhatWasMissed()

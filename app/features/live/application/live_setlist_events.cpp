@@ -25,6 +25,13 @@ QString eventPayloadSummary(const nlohmann::ordered_json &payload)
     return u"{"_s + entries.join(u',') + u"}"_s;
 }
 
+bool changesSetlistSongs(LiveSetlistEventType type)
+{
+    using Type = LiveSetlistEventType;
+    return type == Type::songAdded || type == Type::songRemoved || type == Type::songReordered ||
+           type == Type::setlistUpdated;
+}
+
 } // namespace
 
 void LiveSetlistNotifier::logLiveSetMutationEvent(const QString &label,
@@ -48,8 +55,16 @@ QCoro::Task<void> LiveSetlistNotifier::handleRealtimeEvent(LiveSetlistEvent even
         if (event.sessionId() > 0 && event.sessionId() != held->id())
             co_return;
         const auto version = event.stateVersion();
-        if (held->stateVersion() > 0 && version && *version > 0 && *version < held->stateVersion())
+        if (held->stateVersion() > 0 && version && *version > 0 &&
+            *version < held->stateVersion()) {
+            // An action's reply may overtake the event of an edit by someone else. The reply
+            // carries no set list, so the edit is read all the same: a reload never goes back.
+            if (changesSetlistSongs(event.type())) {
+                auto reloading = refreshSetlistFromRealtime();
+                co_await reloading;
+            }
             co_return;
+        }
         advanceAppliedStateVersion(version);
     }
     switch (event.type()) {
