@@ -49,8 +49,11 @@ SetlistsPort setlistsScreensPort()
 NotificationSetlistsPort notificationSetlistsPort()
 {
     NotificationSetlistsPort port;
+    // A patch of the list held; with none held there is nothing to patch, and reading the
+    // list here would start a load of its own.
     port.markChatUnreadLocally = [](ProviderContainer &container, qint64 setlistId) {
-        container.notifier(setlistsApiProvider).markChatUnreadLocally(setlistId);
+        if (container.exists(setlistsApiProvider))
+            container.notifier(setlistsApiProvider).markChatUnreadLocally(setlistId);
     };
     port.refreshSetlist = [](ProviderContainer &container, qint64 setlistId) {
         refreshSetlistQuietly(container, setlistId);

@@ -1,6 +1,9 @@
 #include "components/app_toast_notifier.h"
+#include "features/setlists/application/setlists_notifier.h"
 #include "features/setlists/ports/setlist_presentation_ports.h"
+#include "features/setlists/screens/setlists_screens_overrides.h"
 #include "features/setlists/screens/workflows/setlist_song_workflows.h"
+#include "notifications/ports/notification_setlists_port.h"
 #include "recording_navigator.h"
 #include "shell/ports/song_viewer_port.h"
 #include "test_registry.h"
@@ -59,6 +62,7 @@ private Q_SLOTS:
     void liveJoinOpensThePerformance();
     void emptySetOpensNothing();
     void presentationWaitsForItsScreen();
+    void chatUnreadWithoutAListLoadsNone();
 };
 
 void SetlistsWorkflowsTest::paneTakesTheSongOutsidePhones()
@@ -149,6 +153,15 @@ void SetlistsWorkflowsTest::presentationWaitsForItsScreen()
     QCOMPARE(f.navigator->pushed.first().value(u"organizationId"_s).toLongLong(), -1);
     delete f.navigator->page;
     QTRY_VERIFY(finished(open));
+}
+
+// A chat message for a set list while no list is held: nothing to patch, and no load.
+void SetlistsWorkflowsTest::chatUnreadWithoutAListLoadsNone()
+{
+    TestRegistry registry(setlistsScreensProviderOverrides());
+    ProviderContainer &container = *registry.container;
+    container.read(notificationSetlistsPortProvider).markChatUnreadLocally(container, 5);
+    QVERIFY(!container.exists(setlistsApiProvider));
 }
 
 QTEST_GUILESS_MAIN(SetlistsWorkflowsTest)
