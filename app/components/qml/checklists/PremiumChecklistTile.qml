@@ -10,6 +10,8 @@ AppSurfaceCard {
     property string title
     property string subtitle
     property Component leading: null
+    // What the leading view draws, read by it as `parent.leadingData`.
+    property var leadingData: null
     property bool tileEnabled: true
     property bool showCheckbox: true
     property int trailingIcon: 0
@@ -29,6 +31,7 @@ AppSurfaceCard {
         spacing: 12
         Loader {
             id: leadingLoader
+            readonly property var leadingData: tile.leadingData
             active: tile.leading !== null
             visible: active
             sourceComponent: tile.leading

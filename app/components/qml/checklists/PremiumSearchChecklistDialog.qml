@@ -17,6 +17,8 @@ PremiumDialog {
     property var searchClearedHandler: null
     property var selectHandler: null
     property Component emptyState: null
+    // The leading view of every option without its own; it reads `parent.leadingData`.
+    property Component optionLeading: null
     property bool isLoading: false
     property bool hasError: false
 
@@ -54,10 +56,12 @@ PremiumDialog {
             boundsBehavior: Flickable.StopAtBounds
             delegate: PremiumChecklistTile {
                 required property var modelData
+                objectName: "checklistOption_" + modelData.value
                 width: ListView.view.width
                 title: modelData.title || ""
                 subtitle: modelData.subtitle || ""
-                leading: modelData.leading || null
+                leading: modelData.leading || dialog.optionLeading
+                leadingData: modelData.leadingData || null
                 selected: !!modelData.selected
                 tileEnabled: modelData.enabled !== false
                 showCheckbox: modelData.showCheckbox !== false

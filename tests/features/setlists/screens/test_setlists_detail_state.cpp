@@ -1,5 +1,6 @@
 #include "../setlists_fixture.h"
 #include "components/app_toast_notifier.h"
+#include "features/setlists/ports/setlist_chat_port.h"
 #include "features/setlists/ports/setlist_live_port.h"
 #include "features/setlists/screens/detail/setlist_detail_screen_state.h"
 #include "localization/translator.h"
@@ -27,8 +28,9 @@ Json fourSongs()
 struct Detail : SetlistsFixture
 {
     // `owner`: the user owns the organisation, else they are a member without rights.
-    explicit Detail(Json detail = detailJson(5, fourSongs(), 4), bool owner = true)
-        : detailBody(std::move(detail))
+    explicit Detail(Json detail = detailJson(5, fourSongs(), 4), bool owner = true,
+                    std::vector<Override> overrides = {})
+        : SetlistsFixture(std::move(overrides)), detailBody(std::move(detail))
     {
         service.on(u"GET"_s, u"/organization"_s,
                    FakeReply::json(
@@ -57,7 +59,8 @@ struct Detail : SetlistsFixture
         state->componentComplete();
         QTest::qWaitFor([this] {
             settle();
-            return state->songsState() == u"value"_s && state->isMember();
+            return state->songsState() == u"value"_s &&
+                   (state->isMember() || !state->isOrganizationSet());
         });
         return *state;
     }
@@ -99,6 +102,11 @@ private Q_SLOTS:
     void memberWithoutRightsRemovesOnlyThemselfQuietly();
     void failedParticipantSaveReloadsTheSet();
     void accessLossClosesOnce();
+    void liveRulesFollowTheLivePort_data();
+    void liveRulesFollowTheLivePort();
+    void overflowDimsWhatCannotBeDone();
+    void opensWithoutASummaryAndRetriesAfterAnError();
+    void emptySetTellsWhetherTheLibraryHasSongs();
 };
 
 void SetlistsDetailStateTest::reorderShowsAtOnceAndSettlesHalfASecondAfter()
@@ -258,6 +266,151 @@ void SetlistsDetailStateTest::accessLossClosesOnce()
     untouched.closeForAccessLoss(other);
     g.settle();
     QCOMPARE(staying.size(), 0);
+}
+
+void SetlistsDetailStateTest::liveRulesFollowTheLivePort_data()
+{
+    QTest::addColumn<bool>("organization");
+    QTest::addColumn<bool>("songs");
+    QTest::addColumn<bool>("activeFlag");
+    // The live port's status: -1 none, 0 not live, 1 live.
+    QTest::addColumn<int>("portStatus");
+    QTest::addColumn<bool>("owner");
+    QTest::addColumn<bool>("participant");
+    QTest::addColumn<bool>("creator");
+    QTest::addColumn<bool>("available");
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<bool>("prepare");
+    QTest::addColumn<bool>("join");
+    QTest::newRow("personal set") << false << true << false << -1 << true << false << true << false
+                                  << false << false << false;
+    QTest::newRow("no songs: the bar is disabled")
+        << true << false << false << -1 << true << false << true << true << false << false << false;
+    QTest::newRow("member prepares")
+        << true << true << false << -1 << false << false << false << true << false << true << false;
+    QTest::newRow("the port wins over the flag")
+        << true << true << true << 0 << true << false << true << true << false << true << false;
+    QTest::newRow("flag without a port status")
+        << true << true << true << -1 << true << false << true << true << true << false << true;
+    QTest::newRow("editor joins") << true << true << false << 1 << true << false << false << true
+                                  << true << false << true;
+    QTest::newRow("participant joins")
+        << true << true << false << 1 << false << true << false << true << true << false << true;
+    QTest::newRow("creator joins")
+        << true << true << false << 1 << false << false << true << true << true << false << true;
+    QTest::newRow("other member cannot join")
+        << true << true << false << 1 << false << false << false << true << true << false << false;
+}
+
+void SetlistsDetailStateTest::liveRulesFollowTheLivePort()
+{
+    QFETCH(bool, organization);
+    QFETCH(bool, songs);
+    QFETCH(bool, activeFlag);
+    QFETCH(int, portStatus);
+    QFETCH(bool, owner);
+    QFETCH(bool, participant);
+    QFETCH(bool, creator);
+    Json body = detailJson(5, songs ? fourSongs() : Json::array(),
+                           organization ? std::optional<qint64>(4) : std::nullopt);
+    body["has_active_session"] = activeFlag;
+    body["user_id"] = creator ? 7 : 99;
+    if (participant)
+        body["participants"] = Json::array({participantJson(7)});
+    SetlistLivePort port;
+    port.liveStatus = [portStatus](ProviderContainer &, qint64) {
+        return portStatus < 0 ? std::optional<bool>() : std::optional<bool>(portStatus == 1);
+    };
+    port.liveBadge = QUrl(u"qrc:/test/LiveBadge.qml"_s);
+    Detail f(body, owner, {setlistLivePortProvider.overrideWithValue(port)});
+    SetlistDetailScreenState &detail = f.open();
+    QTEST(detail.liveAvailable(), "available");
+    QTEST(detail.isLive(), "live");
+    QTEST(detail.canPrepareLive(), "prepare");
+    QTEST(detail.canJoinLive(), "join");
+    QCOMPARE(detail.liveBadge(), port.liveBadge);
+}
+
+void SetlistsDetailStateTest::overflowDimsWhatCannotBeDone()
+{
+    SetlistChatPort chat;
+    chat.openConversation = [](ProviderContainer &, SetlistDetailResponse) -> QCoro::Task<void> {
+        co_return;
+    };
+    chat.shareSetlist = chat.openConversation;
+    SetlistLivePort live;
+    live.liveAuditScreen = QUrl(u"qrc:/test/Audit.qml"_s);
+    const std::vector<Override> ports{setlistChatPortProvider.overrideWithValue(chat),
+                                      setlistLivePortProvider.overrideWithValue(live)};
+    const auto enabledOf = [](const QVariantList &items) {
+        QStringList shown;
+        for (const QVariant &item : items) {
+            const QVariantMap map = item.toMap();
+            shown.append(map.value(u"value"_s).toString() +
+                         (map.value(u"enabled"_s).toBool() ? u""_s : u" (dimmed)"_s));
+        }
+        return shown.join(u", "_s);
+    };
+    {
+        Detail f(detailJson(5, fourSongs()), true, ports);
+        SetlistDetailScreenState &detail = f.open();
+        QCOMPARE(enabledOf(detail.overflowItems()),
+                 u"edit, share (dimmed), history (dimmed), delete"_s);
+        detail.overflowBlocked(u"share"_s);
+        QCOMPARE(f.toast(),
+                 u"Personal songs, songbooks and set lists can't be shared in a chat."_s);
+    }
+    {
+        Json past = detailJson(5, fourSongs(), 4);
+        past["performance_date"] = "2025-12-01T18:00:00Z";
+        Detail f(past, true, ports);
+        SetlistDetailScreenState &detail = f.open();
+        QCOMPARE(enabledOf(detail.overflowItems()),
+                 u"edit (dimmed), share, history, delete (dimmed)"_s);
+        detail.overflowBlocked(u"delete"_s);
+        QCOMPARE(f.toast(), u"This set list is in the past and can no longer be changed"_s);
+    }
+    // Without the ports there is neither share nor history.
+    Detail f;
+    QCOMPARE(enabledOf(f.open().overflowItems()), u"edit, delete"_s);
+}
+
+void SetlistsDetailStateTest::opensWithoutASummaryAndRetriesAfterAnError()
+{
+    Detail f;
+    f.service.onSequence(u"GET"_s, u"/setlist/5"_s,
+                         {FakeReply::json(404, Json{{"detail", "Not found"}}),
+                          FakeReply::json(200, envelope(f.detailBody))});
+    auto state = std::make_unique<SetlistDetailScreenState>();
+    QQmlEngine::setContextForObject(state.get(), f.engine.rootContext());
+    state->setSetlistId(5);
+    state->componentComplete();
+    QCOMPARE(state->view(), u"loading"_s);
+    // Without a summary the page is titled by its section until the set arrives.
+    QCOMPARE(state->title(), u"Set lists"_s);
+    QVERIFY(f.waitUntil([&] { return state->view() == u"error"_s; }));
+    QVERIFY(!state->errorMessage().isEmpty());
+    QCOMPARE(state->participantItems(), QVariantList());
+    state->retry();
+    QVERIFY(f.waitUntil([&] { return state->view() == u"detail"_s; }));
+    QCOMPARE(state->title(), u"Set 5"_s);
+    QVERIFY(!state->summaryOnly());
+}
+
+void SetlistsDetailStateTest::emptySetTellsWhetherTheLibraryHasSongs()
+{
+    for (const qint64 total : {qint64(3), qint64(0)}) {
+        Detail f(detailJson(5, Json::array(), 4));
+        f.service.on(u"GET"_s, u"/song"_s, FakeReply::json(200, songPage(1, total, 1, 1, total)));
+        SetlistDetailScreenState &detail = f.open();
+        QVERIFY(detail.songs().isEmpty());
+        QVERIFY(f.waitUntil([&] { return f.service.count(u"GET"_s, u"/song"_s) == 1; }));
+        f.settle();
+        QCOMPARE(detail.libraryHasSongs(), total > 0);
+        const RecordedRequest probe = f.service.requests(u"GET"_s, u"/song"_s).first();
+        QCOMPARE(probe.query.queryItemValue(u"scope"_s), u"organization"_s);
+        QCOMPARE(probe.query.queryItemValue(u"page_size"_s), u"1"_s);
+    }
 }
 
 QTEST_MAIN(SetlistsDetailStateTest)

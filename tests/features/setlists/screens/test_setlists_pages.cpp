@@ -160,6 +160,10 @@ private Q_SLOTS:
     void detailShowsTheSummaryOverSkeletonRows();
     void pastSetIsReadOnly();
     void addPillAddsSongsThroughThePicker();
+    void participantDialogSavesTheChosenMembers();
+    void emptySetInAnEmptyLibraryAsksForSongs();
+    void unreadBadgeShowsTheCountUpTo99_data();
+    void unreadBadgeShowsTheCountUpTo99();
     void heroArtworkRepaintsOnlyForNewColours();
 };
 
@@ -272,7 +276,9 @@ void SetlistsPagesTest::addPillAddsSongsThroughThePicker()
                     {u"setlist"_s, QVariant::fromValue(SetlistResponse::fromJson(row))}}));
     QTRY_VERIFY(f.item(u"animated-setlist-song-52"_s));
     const int reads = f.service.count(u"GET"_s, u"/setlist/5"_s);
-    // A tap on a view still settling only stops it.
+    // The rows have grown in; a tap on a view still settling only stops it.
+    f.registry.clock.advance(2s);
+    f.pump(200);
     for (int i = 0; i < 3 && !f.item(u"addSongsToSetlistDialog"_s); ++i) {
         click(f.view, f.item(u"setlistAddSongsPill"_s));
         f.pump();
@@ -288,6 +294,94 @@ void SetlistsPagesTest::addPillAddsSongsThroughThePicker()
     QCOMPARE(bodiesOf(f.service, u"POST"_s, u"/setlist/5/songs/batch"_s),
              QStringList{u"{\"songs\":[{\"song_id\":202,\"transpose_steps\":0}]}"_s});
     QTRY_VERIFY(f.service.count(u"GET"_s, u"/setlist/5"_s) > reads);
+}
+
+void SetlistsPagesTest::participantDialogSavesTheChosenMembers()
+{
+    Json row = dated(setlistRowJson(5, u"Evensong"_s, 4), 3);
+    Json detail = row;
+    detail["songs"] = fourSongs();
+    Pages f(listOf({row}));
+    f.service.on(u"GET"_s, u"/setlist/5"_s, FakeReply::json(200, envelope(detail)));
+    f.service.on(u"GET"_s, u"/organization/4/members"_s,
+                 FakeReply::json(200, envelope(Json::array({Json{{"organization_id", 4},
+                                                                 {"user_id", 7},
+                                                                 {"status", "ACCEPTED"},
+                                                                 {"role", "OWNER"},
+                                                                 {"first_name", "Ann"},
+                                                                 {"last_name", "Lee"}},
+                                                            Json{{"organization_id", 4},
+                                                                 {"user_id", 8},
+                                                                 {"status", "ACCEPTED"},
+                                                                 {"role", "MEMBER"},
+                                                                 {"first_name", "Mara"},
+                                                                 {"last_name", "Stone"}}}))));
+    f.service.on(u"POST"_s, u"/setlist/5/participants"_s,
+                 FakeReply::json(201, envelope(participantJson(8, "Mara"))));
+    QVERIFY(f.show(u"SetlistDetailScreen"_s,
+                   {{u"setlistId"_s, 5},
+                    {u"setlist"_s, QVariant::fromValue(SetlistResponse::fromJson(row))}}));
+    QTRY_VERIFY(f.item(u"participantsAddPill"_s));
+    f.registry.clock.advance(2s);
+    f.pump(200);
+    for (int i = 0; i < 3 && !f.item(u"addParticipantDialog"_s); ++i) {
+        click(f.view, f.item(u"participantsAddPill"_s));
+        f.pump();
+    }
+    QTRY_VERIFY(f.item(u"checklistOption_8"_s));
+    f.press(u"checklistOption_8"_s);
+    f.shoot(u"setlists-participant-dialog-picked.png"_s);
+    detail["participants"] = Json::array({participantJson(8, "Mara")});
+    f.service.on(u"GET"_s, u"/setlist/5"_s, FakeReply::json(200, envelope(detail)));
+    f.press(u"dialogPrimaryButton"_s);
+    QTRY_VERIFY(!f.item(u"addParticipantDialog"_s));
+    QCOMPARE(bodiesOf(f.service, u"POST"_s, u"/setlist/5/participants"_s),
+             QStringList{u"{\"user_id\":8}"_s});
+    QTRY_VERIFY(f.item(u"participant_8"_s));
+}
+
+void SetlistsPagesTest::emptySetInAnEmptyLibraryAsksForSongs()
+{
+    Json row = dated(setlistRowJson(5, u"Evensong"_s), 3);
+    Json detail = row;
+    detail["songs"] = Json::array();
+    Pages f(listOf({row}));
+    f.service.on(u"GET"_s, u"/setlist/5"_s, FakeReply::json(200, envelope(detail)));
+    QVERIFY(f.show(u"SetlistDetailScreen"_s, {{u"setlistId"_s, 5}}));
+    QTRY_VERIFY(f.item(u"setlistSongsEmpty"_s));
+    QTRY_COMPARE(f.item(u"setlistSongsEmpty"_s)->property("title").toString(), u"No songs yet"_s);
+    QCOMPARE(f.item(u"setlistSongsEmpty"_s)->property("message").toString(),
+             u"Write or import a song to get started."_s);
+    f.shoot(u"setlists-detail-empty.png"_s);
+}
+
+void SetlistsPagesTest::unreadBadgeShowsTheCountUpTo99_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << 0 << QString();
+    QTest::newRow("seven") << 7 << u"7"_s;
+    QTest::newRow("ninety-nine") << 99 << u"99"_s;
+    QTest::newRow("a hundred") << 100 << u"99+"_s;
+}
+
+void SetlistsPagesTest::unreadBadgeShowsTheCountUpTo99()
+{
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    Pages f;
+    const QByteArray qml =
+        "import QtQuick\nimport Melodeck.Setlists\n"
+        "Rectangle { color: \"#1A1A2E\"; ChatUnreadBadge { x: 20; y: 20; count: " +
+        QByteArray::number(count) + " } }";
+    QVERIFY(showScreenQml(f.view, f.container(), qml, u"badge"_s, {120, 60}));
+    QQuickItem *badge = findVisibleItem(f.view.contentItem(), u"chatUnreadBadge"_s);
+    QCOMPARE(badge != nullptr, !text.isEmpty());
+    if (badge)
+        QCOMPARE(findVisibleItem(badge, u"chatUnreadBadgeText"_s)->property("text").toString(),
+                 text);
+    if (count == 100)
+        f.shoot(u"setlists-chat-unread-badge.png"_s);
 }
 
 void SetlistsPagesTest::heroArtworkRepaintsOnlyForNewColours()

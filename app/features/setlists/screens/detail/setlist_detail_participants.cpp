@@ -275,7 +275,9 @@ SetlistDetailScreenState::runSaveParticipants(QPointer<SetlistDetailScreenState>
     if (failure) {
         // Requests before the failing one took effect: the page reloads the set to show them.
         container->invalidate(setlistDetailApiProvider(id));
-        container->notifier(appToastProvider).showErrorToast(apiFailureMessage(failure));
+        container->notifier(appToastProvider)
+            .showErrorToast(buildApiErrorMessage(
+                failure, Tr::t(u"sets.update_participants_error"_s), appTextLookup()));
         if (self)
             Q_EMIT self->participantsSaved(false);
         co_return;
@@ -301,6 +303,14 @@ SetlistDetailScreenState::runSaveParticipants(QPointer<SetlistDetailScreenState>
     container->invalidate(setlistDetailApiProvider(id));
     if (self)
         Q_EMIT self->participantsSaved(true);
+}
+
+QVariantMap SetlistDetailScreenState::participantDialogArguments() const
+{
+    const std::optional<qint64> organizationId =
+        m_current ? m_current->organizationId() : std::nullopt;
+    return {{u"organizationId"_s, organizationId ? QVariant(*organizationId) : QVariant()},
+            {u"participantUserIds"_s, participantUserIds()}};
 }
 
 } // namespace melodeck

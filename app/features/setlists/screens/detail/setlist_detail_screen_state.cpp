@@ -447,6 +447,40 @@ QVariantList SetlistDetailScreenState::selectedIds() const
     return ids;
 }
 
+QUrl SetlistDetailScreenState::liveAuditScreen() const
+{
+    return m_container ? m_container->read(setlistLivePortProvider).liveAuditScreen : QUrl();
+}
+
+QVariantList SetlistDetailScreenState::overflowItems() const
+{
+    const auto item = [](const QString &value, int icon, const QString &labelKey, bool enabled,
+                         bool dividerBefore) {
+        return QVariantMap{{u"value"_s, value},
+                           {u"icon"_s, icon},
+                           {u"label"_s, Tr::t(labelKey)},
+                           {u"enabled"_s, enabled},
+                           {u"dividerBefore"_s, dividerBefore},
+                           {u"destructive"_s, value == "delete"_L1}};
+    };
+    QVariantList items{item(u"edit"_s, 0xE3B4, u"common.edit"_s, canEdit(), false)};
+    if (m_container && m_container->read(setlistChatPortProvider).shareSetlist)
+        items.append(item(u"share"_s, 0xE408, u"songs.share_in_chat"_s, isOrganizationSet(), true));
+    if (!liveAuditScreen().isEmpty())
+        items.append(
+            item(u"history"_s, 0xE1A0, u"sets.live_audit_short"_s, isOrganizationSet(), true));
+    items.append(item(u"delete"_s, 0xE4A6, u"common.delete"_s, canEdit(), true));
+    return items;
+}
+
+void SetlistDetailScreenState::overflowBlocked(const QString &value)
+{
+    if (value == "share"_L1)
+        toast(false, Tr::t(u"chat.attachment_personal_item"_s));
+    else if (value == "edit"_L1 || value == "delete"_L1)
+        showRestriction();
+}
+
 bool SetlistDetailScreenState::hasChatPort() const
 {
     return m_container && bool(m_container->read(setlistChatPortProvider).openConversation);

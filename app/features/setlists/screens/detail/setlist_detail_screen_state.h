@@ -73,6 +73,8 @@ class SetlistDetailScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QVariantList participantItems READ participantItems NOTIFY changed)
     Q_PROPERTY(QVariantList participantUserIds READ participantUserIds NOTIFY changed)
     Q_PROPERTY(bool hasChatPort READ hasChatPort NOTIFY changed)
+    // The live audit log page of the live port; empty: not offered.
+    Q_PROPERTY(QUrl liveAuditScreen READ liveAuditScreen NOTIFY changed)
 public:
     static constexpr int kReorderSettleMs = 500;
 
@@ -118,12 +120,18 @@ public:
     QVariantList participantItems() const;
     QVariantList participantUserIds() const;
     bool hasChatPort() const;
+    QUrl liveAuditScreen() const;
 
     // The shown entries, the local order while a reorder settles.
     QList<SetlistSongResponse> shownSongs() const;
     std::optional<SetlistDetailResponse> currentDetail() const { return m_current; }
 
     Q_INVOKABLE void toggleOverview();
+    // The overflow menu: { value, icon, label, enabled, dividerBefore, destructive } for edit,
+    // share (with the chat port), history (with the live audit) and delete; a disabled item
+    // stays in the menu, dimmed, and a tap on it runs overflowBlocked.
+    Q_INVOKABLE QVariantList overflowItems() const;
+    Q_INVOKABLE void overflowBlocked(const QString &value);
     Q_INVOKABLE QString editRestrictionMessage() const;
     // The restriction as an error toast, for every dimmed edit control.
     Q_INVOKABLE void showRestriction();
@@ -155,6 +163,8 @@ public:
     Q_INVOKABLE QVariantMap removeParticipantConfirmation(qint64 userId) const;
     // After the confirmation.
     Q_INVOKABLE void removeParticipant(qint64 userId);
+    // The participant dialog's arguments: { organizationId, participantUserIds }.
+    Q_INVOKABLE QVariantMap participantDialogArguments() const;
     // The participant dialog's save: additions first, then removals; participantsSaved(ok).
     Q_INVOKABLE void saveParticipants(const QVariantList &userIds);
 

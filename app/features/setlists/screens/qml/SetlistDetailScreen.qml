@@ -92,20 +92,30 @@ AppScreenWrapper {
         AppDialogs.showAppDialog("qrc:/Melodeck/Setlists/AddSongsToSetlistDialog.qml", detail.addSongsArguments())
             .then(added => { if (added === true && screen) detail.songsAdded() })
     }
+    function editParticipants() {
+        const args = detail.participantDialogArguments()
+        args.saveHandler = ids => new Promise(resolve => {
+            const done = ok => { detail.participantsSaved.disconnect(done); resolve(ok) }
+            detail.participantsSaved.connect(done)
+            detail.saveParticipants(ids)
+        })
+        AppDialogs.showAppDialog("qrc:/Melodeck/Setlists/AddParticipantDialog.qml", args)
+    }
     function showOverflow(anchor) {
-        const items = [{ value: "edit", icon: 0xE3B4, label: Tr.t("sets.edit_setlist") }]
-        if (detail.hasChatPort)
-            items.push({ value: "share", icon: 0xE408, label: Tr.t("sets.share") })
-        items.push({ value: "delete", icon: Glyphs.trash, label: Tr.t("common.delete"), destructive: true })
-        AppMenus.showAppActionPopupMenu(anchor, items).then(value => {
+        const items = detail.overflowItems().map(item => Object.assign(item, {
+            disabledTapHandler: () => detail.overflowBlocked(item.value)
+        }))
+        AppMenus.showAppActionPopupMenu(anchor, items, { feedbackColor: Accent.secondary }).then(value => {
             if (!screen || value === undefined)
                 return
-            if (value === "edit")
+            if (value === "edit" && detail.canEdit)
                 screen.edit()
             else if (value === "share")
                 detail.share()
-            else if (value === "delete")
-                detail.canEdit ? screen.confirmDelete() : detail.showRestriction()
+            else if (value === "history")
+                screen.StackView.view.push(detail.liveAuditScreen, { setlistId: screen.setlistId, title: detail.title })
+            else if (value === "delete" && detail.canEdit)
+                screen.confirmDelete()
         })
     }
 
@@ -175,6 +185,7 @@ AppScreenWrapper {
                 visible: detail.view === "detail" && detail.isOrganizationSet
                 state: detail
                 removeHandler: userId => screen.confirmRemoveParticipant(userId)
+                addHandler: () => screen.editParticipants()
             }
             Item {
                 width: parent.width
