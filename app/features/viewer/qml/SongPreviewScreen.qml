@@ -115,6 +115,15 @@ FocusScope {
     }
     Component { id: infoDialog; SongInfoDialog {} }
 
+    // The recordings' dialogs (confirmations, the input, the save) open over the viewer.
+    Connections {
+        target: viewerState.media ? viewerState.media.dialogs : null
+        function onDialogRequested(request) {
+            request.attach(AppDialogs.open(Qt.createComponent(request.url), request.properties,
+                                           request.options))
+        }
+    }
+
     // The progress overlay of the set list's text style.
     Connections {
         target: viewerState.loadingRunner
@@ -182,6 +191,12 @@ FocusScope {
             anchors.fill: parent
             viewer: viewerState
             diagramFocus: screen.diagramFocus
+        }
+
+        SongPreviewMediaBottomArea {
+            anchors.fill: parent
+            anchors.rightMargin: viewerState.showsWideToolsPanel ? 380 : 0
+            viewer: viewerState
         }
 
         SongPreviewZoomLabel {

@@ -8,7 +8,7 @@ QtObject {
         switch (panel) {
         case "text": return Tr.t("preview.tools_settings")
         case "transpose": return Tr.t("preview.tools_key")
-        case "recordings": return Tr.t("preview.tools_recordings")
+        case "recordings": return Tr.t("preview.audio")
         case "diagrams": return Tr.t("chord_diagrams.title")
         default: return ""
         }

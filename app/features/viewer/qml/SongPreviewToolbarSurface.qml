@@ -42,6 +42,11 @@ Item {
 
     // The tool anchored to its button; while shown, its button looks active.
     function showToolPopover(panel, tool) {
+        // The recordings stand in the dialog's 440 px frame here too.
+        if (panel === "recordings") {
+            showToolDialog(panel)
+            return
+        }
         const surface = panel === "text" ? textSettingsPopover
                       : panel === "transpose" ? transposePopover : null
         if (!surface || !tool.visible || tool.width <= 0)
@@ -107,6 +112,7 @@ Item {
                 height: implicitHeight
                 viewer: toolbar.viewer
                 panel: dialog.panel
+                dialogCloseHandler: () => dialog.close(undefined)
                 onApplied: dialog.close(true)
             }
         }

@@ -12,11 +12,14 @@ Item {
     property string panel
     property bool embeddedSidePanel: false
     property var diagramFocus: null
+    // Set when the body stands in a dialog: the recordings close it before they act.
+    property var dialogCloseHandler: null
     readonly property bool editsDraft: panel === "text" || panel === "transpose"
     // The text settings or the key were saved; a dialog holding the body closes then.
     signal applied()
     implicitHeight: panel === "diagrams" ? 420
-                  : editsDraft && loader.item ? loader.item.implicitHeight : 220
+                  : editsDraft && loader.item ? loader.item.implicitHeight
+                  : panel === "recordings" && recordings.item ? recordings.item.implicitHeight + 32 : 220
 
     // The text settings and the key edit the screen's draft of the open panel.
     SongPreviewScreenToolsDraft {
@@ -33,8 +36,24 @@ Item {
     Loader {
         id: loader
         anchors.fill: parent
+        active: body.panel !== "recordings" || !body.viewer || body.viewer.mediaRecordingsContent.toString() === ""
         sourceComponent: body.panel === "diagrams" ? diagrams : body.editsDraft ? draftPanel : pending
     }
+
+    // The recordings area's own content.
+    Loader {
+        id: recordings
+        x: body.embeddedSidePanel ? 20 : 16
+        y: 16
+        width: body.width - 2 * x
+        active: body.panel === "recordings" && body.viewer !== null
+                && body.viewer.mediaRecordingsContent.toString() !== ""
+        source: active ? body.viewer.mediaRecordingsContent : ""
+    }
+    Binding { target: recordings.item; property: "media"; value: body.viewer ? body.viewer.media : null; when: recordings.item !== null }
+    Binding { target: recordings.item; property: "viewer"; value: body.viewer; when: recordings.item !== null }
+    Binding { target: recordings.item; property: "listHeightCap"; value: body.dialogCloseHandler ? 360 : 420; when: recordings.item !== null }
+    Binding { target: recordings.item; property: "closeHandler"; value: body.dialogCloseHandler; when: recordings.item !== null }
 
     Component {
         id: draftPanel

@@ -8,4 +8,13 @@ QtObject {
     readonly property int retry: 0xE036
     readonly property int save: 0xE248
     readonly property int close: 0xE4F6
+    readonly property int record: 0xE3EE
+    readonly property int stop: 0xE46C
+    readonly property int microphone: 0xE326
+    readonly property int caretDown: 0xE136
+    readonly property int reset: 0xE038
+    readonly property int upload: 0xE4C0
+    readonly property int link: 0xE2E2
+    readonly property int openExternally: 0xE5DE
+    readonly property int recording: 0xE802
 }

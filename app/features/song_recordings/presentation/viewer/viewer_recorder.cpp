@@ -4,6 +4,7 @@
 #include "features/song_recordings/compact/compact_take_rules.h"
 #include "features/song_recordings/microphone/microphone_status_provider.h"
 #include "features/song_recordings/ports/microphone_choice_port.h"
+#include "features/song_recordings/presentation/song_recordings_screens.h"
 #include "features/song_recordings/presentation/viewer/viewer_recordings.h"
 #include "features/song_recordings/recording_log.h"
 #include "features/song_recordings/session/recording_session_controller.h"
@@ -364,13 +365,12 @@ QCoro::Task<> ViewerRecordings::microphoneInputDialog()
                                    {u"title"_s, device.label},
                                    {u"selected"_s, device.id == status.selectedDeviceId}});
     auto choosing = m_dialogs->showDialog(
-        LibraryViewHost::componentsDialog(u"PremiumChecklistDialog"_s),
+        songRecordingsScreenUrl(u"MicrophoneInputDialog"_s),
         {{u"title"_s, Tr::t(u"permission_preferences.microphone_source_title"_s)},
          {u"description"_s,
           Tr::t(status.inputDevicesFailed ? u"permission_preferences.microphone_source_failed"_s
                                           : u"permission_preferences.microphone_source_desc"_s)},
-         {u"options"_s, options},
-         {u"dialogWidth"_s, 420}});
+         {u"options"_s, options}});
     const QVariant chosen = co_await choosing;
     if (!*alive || !chosen.isValid() || chosen.isNull())
         co_return;

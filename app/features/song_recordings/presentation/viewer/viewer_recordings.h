@@ -81,7 +81,7 @@ class ViewerRecordings : public QObject, public SongPreviewMediaControls
     Q_PROPERTY(QVariantList recordings READ recordingsValue NOTIFY changed)
     Q_PROPERTY(int skeletonRows READ skeletonRows NOTIFY changed)
     Q_PROPERTY(bool canEditSong READ canEditSong NOTIFY changed)
-    Q_PROPERTY(QVariant panelSong READ panelSongValue NOTIFY changed)
+    Q_PROPERTY(qint64 panelSongId READ panelSongId NOTIFY changed)
     Q_PROPERTY(QString referenceLink READ referenceLink NOTIFY changed)
     Q_PROPERTY(bool showsReferenceSection READ showsReferenceSection NOTIFY changed)
     Q_PROPERTY(QVariantMap referenceTile READ referenceTile NOTIFY changed)
@@ -201,7 +201,7 @@ public:
 
     // The recordings panel (22.130) and the reference link (22.131).
     std::optional<SongResponse> panelSong() const;
-    QVariant panelSongValue() const;
+    qint64 panelSongId() const;
     QString recordingsStatus() const;
     QList<RecordingResponse> loadedRecordings() const;
     QVariantList recordingsValue() const;
@@ -218,6 +218,8 @@ public:
     Q_INVOKABLE void confirmDeleteRecording(qint64 recordingId);
     // The reference editor's save: a promise-like task the QML awaits through its handler.
     QCoro::Task<> saveReferenceLink(std::optional<QString> link);
+    // Makes the panel's link editor store through saveReferenceLink.
+    Q_INVOKABLE void attachReferenceEditor(QObject *editorState);
     QCoro::Task<> deleteRecording(qint64 recordingId);
     QCoro::Task<> confirmDeleteRecordingAsync(qint64 recordingId);
     QCoro::Task<> showSongReferencePlayerAfterSheetDismiss(QString link);
@@ -261,7 +263,11 @@ Q_SIGNALS:
 
 private:
     struct Alive;
-    void rebuild() { Q_EMIT changed(); }
+    void rebuild()
+    {
+        Q_EMIT changed();
+        Q_EMIT positionChanged();
+    }
     void showError(const QString &message);
     void showSuccess(const QString &message);
     void clearTake();

@@ -2,6 +2,7 @@
 #include "core/app_config.h"
 #include "core/failure_summary.h"
 #include "features/auth/application/app_text_lookup.h"
+#include "features/editor/song_reference_link_editor_state.h"
 #include "features/library/song_change_fan_out.h"
 #include "features/library/song_providers.h"
 #include "features/song_recordings/compact/compact_take_rules.h"
@@ -32,6 +33,15 @@ QString webOrigin(ProviderContainer &container)
     }
 }
 
+// The editor's save, through a viewer that may be gone by the time it runs.
+QCoro::Task<> saveLinkThrough(QPointer<ViewerRecordings> self, std::optional<QString> link)
+{
+    if (!self)
+        co_return;
+    auto saving = self->saveReferenceLink(link);
+    co_await saving;
+}
+
 } // namespace
 
 std::optional<SongResponse> ViewerRecordings::panelSong() const
@@ -39,10 +49,10 @@ std::optional<SongResponse> ViewerRecordings::panelSong() const
     return m_host ? m_host->mediaShownSong() : std::nullopt;
 }
 
-QVariant ViewerRecordings::panelSongValue() const
+qint64 ViewerRecordings::panelSongId() const
 {
     const auto song = panelSong();
-    return song ? QVariant::fromValue(*song) : QVariant();
+    return song ? song->id() : -1;
 }
 
 // The panel follows the song's list, its record and the rights of its organisation.
@@ -216,6 +226,15 @@ QCoro::Task<> ViewerRecordings::saveReferenceLink(std::optional<QString> link)
     m_host->storeInitialSong(updated);
     propagateSongUpdated(container, *previous, updated);
     rebuild();
+}
+
+void ViewerRecordings::attachReferenceEditor(QObject *editorState)
+{
+    auto *editor = qobject_cast<SongReferenceLinkEditorState *>(editorState);
+    if (!editor)
+        return;
+    QPointer<ViewerRecordings> self(this);
+    editor->onSave = [self](std::optional<QString> link) { return saveLinkThrough(self, link); };
 }
 
 void ViewerRecordings::confirmDeleteRecording(qint64 recordingId)
