@@ -31,6 +31,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   features/song_recordings/presentation
   features/account
   features/admin
+  features/admin/screens
   startup
 )
 # A developer working on a few folders can configure just those (and what they use):

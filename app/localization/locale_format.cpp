@@ -3,6 +3,8 @@
 #include "core/date_formatting.h"
 
 #include <unicode/datefmt.h>
+#include <unicode/dcfmtsym.h>
+#include <unicode/decimfmt.h>
 #include <unicode/dtptngen.h>
 #include <unicode/numfmt.h>
 #include <unicode/plurrule.h>
@@ -72,6 +74,60 @@ QString formatNumber(double value, const QString &intlLocaleName)
     icu::UnicodeString result;
     format->format(value, result);
     return fromIcu(result);
+}
+
+QString formatNumberPattern(double value, const QString &pattern, const QString &intlLocaleName)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    auto *symbols = new icu::DecimalFormatSymbols(icuLocale(intlLocaleName), status);
+    icu::DecimalFormat format(toIcu(pattern), symbols, status);
+    if (U_FAILURE(status))
+        return QString::number(value);
+    format.setRoundingMode(icu::DecimalFormat::kRoundHalfUp);
+    icu::UnicodeString result;
+    format.format(value, result);
+    return fromIcu(result);
+}
+
+QString formatDecimal(double value, int fractionDigits, const QString &intlLocaleName)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::NumberFormat> format(
+        icu::NumberFormat::createInstance(icuLocale(intlLocaleName), status));
+    if (U_FAILURE(status) || !format)
+        return QString::number(value, 'f', fractionDigits);
+    format->setMinimumFractionDigits(fractionDigits);
+    format->setMaximumFractionDigits(fractionDigits);
+    format->setRoundingMode(icu::NumberFormat::kRoundHalfUp);
+    icu::UnicodeString result;
+    format->format(value, result);
+    return fromIcu(result);
+}
+
+namespace {
+
+QString decimalSymbol(icu::DecimalFormatSymbols::ENumberFormatSymbol symbol,
+                      const QString &intlLocaleName, const QString &fallback)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::DecimalFormatSymbols symbols(icuLocale(intlLocaleName), status);
+    if (U_FAILURE(status))
+        return fallback;
+    return fromIcu(symbols.getSymbol(symbol));
+}
+
+} // namespace
+
+QString decimalSeparator(const QString &intlLocaleName)
+{
+    return decimalSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol, intlLocaleName,
+                         u"."_s);
+}
+
+QString groupingSeparator(const QString &intlLocaleName)
+{
+    return decimalSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol, intlLocaleName,
+                         u","_s);
 }
 
 QString pluralCategory(double count, const QString &intlLocaleName)

@@ -16,6 +16,13 @@ QString formatDatePattern(const QDateTime &dateTime, const QString &pattern,
                           const QString &intlLocaleName);
 // The number with the locale's digits and grouping.
 QString formatNumber(double value, const QString &intlLocaleName);
+// The number written with an ICU decimal pattern ("0.#", "#,##0") in the locale's symbols.
+QString formatNumberPattern(double value, const QString &pattern, const QString &intlLocaleName);
+// The number in the locale's decimal pattern with exactly `fractionDigits` decimals.
+QString formatDecimal(double value, int fractionDigits, const QString &intlLocaleName);
+// The locale's decimal and grouping separators.
+QString decimalSeparator(const QString &intlLocaleName);
+QString groupingSeparator(const QString &intlLocaleName);
 // The plural category of `count` in the locale: "zero", "one", "two", "few", "many" or "other".
 QString pluralCategory(double count, const QString &intlLocaleName);
 

@@ -8,6 +8,7 @@
 #include "core/offline_error.h"
 #include "features/account/account_overrides.h"
 #include "features/admin/admin_overrides.h"
+#include "features/admin/screens/admin_screens.h"
 #include "features/auth/application/auth_notifier.h"
 #include "features/auth/application/auth_overrides.h"
 #include "features/auth/application/auth_screen_hooks.h"
@@ -147,6 +148,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     for (Override &override : accountProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : adminProviderOverrides())
+        overrides.push_back(std::move(override));
+    for (Override &override : adminScreensProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : dashboardsProviderOverrides())
         overrides.push_back(std::move(override));

@@ -6,6 +6,7 @@ import QtQuick
 // resolves with the value the dialog closed with (undefined for none). With
 // { allowBackgroundScroll: true } the wheel beside the dialog still scrolls the page; with
 // { transition: { duration: 240, scaleFrom: 0.985 } } it fades in and grows on eased curves.
+// { routeName: "admin/dialog/choice" } names the route (RootNavigator::openDialogRoutes reads it).
 // `open` gives the route itself, whose `finish(result)` closes exactly that dialog. Without a root
 // navigator nothing opens and the result is undefined.
 QtObject {
@@ -34,6 +35,7 @@ QtObject {
             scrollThroughRouteComponent = Qt.createComponent("AppBackgroundScrollDialogRoute.qml")
         const kind = opts.allowBackgroundScroll === true ? scrollThroughRouteComponent : routeComponent
         const settings = {
+            routeName: opts.routeName || "",
             barrierColor: opts.barrierColor !== undefined ? opts.barrierColor : Qt.rgba(0, 0, 0, 0.54),
             barrierDismissible: opts.barrierDismissible !== undefined ? opts.barrierDismissible : true
         }
@@ -74,14 +76,14 @@ QtObject {
     }
 
     // Resolves with the chosen date on Save, undefined otherwise.
-    function showPremiumDatePicker(firstDate, initialDate, lastDate) {
+    function showPremiumDatePicker(firstDate, initialDate, lastDate, options) {
         return showAppDialog(Qt.createComponent("PremiumDatePickerDialog.qml"),
-                    { firstDate: firstDate, initialDate: initialDate, lastDate: lastDate })
+                    { firstDate: firstDate, initialDate: initialDate, lastDate: lastDate }, options)
     }
 
     // Resolves with { hour, minute } on Save, undefined otherwise.
-    function showPremiumTimePicker(hour, minute) {
+    function showPremiumTimePicker(hour, minute, options) {
         return showAppDialog(Qt.createComponent("PremiumTimePickerDialog.qml"),
-                    { initialHour: hour, initialMinute: minute })
+                    { initialHour: hour, initialMinute: minute }, options)
     }
 }

@@ -32,13 +32,14 @@ QtObject {
         })
     }
 
+    // Every menu takes `routeName`, the name of its route.
     // Options: cardSectionTitle, centerOnAnchor, clipBottomShadow, feedbackColor,
     // panelContent (a Component shown instead of the items), placement ("below"/"above"),
     // switchTargets ([{ anchor, open }]), width (244).
     function openActionPopupMenu(anchor, items, options) {
         if (!laidOut(anchor))
             return null
-        const route = component("AppMenuRoute").createObject(anchor, { anchorItem: anchor })
+        const route = component("AppMenuRoute").createObject(anchor, { anchorItem: anchor, routeName: (options && options.routeName) || "" })
         route.showActions(items, options || {})
         return route
     }
@@ -54,7 +55,7 @@ QtObject {
     function openSelectionPopupMenu(anchor, selection, sections, options) {
         if (!laidOut(anchor))
             return null
-        const route = component("AppMenuRoute").createObject(anchor, { anchorItem: anchor })
+        const route = component("AppMenuRoute").createObject(anchor, { anchorItem: anchor, routeName: (options && options.routeName) || "" })
         route.showSelection(selection, sections, options || {})
         return route
     }
@@ -63,15 +64,15 @@ QtObject {
         return promiseOf(openSelectionPopupMenu(anchor, selection, sections, options))
     }
 
-    function showAppMenuBottomSheet(title, body, bodyProperties) {
-        return AppDialogs.showAppDialog(component("AppMenuBottomSheet"), { title: title, body: body, bodyProperties: bodyProperties || {} })
+    function showAppMenuBottomSheet(title, body, bodyProperties, routeOptions) {
+        return AppDialogs.showAppDialog(component("AppMenuBottomSheet"), { title: title, body: body, bodyProperties: bodyProperties || {} }, routeOptions)
     }
 
-    function showAppActionBottomSheet(items, title) {
-        return showAppMenuBottomSheet(title, component("AppActionSheetBody"), { items: items })
+    function showAppActionBottomSheet(items, title, routeOptions) {
+        return showAppMenuBottomSheet(title, component("AppActionSheetBody"), { items: items }, routeOptions)
     }
 
-    function showAppSelectionBottomSheet(selection, options, title) {
-        return showAppMenuBottomSheet(title, component("AppSelectionSheetBody"), { options: options, selection: selection })
+    function showAppSelectionBottomSheet(selection, options, title, routeOptions) {
+        return showAppMenuBottomSheet(title, component("AppSelectionSheetBody"), { options: options, selection: selection }, routeOptions)
     }
 }

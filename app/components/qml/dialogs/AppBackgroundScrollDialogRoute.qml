@@ -15,6 +15,8 @@ FocusScope {
     property Item content: null
     property var result: undefined
     property bool finishing: false
+    // The route's name ("admin/dialog/choice"), by which a guard closes a console's routes.
+    property string routeName
     readonly property Item slot: slotItem
 
     signal finished(var result)

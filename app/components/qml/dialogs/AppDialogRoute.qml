@@ -13,6 +13,8 @@ T.Popup {
     property Item content: null
     property var result: undefined
     property bool finishing: false
+    // The route's name ("admin/dialog/choice"), by which a guard closes a console's routes.
+    property string routeName
     readonly property Item slot: slotItem
     // A plain short fade by default; a dialog may ask for its own: a duration, eased
     // curves (out cubic in, in cubic out) and the content growing from `contentScaleFrom`

@@ -10,6 +10,8 @@ T.Popup {
 
     property Item page: null
     property bool finishing: false
+    // The route's name ("admin/dialog/choice"), by which a guard closes a console's routes.
+    property string routeName
 
     // Shows `url` with `properties` and answers the page, or null when it cannot be made.
     function show(url, properties) {

@@ -21,6 +21,8 @@ T.Popup {
     readonly property Item panelSlot: slotItem
     property var result: undefined
     property bool finishing: false
+    // The route's name ("admin/dialog/choice"), by which a guard closes a console's routes.
+    property string routeName
     property real t: 0
 
     signal finished(var result)

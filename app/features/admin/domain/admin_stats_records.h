@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 #include <nlohmann/json.hpp>
@@ -156,3 +157,7 @@ struct AdminTimeSeries
 };
 
 } // namespace melodeck
+
+// Carried through QML between the screens' states.
+Q_DECLARE_METATYPE(melodeck::AdminTimeSeries)
+Q_DECLARE_METATYPE(QList<melodeck::AdminBreakdown>)

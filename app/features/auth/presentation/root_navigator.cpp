@@ -10,6 +10,9 @@ namespace melodeck {
 
 namespace {
 
+// Page and dialog routes carry their name under this property.
+constexpr const char *kRouteName = "routeName";
+
 QJSValue call(QQmlEngine *engine, QQuickItem *stack, const char *method,
               const QJSValueList &arguments)
 {
@@ -56,7 +59,7 @@ QQuickItem *RootNavigator::navigator() const
 }
 
 QQuickItem *RootNavigator::push(QQuickItem *stack, const QUrl &screen,
-                                const QVariantMap &properties) const
+                                const QVariantMap &properties, const QString &routeName) const
 {
     QQmlEngine *engine = stack ? qmlEngine(stack) : nullptr;
     if (!engine)
@@ -64,7 +67,10 @@ QQuickItem *RootNavigator::push(QQuickItem *stack, const QUrl &screen,
     const QJSValue page =
         call(engine, stack, "push",
              {engine->toScriptValue(screen.toString()), engine->toScriptValue(properties)});
-    return qobject_cast<QQuickItem *>(page.toQObject());
+    auto *item = qobject_cast<QQuickItem *>(page.toQObject());
+    if (item && !routeName.isEmpty())
+        item->setProperty(kRouteName, routeName);
+    return item;
 }
 
 void RootNavigator::replaceAll(QQuickItem *stack, const QUrl &screen,
@@ -81,7 +87,8 @@ void RootNavigator::replaceAll(QQuickItem *stack, const QUrl &screen,
 }
 
 QQuickItem *RootNavigator::pushAboveDialogs(QQuickItem *stack, const QUrl &screen,
-                                            const QVariantMap &properties) const
+                                            const QVariantMap &properties,
+                                            const QString &routeName) const
 {
     QQmlEngine *engine = stack ? qmlEngine(stack) : nullptr;
     if (!engine)
@@ -94,12 +101,58 @@ QQuickItem *RootNavigator::pushAboveDialogs(QQuickItem *stack, const QUrl &scree
     // destroys itself once closed.
     layer->setParent(stack);
     QQmlEngine::setObjectOwnership(layer, QQmlEngine::JavaScriptOwnership);
+    layer->setProperty(kRouteName, routeName);
     component.completeCreate();
     QVariant page;
     QMetaObject::invokeMethod(layer, "show", Q_RETURN_ARG(QVariant, page),
                               Q_ARG(QVariant, screen.toString()),
                               Q_ARG(QVariant, QVariant(properties)));
     return qobject_cast<QQuickItem *>(page.value<QObject *>());
+}
+
+QString RootNavigator::routeNameOf(const QObject *route)
+{
+    return route ? route->property(kRouteName).toString() : QString();
+}
+
+QList<QObject *> RootNavigator::openDialogRoutes(const QQuickItem *item)
+{
+    QList<QObject *> routes;
+    QQuickWindow *window = item ? item->window() : nullptr;
+    if (!window)
+        return routes;
+    const QList<QQuickItem *> layers = window->contentItem()->childItems();
+    for (QQuickItem *layer : layers) {
+        if (!layer->inherits("QQuickOverlay"))
+            continue;
+        const QList<QQuickItem *> shown = layer->childItems();
+        for (QQuickItem *popupItem : shown) {
+            QObject *popup = popupItem->parent();
+            if (popup && popup->inherits("QQuickPopup") && popup->property("visible").toBool() &&
+                !popup->property("finishing").toBool())
+                routes.prepend(popup);
+        }
+    }
+    return routes;
+}
+
+void RootNavigator::closeDialogRoute(QObject *route)
+{
+    if (!route)
+        return;
+    if (route->metaObject()->indexOfMethod("finish(QVariant)") >= 0)
+        QMetaObject::invokeMethod(route, "finish", Q_ARG(QVariant, QVariant()));
+    else
+        QMetaObject::invokeMethod(route, "close");
+}
+
+bool RootNavigator::popPage(QQuickItem *stack)
+{
+    QQmlEngine *engine = stack ? qmlEngine(stack) : nullptr;
+    if (!engine || stack->property("depth").toInt() <= 1)
+        return false;
+    call(engine, stack, "pop", {});
+    return true;
 }
 
 QQuickItem *RootNavigator::stackOf(QObject *page)

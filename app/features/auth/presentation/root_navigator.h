@@ -27,9 +27,10 @@ public:
 
     // The root StackView, or null while there is none.
     QQuickItem *navigator() const;
-    // Pushes `screen` as an ordinary page route and returns the page; null without a navigator.
-    QQuickItem *push(QQuickItem *stack, const QUrl &screen,
-                     const QVariantMap &properties = {}) const;
+    // Pushes `screen` as an ordinary page route named `routeName` ("admin/dashboard"; empty:
+    // unnamed) and returns the page; null without a navigator.
+    QQuickItem *push(QQuickItem *stack, const QUrl &screen, const QVariantMap &properties = {},
+                     const QString &routeName = {}) const;
     // Replaces every route of `stack` with `screen`, and closes every dialog, menu and page
     // layer open in its window: nothing of the previous stack stays reachable above it.
     void replaceAll(QQuickItem *stack, const QUrl &screen,
@@ -39,7 +40,19 @@ public:
     // on the stack would stay under them) and returns the page; the page goes once it reports
     // `finished`. Null without a navigator.
     QQuickItem *pushAboveDialogs(QQuickItem *stack, const QUrl &screen,
-                                 const QVariantMap &properties = {}) const;
+                                 const QVariantMap &properties = {},
+                                 const QString &routeName = {}) const;
+
+    // The name a page or dialog route was opened under; empty for an unnamed one.
+    static QString routeNameOf(const QObject *route);
+    // The dialog, menu and page-layer routes open in the window of `item`, top first (one
+    // that is closing already is left out).
+    static QList<QObject *> openDialogRoutes(const QQuickItem *item);
+    // Closes one of them as its own close button would, with no result.
+    static void closeDialogRoute(QObject *route);
+
+    // Pops the top page of `stack` (no transition wait); false when it holds one page or none.
+    static bool popPage(QQuickItem *stack);
 
     // The StackView that holds `page`, or null.
     static QQuickItem *stackOf(QObject *page);
