@@ -157,13 +157,17 @@ void addRecordingRoutes(Router &router, ServiceState &state)
                    return HttpReply::content(nullptr, "Recording deleted");
                });
     // The playback address the uploads answer: fetched by players without session headers.
-    router.add(u"GET"_s, u"/recordings/{id}/file"_s, Access::Open, [&state](RouteContext &context) {
+    const auto recordingFile = [&state](RouteContext &context) {
         const auto row = state.db.one(u"SELECT content_type, bytes FROM recordings WHERE id = ?"_s,
                                       {context.id()});
         if (!row)
             throw ApiError(404, u"RECORDING_NOT_FOUND"_s, u"No such recording"_s);
         return HttpReply{200, row->value(0).toByteArray(), row->value(1).toByteArray(), {}};
-    });
+    };
+    router.add(u"GET"_s, u"/recordings/{id}/file"_s, Access::Open, recordingFile);
+    // The same file under a name of the user's ("…/named/take.wav"), for a song's reference
+    // link that names an audio file.
+    router.add(u"GET"_s, u"/recordings/{id}/named/{text}"_s, Access::Open, recordingFile);
 }
 
 } // namespace melodeck::standin

@@ -194,6 +194,11 @@ private Q_SLOTS:
                 .body["content"]["recordings_count"]
                 .get<qint64>();
         };
+        const QByteArray file = m_client->send("GET", u"/recordings/%1/file"_s.arg(id), {}, {}).raw;
+        const auto named =
+            m_client->send("GET", u"/recordings/%1/named/take.wav"_s.arg(id), {}, {});
+        QCOMPARE(named.status, 200);
+        QCOMPARE(named.raw, file);
         const qint64 before = count();
         QCOMPARE(
             m_client->call("DELETE", u"/song/%1/recordings/%2"_s.arg(personalSong).arg(id), m_mara)
@@ -205,6 +210,8 @@ private Q_SLOTS:
         QCOMPARE(again.status, 404);
         QCOMPARE(again.code(), u"RECORDING_NOT_FOUND"_s);
         QCOMPARE(m_client->send("GET", u"/recordings/%1/file"_s.arg(id), {}, {}).status, 404);
+        QCOMPARE(m_client->send("GET", u"/recordings/%1/named/x.wav"_s.arg(id), {}, {}).status,
+                 404);
     }
 
     void theProgramsRepositoryUploadsThroughIt()
@@ -240,8 +247,8 @@ private Q_SLOTS:
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.write("ID3 demo");
         other.close();
-        const RecordingResponse general = melodeck::test::await(
-            repository->uploadRecording(personalSong, {1, mp3, {}, {}}));
+        const RecordingResponse general =
+            melodeck::test::await(repository->uploadRecording(personalSong, {1, mp3, {}, {}}));
         QCOMPARE(general.label(), u"demo.MP3"_s);
     }
 };

@@ -102,8 +102,8 @@ struct ScreenFixture : Parts, LibraryFixture
                   made->player().initialize();
                   return made;
               }));
-              overrides.push_back(
-                  fileChooserProvider.overrideWithValue(std::static_pointer_cast<FileChooser>(files)));
+              overrides.push_back(fileChooserProvider.overrideWithValue(
+                  std::static_pointer_cast<FileChooser>(files)));
               overrides.push_back(recordingTakeFolderProvider.overrideWithValue(folder.path()));
               return overrides;
           }())
@@ -111,8 +111,8 @@ struct ScreenFixture : Parts, LibraryFixture
         Translator::instance().setLocale(AppLocale::english());
         service.on(u"GET"_s, u"/song/42"_s, FakeReply::json(200, envelope(song)));
         service.on(u"GET"_s, u"/song/42/settings"_s,
-                   FakeReply::json(200, envelope(Json{{"song_preview_font_size", 18},
-                                                      {"source", "song"}})));
+                   FakeReply::json(
+                       200, envelope(Json{{"song_preview_font_size", 18}, {"source", "song"}})));
         auto &platform = static_cast<FakeRecordingPlatform &>(
             container().notifier(songRecordingSessionProvider).platform());
         platform.draft.storage.path = folder.filePath(u"melodeck-recording-1.wav"_s);
@@ -206,7 +206,8 @@ private Q_SLOTS:
         m_fixture->service.on(u"POST"_s, u"/song/42/recordings/wav"_s, FakeReply::noAnswer());
         m_state->toggleBottomPanel();
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"compact-record-start-button"_s));
-        QVERIFY(waitUntilStill(findVisibleItem(m_view->contentItem(), u"compact-record-start-button"_s)));
+        QVERIFY(waitUntilStill(
+            findVisibleItem(m_view->contentItem(), u"compact-record-start-button"_s)));
         clickItem(u"compact-record-start-button"_s);
         QTRY_COMPARE_WITH_TIMEOUT(media->compactStateName(), u"recording"_s, 2000);
         advance(3000ms);
@@ -218,15 +219,16 @@ private Q_SLOTS:
         QTest::qWait(300);
         QQuickItem *save = findVisibleItem(m_view->contentItem(), u"premiumDialogPrimary"_s);
         if (!save)
-            QMetaObject::invokeMethod(findVisibleItem(m_view->contentItem(),
-                                                      u"compactRecordingSaveDialog"_s),
-                                      "submit");
+            QMetaObject::invokeMethod(
+                findVisibleItem(m_view->contentItem(), u"compactRecordingSaveDialog"_s), "submit");
         else
             QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(save));
         QTRY_COMPARE(media->compactStateName(), u"idle"_s);
         QTRY_COMPARE(m_fixture->service.count(u"POST"_s, u"/song/42/recordings/wav"_s), 1);
         QTRY_VERIFY(!m_state->bottomPanelOpen());
-        QTest::qWait(400);
+        // The overlay's card slides in on the registry's clock.
+        advance(400ms);
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"recordingUploadOverlay"_s));
         shot(u"recorder_upload_overlay"_s);
         m_fixture->service.releaseHeld();
     }
@@ -266,17 +268,21 @@ private Q_SLOTS:
         Json list = Json::array({recordingJson(1, u"Evening Hymn audio 1"_s, base + u"1.wav"_s, 95),
                                  recordingJson(2, u"Choir take"_s, base + u"2.m4a"_s, 40)});
         const bool noRights = kind == u"no_rights"_s;
-        Json song = noRights ? songWithRecordings(2, std::nullopt, 9)
-                             : songWithRecordings(kind == u"empty"_s ? 0 : 9,
-                                                  u"https://open.spotify.com/track/4uLU6hMCjMI75M1A2tKUQC"_s);
+        Json song =
+            noRights
+                ? songWithRecordings(2, std::nullopt, 9)
+                : songWithRecordings(kind == u"empty"_s ? 0 : 9,
+                                     u"https://open.spotify.com/track/4uLU6hMCjMI75M1A2tKUQC"_s);
         m_routes = [&](FakeService &service) {
             if (kind == u"loading"_s)
                 service.on(u"GET"_s, u"/song/42/recordings"_s, FakeReply::noAnswer());
             else if (kind == u"failed"_s)
-                service.on(u"GET"_s, u"/song/42/recordings"_s, FakeReply::json(500, Json::object()));
-            else
                 service.on(u"GET"_s, u"/song/42/recordings"_s,
-                           FakeReply::json(200, envelope(kind == u"empty"_s ? Json::array() : list)));
+                           FakeReply::json(500, Json::object()));
+            else
+                service.on(
+                    u"GET"_s, u"/song/42/recordings"_s,
+                    FakeReply::json(200, envelope(kind == u"empty"_s ? Json::array() : list)));
             service.on(u"GET"_s, u"/organization/9"_s, FakeReply::json(404, Json::object()));
         };
         ViewerRecordings *media = open(song, width);
@@ -288,7 +294,8 @@ private Q_SLOTS:
                               : kind == u"failed"_s ? u"recordings-error"_s
                                                     : u"recordings-data"_s;
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), shown));
-        QCOMPARE(findVisibleItem(m_view->contentItem(), u"recordings-record"_s) != nullptr, !noRights);
+        QCOMPARE(findVisibleItem(m_view->contentItem(), u"recordings-record"_s) != nullptr,
+                 !noRights);
         if (noRights)
             QVERIFY(!findVisibleItem(m_view->contentItem(), u"reference-link-42"_s));
         QTest::qWait(500);
@@ -307,7 +314,8 @@ private Q_SLOTS:
     void theReferencePlayer()
     {
         QFETCH(QString, kind);
-        ViewerRecordings *media = open(songWithRecordings(0, u"https://example.org/demo.mp3"_s), 1280);
+        ViewerRecordings *media =
+            open(songWithRecordings(0, u"https://example.org/demo.mp3"_s), 1280);
         QVERIFY(media);
         m_fixture->registry.audioPlayers.prepare = [kind](FakeAudioPlayer &player) {
             player.loadDuration = 185'000ms;
@@ -337,9 +345,7 @@ private Q_SLOTS:
     void theSavedStrip()
     {
         const QString url = u"/files/7.wav"_s;
-        m_routes = [&](FakeService &service) {
-            service.on(u"GET"_s, url, FakeReply::noAnswer());
-        };
+        m_routes = [&](FakeService &service) { service.on(u"GET"_s, url, FakeReply::noAnswer()); };
         ViewerRecordings *media = open(songWithRecordings(1), 412);
         QVERIFY(media);
         const QString address = m_fixture->service.baseUrl().toString() + url;

@@ -64,7 +64,7 @@ Item {
                 Row {
                     objectName: "saved-recording-time"
                     AppText {
-                        text: strip.info.currentText || ""
+                        text: strip.media ? strip.media.savedCurrentText : ""
                         textStyle: AppTextStyles.metadata("#F0F0FF", false)
                     }
                     AppText {

@@ -89,6 +89,7 @@ class ViewerRecordings : public QObject, public SongPreviewMediaControls
     // The bottom area's players.
     Q_PROPERTY(QVariantMap savedStrip READ savedStrip NOTIFY changed)
     Q_PROPERTY(double savedPositionMs READ savedPositionMs NOTIFY positionChanged)
+    Q_PROPERTY(QString savedCurrentText READ savedCurrentText NOTIFY positionChanged)
     Q_PROPERTY(QVariantMap activeReference READ activeReferenceValue NOTIFY changed)
 
 public:
@@ -239,6 +240,10 @@ public:
     bool showsSavedRecordingLoadingRing() const { return m_showsLoadingRing; }
     QVariantMap savedStrip() const;
     double savedPositionMs() const;
+    QString savedCurrentText() const
+    {
+        return savedStrip().value(QStringLiteral("currentText")).toString();
+    }
     QCoro::Task<> showSavedRecordingPlayerAfterSheetDismiss(RecordingResponse recording);
     QCoro::Task<> showSavedRecordingPlayer(RecordingResponse recording);
     QCoro::Task<> startSavedRecordingPlayback(RecordingResponse recording);
