@@ -21,7 +21,7 @@ packages=(
   qcoro-qt6-dev qtkeychain-qt6-dev nlohmann-json3-dev libicu-dev libbenchmark-dev
   libturbojpeg0-dev libzip-dev
   libgl-dev libxkbcommon-dev libmp3lame-dev
-  fonts-inter fonts-noto-core fonts-croscore python3-fonttools
+  fonts-inter fonts-noto-core fonts-croscore fonts-noto-color-emoji python3-fonttools
   dbus dbus-x11 gnome-keyring xvfb xauth pulseaudio
 )
 # The icon font's npm package needs npm; a machine that already has Node.js keeps its own.

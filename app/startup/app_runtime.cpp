@@ -2,6 +2,7 @@
 
 #include "app_root.h"
 #include "chat/chat_overrides.h"
+#include "chat/conversation/conversation_overrides.h"
 #include "core/api_image_cache.h"
 #include "core/app_config.h"
 #include "core/app_paths.h"
@@ -154,6 +155,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     for (Override &override : dashboardsProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : chatProviderOverrides())
+        overrides.push_back(std::move(override));
+    for (Override &override : conversationProviderOverrides())
         overrides.push_back(std::move(override));
     overrides.push_back(incomingLinksProvider.overrideWithValue(links));
     overrides.push_back(sharedPreferencesProvider.overrideWithValue(runtime->m_preferences.get()));

@@ -75,6 +75,7 @@ void ConversationChatPanelState::start(ProviderContainer &container)
     m_subscriptions.push_back(container.listen(conversationResolutionProvider, followReadOnly));
     m_subscriptions.push_back(
         container.listen(userMeProvider, [this](const auto &, const auto &) { syncRows(); }));
+    emit timelineChanged();
     afterFrame([this] {
         if (m_active)
             activateChat();
@@ -90,6 +91,11 @@ void ConversationChatPanelState::afterFrame(std::function<void()> task)
         if (const auto shown = alive.lock(); shown && *shown)
             task();
     });
+}
+
+std::shared_ptr<Haptics> ConversationChatPanelState::containerHaptics() const
+{
+    return m_container->read(hapticsProvider);
 }
 
 // Inputs.

@@ -23,6 +23,7 @@
 namespace melodeck {
 
 class ActiveConversationIdNotifier;
+class Haptics;
 class ChatMessageRowsModel;
 class ConversationChatNotifier;
 class SongResponse;
@@ -52,7 +53,7 @@ class ConversationChatPanelState : public QObject, public QQmlParserStatus
     // The message area: "loading", "error" or "data".
     Q_PROPERTY(QString phase READ phase NOTIFY timelineChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY timelineChanged)
-    Q_PROPERTY(ChatMessageRowsModel *rows READ rows CONSTANT)
+    Q_PROPERTY(ChatMessageRowsModel *rows READ rows NOTIFY timelineChanged)
     Q_PROPERTY(bool hasData READ hasData NOTIFY timelineChanged)
     Q_PROPERTY(int unseenCount READ unseenCount NOTIFY unseenChanged)
     // "99+" above 99.
@@ -131,6 +132,12 @@ public:
     bool statusIsError() const;
     DmAvailabilityResponse effectiveDmAvailability() const;
     DmChatAccessPolicy accessPolicy() const;
+
+    // What the list's state uses of the registry.
+    Clock &containerClock() const { return m_container->clock(); }
+    std::shared_ptr<Haptics> containerHaptics() const;
+    // Runs after the next frame while the panel is shown.
+    void afterFramePublic(std::function<void()> task) { afterFrame(std::move(task)); }
 
     // Lifecycle and timeline.
     Q_INVOKABLE void invalidateChat();

@@ -1,0 +1,335 @@
+#include "panel_fixture.h"
+
+#include "chat/conversation/text/chat_message_text.h"
+#include "quick_items.h"
+#include "screen_test_case.h"
+#include "test_host_view.h"
+
+#include "localization/translator.h"
+
+#include <QQuickView>
+#include <QTest>
+#include <QtQuickTest/quicktest.h>
+
+using namespace melodeck;
+using namespace melodeck::test;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QUrl kPage(u"qrc:/Melodeck/Conversation/ConversationPanelPage.qml"_s);
+
+Json withReply(Json message, qint64 quotedId, const char *quoted)
+{
+    message["reply_to_message_id"] = quotedId;
+    message["reply_to_message"] = {{"id", quotedId},
+                                   {"content", quoted},
+                                   {"created_at", "2026-03-01T14:00:00Z"},
+                                   {"sender", {{"id", 9}, {"first_name", "Peer"}}}};
+    return message;
+}
+
+// A conversation of the kinds a long one holds, newest first as the service pages it.
+Json longConversationPage(const QString &imageAddress)
+{
+    Json items = Json::array();
+    items.push_back(messageJson(20, u"See you at rehearsal 👍"_s, 7, 3600 * 5 + 60));
+    items.push_back(messageJson(19, u"👍"_s, 9, 3600 * 5 + 30));
+    Json linked = messageJson(
+        18, u"(see http://a.test/x). <img src=%1> <b>x</b> &amp;"_s.arg(imageAddress), 9, 3600 * 5);
+    linked["edited_at"] = "2026-03-01T17:01:00Z";
+    items.push_back(linked);
+    Json card = messageJson(17, u"The anthem for Sunday"_s, 7, 3600 * 4);
+    card["attachment"] = {{"type", "SONG"},       {"song_id", 2},
+                          {"title", "Ave verum"}, {"author", "Byrd"},
+                          {"original_key", "G"},  {"organization_name", "Choir"},
+                          {"is_accessible", true}};
+    items.push_back(card);
+    items.push_back(withReply(messageJson(16, u"Yes, the second verse"_s, 7, 3600 * 3), 14,
+                              "Do we sing the second verse?"));
+    Json reacted = messageJson(15, u"Great work today everyone"_s, 9, 3600 * 2 + 40);
+    reacted["reactions"] = Json::array({{{"emoji", "🔥"}, {"users", {{{"id", 7}}, {{"id", 9}}}}},
+                                        {{"emoji", "👍"}, {"users", {{{"id", 9}}}}}});
+    items.push_back(reacted);
+    items.push_back(messageJson(14, u"Do we sing the second verse?"_s, 9, 3600 * 2 + 20));
+    items.push_back(messageJson(13, u"Hello all"_s, 9, 3600 * 2));
+    Json system = messageJson(12, u""_s, 9, 3600);
+    system["item_type"] = "SYSTEM_EVENT";
+    system["event_type"] = "SET_PARTICIPANT_JOINED";
+    system["actor"] = {{"id", 9}, {"first_name", "Peer"}};
+    items.push_back(system);
+    items.push_back(messageJson(11, u"Yesterday's note"_s, 9, -3600 * 24));
+    return chatPage(items, 1, qint64(items.size()));
+}
+
+struct ScreenFixture : PanelFixture
+{
+    using PanelFixture::PanelFixture;
+
+    bool show(Json page, QSize size = {720, 900}, QVariantMap properties = {})
+    {
+        serveOnePage(std::move(page));
+        return showNow(size, std::move(properties));
+    }
+    bool showNow(QSize size = {720, 900}, QVariantMap properties = {})
+    {
+        if (!loadThreads())
+            return false;
+        container().notifier(appToastProvider).attachHost();
+        properties.insert(u"target"_s,
+                          QVariantMap{{u"conversationId"_s, target.conversationId},
+                                      {u"type"_s, conversationTypeApiValue(target.type)},
+                                      {u"setlistId"_s, target.setlistId.value_or(-1)},
+                                      {u"organizationId"_s, target.organizationId.value_or(-1)}});
+        properties.insert(u"title"_s, u"St. Columba Choir"_s);
+        view = showScreen(container(), kPage, size, properties);
+        return view != nullptr;
+    }
+    QQuickItem *item(const QString &name) { return findVisibleItem(view->rootObject(), name); }
+    ConversationChatPanelState *state()
+    {
+        QQuickItem *panel = findItem(view->rootObject(), u"conversationChatPanel"_s);
+        return panel ? panel->property("chatState").value<ConversationChatPanelState *>() : nullptr;
+    }
+    ChatMessageRowsModel &rows() { return *state()->rows(); }
+    QVariant row(int index, int role) { return rows().data(rows().index(index), role); }
+    bool settled()
+    {
+        frame();
+        return QQuickTest::qWaitForPolish(view.get()) && frame();
+    }
+    void screenshot(const QString &name)
+    {
+        settled();
+        saveScreenshot(view->grabWindow(), name + u".png"_s);
+    }
+
+    std::unique_ptr<QQuickView> view;
+};
+
+} // namespace
+
+class ConversationScreensTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { setUpScreenTests(); }
+    void init() { qmlWarnings().clear(); }
+    void cleanup() { QCOMPARE(qmlWarnings().join(u'\n'), QString()); }
+
+    void skeletonErrorAndEmpty();
+    void longConversation();
+    void composerKeys();
+    void contextOverlay();
+    void readOnlyNotice();
+    void setPicker();
+};
+
+void ConversationScreensTest::skeletonErrorAndEmpty()
+{
+    {
+        ScreenFixture f;
+        f.service.on(u"GET"_s, f.messagesPath(), FakeReply::noAnswer());
+        QVERIFY(f.showNow());
+        QTRY_VERIFY(f.item(u"chat-skeleton"_s));
+        QVERIFY(!f.item(u"chat-composer"_s));
+        f.screenshot(u"chat_skeleton"_s);
+        f.view.reset();
+        f.service.releaseHeld();
+    }
+    {
+        ScreenFixture f;
+        f.service.on(u"GET"_s, f.messagesPath(),
+                     FakeReply::json(400, Json{{"code", "BAD_REQUEST"}}));
+        QVERIFY(f.showNow());
+        QTRY_VERIFY(f.item(u"chat-error"_s));
+        f.screenshot(u"chat_error"_s);
+    }
+    {
+        ScreenFixture f;
+        QVERIFY(f.show(chatPage(Json::array(), 1, 0)));
+        QTRY_VERIFY(f.item(u"chat-empty"_s));
+        QTRY_VERIFY(f.item(u"chat-composer"_s));
+        f.screenshot(u"chat_empty"_s);
+    }
+}
+
+void ConversationScreensTest::longConversation()
+{
+    ScreenFixture f;
+    const QString image = f.service.baseUrl().toString() + u"/i.png"_s;
+    f.service.on(u"POST"_s, f.messagesPath(), FakeReply::noAnswer());
+    QVERIFY(f.show(longConversationPage(image), {720, 1100}));
+    QTRY_VERIFY(f.state()->phase() != u"loading"_s);
+    QCOMPARE(f.state()->errorMessage(), QString());
+    QTRY_VERIFY(f.item(u"chat-bubble-message-20"_s));
+    QVERIFY(f.settled());
+    QVERIFY(f.item(u"chat-bubble-message-13"_s));
+    // The markup is shown as typed and nothing fetches the address inside it.
+    QQuickItem *linked = findItem(f.item(u"chat-bubble-message-18"_s), u"chat-message-text"_s);
+    QVERIFY(linked);
+    QVERIFY(linked->property("text").toString().startsWith(u"(see http://a.test/x). <img"_s));
+    QCOMPARE(linked->property("linkCount").toInt(), 2);
+    // A sending message, and one that failed.
+    f.state()->setComposerText(u"On my way"_s);
+    f.state()->submitComposer();
+    QTRY_VERIFY(f.state()->rows()->indexOfKey(u"pending--1"_s) >= 0);
+    f.service.on(u"POST"_s, f.messagesPath(), FakeReply::json(400, Json{{"code", "BAD_REQUEST"}}));
+    f.state()->setComposerText(u"This one fails"_s);
+    f.state()->submitComposer();
+    QTRY_COMPARE(
+        f.row(f.rows().indexOfKey(u"pending--2"_s), ChatMessageRowsModel::DeliveryRole).toString(),
+        u"failed"_s);
+    QTRY_VERIFY(f.item(u"chat-bubble-pending--2"_s));
+    f.screenshot(u"chat_long_conversation"_s);
+    QCOMPARE(f.service.count(u"GET"_s, u"/i.png"_s), 0);
+
+    f.view.reset();
+    f.service.releaseHeld();
+}
+
+void ConversationScreensTest::composerKeys()
+{
+    ScreenFixture f;
+    int posts = 0;
+    f.service.on(u"POST"_s, f.messagesPath(), [&](const RecordedRequest &request) {
+        ++posts;
+        Json sent = messageJson(
+            50 + posts, QString::fromStdString(request.json()["content"].get<std::string>()), 7,
+            9000);
+        return FakeReply::json(201, chatEnvelope(sent));
+    });
+    QVERIFY(f.show(messagePage(1, 3, 1, 3)));
+    QQuickItem *field = nullptr;
+    QTRY_VERIFY(f.settled() && (field = f.item(u"chat-composer-field"_s)));
+    field->forceActiveFocus();
+    QTRY_VERIFY(field->hasActiveFocus());
+    // Enter on a blank field does nothing, not even a newline.
+    QTest::keyClick(f.view.get(), Qt::Key_Space);
+    QTest::keyClick(f.view.get(), Qt::Key_Return);
+    QCOMPARE(f.state()->composerText(), u" "_s);
+    QTest::keyClick(f.view.get(), Qt::Key_A);
+    QTest::keyClick(f.view.get(), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(f.view.get(), Qt::Key_B);
+    QCOMPARE(f.state()->composerText(), u" a\nb"_s);
+    QTest::keyClick(f.view.get(), Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+    QTRY_COMPARE(posts, 1);
+    QCOMPARE(f.state()->composerText(), QString());
+    QCOMPARE(f.soundPlays(), 1);
+    // A reply's banner.
+    f.state()->startReplying(u"message-2"_s);
+    QTRY_VERIFY(f.item(u"chat-composer-banner-title"_s));
+    QCOMPARE(f.item(u"chat-composer-banner-title"_s)->property("text").toString(),
+             u"Reply to Peer"_s);
+    // The counter from 3600 characters.
+    f.state()->setComposerText(QString(3599, u'x'));
+    QVERIFY(f.settled());
+    QVERIFY(!f.item(u"chat-composer-status"_s));
+    f.state()->setComposerText(QString(3600, u'x'));
+    QTRY_VERIFY(f.item(u"chat-composer-status"_s));
+    QCOMPARE(f.item(u"chat-composer-status"_s)->property("text").toString(), u"3600 / 4000"_s);
+    f.screenshot(u"chat_composer_reply"_s);
+    // A paste of 5,000 keeps 4,000.
+    f.state()->setComposerText(QString(5000, u'y'));
+    QTRY_COMPARE(field->property("text").toString().size(), 4000);
+    f.state()->cancelReplying();
+    f.state()->startEditing(u"message-2"_s);
+    QVERIFY(f.settled());
+    // No attach button while editing.
+    QVERIFY(!f.item(u"chat-attach-button"_s));
+    f.screenshot(u"chat_composer_edit"_s);
+}
+
+void ConversationScreensTest::contextOverlay()
+{
+    ScreenFixture f;
+    QVERIFY(f.show(longConversationPage(u"http://127.0.0.1:1/i.png"_s), {720, 1000}));
+    QTRY_VERIFY(f.state()->hasData());
+    QVERIFY(f.settled());
+    QQuickItem *bubble = f.item(u"chat-bubble-message-20"_s);
+    QVERIFY(bubble);
+    QVERIFY(waitUntilStill(bubble));
+    // A press held on the bubble is the long press.
+    QTest::mousePress(f.view.get(), Qt::LeftButton, {}, centreOf(bubble));
+    QTRY_VERIFY(f.item(u"chat-context-overlay"_s));
+    QTest::mouseRelease(f.view.get(), Qt::LeftButton, {}, centreOf(bubble));
+    QVERIFY(f.item(u"chat-action-edit"_s));
+    QVERIFY(f.item(u"chat-reaction-strip"_s));
+    f.clock().advance(400ms);
+    QVERIFY(f.settled());
+    QVERIFY(f.item(u"chat-context-overlay"_s));
+    f.screenshot(u"chat_overlay_own"_s);
+    // With the pane open a backdrop tap closes only the pane.
+    QTest::mouseClick(f.view.get(), Qt::LeftButton, {},
+                      centreOf(f.item(u"reaction-pane-toggle"_s)));
+    QTRY_VERIFY(f.item(u"expanded-emoji-pane"_s));
+    f.screenshot(u"chat_overlay_pane"_s);
+    QTest::mouseClick(f.view.get(), Qt::LeftButton, {}, QPoint(10, 100));
+    QTRY_VERIFY(!f.item(u"expanded-emoji-pane"_s));
+    QVERIFY(f.item(u"chat-context-overlay"_s));
+    QTest::mouseClick(f.view.get(), Qt::LeftButton, {}, QPoint(10, 100));
+    f.clock().advance(200ms);
+    QTRY_VERIFY(!f.item(u"chat-context-overlay"_s));
+}
+
+void ConversationScreensTest::readOnlyNotice()
+{
+    ScreenFixture f({12, ConversationType::dm, std::nullopt, std::nullopt});
+    f.threads = Json::array({conversationJson(12, "DM", std::nullopt)});
+    f.threads[0]["dm_availability"] = {{"is_available", false}, {"reason", "USER_DEACTIVATED"}};
+    QVERIFY(f.show(messagePage(1, 3, 1, 3)));
+    QTRY_VERIFY(f.item(u"chat-disabled-composer-message"_s));
+    QCOMPARE(f.item(u"chat-disabled-composer-message"_s)->property("text").toString(),
+             Tr::t(u"chat.dm_unavailable_user_deactivated"_s));
+    QVERIFY(!f.item(u"chat-composer"_s));
+    f.screenshot(u"chat_read_only"_s);
+}
+
+void ConversationScreensTest::setPicker()
+{
+    ScreenFixture f;
+    const auto dated = [](Json set, int days) {
+        set["performance_date"] =
+            QDateTime(QDate(2026, 1, 1).addDays(days), QTime(19, 30), Qt::LocalTime)
+                .toUTC()
+                .toString(Qt::ISODate)
+                .toStdString();
+        return set;
+    };
+    const auto set = [](qint64 id, const char *title) {
+        return Json{{"id", id},
+                    {"title", title},
+                    {"organization_id", 3},
+                    {"user_id", 7},
+                    {"set_type", "rehearsal"},
+                    {"song_count", 3},
+                    {"created_at", "2025-01-01T00:00:00Z"},
+                    {"updated_at", "2025-01-01T00:00:00Z"}};
+    };
+    f.service.on(
+        u"GET"_s, u"/setlist"_s,
+        FakeReply::json(200, envelope(Json::array({set(1, "b"), dated(set(2, "last month"), -30),
+                                                   dated(set(3, "next week"), 7), set(4, "A"),
+                                                   dated(set(5, "yesterday"), -1),
+                                                   dated(set(6, "tomorrow"), 1)}))));
+    QVERIFY(f.loadThreads());
+    f.view = showScreen(f.container(),
+                        QUrl(u"qrc:/Melodeck/Conversation/ChatAttachmentPickerDialog.qml"_s),
+                        {520, 800}, {{u"kind"_s, u"setlist"_s}, {u"organizationId"_s, 3}});
+    QVERIFY(f.view);
+    QTRY_VERIFY(f.settled() && f.item(u"chat-picker-tile-0"_s));
+    f.screenshot(u"chat_set_picker"_s);
+    auto *picker = f.view->rootObject()->findChild<QObject *>(u"chat-picker-state"_s);
+    QVERIFY(picker);
+    QStringList titles;
+    for (const QVariant &item : picker->property("items").toList())
+        titles.append(item.toMap().value(u"title"_s).toString());
+    QCOMPARE(titles, (QStringList{u"tomorrow"_s, u"next week"_s, u"yesterday"_s, u"last month"_s,
+                                  u"A"_s, u"b"_s}));
+    f.screenshot(u"chat_set_picker"_s);
+}
+
+QTEST_MAIN(ConversationScreensTest)
+#include "test_conversation_screens.moc"
