@@ -34,6 +34,7 @@ QImage grab(AdminScreenFixture &fixture)
 void scrollTo(AdminScreenFixture &fixture, const QString &name)
 {
     QQuickItem *view = fixture.item(u"admin-overview-content"_s);
+    QTRY_VERIFY(fixture.item(name));
     QQuickItem *target = fixture.item(name);
     QVERIFY(view && target);
     const QPointF at =

@@ -7,6 +7,8 @@
 #include "localization/translator.h"
 
 #include <QDate>
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -16,13 +18,6 @@ using namespace Qt::StringLiterals;
 namespace melodeck {
 
 namespace {
-
-const DailyBarGeometry *findBar(const QList<DailyBarGeometry> &bars, const QString &date)
-{
-    const auto at = std::find_if(bars.cbegin(), bars.cend(),
-                                 [&](const DailyBarGeometry &bar) { return bar.date == date; });
-    return at == bars.cend() ? nullptr : &*at;
-}
 
 QDateTime dayOf(const QString &date)
 {
@@ -57,20 +52,38 @@ QList<DailyBarGeometry> dailyChartGeometry(const AdminTimeSeries &series)
 QList<DailyBarGeometry> dailyChartBarsAt(const QList<DailyBarGeometry> &start,
                                          const QList<DailyBarGeometry> &target, double t)
 {
-    QList<DailyBarGeometry> shown;
-    shown.reserve(start.size() + target.size());
     const auto mix = [t](const DailyBarGeometry &from, const DailyBarGeometry &to) {
         return DailyBarGeometry{from.date, from.centre + (to.centre - from.centre) * t,
                                 from.width + (to.width - from.width) * t,
                                 from.height + (to.height - from.height) * t,
                                 from.value + (to.value - from.value) * t};
     };
+    QList<DailyBarGeometry> shown;
+    shown.reserve(start.size() + target.size());
+    // Every tick of a range that keeps its days pairs the bars by place.
+    const bool samePlaces = start.size() == target.size() &&
+                            std::equal(start.cbegin(), start.cend(), target.cbegin(),
+                                       [](const DailyBarGeometry &a, const DailyBarGeometry &b) {
+                                           return a.date == b.date;
+                                       });
+    if (samePlaces) {
+        for (qsizetype i = 0; i < start.size(); ++i)
+            shown.append(mix(start.at(i), target.at(i)));
+        return shown;
+    }
+    QHash<QString, qsizetype> inTarget;
+    inTarget.reserve(target.size());
+    for (qsizetype i = 0; i < target.size(); ++i)
+        inTarget.insert(target.at(i).date, i);
+    QSet<QString> inStart;
+    inStart.reserve(start.size());
     for (const DailyBarGeometry &from : start) {
-        const DailyBarGeometry *to = findBar(target, from.date);
-        shown.append(mix(from, to ? *to : from));
+        inStart.insert(from.date);
+        const auto to = inTarget.constFind(from.date);
+        shown.append(mix(from, to == inTarget.cend() ? from : target.at(*to)));
     }
     for (const DailyBarGeometry &to : target) {
-        if (!findBar(start, to.date))
+        if (!inStart.contains(to.date))
             shown.append(to);
     }
     return shown;

@@ -55,14 +55,19 @@ void AdminDashboardScreenState::componentComplete()
 void AdminDashboardScreenState::attach(ProviderContainer &container)
 {
     m_container = &container;
-    m_adminSubscription = container.listen(
-        adminUiUserIdProvider, [this](const auto &, const auto &) { overviewArrived(m_value); });
-    m_overviewSubscription = container.listen(
-        adminOverviewProvider, [this](const auto &, const auto &next) { overviewArrived(next); });
-    overviewArrived(container.read(adminOverviewProvider));
+    // The value held when the admin changes is the previous admin's: only what the provider
+    // builds afterwards is kept.
+    m_adminSubscription =
+        container.listen(adminUiUserIdProvider,
+                         [this](const auto &, const auto &) { overviewArrived(m_value, false); });
+    m_overviewSubscription =
+        container.listen(adminOverviewProvider,
+                         [this](const auto &, const auto &next) { overviewArrived(next, true); });
+    overviewArrived(container.read(adminOverviewProvider), true);
 }
 
-void AdminDashboardScreenState::overviewArrived(const AsyncValue<AdminStatsOverview> &value)
+void AdminDashboardScreenState::overviewArrived(const AsyncValue<AdminStatsOverview> &value,
+                                                bool fresh)
 {
     m_value = value;
     const std::optional<qint64> adminId =
@@ -76,7 +81,7 @@ void AdminDashboardScreenState::overviewArrived(const AsyncValue<AdminStatsOverv
             Q_EMIT languagesChanged();
         }
     }
-    if (m_adminId && m_value.hasValue() && !m_value.isLoading() && !m_value.hasError())
+    if (fresh && m_adminId && m_value.hasValue() && !m_value.isLoading() && !m_value.hasError())
         m_overview = m_value.value();
     rebuildFigures();
     Q_EMIT overviewChanged();

@@ -87,7 +87,7 @@ Q_SIGNALS:
     void refreshed();
 
 private:
-    void overviewArrived(const AsyncValue<AdminStatsOverview> &value);
+    void overviewArrived(const AsyncValue<AdminStatsOverview> &value, bool fresh);
     void rebuildFigures();
     QCoro::Task<> runRefresh();
 

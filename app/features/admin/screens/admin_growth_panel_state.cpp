@@ -75,7 +75,9 @@ void AdminGrowthPanelState::configure(std::optional<qint64> adminId, const QStri
     watch();
     if (!m_retained && !unchanged)
         resetInitialSeries();
-    retainData();
+    // Until the provider builds again, what it holds is the previous admin's series.
+    if (!adminChanged)
+        retainData();
     Q_EMIT shownChanged();
 }
 

@@ -131,25 +131,34 @@ Column {
         onMetricPicked: chosen => overview.dashboard.setGrowthMetric(chosen)
         onDaysChosen: days => overview.dashboard.setGrowthDays(days)
     }
-    AdminUsersActivitySection {
+    // The detailed sections come in over the frames after the first, below the fold.
+    Loader {
+        objectName: "adminDetailedSections"
         width: overview.width
-        figures: overview.figures
-        textScale: overview.textScale
-        smallStyle: overview.smallStyle
-        onOpenUnusedAccounts: overview.openUnusedAccounts()
-    }
-    AdminAppVersionsSection {
-        width: overview.width
-        platforms: overview.figures.clients || []
-        loading: !overview.dashboard || !overview.dashboard.hasOverview
-        phone: overview.phone
-        textScale: overview.textScale
-    }
-    AdminContentSections {
-        width: overview.width
-        figures: overview.figures
-        textScale: overview.textScale
-        smallStyle: overview.smallStyle
-        dashboard: overview.dashboard
+        asynchronous: true
+        sourceComponent: Column {
+            width: overview.width
+            AdminUsersActivitySection {
+                width: overview.width
+                figures: overview.figures
+                textScale: overview.textScale
+                smallStyle: overview.smallStyle
+                onOpenUnusedAccounts: overview.openUnusedAccounts()
+            }
+            AdminAppVersionsSection {
+                width: overview.width
+                platforms: overview.figures.clients || []
+                loading: !overview.dashboard || !overview.dashboard.hasOverview
+                phone: overview.phone
+                textScale: overview.textScale
+            }
+            AdminContentSections {
+                width: overview.width
+                figures: overview.figures
+                textScale: overview.textScale
+                smallStyle: overview.smallStyle
+                dashboard: overview.dashboard
+            }
+        }
     }
 }
