@@ -122,13 +122,13 @@ Basic.AbstractButton {
             implicitWidth: chipText.implicitWidth + 14
             implicitHeight: 22
             radius: 11
-            color: Qt.rgba(Accent.primary.r, Accent.primary.g, Accent.primary.b, 0.2)
+            color: Accent.primary
             AppText {
                 id: chipText
                 anchors.centerIn: parent
                 text: Tr.t("sets.live_leader_badge")
                 textStyle: AppTextStyles.with(AppTextStyles.labelSmall, { weight: 800 })
-                color: Accent.primary
+                color: Accent.contrast
             }
         }
     }
