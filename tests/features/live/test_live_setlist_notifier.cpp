@@ -235,6 +235,13 @@ void LiveSetlistNotifierTest::reconnectOutcomes()
     QVERIFY(f.waitUntil([&] { return !f.realtime()->isConnected(); }));
     f.clock().advance(5s);
     QVERIFY(f.waitUntil([&] { return f.service.count(u"GET"_s, sessionPath) > lookups; }));
+    // Wait for the outcome itself: under load the reply may land well after the request.
+    QVERIFY(f.waitUntil([&] {
+        const auto now = f.state().session();
+        if (!line.isEmpty())
+            return log.anyContains(line);
+        return (now ? now->id() : 0) == expectedSession;
+    }));
     f.settle();
     const auto held = f.state().session();
     QCOMPARE(held ? held->id() : 0, expectedSession);

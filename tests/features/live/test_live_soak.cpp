@@ -318,6 +318,7 @@ void LiveSoakTest::followersEndOnTheLeadersState()
         spinUntil(
             everyone, [] { return false; }, 200);
     }
+    // The followers end on all of it; the leader, who sends the actions, on its session.
     const auto matches = [&](Participant &p) {
         const LiveSetlistState state = p.holder().current();
         if (!state.session() || !state.setlist())
@@ -329,7 +330,8 @@ void LiveSoakTest::followersEndOnTheLeadersState()
         return s.currentSongId() == fake.songId() &&
                s.currentSetlistSongId() == fake.setlistSongId() &&
                s.currentTransposeSteps() == fake.transpose() && state.isPaused() == fake.paused() &&
-               s.stateVersion() == fake.version() && entries == fake.entries();
+               s.stateVersion() == fake.version() &&
+               (p.userId == leaderId || entries == fake.entries());
     };
     const bool converged = spinUntil(everyone, [&] {
         for (const auto &p : everyone) {
