@@ -61,11 +61,15 @@ private Q_SLOTS:
         QElapsedTimer wall;
         wall.start();
         QTRY_VERIFY_WITH_TIMEOUT(wall.elapsed() >= 5000, 7000);
+        // A busy machine may wake the wait late: the sound captured is compared with the
+        // time that really passed, not with the five seconds asked for.
+        const double waited = wall.elapsed() / 1000.0;
         await(microphone->stop());
         QTRY_VERIFY(ended);
 
         const double seconds = double(captured.size()) / 88200.0;
-        QVERIFY2(seconds >= 4.9 && seconds <= 5.1, qPrintable(QString::number(seconds)));
+        QVERIFY2(seconds >= 4.9 && seconds <= waited + 0.1,
+                 qPrintable(u"%1 s captured in %2 s"_s.arg(seconds).arg(waited)));
         // Every chunk but the last is 4,096 bytes.
         for (qsizetype i = 0; i + 1 < chunkSizes.size(); ++i)
             QCOMPARE(chunkSizes.at(i), 4096);
@@ -111,8 +115,7 @@ private Q_SLOTS:
         auto microphone = recorder();
         PcmStreamSettings settings;
         settings.device = AudioInputInfo{u"no-such-device"_s, u"None"_s};
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                                 await(microphone->startPcmStream(settings)));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, await(microphone->startPcmStream(settings)));
     }
 };
 
