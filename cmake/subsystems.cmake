@@ -30,6 +30,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   shell/dashboards
   features/song_recordings/presentation
   features/account
+  features/song_export
   features/admin
   features/admin/screens
   startup

@@ -21,7 +21,8 @@ packages=(
   qcoro-qt6-dev qtkeychain-qt6-dev nlohmann-json3-dev libicu-dev libbenchmark-dev
   libturbojpeg0-dev libzip-dev
   libgl-dev libxkbcommon-dev libmp3lame-dev
-  fonts-inter fonts-noto-core fonts-croscore fonts-noto-color-emoji python3-fonttools
+  fonts-inter fonts-noto-core fonts-croscore fonts-noto-color-emoji fonts-roboto-unhinted
+  python3-fonttools
   dbus dbus-x11 gnome-keyring xvfb xauth pulseaudio
 )
 # The icon font's npm package needs npm; a machine that already has Node.js keeps its own.
@@ -39,8 +40,11 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The icon font ships in an npm package, pinned in third_party/npm/package.json.
-if [ ! -f "$root/third_party/npm/node_modules/@phosphor-icons/web/src/regular/Phosphor.ttf" ]; then
+# The icon font and the print monospace face ship in npm packages, pinned in
+# third_party/npm/package.json.
+npm_root="$root/third_party/npm/node_modules"
+if [ ! -f "$npm_root/@phosphor-icons/web/src/regular/Phosphor.ttf" ] ||
+  [ ! -f "$npm_root/@expo-google-fonts/roboto-mono/400Regular/RobotoMono_400Regular.ttf" ]; then
   (cd "$root/third_party/npm" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 

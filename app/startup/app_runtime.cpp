@@ -23,6 +23,7 @@
 #include "features/lyrics_presentation/lyrics_presentation_holders.h"
 #include "features/setlists/application/setlists_overrides.h"
 #include "features/setlists/screens/setlists_screens_overrides.h"
+#include "features/song_export/pdf/song_print_font_notices.h"
 #include "features/song_import/application/song_import_overrides.h"
 #include "features/song_recordings/presentation/song_recordings_screens.h"
 #include "features/song_recordings/presentation/viewer/viewer_recordings.h"
@@ -86,6 +87,7 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
 {
     registerChordDiagramLicense();
     registerChordSignsFontLicense();
+    registerSongPrintFontNotices();
     registerAppFonts();
     registerThemeHolders();
     registerChordDiagramHolders();
