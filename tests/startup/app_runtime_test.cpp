@@ -33,13 +33,18 @@ private Q_SLOTS:
         auto runtime = AppRuntime::start({u"multi_window"_qs, u"2"_qs, u"{}"_qs}, paths);
         QCOMPARE(runtime->mode(), AppRuntime::Mode::OutputWindow);
         QCOMPARE(runtime->engine().rootObjects().size(), 1);
-        // The chord data's and the chord signs font's licences are among the notices
-        // either way, loaded on demand.
-        QCOMPARE(OpenSourceNotices::entries().size(), size_t(2));
-        QVERIFY(OpenSourceNotices::entries().front().loadText().contains(u"chord"_qs,
-                                                                         Qt::CaseInsensitive));
-        QVERIFY(
-            OpenSourceNotices::entries().back().loadText().contains(u"SIL OPEN FONT LICENSE"_qs));
+        // The chord data's, the chord signs font's and the print faces' licences are among
+        // the notices either way, loaded on demand.
+        const auto &notices = OpenSourceNotices::entries();
+        QCOMPARE(notices.size(), size_t(5));
+        QVERIFY(notices[0].loadText().contains(u"chord"_qs, Qt::CaseInsensitive));
+        QVERIFY(notices[1].loadText().contains(u"SIL OPEN FONT LICENSE"_qs));
+        QCOMPARE(notices[2].package, u"Roboto"_qs);
+        QVERIFY(notices[2].loadText().contains(u"Apache"_qs));
+        QCOMPARE(notices[3].package, u"Roboto Mono"_qs);
+        QVERIFY(notices[3].loadText().contains(u"SIL OPEN FONT LICENSE"_qs));
+        QCOMPARE(notices[4].package, u"Noto Sans Math"_qs);
+        QVERIFY(notices[4].loadText().contains(u"SIL Open Font License"_qs));
     }
 
     void letterWindowIdStartsNormallyAndNeedsTheConfiguration()
