@@ -7,7 +7,7 @@
 #include "updates/host_updater_parts.h"
 #include "updates/update_channel_service.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <memory>
 
@@ -56,7 +56,8 @@ struct MainWindowHost
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication application(argc, argv);
+    // A widgets application: the system print dialog is a widget.
+    QApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Melodeck"));
     QGuiApplication::setOrganizationName(QStringLiteral("Melodeck"));
     QGuiApplication::setWindowIcon(host::programIcon());

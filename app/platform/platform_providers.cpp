@@ -106,4 +106,22 @@ const Provider<std::shared_ptr<MethodMessenger>> methodMessengerProvider{
         return std::shared_ptr<MethodMessenger>(&processMessenger(), [](MethodMessenger *) {});
     }};
 
+const Provider<std::shared_ptr<PdfRasterizer>> pdfRasterizerProvider{
+    QStringLiteral("pdfRasterizerProvider"),
+    [](Ref &) -> std::shared_ptr<PdfRasterizer> { return std::make_shared<QtPdfRasterizer>(); }};
+
+const Provider<std::shared_ptr<PrintService>> printServiceProvider{
+    QStringLiteral("printServiceProvider"),
+    [](Ref &) -> std::shared_ptr<PrintService> { return std::make_shared<QtPrintService>(); }};
+
+const Provider<std::shared_ptr<FolderDialog>> folderDialogProvider{
+    QStringLiteral("folderDialogProvider"),
+    [](Ref &) -> std::shared_ptr<FolderDialog> { return std::make_shared<QtFolderDialog>(); }};
+
+const Provider<std::shared_ptr<ShareSheet>> shareSheetProvider{
+    QStringLiteral("shareSheetProvider"), [](Ref &ref) -> std::shared_ptr<ShareSheet> {
+        return std::make_shared<SaveDialogShareSheet>(ref.watch(saveFileDialogProvider),
+                                                      ref.watch(folderDialogProvider));
+    }};
+
 } // namespace melodeck

@@ -13,9 +13,12 @@
 #include "method_channel/method_channel.h"
 #include "microphone/microphone_permission.h"
 #include "microphone/microphone_recorder.h"
+#include "pdf/pdf_rasterizer.h"
+#include "print/print_service.h"
 #include "push/push_messaging.h"
 #include "registry/provider.h"
 #include "secure_storage/secure_storage.h"
+#include "share/share_sheet.h"
 #include "url_opener/url_opener.h"
 #include "wake_lock/wake_lock.h"
 
@@ -51,6 +54,12 @@ extern const Provider<MicrophoneRecorderFactory> microphoneRecorderFactoryProvid
 extern const Provider<std::shared_ptr<SaveFileDialog>> saveFileDialogProvider;
 // The method channels between the application and its host: the process's one messenger.
 extern const Provider<std::shared_ptr<MethodMessenger>> methodMessengerProvider;
+// PDF pages to images, the system's print service, the folder dialog and the share sheet (on
+// the desktop: the save or folder dialog).
+extern const Provider<std::shared_ptr<PdfRasterizer>> pdfRasterizerProvider;
+extern const Provider<std::shared_ptr<PrintService>> printServiceProvider;
+extern const Provider<std::shared_ptr<FolderDialog>> folderDialogProvider;
+extern const Provider<std::shared_ptr<ShareSheet>> shareSheetProvider;
 
 // Whether recording needs system packages that are missing: Qt Multimedia is part of the
 // program, so nothing more is needed on any platform.

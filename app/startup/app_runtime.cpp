@@ -24,6 +24,7 @@
 #include "features/setlists/application/setlists_overrides.h"
 #include "features/setlists/screens/setlists_screens_overrides.h"
 #include "features/song_export/pdf/song_print_font_notices.h"
+#include "features/song_export/song_export_overrides.h"
 #include "features/song_import/application/song_import_overrides.h"
 #include "features/song_recordings/presentation/song_recordings_screens.h"
 #include "features/song_recordings/presentation/viewer/viewer_recordings.h"
@@ -153,6 +154,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     for (Override &override : adminProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : adminScreensProviderOverrides())
+        overrides.push_back(std::move(override));
+    for (Override &override : songExportProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : dashboardsProviderOverrides())
         overrides.push_back(std::move(override));

@@ -3,7 +3,7 @@
 #include "features/account/domain/settings_state.h"
 #include "features/chords/chord_notation_style.h"
 #include "features/chords/musical_notation_system.h"
-#include "features/song_export/domain/pdf_page_format.h"
+#include "print/pdf_page_format.h"
 #include "features/song_export/domain/song_export_enums.h"
 
 #include <optional>

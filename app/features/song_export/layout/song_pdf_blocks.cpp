@@ -25,6 +25,25 @@ void PdfBlock::place(const PdfBlock &other, double dx, double dy)
     }
 }
 
+namespace {
+
+// A run cut to its box only where it runs past it, so most runs print without a clip.
+PdfRun boxedRun(const QString &text, const PdfTextStyle &style, double x, double y, double width,
+                double boxTop, double boxWidth, double boxHeight)
+{
+    PdfRun run{text, style, x, y};
+    const bool inside = x >= 0 && x + width <= boxWidth + 1e-9 && y >= boxTop &&
+                        y + style.rowHeight() <= boxTop + boxHeight + 1e-9;
+    if (!inside) {
+        run.clipY = boxTop;
+        run.clipWidth = boxWidth;
+        run.clipHeight = boxHeight;
+    }
+    return run;
+}
+
+} // namespace
+
 QString upperCasedInPlace(const QString &text)
 {
     QString upper = text;
@@ -66,9 +85,10 @@ PdfBlock SongPdfBlockBuilder::text(const QString &text, const PdfTextStyle &styl
         const QString segment = trimmedEnd(text.mid(rows[i].start, rows[i].end - rows[i].start));
         const double top = double(i) * (rowHeight + style.lineSpacing);
         if (!segment.isEmpty()) {
-            const double left =
-                centered() ? std::max(0.0, (width - m_measurer.width(segment, style)) / 2) : 0.0;
-            block.runs.append({segment, style, left, top, 0, top, width, rowHeight});
+            const double segmentWidth = m_measurer.width(segment, style);
+            const double left = centered() ? std::max(0.0, (width - segmentWidth) / 2) : 0.0;
+            block.runs.append(
+                boxedRun(segment, style, left, top, segmentWidth, top, width, rowHeight));
         }
     }
     block.height = double(rows.size()) * rowHeight + double(rows.size() - 1) * style.lineSpacing;
@@ -152,10 +172,11 @@ PdfBlock SongPdfBlockBuilder::positionedChordLine(const QString &text,
         }
         const QList<double> lefts = resolvePdfChordLefts(boxes, width);
         for (qsizetype i = 0; i < lefts.size(); ++i)
-            block.runs.append({chords[i], m_styles.chord, lefts[i], top, 0, top, width, rowHeight});
+            block.runs.append(boxedRun(chords[i], m_styles.chord, lefts[i], top, boxes[i].width,
+                                       top, width, rowHeight));
         if (!segment.isEmpty())
-            block.runs.append(
-                {segment, lyricStyle, lyricLeft, top + chordRow, 0, top, width, rowHeight});
+            block.runs.append(boxedRun(segment, lyricStyle, lyricLeft, top + chordRow, segmentWidth,
+                                       top, width, rowHeight));
     }
     block.height = double(ranges.size()) * rowHeight;
     return block;

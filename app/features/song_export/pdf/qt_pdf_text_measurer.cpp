@@ -12,29 +12,39 @@ QtPdfTextMeasurer::QtPdfTextMeasurer(SongPrintFonts fonts)
     m_device.setDotsPerMeterY(dotsPerMetre);
 }
 
-const QFontMetricsF &QtPdfTextMeasurer::metrics(const PdfTextStyle &style) const
+QtPdfTextMeasurer::StyleMetrics &QtPdfTextMeasurer::metrics(const PdfTextStyle &style) const
 {
     const QString key = u"%1|%2|%3"_s.arg(int(style.face)).arg(style.size).arg(style.fallback);
     auto found = m_metrics.find(key);
     if (found == m_metrics.end())
-        found =
-            m_metrics.insert(key, std::make_shared<QFontMetricsF>(m_fonts.font(style), &m_device));
+        found = m_metrics.insert(key, std::make_shared<StyleMetrics>(StyleMetrics{
+                                          QFontMetricsF(m_fonts.font(style), &m_device), {}}));
     return *found.value();
 }
 
 double QtPdfTextMeasurer::width(const QString &text, const PdfTextStyle &style) const
 {
-    return metrics(style).horizontalAdvance(text) / pixelsPerPoint;
+    StyleMetrics &measured = metrics(style);
+    qreal pixels = 0;
+    for (const QChar c : text) {
+        if (c.isSurrogate() || c.isMark())
+            return measured.metrics.horizontalAdvance(text) / pixelsPerPoint;
+        auto advance = measured.advances.constFind(c.unicode());
+        if (advance == measured.advances.constEnd())
+            advance = measured.advances.insert(c.unicode(), measured.metrics.horizontalAdvance(c));
+        pixels += advance.value();
+    }
+    return pixels / pixelsPerPoint;
 }
 
 double QtPdfTextMeasurer::ascent(const PdfTextStyle &style) const
 {
-    return metrics(style).ascent() / pixelsPerPoint;
+    return metrics(style).metrics.ascent() / pixelsPerPoint;
 }
 
 double QtPdfTextMeasurer::descent(const PdfTextStyle &style) const
 {
-    return metrics(style).descent() / pixelsPerPoint;
+    return metrics(style).metrics.descent() / pixelsPerPoint;
 }
 
 } // namespace melodeck

@@ -12,7 +12,9 @@
 namespace melodeck {
 
 // Widths measured with the print fonts at the PDF writer's resolution, so what the layout
-// measures is what the painter draws.
+// measures is what the painter draws. The faces print without kerning, so a text of plain
+// characters is as wide as its characters' advances, each looked up once; a text with marks
+// or characters outside the basic plane is measured whole.
 class QtPdfTextMeasurer final : public PdfTextMeasurer
 {
 public:
@@ -28,11 +30,17 @@ public:
     static constexpr double pixelsPerPoint = resolution / 72.0;
 
 private:
-    const QFontMetricsF &metrics(const PdfTextStyle &style) const;
+    struct StyleMetrics
+    {
+        QFontMetricsF metrics;
+        // Advances of the characters met so far, in device pixels.
+        QHash<char16_t, qreal> advances;
+    };
+    StyleMetrics &metrics(const PdfTextStyle &style) const;
 
     SongPrintFonts m_fonts;
     QImage m_device;
-    mutable QHash<QString, std::shared_ptr<QFontMetricsF>> m_metrics;
+    mutable QHash<QString, std::shared_ptr<StyleMetrics>> m_metrics;
 };
 
 } // namespace melodeck

@@ -25,6 +25,10 @@ QCoro::Task<> nextExportStep(const SongExportBuildControl &control, double done)
 
 } // namespace
 
+const Provider<SongExportPdfBuild> songExportPdfBuildProvider{
+    QStringLiteral("songExportPdfBuildProvider"),
+    [](Ref &) { return SongExportPdfBuild(buildSongExportPdf); }};
+
 QCoro::Task<QByteArray> buildSongExportPdf(SongExportDocument document, SongExportOptions options,
                                            std::optional<CatalogChordParser> parser,
                                            SongExportBuildControl control)

@@ -3,6 +3,7 @@
 #include "features/chords/catalog_chord_parser.h"
 #include "features/song_export/domain/song_export_document.h"
 #include "features/song_export/domain/song_export_options.h"
+#include "registry/provider.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -47,5 +48,12 @@ struct SongExportBuildControl
 QCoro::Task<QByteArray> buildSongExportPdf(SongExportDocument document, SongExportOptions options,
                                            std::optional<CatalogChordParser> parser,
                                            SongExportBuildControl control = {});
+
+// The PDF build the export screen runs: buildSongExportPdf; tests give one that fails or
+// waits.
+using SongExportPdfBuild = std::function<QCoro::Task<QByteArray>(
+    SongExportDocument, SongExportOptions, std::optional<CatalogChordParser>,
+    SongExportBuildControl)>;
+extern const Provider<SongExportPdfBuild> songExportPdfBuildProvider;
 
 } // namespace melodeck

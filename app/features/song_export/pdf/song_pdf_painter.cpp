@@ -4,6 +4,7 @@
 #include <QPageSize>
 
 #include <cmath>
+#include <optional>
 
 namespace melodeck {
 
@@ -61,18 +62,25 @@ void SongPdfPainter::paintNextPage()
         throw SongPdfWriteError("The PDF writer cannot start a page");
     const double k = QtPdfTextMeasurer::pixelsPerPoint;
     QPainter &painter = *m_painter;
+    std::optional<PdfTextStyle> current;
     for (const PdfRun &run : m_layout.pages[m_next].runs) {
-        painter.save();
-        if (run.clipped())
+        // Fonts and pens change only between styles; a clip only where a run leaves its box.
+        if (current != run.style) {
+            painter.setFont(m_measurer.fonts().font(run.style));
+            painter.setPen(QColor(run.style.grey, run.style.grey, run.style.grey));
+            current = run.style;
+        }
+        if (run.clipped()) {
+            painter.save();
             painter.setClipRect(
                 QRectF(run.clipX * k, run.clipY * k, run.clipWidth * k, run.clipHeight * k));
-        painter.setFont(m_measurer.fonts().font(run.style));
-        painter.setPen(QColor(run.style.grey, run.style.grey, run.style.grey));
+        }
         const double ascent = m_measurer.ascent(run.style);
         const double baseline =
             run.y + (run.style.rowHeight() - ascent - m_measurer.descent(run.style)) / 2 + ascent;
         painter.drawText(QPointF(run.x * k, baseline * k), run.text);
-        painter.restore();
+        if (run.clipped())
+            painter.restore();
     }
     ++m_next;
 }

@@ -53,7 +53,8 @@ QFont SongPrintFonts::font(const PdfTextStyle &style) const
     font.setWeight(main.weight);
     font.setPointSizeF(style.size);
     font.setHintingPreference(QFont::PreferNoHinting);
-    font.setKerning(true);
+    // Without kerning a text is as wide as its characters, which the layout measures.
+    font.setKerning(false);
     return font;
 }
 

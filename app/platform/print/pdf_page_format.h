@@ -2,7 +2,8 @@
 
 namespace melodeck {
 
-// A page size with its own margins, in PDF points (72 to the inch).
+// A page size with its own margins, in PDF points (72 to the inch): what a PDF is laid out on
+// and what a print job carries.
 struct PdfPageFormat
 {
     double width = 0;

@@ -1,4 +1,4 @@
-#include "features/song_export/domain/pdf_page_format.h"
+#include "print/pdf_page_format.h"
 
 #include <algorithm>
 
