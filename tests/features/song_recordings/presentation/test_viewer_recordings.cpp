@@ -949,6 +949,22 @@ private Q_SLOTS:
         QCOMPARE(f.media->skeletonRows(), rows);
     }
 
+    void everyOpeningReloadsTheList()
+    {
+        MediaFixture f;
+        f.service.onSequence(
+            u"GET"_s, u"/song/42/recordings"_s,
+            {FakeReply::json(500, Json::object()), FakeReply::json(200, envelope(Json::array()))});
+        f.media->recordingsToolRequested(42);
+        QTRY_COMPARE(f.media->recordingsStatus(), u"error"_s);
+        // Closing the tool asks again as well; the error stays until the answer comes.
+        f.media->recordingsToolRequested(42);
+        QCOMPARE(f.media->recordingsStatus(), u"error"_s);
+        QTRY_COMPARE(f.media->recordingsStatus(), u"data"_s);
+        QCOMPARE(f.service.count(u"GET"_s, u"/song/42/recordings"_s), 2);
+        QVERIFY(f.media->recordingsValue().isEmpty());
+    }
+
     void withoutRightsNoLinkNoRecordNoDelete()
     {
         MediaFixture f;

@@ -334,6 +334,7 @@ private:
     Subscription m_panelListSubscription;
     Subscription m_panelPolicySubscription;
     QSet<qint64> m_deletingRecordingIds;
+    bool m_lastListFailed = false;
 
     // Players of the bottom area.
     std::optional<SongReferenceMedia> m_activeReferenceMedia;

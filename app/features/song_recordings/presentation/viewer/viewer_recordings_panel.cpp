@@ -61,10 +61,18 @@ void ViewerRecordings::watchPanelSong(qint64 songId)
     if (!m_container || m_panelSongId == songId)
         return;
     m_panelSongId = songId;
+    m_lastListFailed = false;
     m_panelListSubscription =
         m_container->listen(songRecordingsProvider(songId),
                             [this](const std::optional<AsyncValue<QList<RecordingResponse>>> &,
-                                   const AsyncValue<QList<RecordingResponse>> &) { rebuild(); });
+                                   const AsyncValue<QList<RecordingResponse>> &next) {
+                                // A reload shows the last answer until the new one comes.
+                                if (next.hasError())
+                                    m_lastListFailed = true;
+                                else if (next.hasValue() && !next.isLoading())
+                                    m_lastListFailed = false;
+                                rebuild();
+                            });
     m_panelSongSubscription = m_container->listen(
         songApiProvider(songId), [this](const std::optional<AsyncValue<SongResponse>> &,
                                         const AsyncValue<SongResponse> &) { rebuild(); });
@@ -83,7 +91,7 @@ QString ViewerRecordings::recordingsStatus() const
     const auto list = m_container->read(songRecordingsProvider(song->id()));
     if (list.hasValue() && !list.hasError())
         return u"data"_s;
-    if (list.hasError())
+    if (list.hasError() || (m_lastListFailed && m_panelSongId == song->id()))
         return u"error"_s;
     return u"loading"_s;
 }
