@@ -311,14 +311,14 @@ void LiveSoakTest::followersEndOnTheLeadersState()
     }
     fake.disrupting = false;
 
-    // Everyone reconnects and follows; a heartbeat brings back what a reload could not.
-    for (int round = 0; round < 3; ++round) {
+    // Everyone reconnects and follows; a heartbeat brings back what a reload could not. The
+    // clocks move a second at a time, so that no request still on its way times out.
+    for (int second = 0; second < 45; ++second) {
         for (const auto &p : everyone)
-            p->fixture->clock().advance(15s);
+            p->fixture->clock().advance(1s);
         spinUntil(
-            everyone, [] { return false; }, 200);
+            everyone, [] { return false; }, 20);
     }
-    // The followers end on all of it; the leader, who sends the actions, on its session.
     const auto matches = [&](Participant &p) {
         const LiveSetlistState state = p.holder().current();
         if (!state.session() || !state.setlist())
@@ -330,8 +330,7 @@ void LiveSoakTest::followersEndOnTheLeadersState()
         return s.currentSongId() == fake.songId() &&
                s.currentSetlistSongId() == fake.setlistSongId() &&
                s.currentTransposeSteps() == fake.transpose() && state.isPaused() == fake.paused() &&
-               s.stateVersion() == fake.version() &&
-               (p.userId == leaderId || entries == fake.entries());
+               s.stateVersion() == fake.version() && entries == fake.entries();
     };
     const bool converged = spinUntil(everyone, [&] {
         for (const auto &p : everyone) {
