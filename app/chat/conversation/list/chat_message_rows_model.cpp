@@ -186,11 +186,25 @@ void ChatMessageRowsModel::setTimeline(const QList<ChatTimelineItem> &items, boo
 
 void ChatMessageRowsModel::captureExitingItems(const QList<ChatTimelineItem> &next)
 {
+    const auto active = [](const ChatTimelineItem &item) { return !item.message().isDeleted(); };
+    // Items that kept their key and stayed shown at either end left nothing; only the middle
+    // of the two timelines is matched by key.
+    const qsizetype oldCount = m_items.size();
+    const qsizetype shortest = std::min(oldCount, next.size());
+    qsizetype prefix = 0;
+    while (prefix < shortest && m_items[prefix].stableKey() == next[prefix].stableKey() &&
+           active(m_items[prefix]) == active(next[prefix]))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shortest - prefix &&
+           m_items[oldCount - 1 - suffix].stableKey() ==
+               next[next.size() - 1 - suffix].stableKey() &&
+           active(m_items[oldCount - 1 - suffix]) == active(next[next.size() - 1 - suffix]))
+        ++suffix;
     QSet<QString> nextActive;
-    nextActive.reserve(next.size());
-    for (const ChatTimelineItem &item : next) {
-        if (!item.message().isDeleted())
-            nextActive.insert(item.stableKey());
+    for (qsizetype i = prefix; i < next.size() - suffix; ++i) {
+        if (active(next[i]))
+            nextActive.insert(next[i].stableKey());
     }
     for (auto it = m_exiting.begin(); it != m_exiting.end();) {
         if (nextActive.contains(it.key())) {
@@ -200,8 +214,9 @@ void ChatMessageRowsModel::captureExitingItems(const QList<ChatTimelineItem> &ne
             ++it;
         }
     }
-    for (const ChatTimelineItem &old : std::as_const(m_items)) {
-        if (old.message().isDeleted() || old.id() < 0 || nextActive.contains(old.stableKey()) ||
+    for (qsizetype i = prefix; i < oldCount - suffix; ++i) {
+        const ChatTimelineItem &old = m_items[i];
+        if (!active(old) || old.id() < 0 || nextActive.contains(old.stableKey()) ||
             m_exiting.contains(old.stableKey()))
             continue;
         const QString key = old.stableKey();
@@ -212,7 +227,15 @@ void ChatMessageRowsModel::captureExitingItems(const QList<ChatTimelineItem> &ne
                 self->finishExit(key);
         }));
     }
-    m_activeKeys = std::move(nextActive);
+}
+
+bool ChatMessageRowsModel::isActive(const QString &key) const
+{
+    for (const ChatTimelineItem &item : m_items) {
+        if (item.stableKey() == key)
+            return !item.message().isDeleted();
+    }
+    return false;
 }
 
 void ChatMessageRowsModel::finishExit(const QString &key)

@@ -122,7 +122,7 @@ public:
     // The displayed message of an id (active or exiting), if any.
     std::optional<ChatTimelineItem> displayedMessage(qint64 messageId) const;
     // The messages of the timeline that are not deleted, by key.
-    bool isActive(const QString &key) const { return m_activeKeys.contains(key); }
+    bool isActive(const QString &key) const;
     int messageRowCount() const;
 
 Q_SIGNALS:
@@ -140,7 +140,6 @@ private:
     Clock &m_clock;
     std::vector<ChatDisplayRow> m_rows;
     QList<ChatTimelineItem> m_items;
-    QSet<QString> m_activeKeys;
     bool m_loadingOlder = false;
     std::optional<qint64> m_userId;
     QSet<QString> m_suppressed;

@@ -23,4 +23,6 @@ QtObject {
     readonly property int close: 0xE4F6
     readonly property int readOnly: 0xE3DE
     readonly property int calendar: 0xE10A
+    // Emoji in their colour font (Windows brings its own).
+    readonly property string emojiFamily: Qt.platform.os === "windows" ? "Segoe UI Emoji" : "Noto Color Emoji"
 }

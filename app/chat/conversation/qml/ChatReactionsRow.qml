@@ -39,6 +39,7 @@ Flickable {
                         text: pill.modelData.emoji
                         textFormat: Text.PlainText
                         font.pixelSize: 22
+                        font.family: ChatGlyphs.emojiFamily
                         renderType: Text.QtRendering
                     }
                     Item {

@@ -45,6 +45,7 @@ Item {
                         text: parent.modelData
                         textFormat: Text.PlainText
                         font.pixelSize: 27
+                        font.family: ChatGlyphs.emojiFamily
                         renderType: Text.QtRendering
                     }
                     TapHandler { gesturePolicy: TapHandler.WithinBounds; onTapped: root.react(parent.modelData) }
@@ -118,6 +119,7 @@ Item {
                                         text: parent.modelData
                                         textFormat: Text.PlainText
                                         font.pixelSize: 27
+                                        font.family: ChatGlyphs.emojiFamily
                                         renderType: Text.QtRendering
                                     }
                                     TapHandler { gesturePolicy: TapHandler.WithinBounds; onTapped: root.react(parent.modelData) }

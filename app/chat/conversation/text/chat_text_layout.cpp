@@ -14,6 +14,14 @@ QFont resolveChatTextStyleForAccessibility(QFont font, bool boldText)
 {
     if (boldText)
         font.setWeight(QFont::Bold);
+    // Emoji come from the colour emoji font (Windows has its own) before any symbol font.
+    QStringList families = font.families().isEmpty() ? QStringList{font.family()} : font.families();
+    for (const QString &emoji :
+         {QStringLiteral("Noto Color Emoji"), QStringLiteral("Segoe UI Emoji")}) {
+        if (!families.contains(emoji))
+            families.append(emoji);
+    }
+    font.setFamilies(families);
     return font;
 }
 
