@@ -33,6 +33,7 @@ QCoro::Task<> refreshSetlistQuietly(ProviderContainer &container, qint64 setlist
 SetlistsPort setlistsScreensPort()
 {
     SetlistsPort port = setlistsDataPort();
+    port.tab.large = setlistsScreenUrl(u"SetsWorkspaceScreen"_s);
     port.tab.phone = setlistsScreenUrl(u"SetsScreen"_s);
     port.detailScreen = setlistsScreenUrl(u"SetlistDetailScreen"_s);
     port.summaryCard = setlistsScreenUrl(u"SetlistSummaryCard"_s);

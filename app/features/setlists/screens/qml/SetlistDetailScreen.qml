@@ -14,6 +14,8 @@ AppScreenWrapper {
 
     property var setlistId: -1
     property var setlist
+    // Set where the page is not a page of its own stack (the large board's detail page).
+    property var closeHandler: null
 
     readonly property alias detail: detail
 
@@ -30,6 +32,10 @@ AppScreenWrapper {
     bottomBar: detail.view === "detail" && detail.liveAvailable && !detail.isSelectionMode ? liveBar : null
 
     function close() {
+        if (screen.closeHandler) {
+            screen.closeHandler()
+            return
+        }
         if (screen.StackView.view && screen.StackView.view.depth > 1)
             screen.StackView.view.pop()
     }

@@ -6,6 +6,7 @@
 #include "features/auth/application/app_text_lookup.h"
 #include "features/setlists/application/setlists_notifier.h"
 #include "features/setlists/ports/setlist_live_port.h"
+#include "features/setlists/screens/workspace/sets_board.h"
 #include "localization/translator.h"
 #include "models/api/organization_lookup.h"
 #include "organizations/application/organization_access_loss_notifier.h"
@@ -31,28 +32,6 @@ namespace {
 const QString kScopeKey = QString::fromLatin1(WorkspaceScopeKeys::sets);
 const QString kTabKey = u"sets_filter_date"_s;
 
-QDate localDate(const QDateTime &date)
-{
-    return date.toLocalTime().date();
-}
-
-QList<SetlistResponse> datedSetlists(const QList<SetlistResponse> &setlists, QDate today,
-                                     bool upcoming)
-{
-    QList<SetlistResponse> chosen;
-    for (const SetlistResponse &setlist : setlists) {
-        const auto &date = setlist.performanceDate();
-        if (date && (localDate(*date) >= today) == upcoming)
-            chosen.append(setlist);
-    }
-    std::stable_sort(chosen.begin(), chosen.end(),
-                     [upcoming](const SetlistResponse &a, const SetlistResponse &b) {
-                         return upcoming ? *a.performanceDate() < *b.performanceDate()
-                                         : *b.performanceDate() < *a.performanceDate();
-                     });
-    return chosen;
-}
-
 QVariantList toVariants(const QList<SetlistResponse> &setlists)
 {
     QVariantList list;
@@ -74,13 +53,13 @@ SetsScreenState::~SetsScreenState() = default;
 QList<SetlistResponse> SetsScreenState::upcomingSetlists(const QList<SetlistResponse> &setlists,
                                                          QDate today)
 {
-    return datedSetlists(setlists, today, true);
+    return upcomingSets(setlists, today);
 }
 
 QList<SetlistResponse> SetsScreenState::pastSetlists(const QList<SetlistResponse> &setlists,
                                                      QDate today)
 {
-    return datedSetlists(setlists, today, false);
+    return pastSets(setlists, today);
 }
 
 void SetsScreenState::setSelectionResetSignal(int value)
@@ -89,6 +68,11 @@ void SetsScreenState::setSelectionResetSignal(int value)
     if (!m_completed || value == m_handledSelectionReset)
         return;
     m_handledSelectionReset = value;
+    resetView();
+}
+
+void SetsScreenState::resetView()
+{
     clearSelectionMode();
 }
 
@@ -184,12 +168,12 @@ void SetsScreenState::recompute()
         m_upcoming = upcomingSetlists(shown, today);
         m_past = pastSetlists(shown, today);
     }
-    watchPolicies();
+    watchPolicies(m_upcoming + m_past);
     syncUnifiedScope();
     Q_EMIT changed();
 }
 
-void SetsScreenState::watchPolicies()
+void SetsScreenState::watchPolicies(const QList<SetlistResponse> &shown)
 {
     std::map<qint64, Subscription> policies;
     const auto follow = [&](const QList<SetlistResponse> &setlists) {
@@ -207,8 +191,7 @@ void SetsScreenState::watchPolicies()
                                         [this](const auto &, const auto &) { recomputeLater(); }));
         }
     };
-    follow(m_upcoming);
-    follow(m_past);
+    follow(shown);
     m_policySubscriptions = std::move(policies);
 }
 
@@ -360,7 +343,7 @@ void SetsScreenState::adoptScope(std::optional<qint64> scope)
 {
     m_scope = scope;
     refreshForScopeChange();
-    clearSelectionMode();
+    resetView();
     recompute();
 }
 
@@ -393,7 +376,7 @@ QCoro::Task<void> SetsScreenState::runScopeReload(QPointer<SetsScreenState> self
     if (!self || self->m_scopeGeneration != generation)
         co_return;
     self->m_scopeLoading = false;
-    Q_EMIT self->changed();
+    self->recompute();
 }
 
 void SetsScreenState::syncUnifiedScope()
@@ -514,10 +497,13 @@ QCoro::Task<void> SetsScreenState::runDelete(QPointer<SetsScreenState> self,
         if (failure)
             break;
     }
-    self->m_selectionMode = false;
-    self->m_selected.clear();
-    self->changeSelection();
-    auto &toasts = container->notifier(appToastProvider);
+    self->finishDelete(ids, failure);
+}
+
+void SetsScreenState::finishDelete(const QList<qint64> &, std::exception_ptr failure)
+{
+    clearSelectionMode();
+    auto &toasts = m_container->notifier(appToastProvider);
     if (!failure)
         toasts.showSuccessToast(Tr::t(u"sets.delete_success"_s));
     else

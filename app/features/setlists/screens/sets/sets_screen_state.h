@@ -112,21 +112,30 @@ Q_SIGNALS:
     void createRequested(const QVariant &initialOrganizationId);
     void refreshFinished();
 
-private:
+protected:
+    // The large board builds on this screen's scope, selection, delete run and creating, and
+    // replaces what differs: how the collection is cut, where a set list opens, and what a
+    // reset, a scope change, an access loss and a finished delete run close.
+    virtual void recompute();
+    virtual void openDetail(qint64 id, const std::optional<SetlistResponse> &summary);
+    virtual void openExternalSetlist(std::optional<qint64> id);
+    virtual void handleAccessLoss(const OrganizationAccessLoss &loss);
+    // A selection reset or a scope change: ends selection mode.
+    virtual void resetView();
+    // The delete run ended: `failure` is empty when every deletion went through.
+    virtual void finishDelete(const QList<qint64> &ids, std::exception_ptr failure);
+
     QList<OrganizationResponse> accessibleOrganizations() const;
     std::optional<SetlistResponse> findLoaded(qint64 id) const;
-    void recompute();
     void recomputeLater() { m_recompute.request(); }
-    void watchPolicies();
+    void watchPolicies(const QList<SetlistResponse> &shown);
     void afterFrame(std::function<void(SetsScreenState &)> step);
     void clearSelectionMode();
     void changeSelection();
     void adoptScope(std::optional<qint64> scope);
     void refreshForScopeChange();
     void syncUnifiedScope();
-    void handleAccessLoss(const OrganizationAccessLoss &loss);
-    void openExternalSetlist(std::optional<qint64> id);
-    void openDetail(qint64 id, const std::optional<SetlistResponse> &summary);
+    bool completed() const { return m_completed; }
     static QCoro::Task<void> runScopeReload(QPointer<SetsScreenState> self,
                                             QPointer<ProviderContainer> container, int generation);
     static QCoro::Task<void> runDelete(QPointer<SetsScreenState> self,
@@ -159,6 +168,8 @@ private:
     bool m_syncScheduled = false;
     QList<SetlistResponse> m_upcoming;
     QList<SetlistResponse> m_past;
+
+private:
     CoalescedCall m_recompute{this, [this] { recompute(); }};
 };
 

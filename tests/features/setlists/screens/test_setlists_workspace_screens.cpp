@@ -1,0 +1,116 @@
+#include "features/setlists/screens/workspace/sets_workspace_screen_state.h"
+#include "setlist_pages_fixture.h"
+
+using namespace melodeck;
+using namespace melodeck::test;
+
+namespace {
+
+const QSize kDesktop(1280, 800);
+
+Json boardRows()
+{
+    return listOf({dated(setlistRowJson(1, u"Evensong"_s, 4), 2),
+                   dated(setlistRowJson(2, u"Carol service"_s), 9),
+                   setlistRowJson(3, u"Spring concert"_s, 4),
+                   dated(setlistRowJson(4, u"Advent"_s), -5)});
+}
+
+} // namespace
+
+class SetlistsWorkspaceScreensTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("TZ", "Europe/Zagreb");
+        setUpScreenTests();
+    }
+    void cleanupTestCase() { uninstallQmlWarningCollector(); }
+    void init()
+    {
+        Translator::instance().setLocale(AppLocale::english());
+        qmlWarnings().clear();
+    }
+    void cleanup() { QCOMPARE(qmlWarnings().join(u'\n'), QString()); }
+
+    void boardShowsItsSectionsAndOpensASet();
+    void emptyBoardShowsTheStarter();
+    void shortSearchOnAnEmptyBoardHasNoResults();
+    void selectionPicksTilesAndShowsTheBar();
+};
+
+void SetlistsWorkspaceScreensTest::boardShowsItsSectionsAndOpensASet()
+{
+    Pages f(boardRows());
+    QVERIFY(f.show(u"SetsWorkspaceScreen"_s, {}, kDesktop));
+    QTRY_VERIFY(f.item(u"setsWorkspaceTile_1"_s));
+    QVERIFY(f.item(u"setSection_upcoming"_s));
+    QVERIFY(f.item(u"setSection_unscheduled"_s));
+    QVERIFY(f.item(u"setSection_past"_s));
+    QVERIFY(f.item(u"setsWorkspaceSearch"_s));
+    // The count rolls for up to 1.2 s.
+    QTest::qWait(1200);
+    f.shoot(u"setlists-workspace-board.png"_s);
+
+    f.press(u"setsWorkspaceTile_3"_s);
+    QTRY_VERIFY(f.item(u"setWorkspaceDetail_3"_s));
+    auto *sets = qobject_cast<SetsWorkspaceScreenState *>(f.pageState("sets"));
+    QVERIFY(sets);
+    QCOMPARE(sets->openSetId(), 3);
+
+    // The page's own back closes the set.
+    QMetaObject::invokeMethod(f.item(u"setDetailContent_3"_s), "close");
+    QTRY_COMPARE(sets->openSetId(), -1);
+    QTRY_VERIFY(f.item(u"setsWorkspaceTile_1"_s));
+}
+
+void SetlistsWorkspaceScreensTest::emptyBoardShowsTheStarter()
+{
+    Pages f;
+    QVERIFY(f.show(u"SetsWorkspaceScreen"_s, {}, kDesktop));
+    QTRY_VERIFY(f.item(u"setsWorkspaceStarter"_s));
+    // Scope all and nothing to narrow: the chip alone, and create.
+    QVERIFY(f.item(u"setsWorkspaceScopeChip"_s));
+    QVERIFY(!f.item(u"setsWorkspaceSearch"_s));
+    QVERIFY(!f.item(u"setsWorkspaceDateFilter"_s));
+    QVERIFY(f.item(u"setsWorkspaceCreate"_s));
+    f.shoot(u"setlists-workspace-starter.png"_s);
+}
+
+void SetlistsWorkspaceScreensTest::shortSearchOnAnEmptyBoardHasNoResults()
+{
+    Pages f;
+    f.registry.preferences->setInt(u"sets_scope_organization_id"_s, -1);
+    QVERIFY(f.show(u"SetsWorkspaceScreen"_s, {}, kDesktop));
+    QTRY_VERIFY(f.item(u"setsWorkspaceSearch"_s));
+    auto *sets = qobject_cast<SetsWorkspaceScreenState *>(f.pageState("sets"));
+    QVERIFY(sets);
+    sets->setSearchText(u"e"_s);
+    QTRY_VERIFY(f.item(u"setsWorkspaceNoResults"_s));
+    QCOMPARE(f.item(u"setsWorkspaceNoResults"_s)->property("title").toString(),
+             u"No set lists found"_s);
+    QTRY_VERIFY(f.item(u"search-min-length-badge"_s));
+    f.shoot(u"setlists-workspace-no-results.png"_s);
+}
+
+void SetlistsWorkspaceScreensTest::selectionPicksTilesAndShowsTheBar()
+{
+    Pages f(boardRows());
+    QVERIFY(f.show(u"SetsWorkspaceScreen"_s, {}, kDesktop));
+    QTRY_VERIFY(f.item(u"setsWorkspaceTile_2"_s));
+    auto *sets = qobject_cast<SetsWorkspaceScreenState *>(f.pageState("sets"));
+    QVERIFY(sets);
+    QTRY_VERIFY(sets->canEditSetlist(1));
+    sets->toggleSelectionMode();
+    QTRY_VERIFY(sets->isSelectionMode());
+    f.press(u"setsWorkspaceTile_2"_s);
+    f.press(u"setsWorkspaceTile_1"_s);
+    QCOMPARE(sets->selectedCount(), 2);
+    QTRY_VERIFY(f.item(u"setsWorkspaceSelectionBar"_s));
+    f.shoot(u"setlists-workspace-selection.png"_s);
+}
+
+QTEST_MAIN(SetlistsWorkspaceScreensTest)
+#include "test_setlists_workspace_screens.moc"
