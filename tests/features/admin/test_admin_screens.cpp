@@ -227,6 +227,8 @@ private Q_SLOTS:
         QCOMPARE(fixture.loadAdmin(), std::optional<qint64>(7));
         fixture.openDashboard(false);
         QTRY_VERIFY(fixture.item(u"adminOverviewColumn"_s));
+        // The page slides in before it takes clicks.
+        QVERIFY(waitUntilStill(fixture.item(u"adminOverviewColumn"_s)));
         // The directories are made only once chosen.
         QVERIFY(!findItem(fixture.view->contentItem(), u"adminDirectoryScreen"_s));
         auto *state = fixture.item(u"adminDashboardScreen"_s)
@@ -239,6 +241,12 @@ private Q_SLOTS:
         QVERIFY(!fixture.item(u"adminOverviewColumn"_s));
         QMetaObject::invokeMethod(tabs, "sectionSelected", Q_ARG(QString, u"overview"_s));
         QTRY_VERIFY(fixture.item(u"adminOverviewColumn"_s));
+        // Sections made while the overview was hidden stand below the growth panel.
+        QTRY_VERIFY(fixture.item(u"adminUsersActivitySection"_s));
+        QVERIFY(QQuickTest::qWaitForPolish(fixture.view.get()));
+        QVERIFY(fixture.item(u"adminUsersActivitySection"_s)->mapToScene(QPointF(0, 0)).y() >
+                fixture.item(u"admin-growth-panel"_s)->mapToScene(QPointF(0, 0)).y() +
+                    fixture.item(u"admin-growth-panel"_s)->height() - 1);
         // Kept once made.
         QVERIFY(findItem(fixture.view->contentItem(), u"adminDirectoryScreen"_s));
         // A phone's metric picker opens the choice dialog.
