@@ -109,14 +109,20 @@ QCoro::Task<> SongReferencePlayerState::initializeDirectAudio()
     m_duration = Milliseconds(0);
     m_position = Milliseconds(0);
     Q_EMIT changed();
-    connect(player, &AudioPlayer::stateChanged, this, [this, player](AudioPlayerState state) {
-        if (state.processingState == AudioProcessingState::completed && m_player.get() == player) {
-            // An ended reference waits at its start.
-            player->pause();
-            player->seek(Milliseconds(0));
-        }
-        Q_EMIT changed();
-    });
+    auto ended = std::make_shared<bool>(false);
+    connect(player, &AudioPlayer::stateChanged, this,
+            [this, player, ended](AudioPlayerState state) {
+                // Once per end: the pause that follows reports the end again.
+                const bool atEnd = state.processingState == AudioProcessingState::completed;
+                const bool reached = atEnd && !*ended;
+                *ended = atEnd;
+                if (reached && m_player.get() == player) {
+                    // An ended reference waits at its start.
+                    player->pause();
+                    player->seek(Milliseconds(0));
+                }
+                Q_EMIT changed();
+            });
     connect(player, &AudioPlayer::durationChanged, this,
             [this](std::optional<Milliseconds> duration) {
                 const Milliseconds next = duration.value_or(Milliseconds(0));

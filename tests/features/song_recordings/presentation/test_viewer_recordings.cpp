@@ -7,6 +7,7 @@
 #include "features/song_recordings/domain/wav_encoder.h"
 #include "features/song_recordings/microphone/microphone_status_provider.h"
 #include "features/song_recordings/presentation/compact_recording_save_dialog_state.h"
+#include "features/song_recordings/presentation/song_reference_player_state.h"
 #include "features/song_recordings/presentation/viewer/viewer_recordings.h"
 #include "features/song_recordings/session/recording_session_controller.h"
 #include "features/song_recordings/session/song_recording_session_provider.h"
@@ -18,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -707,6 +709,34 @@ private Q_SLOTS:
         QCOMPARE(f.toast(), QString());
     }
 
+    // Once the queue has the upload, what fails afterwards is only logged: the take is not
+    // offered again and nothing is sent twice.
+    void aFailureAfterTheHandOverIsOnlyLogged()
+    {
+        // A file that even its owner cannot delete: the clean-up of the take fails.
+        const QString stuck = u"/sys/devices/system/cpu/online"_s;
+        if (!QFileInfo(stuck).isFile() || QFileInfo(stuck).size() <= 0)
+            QSKIP("no undeletable file to take");
+        MediaFixture f;
+        f.platform->draft.storage.path = stuck;
+        f.recordTake();
+        f.host.bottom = BottomControlsPanel::recording;
+        // Without an extension the copy goes up as a WAV take.
+        f.service.on(u"POST"_s, u"/song/42/recordings/wav"_s, FakeReply::noAnswer());
+        LogCapture log;
+        auto saving = start(f.media->saveCompactRecording({u"Take"_s, 0, 1}));
+        QTRY_VERIFY(saving->finished);
+        QVERIFY(QFile::exists(stuck));
+        QVERIFY(log.anyContains(u"Could not clear the saved take"_s));
+        QCOMPARE(f.toast(), QString());
+        QCOMPARE(f.state(), u"idle"_s);
+        QVERIFY(!f.media->compactTakePath());
+        QVERIFY(!f.host.bottom);
+        QTRY_COMPARE(f.service.count(u"POST"_s, u"/song/42/recordings/wav"_s), 1);
+        QCOMPARE(f.container().read(songRecordingUploadProvider).size(), 1);
+        f.service.releaseHeld();
+    }
+
     void handlesAtTheEndsUploadAPlainCopy()
     {
         MediaFixture f;
@@ -1072,6 +1102,44 @@ private Q_SLOTS:
         f.media->songChanged();
         QVERIFY(!f.media->activeReferenceMedia());
         QVERIFY(!f.host.bottom);
+    }
+
+    void aDirectReferenceEndsPausedAtItsStart()
+    {
+        MediaFixture f;
+        SongReferencePlayerState player;
+        player.setMedia(f.media.get());
+        player.setPlaybackUrl(u"https://example.org/demo.mp3"_s);
+        player.start(f.container());
+        FakeAudioPlayer *audio = f.registry.audioPlayers.last();
+        QTRY_VERIFY(player.playing());
+        QVERIFY(audio->calls.contains(u"loadUrl:https://example.org/demo.mp3"_s));
+        QCOMPARE(f.registry.audioSession->configurations.last(),
+                 AudioSessionConfiguration::musicPlayback());
+        audio->report(999ms);
+        QCOMPARE(player.positionText(), u"0:00"_s);
+        audio->calls.clear();
+        audio->complete();
+        f.pump();
+        QCOMPARE(audio->calls, QStringList({u"pause"_s, u"seek:0"_s}));
+        QVERIFY(!player.playing());
+        QCOMPARE(player.positionMs(), 0.0);
+        // Play starts it again from the beginning.
+        player.toggle();
+        f.pump();
+        QVERIFY(player.playing());
+
+        // A failed load offers a retry that loads again.
+        f.registry.audioPlayers.prepare = [](FakeAudioPlayer &next) {
+            next.loadFailure = u"unreachable"_s;
+        };
+        player.setPlaybackUrl(u"https://example.org/other.mp3"_s);
+        QTRY_VERIFY(player.failed());
+        QVERIFY(!player.loading());
+        f.registry.audioPlayers.prepare = nullptr;
+        player.retry();
+        QTRY_VERIFY(player.playing());
+        QVERIFY(!player.failed());
     }
 
     // The saved-recording player.
