@@ -1,4 +1,5 @@
 #include "chat/conversation/attachments/attachment_texts.h"
+#include "chat/conversation/attachments/chat_attachment_opening.h"
 #include "chat/conversation/bubbles/mine_bubble_path.h"
 #include "chat/conversation/composer/composer_rules.h"
 #include "chat/conversation/list/chat_jump.h"
@@ -438,6 +439,36 @@ private slots:
                  Tr::t(u"sets.types.studio_session"_s));
         QVERIFY(attachmentPickerMatches(u" STUDIO"_s, {u"x"_s, u"studio_session"_s}));
         QVERIFY(!attachmentPickerMatches(u"jazz"_s, {u"x"_s}));
+    }
+
+    void attachmentOpening_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("accessible");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("page");
+        using Action = ChatAttachmentOpenPlan::Action;
+        QTest::newRow("song, wide")
+            << u"song"_s << true << 600.0 << int(Action::songOverlay) << QString();
+        QTest::newRow("song, narrow") << u"song"_s << true << 599.0 << int(Action::page)
+                                      << u"qrc:/Melodeck/Viewer/SongPreviewScreen.qml"_s;
+        QTest::newRow("set, wide")
+            << u"setlist"_s << true << 800.0 << int(Action::setlistCommand) << QString();
+        QTest::newRow("songbook, narrow") << u"songbook"_s << true << 400.0 << int(Action::page)
+                                          << u"qrc:/Melodeck/Songbooks/SongbookScreen.qml"_s;
+        QTest::newRow("inaccessible")
+            << u"song"_s << false << 800.0 << int(Action::none) << QString();
+    }
+    void attachmentOpening()
+    {
+        QFETCH(QString, type);
+        const ChatAttachmentOpenPlan plan =
+            chatAttachmentOpenPlan(type, 5, FETCHED(bool, accessible), FETCHED(double, width));
+        QCOMPARE(int(plan.action), FETCHED(int, action));
+        QCOMPARE(plan.page.toString(), FETCHED(QString, page));
+        QVERIFY(chatAttachmentOpenPlan(type, std::nullopt, true, 800).action ==
+                ChatAttachmentOpenPlan::Action::none);
     }
 
     void setOrder()

@@ -1,12 +1,14 @@
 #include "panel_fixture.h"
 
 #include "chat/conversation/text/chat_message_text.h"
+#include "chat/conversation/text/chat_text_layout.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
 #include "test_host_view.h"
 
 #include "localization/translator.h"
 
+#include <QFontMetricsF>
 #include <QQuickView>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
@@ -125,7 +127,24 @@ private Q_SLOTS:
     void contextOverlay();
     void readOnlyNotice();
     void setPicker();
+    void boldTextWidensTheBubble();
 };
+
+void ConversationScreensTest::boldTextWidensTheBubble()
+{
+    // No desktop has the setting; forced, measuring follows the bold text drawn.
+    QFont font(u"Inter"_s);
+    font.setPixelSize(16);
+    ChatTextLayout regular(u"Rehearsal at seven tonight"_s, {.font = font});
+    ChatTextLayout bold(u"Rehearsal at seven tonight"_s, {.font = font, .boldText = true});
+    QVERIFY(bold.layout(520).width > regular.layout(520).width);
+    // A link is hit where it is drawn, and only there.
+    ChatTextLayout linked(u"see http://a.test/x now"_s, {.font = font});
+    linked.layout(520);
+    const double linkStart = QFontMetricsF(font).horizontalAdvance(u"see "_s);
+    QCOMPARE(linked.linkAt(QPointF(linkStart + 4, 8)), std::optional(QUrl(u"http://a.test/x"_s)));
+    QCOMPARE(linked.linkAt(QPointF(2, 8)), std::nullopt);
+}
 
 void ConversationScreensTest::skeletonErrorAndEmpty()
 {
