@@ -1,5 +1,6 @@
 #include "features/setlists/screens/setlists_screens_overrides.h"
 
+#include "features/library/song_actions_helper.h"
 #include "features/setlists/application/active_setlist_detail_ids.h"
 #include "features/setlists/application/setlists_notifier.h"
 #include "features/setlists/application/setlists_overrides.h"
@@ -77,8 +78,17 @@ QUrl setlistsScreenUrl(const QString &name)
 
 std::vector<Override> setlistsScreensProviderOverrides()
 {
-    return {setlistsPortProvider.overrideWithValue(setlistsScreensPort()),
-            notificationSetlistsPortProvider.overrideWithValue(notificationSetlistsPort())};
+    return {
+        setlistsPortProvider.overrideWithValue(setlistsScreensPort()),
+        notificationSetlistsPortProvider.overrideWithValue(notificationSetlistsPort()),
+        // The songs screens and the viewer offer "add to set list" once both are in. The
+        // kept collection holds the same "all_accessible" list as the pickers' plain copy,
+        // which is dropped between its watchers' rebuilds and then left the port empty.
+        accessibleSetlistsPortProvider.overrideWith(
+            [](Ref &ref) { return ref.watch(setlistsApiProvider).valueOrNull(); }),
+        addSelectedToSetlistDialogProvider.overrideWithValue(
+            setlistsScreenUrl(u"AddSelectedToSetlistDialog"_s)),
+    };
 }
 
 } // namespace melodeck
