@@ -31,6 +31,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   features/song_recordings/presentation
   features/account
   features/song_export
+  notifications/screens
   features/admin
   features/admin/screens
   startup

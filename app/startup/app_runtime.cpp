@@ -35,6 +35,7 @@
 #include "localization/translator.h"
 #include "notifications/notifications_overrides.h"
 #include "notifications/ports/notification_live_sessions_fill.h"
+#include "notifications/screens/notifications_screens_overrides.h"
 #include "organizations/application/organizations_qml_holders.h"
 #include "organizations/screens/organization_screens_overrides.h"
 #include "output_window_arguments.h"
@@ -162,6 +163,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     for (Override &override : chatProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : conversationProviderOverrides())
+        overrides.push_back(std::move(override));
+    for (Override &override : notificationsScreensProviderOverrides())
         overrides.push_back(std::move(override));
     overrides.push_back(incomingLinksProvider.overrideWithValue(links));
     overrides.push_back(sharedPreferencesProvider.overrideWithValue(runtime->m_preferences.get()));

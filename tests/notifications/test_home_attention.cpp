@@ -259,7 +259,9 @@ private slots:
 
     void portListsAndHandsOver()
     {
-        InboxFixture f(notificationsShellOverrides());
+        std::vector<Override> overrides = notificationsShellOverrides();
+        overrides.push_back(notificationsPortProvider.overrideWithValue(notificationsDataPort()));
+        InboxFixture f(std::move(overrides));
         Json items = Json::array({notificationJson(1, false, 1, "SONG_IMPORT_FAILED"),
                                   notificationJson(2, false, 2, "SONG_CREATED"),
                                   notificationJson(3, true, 3, "SONG_IMPORT_COMPLETED")});

@@ -158,6 +158,7 @@ private slots:
     {
         FakeNeighbours neighbours;
         std::vector<Override> overrides = notificationsShellOverrides();
+        overrides.push_back(notificationsPortProvider.overrideWithValue(notificationsDataPort()));
         for (Override &override : neighbours.overrides())
             overrides.push_back(std::move(override));
         overrides.push_back(appConfigProvider.overrideWithValue(

@@ -44,53 +44,8 @@ Flickable {
         width: view.width
     }
 
-    // The indicator sits above the content, 24 px above the bottom of the pulled gap.
-    Item {
+    PullToRefreshIndicator {
         parent: view
-        width: view.width
-        height: Math.max(view.pulled, view.refreshing ? 72 : 0)
-        visible: view.pulled > 0 || view.refreshing
-        Rectangle {
-            property real diameter: ControlMetrics.refreshDiameter(view.refreshing ? 1 : view.progress)
-            readonly property bool active: view.armed || view.refreshing
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 24
-            width: diameter
-            height: diameter
-            radius: diameter / 2
-            opacity: active ? 1 : view.progress
-            color: active ? AppTheme.withOpacity("#6C63FF", 0.22) : AppTheme.withOpacity("#27274A", 0.92)
-            border.width: 1
-            border.color: active ? AppTheme.withOpacity("#6C63FF", 0.38) : Qt.rgba(1, 1, 1, 0.12)
-            Behavior on diameter { NumberAnimation { duration: Motion.ms(180); easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeOutCubic } }
-            SoftShadow {
-                anchors.fill: parent
-                z: -1
-                radius: parent.radius
-                offsetY: 8
-                blur: 16
-                color: Qt.rgba(0, 0, 0, (view.refreshing ? 1 : view.progress) * 0.18)
-            }
-            AppIcon {
-                anchors.centerIn: parent
-                visible: !parent.active
-                glyph: Icons.refresh
-                size: 20
-                color: Qt.rgba(1, 1, 1, 0.82)
-                rotation: view.progress * 180
-            }
-            AppIcon {
-                anchors.centerIn: parent
-                visible: parent.active
-                glyph: Icons.refresh
-                size: 20
-                color: "#6C63FF"
-                RotationAnimation on rotation {
-                    from: 0; to: 360; duration: 760; loops: Animation.Infinite
-                    running: view.refreshing
-                }
-            }
-        }
+        view: view
     }
 }

@@ -66,6 +66,7 @@ T.Button {
                 anchors.verticalCenter: parent.verticalCenter
             }
             AppText {
+                textFormat: Text.PlainText
                 text: control.label
                 textStyle: AppTextStyles.with(AppTextStyles.labelMedium, control.fontWeight > 0
                                               ? { size: control.fontSize, weight: control.fontWeight }

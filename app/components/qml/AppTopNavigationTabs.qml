@@ -54,6 +54,7 @@ Flickable {
             model: row.items
             AppTopNavigationTab {
                 id: tab
+                objectName: row.objectName.length > 0 ? row.objectName + "-" + index : ""
                 label: modelData.label
                 selected: modelData.value === row.selectedValue
                 tabHeight: row.tabHeight

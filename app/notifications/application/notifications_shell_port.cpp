@@ -78,7 +78,9 @@ std::optional<HomeAttentionNotification> homeAttentionNotification(ProviderConta
     return tapped;
 }
 
-NotificationsPort notificationsPort()
+} // namespace
+
+NotificationsPort notificationsDataPort()
 {
     NotificationsPort port;
     port.homeAttentionNotifications = [](Ref &ref, const QSet<qint64> &reviewImportIds) {
@@ -127,12 +129,9 @@ NotificationsPort notificationsPort()
     return port;
 }
 
-} // namespace
-
 std::vector<Override> notificationsShellOverrides()
 {
     return {
-        notificationsPortProvider.overrideWith([](Ref &) { return notificationsPort(); }),
         inboxUnseenCountProvider.overrideWith([](Ref &ref) {
             return static_cast<int>(ref.watch(notificationsProvider).unreadCount() +
                                     ref.watch(announcementsProvider).unseenCount());

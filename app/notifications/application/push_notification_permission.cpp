@@ -1,5 +1,9 @@
 #include "notifications/application/push_notification_permission.h"
 
+#include "notifications/application/notification_device_registration_coordinator.h"
+#include "registry/provider_container.h"
+#include "shell/main_screen/detached.h"
+
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
@@ -10,6 +14,14 @@ const FutureProvider<PushNotificationPermissionStatus> pushNotificationPermissio
         [](Ref &) -> QCoro::Task<PushNotificationPermissionStatus> {
             co_return PushNotificationPermissionStatus{};
         });
+
+void refreshPushNotificationPermissionAfterResume(ProviderContainer &container)
+{
+    container.invalidate(pushNotificationPermissionStatusProvider);
+    auto registering =
+        container.read(deviceRegistrationCoordinatorProvider)->registerAfterAuthentication();
+    runDetached(std::move(registering));
+}
 
 bool openSystemNotificationSettings()
 {

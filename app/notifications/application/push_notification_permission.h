@@ -4,6 +4,8 @@
 
 namespace melodeck {
 
+class ProviderContainer;
+
 enum class PushNotificationPermissionState { enabled, disabled, quiet, notDetermined, unsupported };
 
 struct PushNotificationPermissionStatus
@@ -18,6 +20,10 @@ struct PushNotificationPermissionStatus
 // This build has no push messaging: always unsupported, at once.
 extern const FutureProvider<PushNotificationPermissionStatus>
     pushNotificationPermissionStatusProvider;
+
+// After the program comes back to the foreground: the status is asked again (the user may
+// have changed the system settings meanwhile) and the device registration runs again.
+void refreshPushNotificationPermissionAfterResume(ProviderContainer &container);
 
 // Opens the system's notification settings for the program; false where there are none.
 bool openSystemNotificationSettings();

@@ -44,6 +44,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: emptyState.title
             textStyle: AppTextStyles.titleLarge
         }
@@ -53,6 +54,7 @@ Item {
             width: emptyState.messageMaxWidth > 0 ? Math.min(parent.width, emptyState.messageMaxWidth) : parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: emptyState.message
             textStyle: AppTextStyles.bodyMedium
             color: AppTheme.textSecondary

@@ -1,0 +1,189 @@
+#pragma once
+
+#include "../notifications_fixture.h"
+#include "components/app_toast_notifier.h"
+#include "features/auth/application/user_me_notifier.h"
+#include "notifications/application/notifications_shell_port.h"
+#include "notifications/screens/notifications_screens_overrides.h"
+#include "qml_warnings.h"
+#include "quick_items.h"
+#include "test_host_view.h"
+
+#include <QQuickItem>
+#include <QQuickView>
+#include <QUrlQuery>
+
+#include <functional>
+
+namespace melodeck::test {
+
+// A notification of `type` with `data`, unread unless said otherwise.
+inline Json typedNotification(qint64 id, const char *type, Json data = Json::object(),
+                              bool isRead = false)
+{
+    Json json = notificationJson(id, isRead, int(id), type);
+    json["data"] = std::move(data);
+    return json;
+}
+
+// The inbox as the service pages it: `items` filtered by "is_read", 30 a page, with the
+// unread count of all of them.
+inline FakeReply inboxReply(const Json &items, const RecordedRequest &request)
+{
+    const QUrlQuery query(request.query);
+    const int page = query.queryItemValue(QStringLiteral("page")).toInt();
+    const QString isRead = query.queryItemValue(QStringLiteral("is_read"));
+    Json matching = Json::array();
+    qint64 unread = 0;
+    for (const Json &item : items) {
+        const bool read = item["is_read"].get<bool>();
+        unread += read ? 0 : 1;
+        if (isRead.isEmpty() || (isRead == QStringLiteral("true")) == read)
+            matching.push_back(item);
+    }
+    Json content = Json::array();
+    for (size_t i = size_t(std::max(0, page - 1)) * 30;
+         i < matching.size() && i < size_t(page) * 30; ++i)
+        content.push_back(matching[i]);
+    return FakeReply::json(200,
+                           inboxPage(std::move(content), page, qint64(matching.size()), unread));
+}
+
+// A signed-in registry with the notification screens' overrides, the inbox served from
+// `items`, and a root navigator the page under test is pushed on.
+struct InboxScreenFixture : InboxFixture
+{
+    explicit InboxScreenFixture(Json inboxItems = Json::array(), Json announcements = Json::array())
+        : InboxFixture(screenOverrides()), items(std::move(inboxItems))
+    {
+        service.on(QStringLiteral("GET"), QStringLiteral("/user/me"),
+                   FakeReply::json(200, envelope(meJson())));
+        service.on(QStringLiteral("GET"), QStringLiteral("/notification"),
+                   [this](const RecordedRequest &request) { return inboxReply(items, request); });
+        service.on(QStringLiteral("GET"), QStringLiteral("/announcements"),
+                   FakeReply::json(200, feed(std::move(announcements))));
+        container().notifier(appToastProvider).attachHost();
+    }
+
+    static Json feed(Json announcements)
+    {
+        return Json{{"content", std::move(announcements)},
+                    {"meta", {{"unseen_count", 0}, {"server_time", "2026-01-01T12:00:00Z"}}}};
+    }
+
+    static std::vector<Override> screenOverrides()
+    {
+        std::vector<Override> overrides = notificationsShellOverrides();
+        for (Override &override : notificationsScreensProviderOverrides())
+            overrides.push_back(std::move(override));
+        return overrides;
+    }
+
+    bool show(const QString &page, QSize size)
+    {
+        // The inbox starts again once the signed-in user is known: tests begin after that.
+        if (!waitFor([&] { return container().read(userMeProvider).hasValue(); }))
+            return false;
+        settleFor(100);
+        if (!showScreen(
+                view, container(),
+                QUrl::fromLocalFile(QStringLiteral(
+                    MELODECK_SOURCE_DIR "/tests/notifications/screens/NotificationsTestRoot.qml")),
+                size))
+            return false;
+        QVariant result;
+        QMetaObject::invokeMethod(view.rootObject(), "showPage", Q_RETURN_ARG(QVariant, result),
+                                  Q_ARG(QVariant, notificationsScreenUrl(page).toString()),
+                                  Q_ARG(QVariant, QVariantMap()));
+        pump(200);
+        // The first page (or its failure) is in before the test goes on.
+        waitFor([&] { return !state().page.isInitialLoading(); }, 15000);
+        pump(200);
+        return true;
+    }
+    int depth() { return view.rootObject()->property("depth").toInt(); }
+    QQuickItem *scene() { return view.contentItem(); }
+    QQuickItem *item(const QString &name) { return findVisibleItem(scene(), name); }
+    QObject *inboxState()
+    {
+        QObject *found = nullptr;
+        visitItems(scene(), [&](QQuickItem *candidate) {
+            if (found)
+                return;
+            for (QObject *child : candidate->children()) {
+                if (QByteArray(child->metaObject()->className())
+                        .contains("NotificationsInboxState")) {
+                    found = child;
+                    return;
+                }
+            }
+        });
+        return found;
+    }
+    void pump(int milliseconds = 60)
+    {
+        for (int i = 0; i < 4; ++i) {
+            QTest::qWait(milliseconds / 4);
+            registry.clock.advance(std::chrono::milliseconds(100));
+            registry.settle();
+        }
+    }
+    bool waitFor(const std::function<bool()> &done, int timeoutMs = 5000)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                registry.settle();
+                return done();
+            },
+            timeoutMs);
+    }
+    bool click(const QString &name)
+    {
+        if (!waitFor([&] { return item(name) != nullptr; }))
+            return false;
+        return clickItem(item(name));
+    }
+    bool clickItem(QQuickItem *target)
+    {
+        if (!target || !waitUntilStill(target))
+            return false;
+        const QPoint point = centreOf(target);
+        QTest::mousePress(&view, Qt::LeftButton, {}, point);
+        QTest::qWait(40);
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, point);
+        pump();
+        return true;
+    }
+    // The confirmation's primary button, or Escape to decline.
+    bool answer(bool yes)
+    {
+        if (!yes) {
+            QTest::keyClick(&view, Qt::Key_Escape);
+            pump(300);
+            return true;
+        }
+        QTest::keyClick(&view, Qt::Key_Return);
+        pump(300);
+        return true;
+    }
+    QString toast() { return container().notifier(appToastProvider).message(); }
+    void shoot(const QString &name)
+    {
+        pump(500);
+        saveScreenshot(view.grabWindow(), name + QStringLiteral(".png"));
+    }
+    int tilesAlive()
+    {
+        int count = 0;
+        visitItems(scene(), [&](QQuickItem *candidate) {
+            if (candidate->objectName().startsWith(QStringLiteral("notificationTile-")))
+                ++count;
+        });
+        return count;
+    }
+
+    Json items;
+    QQuickView view;
+};
+
+} // namespace melodeck::test
