@@ -9,6 +9,9 @@
 #include "notifications/presentation/notification_list_model.h"
 #include "screen_test_case.h"
 
+#include "await.h"
+#include "features/account/ports/device_notifications_port.h"
+#include "features/account/ports/notification_preferences_port.h"
 #include "features/auth/application/user_me_notifier.h"
 
 #include <QAbstractItemModelTester>
@@ -490,6 +493,56 @@ private slots:
         QCOMPARE(f.service.count(POST, u"/announcements/6/seen"_s), 0);
         scroll->setProperty("contentY", cardTop + card->height() * 0.65 - viewHeight);
         QVERIFY(f.waitFor([&] { return f.service.count(POST, u"/announcements/6/seen"_s) == 1; }));
+    }
+
+    // The notice and the preference tiles: switches beside the title from 560 px of content,
+    // stacked below that, dimmed while disabled.
+    void galleryOfNoticeAndTiles()
+    {
+        InboxScreenFixture f;
+        QQuickView view;
+        QVERIFY(showScreen(view, f.container(), notificationsScreenUrl(u"NotificationsGallery"_s),
+                           {760, 900}));
+        QQuickItem *side = findVisibleItem(view.contentItem(), u"gallerySideBySideTile"_s);
+        QQuickItem *stacked = findVisibleItem(view.contentItem(), u"galleryStackedTile"_s);
+        QVERIFY(side && stacked);
+        QVERIFY(side->property("sideBySide").toBool());
+        QVERIFY(!stacked->property("sideBySide").toBool());
+        QCOMPARE(side->findChild<QQuickItem *>(u"notificationPreferenceControls"_s)->width(),
+                 218.0);
+        QTest::qWait(300);
+        saveScreenshot(view.grabWindow(), u"notification_preferences_gallery.png"_s);
+    }
+
+    // The account's settings read the service's preferences and change them through the
+    // area; the push status reads as unsupported.
+    void accountPortsReachThePreferences()
+    {
+        InboxScreenFixture f;
+        f.service.on(GET, u"/notification/preferences"_s,
+                     FakeReply::json(200, envelope(Json::array({Json{{"group", "MESSAGES"},
+                                                                     {"push_enabled", true},
+                                                                     {"inbox_enabled", true}}}))));
+        f.service.on(u"PUT"_s, u"/notification/preferences"_s, [](const RecordedRequest &request) {
+            return FakeReply::json(200, envelope(request.json()));
+        });
+        QVERIFY(f.waitFor(
+            [&] { return f.container().read(notificationPreferencesListProvider).hasValue(); }));
+        QCOMPARE(f.container().read(notificationPreferencesListProvider).value().size(), 1);
+        const NotificationPreferencesPort port =
+            f.container().read(notificationPreferencesPortProvider);
+        auto updating =
+            port.update(f.container(), NotificationPreferenceGroup::messages, std::nullopt, false);
+        await(std::move(updating));
+        const auto sent = f.service.requests(u"PUT"_s, u"/notification/preferences"_s);
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(sent.first().json()["push_enabled"] == Json(false));
+        QVERIFY(
+            !f.container().read(notificationPreferencesListProvider).value().first().pushEnabled());
+        QVERIFY(f.waitFor(
+            [&] { return f.container().read(pushPermissionStatusPortProvider).hasValue(); }));
+        QCOMPARE(f.container().read(pushPermissionStatusPortProvider).value(),
+                 PushPermissionState::unsupported);
     }
 };
 

@@ -52,6 +52,7 @@ Rectangle {
                     x: 32
                     width: parent.width - 64
                     screenState: settingsState
+                    workspaceLayout: true
                     permissionsFirst: true
                 }
             }

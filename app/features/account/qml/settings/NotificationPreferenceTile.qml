@@ -4,7 +4,9 @@ import Melodeck.Theme
 import Melodeck.Components
 
 // One notification preference group: its title and description over a push and an inbox
-// row, each with a switch. While not `tileEnabled` the switches are dimmed and take no input.
+// row, each with a switch, or beside them (218 px, 16 px apart) when `allowSideBySide` and
+// the content is at least 560 px wide. While not `tileEnabled` the switches are dimmed and
+// take no input.
 Rectangle {
     id: tile
     objectName: "notificationPreferenceTile"
@@ -13,22 +15,28 @@ Rectangle {
     property bool tileEnabled: false
     property var pushHandler: null
     property var inboxHandler: null
+    // The account workspace's variant; the compact settings screen always stacks.
+    property bool allowSideBySide: false
+    readonly property bool sideBySide: allowSideBySide && width - 28 >= 560
 
     width: parent ? parent.width : 360
-    implicitHeight: column.implicitHeight + 28
     radius: 14
     color: Qt.rgba(1, 1, 1, 0.035)
     border.width: 1
     border.color: Qt.rgba(1, 1, 1, 0.09)
 
-    Column {
+    implicitHeight: (sideBySide ? Math.max(heading.implicitHeight, controls.implicitHeight)
+                                : heading.implicitHeight + 8 + controls.implicitHeight) + 28
+
+    Item {
         id: column
         x: 14
         y: 14
         width: tile.width - 28
-        spacing: 8
+        height: tile.implicitHeight - 28
         Row {
-            width: parent.width
+            id: heading
+            width: tile.sideBySide ? parent.width - 218 - 16 : parent.width
             spacing: 12
             SettingsIcon {
                 glyph: ({ ASYNC_RESULTS: 0xE712, ORG_COLLABORATION: 0xE68E, SETLIST_AND_LIVE: 0xE340,
@@ -53,42 +61,50 @@ Rectangle {
                 }
             }
         }
-        Repeater {
-            model: [
-                { key: "push", label: "notification_preferences.push", glyph: 0xE1E0 },
-                { key: "inbox", label: "notification_preferences.inbox", glyph: 0xE0CE }
-            ]
-            Item {
-                required property var modelData
-                width: column.width
-                height: 48
-                AppIcon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    glyph: modelData.glyph
-                    size: 18
-                    color: Qt.rgba(1, 1, 1, 0.6)
-                }
-                AppText {
-                    x: 30
-                    width: parent.width - 30 - toggle.width - 12
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: Tr.t(modelData.label)
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                    textStyle: AppTextStyles.bodyMedium
-                    color: "#E0E0F0"
-                }
-                AppSwitch {
-                    id: toggle
-                    objectName: modelData.key === "push" ? "notificationPushSwitch" : "notificationInboxSwitch"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    value: modelData.key === "push" ? !!tile.preference.pushEnabled : !!tile.preference.inboxEnabled
-                    opacity: tile.tileEnabled ? 1 : 0.55
-                    toggleHandler: tile.tileEnabled
-                                   ? (next => { const handler = modelData.key === "push" ? tile.pushHandler : tile.inboxHandler
-                                                if (handler) handler(next) })
-                                   : null
+        Column {
+            id: controls
+            objectName: "notificationPreferenceControls"
+            x: tile.sideBySide ? parent.width - width : 0
+            y: tile.sideBySide ? 0 : heading.implicitHeight + 8
+            width: tile.sideBySide ? 218 : parent.width
+            spacing: 8
+            Repeater {
+                model: [
+                    { key: "push", label: "notification_preferences.push", glyph: 0xE1E0 },
+                    { key: "inbox", label: "notification_preferences.inbox", glyph: 0xE0CE }
+                ]
+                Item {
+                    required property var modelData
+                    width: controls.width
+                    height: 48
+                    AppIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        glyph: modelData.glyph
+                        size: 18
+                        color: Qt.rgba(1, 1, 1, 0.6)
+                    }
+                    AppText {
+                        x: 30
+                        width: parent.width - 30 - toggle.width - 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Tr.t(modelData.label)
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        textStyle: AppTextStyles.bodyMedium
+                        color: "#E0E0F0"
+                    }
+                    AppSwitch {
+                        id: toggle
+                        objectName: modelData.key === "push" ? "notificationPushSwitch" : "notificationInboxSwitch"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        value: modelData.key === "push" ? !!tile.preference.pushEnabled : !!tile.preference.inboxEnabled
+                        opacity: tile.tileEnabled ? 1 : 0.55
+                        toggleHandler: tile.tileEnabled
+                                       ? (next => { const handler = modelData.key === "push" ? tile.pushHandler : tile.inboxHandler
+                                                    if (handler) handler(next) })
+                                       : null
+                    }
                 }
             }
         }

@@ -15,6 +15,8 @@ Column {
 
     property SettingsScreenState screenState
     property bool permissionsFirst: false
+    // The account workspace lays a preference's switches beside its title when there is room.
+    property bool workspaceLayout: false
 
     readonly property QtObject settings: settingsHolder.object
 
@@ -208,6 +210,7 @@ Column {
                             required property var modelData
                             required property int index
                             preference: modelData
+                            allowSideBySide: content.workspaceLayout
                             tileEnabled: content.screenState.preferencesEnabled
                             pushHandler: next => content.screenState.setPush(index, next)
                             inboxHandler: next => content.changeInbox(index, next)
