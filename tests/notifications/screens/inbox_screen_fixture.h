@@ -2,9 +2,11 @@
 
 #include "../notifications_fixture.h"
 #include "components/app_toast_notifier.h"
+#include "fake_url_opener.h"
 #include "features/auth/application/user_me_notifier.h"
 #include "notifications/application/notifications_shell_port.h"
 #include "notifications/screens/notifications_screens_overrides.h"
+#include "platform_providers.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
 #include "test_host_view.h"
@@ -49,12 +51,18 @@ inline FakeReply inboxReply(const Json &items, const RecordedRequest &request)
                            inboxPage(std::move(content), page, qint64(matching.size()), unread));
 }
 
+// Made before the registry that is given it.
+struct UrlOpenerHolder
+{
+    std::shared_ptr<FakeUrlOpener> opener = std::make_shared<FakeUrlOpener>();
+};
+
 // A signed-in registry with the notification screens' overrides, the inbox served from
 // `items`, and a root navigator the page under test is pushed on.
-struct InboxScreenFixture : InboxFixture
+struct InboxScreenFixture : UrlOpenerHolder, InboxFixture
 {
     explicit InboxScreenFixture(Json inboxItems = Json::array(), Json announcements = Json::array())
-        : InboxFixture(screenOverrides()), items(std::move(inboxItems))
+        : InboxFixture(screenOverrides(opener)), items(std::move(inboxItems))
     {
         service.on(QStringLiteral("GET"), QStringLiteral("/user/me"),
                    FakeReply::json(200, envelope(meJson())));
@@ -71,9 +79,11 @@ struct InboxScreenFixture : InboxFixture
                     {"meta", {{"unseen_count", 0}, {"server_time", "2026-01-01T12:00:00Z"}}}};
     }
 
-    static std::vector<Override> screenOverrides()
+    static std::vector<Override> screenOverrides(std::shared_ptr<FakeUrlOpener> opener)
     {
         std::vector<Override> overrides = notificationsShellOverrides();
+        overrides.push_back(
+            urlOpenerProvider.overrideWithValue(std::shared_ptr<UrlOpener>(opener)));
         for (Override &override : notificationsScreensProviderOverrides())
             overrides.push_back(std::move(override));
         return overrides;

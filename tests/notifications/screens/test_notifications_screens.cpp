@@ -3,6 +3,7 @@
 // texts and a long inbox.
 #include "inbox_screen_fixture.h"
 
+#include "notifications/application/announcement_reading_target.h"
 #include "notifications/application/announcements_notifier.h"
 #include "notifications/application/inbox_tab_notifier.h"
 #include "notifications/application/notification_tap_navigation_notifier.h"
@@ -493,6 +494,67 @@ private slots:
         QCOMPARE(f.service.count(POST, u"/announcements/6/seen"_s), 0);
         scroll->setProperty("contentY", cardTop + card->height() * 0.65 - viewHeight);
         QVERIFY(f.waitFor([&] { return f.service.count(POST, u"/announcements/6/seen"_s) == 1; }));
+    }
+
+    // A card with an action and no call to action opens it when tapped; with a label only
+    // its button does. The feed's dismissal asks first: no sends nothing.
+    void announcementCardActionsAndDismissal()
+    {
+        const Json action{{"type", "url"}, {"url", "https://melodeck.example/news"}};
+        InboxScreenFixture f(Json::array(),
+                             Json::array({announcementJson(1, "Tap me", Json{{"action", action}}),
+                                          announcementJson(2, "Button",
+                                                           Json{{"action", action},
+                                                                {"cta_label", "Read the news"}})}));
+        f.service.on(POST, u"/announcements/1/seen"_s,
+                     FakeReply::json(200, envelope(Json{{"ok", true}})));
+        f.service.on(POST, u"/announcements/2/seen"_s,
+                     FakeReply::json(200, envelope(Json{{"ok", true}})));
+        f.service.on(POST, u"/announcements/2/dismiss"_s,
+                     FakeReply::json(200, envelope(Json{{"ok", true}})));
+        QVERIFY(f.show(u"NotificationsWorkspaceScreen"_s, {1100, 800}));
+        f.container().notifier(inboxTabProvider).showAnnouncements();
+        QVERIFY(f.waitFor([&] { return f.item(u"announcementCard-2"_s) != nullptr; }));
+        QVERIFY(f.clickItem(
+            f.item(u"announcementCard-1"_s)->findChild<QQuickItem *>(u"announcementTitle"_s)));
+        QVERIFY(f.waitFor([&] { return f.opener->opened.size() == 1; }));
+        // The title of the card with a button is no tap target.
+        QVERIFY(f.clickItem(
+            f.item(u"announcementCard-2"_s)->findChild<QQuickItem *>(u"announcementTitle"_s)));
+        f.pump(200);
+        QCOMPARE(f.opener->opened.size(), 1);
+        QVERIFY(f.click(u"announcementCta-2"_s));
+        QVERIFY(f.waitFor([&] { return f.opener->opened.size() == 2; }));
+
+        QVERIFY(f.click(u"announcement-dismiss-2"_s));
+        QVERIFY(f.answer(false));
+        QCOMPARE(f.service.count(POST, u"/announcements/2/dismiss"_s), 0);
+        QVERIFY(f.click(u"announcement-dismiss-2"_s));
+        QVERIFY(f.answer(true));
+        QVERIFY(
+            f.waitFor([&] { return f.service.count(POST, u"/announcements/2/dismiss"_s) == 1; }));
+        QVERIFY(f.waitFor([&] { return f.item(u"announcementCard-2"_s) == nullptr; }));
+    }
+
+    // The announcement a notification asked to read is scrolled to once and the request
+    // cleared; a card wholly in view is not scrolled.
+    void readingTargetIsBroughtIntoView()
+    {
+        Json announcements = Json::array();
+        for (qint64 id = 1; id <= 8; ++id)
+            announcements.push_back(announcementJson(id, "Announcement", Json{{"seen", true}}));
+        InboxScreenFixture f(Json::array(), announcements);
+        QVERIFY(f.show(u"NotificationsWorkspaceScreen"_s, {1100, 700}));
+        f.container().notifier(inboxTabProvider).showAnnouncements();
+        QVERIFY(f.waitFor([&] { return f.item(u"announcementCard-8"_s) != nullptr; }));
+        auto *scroll = f.item(u"announcementsFeedScroll"_s);
+        const double top = scroll->property("contentY").toDouble();
+        f.container().notifier(announcementReadingTargetProvider).set(1);
+        QVERIFY(f.waitFor([&] { return !f.container().read(announcementReadingTargetProvider); }));
+        QCOMPARE(scroll->property("contentY").toDouble(), top);
+        f.container().notifier(announcementReadingTargetProvider).set(8);
+        QVERIFY(f.waitFor([&] { return !f.container().read(announcementReadingTargetProvider); }));
+        QVERIFY(scroll->property("contentY").toDouble() > top + 100);
     }
 
     // The notice and the preference tiles: switches beside the title from 560 px of content,
