@@ -88,11 +88,12 @@ Column {
         spacing: 12
         Repeater {
             id: repeater
-            model: feedState.items
+            // By position, so a change of one announcement (its seen mark) keeps every card.
+            model: feedState.count
             AnnouncementCard {
-                required property var modelData
+                required property int index
                 width: cards.width
-                item: modelData
+                item: feedState.items[index]
                 feed: feedState
             }
         }
