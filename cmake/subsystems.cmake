@@ -34,6 +34,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   notifications/screens
   features/admin
   features/admin/screens
+  features/app_updates
   startup
 )
 # A developer working on a few folders can configure just those (and what they use):

@@ -10,6 +10,8 @@
 #include "features/account/account_overrides.h"
 #include "features/admin/admin_overrides.h"
 #include "features/admin/screens/admin_screens.h"
+#include "features/app_updates/app_updates_overrides.h"
+#include "features/app_updates/application/app_update_notifier.h"
 #include "features/auth/application/auth_notifier.h"
 #include "features/auth/application/auth_overrides.h"
 #include "features/auth/application/auth_screen_hooks.h"
@@ -44,6 +46,7 @@
 #include "registry/qml_holder.h"
 #include "shell/dashboards/dashboards_overrides.h"
 #include "shell/shell_overrides.h"
+#include "startup_hooks.h"
 #include "theme/app_fonts.h"
 #include "theme/theme_holders.h"
 
@@ -158,6 +161,15 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
         overrides.push_back(std::move(override));
     for (Override &override : songExportProviderOverrides())
         overrides.push_back(std::move(override));
+    for (Override &override : appUpdatesProviderOverrides())
+        overrides.push_back(std::move(override));
+    overrides.push_back(appUpdateCheckProvider.overrideWith([](Ref &ref) -> AppUpdateCheck {
+        ProviderContainer *container = &ref.container();
+        return [container](bool force) -> QCoro::Task<> {
+            auto checking = container->notifier(appUpdateProvider).check(force);
+            co_await checking;
+        };
+    }));
     for (Override &override : dashboardsProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : chatProviderOverrides())

@@ -14,7 +14,7 @@ using ChordCatalogRefresh = std::function<QCoro::Task<>()>;
 using AppUpdateCheck = std::function<QCoro::Task<>(bool force)>;
 
 extern const Provider<ChordCatalogRefresh> chordCatalogRefreshProvider;
-// This build has no update channel yet, so a check completes at once.
+// The app updates fill it with their state holder's check; by default it completes at once.
 extern const Provider<AppUpdateCheck> appUpdateCheckProvider;
 
 } // namespace melodeck

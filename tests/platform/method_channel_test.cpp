@@ -47,6 +47,27 @@ private Q_SLOTS:
         QCOMPARE(result.kind, MethodResult::Kind::NotImplemented);
     }
 
+    void theApplicationsHandlerNeverReplacesTheHosts()
+    {
+        InProcessMessenger messenger;
+        messenger.setMethodCallHandler(
+            kChannel, [](const MethodCall &, PendingReply reply) { reply.success(u"host"_s); });
+        messenger.setApplicationCallHandler(kChannel, [](const MethodCall &, PendingReply reply) {
+            reply.success(u"application"_s);
+        });
+        const MethodResult toHost =
+            test::await(invokeMethod(messenger, kChannel, {u"start"_s, {}}));
+        QCOMPARE(toHost.value.toString(), u"host"_s);
+        std::optional<MethodResult> toApplication;
+        messenger.sendToApplication(kChannel, {u"installState"_s, {}},
+                                    [&](const MethodResult &result) { toApplication = result; });
+        QCOMPARE(toApplication.value_or(MethodResult()).value.toString(), u"application"_s);
+        messenger.setApplicationCallHandler(kChannel, {});
+        messenger.sendToApplication(kChannel, {u"installState"_s, {}},
+                                    [&](const MethodResult &result) { toApplication = result; });
+        QCOMPARE(toApplication->kind, MethodResult::Kind::NotImplemented);
+    }
+
     void answersCarryTheirKindAndContent_data()
     {
         QTest::addColumn<MethodResult>("answer");

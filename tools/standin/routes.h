@@ -36,6 +36,8 @@ void addRecordingRoutes(Router &router, ServiceState &state);
 // The admin statistics under "/admin/", open to users with the admin flag only.
 void addAdminRoutes(Router &router, ServiceState &state);
 bool isAdminUser(Database &db, qint64 userId);
+// The release manifest "/melodeck/latest.json", its artifact files and the "/download" page.
+void addReleaseRoutes(Router &router, ServiceState &state);
 
 // Stores an uploaded image part and returns its address; a 422 FILE_INVALID_TYPE for
 // anything but an image, a 413 FILE_TOO_LARGE above `maxBytes`.

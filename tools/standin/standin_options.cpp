@@ -56,6 +56,10 @@ std::variant<StandinOptions, QString> parseOptions(const QStringList &arguments)
         {u"ws-drop-every"_s,
          u"Drop every set-list socket at this interval, without a close frame, e.g. 30s."_s,
          u"duration"_s},
+        {u"offer-update"_s,
+         u"Publish this release in /melodeck/latest.json, version+build, e.g. 1.9.0+90"
+         " (default: the program's own, nothing newer)."_s,
+         u"release"_s},
         {u"chat-peer-every"_s,
          u"Let the second user write in the first organisation's chat this"
          " often, e.g. 20s."_s,
@@ -118,6 +122,14 @@ std::variant<StandinOptions, QString> parseOptions(const QStringList &arguments)
         options.wsDropEvery = parseDuration(parser.value(u"ws-drop-every"_s));
         if (!options.wsDropEvery || options.wsDropEvery->count() < 1000)
             return u"--ws-drop-every needs a duration of at least 1s, e.g. 30s"_s;
+    }
+    if (parser.isSet(u"offer-update"_s)) {
+        const auto release = QRegularExpression(u"^(\\d+\\.\\d+\\.\\d+)\\+(\\d{1,9})$"_s)
+                                 .match(parser.value(u"offer-update"_s));
+        if (!release.hasMatch())
+            return u"--offer-update needs a version and a build, e.g. 1.9.0+90"_s;
+        options.offerVersion = release.captured(1);
+        options.offerBuild = release.captured(2).toLongLong();
     }
     if (parser.isSet(u"chat-peer-every"_s)) {
         options.chatPeerEvery = parseDuration(parser.value(u"chat-peer-every"_s));

@@ -32,6 +32,10 @@ struct StandinOptions
     std::optional<std::chrono::milliseconds> chatPeerEvery;
     // How far the service's clock runs ahead of this computer's (behind when negative).
     std::chrono::milliseconds serverClockOffset{0};
+    // The release the manifest offers ("1.9.0+90": version 1.9.0, build 90); by default the
+    // program's own, so nothing newer.
+    std::optional<QString> offerVersion;
+    std::optional<qint64> offerBuild;
     bool reset = false;
     bool serveCatalog = true;
     std::chrono::milliseconds latency{0};

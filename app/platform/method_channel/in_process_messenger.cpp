@@ -13,14 +13,38 @@ namespace melodeck {
 
 void InProcessMessenger::setMethodCallHandler(const QString &channel, MethodCallHandler handler)
 {
-    if (handler)
-        m_handlers.insert(channel, std::move(handler));
-    else
-        m_handlers.remove(channel);
+    setHandler(m_handlers, channel, std::move(handler));
 }
 
 void InProcessMessenger::send(const QString &channel, const MethodCall &call,
                               MethodReplyCallback reply)
+{
+    dispatch(m_handlers, channel, call, std::move(reply));
+}
+
+void InProcessMessenger::setApplicationCallHandler(const QString &channel,
+                                                   MethodCallHandler handler)
+{
+    setHandler(m_applicationHandlers, channel, std::move(handler));
+}
+
+void InProcessMessenger::sendToApplication(const QString &channel, const MethodCall &call,
+                                           MethodReplyCallback reply)
+{
+    dispatch(m_applicationHandlers, channel, call, std::move(reply));
+}
+
+void InProcessMessenger::setHandler(Handlers &handlers, const QString &channel,
+                                    MethodCallHandler handler)
+{
+    if (handler)
+        handlers.insert(channel, std::move(handler));
+    else
+        handlers.remove(channel);
+}
+
+void InProcessMessenger::dispatch(const Handlers &handlers, const QString &channel,
+                                  const MethodCall &call, MethodReplyCallback reply)
 {
     if (!isStandardCodecValue(call.arguments)) {
         qCWarning(lcMethodChannel).noquote() << "A call of" << call.method << "on" << channel
@@ -28,8 +52,8 @@ void InProcessMessenger::send(const QString &channel, const MethodCall &call,
         reply(MethodResult::notImplemented());
         return;
     }
-    const auto handler = m_handlers.constFind(channel);
-    if (handler == m_handlers.cend()) {
+    const auto handler = handlers.constFind(channel);
+    if (handler == handlers.cend()) {
         reply(MethodResult::notImplemented());
         return;
     }

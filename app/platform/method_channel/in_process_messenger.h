@@ -13,9 +13,18 @@ class InProcessMessenger final : public MethodMessenger
 public:
     void setMethodCallHandler(const QString &channel, MethodCallHandler handler) override;
     void send(const QString &channel, const MethodCall &call, MethodReplyCallback reply) override;
+    void setApplicationCallHandler(const QString &channel, MethodCallHandler handler) override;
+    void sendToApplication(const QString &channel, const MethodCall &call,
+                           MethodReplyCallback reply) override;
 
 private:
-    QHash<QString, MethodCallHandler> m_handlers;
+    using Handlers = QHash<QString, MethodCallHandler>;
+    static void setHandler(Handlers &handlers, const QString &channel, MethodCallHandler handler);
+    static void dispatch(const Handlers &handlers, const QString &channel, const MethodCall &call,
+                         MethodReplyCallback reply);
+
+    Handlers m_handlers;
+    Handlers m_applicationHandlers;
 };
 
 // The program's one messenger, shared by the application and the host.

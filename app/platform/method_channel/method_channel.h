@@ -123,6 +123,12 @@ public:
     // Hands the call to the channel's handler; a channel without one answers not implemented.
     virtual void send(const QString &channel, const MethodCall &call,
                       MethodReplyCallback reply) = 0;
+
+    // The other direction on the same channel: calls the host makes into the application
+    // (progress reports), so the application's handler never replaces the host's.
+    virtual void setApplicationCallHandler(const QString &channel, MethodCallHandler handler) = 0;
+    virtual void sendToApplication(const QString &channel, const MethodCall &call,
+                                   MethodReplyCallback reply) = 0;
 };
 
 } // namespace melodeck

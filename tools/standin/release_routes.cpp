@@ -1,0 +1,90 @@
+#include "api_error.h"
+#include "routes.h"
+
+#include "core/app_version_info.h"
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck::standin {
+
+namespace {
+
+struct Release
+{
+    QString version;
+    qint64 build = 0;
+
+    QString folder() const { return version + u"-b"_s + QString::number(build); }
+};
+
+Release offeredRelease(const StandinOptions &options)
+{
+    if (options.offerVersion && options.offerBuild)
+        return {*options.offerVersion, *options.offerBuild};
+    const AppVersionInfo own = AppVersionInfo::current();
+    return {own.version, own.build.toLongLong()};
+}
+
+// Artifact key → file name of each published artifact.
+const QList<QPair<const char *, QString>> &artifactFiles()
+{
+    static const QList<QPair<const char *, QString>> files{
+        {"windows-x64-installer", u"Melodeck-Setup.exe"_s},
+        {"windows-x64-portable", u"Melodeck-Portable.zip"_s},
+        {"linux-x64-deb", u"melodeck.deb"_s},
+        {"linux-x64-appimage", u"Melodeck.AppImage"_s},
+    };
+    return files;
+}
+
+// Stand-in bytes of an artifact: the same for the same release and file.
+QByteArray artifactBytes(const Release &release, const QString &file)
+{
+    const QByteArray line = "Melodeck " + release.folder().toUtf8() + ' ' + file.toUtf8() + '\n';
+    return line.repeated(64);
+}
+
+} // namespace
+
+void addReleaseRoutes(Router &router, ServiceState &state)
+{
+    router.add(u"GET"_s, u"/melodeck/latest.json"_s, Access::Open, [&state](RouteContext &context) {
+        requireNoBody(context);
+        const QueryReader query(context.request().query, {});
+        const Release release = offeredRelease(state.options);
+        Json artifacts = Json::object();
+        for (const auto &[key, file] : artifactFiles()) {
+            artifacts[key] = Json{
+                {"url",
+                 (state.baseUrl + u"/melodeck/"_s + release.folder() + u'/' + file).toStdString()}};
+        }
+        return HttpReply::json(200, Json{{"version", release.version.toStdString()},
+                                         {"build", release.build},
+                                         {"artifacts", std::move(artifacts)}});
+    });
+
+    router.add(
+        u"GET"_s, u"/melodeck/{text}/{text}"_s, Access::Open, [&state](RouteContext &context) {
+            requireNoBody(context);
+            const QueryReader query(context.request().query, {});
+            const Release release = offeredRelease(state.options);
+            const QString &file = context.text(1);
+            const bool known = std::any_of(artifactFiles().cbegin(), artifactFiles().cend(),
+                                           [&](const auto &entry) { return entry.second == file; });
+            if (context.text(0) != release.folder() || !known)
+                throw ApiError(404, u"NOT_FOUND"_s, u"No such release file"_s);
+            return HttpReply{200, "application/octet-stream", artifactBytes(release, file), {}};
+        });
+
+    router.add(u"GET"_s, u"/download"_s, Access::Open, [&state](RouteContext &context) {
+        requireNoBody(context);
+        const QueryReader query(context.request().query, {});
+        const Release release = offeredRelease(state.options);
+        const QByteArray page = "<!doctype html><title>Download Melodeck</title><h1>Melodeck " +
+                                release.version.toUtf8() + " (" +
+                                QByteArray::number(release.build) + ")</h1>";
+        return HttpReply{200, "text/html; charset=utf-8", page, {}};
+    });
+}
+
+} // namespace melodeck::standin
