@@ -35,6 +35,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   features/admin
   features/admin/screens
   features/app_updates
+  features/app_updates/screens
   startup
 )
 # A developer working on a few folders can configure just those (and what they use):

@@ -12,6 +12,7 @@
 #include "features/admin/screens/admin_screens.h"
 #include "features/app_updates/app_updates_overrides.h"
 #include "features/app_updates/application/app_update_notifier.h"
+#include "features/app_updates/screens/app_update_screens.h"
 #include "features/auth/application/auth_notifier.h"
 #include "features/auth/application/auth_overrides.h"
 #include "features/auth/application/auth_screen_hooks.h"
@@ -163,6 +164,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
         overrides.push_back(std::move(override));
     for (Override &override : appUpdatesProviderOverrides())
         overrides.push_back(std::move(override));
+    for (Override &override : appUpdatesScreensProviderOverrides())
+        overrides.push_back(std::move(override));
     overrides.push_back(appUpdateCheckProvider.overrideWith([](Ref &ref) -> AppUpdateCheck {
         ProviderContainer *container = &ref.container();
         return [container](bool force) -> QCoro::Task<> {
@@ -195,6 +198,7 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     registerEditorQmlHolders();
     registerSongImportQmlHolders();
     registerAccountQmlHolders();
+    registerAppUpdatesQmlHolders();
     registerLyricsPresentationQmlHolders();
     registerChatQmlHolders();
     registerLiveQmlHolders();

@@ -9,10 +9,14 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-std::vector<Override> appUpdatesProviderOverrides()
+void registerAppUpdatesQmlHolders()
 {
     QmlHolderCatalog::addProvider(u"appUpdateProvider"_s, appUpdateProvider);
     QmlHolderCatalog::addProvider(u"appInstallProvider"_s, appInstallProvider);
+}
+
+std::vector<Override> appUpdatesProviderOverrides()
+{
     return {
         visibleAppUpdatePortProvider.overrideWith(
             [](Ref &ref) { return ref.watch(visibleAppUpdateProvider).has_value(); }),

@@ -6,7 +6,9 @@
 
 namespace melodeck {
 
-// Fills the homes' and the about panel's update ports and registers the QML holders.
+// Fills the homes' update port.
 std::vector<Override> appUpdatesProviderOverrides();
+// "appUpdateProvider" and "appInstallProvider" for the screens.
+void registerAppUpdatesQmlHolders();
 
 } // namespace melodeck
