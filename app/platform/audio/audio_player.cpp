@@ -2,8 +2,10 @@
 
 #include "audio/media_backend.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoroSignal>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 
 namespace melodeck {
@@ -123,6 +125,10 @@ QCoro::Task<> QtAudioPlayer::play()
     m_reachedEnd = false;
     if (!m_loaded || m_player->mediaStatus() == QMediaPlayer::InvalidMedia)
         throw AudioPlayerError("No playable source is loaded.");
+    // Qt's FFmpeg back end crashes in its audio thread when it plays without any output
+    // device (a machine without a sound server), so nothing plays then.
+    if (QMediaDevices::audioOutputs().isEmpty())
+        throw AudioPlayerError("No audio output device is available.");
     m_player->play();
     if (m_player->error() != QMediaPlayer::NoError)
         throw AudioPlayerError(m_player->errorString().toStdString());
