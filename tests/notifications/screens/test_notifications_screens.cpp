@@ -16,6 +16,7 @@
 #include "features/auth/application/user_me_notifier.h"
 
 #include <QAbstractItemModelTester>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -421,13 +422,15 @@ private slots:
         QCOMPARE(changes.first().at(0).value<QModelIndex>().row(), 0);
         QCOMPARE(changes.first().at(1).value<QModelIndex>().row(), 0);
 
-        auto *list = qobject_cast<QQuickItem *>(f.item(u"inbox-scroll-notifications"_s));
-        QVERIFY(list);
         for (int page = 2; page <= 4; ++page) {
             QVERIFY(f.waitFor([&] {
                 return f.state().page.lastLoadedPage() == page - 1 &&
                        !f.state().page.isLoadingMore();
             }));
+            // Found again each time: the list may have been built anew meanwhile.
+            QPointer<QQuickItem> list =
+                qobject_cast<QQuickItem *>(f.item(u"inbox-scroll-notifications"_s));
+            QVERIFY(list);
             QMetaObject::invokeMethod(list, "positionViewAtEnd");
             QVERIFY(f.waitFor([&] { return f.state().page.lastLoadedPage() == page; }));
             QVERIFY(f.tilesAlive() < 40);
