@@ -22,6 +22,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   features/viewer
   features/songs
   features/setlists/screens
+  features/live/controls
   features/songbooks
   features/editor
   chat

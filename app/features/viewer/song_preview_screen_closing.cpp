@@ -51,12 +51,28 @@ QCoro::Task<> SongPreviewScreenState::requestSongPreviewClose(QJSValue action)
         Q_EMIT closeConfirmationRequested(m_media->hasActiveCompactRecording());
         co_return;
     }
+    co_await closeAfterLiveExit(action);
+}
+
+// A live viewer closes only once its exit flow let it (left, view closed or ended).
+QCoro::Task<> SongPreviewScreenState::closeAfterLiveExit(QJSValue action)
+{
+    if (m_live) {
+        auto alive = m_alive;
+        const std::shared_ptr<SongPreviewLiveControls> live = m_live;
+        auto exiting = live->handleLiveSetlistExit();
+        const bool mayClose = co_await exiting;
+        if (!*alive || !m_mounted || !mayClose)
+            co_return;
+    }
     callHostAction(action);
 }
 
 bool SongPreviewScreenState::allowPop()
 {
-    if (!shouldConfirmSongPreviewClose())
+    // A live viewer's back asks how to leave the session, as its close button does.
+    const bool live = m_live && m_live->hasStartedOrJoinedLiveSession();
+    if (!shouldConfirmSongPreviewClose() && !live)
         return true;
     requestSongPreviewClose(closeAction());
     return false;
@@ -71,7 +87,7 @@ void SongPreviewScreenState::confirmClose(bool confirmed)
         m_media->resetCompactRecording();
     m_activeBottomPanel.reset();
     Q_EMIT changed();
-    callHostAction(action);
+    closeAfterLiveExit(action);
 }
 
 void SongPreviewScreenState::closeForAccessLoss(const OrganizationAccessLoss &loss)

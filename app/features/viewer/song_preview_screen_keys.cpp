@@ -98,7 +98,7 @@ void SongPreviewScreenState::goToAdjacentSongFromShortcut(int step)
     const int target = index + step;
     if (target < 0 || target >= contextCount())
         return;
-    goToAdjacentSong(false, target);
+    goToAdjacentSong(mayPublishLive(), target);
 }
 
 } // namespace melodeck

@@ -12,8 +12,8 @@ namespace melodeck {
 int SongPreviewScreenState::contextIndex() const
 {
     const SongPreviewState state = currentPreviewState();
-    if (state.currentSetlistSongId && !m_args.setlistSongIds->isEmpty())
-        return int(m_args.setlistSongIds->indexOf(*state.currentSetlistSongId));
+    if (state.currentSetlistSongId && !m_setlistSongIdsContext->isEmpty())
+        return int(m_setlistSongIdsContext->indexOf(*state.currentSetlistSongId));
     return int(m_songIdsContext->indexOf(state.currentSongId));
 }
 
@@ -48,7 +48,6 @@ double SongPreviewScreenState::swipeProgress(double width) const
 // Every way of moving comes here: the swipe, the arrows of the bars, the keys.
 void SongPreviewScreenState::goToAdjacentSong(bool mayPublishLive, int target)
 {
-    Q_UNUSED(mayPublishLive)
     if (!m_mounted || target < 0 || target >= contextCount() || m_songNavigationInProgress)
         return;
     // The diagrams stay up while paging; any other panel closes, dropping its previews.
@@ -59,11 +58,13 @@ void SongPreviewScreenState::goToAdjacentSong(bool mayPublishLive, int target)
     }
     beginSongNavigationTransition();
     m_songNavigationTimer->start(std::chrono::milliseconds(songSwitchDelayMs),
-                                 [this, alive = m_alive, target] {
+                                 [this, alive = m_alive, target, mayPublishLive] {
                                      if (!*alive || !m_mounted)
                                          return;
                                      if (SongPreviewNotifier *notifier = previewNotifier())
                                          notifier->goToContextIndex(target);
+                                     if (m_live)
+                                         m_live->publishLiveCurrentSong(mayPublishLive, target);
                                      m_container->scheduler().afterFrame([this, alive] {
                                          if (!*alive || !m_mounted)
                                              return;
@@ -71,6 +72,16 @@ void SongPreviewScreenState::goToAdjacentSong(bool mayPublishLive, int target)
                                          Q_EMIT changed();
                                      });
                                  });
+}
+
+void SongPreviewScreenState::goToAdjacentPerformanceSong(int step)
+{
+    if (m_live && m_live->guardCurrentSyncedParticipantAction(u"sets.live_sync_read_only"_s))
+        return;
+    const int index = contextIndex();
+    if (index < 0)
+        return;
+    goToAdjacentSong(mayPublishLive(), index + step);
 }
 
 void SongPreviewScreenState::beginSongNavigationTransition()
@@ -101,8 +112,8 @@ void SongPreviewScreenState::onPreviewStateChanged(const SongPreviewState &previ
 {
     const auto keyOf = [this](const SongPreviewState &state) {
         const qint64 id = state.currentSetlistSongId.value_or(state.currentSongId);
-        const int index = state.currentSetlistSongId && !m_args.setlistSongIds->isEmpty()
-                              ? int(m_args.setlistSongIds->indexOf(*state.currentSetlistSongId))
+        const int index = state.currentSetlistSongId && !m_setlistSongIdsContext->isEmpty()
+                              ? int(m_setlistSongIdsContext->indexOf(*state.currentSetlistSongId))
                               : int(m_songIdsContext->indexOf(state.currentSongId));
         return std::pair(id, index);
     };

@@ -45,6 +45,10 @@ SongPreviewScreenState::~SongPreviewScreenState()
 {
     *m_alive = false;
     m_mounted = false;
+    if (m_container && m_live)
+        m_container->read(songPreviewLiveLayersProvider)->detach(m_args);
+    // The layer's timers and subscription end with this viewer.
+    m_live.reset();
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeEventFilter(this);
     m_pointers.clear();
@@ -75,17 +79,22 @@ void SongPreviewScreenState::componentComplete()
         }
     }
     m_songIdsContext = std::make_shared<const QList<qint64>>(contextIds);
-    m_args = SongPreviewNotifierArgs{
-        .songId = m_songId,
-        .songIds = m_songIdsContext,
-        .setlistId = m_setlistId,
-        .settingsSetlistId = m_useSetlistSongSettings ? m_setlistId : std::nullopt,
-        .setlistSongId = recordIdFromVariant(m_setlistSongIdArgument),
-        .setlistSongIds = std::make_shared<const QList<qint64>>(idList(m_setlistSongIds)),
-        .isLiveLaunch = false};
+    m_setlistSongIdsContext = std::make_shared<const QList<qint64>>(idList(m_setlistSongIds));
+    const SongPreviewLiveLaunch launch{.prepare = m_prepareLive && !m_joinLive,
+                                       .join = m_joinLive,
+                                       .sessionId = recordIdFromVariant(m_liveSessionIdArgument)};
+    m_args = SongPreviewNotifierArgs{.songId = m_songId,
+                                     .songIds = m_songIdsContext,
+                                     .setlistId = m_setlistId,
+                                     .settingsSetlistId =
+                                         m_useSetlistSongSettings ? m_setlistId : std::nullopt,
+                                     .setlistSongId = recordIdFromVariant(m_setlistSongIdArgument),
+                                     .setlistSongIds = m_setlistSongIdsContext,
+                                     .isLiveLaunch = launch.prepare || launch.join};
 
     m_media = container.read(songPreviewMediaControlsProvider)(container, m_args, *this);
-    m_live = container.read(songPreviewLiveControlsProvider)(container, m_args);
+    m_live = container.read(songPreviewLiveControlsProvider)(container, m_args, launch, *this);
+    container.read(songPreviewLiveLayersProvider)->attach(m_args, m_live);
     Clock &clock = container.clock();
     m_songNavigationTimer = std::make_unique<ClockTimer>(clock);
     m_songNavigationTransitionTimer = std::make_unique<ClockTimer>(clock);
@@ -109,7 +118,33 @@ void SongPreviewScreenState::componentComplete()
     watchRights();
     watchNeighbours();
     QCoreApplication::instance()->installEventFilter(this);
+    m_live->start();
     Q_EMIT changed();
+}
+
+bool SongPreviewScreenState::isLiveHostPhone() const
+{
+    return isPhoneWidth(m_screenWidth);
+}
+
+std::optional<SongResponse> SongPreviewScreenState::liveInitialSong(qint64 songId) const
+{
+    const auto found = m_initialSongsById.constFind(songId);
+    if (found == m_initialSongsById.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+void SongPreviewScreenState::replaceLiveContext(const QList<qint64> &setlistSongIds,
+                                                const QList<qint64> &songIds)
+{
+    m_songIdsContext = std::make_shared<const QList<qint64>>(songIds);
+    m_setlistSongIdsContext = std::make_shared<const QList<qint64>>(setlistSongIds);
+    if (SongPreviewNotifier *notifier = previewNotifier())
+        notifier->replaceContext(setlistSongIds, songIds);
+    watchNeighbours();
+    if (m_mounted)
+        Q_EMIT changed();
 }
 
 SongPreviewNotifier *SongPreviewScreenState::previewNotifier() const

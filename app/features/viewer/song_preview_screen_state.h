@@ -41,7 +41,10 @@ struct SongPreviewState;
 // label, the display mode and the song menus. The screen's QML binds to it and calls it.
 // Its members are defined by concern: start-up and the shown song here, then
 // song_preview_screen_closing, _keys, _navigation, _menus, _rights, _tools and _setlist_style.
-class SongPreviewScreenState : public QObject, public QQmlParserStatus, public SongPreviewMediaHost
+class SongPreviewScreenState : public QObject,
+                               public QQmlParserStatus,
+                               public SongPreviewMediaHost,
+                               public SongPreviewLiveHost
 {
     Q_OBJECT
     QML_ELEMENT
@@ -57,6 +60,11 @@ class SongPreviewScreenState : public QObject, public QQmlParserStatus, public S
     Q_PROPERTY(QVariant setlistSongId MEMBER m_setlistSongIdArgument)
     Q_PROPERTY(QVariantList setlistSongIds MEMBER m_setlistSongIds)
     Q_PROPERTY(QString hostMode MEMBER m_hostModeName)
+    // The live session: opened to prepare one or to join the running one (with the session
+    // a joiner expects).
+    Q_PROPERTY(bool prepareLive MEMBER m_prepareLive)
+    Q_PROPERTY(bool joinLive MEMBER m_joinLive)
+    Q_PROPERTY(QVariant liveSessionId MEMBER m_liveSessionIdArgument)
     Q_PROPERTY(QJSValue songEditedHandler READ songEditedHandler WRITE setSongEditedHandler)
     Q_PROPERTY(QJSValue closeHandler READ closeHandler WRITE setCloseHandler)
     Q_PROPERTY(QJSValue backHandler READ backHandler WRITE setBackHandler)
@@ -135,6 +143,13 @@ class SongPreviewScreenState : public QObject, public QQmlParserStatus, public S
     Q_PROPERTY(bool hasRecordingsTool READ hasRecordingsTool NOTIFY changed)
     Q_PROPERTY(bool bottomToolsPanelActive READ isBottomSongPreviewToolsPanelActive NOTIFY changed)
     Q_PROPERTY(bool showsLiveControls READ showsLiveControls NOTIFY changed)
+    // The live layer: the object its views bind to, and the views the viewer hosts.
+    Q_PROPERTY(QObject *live READ liveObject NOTIFY changed)
+    Q_PROPERTY(QUrl liveToolbar READ liveToolbar NOTIFY changed)
+    Q_PROPERTY(QUrl liveBottomSurface READ liveBottomSurface NOTIFY changed)
+    Q_PROPERTY(QUrl liveOverlay READ liveOverlay NOTIFY changed)
+    Q_PROPERTY(bool mayPublishLive READ mayPublishLive NOTIFY changed)
+    Q_PROPERTY(bool blocksSongSwipe READ blocksSongSwipe NOTIFY changed)
     Q_PROPERTY(double embeddedReferenceHeight READ embeddedReferenceHeight NOTIFY changed)
     // The recordings layer: the object its views bind to, and what they show.
     Q_PROPERTY(QObject *media READ mediaObject NOTIFY changed)
@@ -294,6 +309,30 @@ public:
     // no panel holds changes; true when placed there (the lyric area opens its dialog else).
     Q_INVOKABLE bool placeChordDiagrams();
     bool showsLiveControls() const { return m_live && m_live->showsLiveSetlistControls(); }
+    QObject *liveObject() const { return m_live ? m_live->qmlObject() : nullptr; }
+    QUrl liveToolbar() const { return m_live ? m_live->liveToolbar() : QUrl(); }
+    QUrl liveBottomSurface() const { return m_live ? m_live->liveBottomSurface() : QUrl(); }
+    QUrl liveOverlay() const { return m_live ? m_live->liveOverlay() : QUrl(); }
+    Q_INVOKABLE QUrl liveToolsPanelBody(const QString &panel) const
+    {
+        return m_live ? m_live->liveToolsPanelBody(panel) : QUrl();
+    }
+    bool mayPublishLive() const { return m_live && m_live->canCurrentUserPublishLiveState(); }
+    bool blocksSongSwipe() const { return m_live && m_live->blocksSongSwipe(); }
+
+    // The live layer's side of the live port.
+    bool isLiveHostMounted() const override { return m_mounted; }
+    SongPreviewNotifier *liveHostNotifier() const override { return previewNotifier(); }
+    QList<qint64> liveSongIdsContext() const override { return *m_songIdsContext; }
+    QList<qint64> liveSetlistSongIdsContext() const override { return *m_setlistSongIdsContext; }
+    std::optional<SongResponse> liveInitialSong(qint64 songId) const override;
+    void replaceLiveContext(const QList<qint64> &setlistSongIds,
+                            const QList<qint64> &songIds) override;
+    void closeLiveViewer() override { callHostAction(m_popRoute); }
+    void liveHostChanged() override { Q_EMIT changed(); }
+    QString openLiveTool(const QString &panel) override { return openTool(panel); }
+    bool isLiveToolOpen(const QString &panel) const override { return isToolOpen(panel); }
+    bool isLiveHostPhone() const override;
     double embeddedReferenceHeight() const
     {
         return m_media ? m_media->embeddedReferenceHeight() : 0;
@@ -322,7 +361,7 @@ public:
     double uploadLift() const { return m_media ? m_media->uploadLift() : 0; }
 
     bool canEdit() const;
-    bool canEditCurrentSetlist() const;
+    bool canEditCurrentSetlist() const override;
     bool hasSongbookTarget() const;
     bool hasSetlistTarget() const;
     bool canCopySong() const;
@@ -360,7 +399,9 @@ public:
     void goToAdjacentSongFromShortcut(int step);
 
     // Moving between songs.
-    Q_INVOKABLE void goToAdjacentSong(bool mayPublishLive, int target);
+    Q_INVOKABLE void goToAdjacentSong(bool mayPublishLive, int target) override;
+    // The performance layout's buttons: refused for a follower in sync, sent by the leader.
+    Q_INVOKABLE void goToAdjacentPerformanceSong(int step);
     Q_INVOKABLE void goToPrevious() { goToAdjacentSong(false, contextIndex() - 1); }
     Q_INVOKABLE void goToNext() { goToAdjacentSong(false, contextIndex() + 1); }
     Q_INVOKABLE void startPerformanceSongDrag();
@@ -421,6 +462,7 @@ private:
     void onPreviewStateChanged(const SongPreviewState &previous, const SongPreviewState &next);
     static void callHostAction(QJSValue action, const QJSValueList &arguments = {});
     QCoro::Task<> requestSongPreviewClose(QJSValue action);
+    QCoro::Task<> closeAfterLiveExit(QJSValue action);
     QJSValue closeAction() const;
     bool isTopmost() const;
     void beginSongNavigationTransition();
@@ -449,6 +491,9 @@ private:
     QVariant m_setlistSongIdArgument;
     QVariantList m_setlistSongIds;
     QString m_hostModeName = QStringLiteral("route");
+    bool m_prepareLive = false;
+    bool m_joinLive = false;
+    QVariant m_liveSessionIdArgument;
     QJSValue m_onSongEdited;
     QJSValue m_onClose;
     QJSValue m_onBack;
@@ -471,6 +516,8 @@ private:
     std::optional<qint64> m_setlistId;
     SongPreviewNotifierArgs m_args;
     SongPreviewNotifierArgs::Ids m_songIdsContext = std::make_shared<const QList<qint64>>();
+    // The set-list entries beside m_songIdsContext; a live set list replaces both.
+    SongPreviewNotifierArgs::Ids m_setlistSongIdsContext = std::make_shared<const QList<qint64>>();
     QHash<qint64, SongResponse> m_initialSongsById;
     QSet<qint64> m_openedSongIds;
     bool m_closingForAccessLoss = false;

@@ -226,6 +226,11 @@ QString SongPreviewScreenState::openTool(const QString &name, double anchorTop, 
     const auto panel = bottomControlsPanelFromName(name);
     if (!panel || !m_mounted)
         return QString();
+    // A follower in sync takes the leader's key: the key tools open for nobody else.
+    if (panel == BottomControlsPanel::transpose && m_live &&
+        m_live->guardCurrentSyncedParticipantAction(u"sets.live_transpose_leader_only"_s)) {
+        return QString();
+    }
     if (panel == BottomControlsPanel::recordings && m_media)
         m_media->recordingsToolRequested(currentSongId());
     if (usesWideToolsPanel()) {

@@ -56,8 +56,7 @@ SongPreviewTransposer *SongPreviewTransposeController::transposer()
 {
     if (!m_transposer && m_viewer) {
         if (ProviderContainer *registry = container()) {
-            const auto live =
-                registry->read(songPreviewLiveControlsProvider)(*registry, m_viewer->args());
+            const auto live = registry->read(songPreviewLiveLayersProvider)->find(m_viewer->args());
             m_transposer = new SongPreviewTransposer(*registry, *m_viewer, live, *this, this);
         }
     }
