@@ -27,8 +27,15 @@ OrganizationNeighboursPort defaultPort()
 
 } // namespace
 
+const Provider<QUrl> organizationVenueDialogProvider{u"organizationVenueDialogProvider"_s,
+                                                     [](Ref &) { return QUrl(); }};
+
 const Provider<OrganizationNeighboursPort> organizationNeighboursPortProvider{
-    u"organizationNeighboursPortProvider"_s, [](Ref &) { return defaultPort(); }};
+    u"organizationNeighboursPortProvider"_s, [](Ref &ref) {
+        OrganizationNeighboursPort port = defaultPort();
+        port.venueDialog = ref.watch(organizationVenueDialogProvider);
+        return port;
+    }};
 
 const Provider<OrganizationChatPort> organizationChatPortProvider{
     u"organizationChatPortProvider"_s, [](Ref &) { return OrganizationChatPort{}; }};

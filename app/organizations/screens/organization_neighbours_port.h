@@ -17,7 +17,8 @@ class Ref;
 // not landed takes no room: an empty address or an absent function hides it.
 struct OrganizationNeighboursPort
 {
-    // Set lists: the venue dialog (`organizationId`, `venue`: null for a new one).
+    // Set lists: the venue dialog (`organizationId`, `venue`: null for a new one); by default
+    // what `organizationVenueDialogProvider` holds.
     QUrl venueDialog;
     // Presentation: the organisation's presentation panel (`organizationId`, `busy`,
     // `compact`; it calls `busyHandler(bool)` and offers `openUpload()`). Without it the
@@ -34,6 +35,9 @@ struct OrganizationNeighboursPort
 };
 
 extern const Provider<OrganizationNeighboursPort> organizationNeighboursPortProvider;
+// The set lists' part of the port, a provider of its own so that filling it keeps the
+// other areas' parts: the venue dialog's address, empty until the set lists fill it.
+extern const Provider<QUrl> organizationVenueDialogProvider;
 
 // The chat's part: the organisation's conversation, a direct conversation with a user, and
 // opening a conversation in the chats workspace. Absent until the chat fills them.

@@ -6,6 +6,7 @@
 #include "features/setlists/application/setlists_overrides.h"
 #include "features/setlists/screens/workflows/setlist_song_workflows.h"
 #include "notifications/ports/notification_setlists_port.h"
+#include "organizations/screens/organization_neighbours_port.h"
 #include "registry/provider_container.h"
 #include "shell/ports/setlists_port.h"
 
@@ -88,6 +89,8 @@ std::vector<Override> setlistsScreensProviderOverrides()
             [](Ref &ref) { return ref.watch(setlistsApiProvider).valueOrNull(); }),
         addSelectedToSetlistDialogProvider.overrideWithValue(
             setlistsScreenUrl(u"AddSelectedToSetlistDialog"_s)),
+        organizationVenueDialogProvider.overrideWithValue(
+            setlistsScreenUrl(u"AddEditVenueDialog"_s)),
     };
 }
 
