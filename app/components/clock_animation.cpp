@@ -11,8 +11,7 @@ ClockAnimation::ClockAnimation(QObject *parent) : QObject(parent) {}
 
 ClockAnimation::~ClockAnimation()
 {
-    if (m_timer)
-        clock().cancel(m_timer);
+    cancelTimer();
 }
 
 Clock &ClockAnimation::clock() const
@@ -50,16 +49,29 @@ void ClockAnimation::stop()
 {
     if (!m_timer)
         return;
-    clock().cancel(m_timer);
-    m_timer = 0;
+    cancelTimer();
     Q_EMIT runningChanged();
+}
+
+// On the clock the frame was scheduled on: a view destroying its delegate may already have
+// let go of the engine that names the screen's clock.
+void ClockAnimation::cancelTimer()
+{
+    if (m_timer && !m_timerClockLifetime.expired())
+        m_timerClock->cancel(m_timer);
+    m_timer = 0;
+}
+
+void ClockAnimation::scheduleFrame()
+{
+    m_timerClock = &clock();
+    m_timerClockLifetime = m_timerClock->lifetime();
+    m_timer = m_timerClock->schedule(kFrame, [this] { tick(); });
 }
 
 void ClockAnimation::run(double target)
 {
-    if (m_timer)
-        clock().cancel(m_timer);
-    m_timer = 0;
+    cancelTimer();
     m_from = m_value;
     m_target = target;
     const int full = target > m_value ? m_duration : reverseDuration();
@@ -74,7 +86,7 @@ void ClockAnimation::run(double target)
         return;
     }
     m_started = clock().now();
-    m_timer = clock().schedule(kFrame, [this] { tick(); });
+    scheduleFrame();
     Q_EMIT runningChanged();
 }
 
@@ -85,7 +97,7 @@ void ClockAnimation::tick()
     const double share = std::clamp(elapsed / m_spanMs, 0.0, 1.0);
     applyValue(m_from + (m_target - m_from) * share);
     if (share < 1) {
-        m_timer = clock().schedule(kFrame, [this] { tick(); });
+        scheduleFrame();
         return;
     }
     Q_EMIT runningChanged();

@@ -51,6 +51,8 @@ Q_SIGNALS:
 
 private:
     Clock &clock() const;
+    void cancelTimer();
+    void scheduleFrame();
     void run(double target);
     void tick();
     void applyValue(double value);
@@ -64,6 +66,8 @@ private:
     double m_spanMs = 0;
     QDateTime m_started;
     Clock::TimerId m_timer = 0;
+    Clock *m_timerClock = nullptr;
+    std::weak_ptr<const void> m_timerClockLifetime;
     Clock *m_clock = nullptr;
 };
 
