@@ -51,6 +51,28 @@ inline FakeReply inboxReply(const Json &items, const RecordedRequest &request)
                            inboxPage(std::move(content), page, qint64(matching.size()), unread));
 }
 
+// An announcement shown from 11:00 on, unseen and without action unless `extra` says
+// otherwise.
+inline Json announcementJson(qint64 id, const std::string &title = "Announcement", Json extra = {})
+{
+    Json json{{"id", id},
+              {"kind", "NEWS"},
+              {"title", title},
+              {"body", "A longer body of the announcement that tells what changed."},
+              {"image_url", nullptr},
+              {"cta_label", nullptr},
+              {"action", Json::object()},
+              {"starts_at", "2026-01-01T11:00:00Z"},
+              {"ends_at", nullptr},
+              {"pinned", false},
+              {"seen", false},
+              {"home_dismissed", false}};
+    if (extra.is_object())
+        for (auto &[key, value] : extra.items())
+            json[key] = value;
+    return json;
+}
+
 // Made before the registry that is given it.
 struct UrlOpenerHolder
 {
@@ -61,8 +83,9 @@ struct UrlOpenerHolder
 // `items`, and a root navigator the page under test is pushed on.
 struct InboxScreenFixture : UrlOpenerHolder, InboxFixture
 {
-    explicit InboxScreenFixture(Json inboxItems = Json::array(), Json announcements = Json::array())
-        : InboxFixture(screenOverrides(opener)), items(std::move(inboxItems))
+    explicit InboxScreenFixture(Json inboxItems = Json::array(), Json announcements = Json::array(),
+                                std::vector<Override> extra = {})
+        : InboxFixture(screenOverrides(opener, std::move(extra))), items(std::move(inboxItems))
     {
         service.on(QStringLiteral("GET"), QStringLiteral("/user/me"),
                    FakeReply::json(200, envelope(meJson())));
@@ -79,9 +102,12 @@ struct InboxScreenFixture : UrlOpenerHolder, InboxFixture
                     {"meta", {{"unseen_count", 0}, {"server_time", "2026-01-01T12:00:00Z"}}}};
     }
 
-    static std::vector<Override> screenOverrides(std::shared_ptr<FakeUrlOpener> opener)
+    static std::vector<Override> screenOverrides(std::shared_ptr<FakeUrlOpener> opener,
+                                                 std::vector<Override> extra)
     {
-        std::vector<Override> overrides = notificationsShellOverrides();
+        std::vector<Override> overrides = std::move(extra);
+        for (Override &override : notificationsShellOverrides())
+            overrides.push_back(std::move(override));
         overrides.push_back(
             urlOpenerProvider.overrideWithValue(std::shared_ptr<UrlOpener>(opener)));
         for (Override &override : notificationsScreensProviderOverrides())
@@ -89,17 +115,22 @@ struct InboxScreenFixture : UrlOpenerHolder, InboxFixture
         return overrides;
     }
 
-    bool show(const QString &page, QSize size)
+    // A QML file of this folder, once the signed-in user is known.
+    bool showHost(const QString &file, QSize size)
     {
         // The inbox starts again once the signed-in user is known: tests begin after that.
         if (!waitFor([&] { return container().read(userMeProvider).hasValue(); }))
             return false;
         settleFor(100);
-        if (!showScreen(
-                view, container(),
-                QUrl::fromLocalFile(QStringLiteral(
-                    MELODECK_SOURCE_DIR "/tests/notifications/screens/NotificationsTestRoot.qml")),
-                size))
+        return showScreen(
+            view, container(),
+            QUrl::fromLocalFile(
+                QStringLiteral(MELODECK_SOURCE_DIR "/tests/notifications/screens/") + file),
+            size);
+    }
+    bool show(const QString &page, QSize size)
+    {
+        if (!showHost(QStringLiteral("NotificationsTestRoot.qml"), size))
             return false;
         QVariant result;
         QMetaObject::invokeMethod(view.rootObject(), "showPage", Q_RETURN_ARG(QVariant, result),

@@ -39,26 +39,6 @@ Json fifteen()
     return items;
 }
 
-Json announcementJson(qint64 id, const std::string &title = "Announcement", Json extra = {})
-{
-    Json json{{"id", id},
-              {"kind", "NEWS"},
-              {"title", title},
-              {"body", "A longer body of the announcement that tells what changed."},
-              {"image_url", nullptr},
-              {"cta_label", nullptr},
-              {"action", Json::object()},
-              {"starts_at", "2026-01-01T11:00:00Z"},
-              {"ends_at", nullptr},
-              {"pinned", false},
-              {"seen", false},
-              {"home_dismissed", false}};
-    if (extra.is_object())
-        for (auto &[key, value] : extra.items())
-            json[key] = value;
-    return json;
-}
-
 QString textOf(QQuickItem *item)
 {
     return item ? item->property("text").toString() : QString();

@@ -5,27 +5,55 @@ import Melodeck.Core
 import Melodeck.Components
 import Melodeck.Notifications
 
-// One announcement of the inbox feed: the kind, the new dot, the pin and the dismiss button
-// (which asks first), the title, the whole body, the call to action when it has a label and
-// an action, and its image beside, above or at the start of the text by the room there is.
-// The card counts as seen once most of it is on screen; a card with an action but no call
-// to action opens it when tapped. Every text is drawn as the service sent it, never as markup.
+// One announcement, as the inbox feed's full card or the home carousel's compact card. The
+// full card shows the kind, the new dot, the pin and the dismiss button (which asks first),
+// the title, the whole body, the call to action when it has a label and an action, and its
+// image beside, above or at the start of the text by the room there is; with an action but
+// no call to action the card itself opens it. The compact card shows the title and as much
+// of the body as fits, and leads to the full text in the inbox; its dismissal only takes it
+// off the home, without asking. Either counts as seen once most of it is on screen. Every
+// text is drawn as the service sent it, never as markup.
 Rectangle {
     id: card
 
     required property var item
     property AnnouncementsFeedState feed: null
+    property bool compact: false
+    // Kept free after the read-more button (the carousel's counter lies there).
+    property real trailingInset: 0
 
     readonly property bool phoneSized: ResponsiveContext.isMobile(Window.width)
-    readonly property real contentWidth: width - 40
-    readonly property bool tappable: item.hasAction && !item.showsCta
+    readonly property bool compactPhone: compact && phoneSized
+    readonly property real padding: compactPhone ? 16 : 20
+    readonly property real contentWidth: width - 2 * padding
+    readonly property bool tappable: compact || (item.hasAction && !item.showsCta)
 
-    objectName: "announcementCard-" + item.id
-    implicitHeight: column.implicitHeight + 40
+    objectName: (compact ? "announcementCompactCard-" : "announcementCard-") + item.id
+    implicitHeight: compact ? 240 : column.implicitHeight + 2 * padding
     radius: 16
-    color: Qt.rgba(1, 1, 1, 0.035)
+    color: compact ? "transparent" : Qt.rgba(1, 1, 1, 0.035)
     border.width: 1
     border.color: AppTheme.withOpacity(Accent.secondary, 0.18)
+
+    // The compact card's diagonal wash, under its border.
+    Canvas {
+        anchors.fill: parent
+        visible: card.compact
+        onPaint: {
+            const ctx = getContext("2d")
+            ctx.reset()
+            const wash = ctx.createLinearGradient(0, 0, width, height)
+            wash.addColorStop(0, AppTheme.withOpacity(Accent.primary, 0.16))
+            wash.addColorStop(0.5, AppTheme.withOpacity(Accent.secondary, 0.06))
+            wash.addColorStop(1, Qt.rgba(1, 1, 1, 0.025))
+            ctx.fillStyle = wash
+            ctx.beginPath()
+            ctx.roundedRect(0, 0, width, height, card.radius, card.radius)
+            ctx.fill()
+        }
+        onWidthChanged: requestPaint()
+        onHeightChanged: requestPaint()
+    }
 
     AnnouncementSeenCheck {
         objectName: "announcementSeenCheck"
@@ -46,7 +74,7 @@ Rectangle {
         enabled: card.tappable
         hoverEnabled: enabled
         cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: card.feed.openAction(card.item.id)
+        onClicked: card.compact ? card.feed.readMore(card.item.id) : card.feed.openAction(card.item.id)
     }
 
     Component { id: confirmation; ConfirmationDialog {} }
@@ -61,71 +89,60 @@ Rectangle {
         }).then(ok => { if (ok === true && feed && feed.contains(id)) feed.dismiss(id) })
     }
 
+    // The compact card: the header, the fitted summary and the read-more button.
+    Item {
+        id: compactBody
+        visible: card.compact
+        x: card.padding
+        y: card.padding
+        width: card.contentWidth
+        height: card.height - 2 * card.padding
+
+        AnnouncementCardHeader {
+            id: compactHeader
+            width: parent.width
+            item: card.item
+            phoneSized: card.phoneSized
+            compactPhone: card.compactPhone
+            onDismiss: () => card.feed.dismissHome(card.item.id)
+        }
+        AnnouncementSummary {
+            y: compactHeader.height + (card.phoneSized ? 4 : 12)
+            width: parent.width
+            height: readMore.y - y - 8
+            title: card.item.title
+            body: card.item.body
+            compactPhone: card.compactPhone
+            maxBodyLines: card.phoneSized ? 2 : 3
+            gap: card.phoneSized ? 6 : 10
+        }
+        AppTextButton {
+            id: readMore
+            objectName: "announcementReadMore-" + card.item.id
+            anchors.bottom: parent.bottom
+            width: Math.min(implicitWidth, parent.width - card.trailingInset)
+            label: Tr.t("announcements.read_more")
+            iconGlyph: NotificationGlyphs.arrow
+            foregroundColor: Accent.secondary
+            minimumHeight: 36
+            handler: () => card.feed.readMore(card.item.id)
+        }
+    }
+
     Column {
         id: column
-        x: 20
-        y: 20
+        visible: !card.compact
+        x: card.padding
+        y: card.padding
         width: card.contentWidth
         spacing: 12
 
-        Item {
+        AnnouncementCardHeader {
             width: parent.width
-            height: Math.max(dismiss.height, kindLabel.implicitHeight)
-            AppIcon {
-                id: kindIcon
-                anchors.verticalCenter: parent.verticalCenter
-                glyph: card.item.kindGlyph === "feature" ? NotificationGlyphs.feature
-                     : card.item.kindGlyph === "maintenance" ? NotificationGlyphs.maintenance
-                     : NotificationGlyphs.announcements
-                size: 16
-                color: Accent.secondary
-            }
-            AppText {
-                id: kindLabel
-                objectName: "announcementKind"
-                x: kindIcon.width + 8
-                width: trailing.x - x - 8
-                anchors.verticalCenter: parent.verticalCenter
-                textFormat: Text.PlainText
-                text: card.item.kindLabel
-                textStyle: AppTextStyles.with(AppTextStyles.labelMedium, { letterSpacing: 0.8, color: Accent.secondary })
-                maximumLineCount: 1
-                elide: Text.ElideRight
-            }
-            Row {
-                id: trailing
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 8
-                Rectangle {
-                    objectName: "announcementNewDot"
-                    visible: !card.item.seen
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 6
-                    height: 6
-                    radius: 3
-                    color: Accent.secondary
-                    Accessible.name: Tr.t("announcements.new")
-                }
-                AppIcon {
-                    visible: card.item.pinned
-                    anchors.verticalCenter: parent.verticalCenter
-                    glyph: NotificationGlyphs.pin
-                    size: 14
-                    color: "#8585A5"
-                }
-                AppIconButton {
-                    id: dismiss
-                    objectName: "announcement-dismiss-" + card.item.id
-                    plain: true
-                    size: card.phoneSized ? 44 : 30
-                    iconSize: 16
-                    iconGlyph: NotificationGlyphs.close
-                    iconColor: "#8585A5"
-                    Accessible.name: Tr.t("announcements.dismiss")
-                    handler: () => card.confirmDismiss()
-                }
-            }
+            item: card.item
+            phoneSized: card.phoneSized
+            compactPhone: card.compactPhone
+            onDismiss: () => card.confirmDismiss()
         }
 
         // Phone: a square image at the start; narrow: the image above; wide: the image after.
@@ -148,7 +165,7 @@ Rectangle {
                 visible: body.imageAtStart
                 width: body.startImageSize
                 height: body.startImageSize
-                url: card.item.imageUrl
+                url: card.compact ? "" : card.item.imageUrl
                 fillMode: Image.PreserveAspectCrop
             }
             AnnouncementImage {
@@ -156,7 +173,7 @@ Rectangle {
                 visible: body.imageAbove
                 width: card.contentWidth
                 height: visible ? card.contentWidth * 9 / 16 : 0
-                url: card.item.imageUrl
+                url: card.compact ? "" : card.item.imageUrl
                 fillMode: Image.PreserveAspectFit
             }
             AnnouncementImage {
@@ -164,7 +181,7 @@ Rectangle {
                 x: card.contentWidth - 156
                 width: 156
                 height: 117
-                url: card.item.imageUrl
+                url: card.compact ? "" : card.item.imageUrl
                 fillMode: Image.PreserveAspectFit
             }
             Column {
