@@ -2,6 +2,11 @@
 #include "routes.h"
 
 #include "core/app_version_info.h"
+#include "crypto/ed25519.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -44,6 +49,50 @@ QByteArray artifactBytes(const Release &release, const QString &file)
     return line.repeated(64);
 }
 
+// The release signing key of this data folder, made on first use. Its public half is written
+// beside it as "update_public_key.txt", the form the program's build bundles.
+QByteArray signingKey(const ServiceState &state)
+{
+    const QDir folder(state.dataFolder);
+    QFile keyFile(folder.filePath(u"release_signing_key.txt"_s));
+    if (keyFile.open(QIODevice::ReadOnly)) {
+        const QByteArray key = QByteArray::fromBase64(keyFile.readAll().trimmed());
+        if (!ed25519PublicKey(key).isEmpty())
+            return key;
+        keyFile.close();
+    }
+    const Ed25519KeyPair pair = ed25519Generate();
+    if (!keyFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("Cannot write the release signing key");
+    keyFile.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    keyFile.write(pair.privateKey.toBase64() + '\n');
+    QFile publicFile(folder.filePath(u"update_public_key.txt"_s));
+    if (publicFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        publicFile.write(pair.publicKey.toBase64() + '\n');
+    return pair.privateKey;
+}
+
+// The signed metadata of a Linux artifact: exactly its file, size and digest.
+Json signedEntry(const QByteArray &key, const Release &release, const char *target,
+                 const QString &file, const QString &url)
+{
+    const QByteArray bytes = artifactBytes(release, file);
+    const Json metadata{
+        {"schema", 1},
+        {"target", target},
+        {"version", release.version.toStdString()},
+        {"build", release.build},
+        {"url", url.toStdString()},
+        {"file", file.toStdString()},
+        {"sha256",
+         QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString()},
+        {"size", bytes.size()},
+    };
+    const QByteArray payload = QByteArray::fromStdString(metadata.dump());
+    return Json{{"payload", payload.toBase64().toStdString()},
+                {"signature", ed25519Sign(key, payload).toBase64().toStdString()}};
+}
+
 } // namespace
 
 void addReleaseRoutes(Router &router, ServiceState &state)
@@ -52,11 +101,14 @@ void addReleaseRoutes(Router &router, ServiceState &state)
         requireNoBody(context);
         const QueryReader query(context.request().query, {});
         const Release release = offeredRelease(state.options);
+        const QByteArray key = signingKey(state);
         Json artifacts = Json::object();
-        for (const auto &[key, file] : artifactFiles()) {
-            artifacts[key] = Json{
-                {"url",
-                 (state.baseUrl + u"/melodeck/"_s + release.folder() + u'/' + file).toStdString()}};
+        for (const auto &[target, file] : artifactFiles()) {
+            const QString url = state.baseUrl + u"/melodeck/"_s + release.folder() + u'/' + file;
+            Json entry{{"url", url.toStdString()}};
+            if (QByteArray(target).startsWith("linux-"))
+                entry["signed_update"] = signedEntry(key, release, target, file, url);
+            artifacts[target] = std::move(entry);
         }
         return HttpReply::json(200, Json{{"version", release.version.toStdString()},
                                          {"build", release.build},

@@ -36,6 +36,8 @@ struct ServiceState
         chatAccessLost;
     // Tells the running sessions whose set lists hold the song that it was saved.
     std::function<void(qint64 songId, qint64 actorUserId)> songSaved;
+    // Where the database and the release signing key live.
+    QString dataFolder;
 
     // The service's own clock, which may run apart from the computer's.
     QDateTime now() const { return options.now().addMSecs(options.serverClockOffset.count()); }

@@ -66,6 +66,7 @@ Standin::Standin(StandinOptions options, QObject *parent)
     m_state.reset(
         new ServiceState{*m_db, m_options, ChordDocumentValidator(CatalogChordParser(catalog)),
                          catalogText.trimmed(), catalog.revision(), QString(), say, catalog});
+    m_state->dataFolder = folder;
     m_sessions = std::make_unique<Sessions>(*m_state);
     m_router = std::make_unique<Router>(
         [this](const QString &token) { return m_sessions->authenticate(token); },

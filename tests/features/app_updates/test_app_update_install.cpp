@@ -8,6 +8,7 @@
 #include "features/app_updates/application/app_install_notifier.h"
 #include "features/app_updates/application/app_update_notifier.h"
 #include "features/app_updates/application/app_update_providers.h"
+#include "features/app_updates/application/linux_install_environment.h"
 #include "features/app_updates/application/run_app_update.h"
 #include "features/app_updates/data/update_channel.h"
 #include "features/song_recordings/session/recording_session_controller.h"
@@ -291,8 +292,11 @@ private slots:
 
     void aStoreResultOpensTheDownloadPageAndPostpones()
     {
-        // This Linux build cannot install in place without an AppImage or the package.
-        InstallFixture f(AppUpdatePlatform::linux);
+        // Not started from an AppImage nor from the package's place: nothing to replace.
+        LinuxInstallEnvironment system = LinuxInstallEnvironment::system();
+        system.environment.remove(u"APPIMAGE"_s);
+        InstallFixture f(AppUpdatePlatform::linux,
+                         {linuxInstallEnvironmentProvider.overrideWithValue(system)});
         const AppUpdate offer{AppUpdatePlatform::linux, u"1.9.0"_s, 90};
         await(f.tap(offer));
         QCOMPARE(f.view->confirmations, QStringList{u"Update"_s});

@@ -1,6 +1,8 @@
 #include "features/app_updates/application/app_install_notifier.h"
 
 #include "core/with_timeout.h"
+#include "features/app_updates/application/app_update_providers.h"
+#include "features/app_updates/application/linux_installer.h"
 #include "features/app_updates/data/update_channel.h"
 #include "features/app_updates/domain/app_update_errors.h"
 #include "platform_providers.h"
@@ -103,9 +105,34 @@ QCoro::Task<QString> AppInstallNotifier::install(AppUpdate update)
     co_return u"handled"_s;
 }
 
-QCoro::Task<QString> AppInstallNotifier::installLinux(AppUpdate)
+QCoro::Task<QString> AppInstallNotifier::installLinux(AppUpdate update)
 {
-    co_return u"store"_s;
+    const CancelToken token;
+    m_download = token;
+    auto alive = aliveGuard();
+    LinuxInstallProgress progress = [this, alive](QString status, std::optional<double> value) {
+        if (alive)
+            setState(AppInstallState{std::move(status), value, std::nullopt});
+    };
+    LinuxInstallContext context{ref().read(linuxInstallEnvironmentProvider),
+                                ref().read(releaseSettingsProvider),
+                                ref().read(updatePublicKeyProvider)};
+    Clock &clock = ref().clock();
+    std::exception_ptr failure;
+    QString result;
+    try {
+        auto installing = installLinuxUpdate(update, token, progress, context, clock);
+        result = co_await installing;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (alive) {
+        m_download.reset();
+        setState(AppInstallState{});
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return result;
 }
 
 QCoro::Task<> AppInstallNotifier::refreshPlayState()

@@ -57,7 +57,7 @@ public:
     double progressValue() const { return state().progress.value_or(0.0); }
 
 private:
-    // Linux installs in place; until it can, the download page is opened.
+    // Linux installs in place, reporting its progress here.
     QCoro::Task<QString> installLinux(AppUpdate update);
 
     // The running Linux download.

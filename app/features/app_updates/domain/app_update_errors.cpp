@@ -38,6 +38,8 @@ QString describeAppUpdateError(const std::exception_ptr &error)
         return described("TypeError", failure);
     } catch (const AppUpdateUnsupportedError &failure) {
         return described("UnsupportedError", failure);
+    } catch (const AppUpdateFileSystemError &failure) {
+        return described("FileSystemException", failure);
     } catch (const AppUpdateTimeoutError &failure) {
         return described("TimeoutException", failure);
     } catch (const ApiClientError &failure) {

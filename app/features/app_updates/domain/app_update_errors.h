@@ -28,6 +28,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A file or a system tool failed while installing ("Cannot make update executable").
+class AppUpdateFileSystemError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // A check that took longer than its limit.
 class AppUpdateTimeoutError : public std::runtime_error
 {
