@@ -7,7 +7,9 @@
 #include <unicode/smpdtfmt.h>
 #include <unicode/unistr.h>
 
+#include <map>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -31,15 +33,34 @@ icu::Locale icuLocale(const QString &intlLocale)
     return icu::Locale(intlLocale.toLatin1().constData());
 }
 
+// Building ICU's formatters and pattern generators reads locale data and costs far more
+// than a format, so each thread keeps the ones it made (a format call is not thread-safe).
+using LocaleKey = std::pair<QString, QString>;
+
+icu::SimpleDateFormat *cachedFormat(const QString &pattern, const QString &intlLocale)
+{
+    thread_local std::map<LocaleKey, std::unique_ptr<icu::SimpleDateFormat>> formats;
+    const LocaleKey key{pattern, intlLocale};
+    auto found = formats.find(key);
+    if (found == formats.end()) {
+        UErrorCode status = U_ZERO_ERROR;
+        auto format =
+            std::make_unique<icu::SimpleDateFormat>(toIcu(pattern), icuLocale(intlLocale), status);
+        if (U_FAILURE(status))
+            format.reset();
+        found = formats.emplace(key, std::move(format)).first;
+    }
+    return found->second.get();
+}
+
 QString formatWithPattern(const QDateTime &dateTime, const QString &pattern,
                           const QString &intlLocale)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::SimpleDateFormat format(toIcu(pattern), icuLocale(intlLocale), status);
-    if (U_FAILURE(status))
+    icu::SimpleDateFormat *format = cachedFormat(pattern, intlLocale);
+    if (!format)
         return {};
     icu::UnicodeString text;
-    format.format(static_cast<UDate>(dateTime.toMSecsSinceEpoch()), text);
+    format->format(static_cast<UDate>(dateTime.toMSecsSinceEpoch()), text);
     return fromIcu(text);
 }
 
@@ -60,15 +81,21 @@ QString weekdayName(int dayOfWeek)
 
 QString datePatternForSkeleton(const QString &skeleton, const QString &intlLocale)
 {
+    thread_local std::map<LocaleKey, QString> patterns;
+    const LocaleKey key{skeleton, intlLocale};
+    if (const auto found = patterns.find(key); found != patterns.end())
+        return found->second;
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::DateTimePatternGenerator> generator(
         icu::DateTimePatternGenerator::createInstance(icuLocale(intlLocale), status));
-    if (U_FAILURE(status) || !generator)
-        return {};
-    const icu::UnicodeString pattern = generator->getBestPattern(toIcu(skeleton), status);
-    if (U_FAILURE(status))
-        return {};
-    return fromIcu(pattern);
+    QString result;
+    if (U_SUCCESS(status) && generator) {
+        const icu::UnicodeString pattern = generator->getBestPattern(toIcu(skeleton), status);
+        if (U_SUCCESS(status))
+            result = fromIcu(pattern);
+    }
+    patterns.emplace(key, result);
+    return result;
 }
 
 QString toFormattedShortDate(const QDateTime &dateTime, const QString &intlLocale)

@@ -2,6 +2,7 @@
 #include "fake_clock.h"
 
 #include <QAbstractItemModelTester>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -64,6 +65,27 @@ struct Rows
         return keys;
     }
 };
+
+ChatTimelineItem withContent(const ChatTimelineItem &item, const QString &content)
+{
+    ChatTimelineMessageResponse::Fields fields = item.message().fields();
+    fields.content = content;
+    return item.copyWith({.message = ChatTimelineMessageResponse(fields)});
+}
+
+// Every role of every row, to compare a model that followed edits with one built at once.
+QList<QVariantList> snapshot(const ChatMessageRowsModel &model)
+{
+    QList<QVariantList> rows;
+    for (int i = 0; i < model.rowCount(); ++i) {
+        QVariantList values;
+        for (int role = ChatMessageRowsModel::KeyRole;
+             role <= ChatMessageRowsModel::CanOpenMenuRole; ++role)
+            values.append(model.data(model.index(i), role));
+        rows.append(values);
+    }
+    return rows;
+}
 
 } // namespace
 
@@ -175,6 +197,120 @@ private slots:
         rows.clock.advance(500ms);
         QCOMPARE(rows.model.rowCount(), 2);
         QVERIFY(!rows.at(0, Roles::ExitingRole).toBool());
+    }
+
+    // Each update touches only the rows it must: the changed one and the neighbours whose
+    // grouping moves.
+    void onlyTouchedRowsChange_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<int>("insertedAt");
+        QTest::addColumn<QList<int>>("changedRows");
+        // Timeline (newest first): 6 by 9, 5 by 9, 4 by 8, 3 by 8, 2 by 8, 1 by 8.
+        QTest::newRow("content of a middle row") << 0 << -1 << QList<int>{3};
+        QTest::newRow("same sender at the newest end") << 1 << 0 << QList<int>{1};
+        QTest::newRow("other sender at the newest end") << 2 << 0 << QList<int>{};
+        QTest::newRow("sender of a middle row") << 3 << -1 << QList<int>{2, 3, 4};
+        QTest::newRow("older page") << 4 << 6 << QList<int>{5};
+    }
+    void onlyTouchedRowsChange()
+    {
+        QFETCH(int, edit);
+        QFETCH(int, insertedAt);
+        QFETCH(QList<int>, changedRows);
+        Rows rows;
+        QList<ChatTimelineItem> items;
+        for (int id = 1; id <= 6; ++id)
+            items.append(message(id, id <= 4 ? 8 : 9, localAt(1, 10, id)));
+        rows.model.setTimeline(items, false, 7);
+        QSignalSpy inserted(&rows.model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&rows.model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy moved(&rows.model, &QAbstractItemModel::rowsMoved);
+        QSignalSpy changed(&rows.model, &QAbstractItemModel::dataChanged);
+        switch (edit) {
+        case 0:
+            items[2] = withContent(items[2], u"edited"_s);
+            break;
+        case 1:
+            items.append(message(7, 9, localAt(1, 10, 7)));
+            break;
+        case 2:
+            items.append(message(7, 5, localAt(1, 10, 7)));
+            break;
+        case 3:
+            items[2] = message(3, 5, localAt(1, 10, 3));
+            break;
+        case 4:
+            items.prepend(message(0, 8, localAt(1, 10, 0)));
+            break;
+        }
+        rows.model.setTimeline(items, false, 7);
+        QCOMPARE(removed.count(), 0);
+        QCOMPARE(moved.count(), 0);
+        QCOMPARE(inserted.count(), insertedAt < 0 ? 0 : 1);
+        if (insertedAt >= 0)
+            QCOMPARE(inserted.first().at(1).toInt(), insertedAt);
+        QList<int> touched;
+        for (const QList<QVariant> &signal : std::as_const(changed)) {
+            const int first = signal.at(0).toModelIndex().row();
+            const int last = signal.at(1).toModelIndex().row();
+            for (int row = first; row <= last; ++row)
+                touched.append(row);
+        }
+        std::sort(touched.begin(), touched.end());
+        QCOMPARE(touched, changedRows);
+    }
+
+    // Through any sequence of edits the model shows what a model built from the last timeline
+    // shows.
+    void followsEditsLikeAFreshBuild()
+    {
+        Rows rows;
+        QRandomGenerator random(44);
+        QList<ChatTimelineItem> items;
+        qint64 nextId = 1;
+        for (; nextId <= 30; ++nextId)
+            items.append(message(nextId, 7 + nextId % 3,
+                                 localAt(1 + int(nextId / 12), 10, int(nextId % 50))));
+        for (int step = 0; step < 300; ++step) {
+            const int at = items.isEmpty() ? 0 : int(random.bounded(items.size()));
+            switch (random.bounded(6)) {
+            case 0: {
+                const QDateTime time =
+                    items.isEmpty() ? localAt(5, 10)
+                                    : items.last().message().createdAt().toDateTime().addSecs(
+                                          random.bounded(2) ? 60 : 86400);
+                items.append(message(nextId++, 7 + random.bounded(3), time));
+                break;
+            }
+            case 1:
+                if (!items.isEmpty())
+                    items[at] = deletedCopy(items[at]);
+                break;
+            case 2:
+                if (!items.isEmpty())
+                    items.removeAt(at);
+                break;
+            case 3:
+                if (!items.isEmpty())
+                    items[at] = withContent(items[at], u"step %1"_s.arg(step));
+                break;
+            case 4:
+                if (!items.isEmpty())
+                    items[at] = message(items[at].id(), 7 + random.bounded(3),
+                                        items[at].message().createdAt().toDateTime());
+                break;
+            case 5:
+                rows.clock.advance(300ms);
+                break;
+            }
+            const bool loadingOlder = random.bounded(4) == 0;
+            rows.model.setTimeline(items, loadingOlder, 7);
+            rows.clock.advance(300ms);
+            Rows fresh;
+            fresh.model.setTimeline(items, loadingOlder, 7);
+            QCOMPARE(snapshot(rows.model), snapshot(fresh.model));
+        }
     }
 
     void pagesAndSpinner()

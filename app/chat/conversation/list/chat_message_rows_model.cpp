@@ -179,9 +179,24 @@ void ChatMessageRowsModel::setTimeline(const QList<ChatTimelineItem> &items, boo
     captureExitingItems(items);
     m_items = items;
     m_loadingOlder = loadingOlder;
+    if (currentUserId != m_userId)
+        m_layOutAll = true;
     m_userId = currentUserId;
-    m_suppressed = suppressedEntrances;
+    QSet<QString> entrancesChanged;
+    if (suppressedEntrances != m_suppressed) {
+        for (const QString &key : suppressedEntrances) {
+            if (!m_suppressed.contains(key))
+                entrancesChanged.insert(key);
+        }
+        for (const QString &key : std::as_const(m_suppressed)) {
+            if (!suppressedEntrances.contains(key))
+                entrancesChanged.insert(key);
+        }
+        m_suppressed = suppressedEntrances;
+    }
     rebuild();
+    if (!entrancesChanged.isEmpty())
+        updateEntrances(entrancesChanged);
 }
 
 void ChatMessageRowsModel::captureExitingItems(const QList<ChatTimelineItem> &next)
@@ -192,14 +207,15 @@ void ChatMessageRowsModel::captureExitingItems(const QList<ChatTimelineItem> &ne
     const qsizetype oldCount = m_items.size();
     const qsizetype shortest = std::min(oldCount, next.size());
     qsizetype prefix = 0;
-    while (prefix < shortest && m_items[prefix].stableKey() == next[prefix].stableKey() &&
-           active(m_items[prefix]) == active(next[prefix]))
+    const auto kept = [&](const ChatTimelineItem &old, const ChatTimelineItem &now) {
+        return sameFields(old, now) ||
+               (old.stableKey() == now.stableKey() && active(old) == active(now));
+    };
+    while (prefix < shortest && kept(m_items[prefix], next[prefix]))
         ++prefix;
     qsizetype suffix = 0;
     while (suffix < shortest - prefix &&
-           m_items[oldCount - 1 - suffix].stableKey() ==
-               next[next.size() - 1 - suffix].stableKey() &&
-           active(m_items[oldCount - 1 - suffix]) == active(next[next.size() - 1 - suffix]))
+           kept(m_items[oldCount - 1 - suffix], next[next.size() - 1 - suffix]))
         ++suffix;
     QSet<QString> nextActive;
     for (qsizetype i = prefix; i < next.size() - suffix; ++i) {
@@ -259,193 +275,264 @@ void ChatMessageRowsModel::setHighlight(std::optional<qint64> messageId, int tok
     }
 }
 
-void ChatMessageRowsModel::rebuild()
+std::vector<ChatMessageRowsModel::DisplayEntry> ChatMessageRowsModel::displayEntries() const
 {
-    // Display order oldest first: the timeline's active messages, with the exiting ones merged
-    // by creation time.
-    QList<std::pair<ChatTimelineItem, bool>> display;
-    display.reserve(m_items.size() + m_exiting.size());
-    for (const ChatTimelineItem &item : std::as_const(m_items)) {
-        if (!item.message().isDeleted())
-            display.append({item, false});
-    }
-    if (!m_exiting.isEmpty()) {
-        for (auto it = m_exiting.cbegin(); it != m_exiting.cend(); ++it)
-            display.append({it.value(), true});
-        std::stable_sort(display.begin(), display.end(), [](const auto &a, const auto &b) {
-            return a.first.message().createdAt() < b.first.message().createdAt();
-        });
-    }
-
-    // Rows newest first; an old row's texts are kept while its item is the same.
-    const qsizetype n = display.size();
-    std::vector<ChatDisplayRow> next(static_cast<size_t>(n));
-    const qsizetype oldCount = qsizetype(m_rows.size());
-    // Messages added at the newest end shift the older rows by as many.
-    const qsizetype shift = n - messageRowCount();
-    QHash<QString, qsizetype> oldIndex;
-    const auto oldRowFor = [&](qsizetype newIndex, const QString &key) -> const ChatDisplayRow * {
-        for (const qsizetype candidate : {newIndex, newIndex - shift, newIndex + 1, newIndex - 1}) {
-            if (candidate >= 0 && candidate < oldCount && m_rows[size_t(candidate)].key == key)
-                return &m_rows[size_t(candidate)];
-        }
-        if (oldIndex.isEmpty()) {
-            for (qsizetype j = 0; j < oldCount; ++j)
-                oldIndex.insert(m_rows[size_t(j)].key, j);
-        }
-        const auto found = oldIndex.constFind(key);
-        return found != oldIndex.constEnd() ? &m_rows[size_t(*found)] : nullptr;
-    };
-    for (qsizetype i = 0; i < n; ++i) {
-        const auto &[item, exiting] = display[n - 1 - i];
-        ChatDisplayRow &row = next[size_t(i)];
-        row.key = item.stableKey();
-        row.item = item;
-        row.exiting = exiting;
-        row.kind = item.message().itemType() == ChatTimelineItemType::systemEvent
-                       ? ChatDisplayRow::Kind::systemEvent
-                       : ChatDisplayRow::Kind::message;
-        const ChatDisplayRow *old = oldRowFor(i, row.key);
-        if (old && sameFields(old->item, item)) {
-            row.localDay = old->localDay;
-            row.timeText = old->timeText;
-            row.systemText = old->systemText;
-            row.text = old->text;
-            row.attachment = old->attachment;
-            row.reply = old->reply;
-            row.reactions = old->reactions;
-            row.emojiOnly = old->emojiOnly;
-            row.emojiSize = old->emojiSize;
-        } else {
-            fillItemTexts(row);
-        }
-    }
-    const QString locale = Translator::instance().intlLocaleName();
-    for (qsizetype i = 0; i < n; ++i) {
-        ChatDisplayRow &row = next[size_t(i)];
-        const ChatDisplayRow *older = i + 1 < n ? &next[size_t(i + 1)] : nullptr;
-        const ChatDisplayRow *newer = i > 0 ? &next[size_t(i - 1)] : nullptr;
-        row.showDivider = !older || !isSameDay(older->localDay, row.localDay);
-        if (row.showDivider) {
-            const ChatDisplayRow *old = oldRowFor(i, row.key);
-            row.dividerText =
-                old && old->showDivider && old->localDay == row.localDay
-                    ? old->dividerText
-                    : toFormattedShortDate(localTimeOf(row.item.message().createdAt()), locale);
-        }
-        if (row.kind != ChatDisplayRow::Kind::message)
+    // Newest first: the timeline's active messages, with the exiting ones merged by creation
+    // time (an exiting one before an active one of the same time), then the spinner.
+    std::vector<DisplayEntry> display;
+    display.reserve(size_t(m_items.size() + m_exiting.size() + 1));
+    std::vector<const ChatTimelineItem *> exiting;
+    exiting.reserve(size_t(m_exiting.size()));
+    for (auto it = m_exiting.cbegin(); it != m_exiting.cend(); ++it)
+        exiting.push_back(&it.value());
+    std::sort(exiting.begin(), exiting.end(), [](const auto *a, const auto *b) {
+        const auto &at = a->message().createdAt();
+        const auto &bt = b->message().createdAt();
+        return bt < at || (!(at < bt) && b->stableKey() < a->stableKey());
+    });
+    auto nextExiting = exiting.cbegin();
+    for (auto it = m_items.crbegin(); it != m_items.crend(); ++it) {
+        if (it->message().isDeleted())
             continue;
-        row.mine = m_userId && *m_userId == row.item.message().sender().id;
-        const bool withNewer = groupedWith(row, newer);
-        const bool withOlder = groupedWith(row, older);
-        row.showTail = row.mine && !withNewer;
-        row.showAvatar = !row.mine && !withNewer;
-        row.showSenderName = !row.mine && !withOlder;
-        row.bottomSpacing = withNewer ? 2 : 10;
-        row.animateEntrance =
-            row.item.animateEntrance() && !row.exiting && !m_suppressed.contains(row.key);
+        while (nextExiting != exiting.cend() &&
+               !((*nextExiting)->message().createdAt() < it->message().createdAt()))
+            display.push_back({*nextExiting++, true});
+        display.push_back({&*it, false});
     }
-    if (m_loadingOlder && n > 0) {
-        ChatDisplayRow spinner;
-        spinner.key = kSpinnerKey;
-        spinner.kind = ChatDisplayRow::Kind::spinner;
-        next.push_back(std::move(spinner));
-    }
-    applyRows(std::move(next));
+    for (; nextExiting != exiting.cend(); ++nextExiting)
+        display.push_back({*nextExiting, true});
+    if (m_loadingOlder && !display.empty())
+        display.push_back({});
+    return display;
 }
 
-void ChatMessageRowsModel::applyRows(std::vector<ChatDisplayRow> next)
+void ChatMessageRowsModel::rebuild()
 {
-    const int countBefore = int(m_rows.size());
-    const qsizetype newCount = qsizetype(next.size());
-
-    // Rows at both ends that kept their keys stay; only the middle is matched up.
-    qsizetype prefix = 0;
-    const qsizetype shortest = std::min(qsizetype(m_rows.size()), newCount);
-    while (prefix < shortest && m_rows[size_t(prefix)].key == next[size_t(prefix)].key)
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < shortest - prefix && m_rows[m_rows.size() - 1 - size_t(suffix)].key ==
-                                             next[next.size() - 1 - size_t(suffix)].key)
-        ++suffix;
-
-    const qsizetype newMiddleEnd = newCount - suffix;
-    if (prefix < qsizetype(m_rows.size()) - suffix || prefix < newMiddleEnd) {
-        QSet<QString> wanted;
-        for (qsizetype i = prefix; i < newMiddleEnd; ++i)
-            wanted.insert(next[size_t(i)].key);
-        // Removals, from the end so that indexes stay valid; neighbours go in one step.
-        for (qsizetype i = qsizetype(m_rows.size()) - suffix - 1; i >= prefix;) {
-            if (wanted.contains(m_rows[size_t(i)].key)) {
-                --i;
-                continue;
-            }
-            qsizetype first = i;
-            while (first - 1 >= prefix && !wanted.contains(m_rows[size_t(first - 1)].key))
-                --first;
-            beginRemoveRows({}, int(first), int(i));
-            m_rows.erase(m_rows.begin() + first, m_rows.begin() + i + 1);
-            endRemoveRows();
-            i = first - 1;
-        }
-        // Moves and insertions, front to back.
-        for (qsizetype i = prefix; i < newMiddleEnd;) {
-            const QString &key = next[size_t(i)].key;
-            const qsizetype middleEnd = qsizetype(m_rows.size()) - suffix;
-            if (i < middleEnd && m_rows[size_t(i)].key == key) {
-                ++i;
-                continue;
-            }
-            qsizetype found = -1;
-            for (qsizetype j = i + 1; j < middleEnd; ++j) {
-                if (m_rows[size_t(j)].key == key) {
-                    found = j;
-                    break;
-                }
-            }
-            if (found >= 0) {
-                beginMoveRows({}, int(found), int(found), {}, int(i));
-                ChatDisplayRow moved = std::move(m_rows[size_t(found)]);
-                m_rows.erase(m_rows.begin() + found);
-                m_rows.insert(m_rows.begin() + i, std::move(moved));
-                endMoveRows();
-                ++i;
-                continue;
-            }
-            // A run of new keys goes in at once.
-            qsizetype last = i;
-            QSet<QString> present;
-            for (qsizetype j = i; j < middleEnd; ++j)
-                present.insert(m_rows[size_t(j)].key);
-            while (last + 1 < newMiddleEnd && !present.contains(next[size_t(last + 1)].key))
-                ++last;
-            beginInsertRows({}, int(i), int(last));
-            m_rows.insert(m_rows.begin() + i, next.begin() + i, next.begin() + last + 1);
-            endInsertRows();
-            i = last + 1;
-        }
+    const std::vector<DisplayEntry> display = displayEntries();
+    const qsizetype oldCount = qsizetype(m_rows.size());
+    const qsizetype newCount = qsizetype(display.size());
+    const auto same = [&](qsizetype row, qsizetype entry) {
+        const ChatDisplayRow &current = m_rows[size_t(row)];
+        const DisplayEntry &wanted = display[size_t(entry)];
+        if (!wanted.item)
+            return current.kind == ChatDisplayRow::Kind::spinner;
+        return current.kind != ChatDisplayRow::Kind::spinner &&
+               sameFields(current.item, *wanted.item) && current.exiting == wanted.exiting;
+    };
+    // The rows at both ends that show the same items stay as they are.
+    qsizetype front = 0;
+    qsizetype back = 0;
+    if (!m_layOutAll) {
+        const qsizetype shortest = std::min(oldCount, newCount);
+        while (front < shortest && same(front, front))
+            ++front;
+        while (back < shortest - front && same(oldCount - 1 - back, newCount - 1 - back))
+            ++back;
+    }
+    const qsizetype oldMiddle = oldCount - front - back;
+    const qsizetype newMiddle = newCount - front - back;
+    if (oldMiddle == 0 && newMiddle == 0 && !m_layOutAll) {
+        emit rowsUpdated();
+        return;
     }
 
+    // The middle's rows, keeping the texts of a row whose item is the same.
+    QHash<QString, qsizetype> oldIndex;
+    oldIndex.reserve(oldMiddle);
+    for (qsizetype i = front; i < front + oldMiddle; ++i)
+        oldIndex.insert(m_rows[size_t(i)].key, i);
+    std::vector<ChatDisplayRow> middle(static_cast<size_t>(newMiddle));
+    for (qsizetype i = 0; i < newMiddle; ++i) {
+        const DisplayEntry &entry = display[size_t(front + i)];
+        ChatDisplayRow &row = middle[size_t(i)];
+        if (!entry.item) {
+            row.key = kSpinnerKey;
+            row.kind = ChatDisplayRow::Kind::spinner;
+            continue;
+        }
+        const ChatTimelineItem &item = *entry.item;
+        const auto found = oldIndex.constFind(item.stableKey());
+        const ChatDisplayRow *old =
+            found != oldIndex.constEnd() ? &m_rows[size_t(*found)] : nullptr;
+        if (old && old->kind != ChatDisplayRow::Kind::spinner && sameFields(old->item, item)) {
+            row = *old;
+        } else {
+            row.key = item.stableKey();
+            row.item = item;
+            row.kind = item.message().itemType() == ChatTimelineItemType::systemEvent
+                           ? ChatDisplayRow::Kind::systemEvent
+                           : ChatDisplayRow::Kind::message;
+            fillItemTexts(row);
+        }
+        row.exiting = entry.exiting;
+    }
+
+    // Rows in the new order: unchanged front, the middle, unchanged back.
+    const auto rowAt = [&](qsizetype i) -> const ChatDisplayRow * {
+        if (i < 0 || i >= newCount)
+            return nullptr;
+        if (i < front)
+            return &m_rows[size_t(i)];
+        if (i < front + newMiddle)
+            return &middle[size_t(i - front)];
+        return &m_rows[size_t(i - newCount + oldCount)];
+    };
+    for (qsizetype i = 0; i < newMiddle; ++i)
+        layOut(middle[size_t(i)], rowAt(front + i + 1), rowAt(front + i - 1));
+    // The neighbours of the middle may group or divide differently now.
+    std::optional<ChatDisplayRow> newerNeighbour;
+    std::optional<ChatDisplayRow> olderNeighbour;
+    if (front > 0) {
+        newerNeighbour = m_rows[size_t(front - 1)];
+        layOut(*newerNeighbour, rowAt(front), rowAt(front - 2));
+    }
+    if (back > 0) {
+        olderNeighbour = m_rows[size_t(oldCount - back)];
+        layOut(*olderNeighbour, rowAt(front + newMiddle + 1), rowAt(front + newMiddle - 1));
+    }
+
+    const int countBefore = int(oldCount);
+    spliceRows(front, oldMiddle, std::move(middle));
+    if (newerNeighbour)
+        replaceRow(front - 1, std::move(*newerNeighbour));
+    if (olderNeighbour)
+        replaceRow(front + newMiddle, std::move(*olderNeighbour));
+    m_layOutAll = false;
+    if (int(m_rows.size()) != countBefore)
+        emit countChanged();
+    emit rowsUpdated();
+}
+
+void ChatMessageRowsModel::layOut(ChatDisplayRow &row, const ChatDisplayRow *older,
+                                  const ChatDisplayRow *newer) const
+{
+    if (row.kind == ChatDisplayRow::Kind::spinner)
+        return;
+    if (older && older->kind == ChatDisplayRow::Kind::spinner)
+        older = nullptr;
+    row.showDivider = !older || !isSameDay(older->localDay, row.localDay);
+    if (!row.showDivider)
+        row.dividerText.clear();
+    else if (row.dividerText.isEmpty())
+        row.dividerText = toFormattedShortDate(localTimeOf(row.item.message().createdAt()),
+                                               Translator::instance().intlLocaleName());
+    if (row.kind != ChatDisplayRow::Kind::message)
+        return;
+    row.mine = m_userId && *m_userId == row.item.message().sender().id;
+    const bool withNewer = groupedWith(row, newer);
+    const bool withOlder = groupedWith(row, older);
+    row.showTail = row.mine && !withNewer;
+    row.showAvatar = !row.mine && !withNewer;
+    row.showSenderName = !row.mine && !withOlder;
+    row.bottomSpacing = withNewer ? 2 : 10;
+    row.animateEntrance =
+        row.item.animateEntrance() && !row.exiting && !m_suppressed.contains(row.key);
+}
+
+void ChatMessageRowsModel::spliceRows(qsizetype from, qsizetype oldLength,
+                                      std::vector<ChatDisplayRow> middle)
+{
+    const qsizetype newLength = qsizetype(middle.size());
+    QSet<QString> wanted;
+    wanted.reserve(newLength);
+    for (const ChatDisplayRow &row : middle)
+        wanted.insert(row.key);
+    qsizetype end = from + oldLength;
+    // Removals, from the end so that indexes stay valid; neighbours go in one step.
+    for (qsizetype i = end - 1; i >= from;) {
+        if (wanted.contains(m_rows[size_t(i)].key)) {
+            --i;
+            continue;
+        }
+        qsizetype first = i;
+        while (first - 1 >= from && !wanted.contains(m_rows[size_t(first - 1)].key))
+            --first;
+        beginRemoveRows({}, int(first), int(i));
+        m_rows.erase(m_rows.begin() + first, m_rows.begin() + i + 1);
+        endRemoveRows();
+        end -= i - first + 1;
+        i = first - 1;
+    }
+    // Moves and insertions, front to back.
+    std::vector<bool> inserted(size_t(newLength), false);
+    for (qsizetype k = 0; k < newLength;) {
+        const qsizetype i = from + k;
+        const QString &key = middle[size_t(k)].key;
+        if (i < end && m_rows[size_t(i)].key == key) {
+            ++k;
+            continue;
+        }
+        qsizetype found = -1;
+        for (qsizetype j = i + 1; j < end; ++j) {
+            if (m_rows[size_t(j)].key == key) {
+                found = j;
+                break;
+            }
+        }
+        if (found >= 0) {
+            beginMoveRows({}, int(found), int(found), {}, int(i));
+            ChatDisplayRow moved = std::move(m_rows[size_t(found)]);
+            m_rows.erase(m_rows.begin() + found);
+            m_rows.insert(m_rows.begin() + i, std::move(moved));
+            endMoveRows();
+            ++k;
+            continue;
+        }
+        // A run of new keys goes in at once.
+        QSet<QString> present;
+        for (qsizetype j = i; j < end; ++j)
+            present.insert(m_rows[size_t(j)].key);
+        qsizetype last = k;
+        while (last + 1 < newLength && !present.contains(middle[size_t(last + 1)].key))
+            ++last;
+        beginInsertRows({}, int(i), int(i + last - k));
+        m_rows.insert(m_rows.begin() + i, std::make_move_iterator(middle.begin() + k),
+                      std::make_move_iterator(middle.begin() + last + 1));
+        endInsertRows();
+        std::fill(inserted.begin() + k, inserted.begin() + last + 1, true);
+        end += last - k + 1;
+        k = last + 1;
+    }
     // Same keys in the same order now: changed rows are told as changed.
     qsizetype runStart = -1;
-    for (qsizetype i = 0; i < newCount; ++i) {
-        ChatDisplayRow &current = m_rows[size_t(i)];
-        ChatDisplayRow &wanted = next[size_t(i)];
-        const bool changed = !current.sameAs(wanted);
+    for (qsizetype k = 0; k < newLength; ++k) {
+        ChatDisplayRow &current = m_rows[size_t(from + k)];
+        const bool changed = !inserted[size_t(k)] && !current.sameAs(middle[size_t(k)]);
         if (changed) {
-            current = std::move(wanted);
+            current = std::move(middle[size_t(k)]);
             if (runStart < 0)
-                runStart = i;
+                runStart = from + k;
         } else if (runStart >= 0) {
-            emitChanged(int(runStart), int(i - 1));
+            emitChanged(int(runStart), int(from + k - 1));
             runStart = -1;
         }
     }
     if (runStart >= 0)
-        emitChanged(int(runStart), int(newCount - 1));
-    if (int(m_rows.size()) != countBefore)
-        emit countChanged();
-    emit rowsUpdated();
+        emitChanged(int(runStart), int(from + newLength - 1));
+}
+
+void ChatMessageRowsModel::replaceRow(qsizetype at, ChatDisplayRow row)
+{
+    if (m_rows[size_t(at)].sameAs(row))
+        return;
+    m_rows[size_t(at)] = std::move(row);
+    emitChanged(int(at), int(at));
+}
+
+void ChatMessageRowsModel::updateEntrances(const QSet<QString> &keys)
+{
+    for (const QString &key : keys) {
+        const int at = indexOfKey(key);
+        if (at < 0 || m_rows[size_t(at)].kind != ChatDisplayRow::Kind::message)
+            continue;
+        ChatDisplayRow &row = m_rows[size_t(at)];
+        const bool animate =
+            row.item.animateEntrance() && !row.exiting && !m_suppressed.contains(row.key);
+        if (animate == row.animateEntrance)
+            continue;
+        row.animateEntrance = animate;
+        emit dataChanged(index(at), index(at), {AnimateEntranceRole});
+    }
 }
 
 void ChatMessageRowsModel::emitChanged(int from, int to)

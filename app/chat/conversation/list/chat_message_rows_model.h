@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QtQml/qqmlregistration.h>
 
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -51,9 +52,11 @@ struct ChatDisplayRow
 bool isSameDay(const QDate &a, const QDate &b);
 
 // The rows of a message list as a model that follows each new timeline by stable key:
-// rows are inserted, removed, moved and changed, never reset. A message that leaves the
-// timeline (deleted, or gone from it) stays 300 ms as an exiting row on the clock; a pending
-// row replaced by its server copy keeps its key and does not exit. `data()` only reads.
+// rows are inserted, removed, moved and changed, never reset. Only the rows between the
+// unchanged ends of the old and new display order are built again, with one neighbour on each
+// side for grouping and dividers, so an update costs one walk over shared pointers. A message that
+// leaves the timeline (deleted, or gone from it) stays 300 ms as an exiting row on the clock; a
+// pending row replaced by its server copy keeps its key and does not exit. `data()` only reads.
 class ChatMessageRowsModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -115,7 +118,8 @@ public:
 
     int rowCountValue() const { return int(m_rows.size()); }
     bool empty() const { return m_rows.empty(); }
-    const std::vector<ChatDisplayRow> &rows() const { return m_rows; }
+    // Newest first, as the model's rows.
+    const std::deque<ChatDisplayRow> &rows() const { return m_rows; }
     // The row of a stable key, or -1.
     Q_INVOKABLE int indexOfKey(const QString &key) const;
     Q_INVOKABLE int indexOfMessage(qint64 messageId) const;
@@ -131,18 +135,35 @@ Q_SIGNALS:
     void rowsUpdated();
 
 private:
+    // One row of the display order: a timeline or exiting item, or the spinner (no item).
+    struct DisplayEntry
+    {
+        const ChatTimelineItem *item = nullptr;
+        bool exiting = false;
+    };
+
     void rebuild();
+    std::vector<DisplayEntry> displayEntries() const;
     void captureExitingItems(const QList<ChatTimelineItem> &next);
     void finishExit(const QString &key);
-    void applyRows(std::vector<ChatDisplayRow> next);
+    // Grouping, divider and entrance of a row from its display neighbours.
+    void layOut(ChatDisplayRow &row, const ChatDisplayRow *older,
+                const ChatDisplayRow *newer) const;
+    // Rows [from, from + oldLength) become `middle`: removed, moved and inserted by key, and
+    // reported changed where they differ.
+    void spliceRows(qsizetype from, qsizetype oldLength, std::vector<ChatDisplayRow> middle);
+    void replaceRow(qsizetype at, ChatDisplayRow row);
+    void updateEntrances(const QSet<QString> &keys);
     void emitChanged(int from, int to);
 
     Clock &m_clock;
-    std::vector<ChatDisplayRow> m_rows;
+    std::deque<ChatDisplayRow> m_rows;
     QList<ChatTimelineItem> m_items;
     bool m_loadingOlder = false;
     std::optional<qint64> m_userId;
     QSet<QString> m_suppressed;
+    // Set when every row must be laid out again (another signed-in user).
+    bool m_layOutAll = true;
     QHash<QString, ChatTimelineItem> m_exiting;
     QHash<QString, Clock::TimerId> m_exitTimers;
     std::optional<qint64> m_highlightId;
