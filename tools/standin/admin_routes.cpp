@@ -276,39 +276,92 @@ Json optionalText(const QVariant &value)
     return value.isNull() ? Json(nullptr) : Json(value.toString().toStdString());
 }
 
+// A generated user's devices follow from its platforms: up to six, some never seen again.
+Json generatedDevices(const QSqlRecord &facts, qint64 userId)
+{
+    static const QHash<QString, QString> labels{{u"IOS"_s, u"iPhone 15"_s},
+                                                {u"ANDROID"_s, u"Pixel 8"_s},
+                                                {u"MACOS"_s, u"MacBook Air"_s},
+                                                {u"WEB"_s, u"Firefox"_s},
+                                                {u"WINDOWS"_s, u"Surface"_s}};
+    Json devices = Json::array();
+    const Json platforms = parsed(facts, "platforms");
+    if (platforms.empty())
+        return devices;
+    const QDateTime created =
+        QDateTime::fromString(facts.value(u"created_at"_s).toString(), Qt::ISODate);
+    const int count = 1 + int(userId % 6);
+    for (int i = 0; i < count; ++i) {
+        const QString platform =
+            QString::fromStdString(platforms.at(size_t(i) % platforms.size()).get<std::string>());
+        const bool seen = (userId + i) % 5 != 0;
+        devices.push_back(
+            {{"platform", platform.toStdString()},
+             {"device_label",
+              i % 3 == 2 ? Json(nullptr) : Json(labels.value(platform).toStdString())},
+             {"created_at", ServiceState::isoText(created.addDays(i * 3)).toStdString()},
+             {"last_seen_at",
+              seen ? Json(ServiceState::isoText(created.addDays(i * 5 + 2)).toStdString())
+                   : Json(nullptr)}});
+    }
+    return devices;
+}
+
 Json userDetail(ServiceState &state, qint64 userId)
 {
     const auto row = state.db.one(kFacts + u" WHERE u.id = ?"_s, {userId});
     if (!row)
-        throw ApiError(404, u"USER_NOT_FOUND"_s, u"No such user"_s);
+        throw ApiError(404, u"ADMIN_USER_NOT_FOUND"_s, u"No such user"_s);
     const auto user = *state.db.one(u"SELECT * FROM users WHERE id = ?"_s, {userId});
+    const auto counts =
+        state.db.one(u"SELECT * FROM admin_user_counts WHERE user_id = ?"_s, {userId});
+    const auto kept = [&](const char *column) {
+        return counts ? counts->value(QLatin1StringView(column)).toLongLong() : 0;
+    };
     const auto latest = [&](const QString &table, const QString &column) {
         const auto found = state.db.one(
             u"SELECT MAX(%2) FROM %1 WHERE user_id = ?"_s.arg(table, column), {userId});
         return found ? optionalText(found->value(0)) : Json(nullptr);
     };
+    const QString cutoff30 = ServiceState::isoText(state.now().addDays(-30));
+    const QString month = state.now().toUTC().toString(u"yyyy-MM-01"_s);
     Json organizations = Json::array();
-    for (const QSqlRecord &member : state.db.all(
-             u"SELECT o.id, o.name, o.organization_type, m.role, m.status FROM members m JOIN"
-             " organizations o ON o.id = m.organization_id WHERE m.user_id = ? UNION ALL"
-             " SELECT id, name, organization_type, 'OWNER', 'ACCEPTED' FROM organizations"
-             " WHERE owner_id = ?"_s,
-             {userId, userId}))
+    for (const QSqlRecord &member :
+         state.db.all(u"SELECT o.id, o.name, o.organization_type, m.role,"
+                      " COALESCE(s.status, 'active'), (SELECT COUNT(*) FROM members a"
+                      " WHERE a.organization_id = o.id AND a.status = 'ACCEPTED')"
+                      " FROM members m JOIN organizations o ON o.id = m.organization_id"
+                      " LEFT JOIN admin_organization_status s ON s.organization_id = o.id"
+                      " WHERE m.user_id = ? AND m.status = 'ACCEPTED' ORDER BY o.id"_s,
+                      {userId}))
         organizations.push_back({{"id", member.value(0).toLongLong()},
                                  {"name", member.value(1).toString().toStdString()},
                                  {"organization_type", member.value(2).toString().toStdString()},
                                  {"role", member.value(3).toString().toStdString()},
-                                 {"status", member.value(4).toString().toStdString()}});
+                                 {"status", member.value(4).toString().toStdString()},
+                                 {"members", member.value(5).toLongLong()}});
     Json devices = Json::array();
-    for (const QSqlRecord &device : state.db.all(
-             u"SELECT platform, device_label, last_seen_at FROM device_tokens WHERE user_id = ?"_s,
-             {userId}))
+    for (const QSqlRecord &device :
+         state.db.all(u"SELECT platform, device_label, created_at, last_seen_at FROM"
+                      " device_tokens WHERE user_id = ?"_s,
+                      {userId}))
         devices.push_back({{"platform", device.value(0).toString().toStdString()},
                            {"device_label", optionalText(device.value(1))},
-                           {"last_seen_at", device.value(2).toString().toStdString()}});
+                           {"created_at", device.value(2).toString().toStdString()},
+                           {"last_seen_at", device.value(3).toString().toStdString()}});
+    if (devices.empty())
+        devices = generatedDevices(*row, userId);
     Json identities = Json::array();
-    for (const auto &provider : parsed(*row, "login_providers"))
-        identities.push_back({{"provider", provider}});
+    for (const auto &provider : parsed(*row, "login_providers")) {
+        if (provider == "otp")
+            continue;
+        identities.push_back(
+            {{"provider", provider},
+             {"email", provider == "apple" ? Json(nullptr)
+                                           : Json(user.value(u"email"_s).toString().toStdString())},
+             {"created_at", user.value(u"created_at"_s).toString().toStdString()},
+             {"last_login_at", optionalText(row->value(u"last_login_at"_s))}});
+    }
     return {{"id", userId},
             {"email", user.value(u"email"_s).toString().toStdString()},
             {"first_name", optionalText(user.value(u"first_name"_s))},
@@ -318,18 +371,42 @@ Json userDetail(ServiceState &state, qint64 userId)
             {"created_at", user.value(u"created_at"_s).toString().toStdString()},
             {"last_active", optionalText(row->value(u"last_active"_s))},
             {"last_login_at", optionalText(row->value(u"last_login_at"_s))},
-            {"active", row->value(u"active"_s).toBool()},
+            {"active", row->value(u"active"_s).toBool() && !row->value(u"deleted"_s).toBool()},
             {"admin", user.value(u"admin"_s).toBool()},
             {"platforms", parsed(*row, "platforms")},
             {"login_providers", parsed(*row, "login_providers")},
             {"clients", parsed(*row, "clients")},
-            {"songs", state.db.count(u"SELECT COUNT(*) FROM songs WHERE user_id = ?"_s, {userId})},
-            {"setlists",
-             state.db.count(u"SELECT COUNT(*) FROM setlists WHERE user_id = ?"_s, {userId})},
-            {"songbooks",
-             state.db.count(u"SELECT COUNT(*) FROM songbooks WHERE user_id = ?"_s, {userId})},
-            {"recordings",
+            {"songs", kept("songs")},
+            {"setlists", kept("setlists")},
+            {"songbooks", kept("songbooks")},
+            {"recordings_uploaded",
              state.db.count(u"SELECT COUNT(*) FROM recordings WHERE user_id = ?"_s, {userId})},
+            {"storage_bytes",
+             state.db.count(u"SELECT COALESCE(SUM(size_bytes), 0) FROM recordings WHERE"
+                            " user_id = ?"_s,
+                            {userId})},
+            {"live_sessions_30d", kept("live_sessions_30d")},
+            {"live_sessions_led_30d",
+             state.db.count(u"SELECT COUNT(*) FROM live_sessions WHERE leader_user_id = ? AND"
+                            " started_at >= ?"_s,
+                            {userId, cutoff30})},
+            {"messages_30d", state.db.count(u"SELECT COUNT(*) FROM chat_messages WHERE"
+                                            " sender_id = ? AND created_at >= ?"_s,
+                                            {userId, cutoff30})},
+            {"imports_total",
+             state.db.count(u"SELECT COUNT(*) FROM song_imports WHERE user_id = ?"_s, {userId})},
+            {"imports_30d", state.db.count(u"SELECT COUNT(*) FROM song_imports WHERE user_id = ?"
+                                           " AND created_at >= ?"_s,
+                                           {userId, cutoff30})},
+            {"ai_imports_this_month",
+             state.db.count(u"SELECT COUNT(*) FROM song_imports WHERE user_id = ? AND"
+                            " created_at >= ?"_s,
+                            {userId, month})},
+            {"orgs_owned",
+             state.db.count(u"SELECT COUNT(*) FROM organizations WHERE owner_id = ?"_s, {userId})},
+            {"orgs_member", state.db.count(u"SELECT COUNT(*) FROM members WHERE user_id = ? AND"
+                                           " status = 'ACCEPTED' AND role <> 'OWNER'"_s,
+                                           {userId})},
             {"last_song_created_at", latest(u"songs"_s, u"created_at"_s)},
             {"last_setlist_created_at", latest(u"setlists"_s, u"created_at"_s)},
             {"last_live_joined_at", latest(u"live_presence"_s, u"joined_at"_s)},

@@ -42,12 +42,14 @@ QString array(const QStringList &values)
     return QString::fromStdString(list.dump());
 }
 
+bool neverActiveIndex(int index);
+
 // Devices, builds and sign-in providers of one user; every seventh never signed in.
 void addFacts(ServiceState &state, qint64 userId, int index, bool fixtureUser)
 {
     SeedSequence random(quint64(index) + 17);
     const QDateTime now = state.now();
-    const bool neverActive = !fixtureUser && index % 7 == 3;
+    const bool neverActive = !fixtureUser && neverActiveIndex(index);
     const bool deleted = !fixtureUser && index % 11 == 5;
     const bool inactive = !fixtureUser && index % 13 == 6;
     QStringList platforms;
@@ -81,6 +83,78 @@ void addFacts(ServiceState &state, qint64 userId, int index, bool fixtureUser)
                  {userId, array(platforms), array({provider}),
                   QString::fromStdString(clients.dump()), lastActive,
                   neverActive ? QVariant() : lastActive, inactive ? 0 : 1, deleted ? 1 : 0});
+    if (fixtureUser)
+        return;
+    // A generated user's content is only counted: the counts are what the directory sorts.
+    const bool empty = neverActive || random.below(6) == 0;
+    const QVariant otpRequested =
+        neverActive && random.below(2) == 0
+            ? QVariant(ServiceState::isoText(now.addSecs(-3600 * random.below(24 * 20))))
+            : QVariant();
+    state.db.run(u"UPDATE admin_user_counts SET songs = ?, setlists = ?, songbooks = ?,"
+                 " live_sessions_30d = ?, otp_requested_at = ? WHERE user_id = ?"_s,
+                 {empty ? 0 : random.below(80), empty ? 0 : random.below(14),
+                  empty ? 0 : random.below(6), empty ? 0 : random.below(10), otpRequested, userId});
+}
+
+bool neverActiveIndex(int index)
+{
+    return index % 7 == 3;
+}
+
+// Counts of the users that were there before the columns were kept (an older state file).
+void countExistingContent(ServiceState &state)
+{
+    if (state.db.meta(u"admin_user_counts"_s))
+        return;
+    state.db.run(u"INSERT OR IGNORE INTO admin_user_counts (user_id) SELECT id FROM users"_s);
+    state.db.run(
+        u"UPDATE admin_user_counts SET"
+        " songs = (SELECT COUNT(*) FROM songs s WHERE s.user_id = admin_user_counts.user_id),"
+        " setlists = (SELECT COUNT(*) FROM setlists t WHERE t.user_id = admin_user_counts.user_id),"
+        " songbooks = (SELECT COUNT(*) FROM songbooks b"
+        " WHERE b.user_id = admin_user_counts.user_id),"
+        " live_sessions_30d = (SELECT COUNT(*) FROM live_presence p"
+        " WHERE p.user_id = admin_user_counts.user_id)"_s);
+    state.db.setMeta(u"admin_user_counts"_s, u"1"_s);
+}
+
+const QStringList kOrganizationTypes{u"CHURCH"_s, u"BAND"_s,   u"CHOIR"_s, u"SCHOOL"_s,
+                                     u"EVENT"_s,  u"STUDIO"_s, u"OTHER"_s};
+
+// Organisations of generated owners with a few generated members; some archived or deleted.
+void addOrganizations(ServiceState &state, const QList<qint64> &activeUsers)
+{
+    const int count = int(activeUsers.size() / 40);
+    for (int i = 0; i < count; ++i) {
+        SeedSequence random(quint64(i) + 5003);
+        const qint64 owner = activeUsers.at((i * 37) % activeUsers.size());
+        const QString created = ServiceState::isoText(state.now().addDays(-1 - random.below(300)));
+        const qint64 id = state.db.insert(
+            u"INSERT INTO organizations (name, owner_id, organization_type, created_at,"
+            " updated_at) VALUES (?, ?, ?, ?, ?)"_s,
+            {u"Ensemble %1"_s.arg(i + 1), owner,
+             kOrganizationTypes.at(i % kOrganizationTypes.size()), created, created});
+        state.db.run(u"INSERT INTO members (organization_id, user_id, status, role, joined_at,"
+                     " can_edit_organization, can_edit_songs, can_edit_songbooks,"
+                     " can_edit_setlists, can_invite_members, can_copy_out_of_organization)"
+                     " VALUES (?, ?, 'ACCEPTED', 'OWNER', ?, 1, 1, 1, 1, 1, 1)"_s,
+                     {id, owner, created});
+        const int members = 1 + random.below(8);
+        for (int m = 1; m <= members; ++m) {
+            const qint64 member = activeUsers.at((i * 37 + m * 11) % activeUsers.size());
+            if (member == owner)
+                continue;
+            state.db.run(u"INSERT OR IGNORE INTO members (organization_id, user_id, status, role,"
+                         " joined_at) VALUES (?, ?, 'ACCEPTED', ?, ?)"_s,
+                         {id, member, m == 1 ? u"ADMIN"_s : u"MEMBER"_s, created});
+        }
+        const QString status =
+            i % 11 == 5 ? u"deleted"_s : (i % 7 == 4 ? u"archived"_s : u"active"_s);
+        state.db.run(u"INSERT INTO admin_organization_status (organization_id, status)"
+                     " VALUES (?, ?)"_s,
+                     {id, status});
+    }
 }
 
 // A varied daily figure with quiet days: every ninth day and some weekends have none.
@@ -106,6 +180,7 @@ const QStringList &adminMetrics()
 
 void seedAdminFixtures(ServiceState &state, int extraUsers)
 {
+    admin_stats_seed::countExistingContent(state);
     if (state.db.count(u"SELECT COUNT(*) FROM admin_daily"_s) > 0)
         return;
     state.db.transaction([&] {
@@ -122,18 +197,25 @@ void seedAdminFixtures(ServiceState &state, int extraUsers)
         int index = 0;
         for (const QSqlRecord &user : users)
             admin_stats_seed::addFacts(state, user.value(0).toLongLong(), index++, true);
+        QList<qint64> activeUsers;
         for (int i = 0; i < extraUsers; ++i) {
             admin_stats_seed::SeedSequence random(quint64(i) + 101);
             const QDateTime created = state.now().addSecs(-3600LL * (1 + random.below(24 * 150)));
+            // The never active sign up from one domain, so a search finds a batch of them.
+            const bool neverActive = admin_stats_seed::neverActiveIndex(index);
             const qint64 id = state.db.insert(
                 u"INSERT INTO users (email, first_name, last_name, language_code, created_at)"
                 " VALUES (?, ?, ?, ?, ?)"_s,
-                {u"user%1@melodeck.test"_s.arg(i + 1, 5, 10, QChar(u'0')), u"User"_s,
-                 QString::number(i + 1),
+                {u"user%1@%2"_s.arg(i + 1, 5, 10, QChar(u'0'))
+                     .arg(neverActive ? u"trial.melodeck.test"_s : u"melodeck.test"_s),
+                 u"User"_s, QString::number(i + 1),
                  admin_stats_seed::kLanguages.at(i % admin_stats_seed::kLanguages.size()),
                  ServiceState::isoText(created)});
             admin_stats_seed::addFacts(state, id, index++, false);
+            if (!neverActive)
+                activeUsers.append(id);
         }
+        admin_stats_seed::addOrganizations(state, activeUsers);
     });
 }
 

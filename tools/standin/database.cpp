@@ -154,6 +154,42 @@ const char *const schema[] = {
     " last_active TEXT, last_login_at TEXT, active INTEGER NOT NULL, deleted INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS admin_daily (day TEXT NOT NULL, metric TEXT NOT NULL,"
     " count INTEGER NOT NULL, PRIMARY KEY (day, metric))",
+    // The directory's per-user counts, kept on every write so that a sorted page reads
+    // columns and indexes only.
+    "CREATE TABLE IF NOT EXISTS admin_user_counts (user_id INTEGER PRIMARY KEY,"
+    " songs INTEGER NOT NULL DEFAULT 0, setlists INTEGER NOT NULL DEFAULT 0,"
+    " songbooks INTEGER NOT NULL DEFAULT 0, live_sessions_30d INTEGER NOT NULL DEFAULT 0,"
+    " otp_requested_at TEXT)",
+    "CREATE INDEX IF NOT EXISTS admin_user_counts_songs ON admin_user_counts (songs, user_id)",
+    "CREATE INDEX IF NOT EXISTS admin_user_counts_setlists ON admin_user_counts"
+    " (setlists, user_id)",
+    "CREATE INDEX IF NOT EXISTS admin_user_counts_live ON admin_user_counts"
+    " (live_sessions_30d, user_id)",
+    "CREATE INDEX IF NOT EXISTS admin_user_facts_last_active ON admin_user_facts"
+    " (last_active, user_id)",
+    "CREATE INDEX IF NOT EXISTS users_by_creation ON users (created_at, id)",
+    "CREATE TABLE IF NOT EXISTS admin_organization_status (organization_id INTEGER PRIMARY KEY,"
+    " status TEXT NOT NULL)",
+    "CREATE TRIGGER IF NOT EXISTS admin_counts_user AFTER INSERT ON users BEGIN"
+    " INSERT OR IGNORE INTO admin_user_counts (user_id) VALUES (NEW.id); END",
+    "CREATE TRIGGER IF NOT EXISTS admin_counts_user_gone AFTER DELETE ON users BEGIN"
+    " DELETE FROM admin_user_counts WHERE user_id = OLD.id;"
+    " DELETE FROM admin_user_facts WHERE user_id = OLD.id; END",
+    "CREATE TRIGGER IF NOT EXISTS admin_counts_song AFTER INSERT ON songs BEGIN"
+    " UPDATE admin_user_counts SET songs = songs + 1 WHERE user_id = NEW.user_id; END",
+    "CREATE TRIGGER IF NOT EXISTS admin_counts_song_gone AFTER DELETE ON songs BEGIN"
+    " UPDATE admin_user_counts SET songs = songs - 1 WHERE user_id = OLD.user_id; END",
+    "CREATE TRIGGER IF NOT EXISTS admin_counts_setlist AFTER INSERT ON setlists BEGIN"
+    " UPDATE admin_user_counts SET setlists = setlists + 1 WHERE user_id = NEW.user_id; END",
+    "CREATE TRIGGER IF NOT EXISTS admin_counts_setlist_gone AFTER DELETE ON setlists BEGIN"
+    " UPDATE admin_user_counts SET setlists = setlists - 1 WHERE user_id = OLD.user_id; END",
+    "CREATE TRIGGER IF NOT EXISTS admin_counts_songbook AFTER INSERT ON songbooks BEGIN"
+    " UPDATE admin_user_counts SET songbooks = songbooks + 1 WHERE user_id = NEW.user_id; END",
+    "CREATE TRIGGER IF NOT EXISTS admin_counts_songbook_gone AFTER DELETE ON songbooks BEGIN"
+    " UPDATE admin_user_counts SET songbooks = songbooks - 1 WHERE user_id = OLD.user_id; END",
+    "CREATE TRIGGER IF NOT EXISTS admin_counts_live AFTER INSERT ON live_presence BEGIN"
+    " UPDATE admin_user_counts SET live_sessions_30d = live_sessions_30d + 1"
+    " WHERE user_id = NEW.user_id; END",
 };
 
 [[noreturn]] void fail(const QSqlQuery &query, const QString &sql)

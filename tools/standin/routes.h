@@ -36,6 +36,8 @@ void addRecordingRoutes(Router &router, ServiceState &state);
 // The admin statistics under "/admin/", open to users with the admin flag only.
 void addAdminRoutes(Router &router, ServiceState &state);
 bool isAdminUser(Database &db, qint64 userId);
+// The user and organisation directories, the unused accounts and their purge.
+void addAdminDirectoryRoutes(Router &router, ServiceState &state);
 // The release manifest "/melodeck/latest.json", its artifact files and the "/download" page.
 void addReleaseRoutes(Router &router, ServiceState &state);
 

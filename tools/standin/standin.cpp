@@ -102,6 +102,7 @@ Standin::Standin(StandinOptions options, QObject *parent)
     addChatRoutes(*m_router, *m_state, *m_chatSocket);
     addRecordingRoutes(*m_router, *m_state);
     addAdminRoutes(*m_router, *m_state);
+    addAdminDirectoryRoutes(*m_router, *m_state);
     addReleaseRoutes(*m_router, *m_state);
 
     seedFixtures(*m_state, u":/standin/fixtures/library.json"_s);

@@ -28,8 +28,8 @@ AdminStatsRepository::AdminStatsRepository(std::shared_ptr<ApiClient> client)
 {
 }
 
-QCoro::Task<Json> AdminStatsRepository::single(QString path, Query query,
-                                               std::optional<CancelToken> cancel)
+QCoro::Task<Json> AdminStatsRepository::send(QString path, Query query,
+                                             std::optional<CancelToken> cancel)
 {
     ApiRequest request;
     request.path = std::move(path);
@@ -37,7 +37,15 @@ QCoro::Task<Json> AdminStatsRepository::single(QString path, Query query,
     request.cancelToken = std::move(cancel);
     auto sent = m_client->send(std::move(request));
     const ApiResponse reply = co_await sent;
-    co_return StandardResponse<Json>::fromJson(reply.data, &objectContent).content();
+    co_return reply.data;
+}
+
+QCoro::Task<Json> AdminStatsRepository::single(QString path, Query query,
+                                               std::optional<CancelToken> cancel)
+{
+    auto sending = send(std::move(path), std::move(query), std::move(cancel));
+    const Json data = co_await sending;
+    co_return StandardResponse<Json>::fromJson(data, &objectContent).content();
 }
 
 QCoro::Task<AdminStatsOverview> AdminStatsRepository::overview(std::optional<CancelToken> cancel)
@@ -62,6 +70,29 @@ QCoro::Task<AdminUserDetail> AdminStatsRepository::user(qint64 userId,
     auto reading = single(u"/admin/stats/users/%1"_s.arg(userId), {}, std::move(cancel));
     const Json content = co_await reading;
     co_return AdminUserDetail::fromJson(content);
+}
+
+QCoro::Task<PaginatedResponse<AdminDirectoryItem>>
+AdminStatsRepository::directory(AdminDirectoryQuery query, qint64 page, qint64 pageSize,
+                                std::optional<CancelToken> cancel)
+{
+    const QString path =
+        query.organizations ? u"/admin/stats/organizations"_s : u"/admin/stats/users"_s;
+    auto sending = send(path, query.parameters(page, pageSize), std::move(cancel));
+    const Json data = co_await sending;
+    co_return PaginatedResponse<AdminDirectoryItem>::fromJson(
+        data, query.organizations ? &AdminDirectoryItem::organizationFromJson
+                                  : &AdminDirectoryItem::userFromJson);
+}
+
+QCoro::Task<PaginatedResponse<AdminUnusedAccount>>
+AdminStatsRepository::unusedAccounts(AdminUnusedQuery query, qint64 page, qint64 pageSize,
+                                     std::optional<CancelToken> cancel)
+{
+    auto sending =
+        send(u"/admin/users/unused"_s, query.parameters(page, pageSize), std::move(cancel));
+    const Json data = co_await sending;
+    co_return PaginatedResponse<AdminUnusedAccount>::fromJson(data, &AdminUnusedAccount::fromJson);
 }
 
 QCoro::Task<AdminUnusedPurgeResult>

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/cancel_token.h"
+#include "features/admin/domain/admin_directory_query.h"
 #include "features/admin/domain/admin_stats_records.h"
+#include "features/admin/domain/admin_unused_records.h"
 #include "features/admin/domain/admin_user_records.h"
+#include "models/api/paginated_response.h"
 #include "registry/provider.h"
 
 #include <QCoroTask>
@@ -39,13 +42,22 @@ public:
                                             std::optional<CancelToken> cancel = std::nullopt);
     QCoro::Task<AdminUserDetail> user(qint64 userId,
                                       std::optional<CancelToken> cancel = std::nullopt);
+    // A page of users or organisations, as the query's kind says.
+    QCoro::Task<PaginatedResponse<AdminDirectoryItem>>
+    directory(AdminDirectoryQuery query, qint64 page, qint64 pageSize,
+              std::optional<CancelToken> cancel = std::nullopt);
+    QCoro::Task<PaginatedResponse<AdminUnusedAccount>>
+    unusedAccounts(AdminUnusedQuery query, qint64 page, qint64 pageSize,
+                   std::optional<CancelToken> cancel = std::nullopt);
     // Fails with std::invalid_argument before sending unless exactly one selection is made.
     QCoro::Task<AdminUnusedPurgeResult>
     purgeUnusedAccounts(AdminPurgeSelection selection, int minAgeHours, bool dryRun,
                         std::optional<CancelToken> cancel = std::nullopt);
 
 private:
-    using Query = QList<QPair<QString, QString>>;
+    using Query = AdminQueryParameters;
+    QCoro::Task<nlohmann::ordered_json> send(QString path, Query query,
+                                             std::optional<CancelToken> cancel);
     QCoro::Task<nlohmann::ordered_json> single(QString path, Query query,
                                                std::optional<CancelToken> cancel);
 
