@@ -1,19 +1,51 @@
 #include "audio/audio_player.h"
 #include "audio/audio_session.h"
 #include "await.h"
+#include "fake_service.h"
 #include "private_sound_server.h"
 #include "test_registry.h"
 #include "tone_wav.h"
 
 #include <QFile>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using namespace melodeck;
 
 using test::toneWav;
+
+namespace {
+
+// Serves one file over http on a thread of its own: the back end opens a source on the
+// calling thread, so a server on the test's thread would never answer it.
+class ServingThread : public QThread
+{
+public:
+    explicit ServingThread(QByteArray file) : m_file(std::move(file)) {}
+
+    QUrl url;
+    QSemaphore ready;
+
+protected:
+    void run() override
+    {
+        test::FakeService service;
+        service.on(u"GET"_s, u"/recordings/2/named/take.wav"_s,
+                   test::FakeReply::text(200, m_file, "audio/wav"));
+        url = QUrl(service.baseUrl().toString() + u"/recordings/2/named/take.wav"_s);
+        ready.release();
+        exec();
+    }
+
+private:
+    QByteArray m_file;
+};
+
+} // namespace
 
 // The Qt player against a sound server of the test's own.
 class AudioPlayerTest : public QObject
@@ -76,6 +108,23 @@ private Q_SLOTS:
         QVERIFY(positions.last() >= 1000);
         QVERIFY(std::any_of(states.begin(), states.end(),
                             [](const AudioPlayerState &s) { return s.playing; }));
+    }
+
+    void aFileStreamedOverHttpPlaysToItsEnd()
+    {
+        ServingThread serving(toneWav(1500));
+        serving.start();
+        serving.ready.acquire();
+        QtAudioPlayer player;
+        const std::optional<Milliseconds> duration = test::await(player.loadUrl(serving.url));
+        QVERIFY(duration && qAbs(duration->count() - 1500) <= 20);
+        test::await(player.play());
+        QTRY_VERIFY_WITH_TIMEOUT(player.state().playing, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(player.state().processingState, AudioProcessingState::completed,
+                                  10000);
+        QVERIFY(!player.state().playing);
+        serving.quit();
+        serving.wait();
     }
 
     void seeksAndPlaysAgainFromTheStartAfterTheEnd()
