@@ -115,6 +115,7 @@ std::vector<Override> songImportProviderOverrides()
 {
     ImportPort port;
     port.available = true;
+    port.resultsScreen = QUrl(u"qrc:/Melodeck/SongImport/ImportResultsScreen.qml"_s);
     port.refreshHistory = [](ProviderContainer &container) {
         runDetached(container.notifier(songImportHistoryProvider).fetchPage());
     };

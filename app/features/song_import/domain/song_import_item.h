@@ -46,6 +46,8 @@ public:
         QList<SongImportUnmappedChord> unmappedChords = {};
     };
 
+    // Empty: a value QML can hold.
+    SongImportResultItem() : SongImportResultItem(Fields{}) {}
     explicit SongImportResultItem(Fields fields)
         : m_fields(std::make_shared<const Fields>(std::move(fields)))
     {
@@ -69,6 +71,9 @@ public:
     {
         return m_fields->unmappedChords;
     }
+
+    // Both are copies of one record.
+    bool sameAs(const SongImportResultItem &other) const { return m_fields == other.m_fields; }
 
     // A person should look at the song: a chord review asked for, chords to review or
     // unmapped, an AI confidence below 0.9, or AI notes.
