@@ -24,7 +24,8 @@ bool g_boldText = false;
 ChatMessageText::ChatMessageText(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
-    connect(this, &ChatMessageText::layoutChanged, this, &ChatMessageText::relayout);
+    // Only the alignment is set without a setter; it changes the drawing alone.
+    connect(this, &ChatMessageText::layoutChanged, this, [this] { update(); });
 }
 
 ChatMessageText::~ChatMessageText() = default;
@@ -39,6 +40,7 @@ void ChatMessageText::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
+    invalidate(true);
     emit layoutChanged();
 }
 
@@ -47,6 +49,7 @@ void ChatMessageText::setFont(const QFont &font)
     if (font == m_font)
         return;
     m_font = font;
+    invalidate(true);
     emit layoutChanged();
 }
 
@@ -55,6 +58,7 @@ void ChatMessageText::setColor(const QColor &color)
     if (color == m_color)
         return;
     m_color = color;
+    invalidate(true);
     emit layoutChanged();
 }
 
@@ -63,6 +67,7 @@ void ChatMessageText::setEnlarge(bool on)
     if (on == m_enlarge)
         return;
     m_enlarge = on;
+    invalidate(true);
     emit layoutChanged();
 }
 
@@ -71,6 +76,7 @@ void ChatMessageText::setLinks(bool on)
     if (on == m_linksOn)
         return;
     m_linksOn = on;
+    invalidate(true);
     emit layoutChanged();
 }
 
@@ -79,6 +85,7 @@ void ChatMessageText::setMaxWidth(double width)
     if (qFuzzyCompare(width, m_maxWidth))
         return;
     m_maxWidth = width;
+    invalidate(false);
     emit layoutChanged();
 }
 
@@ -87,14 +94,45 @@ int ChatMessageText::linkCount() const
     return m_layout ? int(m_layout->links().size()) : 0;
 }
 
-void ChatMessageText::relayout()
+void ChatMessageText::invalidate(bool reshape)
 {
-    m_layout = std::make_unique<ChatTextLayout>(
-        m_text, ChatTextLayout::Options{.font = m_font,
-                                        .color = m_color,
-                                        .enlargeInlineEmoji = m_enlarge,
-                                        .links = m_linksOn,
-                                        .boldText = g_boldText});
+    m_reshape = m_reshape || reshape;
+    m_dirty = true;
+    // QML sets the properties one by one: the text is shaped once, when they are all set.
+    if (!isComponentComplete())
+        return;
+    if (window())
+        polish();
+    else
+        ensureLaidOut();
+}
+
+void ChatMessageText::componentComplete()
+{
+    QQuickPaintedItem::componentComplete();
+    ensureLaidOut();
+}
+
+void ChatMessageText::updatePolish()
+{
+    ensureLaidOut();
+}
+
+void ChatMessageText::ensureLaidOut()
+{
+    if (!m_dirty)
+        return;
+    m_dirty = false;
+    // A new width only breaks the shaped text into lines again.
+    if (m_reshape || !m_layout) {
+        m_layout = std::make_unique<ChatTextLayout>(
+            m_text, ChatTextLayout::Options{.font = m_font,
+                                            .color = m_color,
+                                            .enlargeInlineEmoji = m_enlarge,
+                                            .links = m_linksOn,
+                                            .boldText = g_boldText});
+        m_reshape = false;
+    }
     m_metrics = m_layout->layout(m_maxWidth);
     setImplicitSize(m_layout->size().width(), m_layout->size().height());
     const bool linked = !m_layout->links().isEmpty();

@@ -53,12 +53,17 @@ Q_SIGNALS:
     void measured();
 
 protected:
+    void componentComplete() override;
+    void updatePolish() override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void hoverMoveEvent(QHoverEvent *event) override;
 
 private:
-    void relayout();
+    // Lays the text out again when shown, shaping it again only when more than the width
+    // changed.
+    void invalidate(bool reshape);
+    void ensureLaidOut();
 
     QString m_text;
     QFont m_font;
@@ -70,6 +75,8 @@ private:
     std::unique_ptr<ChatTextLayout> m_layout;
     ChatTextMetrics m_metrics;
     std::optional<QUrl> m_pressed;
+    bool m_dirty = true;
+    bool m_reshape = true;
 };
 
 } // namespace melodeck

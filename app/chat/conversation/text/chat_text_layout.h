@@ -7,6 +7,8 @@
 #include <QList>
 #include <QTextLayout>
 
+class QTextDocument;
+
 #include <memory>
 #include <optional>
 
@@ -27,7 +29,9 @@ QFont resolveChatTextStyleForAccessibility(QFont font, bool boldText);
 QColor chatLinkColor(const QColor &base);
 
 // One message text laid out once for measuring and drawing: inline emoji enlarged and web
-// links as ranges in the link style. Never markup: the text is shown as typed.
+// links as ranges in the link style. Never markup: the text is shown as typed. Emoji stand in
+// the layout as inline objects whose glyphs are shaped once for the whole program, since the
+// colour font's bitmaps are decoded each time a text holding them is shaped.
 class ChatTextLayout
 {
 public:
@@ -41,6 +45,7 @@ public:
     };
 
     ChatTextLayout(QString text, Options options);
+    ~ChatTextLayout();
 
     ChatTextMetrics layout(double maxWidth);
     QSizeF size() const { return m_size; }
@@ -54,7 +59,10 @@ private:
     QString m_text;
     Options m_options;
     QList<ChatLink> m_links;
-    std::unique_ptr<QTextLayout> m_layout;
+    // The links' ranges in the laid-out text, where each emoji is one object character.
+    QList<ChatLink> m_layoutLinks;
+    std::unique_ptr<QTextDocument> m_document;
+    QTextLayout *m_layout = nullptr;
     QSizeF m_size;
     double m_width = 0;
 };
