@@ -5,6 +5,7 @@
 #include "chat/providers/conversation_resolution_provider.h"
 #include "chat/providers/conversation_threads_provider.h"
 #include "chat/providers/conversation_unread_summary_provider.h"
+#include "chat/utils/chat_song_picker_port.h"
 #include "notifications/ports/notification_chat_port.h"
 #include "organizations/ports/chat_cleanup_port.h"
 #include "organizations/screens/organization_neighbours_port.h"
@@ -232,6 +233,7 @@ std::vector<Override> chatProviderOverrides()
     }));
     overrides.push_back(notificationChatPortProvider.overrideWithValue(notificationChatPort()));
     overrides.push_back(organizationChatPortProvider.overrideWithValue(organizationChatPort()));
+    overrides.push_back(setlistSongPickerChatPortProvider.overrideWithValue(chatSongPickerPort()));
     return overrides;
 }
 

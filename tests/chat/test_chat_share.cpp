@@ -2,6 +2,7 @@
 
 #include "chat/providers/chat_attachment_picker_provider.h"
 #include "chat/utils/chat_song_picker_filter_preferences.h"
+#include "chat/utils/chat_song_picker_port.h"
 #include "chat/workflows/chat_attachment_share_workflow.h"
 #include "components/app_toast_notifier.h"
 #include "preferences/preferences_store.h"
@@ -119,6 +120,7 @@ private Q_SLOTS:
     void filterPreferences_data();
     void filterPreferences();
     void filterPreferencesOfAnotherKindThrow();
+    void songPickerPortKeepsTheChatsFilter();
 };
 
 void ChatShareTest::personalItemsAreRefused_data()
@@ -310,6 +312,29 @@ void ChatShareTest::filterPreferencesOfAnotherKindThrow()
     r.preferences->setInt(u"chat_song_picker_filter_sort_field"_s, 3);
     QVERIFY_THROWS_EXCEPTION(PreferencesError,
                              ChatSongPickerFilterPreferences::read(*r.preferences));
+}
+
+// The set lists' picker in chat mode lists the chat's organisation songs and starts from,
+// and stores, the chat's own filter keys.
+void ChatShareTest::songPickerPortKeepsTheChatsFilter()
+{
+    TestRegistry r;
+    const SetlistSongPickerChatPort port = chatSongPickerPort();
+    QCOMPARE(port.songs, &chatAttachmentSongsProvider);
+    r.preferences->setString(u"chat_song_picker_filter_sort_field"_s, u"title"_s);
+    r.preferences->setString(u"chat_song_picker_filter_sort_order"_s, u"asc"_s);
+    r.preferences->setBool(u"chat_song_picker_filter_search_lyrics"_s, false);
+    r.preferences->setStringList(u"chat_song_picker_filter_tags"_s, {u"Hymn"_s});
+    const std::optional<SongPickerFilterSelection> read = port.readFilter(*r.container);
+    QVERIFY(read);
+    QCOMPARE(*read, (SongPickerFilterSelection{
+                        ApiSongSortField::title, ApiSortOrder::asc, true, false, {u"Hymn"_s}}));
+    port.persistFilter(
+        *r.container, {ApiSongSortField::createdAt, ApiSortOrder::desc, false, true, {u"Psalm"_s}});
+    const auto stored = ChatSongPickerFilterPreferences::read(*r.preferences);
+    QCOMPARE(stored,
+             (ChatSongPickerFilterPreferences{
+                 ApiSongSortField::createdAt, ApiSortOrder::desc, false, true, {u"Psalm"_s}}));
 }
 
 QTEST_MAIN(ChatShareTest)

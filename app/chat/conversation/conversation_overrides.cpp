@@ -1,9 +1,11 @@
 #include "chat/conversation/conversation_overrides.h"
 
+#include "chat/conversation/attachments/chat_attachment_picker_state.h"
 #include "chat/models/conversation_chat_target.h"
 #include "chat/providers/conversation_resolution_provider.h"
 #include "chat/workflows/chat_attachment_share_workflow.h"
 #include "features/setlists/ports/setlist_chat_port.h"
+#include "features/setlists/screens/setlists_screens_overrides.h"
 #include "shell/main_screen/shell_navigator.h"
 
 #include <QCoroSignal>
@@ -49,15 +51,17 @@ QCoro::Task<void> shareSetInConversation(ProviderContainer &container, SetlistDe
 
 std::vector<Override> conversationProviderOverrides()
 {
-    return {setlistChatPortProvider.overrideWith([](Ref &ref) {
-        SetlistChatPort port;
-        port.openConversation = openSetConversation;
-        // Sharing needs a conversation picker, which the chat screens bring.
-        const ChatSharePicker picker = ref.watch(chatSharePickerProvider);
-        if (picker.showModal || picker.pushThreadsPicker)
-            port.shareSetlist = shareSetInConversation;
-        return port;
-    })};
+    return {chatSongPickerDialogProvider.overrideWithValue(
+                setlistsScreenUrl(u"AddSongsToSetlistDialog"_s)),
+            setlistChatPortProvider.overrideWith([](Ref &ref) {
+                SetlistChatPort port;
+                port.openConversation = openSetConversation;
+                // Sharing needs a conversation picker, which the chat screens bring.
+                const ChatSharePicker picker = ref.watch(chatSharePickerProvider);
+                if (picker.showModal || picker.pushThreadsPicker)
+                    port.shareSetlist = shareSetInConversation;
+                return port;
+            })};
 }
 
 } // namespace melodeck

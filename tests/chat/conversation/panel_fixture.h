@@ -23,13 +23,20 @@ struct PanelDevices
 struct PanelFixture : PanelDevices, TimelineFixture
 {
     explicit PanelFixture(ConversationChatTarget chatTarget = {3, ConversationType::org,
-                                                               std::nullopt, 3})
-        : TimelineFixture(
-              chatTarget,
-              {clipboardProvider.overrideWithValue(std::static_pointer_cast<Clipboard>(clipboard)),
-               urlOpenerProvider.overrideWithValue(std::static_pointer_cast<UrlOpener>(urls))})
+                                                               std::nullopt, 3},
+                          std::vector<Override> extra = {})
+        : TimelineFixture(chatTarget, withDevices(std::move(extra)))
     {
         service.acceptWebSockets(QStringLiteral("/ws/chat"));
+    }
+
+    std::vector<Override> withDevices(std::vector<Override> overrides)
+    {
+        overrides.push_back(
+            clipboardProvider.overrideWithValue(std::static_pointer_cast<Clipboard>(clipboard)));
+        overrides.push_back(
+            urlOpenerProvider.overrideWithValue(std::static_pointer_cast<UrlOpener>(urls)));
+        return overrides;
     }
 
     // Builds the panel (active or not) over `page` and waits for the first load.

@@ -6,6 +6,8 @@
 #include "screen_test_case.h"
 #include "test_host_view.h"
 
+#include "chat/chat_overrides.h"
+#include "chat/conversation/conversation_overrides.h"
 #include "localization/translator.h"
 
 #include <QFontMetricsF>
@@ -21,6 +23,11 @@ using namespace std::chrono_literals;
 namespace {
 
 const QUrl kPage(u"qrc:/Melodeck/Conversation/ConversationPanelPage.qml"_s);
+const QByteArray kNavigatorHost = navigatorHostQml("import Melodeck.Conversation\n", R"(
+    function openChat(properties) {
+        nav.push("qrc:/Melodeck/Conversation/ConversationPanelPage.qml", properties)
+    }
+)");
 
 Json withReply(Json message, qint64 quotedId, const char *quoted)
 {
@@ -79,14 +86,29 @@ struct ScreenFixture : PanelFixture
         if (!loadThreads())
             return false;
         container().notifier(appToastProvider).attachHost();
+        view = showScreen(container(), kPage, size, withTarget(std::move(properties)));
+        return view != nullptr;
+    }
+    // The page pushed on a root navigator, as the program shows it, so that dialogs open.
+    bool showOnNavigator(Json page)
+    {
+        serveOnePage(std::move(page));
+        if (!loadThreads())
+            return false;
+        container().notifier(appToastProvider).attachHost();
+        view = showHostView(container(), kNavigatorHost, u"conversation host"_s);
+        return view && QMetaObject::invokeMethod(view->rootObject(), "openChat",
+                                                 Q_ARG(QVariant, withTarget({})));
+    }
+    QVariantMap withTarget(QVariantMap properties) const
+    {
         properties.insert(u"target"_s,
                           QVariantMap{{u"conversationId"_s, target.conversationId},
                                       {u"type"_s, conversationTypeApiValue(target.type)},
                                       {u"setlistId"_s, target.setlistId.value_or(-1)},
                                       {u"organizationId"_s, target.organizationId.value_or(-1)}});
         properties.insert(u"title"_s, u"St. Columba Choir"_s);
-        view = showScreen(container(), kPage, size, properties);
-        return view != nullptr;
+        return properties;
     }
     QQuickItem *item(const QString &name) { return findVisibleItem(view->rootObject(), name); }
     ConversationChatPanelState *state()
@@ -127,6 +149,7 @@ private Q_SLOTS:
     void contextOverlay();
     void readOnlyNotice();
     void setPicker();
+    void songAttachment();
     void boldTextWidensTheBubble();
 };
 
@@ -348,6 +371,52 @@ void ConversationScreensTest::setPicker()
     QCOMPARE(titles, (QStringList{u"tomorrow"_s, u"next week"_s, u"yesterday"_s, u"last month"_s,
                                   u"A"_s, u"b"_s}));
     f.screenshot(u"chat_set_picker"_s);
+}
+
+// The attach menu's song entry opens the set lists' picker in chat mode over the chat's
+// organisation songs; the song picked is staged in the composer and its filter is kept.
+void ConversationScreensTest::songAttachment()
+{
+    std::vector<Override> overrides = chatProviderOverrides();
+    for (Override &override : conversationProviderOverrides())
+        overrides.push_back(std::move(override));
+    ScreenFixture f({3, ConversationType::org, std::nullopt, 3}, std::move(overrides));
+    Json songs = Json::array();
+    for (qint64 id = 1; id <= 3; ++id)
+        songs.push_back(songJson(id, u"Hymn %1"_s.arg(id), u"2026-01-01T10:00:00Z"_s, 3));
+    f.service.on(u"GET"_s, u"/song"_s, FakeReply::json(200, pageOf(songs, 1, 50, 3)));
+    f.service.on(u"GET"_s, u"/song/tags/suggest"_s, FakeReply::json(200, envelope(Json::array())));
+    QVERIFY(f.showOnNavigator(chatPage(Json::array({messageJson(1, u"Hello"_s, 9, 0)}), 1, 1)));
+    QTRY_VERIFY(f.settled() && f.state()->hasData());
+
+    QSignalSpy requested(f.state(), &ConversationChatPanelState::attachmentPickerRequested);
+    f.state()->handleAttachOptionSelected(u"song"_s);
+    QCOMPARE(requested.count(), 1);
+    QQuickItem *dialog = nullptr;
+    // Dialogs stand on the navigator's window, outside the page's items.
+    const auto findDialog = [&] {
+        return f.view->rootObject()->findChild<QQuickItem *>(u"addSongsToSetlistDialog"_s);
+    };
+    QTRY_VERIFY((dialog = findDialog()));
+    QCOMPARE(dialog->property("chatAttachment").toBool(), true);
+    auto *picker = dialog->property("picker").value<QObject *>();
+    QVERIFY(picker);
+    const auto *rows = picker->property("rows").value<QAbstractItemModel *>();
+    QTRY_COMPARE(rows ? rows->rowCount() : 0, 3);
+    QTRY_COMPARE(dialog->property("opacity").toDouble(), 1.0);
+    const RecordedRequest asked = f.service.requests(u"GET"_s, u"/song"_s).first();
+    QCOMPARE(asked.query.queryItemValue(u"scope"_s), u"organization"_s);
+    QCOMPARE(asked.query.queryItemValue(u"organization_id"_s), u"3"_s);
+    QTRY_VERIFY(f.settled());
+    f.screenshot(u"chat_song_picker"_s);
+
+    QVERIFY(QMetaObject::invokeMethod(picker, "toggleSong", Q_ARG(int, 1)));
+    QTRY_VERIFY(!findDialog());
+    QTRY_VERIFY(f.state()->stagedAttachment().has_value());
+    QCOMPARE(f.state()->stagedAttachment()->type(), ConversationAttachmentType::song);
+    QCOMPARE(f.state()->stagedAttachment()->title(), u"Hymn 2"_s);
+    QTRY_COMPARE(f.item(u"chat-composer-banner"_s)->height(), 58.0);
+    f.screenshot(u"chat_song_attached"_s);
 }
 
 QTEST_MAIN(ConversationScreensTest)

@@ -19,8 +19,8 @@ namespace melodeck {
 class ProviderContainer;
 
 // The song picker a conversation attaches songs from: the set lists' song dialog in its chat
-// mode (properties organizationId and chatAttachmentMode: true; it closes with the song).
-// Empty until the set lists fill it: the attach menu's song entry then opens nothing.
+// mode (properties organizationId and chatAttachment: true; it closes with the song), which
+// the conversation's start-up fills. Empty, the attach menu's song entry opens nothing.
 extern const Provider<QUrl> chatSongPickerDialogProvider;
 
 // One attach picker's list: the organisation's set lists or songbooks, filtered by the

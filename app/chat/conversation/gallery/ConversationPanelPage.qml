@@ -8,7 +8,7 @@ import Melodeck.Conversation
 // give conversations their own pages; the set-list page pushes it for its chat.
 Rectangle {
     id: page
-    property var target: ({})
+    property var target: null
     property string title
     property var dmAvailability: ({ isAvailable: true })
     property var initialAttachment: undefined

@@ -12,7 +12,7 @@ QtObject {
         let properties = { organizationId: organizationId }
         if (option === "song") {
             url = ChatAttachmentOpening.songPickerUrl()
-            properties.chatAttachmentMode = true
+            properties.chatAttachment = true
         } else {
             url = "qrc:/Melodeck/Conversation/ChatAttachmentPickerDialog.qml"
             properties.kind = option

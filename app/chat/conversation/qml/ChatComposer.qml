@@ -44,6 +44,7 @@ Item {
 
         Item {
             id: banner
+            objectName: "chat-composer-banner"
             property string shownKey: ""
             readonly property bool shown: root.editing || !!root.replying || !!root.attachmentShown
             width: parent.width
