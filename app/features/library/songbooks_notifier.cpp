@@ -35,10 +35,11 @@ QCoro::Task<QList<SongbookResponse>> SongbooksNotifier::build()
     // A filter chosen while this load ran wins: load again until the scope holds still.
     while (true) {
         const Scope scope = m_scope;
+        const quint64 changes = m_localChanges;
         QList<SongbookResponse> list = co_await fetch(scope);
         if (!alive)
             throw StateError("The songbooks were disposed while loading");
-        if (scope == m_scope)
+        if (scope == m_scope && changes == m_localChanges)
             co_return list;
     }
 }
@@ -61,6 +62,8 @@ QCoro::Task<> SongbooksNotifier::reload(bool showLoading)
                                     : AsyncValue<QList<SongbookResponse>>::loading());
     }
     const Scope scope = m_scope;
+    const quint64 changes = m_localChanges;
+    const quint64 generation = ++m_reloads;
     std::optional<QList<SongbookResponse>> list;
     std::exception_ptr failure;
     try {
@@ -74,8 +77,9 @@ QCoro::Task<> SongbooksNotifier::reload(bool showLoading)
     } catch (...) {
         failure = std::current_exception();
     }
-    // A reply for a scope that was replaced meanwhile would show the wrong songbooks.
-    if (!alive || !(scope == m_scope))
+    // A reply for a scope that was replaced meanwhile would show the wrong songbooks, one
+    // read before a change made here would take that change back.
+    if (!alive || !(scope == m_scope) || generation != m_reloads || changes != m_localChanges)
         co_return;
     if (failure)
         setState(AsyncValue<QList<SongbookResponse>>::error(failure, state().valueOrNull()));
@@ -106,6 +110,7 @@ QList<SongbookResponse> SongbooksNotifier::currentList() const
 
 void SongbooksNotifier::setList(QList<SongbookResponse> list)
 {
+    ++m_localChanges;
     setState(AsyncValue<QList<SongbookResponse>>::data(std::move(list)));
 }
 
@@ -193,8 +198,10 @@ QCoro::Task<> SongbooksNotifier::deleteSongbook(qint64 songbookId)
         failure = std::current_exception();
     }
     if (failure) {
-        if (alive)
+        if (alive) {
+            ++m_localChanges;
             setState(previous);
+        }
         std::rethrow_exception(failure);
     }
     if (!alive)

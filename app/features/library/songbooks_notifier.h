@@ -54,7 +54,8 @@ private:
     };
 
     QCoro::Task<QList<SongbookResponse>> fetch(Scope scope);
-    // Loads for the current scope; a reply for a scope no longer current is dropped.
+    // Loads for the current scope; a reply for a scope no longer current, overtaken by a later
+    // reload or older than a change made here meanwhile is dropped.
     QCoro::Task<> reload(bool showLoading);
     QList<SongbookResponse> currentList() const;
     void setList(QList<SongbookResponse> list);
@@ -62,6 +63,10 @@ private:
     void invalidateAfterDelete(qint64 songbookId);
 
     Scope m_scope;
+    // Counts the changes made here (a created, renamed or removed songbook) and the reloads
+    // started, so that a read begun before either never replaces the list after them.
+    quint64 m_localChanges = 0;
+    quint64 m_reloads = 0;
 };
 
 // The thin entry point of the songbook dialogs: every change goes to SongbooksNotifier. It has

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void replyForAReplacedScopeIsDropped();
     void refusedDeleteComesBackInItsPlace();
     void createdSongbookIsAppended();
+    void aReadBegunBeforeACreateKeepsTheCreatedSongbook();
     void songCountComesFromTheListOrOneRequest();
     void recentlyVisitedFirstThenByUpdate();
 };
@@ -158,6 +159,31 @@ void LibrarySongbooksTest::createdSongbookIsAppended()
     const auto created = settle(holder.createSongbook(u"Band"_s, u"#123456"_s, u"drum"_s, 4));
     QCOMPARE(created.value->id(), 8);
     // Shown in the personal list until the next reload, although it belongs to a band.
+    QCOMPARE(idsOf(holder.state().value()), QList<qint64>({1, 8}));
+}
+
+void LibrarySongbooksTest::aReadBegunBeforeACreateKeepsTheCreatedSongbook()
+{
+    LibraryFixture fixture;
+    storeScope(fixture, -1);
+    auto slow = std::make_shared<bool>(false);
+    fixture.service.on(u"GET"_s, u"/songbook"_s, [slow](const RecordedRequest &) {
+        const FakeReply list = FakeReply::json(200, songbooks({{1, "A"}}));
+        return *slow ? list.after(300ms) : list;
+    });
+    fixture.service.on(u"POST"_s, u"/songbook"_s,
+                       FakeReply::json(200, envelope(songbookJson(8, u"Band"_s))));
+    auto keep = fixture.container().subscribe(songbooksApiProvider, [] {});
+    auto &holder = fixture.container().notifier(songbooksApiProvider);
+    settle(holder.future());
+
+    // The read goes out before the create and answers after it, without the new songbook.
+    *slow = true;
+    const auto refresh = start(holder.refreshSilently());
+    QVERIFY(fixture.service.waitForRequests(2));
+    settle(holder.createSongbook(u"Band"_s, u"#123456"_s, u"drum"_s, std::nullopt));
+    QCOMPARE(idsOf(holder.state().value()), QList<qint64>({1, 8}));
+    QVERIFY(fixture.waitUntil([&] { return refresh->finished; }));
     QCOMPARE(idsOf(holder.state().value()), QList<qint64>({1, 8}));
 }
 
