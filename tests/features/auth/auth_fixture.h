@@ -11,7 +11,7 @@
 #include "test_registry.h"
 #include "theme/remote_settings_applier.h"
 
-#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <nlohmann/json.hpp>
 
@@ -51,12 +51,14 @@ inline nlohmann::ordered_json userJson(const QString &firstName, const QString &
 }
 
 // A port on the loopback address where nothing listens.
-inline quint16 closedPort()
+// A port on which nothing listens, held by a bound socket so that no other test running
+// meanwhile can start a server on it: connecting is refused, as when offline.
+struct ClosedPort
 {
-    QTcpServer server;
-    static_cast<void>(server.listen(QHostAddress::LocalHost, 0));
-    return server.serverPort();
-}
+    ClosedPort() { static_cast<void>(socket.bind(QHostAddress::LocalHost, 0)); }
+    quint16 port() const { return socket.localPort(); }
+    QTcpSocket socket;
+};
 
 // A registry talking to a fake service (or to nothing, when `reachable` is false), with a
 // fake Google client and recorded settings; `config` adds configuration keys.
@@ -74,7 +76,7 @@ struct AuthFixture
                                        QMap<QString, QString> config = {})
     {
         const QString base = reachable ? service.baseUrl().toString()
-                                       : QStringLiteral("http://127.0.0.1:%1").arg(closedPort());
+                                       : QStringLiteral("http://127.0.0.1:%1").arg(closed.port());
         config.insert(QStringLiteral("API_BASE_URL"), base);
         extra.push_back(appConfigProvider.overrideWithValue(AppConfig(std::move(config))));
         extra.push_back(googleIdentityClientProvider.overrideWithValue(google));
@@ -105,6 +107,7 @@ struct AuthFixture
     }
 
     FakeService service;
+    ClosedPort closed;
     std::shared_ptr<FakeGoogleIdentityClient> google;
     std::shared_ptr<RecordingSettingsApplier> settings;
     TestRegistry registry;

@@ -245,7 +245,8 @@ private Q_SLOTS:
         QTRY_VERIFY(state->preview()->revision() > before);
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(4, 4));
         QTRY_VERIFY(!item(u"export-settings-dialog"_s));
-        QCOMPARE(state->fontSize(), 18.0);
+        // The dialog's answer reaches the state after the dialog has gone.
+        QTRY_COMPARE(state->fontSize(), 18.0);
 
         // Apply keeps the change.
         click(item(u"export-options-icon"_s));

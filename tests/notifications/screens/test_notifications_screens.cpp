@@ -407,10 +407,13 @@ private slots:
                 return f.state().page.lastLoadedPage() == page - 1 &&
                        !f.state().page.isLoadingMore();
             }));
-            // Found again each time: the list may have been built anew meanwhile.
-            QPointer<QQuickItem> list =
-                qobject_cast<QQuickItem *>(f.item(u"inbox-scroll-notifications"_s));
-            QVERIFY(list);
+            // Found again each time: the list may be built anew meanwhile, and be gone for
+            // the frame in between.
+            QPointer<QQuickItem> list;
+            QVERIFY(f.waitFor([&] {
+                list = qobject_cast<QQuickItem *>(f.item(u"inbox-scroll-notifications"_s));
+                return !list.isNull();
+            }));
             QMetaObject::invokeMethod(list, "positionViewAtEnd");
             QVERIFY(f.waitFor([&] { return f.state().page.lastLoadedPage() == page; }));
             QVERIFY(f.tilesAlive() < 40);
