@@ -120,6 +120,7 @@ private Q_SLOTS:
         qmlWarnings().clear();
         m_withAreas = false;
         m_noSets = false;
+        m_revealWrapper = false;
     }
     void cleanup()
     {
@@ -258,6 +259,26 @@ private Q_SLOTS:
         QCOMPARE(lastCall(), u"openNotifications"_s);
     }
 
+    void attentionBlockShowsThroughTheRevealWrapper_data()
+    {
+        QTest::addColumn<bool>("large");
+        QTest::newRow("desktop") << true;
+        QTest::newRow("mobile") << false;
+    }
+    // The wrapper and the digest load once the home's state names them, after both homes
+    // have built their sections.
+    void attentionBlockShowsThroughTheRevealWrapper()
+    {
+        QFETCH(bool, large);
+        fullLibrary();
+        withAreas();
+        m_revealWrapper = true;
+        QQuickItem *home = large ? show(true, 1280, 800) : show(false, 390, 844);
+        QTRY_VERIFY(findVisibleItem(home, u"homeAttentionVisibility"_s));
+        QTRY_VERIFY(findVisibleItem(home, u"fakeAttentionDigest"_s));
+        QTRY_VERIFY(findItem(home, u"homeAttention"_s)->height() > 60);
+    }
+
     void mobileDashboardOfAnEmptyLibrary()
     {
         m_sources = std::make_unique<HomeSourcesFixture>();
@@ -352,6 +373,9 @@ private:
             notifications.hasRenderableHomeAttention = [](const HomeAttentionInputs &inputs) {
                 return inputs.liveSessionCount > 0;
             };
+            if (m_revealWrapper)
+                notifications.homeAttentionVisibility =
+                    QUrl(u"qrc:/Melodeck/Components/HomeAttentionVisibility.qml"_s);
             overrides.push_back(notificationsPortProvider.overrideWithValue(notifications));
             LiveSessionsPort live;
             live.liveBadge = QUrl(u"file://"_s + kTestsDir + u"FakeLiveBadge.qml"_s);
@@ -458,6 +482,7 @@ private:
     std::shared_ptr<RecordingNavigator> m_navigator;
     bool m_withAreas = false;
     bool m_noSets = false;
+    bool m_revealWrapper = false;
 };
 
 QTEST_MAIN(HomeScreensTest)

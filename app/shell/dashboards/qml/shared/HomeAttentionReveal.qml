@@ -16,14 +16,28 @@ Item {
     implicitHeight: !available ? 0 : animated ? wrapper.implicitHeight
                                              : (plain.item && attention.shown ? plain.item.implicitHeight : 0)
 
+    // Loaded once the home's state names the wrapper, which may be after this is built.
     Loader {
         id: wrapper
         width: reveal.width
-        active: reveal.available && reveal.animated
-        Component.onCompleted: if (active) setSource(reveal.attention.visibility, {
-            revealed: Qt.binding(() => reveal.attention.shown === true),
-            content: reveal.block
-        })
+        readonly property string wanted: reveal.available && reveal.animated
+                                         ? reveal.attention.visibility.toString() : ""
+        property string loaded: ""
+        function load() {
+            if (wanted === loaded)
+                return
+            loaded = wanted
+            if (wanted === "") {
+                source = ""
+                return
+            }
+            setSource(wanted, {
+                revealed: Qt.binding(() => reveal.attention.shown === true),
+                content: reveal.block
+            })
+        }
+        onWantedChanged: load()
+        Component.onCompleted: load()
     }
     Loader {
         id: plain
