@@ -7,6 +7,7 @@
 #include "components/responsive_layout.h"
 #include "components/segmented_track.h"
 #include "components/snap_scroll_physics.h"
+#include "components/staged_top_reveal.h"
 #include "components/tab_scroll.h"
 #include "components/waveform_bars.h"
 
@@ -170,6 +171,17 @@ QVariantList ControlMetrics::chordSpans(const QString &chord) const
                                 {u"sizeFactor"_s, span.sizeFactor}});
     }
     return list;
+}
+
+QVariantMap ControlMetrics::stagedTopReveal(double v, double slideDistance, double startScale,
+                                            double midOpacity) const
+{
+    const StagedTopRevealFrame frame =
+        stagedTopRevealFrame(v, slideDistance, startScale, midOpacity);
+    return {{u"heightFactor"_s, frame.heightFactor},
+            {u"opacity"_s, frame.opacity},
+            {u"offsetY"_s, frame.offsetY},
+            {u"scale"_s, frame.scale}};
 }
 
 } // namespace melodeck

@@ -60,6 +60,10 @@ public:
 
     // Chord symbols: [{ text, accidental, sizeFactor }].
     Q_INVOKABLE QVariantList chordSpans(const QString &chord) const;
+
+    // The staged reveal's look at v: { heightFactor, opacity, offsetY, scale }.
+    Q_INVOKABLE QVariantMap stagedTopReveal(double v, double slideDistance, double startScale,
+                                            double midOpacity) const;
 };
 
 } // namespace melodeck

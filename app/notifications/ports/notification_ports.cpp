@@ -1,3 +1,4 @@
+#include "notifications/ports/home_attention_ports.h"
 #include "notifications/ports/notification_chat_port.h"
 #include "notifications/ports/notification_live_sessions_port.h"
 #include "notifications/ports/notification_setlists_port.h"
@@ -15,6 +16,12 @@ const Provider<NotificationLiveSessionsPort> notificationLiveSessionsPortProvide
 
 const Provider<NotificationChatPort> notificationChatPortProvider{
     u"notificationChatPortProvider"_s, [](Ref &) { return NotificationChatPort{}; }};
+
+const Provider<std::optional<HomeAttentionUpdate>> homeAttentionUpdateProvider{
+    u"homeAttentionUpdateProvider"_s, [](Ref &) { return std::optional<HomeAttentionUpdate>(); }};
+
+const Provider<HomeAttentionImportCards> homeAttentionImportCardsProvider{
+    u"homeAttentionImportCardsProvider"_s, [](Ref &) { return HomeAttentionImportCards{}; }};
 
 std::optional<QString> normalizedConversationType(const QString &text)
 {

@@ -51,6 +51,8 @@ std::vector<Override> notificationsScreensProviderOverrides()
     NotificationsPort port = notificationsDataPort();
     port.workspace = notificationsScreenUrl(u"NotificationsWorkspaceScreen"_s);
     port.phoneScreen = notificationsScreenUrl(u"NotificationsScreen"_s);
+    port.homeAttentionDigest = notificationsScreenUrl(u"HomeAttentionDigest"_s);
+    port.homeAttentionVisibility = QUrl(u"qrc:/Melodeck/Components/HomeAttentionVisibility.qml"_s);
     NotificationPreferencesPort preferences;
     preferences.update = updatePreference;
     return {

@@ -1,13 +1,24 @@
 // The home's attention pieces on the fake service with real input: the announcements
-// carousel with its compact cards and page counter.
+// carousel with its compact cards and page counter, the attention digest with its cards, its
+// animated list and the block's visibility wrapper.
 #include "inbox_screen_fixture.h"
 
+#include "../../features/song_import/import_json.h"
 #include "accessibility_settings.h"
+#include "features/song_import/domain/song_import_response.h"
 #include "notifications/application/announcements_notifier.h"
 #include "notifications/application/notification_tap_navigation_notifier.h"
+#include "notifications/domain/home_attention_rules.h"
+#include "notifications/ports/home_attention_ports.h"
+#include "notifications/screens/home/animated_attention_model.h"
+#include "notifications/screens/home/import_issue_content.h"
 #include "screen_test_case.h"
+#include "shell/ports/import_port.h"
 
+#include <QAbstractItemModelTester>
+#include <QPointer>
 #include <QQuickItem>
+#include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
 using namespace melodeck;
@@ -90,6 +101,105 @@ struct CarouselFixture : InboxScreenFixture
     {
         QQuickItem *button = item(name);
         return button && button->isEnabled();
+    }
+};
+
+Json reminderJson(qint64 id, const char *type, const char *message = "Sunday service")
+{
+    Json json = typedNotification(id, type, Json{{"setlist_id", 5}, {"entity_id", 5}});
+    json["message"] = message;
+    return json;
+}
+
+// An import issue about import 7, unread.
+Json importIssueJson(qint64 id, qint64 importId = 7)
+{
+    return typedNotification(id, "SONG_IMPORT_COMPLETED_WITH_ERRORS",
+                             Json{{"song_import_id", importId}});
+}
+
+// Import 7 from "hymns.zip": 3 songs saved, 2 of them waiting for review, one entry skipped.
+Json importDetail(int pending = 2)
+{
+    Json result = Json::array();
+    for (int song = 1; song <= 3; ++song) {
+        Json item = resultJson(10 + song);
+        if (song <= pending)
+            item["chord_review_required"] = true;
+        result.push_back(item);
+    }
+    Json item = itemJson(1, "completed", "completed");
+    item["results"] = result;
+    Json detail = detailJson(7, "completed_with_errors", {item}, "zip_archive");
+    detail["source_filename"] = "  hymns.zip ";
+    detail["songs_created_count"] = 3;
+    detail["skipped_zip_entries"] = Json::array({Json{{"filename", "notes.pdf"}}});
+    return detail;
+}
+
+HomeAttentionUpdate offeredUpdate()
+{
+    return {u"linux:1.9.0:90"_s, u"1.9.0"_s,
+            QUrl::fromLocalFile(QStringLiteral(MELODECK_SOURCE_DIR
+                                               "/tests/notifications/screens/FakeUpdateCard.qml"))};
+}
+
+struct DigestFixture : InboxScreenFixture
+{
+    explicit DigestFixture(Json inbox, Json announcementList = Json::array(),
+                           std::vector<Override> extra = {})
+        : InboxScreenFixture(std::move(inbox), std::move(announcementList), std::move(extra))
+    {
+        service.on(u"GET"_s, u"/song-imports/7"_s, FakeReply::json(200, envelope(importDetail())));
+    }
+
+    bool show(QSize size = {520, 1400})
+    {
+        if (!waitFor([&] { return container().read(userMeProvider).hasValue(); }))
+            return false;
+        settleFor(100);
+        if (!showScreen(view, container(), notificationsScreenUrl(u"HomeAttentionGallery"_s), size))
+            return false;
+        if (!waitFor([&] { return !state().page.isInitialLoading(); }))
+            return false;
+        giveNotifications();
+        return true;
+    }
+    // What the home hands the digest: the inbox's attention notifications.
+    void giveNotifications()
+    {
+        QVariantList list;
+        for (const NotificationResponse &item :
+             selectHomeAttentionNotifications(state().notifications(), {}))
+            list.append(QVariant::fromValue(item));
+        host()->setProperty("notifications", list);
+    }
+    QObject *host() { return view.rootObject(); }
+    // Without the gallery's sample chats, live session and invitations.
+    void clearSamples()
+    {
+        host()->setProperty("unreadChatCount", 0);
+        host()->setProperty("liveSessions", QVariantList());
+        host()->setProperty("pendingInvitationCount", 0);
+    }
+    AnimatedAttentionModel *rows()
+    {
+        return item(u"home-attention-content"_s)->findChild<AnimatedAttentionModel *>();
+    }
+    QStringList keys() { return rows()->rowKeys(); }
+    QStringList taps() { return host()->property("taps").toStringList(); }
+    QString textIn(const QString &card, const QString &part)
+    {
+        QQuickItem *found = item(card);
+        QQuickItem *text = found ? findVisibleItem(found, part) : nullptr;
+        return text ? text->property("text").toString() : QString();
+    }
+    bool settleUntil(const std::function<bool()> &done)
+    {
+        return waitFor([&] {
+            pump(40);
+            return done();
+        });
     }
 };
 
@@ -185,11 +295,278 @@ private slots:
         CarouselFixture f(3);
         QVERIFY(f.show({1000, 320}));
         QVERIFY(f.waitFor([&] { return f.item(u"announcementCompactCard-2"_s) != nullptr; }));
+        // Past the realignment that follows the items' arrival.
+        f.registry.clock.advance(std::chrono::milliseconds(500));
+        f.pump();
         QVERIFY(f.click(u"announcement-carousel-next"_s));
         QVERIFY(f.atPage(1));
         f.view.resize(760, 320);
         QVERIFY(f.waitFor([&] { return f.pageWidth() == 720; }));
         QVERIFY(f.atPage(1));
+    }
+
+    // Every kind of card, in the digest's order under its key, with its texts.
+    void digestShowsEveryCardInOrder()
+    {
+        DigestFixture f(
+            Json::array({reminderJson(1, "SETLIST_REMINDER_1H"), importIssueJson(2),
+                         reminderJson(3, "SETLIST_REMINDER_SOON", "  ")}),
+            Json::array({announcementJson(40)}),
+            {homeAttentionUpdateProvider.overrideWithValue(std::optional(offeredUpdate()))});
+        QVERIFY(f.show());
+        QVERIFY(f.settleUntil([&] { return f.keys().size() == 8; }));
+        const qint64 user = f.container().read(announcementsProvider).userId.value_or(-1);
+        QCOMPARE(
+            f.keys(),
+            (QStringList{u"home-app-update-linux:1.9.0:90"_s,
+                         u"home-attention-announcements-%1"_s.arg(user), u"home-attention-chat"_s,
+                         u"home-attention-live-set-5"_s, u"home-attention-notification-1"_s,
+                         u"home-attention-notification-2"_s, u"home-attention-notification-3"_s,
+                         u"home-attention-invitations"_s}));
+        QVERIFY(f.item(u"fakeUpdateCard"_s));
+        QVERIFY(f.item(u"announcementCompactCard-40"_s));
+        QQuickItem *bubble =
+            findVisibleItem(f.item(u"chatAttentionCard"_s), u"chatAttentionBubble"_s);
+        QVERIFY(bubble);
+        QCOMPARE(bubble->findChild<QQuickItem *>()->property("text").toString(), u"99+"_s);
+        QCOMPARE(f.textIn(u"chatAttentionCard"_s, u"attentionTitle"_s), u"150 unread messages"_s);
+        QCOMPARE(f.textIn(u"liveAttentionCard-5"_s, u"attentionTitle"_s), u"Live session"_s);
+        QCOMPARE(f.textIn(u"invitationAttentionCard"_s, u"invitationAttentionCount"_s), u"2"_s);
+
+        // The reminders: "_1H" reads "1h", another ending "Soon"; a blank message the
+        // generic text.
+        QList<QQuickItem *> reminders;
+        visitItems(f.scene(), [&](QQuickItem *candidate) {
+            if (candidate->objectName() == u"setReminderAttentionCard"_s && candidate->isVisible())
+                reminders.append(candidate);
+        });
+        QCOMPARE(reminders.size(), 2);
+        QCOMPARE(findVisibleItem(reminders[0], u"reminderWindowLabel"_s)->property("text"),
+                 QVariant(u"1h"_s));
+        QCOMPARE(findVisibleItem(reminders[0], u"attentionDescription"_s)->property("text"),
+                 QVariant(u"Sunday service"_s));
+        QCOMPARE(findVisibleItem(reminders[1], u"reminderWindowLabel"_s)->property("text"),
+                 QVariant(u"Soon"_s));
+        QCOMPARE(findVisibleItem(reminders[1], u"attentionDescription"_s)->property("text"),
+                 QVariant(u"One of your set lists starts soon."_s));
+
+        // The import issue once its details are in: the source, its chips in order, the
+        // review action.
+        QVERIFY(f.settleUntil([&] {
+            return f.textIn(u"importIssueAttentionCard"_s, u"attentionTitle"_s) == u"hymns.zip"_s;
+        }));
+        QStringList chips;
+        visitItems(f.item(u"importIssueAttentionCard"_s), [&](QQuickItem *candidate) {
+            if (candidate->objectName().startsWith(u"attentionChip-"_s))
+                chips.append(candidate->findChild<QQuickItem *>()->property("text").toString());
+        });
+        QCOMPARE(chips, (QStringList{u"3 songs saved"_s, u"2 to review"_s, u"1 skipped"_s}));
+        QCOMPARE(f.textIn(u"importIssueAttentionCard"_s, u"attentionActionLabel"_s),
+                 u"Review songs"_s);
+        f.shoot(u"home_attention_digest"_s);
+    }
+
+    // Each card asks the home for its place; a tapped notification goes back as it came.
+    void cardsLeadToTheirPlaces()
+    {
+        DigestFixture f(Json::array({reminderJson(1, "SETLIST_REMINDER_24H")}));
+        QVERIFY(f.show({520, 900}));
+        f.host()->setProperty("unreadChatCount", 3);
+        f.host()->setProperty(
+            "liveSessions",
+            QVariantList{QVariantMap{{u"setlistId"_s, 5}, {u"setlistTitle"_s, u"Evening set"_s}}});
+        f.host()->setProperty("pendingInvitationCount", 1);
+        QVERIFY(f.settleUntil([&] { return f.keys().size() == 4; }));
+        f.pump(600);
+        QVERIFY(f.clickItem(f.item(u"chatAttentionCard"_s)));
+        QVERIFY(f.clickItem(f.item(u"liveAttentionCard-5"_s)));
+        QVERIFY(f.clickItem(f.item(u"setReminderAttentionCard"_s)));
+        QVERIFY(f.clickItem(f.item(u"invitationAttentionCard"_s)));
+        QCOMPARE(f.taps(),
+                 (QStringList{u"chats"_s, u"live 5"_s, u"notification"_s, u"invitations"_s}));
+        const auto tapped =
+            f.container()
+                .read(notificationsPortProvider)
+                .homeAttentionNotification(f.container(), f.host()->property("tappedNotification"));
+        QVERIFY(tapped);
+        QCOMPARE(tapped->id, 1);
+        QCOMPARE(f.textIn(u"liveAttentionCard-5"_s, u"attentionTitle"_s), u"Evening set"_s);
+    }
+
+    // While import 7 runs, its own notification is no card; a reminder still is.
+    void runningImportsOwnNotificationIsNoCard()
+    {
+        DigestFixture f(
+            Json::array({importIssueJson(2), reminderJson(1, "SETLIST_REMINDER_1H")}),
+            Json::array(),
+            {songImportStatusPortProvider.overrideWithValue(RunningSongImport{true, 7})});
+        QVERIFY(f.show({520, 900}));
+        f.clearSamples();
+        QVERIFY(f.settleUntil([&] { return f.keys().size() == 1; }));
+        QCOMPARE(f.keys(), QStringList{u"home-attention-notification-1"_s});
+        QCOMPARE(f.service.count(u"GET"_s, u"/song-imports/7"_s), 0);
+    }
+
+    // Removing the chat card and adding a live one in one change: the chat card folds away
+    // in 360 ms at its place and the live card comes in over 420 ms; the invitations card
+    // stays the same card.
+    void changedCardsAnimateInAndOut()
+    {
+        DigestFixture f(Json::array());
+        QVERIFY(f.show({520, 900}));
+        f.clearSamples();
+        f.host()->setProperty("unreadChatCount", 4);
+        f.host()->setProperty("pendingInvitationCount", 1);
+        QVERIFY(f.settleUntil([&] { return f.keys().size() == 2; }));
+        QPointer<QQuickItem> invitations = f.item(u"invitationAttentionCard"_s);
+        QVERIFY(invitations);
+
+        f.host()->setProperty("unreadChatCount", 0);
+        f.host()->setProperty("liveSessions", QVariantList{QVariantMap{{u"setlistId"_s, 8}}});
+        QVERIFY(f.waitFor([&] { return f.keys().size() == 3; }));
+        QCOMPARE(f.keys(), (QStringList{u"home-attention-chat"_s, u"home-attention-live-set-8"_s,
+                                        u"home-attention-invitations"_s}));
+        QQuickItem *leaving = findItem(f.scene(), u"attentionRow-home-attention-chat"_s);
+        QQuickItem *entering = findItem(f.scene(), u"attentionRow-home-attention-live-set-8"_s);
+        QVERIFY(leaving && entering);
+        f.registry.clock.advance(std::chrono::milliseconds(200));
+        QTest::qWait(20);
+        QVERIFY(leaving->height() > 0);
+        QVERIFY(entering->property("value").toDouble() < 1);
+        f.registry.clock.advance(std::chrono::milliseconds(180));
+        QVERIFY(f.waitFor([&] { return f.keys().size() == 2; }));
+        QVERIFY(entering->property("value").toDouble() < 1);
+        f.registry.clock.advance(std::chrono::milliseconds(60));
+        QVERIFY(f.waitFor([&] { return entering->property("value").toDouble() == 1; }));
+        QCOMPARE(f.item(u"invitationAttentionCard"_s), invitations.data());
+    }
+
+    void attentionListReconciles_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("entering");
+        QTest::newRow("an empty list changes nothing")
+            << QStringList{u"a"_s, u"b"_s} << QStringList{} << QStringList{u"a"_s, u"b"_s}
+            << QStringList{};
+        QTest::newRow("removed before inserted, places kept")
+            << QStringList{u"a"_s, u"b"_s, u"c"_s} << QStringList{u"a"_s, u"d"_s, u"c"_s}
+            << QStringList{u"a"_s, u"b"_s, u"d"_s, u"c"_s} << QStringList{u"d"_s};
+        QTest::newRow("a kept key does not move")
+            << QStringList{u"a"_s, u"b"_s} << QStringList{u"b"_s, u"a"_s}
+            << QStringList{u"a"_s, u"b"_s} << QStringList{};
+        QTest::newRow("items without a key are left out")
+            << QStringList{u"a"_s} << QStringList{u"a"_s, u""_s, u"e"_s}
+            << QStringList{u"a"_s, u"e"_s} << QStringList{u"e"_s};
+    }
+    void attentionListReconciles()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, entering);
+        const auto items = [](const QStringList &keys) {
+            QVariantList list;
+            for (const QString &key : keys)
+                list.append(QVariantMap{{u"key"_s, key}, {u"text"_s, key + u"!"_s}});
+            return list;
+        };
+        AnimatedAttentionModel model;
+        QAbstractItemModelTester tester(&model);
+        model.setItems(items(before));
+        QCOMPARE(model.rowKeys(), before);
+        if (!after.contains(QString()))
+            model.setItems(items(after));
+        else {
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(u"without a key"_s));
+            model.setItems(items(after));
+        }
+        QCOMPARE(model.rowKeys(), rows);
+        QStringList entered;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex index = model.index(row);
+            if (model.data(index, AnimatedAttentionModel::EnteringRole).toBool())
+                entered.append(model.data(index, AnimatedAttentionModel::ItemKeyRole).toString());
+            QVERIFY(
+                !model.data(index, AnimatedAttentionModel::LeavingRole).toBool() ||
+                !after.contains(model.data(index, AnimatedAttentionModel::ItemKeyRole).toString()));
+        }
+        QCOMPARE(entered, entering);
+    }
+
+    // The first list, and a list after an empty one, show at once; a leaving row goes once
+    // its exit is over.
+    void attentionListResetsAfterNothing()
+    {
+        AnimatedAttentionModel model;
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        model.setItems({QVariantMap{{u"key"_s, u"a"_s}}});
+        QCOMPARE(resets.size(), 1);
+        model.setItems({});
+        QCOMPARE(model.rowKeys(), QStringList{u"a"_s});
+        model.setItems({QVariantMap{{u"key"_s, u"b"_s}}});
+        QCOMPARE(resets.size(), 2);
+        QCOMPARE(model.rowKeys(), QStringList{u"b"_s});
+        QVERIFY(!model.data(model.index(0), AnimatedAttentionModel::EnteringRole).toBool());
+
+        model.setItems({QVariantMap{{u"key"_s, u"c"_s}}});
+        QCOMPARE(model.rowKeys(), (QStringList{u"b"_s, u"c"_s}));
+        const int leaving = model.data(model.index(0), AnimatedAttentionModel::SerialRole).toInt();
+        model.release(leaving);
+        QCOMPARE(model.rowKeys(), QStringList{u"c"_s});
+        QCOMPARE(resets.size(), 2);
+    }
+
+    void importIssueContent_data()
+    {
+        QTest::addColumn<int>("pending");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("songs to review") << 2 << u"Review songs"_s;
+        QTest::newRow("nothing to review") << 0 << u"View details"_s;
+    }
+    // The details' counts and texts; without them the generic texts and no counts.
+    void importIssueContent()
+    {
+        QFETCH(int, pending);
+        QFETCH(QString, action);
+        const auto detail = SongImportDetailResponse::fromJson(importDetail(pending));
+        const ImportIssueContent content = melodeck::importIssueContent(detail, nullptr);
+        QCOMPARE(content.title, u"hymns.zip"_s);
+        QCOMPARE(content.reviewSongCount, pending);
+        QCOMPARE(content.importedSongCount, 3);
+        QCOMPARE(content.skippedItemCount, 1);
+        QCOMPARE(content.actionLabel, action);
+        QVERIFY(content.hasLoadedDetails);
+        QVERIFY(!content.description.isEmpty());
+        const ImportIssueContent generic = genericImportIssueContent();
+        QCOMPARE(generic.title, u"Imported songs"_s);
+        QCOMPARE(generic.actionLabel, u"Review songs"_s);
+        QVERIFY(!generic.hasLoadedDetails);
+    }
+
+    // Shown at once when revealed from the start; folded in 360 ms, revealed in 420 ms.
+    void visibilityFoldsAndReveals()
+    {
+        InboxScreenFixture f;
+        QVERIFY(f.showHost(u"VisibilityHost.qml"_s, {400, 300}));
+        QQuickItem *box = f.item(u"homeAttentionVisibility"_s);
+        QVERIFY(box);
+        QCOMPARE(box->height(), 80.0);
+        f.view.rootObject()->setProperty("revealed", false);
+        f.registry.clock.advance(std::chrono::milliseconds(200));
+        QTest::qWait(20);
+        QVERIFY(box->height() < 80);
+        f.registry.clock.advance(std::chrono::milliseconds(170));
+        QVERIFY(f.waitFor([&] { return box->height() == 0; }));
+        f.view.rootObject()->setProperty("revealed", true);
+        f.registry.clock.advance(std::chrono::milliseconds(300));
+        QTest::qWait(20);
+        QQuickItem *reveal = box->childItems().constFirst();
+        QCOMPARE(box->height(), 80.0);
+        QVERIFY(reveal->opacity() < 1);
+        f.registry.clock.advance(std::chrono::milliseconds(130));
+        QVERIFY(f.waitFor([&] { return reveal->opacity() > 0.999; }));
     }
 };
 

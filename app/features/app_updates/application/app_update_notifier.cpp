@@ -16,17 +16,13 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-namespace {
-
-QVariantMap updateMap(const AppUpdate &update)
+QVariantMap appUpdateVariant(const AppUpdate &update)
 {
     return {{u"platform"_s, appUpdatePlatformName(update.platform)},
             {u"version"_s, update.version ? QVariant(*update.version) : QVariant()},
             {u"build"_s, update.build ? QVariant(*update.build) : QVariant()},
             {u"id"_s, update.id()}};
 }
-
-} // namespace
 
 AppUpdateNotifier::AppUpdateNotifier(Ref &ref)
     : Notifier<AppUpdateState>(ref, {}), m_platform(ref.read(appUpdatePlatformProvider)),
@@ -48,7 +44,7 @@ AppUpdateNotifier::AppUpdateNotifier(Ref &ref)
 
 QVariant AppUpdateNotifier::updateValue() const
 {
-    return state().update ? QVariant(updateMap(*state().update)) : QVariant();
+    return state().update ? QVariant(appUpdateVariant(*state().update)) : QVariant();
 }
 
 bool AppUpdateNotifier::appStoreInstallationRequired() const

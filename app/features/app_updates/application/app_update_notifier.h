@@ -73,6 +73,9 @@ private:
     std::optional<QDateTime> m_snoozedUntil;
 };
 
+// An update as the screens read it: { platform, version, build, id }.
+QVariantMap appUpdateVariant(const AppUpdate &update);
+
 extern const NotifierProvider<AppUpdateNotifier> appUpdateProvider;
 // The offer to show, or nothing (none on an unsupported platform).
 extern const Provider<std::optional<AppUpdate>> visibleAppUpdateProvider;

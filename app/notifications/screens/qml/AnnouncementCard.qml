@@ -36,23 +36,13 @@ Rectangle {
     border.color: AppTheme.withOpacity(Accent.secondary, 0.18)
 
     // The compact card's diagonal wash, under its border.
-    Canvas {
+    DiagonalWash {
         anchors.fill: parent
         visible: card.compact
-        onPaint: {
-            const ctx = getContext("2d")
-            ctx.reset()
-            const wash = ctx.createLinearGradient(0, 0, width, height)
-            wash.addColorStop(0, AppTheme.withOpacity(Accent.primary, 0.16))
-            wash.addColorStop(0.5, AppTheme.withOpacity(Accent.secondary, 0.06))
-            wash.addColorStop(1, Qt.rgba(1, 1, 1, 0.025))
-            ctx.fillStyle = wash
-            ctx.beginPath()
-            ctx.roundedRect(0, 0, width, height, card.radius, card.radius)
-            ctx.fill()
-        }
-        onWidthChanged: requestPaint()
-        onHeightChanged: requestPaint()
+        radius: card.radius
+        stops: [[0, AppTheme.withOpacity(Accent.primary, 0.16)],
+                [0.5, AppTheme.withOpacity(Accent.secondary, 0.06)],
+                [1, Qt.rgba(1, 1, 1, 0.025)]]
     }
 
     AnnouncementSeenCheck {

@@ -1,8 +1,9 @@
 pragma Singleton
 import QtQml
 
-// Icon-font code points of the inbox, its tiles and the announcements. The tile rules name
-// their glyphs ("setlist", "songCount", ...); `of(name)` maps a name to its code point.
+// Icon-font code points of the inbox, its tiles, the announcements and the attention cards.
+// The tile rules name their glyphs ("setlist", "songCount", ...); `of(name)` maps a name to
+// its code point.
 QtObject {
     readonly property int notifications: 0xE0CE
     readonly property int announcements: 0xE324
@@ -18,6 +19,13 @@ QtObject {
     readonly property int image: 0xE2CA
     readonly property int previous: 0xE138
     readonly property int next: 0xE13A
+    readonly property int chat: 0xE16C
+    readonly property int live: 0xE0F2
+    readonly property int invitation: 0xE218
+    readonly property int reminder: 0xE006
+    readonly property int importIssue: 0xE20C
+    readonly property int details: 0xE2CE
+    readonly property int review: 0xEADC
 
     readonly property var byName: ({
         notifications: 0xE0CE,

@@ -6,7 +6,9 @@
 #include "features/app_updates/application/app_update_notifier.h"
 #include "features/app_updates/application/app_update_providers.h"
 #include "features/app_updates/domain/app_update_errors.h"
+#include "features/app_updates/screens/app_update_screens.h"
 #include "features/auth/presentation/root_navigator.h"
+#include "notifications/ports/home_attention_ports.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
@@ -103,6 +105,13 @@ struct ScreenFixture
     }
 
     std::vector<Override> overrides(AppUpdatePlatform platform, bool versionLoads)
+    {
+        std::vector<Override> list = appUpdatesScreensProviderOverrides();
+        for (Override &override : appOverrides(platform, versionLoads))
+            list.push_back(std::move(override));
+        return list;
+    }
+    std::vector<Override> appOverrides(AppUpdatePlatform platform, bool versionLoads)
     {
         return {appUpdatePlatformProvider.overrideWithValue(platform),
                 appVersionInfoProvider.overrideWith([versionLoads](Ref &ref) {
@@ -386,6 +395,26 @@ private slots:
         f.settle();
         QCOMPARE(f.text("appUpdateProgressText"), u"Installing the update…"_s);
         QVERIFY(!f.item("appUpdateCancel"));
+    }
+
+    // The homes' digest shows the card of the offered update under its id, and nothing once
+    // it is put off till later.
+    void theHomeDigestGetsTheCardOfTheOffer()
+    {
+        ScreenFixture f;
+        QVERIFY(f.show());
+        ProviderContainer &container = *f.registry.container;
+        auto slot = container.listen(homeAttentionUpdateProvider, [](auto &, auto &) {});
+        QVERIFY(!container.read(homeAttentionUpdateProvider));
+        f.offer(kOffer);
+        const auto offered = container.read(homeAttentionUpdateProvider);
+        QVERIFY(offered);
+        QCOMPARE(offered->id, kOffer.id());
+        QCOMPARE(offered->update, f.updates().updateValue());
+        QCOMPARE(offered->card, appUpdatesScreenUrl(u"AppUpdateCard"_s));
+        await(f.updates().later(kOffer));
+        f.settle();
+        QVERIFY(!container.read(homeAttentionUpdateProvider));
     }
 
     void nothingShowsWithoutUpdateSupport()
