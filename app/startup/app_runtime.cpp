@@ -22,6 +22,7 @@
 #include "features/chords/editing/chord_signs_font_license.h"
 #include "features/editor/editor_overrides.h"
 #include "features/library/library_overrides.h"
+#include "features/live/controls/live_controls_overrides.h"
 #include "features/live/live_overrides.h"
 #include "features/lyrics_presentation/lyrics_presentation_holders.h"
 #include "features/setlists/application/setlists_overrides.h"
@@ -141,6 +142,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     for (Override &override : songRecordingsProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : viewerRecordingsProviderOverrides())
+        overrides.push_back(std::move(override));
+    for (Override &override : liveControlsProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : viewerProviderOverrides())
         overrides.push_back(std::move(override));

@@ -5,8 +5,8 @@ import Melodeck.Localization
 import Melodeck.Viewer
 
 // The performance host: a dark stage with a compact bar, the song, and the neighbouring
-// songs' titles around the tools at the bottom. The live controls take their places here
-// once live sessions come to the viewer.
+// songs' titles around the tools at the bottom. In a live session the live layer's bottom
+// surface sits above the tools and its overlay covers the song.
 Item {
     id: layout
     objectName: "songPreviewPerformanceLayout"
@@ -95,8 +95,9 @@ Item {
                     width: parent.width
                     height: parent.height - appBar.height
                     viewer: layout.viewer
-                    mayPublishLive: false
-                    swipeAllowed: true
+                    mayPublishLive: layout.viewer.mayPublishLive
+                    // A follower in sync moves with the leader only.
+                    swipeAllowed: !layout.viewer.blocksSongSwipe
                     content: layout.songContent
                 }
             }
@@ -130,7 +131,7 @@ Item {
                     phone: layout.phone
                     available: layout.viewer.contextIndex >= 1
                     title: layout.viewer.previousSongTitle
-                    handler: () => layout.viewer.goToPrevious()
+                    handler: () => layout.viewer.goToAdjacentPerformanceSong(-1)
                 }
                 next: PerformanceSongNavButton {
                     objectName: "songPreviewPerformanceNext"
@@ -139,9 +140,24 @@ Item {
                     available: layout.viewer.contextIndex !== -1
                                && layout.viewer.contextIndex < layout.viewer.contextCount - 1
                     title: layout.viewer.nextSongTitle
-                    handler: () => layout.viewer.goToNext()
+                    handler: () => layout.viewer.goToAdjacentPerformanceSong(1)
                 }
             }
+        }
+
+        Loader {
+            id: liveSurface
+            objectName: "songPreviewLiveSurface"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.rightMargin: (layout.viewer.showsWideToolsPanel ? 380 : 0) + 12
+            anchors.leftMargin: 12
+            anchors.bottom: navigation.top
+            height: 68
+            active: layout.viewer.showsLiveControls && layout.viewer.liveBottomSurface.toString() !== ""
+            visible: navigation.opacity > 0
+            source: active ? layout.viewer.liveBottomSurface : ""
+            onLoaded: item.live = Qt.binding(() => layout.viewer.live)
         }
 
         SongPreviewToolsBarrier {
@@ -159,6 +175,16 @@ Item {
         SongPreviewZoomLabel {
             anchors.fill: parent
             viewer: layout.viewer
+        }
+
+        Loader {
+            anchors.fill: parent
+            active: layout.viewer.showsLiveControls && layout.viewer.liveOverlay.toString() !== ""
+            source: active ? layout.viewer.liveOverlay : ""
+            onLoaded: {
+                item.live = Qt.binding(() => layout.viewer.live)
+                item.viewer = Qt.binding(() => layout.viewer)
+            }
         }
     }
 }

@@ -34,6 +34,10 @@ FocusScope {
     property bool canEditSetlist: true
     property bool useWorkspaceLayout: false
     property string setlistTitle
+    // The live session: opened to prepare one or to join the running one.
+    property bool prepareLive: false
+    property bool joinLive: false
+    property var liveSessionId: -1
 
     readonly property alias state: viewerState
     // The chord whose diagrams were asked for last, shared by the lyrics and the panel.
@@ -59,6 +63,9 @@ FocusScope {
         setlistSongId: screen.setlistSongId
         setlistSongIds: screen.setlistSongIds
         hostMode: screen.hostMode
+        prepareLive: screen.prepareLive
+        joinLive: screen.joinLive
+        liveSessionId: screen.liveSessionId
         songEditedHandler: screen.songEditedHandler
         closeHandler: screen.closeHandler
         backHandler: screen.backHandler

@@ -16,6 +16,8 @@ Item {
     property Item next: null
     property bool navigationTitles: false
     readonly property bool canTranspose: viewer ? viewer.canEditCurrentSetlist : false
+    // In a live session: text settings, the key for the leader, and the set's song list.
+    readonly property bool live: viewer ? viewer.showsLiveControls : false
 
     function openTool(panel, tool) {
         const stack = stackItem || toolbar
@@ -93,10 +95,12 @@ Item {
         if (displayButton)
             targets.push({ item: displayButton, open: () => displayButton.handler() })
         targets.push({ item: textTool, open: () => openTool("text", textTool) })
-        if (canTranspose)
+        if (canTranspose && transposeTool.visible)
             targets.push({ item: transposeTool, open: () => openTool("transpose", transposeTool) })
-        if (viewer && viewer.canOpenRecordings && viewer.hasRecordingsTool)
+        if (!live && viewer && viewer.canOpenRecordings && viewer.hasRecordingsTool)
             targets.push({ item: recordingsTool, open: () => openTool("recordings", recordingsTool) })
+        if (live && liveTools.item)
+            targets.push({ item: liveTools.item, open: () => viewer.live.showLiveSongNavigator() })
         return targets
     }
 
@@ -169,6 +173,7 @@ Item {
                 }
                 SongPreviewToolButton {
                     id: transposeTool
+                    visible: !toolbar.live || (toolbar.viewer.live && toolbar.viewer.live.showsTransposeTools)
                     objectName: "preview-transpose-button"
                     label: Tr.t("preview.tools_key")
                     iconGlyph: ViewerGlyphs.transpose
@@ -178,6 +183,7 @@ Item {
                 }
                 SongPreviewToolButton {
                     id: recordingsTool
+                    visible: !toolbar.live
                     objectName: "preview-recordings-button"
                     label: Tr.t("preview.tools_recordings")
                     iconGlyph: ViewerGlyphs.recordings
@@ -185,6 +191,16 @@ Item {
                                                toolbar.viewer.isToolOpen("recordings"))
                     handler: toolbar.viewer && toolbar.viewer.canOpenRecordings && toolbar.viewer.hasRecordingsTool
                              ? () => toolbar.openTool("recordings", recordingsTool) : null
+                }
+                Loader {
+                    id: liveTools
+                    active: toolbar.live && toolbar.viewer.liveToolbar.toString() !== ""
+                    visible: active
+                    source: active ? toolbar.viewer.liveToolbar : ""
+                    onLoaded: {
+                        item.live = Qt.binding(() => toolbar.viewer.live)
+                        item.viewer = Qt.binding(() => toolbar.viewer)
+                    }
                 }
             }
         }

@@ -15,11 +15,16 @@ Item {
     // Set when the body stands in a dialog: the recordings close it before they act.
     property var dialogCloseHandler: null
     readonly property bool editsDraft: panel === "text" || panel === "transpose"
+    // The live tools' bodies come from the live layer.
+    readonly property url liveBody: viewer && (panel === "liveSongs" || panel === "addSong" || panel === "requestSong")
+                                    ? viewer.liveToolsPanelBody(panel) : ""
     // The text settings or the key were saved; a dialog holding the body closes then.
     signal applied()
     implicitHeight: panel === "diagrams" ? 420
                   : editsDraft && loader.item ? loader.item.implicitHeight
-                  : panel === "recordings" && recordings.item ? recordings.item.implicitHeight + 32 : 220
+                  : panel === "recordings" && recordings.item ? recordings.item.implicitHeight + 32
+                  : panel === "liveSongs" && live.item ? live.item.implicitHeight + 92
+                  : panel === "addSong" || panel === "requestSong" ? 520 : 220
 
     // The text settings and the key edit the screen's draft of the open panel.
     SongPreviewScreenToolsDraft {
@@ -36,8 +41,35 @@ Item {
     Loader {
         id: loader
         anchors.fill: parent
-        active: body.panel !== "recordings" || !body.viewer || body.viewer.mediaRecordingsContent.toString() === ""
+        active: (body.panel !== "recordings" || !body.viewer || body.viewer.mediaRecordingsContent.toString() === "")
+                && body.liveBody.toString() === ""
         sourceComponent: body.panel === "diagrams" ? diagrams : body.editsDraft ? draftPanel : pending
+    }
+
+    // The live song list (with its apply), the add-song picker and the request form.
+    Loader {
+        id: live
+        x: body.embeddedSidePanel ? 20 : 16
+        y: 16
+        width: body.width - 2 * x
+        height: body.panel === "liveSongs" ? implicitHeight : body.height - 32
+        active: body.liveBody.toString() !== ""
+        source: body.liveBody
+        onLoaded: {
+            item.live = Qt.binding(() => body.viewer ? body.viewer.live : null)
+            item.viewer = Qt.binding(() => body.viewer)
+        }
+    }
+    AppButton {
+        objectName: "tools-panel-save"
+        visible: body.panel === "liveSongs" && live.item !== null
+        anchors.right: parent.right
+        anchors.rightMargin: live.x
+        y: live.y + live.height + 16
+        buttonHeight: 40
+        fontSize: 14
+        label: Tr.t("common.apply")
+        handler: () => body.viewer.live.applyLiveSongsPanel()
     }
 
     // The recordings area's own content.

@@ -118,6 +118,9 @@ void SetlistsWorkflowsTest::liveJoinOpensThePerformance()
     const QVariantMap properties = f.navigator->pushed.first();
     QCOMPARE(properties.value(u"hostMode"_s).toString(), u"performance"_s);
     QCOMPARE(properties.value(u"setlistSongId"_s).toLongLong(), 31);
+    QCOMPARE(properties.value(u"joinLive"_s).toBool(), true);
+    QCOMPARE(properties.value(u"prepareLive"_s).toBool(), false);
+    QCOMPARE(properties.value(u"liveSessionId"_s).toLongLong(), 77);
     delete f.navigator->page;
     QTRY_VERIFY(finished(open));
 }

@@ -98,9 +98,6 @@ QCoro::Task<bool> openLiveSetlistPerformance(ProviderContainer &container,
                                              LiveSetlistLaunchIntent intent, qint64 setlistId,
                                              std::optional<qint64> liveSessionId)
 {
-    // What the viewer does with the intent and the session belongs to its live controls.
-    static_cast<void>(intent);
-    static_cast<void>(liveSessionId);
     if (songs.isEmpty()) {
         container.notifier(appToastProvider)
             .showNotificationToast(Tr::t(u"sets.start_requires_songs"_s));
@@ -109,7 +106,11 @@ QCoro::Task<bool> openLiveSetlistPerformance(ProviderContainer &container,
     const SetlistSongPreviewSelection selection =
         buildSetlistPerformanceSelection(setlistId, songs);
     const QUrl screen = container.read(songViewerPortProvider).songScreen;
-    const QVariantMap properties = selection.viewerProperties(u"performance"_s);
+    // The viewer's live controls prepare, or join the session the caller expects.
+    QVariantMap properties = selection.viewerProperties(u"performance"_s);
+    properties.insert(u"prepareLive"_s, intent == LiveSetlistLaunchIntent::prepare);
+    properties.insert(u"joinLive"_s, intent == LiveSetlistLaunchIntent::join);
+    properties.insert(u"liveSessionId"_s, liveSessionId ? QVariant(*liveSessionId) : QVariant(-1));
     co_await pushAndWait(container, screen, properties);
     co_return true;
 }

@@ -1,0 +1,371 @@
+#pragma once
+
+#include "async/clock_timer.h"
+#include "features/live/application/live_setlist_state.h"
+#include "features/live/controls/live_viewer_rules.h"
+#include "features/viewer/ports/song_preview_live_controls.h"
+#include "registry/provider_container.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <exception>
+#include <memory>
+#include <optional>
+
+namespace melodeck {
+
+class LiveSetlistNotifier;
+struct SongPreviewState;
+
+// One viewer's live layer: whether the viewer is live, the subscription to its set list's live
+// state with the decision taken on every change, the follower's countdown and the leader's
+// publishing, pause and exit, leadership and its banner, the song list, song requests and
+// adding songs. The viewer's live views bind to it (`viewer.live`). Its members are defined by
+// concern: the state and the decision here, then live_viewer_follow, _publish, _exit, _join,
+// _leadership, _songs and _requests.
+class LiveViewerSession : public QObject, public SongPreviewLiveControls
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+    Q_PROPERTY(bool showsControls READ showsLiveSetlistControls NOTIFY changed)
+    Q_PROPERTY(bool isLive READ isLive NOTIFY changed)
+    Q_PROPERTY(bool isStaged READ isStagedLiveSetlistSession NOTIFY changed)
+    Q_PROPERTY(bool leads READ leads NOTIFY changed)
+    Q_PROPERTY(bool isSessionLeader READ isSessionLeader NOTIFY changed)
+    Q_PROPERTY(bool hasLiveState READ hasLiveState NOTIFY changed)
+    Q_PROPERTY(bool isBusy READ isBusy NOTIFY changed)
+    Q_PROPERTY(bool isPaused READ shownPaused NOTIFY changed)
+    Q_PROPERTY(bool syncEnabled READ syncEnabled NOTIFY changed)
+    Q_PROPERTY(bool isStarting READ isStarting NOTIFY changed)
+    Q_PROPERTY(bool isJoining READ isJoining NOTIFY changed)
+    Q_PROPERTY(bool hasInviteBroadcast READ hasInviteBroadcast NOTIFY changed)
+    Q_PROPERTY(int songRequestCount READ songRequestCount NOTIFY changed)
+    Q_PROPERTY(QVariant leaderUserId READ leaderUserId NOTIFY changed)
+    Q_PROPERTY(QVariantList participants READ participants NOTIFY changed)
+    Q_PROPERTY(QVariantMap participantThemeValues READ participantThemeValues NOTIFY changed)
+    // The live bar's callbacks by name ("syncChanged", "requestLeadership", ...): only those
+    // the role gets are true.
+    Q_PROPERTY(QVariantMap strip READ strip NOTIFY changed)
+    Q_PROPERTY(QString badgeStatus READ badgeStatus NOTIFY changed)
+    Q_PROPERTY(QString setlistTitle READ setlistTitle NOTIFY changed)
+    Q_PROPERTY(bool showsTransposeTools READ showsLiveTransposeTools NOTIFY changed)
+    Q_PROPERTY(bool isLiveSongsToolsOpen READ isLiveSongsToolsOpen NOTIFY changed)
+    Q_PROPERTY(bool isLiveAddSongToolsOpen READ isLiveAddSongToolsOpen NOTIFY changed)
+
+    // The bottom surface: "incomingLeadership", "outgoingLeadership", "songChange",
+    // "leaderPosition" or "liveBar", keyed by what it shows.
+    Q_PROPERTY(QString bottomSurface READ bottomSurfaceName NOTIFY changed)
+    Q_PROPERTY(QString bottomSurfaceKey READ bottomSurfaceKey NOTIFY changed)
+    Q_PROPERTY(QVariantMap pendingChange READ pendingChangeValue NOTIFY changed)
+    Q_PROPERTY(QVariant incomingRequestId READ incomingRequestId NOTIFY changed)
+    Q_PROPERTY(double incomingRemaining READ incomingRemaining NOTIFY changed)
+    Q_PROPERTY(QVariant outgoingRequestId READ outgoingRequestId NOTIFY changed)
+    Q_PROPERTY(double outgoingRemaining READ outgoingRemaining NOTIFY changed)
+    Q_PROPERTY(bool bannerVisible READ bannerVisible NOTIFY changed)
+    Q_PROPERTY(QString bannerTitle READ bannerTitle NOTIFY changed)
+    Q_PROPERTY(QDateTime bannerExpiresAt READ bannerExpiresAt NOTIFY changed)
+    // The overlay over the song: "", "leadership" or "paused".
+    Q_PROPERTY(QString overlay READ overlay NOTIFY changed)
+    Q_PROPERTY(QString overlayHeading READ overlayHeading NOTIFY changed)
+    Q_PROPERTY(QVariantList songEntries READ songEntries NOTIFY changed)
+    Q_PROPERTY(int songListSelection READ songListSelection NOTIFY changed)
+
+public:
+    LiveViewerSession(ProviderContainer &container, SongPreviewNotifierArgs args,
+                      SongPreviewLiveLaunch launch, SongPreviewLiveHost &host);
+    ~LiveViewerSession() override;
+
+    // The viewer's side of the live port.
+    void start() override;
+    bool hasStartedOrJoinedLiveSession() const override { return isLive(); }
+    bool showsLiveSetlistControls() const override;
+    bool canCurrentUserPublishLiveState() const override;
+    bool blocksSongSwipe() const override { return shouldBlockSyncedParticipantActions(); }
+    bool guardCurrentSyncedParticipantAction(const QString &messageKey) override;
+    void publishLiveCurrentSong(bool mayPublish, int index) override;
+    QCoro::Task<> commitLiveTranspose(qint64 setlistSongId, int steps) override;
+    QCoro::Task<bool> handleLiveSetlistExit() override;
+    QObject *qmlObject() override { return this; }
+    QUrl liveToolbar() const override;
+    QUrl liveBottomSurface() const override;
+    QUrl liveOverlay() const override;
+    QUrl liveToolsPanelBody(const QString &panel) const override;
+
+    // Predicates.
+    bool isLive() const { return m_liveSessionStarted || m_liveSessionJoined; }
+    bool isStagedLiveSetlistSession() const;
+    bool leads() const;
+    bool isSessionLeader() const;
+    bool hasLiveState() const;
+    bool isBusy() const;
+    bool shownPaused() const;
+    bool syncEnabled() const;
+    bool isStarting() const { return m_isStartingLiveSession; }
+    bool isJoining() const { return m_isJoiningLiveSession || m_isJoiningFromPreparation; }
+    bool hasInviteBroadcast() const;
+    int songRequestCount() const;
+    QVariant leaderUserId() const;
+    QVariantList participants() const;
+    QVariantMap participantThemeValues() const;
+    QVariantMap strip() const;
+    QString badgeStatus() const;
+    QString setlistTitle() const;
+    bool showsLiveTransposeTools() const;
+    bool isLiveSongsToolsOpen() const;
+    bool isLiveAddSongToolsOpen() const;
+    bool shouldBlockSyncedParticipantActions() const;
+    bool canStartCurrentLiveSetlist() const;
+    LiveStripCallbacks stripCallbacks() const;
+
+    QString bottomSurfaceName() const;
+    QString bottomSurfaceKey() const;
+    QVariantMap pendingChangeValue() const;
+    const std::optional<PendingLiveSongChange> &pendingLiveSongChange() const
+    {
+        return m_pendingLiveSongChange;
+    }
+    QVariant incomingRequestId() const;
+    double incomingRemaining() const;
+    QVariant outgoingRequestId() const;
+    double outgoingRemaining() const;
+    bool bannerVisible() const { return m_leaderPositionBannerVisible; }
+    QString bannerTitle() const;
+    QDateTime bannerExpiresAt() const { return m_leaderPositionBannerExpiresAt; }
+    const std::optional<QString> &leaderPositionBannerKey() const
+    {
+        return m_leaderPositionBannerKey;
+    }
+    QString overlay() const;
+    QString overlayHeading() const;
+    QVariantList songEntries() const;
+    int songListSelection() const;
+    std::optional<std::chrono::milliseconds> leadershipCooldownLeft() const;
+
+    // The current value of the set list's live state, if any.
+    std::optional<LiveSetlistState> liveState() const;
+
+    // Following the leader.
+    Q_INVOKABLE void setLiveSyncEnabled(bool enabled);
+    Q_INVOKABLE void applyPendingLiveSongChangeNow();
+    Q_INVOKABLE void stayOnCurrentLiveSong();
+    void cancelPendingLiveSongChange();
+    bool syncToCurrentLiveState(const std::optional<LiveSetlistState> &state,
+                                bool requireExactSetlistSong = false);
+
+    // Pause, stop and the exit dialog's choices.
+    Q_INVOKABLE void toggleLivePause(bool currentlyPaused);
+    Q_INVOKABLE void stopLiveSession();
+
+    // Joining and starting.
+    Q_INVOKABLE void startStagedLiveSession();
+    Q_INVOKABLE void joinFromPreparation();
+
+    // Leadership.
+    Q_INVOKABLE void requestLiveLeadership() { requestLeadership(true); }
+    Q_INVOKABLE void takeLiveLeadership();
+    Q_INVOKABLE void acceptLiveLeadershipRequest();
+    Q_INVOKABLE void rejectLiveLeadershipRequest();
+    Q_INVOKABLE void cancelLiveLeadershipRequest();
+    Q_INVOKABLE void dismissLeaderPositionBanner();
+    Q_INVOKABLE void followLeaderFromBanner() { setLiveSyncEnabled(true); }
+
+    // The song list.
+    Q_INVOKABLE void showLiveSongNavigator();
+    // A tap on a row: false when refused (the follower in sync).
+    Q_INVOKABLE bool selectLiveSong(int index);
+    Q_INVOKABLE bool applyLiveSongSelection(int index);
+    Q_INVOKABLE void applyLiveSongsPanel();
+    Q_INVOKABLE double songListDialogBodyHeight(double screenHeight) const;
+    Q_INVOKABLE double songListPanelBodyHeight(double screenHeight) const;
+
+    // Song requests and adding songs.
+    Q_INVOKABLE void inviteAllLiveParticipants();
+    Q_INVOKABLE void createLiveSongRequest();
+    // A draft {songId, position, reason} from the request form.
+    Q_INVOKABLE void submitLiveSongRequest(const QVariantMap &draft);
+    Q_INVOKABLE void showLiveSongRequests();
+    // The review dialog's accept and decline: the promise resolves with true on success.
+    Q_INVOKABLE void resolveLiveSongRequest(qint64 requestId, bool accept, const QJSValue &done);
+    Q_INVOKABLE void showLiveSetSongSearch();
+    // The add-song picker's draft {songId, position}.
+    Q_INVOKABLE void addPickedLiveSong(const QVariantMap &draft);
+    // The request form's and picker's context.
+    Q_INVOKABLE QVariantMap setlistContext() const;
+
+    // Operations the tests drive directly.
+    QCoro::Task<> joinLiveSession(std::optional<qint64> expectedSessionId = std::nullopt);
+    QCoro::Task<> runStagedStart();
+    QCoro::Task<> runPauseToggle(bool currentlyPaused);
+    QCoro::Task<> runStop();
+    QCoro::Task<> requestLeadership(bool showSuccess);
+    QCoro::Task<> runTakeLeadership();
+    QCoro::Task<> runRejectLeadershipRequest(qint64 requestId);
+    QCoro::Task<> runInviteAll();
+    QCoro::Task<bool> runResolveSongRequest(SongRequestInfo request, bool accept);
+    QCoro::Task<> runSubmitSongRequest(LiveSongRequestPosition position,
+                                       std::optional<QString> reason, qint64 songId);
+    QCoro::Task<> addLiveSetSongAtPosition(LiveSongRequestPosition position, qint64 songId);
+    std::optional<qint64> currentLivePreviewSetlistSongId() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    // The state and the decision.
+    LiveSetlistNotifier *holder() const;
+    std::optional<qint64> currentUserId() const;
+    bool isLiveLeaderStateUser(const std::optional<LiveSetlistState> &state) const;
+    bool guardSyncedParticipantAction(const std::optional<LiveSetlistState> &state,
+                                      const QString &messageKey);
+    void ensureLiveSetlistSubscription();
+    void handleLiveSetlistProvider(const std::optional<LiveSetlistState> &previous,
+                                   const std::optional<LiveSetlistState> &next);
+    void handleLiveSessionStateChanged(const LiveSetlistState &state, bool forceFollow);
+    void exitLiveSession(bool showEndedToast);
+    void afterBuild();
+    void redraw();
+    SongPreviewState previewState() const;
+    bool mounted() const { return *m_alive && m_host.isLiveHostMounted(); }
+    void logDecision(const QString &decision, const LiveSetlistState &state, int targetIndex);
+    void logContext(const QString &message);
+    QString previewSummary() const;
+
+    // Following (live_viewer_follow.cpp).
+    void startLiveSongChangeLoader(PendingLiveSongChange change);
+    void followLiveLeaderState(const LiveSetlistState &state);
+    void followLatestLiveLeaderState(const std::optional<LiveSetlistState> &fallback);
+    QCoro::Task<> refreshAndFollowLatestLiveLeaderState(std::optional<LiveSetlistState> fallback);
+    int resolveLiveSessionTargetIndex(const LiveSetlistState &state);
+    std::optional<qint64> resolveLiveSessionTargetSetlistSongId(const LiveSetlistState &state);
+    void syncLiveSetContext(const QList<SetlistSongResponse> &songs, bool force = false);
+    void replaceLiveSetContext(const QList<SetlistSongResponse> &songs);
+    std::optional<QString> liveTransposeTargetKeyLabel(const LiveSetlistState &state,
+                                                       qint64 setlistSongId, int steps) const;
+    std::optional<QString> setlistSongTitle(const LiveSetlistState &state,
+                                            qint64 setlistSongId) const;
+    QCoro::Task<> refreshLiveSetlistSongsInBackground();
+
+    // Publishing (live_viewer_publish.cpp).
+    QCoro::Task<> flushPendingLiveCurrentSongPublish();
+    void refreshLiveSessionAfterLeaderOnlyError(std::exception_ptr failure);
+    QCoro::Task<> reloadOrInvalidate();
+
+    // Exit (live_viewer_exit.cpp).
+    QCoro::Task<std::optional<QString>> showLiveExitDialog(bool isLeader);
+    QCoro::Task<bool> stopLiveSessionFromExit();
+    QCoro::Task<bool> leaveLiveSessionFromExit();
+
+    // Joining (live_viewer_join.cpp).
+    QCoro::Task<> runInitialLiveJoin();
+    QCoro::Task<> joinLiveSessionOnce(std::optional<qint64> expectedSessionId);
+    QCoro::Task<> startStagedLiveSessionOnce();
+    QCoro::Task<> runJoinFromPreparation(qint64 sessionId);
+    QCoro::Task<bool> leaveConflictingLiveSession(qint64 otherSetlistId);
+    std::optional<qint64> runningSessionId() const;
+
+    // Leadership (live_viewer_leadership.cpp).
+    void syncLeadershipRequestCountdown(const LiveSetlistState &state);
+    void syncOutgoingLeadershipRequestCountdown(const LiveSetlistState &state);
+    void clearLeadershipCountdown();
+    void clearOutgoingLeadershipCountdown();
+    QCoro::Task<bool> takeLiveLeadershipOnce();
+    void handleTakeLiveLeadershipError(std::exception_ptr failure);
+    QCoro::Task<> runAcceptLeadershipRequest(qint64 requestId);
+    QCoro::Task<> runCancelLeadershipRequest(qint64 requestId);
+    void syncCancelledLeadershipRequestNotice(const std::optional<LiveSetlistState> &state);
+    void syncLeaderPositionBanner();
+    void showLeaderPositionBanner(const QString &key, const QString &title);
+    void hideLeaderPositionBanner(bool resetSuppression = false,
+                                  std::optional<QString> suppressedKey = std::nullopt);
+
+    // Song requests (live_viewer_requests.cpp).
+    void syncNewSongRequestNotice(const std::optional<LiveSetlistState> &state);
+    void syncResolvedSongRequestNotice(const std::optional<LiveSetlistState> &state);
+    QCoro::Task<> showLiveSongRequestsAfterRefresh();
+    QCoro::Task<> runShowLiveSetSongSearch();
+    std::optional<qint64> liveSessionCurrentSetlistSongId() const;
+
+    // Notices.
+    void notify(const QString &key);
+    void notifySuccess(const QString &key);
+    void notifyError(const QString &message);
+    void notifyFailure(std::exception_ptr failure, const QString &fallbackKey);
+    void afterFrame(std::function<void()> work);
+    QCoro::Task<QVariant> openLiveDialog(QUrl url, QVariantMap properties);
+
+    QPointer<ProviderContainer> m_container;
+    SongPreviewNotifierArgs m_args;
+    SongPreviewLiveLaunch m_launch;
+    SongPreviewLiveHost &m_host;
+    std::optional<qint64> m_setlistId;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+
+    bool m_liveSessionStarted = false;
+    bool m_liveSessionJoined = false;
+    bool m_pendingInitialLiveJoin = false;
+    bool m_initialLiveJoinStarted = false;
+    bool m_isJoiningLiveSession = false;
+    bool m_isStartingLiveSession = false;
+    bool m_isJoiningFromPreparation = false;
+    Subscription m_liveSetlistSubscription;
+    Subscription m_stagedSummarySubscription;
+    Subscription m_previewSubscription;
+    qint64 m_lastFollowedLiveSongEventRevision = 0;
+    bool m_liveViewExited = false;
+
+    bool m_followLatestLiveLeaderPending = false;
+    std::optional<PendingLiveSongChange> m_pendingLiveSongChange;
+    int m_liveSongChangeGeneration = 0;
+    std::optional<QString> m_stayedLiveSongChangeKey;
+    ClockTimer m_liveSongChangeTimer;
+    bool m_isRefreshingLiveSetlistSongs = false;
+    bool m_liveSetlistSongsRefreshStarted = false;
+
+    std::optional<qint64> m_pendingLivePublishSetlistSongId;
+    bool m_isPublishingLiveCurrentSong = false;
+    ClockTimer m_livePublishDebounceTimer;
+
+    bool m_isTogglingLivePause = false;
+    std::optional<bool> m_livePauseDisplayValue;
+    bool m_isHandlingLiveExit = false;
+    bool m_liveExitRequestedByUser = false;
+
+    std::optional<qint64> m_leadershipCountdownRequestId;
+    std::chrono::milliseconds m_leadershipCountdownRemaining{0};
+    ClockTimer m_leadershipCountdownTimer;
+    std::optional<qint64> m_outgoingLeadershipCountdownRequestId;
+    std::chrono::milliseconds m_outgoingLeadershipCountdownRemaining{0};
+    ClockTimer m_outgoingLeadershipCountdownTimer;
+    std::optional<qint64> m_locallyRejectedLeadershipRequestId;
+    std::optional<qint64> m_locallyCancelledLeadershipRequestId;
+    std::optional<QDateTime> m_leadershipRequestCooldownUntil;
+    std::optional<qint64> m_lastCancelledLeadershipNoticeId;
+
+    bool m_leaderPositionBannerVisible = false;
+    std::optional<QString> m_leaderPositionBannerKey;
+    std::optional<QString> m_leaderPositionBannerTitle;
+    std::optional<QString> m_suppressedLeaderPositionBannerKey;
+    ClockTimer m_leaderPositionBannerTimer;
+    QDateTime m_leaderPositionBannerExpiresAt;
+    bool m_bannerSyncScheduled = false;
+
+    std::optional<qint64> m_lastNewSongRequestNoticeId;
+    std::optional<qint64> m_lastAcceptedSongRequestNoticeId;
+    std::optional<qint64> m_lastRejectedSongRequestNoticeId;
+    QString m_lastSongRequestNoticeLogKey;
+
+    // The song list's choice before it is applied; none: the viewer's song.
+    std::optional<int> m_songListSelection;
+    bool m_isAddingSong = false;
+};
+
+// Fills the viewer's live port with one LiveViewerSession per viewer.
+SongPreviewLiveControlsFactory liveViewerSessionFactory();
+
+} // namespace melodeck

@@ -1,0 +1,363 @@
+#include "components/app_toast_notifier.h"
+#include "core/api_error_message.h"
+#include "features/library/library_view_host.h"
+#include "features/live/application/live_setlist_notifier.h"
+#include "features/live/controls/live_viewer_lists.h"
+#include "features/live/controls/live_viewer_session.h"
+#include "features/setlists/application/setlist_detail_provider.h"
+#include "features/setlists/data/setlist_repository.h"
+#include "features/setlists/domain/live_add_song_draft.h"
+#include "features/viewer/song_preview_notifier.h"
+#include "localization/translator.h"
+#include "organizations/application/organization_access_policy_providers.h"
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+namespace {
+
+const QUrl songListDialog(u"qrc:/Melodeck/LiveControls/LiveSongNavigatorDialog.qml"_s);
+const QUrl addSongDialog(u"qrc:/Melodeck/Setlists/AddSongsToSetlistDialog.qml"_s);
+
+bool opensAsDialog(const QString &form)
+{
+    return form == u"dialog"_s || form == u"popover"_s;
+}
+
+} // namespace
+
+// The song list.
+
+QVariantList LiveViewerSession::songEntries() const
+{
+    QHash<qint64, SetlistSongResponse> bySetlistSong;
+    if (const auto state = liveState(); state && state->setlist()) {
+        for (const SetlistSongResponse &entry : state->setlist()->songs())
+            bySetlistSong.insert(entry.id(), entry);
+    }
+    const QList<qint64> songs = m_host.liveSongIdsContext();
+    const QList<qint64> entries = m_host.liveSetlistSongIdsContext();
+    QVariantList list;
+    for (qsizetype i = 0; i < songs.size(); ++i) {
+        QString title;
+        const auto entry =
+            i < entries.size() ? bySetlistSong.constFind(entries.at(i)) : bySetlistSong.constEnd();
+        if (entry != bySetlistSong.constEnd()) {
+            if (entry->song() && !entry->song()->title().trimmed().isEmpty())
+                title = entry->song()->title().trimmed();
+            else if (entry->songTitle() && !entry->songTitle()->trimmed().isEmpty())
+                title = entry->songTitle()->trimmed();
+        }
+        if (title.isEmpty()) {
+            if (const auto initial = m_host.liveInitialSong(songs.at(i)))
+                title = initial->title().trimmed();
+        }
+        if (title.isEmpty())
+            title = Tr::t(u"sets.live_song_request_unknown_song"_s, {{u"id"_s, songs.at(i)}});
+        list.append(QVariantMap{{u"index"_s, int(i)}, {u"title"_s, title}});
+    }
+    return list;
+}
+
+int LiveViewerSession::songListSelection() const
+{
+    const SongPreviewState preview = previewState();
+    const QList<qint64> entries = m_host.liveSetlistSongIdsContext();
+    const QList<qint64> songs = m_host.liveSongIdsContext();
+    int current = -1;
+    if (preview.currentSetlistSongId && !entries.isEmpty())
+        current = int(entries.indexOf(*preview.currentSetlistSongId));
+    else
+        current = int(songs.indexOf(preview.currentSongId));
+    // A follower in sync sees where the viewer is.
+    if (shouldBlockSyncedParticipantActions() && current >= 0)
+        return current;
+    return m_songListSelection.value_or(current);
+}
+
+void LiveViewerSession::showLiveSongNavigator()
+{
+    if (!showsLiveSetlistControls() || m_host.liveSongIdsContext().isEmpty() || !m_container)
+        return;
+    m_songListSelection.reset();
+    const QString form = m_host.openLiveTool(u"liveSongs"_s);
+    if (opensAsDialog(form)) {
+        openLiveDialog(songListDialog, {{u"live"_s, QVariant::fromValue<QObject *>(this)},
+                                        {u"choice"_s, songListSelection()}});
+    }
+    redraw();
+}
+
+bool LiveViewerSession::selectLiveSong(int index)
+{
+    if (guardCurrentSyncedParticipantAction(u"sets.live_sync_read_only"_s))
+        return false;
+    m_songListSelection = index;
+    Q_EMIT changed();
+    return true;
+}
+
+bool LiveViewerSession::applyLiveSongSelection(int index)
+{
+    if (guardCurrentSyncedParticipantAction(u"sets.live_sync_read_only"_s))
+        return false;
+    m_host.goToAdjacentSong(canCurrentUserPublishLiveState(), index);
+    return true;
+}
+
+void LiveViewerSession::applyLiveSongsPanel()
+{
+    const int index = songListSelection();
+    if (guardCurrentSyncedParticipantAction(u"sets.live_sync_read_only"_s))
+        return;
+    m_host.clearWideToolsPanel();
+    m_songListSelection.reset();
+    m_host.goToAdjacentSong(canCurrentUserPublishLiveState(), index);
+}
+
+double LiveViewerSession::songListDialogBodyHeight(double screenHeight) const
+{
+    return liveSongDialogBodyHeight(int(m_host.liveSongIdsContext().size()), screenHeight);
+}
+
+double LiveViewerSession::songListPanelBodyHeight(double screenHeight) const
+{
+    return liveSongPanelBodyHeight(int(m_host.liveSongIdsContext().size()), screenHeight);
+}
+
+// Inviting.
+
+void LiveViewerSession::inviteAllLiveParticipants()
+{
+    runInviteAll();
+}
+
+QCoro::Task<> LiveViewerSession::runInviteAll()
+{
+    if (!m_setlistId)
+        co_return;
+    auto alive = m_alive;
+    try {
+        auto inviting = holder()->inviteAll();
+        co_await inviting;
+        if (!*alive || !mounted())
+            co_return;
+        if (hasInviteBroadcast())
+            notifySuccess(u"sets.live_invite_sent"_s);
+        else
+            notify(u"sets.live_invite_none"_s);
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        if (!*alive)
+            co_return;
+        if (apiErrorCode(failure) == u"SESSION_INVITE_ALREADY_SENT"_s) {
+            reloadOrInvalidate();
+            co_return;
+        }
+        if (!mounted())
+            co_return;
+        refreshLiveSessionAfterLeaderOnlyError(failure);
+        notifyFailure(failure, u"sets.live_invite_error"_s);
+    }
+}
+
+// Adding songs.
+
+QVariantMap LiveViewerSession::setlistContext() const
+{
+    QVariantMap context{{u"setlistId"_s, m_setlistId ? QVariant(*m_setlistId) : QVariant()}};
+    QVariantList songs;
+    std::optional<SetlistDetailResponse> detail;
+    if (const auto state = liveState(); state && state->setlist())
+        detail = state->setlist();
+    else if (m_container && m_setlistId) {
+        const auto value = m_container->read(setlistDetailApiProvider(*m_setlistId));
+        if (value.hasValue())
+            detail = value.value();
+    }
+    if (detail) {
+        for (const SetlistSongResponse &entry : detail->songs())
+            songs.append(QVariant::fromValue(entry));
+        context.insert(u"organizationId"_s,
+                       detail->organizationId() ? QVariant(*detail->organizationId()) : QVariant());
+    }
+    context.insert(u"existingSongs"_s, songs);
+    return context;
+}
+
+void LiveViewerSession::showLiveSetSongSearch()
+{
+    runShowLiveSetSongSearch();
+}
+
+QCoro::Task<> LiveViewerSession::runShowLiveSetSongSearch()
+{
+    if (!m_setlistId || !m_container)
+        co_return;
+    if (guardCurrentSyncedParticipantAction(u"sets.live_sync_read_only"_s))
+        co_return;
+    if (isLive() && !isSessionLeader()) {
+        notifyError(Tr::t(u"api_errors.session_leader_only"_s));
+        co_return;
+    }
+    auto alive = m_alive;
+    QPointer<ProviderContainer> container = m_container;
+    const qint64 setlistId = *m_setlistId;
+    try {
+        auto loading = container->notifier(setlistDetailApiProvider(setlistId)).future();
+        const SetlistDetailResponse detail = co_await loading;
+        if (!*alive || !container)
+            co_return;
+        if (const auto organization = detail.organizationId()) {
+            auto policyLoading =
+                container->notifier(organizationAccessPolicyProvider(*organization)).future();
+            const auto policy = co_await policyLoading;
+            if (!*alive)
+                co_return;
+            if (!policy.canEditSetlists()) {
+                if (mounted())
+                    notifyError(Tr::t(u"sets.no_edit_permission"_s));
+                co_return;
+            }
+        }
+    } catch (...) {
+        if (*alive && mounted())
+            notifyFailure(std::current_exception(), u"api_errors.generic"_s);
+        co_return;
+    }
+    if (!mounted())
+        co_return;
+    const QString form = m_host.openLiveTool(u"addSong"_s);
+    redraw();
+    if (!opensAsDialog(form))
+        co_return;
+    QVariantMap properties = setlistContext();
+    properties.insert(u"liveMode"_s, true);
+    properties.insert(u"liveAddAtPosition"_s, true);
+    auto picking = openLiveDialog(addSongDialog, properties);
+    const QVariant draft = co_await picking;
+    if (*alive && mounted() && draft.isValid())
+        addPickedLiveSong(draft.toMap());
+}
+
+void LiveViewerSession::addPickedLiveSong(const QVariantMap &draft)
+{
+    const auto picked = LiveAddSongToSetlistDraft::fromVariant(draft);
+    if (!picked)
+        return;
+    m_host.clearWideToolsPanel();
+    addLiveSetSongAtPosition(picked->position, picked->songId);
+}
+
+QCoro::Task<> LiveViewerSession::addLiveSetSongAtPosition(LiveSongRequestPosition position,
+                                                          qint64 songId)
+{
+    if (!m_setlistId || !m_container || m_isAddingSong)
+        co_return;
+    m_isAddingSong = true;
+    auto alive = m_alive;
+    QPointer<ProviderContainer> container = m_container;
+    const qint64 setlistId = *m_setlistId;
+    const auto anchor = liveSessionCurrentSetlistSongId();
+    auto repository = container->read(setlistRepositoryProvider);
+    try {
+        auto adding = repository->addSongsToSetlist(setlistId, {songId});
+        const QList<SetlistSongResponse> added = co_await adding;
+        if (added.isEmpty()) {
+            if (*alive)
+                m_isAddingSong = false;
+            co_return;
+        }
+        auto loading = repository->getSetlist(setlistId);
+        SetlistDetailResponse detail = co_await loading;
+        SetlistSongResponse inserted = added.first();
+        QList<SetlistSongResponse> others;
+        for (const SetlistSongResponse &entry : detail.songs()) {
+            if (entry.id() == inserted.id())
+                inserted = entry;
+            else
+                others.append(entry);
+        }
+        QList<qint64> otherIds;
+        for (const SetlistSongResponse &entry : std::as_const(others))
+            otherIds.append(entry.id());
+        QList<qint64> wanted = otherIds;
+        wanted.insert(liveAddInsertIndex(anchor, position, otherIds), inserted.id());
+        QList<qint64> held;
+        for (const SetlistSongResponse &entry : detail.songs())
+            held.append(entry.id());
+        if (wanted != held) {
+            auto reordering = repository->reorderSetlistSongs(setlistId, wanted);
+            co_await reordering;
+            auto reloading = repository->getSetlist(setlistId);
+            detail = co_await reloading;
+        }
+        if (container)
+            container->invalidate(setlistDetailApiProvider(setlistId));
+        if (!*alive)
+            co_return;
+        // The live state takes the new order too, or its next snapshot would bring the old
+        // one back into the viewer.
+        if (isLive()) {
+            auto adopting = holder()->refreshSetlistFromRealtime();
+            co_await adopting;
+            if (!*alive)
+                co_return;
+        }
+        replaceLiveSetContext(detail.songs());
+        if (position == LiveSongRequestPosition::now) {
+            if (isLive()) {
+                auto publishing =
+                    holder()->updateCurrentSong(inserted.id(), inserted.transposeSteps());
+                co_await publishing;
+                if (!*alive)
+                    co_return;
+                if (const auto state = liveState())
+                    syncToCurrentLiveState(state);
+            } else {
+                const int index = int(m_host.liveSetlistSongIdsContext().indexOf(inserted.id()));
+                if (index >= 0)
+                    applyLiveSongSelection(index);
+            }
+        }
+        if (mounted() && container) {
+            container->notifier(appToastProvider)
+                .showSuccessToast(Tr::plural(u"sets.live_add_song_success"_s, 1));
+        }
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        if (container)
+            container->invalidate(setlistDetailApiProvider(setlistId));
+        if (*alive && mounted())
+            notifyFailure(failure, u"api_errors.generic"_s);
+    }
+    if (*alive)
+        m_isAddingSong = false;
+}
+
+std::optional<qint64> LiveViewerSession::liveSessionCurrentSetlistSongId() const
+{
+    if (isLive()) {
+        if (const auto state = liveState(); state && state->session()) {
+            const auto entry = state->session()->currentSetlistSongId();
+            if (entry && *entry > 0)
+                return entry;
+        }
+    }
+    return currentLivePreviewSetlistSongId();
+}
+
+std::optional<qint64> LiveViewerSession::currentLivePreviewSetlistSongId() const
+{
+    const SongPreviewState preview = previewState();
+    if (preview.currentSetlistSongId && *preview.currentSetlistSongId > 0)
+        return preview.currentSetlistSongId;
+    const QList<qint64> entries = m_host.liveSetlistSongIdsContext();
+    const int index = int(m_host.liveSongIdsContext().indexOf(preview.currentSongId));
+    if (index >= 0 && index < entries.size() && entries.at(index) > 0)
+        return entries.at(index);
+    return std::nullopt;
+}
+
+} // namespace melodeck

@@ -1,0 +1,124 @@
+import QtQuick
+import Melodeck.Components
+import Melodeck.LiveControls
+
+// One live control at a time on a stand-in layer: `shows` names the control, the page's
+// properties are what the layer would say.
+Rectangle {
+    id: page
+    color: "#0D0D1A"
+    property string shows: "bar"
+    property bool leads: false
+    property bool isStaged: false
+    property bool isSessionLeader: false
+    property bool isBusy: false
+    property bool isPaused: false
+    property bool syncEnabled: true
+    property string badgeStatus: "live"
+    property int songRequestCount: 0
+    property bool hasInviteBroadcast: false
+    property var strip: ({})
+    property string bottomSurface: "liveBar|live-bar"
+    property var pendingChange: ({})
+    property var incomingRequestId: null
+    property real incomingRemaining: 0
+    property string overlay: ""
+    property string overlayHeading: ""
+    property var songEntries: []
+    property int songListSelection: -1
+    property var calls: []
+
+    QtObject {
+        id: stand
+        signal changed()
+        readonly property bool leads: page.leads
+        readonly property bool isStaged: page.isStaged
+        readonly property bool isSessionLeader: page.isSessionLeader
+        readonly property bool isBusy: page.isBusy
+        readonly property bool isPaused: page.isPaused
+        readonly property bool syncEnabled: page.syncEnabled
+        readonly property string badgeStatus: page.badgeStatus
+        readonly property int songRequestCount: page.songRequestCount
+        readonly property bool hasInviteBroadcast: page.hasInviteBroadcast
+        readonly property bool isLiveAddSongToolsOpen: false
+        readonly property bool isLiveSongsToolsOpen: false
+        readonly property var strip: page.strip
+        readonly property var participants: [
+            { user_id: 7, first_name: "Ann", last_name: "Lee", profile_photo_url: "", is_active: true },
+            { user_id: 8, first_name: "Jonas", last_name: "Berg", profile_photo_url: "", is_active: true }]
+        readonly property var participantThemeValues: ({})
+        readonly property var leaderUserId: 8
+        readonly property string bottomSurface: page.bottomSurface
+        readonly property string bottomSurfaceKey: page.bottomSurface.split("|")[1]
+        readonly property var pendingChange: page.pendingChange
+        readonly property var incomingRequestId: page.incomingRequestId
+        readonly property real incomingRemaining: page.incomingRemaining
+        readonly property var outgoingRequestId: page.incomingRequestId
+        readonly property real outgoingRemaining: page.incomingRemaining
+        readonly property bool bannerVisible: true
+        readonly property string bannerTitle: "Amazing Grace"
+        readonly property date bannerExpiresAt: new Date(Date.now() + 5000)
+        readonly property string overlay: page.overlay
+        readonly property string overlayHeading: page.overlayHeading
+        readonly property string setlistTitle: "Sunday Evensong"
+        readonly property var songEntries: page.songEntries
+        readonly property int songListSelection: page.songListSelection
+        function record(name) { page.calls = page.calls.concat([name]) }
+        function setLiveSyncEnabled(value) { record("sync:" + value) }
+        function requestLiveLeadership() { record("requestLeadership") }
+        function createLiveSongRequest() { record("requestSong") }
+        function startStagedLiveSession() { record("start") }
+        function joinFromPreparation() { record("join") }
+        function stopLiveSession() { record("stop") }
+        function toggleLivePause(paused) { record("pause:" + paused) }
+        function showLiveSongRequests() { record("requests") }
+        function inviteAllLiveParticipants() { record("invite") }
+        function showLiveSetSongSearch() { record("addSong") }
+        function stayOnCurrentLiveSong() { record("stay") }
+        function applyPendingLiveSongChangeNow() { record("now") }
+        function acceptLiveLeadershipRequest() { record("accept") }
+        function rejectLiveLeadershipRequest() { record("decline") }
+        function cancelLiveLeadershipRequest() { record("cancel") }
+        function followLeaderFromBanner() { record("follow") }
+        function dismissLeaderPositionBanner() { record("dismiss") }
+        function takeLiveLeadership() { record("take") }
+        function selectLiveSong(index) { record("select:" + index); return true }
+        function applyLiveSongSelection(index) { record("apply:" + index); return true }
+        function songListDialogBodyHeight(height) { return Math.min(0.54 * height, Math.max(58 * songEntries.length, 58)) }
+        function songListPanelBodyHeight(height) { return Math.min(0.46 * height, Math.max(58 * songEntries.length, 58), 360) }
+        function resolveLiveSongRequest(id, accept, done) { record((accept ? "accept:" : "reject:") + id); done(true) }
+    }
+    readonly property QtObject live: stand
+
+    QtObject {
+        id: viewerStand
+        readonly property string title: "Amazing Grace"
+        readonly property int contextCount: 3
+        function requestClose() { page.record("close") }
+    }
+    function record(name) { calls = calls.concat([name]) }
+
+    Loader {
+        id: bottom
+        objectName: "bottomSurfaceHost"
+        active: page.shows === "bar" || page.shows === "surface"
+        x: 12
+        width: parent.width - 24
+        height: 68
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        sourceComponent: LiveBottomSurface { live: stand }
+    }
+    Loader {
+        active: page.shows === "overlay"
+        anchors.fill: parent
+        sourceComponent: LiveViewerOverlay { live: stand; viewer: viewerStand }
+    }
+    Loader {
+        active: page.shows === "list"
+        x: 16
+        y: 16
+        width: Math.min(parent.width - 32, 380)
+        sourceComponent: LiveSongNavigatorList { live: stand; height: implicitHeight }
+    }
+}

@@ -1,0 +1,364 @@
+#include "features/live/application/active_live_session_notifier.h"
+#include "features/auth/presentation/root_navigator.h"
+#include "features/live/controls/live_controls_overrides.h"
+#include "features/viewer/song_preview_screen_state.h"
+#include "live_viewer_fixture.h"
+#include "localization/translator.h"
+#include "qml_warnings.h"
+#include "quick_items.h"
+#include "screen_test_case.h"
+#include "test_host_view.h"
+
+#include <QQuickItem>
+#include <QQuickView>
+#include <QtTest>
+
+using namespace melodeck;
+using namespace melodeck::test;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A root navigator like the program's, for the viewer in its performance form.
+const QByteArray hostQml = navigatorHostQml("import Melodeck.Viewer\n", R"(
+    function openViewer(properties) {
+        return nav.push("qrc:/Melodeck/Viewer/SongPreviewScreen.qml", properties)
+    }
+)");
+
+const QUrl controlsPage =
+    QUrl::fromLocalFile(QStringLiteral(MELODECK_SOURCE_DIR "/tests/features/live/controls/"
+                                                           "LiveControlsPage.qml"));
+
+QVariantList entryVariants()
+{
+    QVariantList list;
+    for (const auto &[id, song] : {std::pair{11, 1}, {12, 2}, {13, 3}}) {
+        list.append(
+            QVariant::fromValue(SetlistSongResponse::fromJson(entryJson(id, song, id - 11))));
+    }
+    return list;
+}
+
+} // namespace
+
+// The live bar, panels, overlays and dialogs in the real viewer against the fake service and
+// its socket, and the controls alone for the states a session reaches rarely; every new
+// screen is saved.
+class LiveControlsScreensTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<LiveViewerFixture> m_fixture;
+    std::unique_ptr<QQuickView> m_view;
+    SongPreviewScreenState *m_state = nullptr;
+
+    QQuickItem *scene() { return m_view->contentItem(); }
+    LiveViewerSession *live() { return qobject_cast<LiveViewerSession *>(m_state->liveObject()); }
+    void shot(const QString &name) { saveScreenshot(m_view->grabWindow(), name + u".png"_s); }
+    bool click(const QString &name)
+    {
+        QQuickItem *item = findVisibleItem(scene(), name);
+        if (!item)
+            return false;
+        waitUntilStill(item);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(item));
+        m_fixture->settle();
+        return true;
+    }
+
+    // The set's performance viewer, opened to join (or to prepare) on entry 11.
+    bool open(qint64 leader, int width, bool prepare = false)
+    {
+        m_fixture =
+            std::make_unique<LiveViewerFixture>(leader, liveControlsProviderOverrides(), false);
+        Translator::instance().setLocale(AppLocale::english());
+        m_fixture->container().notifier(appToastProvider).attachHost();
+        if (!m_fixture->foreground())
+            return false;
+        m_view = showHostView(m_fixture->container(), hostQml, u"live_viewer_host.qml"_s);
+        if (!m_view)
+            return false;
+        // The layer's dialogs open on this navigator, as on the program's.
+        m_fixture->container().read(rootNavigatorProvider)->setEngine(m_view->engine());
+        m_view->resize(width, 820);
+        const QVariantList entries = entryVariants();
+        QVariantList songs;
+        for (const QVariant &entry : entries)
+            songs.append(QVariant::fromValue(entry.value<SetlistSongResponse>().toSongResponse()));
+        const QVariantMap properties{{u"songId"_s, 1},
+                                     {u"song"_s, songs.first()},
+                                     {u"contextSongs"_s, songs},
+                                     {u"contextSongIds"_s, QVariantList{1, 2, 3}},
+                                     {u"setlistId"_s, 5},
+                                     {u"setlistSongId"_s, 11},
+                                     {u"setlistSongIds"_s, QVariantList{11, 12, 13}},
+                                     {u"hostMode"_s, u"performance"_s},
+                                     {u"prepareLive"_s, prepare},
+                                     {u"joinLive"_s, !prepare}};
+        QVariant page;
+        QMetaObject::invokeMethod(m_view->rootObject(), "openViewer", Q_RETURN_ARG(QVariant, page),
+                                  Q_ARG(QVariant, properties));
+        m_fixture->settle();
+        auto *screen = page.value<QQuickItem *>();
+        m_state = screen ? screen->property("state").value<SongPreviewScreenState *>() : nullptr;
+        if (!m_state || !live())
+            return false;
+        if (!prepare &&
+            !m_fixture->waitUntil([&] { return live()->isLive() && !live()->isBusy(); }))
+            return false;
+        // The follow at the join fades the song in on the registry's clock.
+        m_fixture->advance(400ms);
+        QTest::qWait(300);
+        return true;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { setUpScreenTests(); }
+    void init() { qmlWarnings().clear(); }
+    void cleanup()
+    {
+        if (m_fixture)
+            m_fixture->settleFor(50);
+        m_view.reset();
+        m_state = nullptr;
+        m_fixture.reset();
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
+    }
+
+    void roles_data()
+    {
+        QTest::addColumn<qint64>("leader");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("follower 412") << qint64(8) << 412 << u"follower"_s;
+        QTest::newRow("follower 1280") << qint64(8) << 1280 << u"follower"_s;
+        QTest::newRow("leader 412") << qint64(7) << 412 << u"leader"_s;
+        QTest::newRow("leader 1280") << qint64(7) << 1280 << u"leader"_s;
+    }
+
+    // A follower is offered sync, leadership and a song request and no key; the leader the
+    // session's controls and the key.
+    void roles()
+    {
+        QFETCH(qint64, leader);
+        QFETCH(int, width);
+        QFETCH(QString, name);
+        QVERIFY(open(leader, width));
+        const bool leads = leader == 7;
+        QTRY_VERIFY(findVisibleItem(scene(), u"livePerformanceBanner"_s));
+        QCOMPARE(findVisibleItem(scene(), u"liveRequestLeadership"_s) != nullptr, !leads);
+        QCOMPARE(findVisibleItem(scene(), u"liveRequestSong"_s) != nullptr, !leads);
+        QCOMPARE(findVisibleItem(scene(), u"liveEndSession"_s) != nullptr, leads);
+        QCOMPARE(findVisibleItem(scene(), u"livePause"_s) != nullptr, leads);
+        QCOMPARE(findVisibleItem(scene(), u"preview-transpose-button"_s) != nullptr, leads);
+        QVERIFY(findVisibleItem(scene(), u"preview-song-list-button"_s));
+        QVERIFY(!findVisibleItem(scene(), u"preview-recordings-button"_s));
+        // Icon-only strip buttons on narrow screens.
+        QQuickItem *strip = findVisibleItem(scene(), leads ? u"livePause"_s : u"liveRequestSong"_s);
+        QCOMPARE(strip->width() > 44, width > 600);
+        shot(u"live_bar_%1_%2"_s.arg(name).arg(width));
+    }
+
+    void syncedFollowerOpensNoKey_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("phone") << 412;
+        QTest::newRow("large") << 1280;
+    }
+
+    void syncedFollowerOpensNoKey()
+    {
+        QFETCH(int, width);
+        QVERIFY(open(8, width));
+        QCOMPARE(m_state->openTool(u"transpose"_s), QString());
+        QTRY_COMPARE(m_fixture->toastMessages.last(),
+                     u"Only the leader changes the key while you follow"_s);
+        QVERIFY(!m_state->isToolOpen(u"transpose"_s));
+        live()->setLiveSyncEnabled(false);
+        m_fixture->settle();
+        QVERIFY(!m_state->openTool(u"transpose"_s).isEmpty());
+    }
+
+    void stagedAndJoinPrompt_data()
+    {
+        QTest::addColumn<bool>("elsewhere");
+        QTest::addColumn<int>("width");
+        QTest::newRow("staged 412") << false << 412;
+        QTest::newRow("staged 1280") << false << 1280;
+        QTest::newRow("join prompt 412") << true << 412;
+        QTest::newRow("join prompt 1280") << true << 1280;
+    }
+
+    void stagedAndJoinPrompt()
+    {
+        QFETCH(bool, elsewhere);
+        QFETCH(int, width);
+        m_fixture.reset();
+        // The fixture is made in open(); the summary's answer is set before the viewer asks.
+        QVERIFY(open(7, width, true));
+        m_fixture->activeElsewhere = elsewhere;
+        m_fixture->container().invalidate(activeLiveSessionStateProvider(5));
+        QTRY_VERIFY(findVisibleItem(scene(), u"livePerformanceBanner"_s));
+        if (elsewhere) {
+            QTRY_VERIFY(findVisibleItem(scene(), u"liveJoinButton"_s));
+            shot(u"live_bar_join_prompt_%1"_s.arg(width));
+            QVERIFY(click(u"liveJoinButton"_s));
+            QTRY_VERIFY(live()->isLive());
+        } else {
+            QTRY_VERIFY(findVisibleItem(scene(), u"liveStartSession"_s));
+            QVERIFY(!findVisibleItem(scene(), u"livePause"_s));
+            QVERIFY(!findVisibleItem(scene(), u"liveJoinButton"_s));
+            shot(u"live_bar_staged_%1"_s.arg(width));
+        }
+    }
+
+    // The follower's countdown panel, and its apply-now.
+    void countdownPanel()
+    {
+        QVERIFY(open(8, 1280));
+        QCOMPARE(m_state->currentSetlistSongId().toLongLong(), 12);
+        m_fixture->send("e1", "current_song_changed",
+                        Json{{"current_setlist_song_id", 13}, {"current_song_id", 3}}, 2);
+        QTRY_VERIFY(findVisibleItem(scene(), u"liveSongChangePanel"_s));
+        QTest::qWait(300);
+        shot(u"live_countdown_song"_s);
+        QVERIFY(click(u"livePromptPrimary"_s));
+        QTRY_COMPARE(m_state->currentSetlistSongId().toLongLong(), 13);
+    }
+
+    void overlays()
+    {
+        QVERIFY(open(8, 1280));
+        m_fixture->send("e1", "pause_started", Json::object(), 2);
+        QTRY_VERIFY(findVisibleItem(scene(), u"liveSessionStateOverlay"_s));
+        QVERIFY(!findVisibleItem(scene(), u"livePausedResume"_s));
+        shot(u"live_overlay_paused"_s);
+        m_fixture->session["takeover_allowed"] = true;
+        m_fixture->session["session"]["leader_user_id"] = nullptr;
+        m_fixture->session["session"]["state_version"] = 3;
+        live()->setLiveSyncEnabled(false);
+        live()->setLiveSyncEnabled(true);
+        QTRY_VERIFY(findVisibleItem(scene(), u"liveTakeLeadership"_s));
+        shot(u"live_overlay_leadership"_s);
+    }
+
+    // Closing asks how to leave; closing the view keeps the session and pops the viewer.
+    void exitDialog()
+    {
+        QVERIFY(open(7, 1280));
+        const int depth = m_view->rootObject()->property("depth").toInt();
+        m_state->requestClose();
+        QTRY_VERIFY(findVisibleItem(scene(), u"liveExitDialog"_s));
+        QVERIFY(findVisibleItem(scene(), u"liveExitEnd"_s));
+        QTest::qWait(300);
+        shot(u"live_exit_dialog_leader"_s);
+        QVERIFY(click(u"liveExitCloseView"_s));
+        QTRY_VERIFY(!findVisibleItem(scene(), u"liveExitDialog"_s));
+        QTRY_VERIFY(m_view->rootObject()->property("depth").toInt() < depth ||
+                    !findVisibleItem(scene(), u"songPreviewPerformanceLayout"_s));
+        m_state = nullptr;
+    }
+
+    void conflictDialog()
+    {
+        QVERIFY(open(8, 412, true));
+        m_fixture->service.on(u"POST"_s, u"/setlist/5/session/start"_s,
+                              FakeReply::json(409, Json{{"code", "SESSION_ALREADY_IN_OTHER"},
+                                                        {"params", {{"other_setlist_id", 42}}}}));
+        live()->startStagedLiveSession();
+        const auto asking = [this] {
+            bool found = false;
+            visitItems(scene(), [&](QQuickItem *item) {
+                found = found || (item->isVisible() && item->property("title").toString() ==
+                                                           u"Already in a live session"_s);
+            });
+            return found;
+        };
+        QTRY_VERIFY(asking());
+        QTest::qWait(300);
+        shot(u"live_conflict_dialog"_s);
+        QVERIFY(click(u"dialogCloseButton"_s));
+        QTRY_VERIFY(!asking());
+        QCOMPARE(m_fixture->count(u"POST"_s, u"/setlist/42/session/leave"_s), 0);
+    }
+
+    void songList_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("dialog") << 412 << u"dialog"_s;
+        QTest::newRow("panel") << 1280 << u"panel"_s;
+    }
+
+    void songList()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, name);
+        QVERIFY(open(7, width));
+        QVERIFY(click(u"preview-song-list-button"_s));
+        QTRY_VERIFY(findVisibleItem(scene(), u"live-song-row-2"_s));
+        QTest::qWait(400);
+        shot(u"live_song_list_%1"_s.arg(name));
+        QVERIFY(click(u"live-song-row-2"_s));
+        QCOMPARE(live()->songListSelection(), 2);
+        if (name == u"dialog"_s)
+            QVERIFY(click(u"dialogPrimaryButton"_s));
+        else
+            QVERIFY(click(u"tools-panel-save"_s));
+        // The move lands 110 ms after the choice, on the registry's clock.
+        m_fixture->advance(300ms);
+        QTRY_COMPARE(m_state->currentSetlistSongId().toLongLong(), 13);
+        // The leader's choice is the session's song.
+        m_fixture->advance(200ms);
+        QTRY_COMPARE(m_fixture->count(u"PATCH"_s, u"/setlist/5/session/state"_s), 1);
+    }
+
+    void componentStates_data()
+    {
+        QTest::addColumn<QVariantMap>("values");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("transpose countdown")
+            << QVariantMap{{u"shows"_s, u"surface"_s},
+                           {u"bottomSurface"_s, u"songChange|live-change-transpose-12--2"_s},
+                           {u"pendingChange"_s, QVariantMap{{u"kind"_s, u"transpose"_s},
+                                                            {u"title"_s, u"F"_s},
+                                                            {u"seconds"_s, 5},
+                                                            {u"transposeSteps"_s, -2}}}}
+            << u"live_countdown_transpose"_s;
+        QTest::newRow("incoming request")
+            << QVariantMap{{u"shows"_s, u"surface"_s},
+                           {u"bottomSurface"_s, u"incomingLeadership|incoming-leadership-4"_s},
+                           {u"incomingRequestId"_s, 4},
+                           {u"incomingRemaining"_s, 10000}}
+            << u"live_countdown_incoming_leadership"_s;
+        QTest::newRow("outgoing request")
+            << QVariantMap{{u"shows"_s, u"surface"_s},
+                           {u"bottomSurface"_s, u"outgoingLeadership|outgoing-leadership-4"_s},
+                           {u"incomingRequestId"_s, 4},
+                           {u"incomingRemaining"_s, 10000}}
+            << u"live_countdown_outgoing_leadership"_s;
+        QTest::newRow("leader position")
+            << QVariantMap{{u"shows"_s, u"surface"_s},
+                           {u"bottomSurface"_s, u"leaderPosition|leader-position-5:13"_s}}
+            << u"live_leader_position_banner"_s;
+    }
+
+    void componentStates()
+    {
+        QFETCH(QVariantMap, values);
+        QFETCH(QString, name);
+        TestRegistry registry;
+        Translator::instance().setLocale(AppLocale::english());
+        m_view = showScreen(*registry.container, controlsPage, {720, 200}, values);
+        QVERIFY(m_view);
+        QTest::qWait(300);
+        shot(name);
+        m_view.reset();
+    }
+};
+
+QTEST_MAIN(LiveControlsScreensTest)
+#include "test_live_controls_screens.moc"

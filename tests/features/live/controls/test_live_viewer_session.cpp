@@ -1,0 +1,661 @@
+#include "../live_task.h"
+#include "live_viewer_fixture.h"
+
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace melodeck {
+
+using namespace test;
+
+namespace {
+
+const SongPreviewLiveLaunch joining{.join = true};
+
+Json errorBody(const char *code, Json params = Json::object())
+{
+    return Json{{"code", code}, {"detail", code}, {"params", std::move(params)}};
+}
+
+Json currentSong(qint64 setlistSongId, qint64 steps = 0, std::optional<qint64> loader = {})
+{
+    Json payload{{"current_setlist_song_id", setlistSongId},
+                 {"current_song_id", setlistSongId - 10},
+                 {"current_transpose_steps", steps}};
+    if (loader)
+        payload["loader_seconds"] = *loader;
+    return payload;
+}
+
+} // namespace
+
+class LiveViewerSessionTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void joinLandsOnTheLeadersSongAtOnce();
+    void leaderFollowsEachRevisionOnce();
+    void countdownRunsItsClampedSeconds_data();
+    void countdownRunsItsClampedSeconds();
+    void lastMoveWithinACountdownDecides();
+    void stayingOffersANewKeyAndSyncOnJumps();
+    void sessionVanishingDuringTheInitialJoinKeepsTheViewer();
+    void reorderKeepsTheSetlistSong();
+    void removedSongLandsOnItsOldPlaceClamped();
+    void conflictAsksLeavesAndJoinsOnce_data();
+    void conflictAsksLeavesAndJoinsOnce();
+    void leaderPublishesTheLaterOfTwoMoves();
+    void followerNeverPublishes();
+    void leaderOnlyRefusalReloadsOnce();
+    void syncedFollowerIsGuarded();
+    void twoPauseTapsSendOneRequest();
+    void resumeConflictReloadsSilently();
+    void endingFromTheBarClosesWithTheNotice();
+    void exitDialogChoices_data();
+    void exitDialogChoices();
+    void secondCloseRequestDuringTheDialogIsRefused();
+    void leadershipRequestCooldown();
+    void tooSoonBlocksForTheServicesTime();
+    void takeRefusedWhileLeaderActiveAsksInstead();
+    void failedDeclineBringsThePanelBack();
+    void leaderPositionBannerShowsFiveSeconds();
+    void spacesSendNoReason();
+    void nowAcceptMovesTheLeader();
+    void onlyTheNewerRequestIsAnnounced();
+    void addingASongPlacesIt_data();
+    void addingASongPlacesIt();
+};
+
+void LiveViewerSessionTest::joinLandsOnTheLeadersSongAtOnce()
+{
+    LiveViewerFixture f;
+    f.session = LiveViewerFixture::sessionJson(8, 12, 2);
+    f.open(joining);
+    QVERIFY(f.live->showsLiveSetlistControls());
+    QVERIFY(f.joined());
+    QCOMPARE(f.count(u"POST"_s, u"/setlist/5/session/join"_s), 1);
+    QCOMPARE(f.shownEntry(), 12);
+    QCOMPARE(f.preview().transposeSteps, 2);
+    QVERIFY(!f.live->pendingLiveSongChange());
+    QVERIFY(!f.live->canCurrentUserPublishLiveState());
+    QVERIFY(f.live->blocksSongSwipe());
+}
+
+void LiveViewerSessionTest::leaderFollowsEachRevisionOnce()
+{
+    LiveViewerFixture f(7);
+    f.open(joining);
+    QVERIFY(f.foreground());
+    QVERIFY(f.joined());
+    QCOMPARE(f.shownEntry(), 12);
+    f.send("e1", "current_song_changed", currentSong(13), 2);
+    QVERIFY(f.waitUntil([&] { return f.shownEntry() == 13; }));
+    // Moved by hand; a state change without a new revision leaves it there.
+    f.host.liveHostNotifier()->goToContextIndex(0);
+    f.send("e2", "pause_started", Json::object(), 3);
+    QVERIFY(f.waitUntil([&] { return f.holder().current().isPaused(); }));
+    f.settle();
+    QCOMPARE(f.shownEntry(), 11);
+}
+
+void LiveViewerSessionTest::countdownRunsItsClampedSeconds_data()
+{
+    QTest::addColumn<qint64>("loader");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("0 s runs 1 s") << qint64(0) << 1;
+    QTest::newRow("60 s runs 30 s") << qint64(60) << 30;
+}
+
+void LiveViewerSessionTest::countdownRunsItsClampedSeconds()
+{
+    QFETCH(qint64, loader);
+    QFETCH(int, seconds);
+    LiveViewerFixture f;
+    f.open(joining);
+    QVERIFY(f.foreground());
+    QVERIFY(f.joined());
+    f.send("e1", "current_song_changed", currentSong(13, 0, loader), 2);
+    QVERIFY(f.waitUntil([&] { return f.live->pendingLiveSongChange().has_value(); }));
+    QCOMPARE(f.live->pendingLiveSongChange()->seconds, seconds);
+    QCOMPARE(f.live->bottomSurfaceKey(), u"live-change-song-13-0"_s);
+    f.advance(std::chrono::seconds(seconds) - 100ms);
+    QCOMPARE(f.shownEntry(), 12);
+    f.advance(200ms);
+    QCOMPARE(f.shownEntry(), 13);
+    QVERIFY(!f.live->pendingLiveSongChange());
+}
+
+void LiveViewerSessionTest::lastMoveWithinACountdownDecides()
+{
+    LiveViewerFixture f;
+    f.open(joining);
+    QVERIFY(f.foreground());
+    QVERIFY(f.joined());
+    f.send("e1", "current_song_changed", currentSong(13), 2);
+    QVERIFY(f.waitUntil([&] { return f.live->pendingLiveSongChange().has_value(); }));
+    f.advance(2s);
+    f.send("e2", "current_song_changed", currentSong(11), 3);
+    QVERIFY(
+        f.waitUntil([&] { return f.live->pendingLiveSongChange()->targetSetlistSongId == 11; }));
+    f.send("e3", "current_song_changed", currentSong(12), 4);
+    QVERIFY(f.waitUntil([&] { return !f.live->pendingLiveSongChange(); }));
+    f.advance(10s);
+    QCOMPARE(f.shownEntry(), 12);
+}
+
+void LiveViewerSessionTest::stayingOffersANewKeyAndSyncOnJumps()
+{
+    LiveViewerFixture f;
+    f.open(joining);
+    QVERIFY(f.foreground());
+    QVERIFY(f.joined());
+    f.send("e1", "current_song_changed", currentSong(13), 2);
+    QVERIFY(f.waitUntil([&] { return f.live->pendingLiveSongChange().has_value(); }));
+    f.live->stayOnCurrentLiveSong();
+    f.advance(10s);
+    QCOMPARE(f.shownEntry(), 12);
+    // The same change is not offered again; a new key of that song is.
+    f.send("e2", "current_song_changed", currentSong(13, -2), 3);
+    QVERIFY(f.waitUntil([&] { return f.live->pendingLiveSongChange().has_value(); }));
+    QCOMPARE(f.live->pendingLiveSongChange()->transposeSteps, -2);
+    f.live->stayOnCurrentLiveSong();
+    f.live->setLiveSyncEnabled(false);
+    f.live->setLiveSyncEnabled(true);
+    QCOMPARE(f.shownEntry(), 13);
+    QCOMPARE(f.preview().transposeSteps, -2);
+}
+
+void LiveViewerSessionTest::sessionVanishingDuringTheInitialJoinKeepsTheViewer()
+{
+    LiveViewerFixture f;
+    f.service.on(u"POST"_s, u"/setlist/5/session/join"_s,
+                 FakeReply::json(404, errorBody("SESSION_NOT_ACTIVE")));
+    f.open(joining);
+    QVERIFY(f.waitUntil([&] {
+        return !f.live->isJoining() && f.live->hasStartedOrJoinedLiveSession() == false &&
+               f.count(u"POST"_s, u"/setlist/5/session/join"_s) == 1 &&
+               !f.live->showsLiveSetlistControls();
+    }));
+    QCOMPARE(f.host.closes, 0);
+    QVERIFY(f.toastMessages.contains(u"The live session has ended"_s) == false);
+}
+
+void LiveViewerSessionTest::reorderKeepsTheSetlistSong()
+{
+    LiveViewerFixture f;
+    f.open(joining);
+    QVERIFY(f.foreground());
+    QVERIFY(f.joined());
+    f.entries = Json::array({entryJson(13, 3, 0), entryJson(12, 2, 1), entryJson(11, 1, 2)});
+    f.send("e1", "song_reordered", Json::object(), 2);
+    QVERIFY(f.waitUntil([&] { return f.host.entries == QList<qint64>{13, 12, 11}; }));
+    QCOMPARE(f.shownEntry(), 12);
+    QCOMPARE(f.host.songs, (QList<qint64>{3, 2, 1}));
+}
+
+void LiveViewerSessionTest::removedSongLandsOnItsOldPlaceClamped()
+{
+    LiveViewerFixture f;
+    f.open(joining, 13);
+    QVERIFY(f.foreground());
+    QVERIFY(f.joined());
+    f.live->setLiveSyncEnabled(false);
+    f.host.liveHostNotifier()->goToContextIndex(2);
+    QCOMPARE(f.shownEntry(), 13);
+    f.entries = Json::array({entryJson(11, 1, 0), entryJson(12, 2, 1)});
+    f.send("e1", "song_removed", Json::object(), 2);
+    QVERIFY(f.waitUntil([&] { return f.host.entries == QList<qint64>{11, 12}; }));
+    QCOMPARE(f.shownEntry(), 12);
+}
+
+void LiveViewerSessionTest::conflictAsksLeavesAndJoinsOnce_data()
+{
+    QTest::addColumn<Json>("other");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("text 42") << Json("42") << true;
+    QTest::newRow("number 42.0") << Json(42.0) << true;
+    QTest::newRow("no integer") << Json("forty-two") << false;
+}
+
+void LiveViewerSessionTest::conflictAsksLeavesAndJoinsOnce()
+{
+    QFETCH(Json, other);
+    QFETCH(bool, asks);
+    LiveViewerFixture f;
+    int joins = 0;
+    f.service.on(u"POST"_s, u"/setlist/5/session/join"_s, [&](const RecordedRequest &) {
+        if (joins++ == 0) {
+            return FakeReply::json(
+                409, errorBody("SESSION_ALREADY_IN_OTHER", Json{{"other_setlist_id", other}}));
+        }
+        return FakeReply::json(200, envelope(f.session));
+    });
+    f.service.on(u"POST"_s, u"/setlist/42/session/leave"_s,
+                 FakeReply::json(200, envelope(Json::object())));
+    f.answers.insert(u"ConfirmationDialog.qml"_s, true);
+    f.open(joining);
+    QVERIFY(f.waitUntil([&] { return !f.live->isJoining() && joins >= 1; }));
+    f.settle();
+    QCOMPARE(f.dialogs.size(), asks ? 1 : 0);
+    QCOMPARE(f.count(u"POST"_s, u"/setlist/42/session/leave"_s), asks ? 1 : 0);
+    QCOMPARE(joins, asks ? 2 : 1);
+    QCOMPARE(f.live->isLive(), asks);
+    if (!asks)
+        QVERIFY(!f.toastMessages.isEmpty());
+}
+
+void LiveViewerSessionTest::leaderPublishesTheLaterOfTwoMoves()
+{
+    LiveViewerFixture f(7);
+    f.open(joining);
+    QVERIFY(f.joined());
+    QVERIFY(f.live->canCurrentUserPublishLiveState());
+    f.host.goToAdjacentSong(true, 0);
+    f.advance(100ms);
+    f.host.goToAdjacentSong(true, 2);
+    f.advance(179ms);
+    QCOMPARE(f.count(u"PATCH"_s, u"/setlist/5/session/state"_s), 0);
+    f.advance(10ms);
+    QVERIFY(f.waitUntil([&] { return f.count(u"PATCH"_s, u"/setlist/5/session/state"_s) == 1; }));
+    QCOMPARE(f.service.requests(u"PATCH"_s, u"/setlist/5/session/state"_s)
+                 .first()
+                 .json()["current_setlist_song_id"],
+             13);
+    // A move onto the song the session already shows sends nothing.
+    QVERIFY(
+        f.waitUntil([&] { return f.holder().current().session()->currentSetlistSongId() == 13; }));
+    f.host.goToAdjacentSong(true, 2);
+    f.advance(500ms);
+    QCOMPARE(f.count(u"PATCH"_s, u"/setlist/5/session/state"_s), 1);
+}
+
+void LiveViewerSessionTest::followerNeverPublishes()
+{
+    LiveViewerFixture f;
+    f.open(joining);
+    QVERIFY(f.joined());
+    f.live->setLiveSyncEnabled(false);
+    f.host.goToAdjacentSong(f.live->canCurrentUserPublishLiveState(), 0);
+    f.live->applyLiveSongSelection(2);
+    f.advance(1s);
+    QCOMPARE(f.shownEntry(), 13);
+    QCOMPARE(f.count(u"PATCH"_s, u"/setlist/5/session/state"_s), 0);
+}
+
+void LiveViewerSessionTest::leaderOnlyRefusalReloadsOnce()
+{
+    LiveViewerFixture f(7);
+    f.service.on(u"PATCH"_s, u"/setlist/5/session/state"_s,
+                 FakeReply::json(403, errorBody("SESSION_LEADER_ONLY")));
+    f.open(joining);
+    QVERIFY(f.joined());
+    const int loads = f.count(u"GET"_s, u"/setlist/5/session"_s);
+    f.session = LiveViewerFixture::sessionJson(8, 12);
+    f.host.goToAdjacentSong(true, 0);
+    f.advance(200ms);
+    QVERIFY(f.waitUntil(
+        [&] { return f.toastMessages.contains(u"The song could not be sent to the session"_s); }));
+    QVERIFY(f.waitUntil([&] { return !f.live->isSessionLeader(); }));
+    QCOMPARE(f.count(u"GET"_s, u"/setlist/5/session"_s), loads + 1);
+}
+
+void LiveViewerSessionTest::syncedFollowerIsGuarded()
+{
+    LiveViewerFixture f;
+    f.open(joining);
+    QVERIFY(f.joined());
+    f.host.liveHostNotifier()->goToContextIndex(0);
+    QVERIFY(f.live->guardCurrentSyncedParticipantAction(u"sets.live_transpose_leader_only"_s));
+    QCOMPARE(f.toastMessages.last(), u"Only the leader changes the key while you follow"_s);
+    QCOMPARE(f.shownEntry(), 12);
+    QVERIFY(!f.live->selectLiveSong(0));
+    f.live->setLiveSyncEnabled(false);
+    QVERIFY(!f.live->guardCurrentSyncedParticipantAction(u"sets.live_transpose_leader_only"_s));
+    QVERIFY(f.live->selectLiveSong(0));
+}
+
+void LiveViewerSessionTest::twoPauseTapsSendOneRequest()
+{
+    LiveViewerFixture f(7);
+    f.open(joining);
+    QVERIFY(f.joined());
+    f.live->toggleLivePause(false);
+    f.live->toggleLivePause(false);
+    QVERIFY(f.live->shownPaused() == false);
+    QVERIFY(f.waitUntil([&] { return !f.live->isBusy(); }));
+    QCOMPARE(f.count(u"POST"_s, u"/setlist/5/session/pause"_s), 1);
+}
+
+void LiveViewerSessionTest::resumeConflictReloadsSilently()
+{
+    LiveViewerFixture f(7);
+    f.service.on(u"POST"_s, u"/setlist/5/session/resume"_s,
+                 FakeReply::json(409, errorBody("SESSION_NOT_PAUSED")));
+    f.open(joining);
+    QVERIFY(f.joined());
+    const int loads = f.count(u"GET"_s, u"/setlist/5/session"_s);
+    const int toasts = int(f.toastMessages.size());
+    f.live->toggleLivePause(true);
+    QVERIFY(f.waitUntil([&] { return f.count(u"GET"_s, u"/setlist/5/session"_s) == loads + 1; }));
+    f.settle();
+    QCOMPARE(f.toastMessages.size(), toasts);
+}
+
+void LiveViewerSessionTest::endingFromTheBarClosesWithTheNotice()
+{
+    LiveViewerFixture f(7);
+    f.service.on(u"POST"_s, u"/setlist/5/session/stop"_s,
+                 FakeReply::json(200, envelope(Json::object())));
+    f.answers.insert(u"ConfirmationDialog.qml"_s, true);
+    f.open(joining);
+    QVERIFY(f.joined());
+    f.live->stopLiveSession();
+    QVERIFY(f.waitUntil([&] { return f.host.closes == 1; }));
+    QVERIFY(f.dialogs.first().startsWith(u"ConfirmationDialog.qml The session ends"_s));
+    QVERIFY(f.toastMessages.contains(u"The live session has ended"_s));
+    f.settle();
+    QCOMPARE(f.host.closes, 1);
+}
+
+void LiveViewerSessionTest::exitDialogChoices_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("mayClose");
+    QTest::newRow("end") << u"endLive"_s << u"/setlist/5/session/stop"_s << true;
+    QTest::newRow("leave") << u"leaveLive"_s << u"/setlist/5/session/leave"_s << true;
+    QTest::newRow("close view") << u"closeView"_s << QString() << true;
+    QTest::newRow("dismissed") << QString() << QString() << false;
+}
+
+void LiveViewerSessionTest::exitDialogChoices()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, path);
+    QFETCH(bool, mayClose);
+    LiveViewerFixture f(7);
+    for (const QString &action : {u"/stop"_s, u"/leave"_s}) {
+        f.service.on(u"POST"_s, u"/setlist/5/session"_s + action,
+                     FakeReply::json(200, envelope(Json::object())));
+    }
+    if (!choice.isEmpty())
+        f.answers.insert(u"LiveExitDialog.qml"_s, choice);
+    f.open(joining);
+    QVERIFY(f.joined());
+    bool closes = !mayClose;
+    auto [outcome, keep] =
+        test::run([&]() -> QCoro::Task<> { closes = co_await f.live->handleLiveSetlistExit(); });
+    QVERIFY(f.waitUntil([&] { return outcome->done; }));
+    QCOMPARE(closes, mayClose);
+    f.settle();
+    if (!path.isEmpty())
+        QCOMPARE(f.count(u"POST"_s, path), 1);
+    // The viewer closes through its close request, once, and never with the ended notice.
+    QCOMPARE(f.host.closes, 0);
+    QVERIFY(!f.toastMessages.contains(u"The live session has ended"_s));
+}
+
+void LiveViewerSessionTest::secondCloseRequestDuringTheDialogIsRefused()
+{
+    LiveViewerFixture f(7);
+    f.answers.insert(u"LiveExitDialog.qml"_s, u"closeView"_s);
+    f.answerAfter.insert(u"LiveExitDialog.qml"_s, 1s);
+    f.open(joining);
+    QVERIFY(f.joined());
+    auto first = test::run([&]() -> QCoro::Task<> { co_await f.live->handleLiveSetlistExit(); });
+    bool second = true;
+    auto other =
+        test::run([&]() -> QCoro::Task<> { second = co_await f.live->handleLiveSetlistExit(); });
+    QVERIFY(f.waitUntil([&] { return other.first->done; }));
+    QVERIFY(!second);
+    f.advance(1s);
+    QVERIFY(f.waitUntil([&] { return first.first->done; }));
+    QCOMPARE(f.dialogs.size(), 1);
+}
+
+void LiveViewerSessionTest::leadershipRequestCooldown()
+{
+    LiveViewerFixture f;
+    f.service.on(u"POST"_s, u"/setlist/5/session/leadership-requests"_s,
+                 FakeReply::json(200, envelope(Json{{"id", 70}, {"requested_by_user_id", 7}})));
+    f.open(joining);
+    QVERIFY(f.joined());
+    f.live->requestLiveLeadership();
+    QVERIFY(f.waitUntil(
+        [&] { return f.count(u"POST"_s, u"/setlist/5/session/leadership-requests"_s) == 1; }));
+    f.settle();
+    f.advance(14s);
+    f.live->requestLiveLeadership();
+    f.settle();
+    QCOMPARE(f.count(u"POST"_s, u"/setlist/5/session/leadership-requests"_s), 1);
+    QCOMPARE(f.toastMessages.last(),
+             u"You asked to lead a moment ago. Wait a little before asking again."_s);
+    f.advance(2s);
+    f.live->requestLiveLeadership();
+    QVERIFY(f.waitUntil(
+        [&] { return f.count(u"POST"_s, u"/setlist/5/session/leadership-requests"_s) == 2; }));
+}
+
+void LiveViewerSessionTest::tooSoonBlocksForTheServicesTime()
+{
+    LiveViewerFixture f;
+    f.service.on(u"POST"_s, u"/setlist/5/session/leadership-requests"_s,
+                 FakeReply::json(429, errorBody("SESSION_LEADERSHIP_REQUEST_TOO_SOON",
+                                                Json{{"retry_after_seconds", 40}})));
+    f.open(joining);
+    QVERIFY(f.joined());
+    f.live->requestLiveLeadership();
+    QVERIFY(f.waitUntil(
+        [&] { return f.count(u"POST"_s, u"/setlist/5/session/leadership-requests"_s) == 1; }));
+    f.settle();
+    f.advance(39s);
+    f.live->requestLiveLeadership();
+    f.settle();
+    QCOMPARE(f.count(u"POST"_s, u"/setlist/5/session/leadership-requests"_s), 1);
+    f.advance(2s);
+    f.live->requestLiveLeadership();
+    QVERIFY(f.waitUntil(
+        [&] { return f.count(u"POST"_s, u"/setlist/5/session/leadership-requests"_s) == 2; }));
+}
+
+void LiveViewerSessionTest::takeRefusedWhileLeaderActiveAsksInstead()
+{
+    LiveViewerFixture f;
+    f.service.on(u"POST"_s, u"/setlist/5/session/leadership"_s,
+                 FakeReply::json(409, errorBody("SESSION_LEADER_STILL_ACTIVE")));
+    f.service.on(u"POST"_s, u"/setlist/5/session/leadership-requests"_s,
+                 FakeReply::json(200, envelope(Json{{"id", 70}, {"requested_by_user_id", 7}})));
+    f.open(joining);
+    QVERIFY(f.joined());
+    const int toasts = int(f.toastMessages.size());
+    f.live->takeLiveLeadership();
+    QVERIFY(f.waitUntil(
+        [&] { return f.count(u"POST"_s, u"/setlist/5/session/leadership-requests"_s) == 1; }));
+    f.settle();
+    // Only the still-active notice; the silent request shows no success.
+    QCOMPARE(f.toastMessages.size(), toasts + 1);
+    QCOMPARE(f.toastMessages.last(), u"The leader is still active in this session."_s);
+}
+
+void LiveViewerSessionTest::failedDeclineBringsThePanelBack()
+{
+    LiveViewerFixture f(7);
+    f.session = LiveViewerFixture::sessionJson(7, 12);
+    f.session["pending_leadership_requests"] =
+        Json::array({Json{{"id", 70}, {"requested_by_user_id", 8}, {"countdown_seconds", 12}}});
+    f.service.on(u"POST"_s, u"/setlist/5/session/leadership-requests/70/reject"_s,
+                 FakeReply::json(500, errorBody("BOOM")));
+    f.open(joining);
+    QVERIFY(f.foreground());
+    QVERIFY(f.joined());
+    QVERIFY(f.waitUntil([&] { return f.live->bottomSurfaceKey() == u"incoming-leadership-70"_s; }));
+    QCOMPARE(f.live->incomingRemaining(), 12000.0);
+    const qsizetype toasts = f.toastMessages.size();
+    f.live->rejectLiveLeadershipRequest();
+    QCOMPARE(f.live->bottomSurfaceKey(), u"live-bar"_s);
+    QVERIFY(f.waitUntil([&] { return f.toastMessages.size() > toasts; }));
+    // The next update brings it back (the heartbeat here).
+    f.advance(16s);
+    QVERIFY(f.waitUntil([&] { return f.live->bottomSurfaceKey() == u"incoming-leadership-70"_s; }));
+}
+
+void LiveViewerSessionTest::leaderPositionBannerShowsFiveSeconds()
+{
+    LiveViewerFixture f;
+    f.open(joining);
+    QVERIFY(f.foreground());
+    QVERIFY(f.joined());
+    f.live->setLiveSyncEnabled(false);
+    f.send("e1", "current_song_changed", currentSong(13), 2);
+    QVERIFY(f.waitUntil([&] { return f.live->bannerVisible(); }));
+    QCOMPARE(f.live->bottomSurfaceKey(), u"leader-position-5:13"_s);
+    QCOMPARE(f.live->bannerTitle(), u"Song 3"_s);
+    f.advance(4900ms);
+    QVERIFY(f.live->bannerVisible());
+    f.advance(200ms);
+    QVERIFY(!f.live->bannerVisible());
+    f.settle();
+    QVERIFY(!f.live->bannerVisible());
+    // The next position shows again; dismissing suppresses that one only.
+    f.send("e2", "current_song_changed", currentSong(11), 3);
+    QVERIFY(f.waitUntil([&] { return f.live->bannerVisible(); }));
+    f.live->dismissLeaderPositionBanner();
+    f.settle();
+    QVERIFY(!f.live->bannerVisible());
+    f.send("e3", "current_song_changed", currentSong(13), 4);
+    QVERIFY(f.waitUntil([&] { return f.live->bannerVisible(); }));
+}
+
+void LiveViewerSessionTest::spacesSendNoReason()
+{
+    LiveViewerFixture f;
+    f.service.on(u"POST"_s, u"/setlist/5/session/song-requests"_s,
+                 FakeReply::json(200, envelope(Json{{"id", 90}, {"song_id", 30}})));
+    f.open(joining);
+    QVERIFY(f.joined());
+    f.live->submitLiveSongRequest(
+        {{u"songId"_s, 30}, {u"position"_s, u"NEXT"_s}, {u"reason"_s, u"   "_s}});
+    QVERIFY(f.waitUntil(
+        [&] { return f.count(u"POST"_s, u"/setlist/5/session/song-requests"_s) == 1; }));
+    const Json body =
+        f.service.requests(u"POST"_s, u"/setlist/5/session/song-requests"_s).first().json();
+    QVERIFY(!body.contains("reason") || body["reason"].is_null());
+    QVERIFY(f.waitUntil([&] { return f.toastMessages.contains(u"Song request sent"_s); }));
+}
+
+void LiveViewerSessionTest::nowAcceptMovesTheLeader()
+{
+    LiveViewerFixture f(7);
+    const Json request{{"id", 90},
+                       {"song_id", 2},
+                       {"song_title", "Song 2"},
+                       {"insertion_position", "NOW"},
+                       {"status", "PENDING"}};
+    f.service.on(u"GET"_s, u"/setlist/5/session/song-requests"_s,
+                 FakeReply::json(200, envelope(Json{{"requests", Json::array({request})}})));
+    f.service.on(
+        u"POST"_s, u"/setlist/5/session/song-requests/90/accept"_s, [&](const RecordedRequest &) {
+            f.session["session"]["current_setlist_song_id"] = 13;
+            f.session["session"]["current_song_id"] = 3;
+            f.session["session"]["state_version"] = 5;
+            return FakeReply::json(200, envelope(Json{{"id", 90}, {"status", "ACCEPTED"}}));
+        });
+    f.open(joining);
+    QVERIFY(f.joined());
+    QVERIFY(f.waitUntil([&] { return f.live->songRequestCount() == 1; }));
+    bool accepted = false;
+    auto [outcome, keep] = test::run([&]() -> QCoro::Task<> {
+        auto request = f.holder().current().songRequests().first();
+        accepted = co_await f.live->runResolveSongRequest(request, true);
+    });
+    QVERIFY(f.waitUntil([&] { return outcome->done; }));
+    QVERIFY(accepted);
+    QVERIFY(f.waitUntil([&] { return f.shownEntry() == 13; }));
+}
+
+void LiveViewerSessionTest::onlyTheNewerRequestIsAnnounced()
+{
+    LiveViewerFixture f(7);
+    const auto requestJson = [](qint64 id, const char *title, const char *at) {
+        return Json{{"id", id},
+                    {"song_id", id},
+                    {"song_title", title},
+                    {"insertion_position", "END"},
+                    {"status", "PENDING"},
+                    {"created_at", at}};
+    };
+    f.service.on(u"GET"_s, u"/setlist/5/session/song-requests"_s,
+                 FakeReply::json(
+                     200, envelope(Json{
+                              {"requests",
+                               Json::array({requestJson(91, "Older", "2026-03-01T10:05:00Z"),
+                                            requestJson(90, "Newer", "2026-03-01T10:06:00Z")})}})));
+    f.open(joining);
+    QVERIFY(f.joined());
+    QVERIFY(f.waitUntil([&] { return f.live->songRequestCount() == 2; }));
+    QVERIFY(f.waitUntil([&] { return f.toastMessages.contains(u"New song request: Newer"_s); }));
+    f.settle();
+    QVERIFY(!f.toastMessages.contains(u"New song request: Older"_s));
+}
+
+void LiveViewerSessionTest::addingASongPlacesIt_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QList<qint64>>("order");
+    QTest::addColumn<bool>("reorders");
+    QTest::newRow("next") << int(LiveSongRequestPosition::next) << QList<qint64>{11, 12, 14, 13}
+                          << true;
+    QTest::newRow("now") << int(LiveSongRequestPosition::now) << QList<qint64>{11, 12, 14, 13}
+                         << true;
+    QTest::newRow("end") << int(LiveSongRequestPosition::end) << QList<qint64>{11, 12, 13, 14}
+                         << false;
+}
+
+void LiveViewerSessionTest::addingASongPlacesIt()
+{
+    QFETCH(int, position);
+    QFETCH(QList<qint64>, order);
+    QFETCH(bool, reorders);
+    LiveViewerFixture f(7);
+    f.service.on(u"POST"_s, u"/setlist/5/songs/batch"_s, [&](const RecordedRequest &) {
+        f.entries.push_back(entryJson(14, 9, 3, 2));
+        return FakeReply::json(200, envelope(Json::array({entryJson(14, 9, 3, 2)})));
+    });
+    f.service.on(u"PUT"_s, u"/setlist/5/songs/reorder"_s, [&](const RecordedRequest &r) {
+        Json next = Json::array();
+        const Json body = r.json();
+        for (const Json &row : body["songs"]) {
+            for (const Json &entry : f.entries) {
+                if (entry["id"] == row["setlist_song_id"])
+                    next.push_back(entry);
+            }
+        }
+        f.entries = next;
+        return FakeReply::json(200, envelope(Json::object()));
+    });
+    f.open(joining);
+    QVERIFY(f.joined());
+    auto [outcome, keep] = test::run([&]() -> QCoro::Task<> {
+        co_await f.live->addLiveSetSongAtPosition(LiveSongRequestPosition(position), 9);
+    });
+    QVERIFY(f.waitUntil([&] { return outcome->done; }));
+    QCOMPARE(f.host.entries, order);
+    QCOMPARE(f.count(u"PUT"_s, u"/setlist/5/songs/reorder"_s), reorders ? 1 : 0);
+    const auto patches = f.service.requests(u"PATCH"_s, u"/setlist/5/session/state"_s);
+    if (LiveSongRequestPosition(position) == LiveSongRequestPosition::now) {
+        QCOMPARE(patches.size(), 1);
+        QCOMPARE(patches.first().json()["current_setlist_song_id"], 14);
+        QCOMPARE(patches.first().json()["current_transpose_steps"], 2);
+        QVERIFY(f.waitUntil([&] { return f.shownEntry() == 14; }));
+    } else {
+        QCOMPARE(patches.size(), 0);
+    }
+}
+
+} // namespace melodeck
+
+QTEST_MAIN(melodeck::LiveViewerSessionTest)
+#include "test_live_viewer_session.moc"
