@@ -155,15 +155,21 @@ HttpReply users(ServiceState &state, RouteContext &context)
         {u"songs"_s, u"c.songs"_s},
         {u"setlists"_s, u"c.setlists"_s},
         {u"live_sessions_30d"_s, u"c.live_sessions_30d"_s}};
-    const qint64 total = state.db.count(
-        u"SELECT COUNT(*) "_s + kUserRows + u" WHERE "_s + where.sql(), where.values);
     QVariantList values = where.values;
     values << page.pageSize << (page.page - 1) * page.pageSize;
+    // One pass: the filters run once for the page and its total.
+    const QList<QSqlRecord> rows = state.db.all(
+        u"SELECT %1, COUNT(*) OVER () AS total_items %2 WHERE %3 ORDER BY %4 %5, u.id %5"
+        " LIMIT ? OFFSET ?"_s.arg(kUserColumns, kUserRows, where.sql(), columns.value(sort),
+                                  page.order),
+        values);
+    const qint64 total =
+        !rows.isEmpty()
+            ? rows.first().value(u"total_items"_s).toLongLong()
+            : state.db.count(u"SELECT COUNT(*) "_s + kUserRows + u" WHERE "_s + where.sql(),
+                             where.values);
     Json items = Json::array();
-    for (const QSqlRecord &row :
-         state.db.all(u"SELECT %1 %2 WHERE %3 ORDER BY %4 %5, u.id %5 LIMIT ? OFFSET ?"_s.arg(
-                          kUserColumns, kUserRows, where.sql(), columns.value(sort), page.order),
-                      values))
+    for (const QSqlRecord &row : rows)
         items.push_back(userRow(state, row));
     return HttpReply::page(items, page.page, page.pageSize, total);
 }

@@ -36,6 +36,27 @@ template <typename Item> struct AdminPagedState
     static AdminPagedState loading() { return {PagedListState<Item>(kPageSize), false}; }
 };
 
+// The held items then the page's, one per id: a repeated id keeps its place and takes the
+// newer entry.
+template <typename Item, typename IdOf>
+QList<Item> mergeAdminPage(QList<Item> items, const QList<Item> &page, IdOf idOf)
+{
+    QHash<qint64, qsizetype> places;
+    places.reserve(items.size() + page.size());
+    for (qsizetype i = 0; i < items.size(); ++i)
+        places.insert(idOf(items.at(i)), i);
+    for (const Item &item : page) {
+        const auto place = places.constFind(idOf(item));
+        if (place != places.constEnd()) {
+            items[*place] = item;
+        } else {
+            places.insert(idOf(item), items.size());
+            items.append(item);
+        }
+    }
+    return items;
+}
+
 // One paged admin list for the admin it was built for. At most one request is in flight: a
 // load cancels the one before and bumps the generation, and a reply counts only while the
 // holder is mounted, its generation is the latest and the admin is unchanged. The first page
@@ -140,36 +161,18 @@ private:
                      false});
             co_return;
         }
-        this->setState({this->state().list.copyWith({.items = merged(reset, reply->content()),
-                                                     .pageSize = reply->meta().pageSize(),
-                                                     .lastLoadedPage = reply->meta().page(),
-                                                     .lastPageItemCount = reply->content().size(),
-                                                     .totalItems = reply->meta().totalItems(),
-                                                     .isInitialLoading = false,
-                                                     .isLoadingMore = false,
-                                                     .clearError = true}),
+        this->setState({this->state().list.copyWith(
+                            {.items = mergeAdminPage(
+                                 reset ? QList<Item>() : this->state().list.items(),
+                                 reply->content(), [this](const Item &item) { return idOf(item); }),
+                             .pageSize = reply->meta().pageSize(),
+                             .lastLoadedPage = reply->meta().page(),
+                             .lastPageItemCount = reply->content().size(),
+                             .totalItems = reply->meta().totalItems(),
+                             .isInitialLoading = false,
+                             .isLoadingMore = false,
+                             .clearError = true}),
                         true});
-    }
-
-    // The held items then the page's, one per id: a repeated id keeps its place and takes the
-    // newer entry.
-    QList<Item> merged(bool reset, const QList<Item> &page) const
-    {
-        QList<Item> items = reset ? QList<Item>() : this->state().list.items();
-        QHash<qint64, qsizetype> places;
-        places.reserve(items.size() + page.size());
-        for (qsizetype i = 0; i < items.size(); ++i)
-            places.insert(idOf(items.at(i)), i);
-        for (const Item &item : page) {
-            const auto place = places.constFind(idOf(item));
-            if (place != places.constEnd()) {
-                items[*place] = item;
-            } else {
-                places.insert(idOf(item), items.size());
-                items.append(item);
-            }
-        }
-        return items;
     }
 
     std::optional<qint64> m_adminId;

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -129,3 +130,6 @@ struct AdminUnusedPurgeResult
 };
 
 } // namespace melodeck
+
+// A directory row handed to the user detail page.
+Q_DECLARE_METATYPE(melodeck::AdminUser)

@@ -201,9 +201,7 @@ void AdminDashboardScreenState::openAnnouncements(QQuickItem *from, bool workspa
 void AdminDashboardScreenState::openUnusedAccounts(QQuickItem *from, bool workspaceLayout)
 {
     if (m_container)
-        m_container->read(rootNavigatorProvider)
-            ->push(RootNavigator::stackOf(from), adminScreenUrl(u"AdminUnusedAccountsScreen"_s),
-                   {{u"workspaceLayout"_s, workspaceLayout}}, u"admin/unused-accounts"_s);
+        openAdminUnusedAccounts(*m_container, from, workspaceLayout);
 }
 
 void AdminDashboardScreenState::refresh()

@@ -3,12 +3,24 @@
 #include "features/admin/presentation/admin_format.h"
 #include "features/admin/presentation/admin_layout.h"
 
+#include <QTextBoundaryFinder>
+
 #include <cmath>
 #include <limits>
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
+
+QString AdminFormat::initial(const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return u"?"_s;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, trimmed);
+    const qsizetype end = graphemes.toNextBoundary();
+    return trimmed.left(end > 0 ? end : 1).toUpper();
+}
 
 QString AdminFormat::label(const QString &suffix)
 {

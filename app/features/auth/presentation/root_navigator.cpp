@@ -73,6 +73,21 @@ QQuickItem *RootNavigator::push(QQuickItem *stack, const QUrl &screen,
     return item;
 }
 
+QQuickItem *RootNavigator::replaceTop(QQuickItem *stack, const QUrl &screen,
+                                      const QVariantMap &properties, const QString &routeName) const
+{
+    QQmlEngine *engine = stack ? qmlEngine(stack) : nullptr;
+    if (!engine)
+        return nullptr;
+    const QJSValue page =
+        call(engine, stack, "replace",
+             {engine->toScriptValue(screen.toString()), engine->toScriptValue(properties)});
+    auto *item = qobject_cast<QQuickItem *>(page.toQObject());
+    if (item && !routeName.isEmpty())
+        item->setProperty(kRouteName, routeName);
+    return item;
+}
+
 void RootNavigator::replaceAll(QQuickItem *stack, const QUrl &screen,
                                const QVariantMap &properties) const
 {

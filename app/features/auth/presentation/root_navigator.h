@@ -31,6 +31,10 @@ public:
     // unnamed) and returns the page; null without a navigator.
     QQuickItem *push(QQuickItem *stack, const QUrl &screen, const QVariantMap &properties = {},
                      const QString &routeName = {}) const;
+    // Replaces the top route of `stack` with `screen` named `routeName` (the replaced route
+    // ends without a result) and returns the page; null without a navigator.
+    QQuickItem *replaceTop(QQuickItem *stack, const QUrl &screen,
+                           const QVariantMap &properties = {}, const QString &routeName = {}) const;
     // Replaces every route of `stack` with `screen`, and closes every dialog, menu and page
     // layer open in its window: nothing of the previous stack stays reachable above it.
     void replaceAll(QQuickItem *stack, const QUrl &screen,

@@ -81,6 +81,7 @@ Item {
                     embedded: true
                     workspaceLayout: body.workspaceLayout
                     headerSections: body.workspaceLayout ? null : body.headerSections
+                    pinnedHeight: body.workspaceLayout ? 0 : phoneTabs.height
                 }
             }
         }

@@ -4,10 +4,10 @@ import Melodeck.Theme
 import Melodeck.Components
 import Melodeck.Admin
 
-// The user and organisation directory, which a later part of the console fills; embedded in
-// the dashboard or on its own, it says so for now.
+// The user or organisation directory: a section of the dashboard (embedded), or a page of
+// its own for organisations, opened from a user's detail with a name searched and a status.
 Item {
-    id: directory
+    id: screen
     objectName: "adminDirectoryScreen"
 
     property string kind: "users"
@@ -17,6 +17,40 @@ Item {
     property var scrollController: null
     property string presetName
     property string presetStatus
+    // The dashboard's tab strip pinned over the list on phones.
+    property real pinnedHeight: 0
 
-    AdminComingSoon { anchors.fill: parent }
+    AdminDirectoryScreenState {
+        id: directoryState
+        organizations: screen.kind === "organizations"
+        initialSearch: screen.presetName
+        initialStatus: screen.presetStatus
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: screen.embedded ? embeddedBody : page
+    }
+    Component {
+        id: embeddedBody
+        AdminDirectoryBody {
+            directory: directoryState
+            workspaceLayout: screen.workspaceLayout
+            pinnedHeight: screen.pinnedHeight
+        }
+    }
+    Component {
+        id: page
+        AdminPageFrame {
+            workspaceLayout: screen.workspaceLayout
+            title: AdminFormat.label(directoryState.organizations ? "organizations" : "users")
+            body: Component {
+                AdminDirectoryBody {
+                    directory: directoryState
+                    workspaceLayout: screen.workspaceLayout
+                    headerSections: parent && parent.headerSections !== undefined ? parent.headerSections : null
+                }
+            }
+        }
+    }
 }

@@ -1,0 +1,360 @@
+import QtQuick
+import Melodeck.Localization
+import Melodeck.Theme
+import Melodeck.Components
+import Melodeck.Shell
+import Melodeck.Admin
+
+// The directory's list: the search, sort and filter controls in a header that scrolls away
+// and returns when scrolling up, the active filters as chips, the result count, the rows,
+// then the error, the empty state or the footer with its load-more button.
+Item {
+    id: body
+    objectName: "adminDirectoryBody"
+
+    property AdminDirectoryScreenState directory
+    property bool workspaceLayout: false
+    // Pinned above the list by the dashboard (its tab strip on phones).
+    property real pinnedHeight: 0
+    // The page's own header on phones, first in the list.
+    property Component headerSections: null
+    readonly property bool phone: width <= 600
+    readonly property bool organizations: directory.organizations
+    readonly property string prefix: organizations ? "admin-organization-" : "admin-user-"
+    readonly property real sideInset: workspaceLayout ? 0 : (phone ? 16 : 24)
+
+    AppText { id: fontProbe; visible: false; text: "0"; font.pixelSize: 14 }
+    readonly property real textScale: AdminFormat.textScale(fontProbe.font.pixelSize)
+
+    DirectoryListLayout {
+        id: rowLayout
+        organizations: body.organizations
+        sort: body.directory.sort
+        width: list.width - 2 * body.sideInset
+        fontPixelSize: fontProbe.font.pixelSize
+    }
+
+    function showMenu(filters, anchor) {
+        const captured = directory.captureAdmin()
+        if (captured === undefined)
+            return
+        if (Window.window && Window.window.activeFocusItem)
+            body.forceActiveFocus()
+        const sections = directory.menuSections(filters, body.phone).map(section => ({
+            title: section.title, joinPrevious: section.joinPrevious,
+            options: section.options.map(option => ({
+                value: option.selection, icon: option.icon, label: option.label,
+                labelFor: selection => directory.optionLabel(selection, option),
+                isSelected: selection => directory.optionSelected(selection, option),
+                valueFor: selection => directory.pressOption(selection, option),
+                sortChip: option.kind === "order", ascending: option.value === "asc"
+            }))
+        }))
+        const routeName = directory.menuRouteName(filters)
+        const withVersion = filters && !body.organizations
+        let answer
+        if (body.phone) {
+            answer = AppDialogs.showAppDialog(filtersDialog, {
+                title: filters ? Tr.t("songbook.filters_title") : AdminFormat.label("sort"),
+                initialSelection: directory.menuSelection(), resetSelection: directory.menuReset(filters),
+                sections: sections, showVersion: withVersion
+            }, { routeName: routeName })
+        } else {
+            answer = AppMenus.showAppSelectionPopupMenu(anchor, directory.menuSelection(), sections, {
+                resetValue: directory.menuReset(filters),
+                width: Math.max(0, Math.min(520, body.Window.width - 16)),
+                rootNavigator: true, routeName: routeName,
+                sectionLayout: "horizontal", maxSectionColumns: 2,
+                leading: withVersion ? versionField : undefined, leadingHeight: 120,
+                isSelected: (value, selection) => false
+            })
+        }
+        answer.then(selection => {
+            if (body && selection !== undefined && selection !== null)
+                directory.applyMenu(captured, filters, selection)
+        })
+    }
+
+    Component { id: filtersDialog; DirectoryFiltersDialog { directory: body.directory } }
+    Component {
+        id: versionField
+        DirectoryAppVersionField {
+            value: entry.selected.appVersion
+            onChanged: text => {
+                const next = Object.assign({}, entry.selected)
+                next.appVersion = text.trim()
+                entry.setSelected(next)
+            }
+            onSubmitted: text => {
+                const next = Object.assign({}, entry.selected)
+                next.appVersion = text.trim()
+                if (entry.closeHandler)
+                    entry.closeHandler(next)
+            }
+        }
+    }
+
+    component MenuButton: Item {
+        id: button
+        property bool filters: false
+        readonly property bool active: filters ? body.directory.hasFilters : body.directory.hasSort
+        readonly property int glyph: filters ? 0xE266 : (body.directory.order === "asc" ? 0xE08E : 0xE03E)
+        objectName: body.prefix + (filters ? "filters" : "sort")
+        implicitWidth: body.phone ? 40 : desktopButton.implicitWidth
+        implicitHeight: 40
+        AppIconButton {
+            visible: body.phone
+            anchors.fill: parent
+            iconGlyph: button.glyph
+            active: button.active
+            iconColor: button.active ? Accent.primary : undefined
+            Accessible.role: Accessible.Button
+            Accessible.name: button.filters ? Tr.t("notifications_workspace.filters") : AdminFormat.label("sort")
+            Accessible.selected: button.active
+            handler: () => body.showMenu(button.filters, button)
+        }
+        WorkspaceHeaderFilterButton {
+            id: desktopButton
+            visible: !body.phone
+            width: parent.width
+            label: button.filters ? Tr.t("notifications_workspace.filters") : body.directory.sortLabel
+            iconGlyph: button.glyph
+            active: button.active
+            expanded: true
+            handler: () => body.showMenu(button.filters, button)
+        }
+    }
+
+    Component {
+        id: controls
+        Rectangle {
+            id: controlsBox
+            width: list.width
+            height: pageHeader.height + controlsColumn.height + 16
+            color: AppTheme.pageBackground
+            z: 2
+            readonly property bool stacked: !body.phone && width - 2 * body.sideInset < 720 * body.textScale
+            Loader {
+                id: pageHeader
+                width: parent.width
+                active: body.headerSections !== null
+                sourceComponent: body.headerSections
+            }
+            Column {
+                id: controlsColumn
+                x: body.sideInset
+                y: pageHeader.height + 4
+                width: parent.width - 2 * body.sideInset
+                spacing: 12
+                Row {
+                    width: parent.width
+                    spacing: 10
+                    visible: !controlsBox.stacked
+                    Loader {
+                        width: parent.width - (body.phone ? 50 : 2 * 170 + 20)
+                        sourceComponent: searchField
+                    }
+                    MenuButton { filters: true; width: body.phone ? 40 : 170 }
+                    MenuButton { visible: !body.phone; width: 170 }
+                }
+                Column {
+                    width: parent.width
+                    spacing: 10
+                    visible: controlsBox.stacked
+                    Loader { width: parent.width; active: controlsBox.stacked; sourceComponent: searchField }
+                    Row {
+                        width: parent.width
+                        spacing: 10
+                        MenuButton { filters: true; width: (parent.width - 10) / 3 }
+                        MenuButton { width: (parent.width - 10) * 2 / 3 }
+                    }
+                }
+                Item {
+                    width: parent.width
+                    height: Math.max(countRow.height, chips.height)
+                    Row {
+                        id: countRow
+                        visible: !body.phone
+                        spacing: 6
+                        anchors.verticalCenter: body.phone ? parent.verticalCenter : undefined
+                        AnimatedNumbers {
+                            objectName: body.organizations ? "admin-organization-results" : "admin-user-results"
+                            value: body.directory.shownTotal
+                            textStyle: AppTextStyles.bodySmall
+                            color: AppTheme.textMuted
+                            minDuration: 840
+                            durationPerStep: 8
+                            maxDuration: 1200
+                            useGrouping: true
+                            groupingSeparator: ","
+                            speed: 2
+                            mode: 2
+                        }
+                        AppText {
+                            text: AdminFormat.label("results")
+                            textStyle: AppTextStyles.bodySmall
+                            color: AppTheme.textMuted
+                        }
+                    }
+                    DirectoryChipBar {
+                        id: chips
+                        x: body.phone ? 0 : countRow.width + 12
+                        width: parent.width - x + (body.phone ? body.sideInset : 0)
+                        directory: body.directory
+                        phone: body.phone
+                        onSortPressed: anchor => body.showMenu(false, anchor)
+                    }
+                }
+            }
+        }
+    }
+    Component {
+        id: searchField
+        AppSearchField {
+            objectName: "admin-directory-search"
+            text: body.directory.searchText
+            hintText: AdminFormat.label(body.organizations ? "search_organizations" : "search_users")
+            showClear: text !== ""
+            clearHandler: () => body.directory.clearSearch()
+            fillColor: "#171727"
+            onEdited: text => body.directory.searchChanged(text)
+        }
+    }
+
+    // A new query starts at the top, with its header in view.
+    Connections {
+        target: body.directory
+        function onQueryChanged() { list.positionViewAtBeginning() }
+    }
+
+    AppPullToRefreshListView {
+        id: list
+        objectName: body.prefix + "list"
+        anchors.fill: parent
+        anchors.topMargin: body.pinnedHeight
+        model: body.directory.model
+        header: controls
+        headerPositioning: ListView.PullBackHeader
+        spacing: 10
+        cacheBuffer: 400
+        refreshAction: () => new Promise(resolve => {
+            body.directory.refresh()
+            resolve()
+        })
+        onContentYChanged: checkEnd()
+        onContentHeightChanged: checkEnd()
+        function checkEnd() {
+            if (body.directory.initialLoading || count === 0)
+                return
+            const remaining = originY + contentHeight - (contentY + height)
+            body.directory.scrolled(remaining)
+        }
+        delegate: Loader {
+            id: rowLoader
+            required property int index
+            required property var model
+            x: body.sideInset
+            width: list.width - 2 * body.sideInset
+            sourceComponent: body.organizations ? organizationRow : userRow
+            Component {
+                id: userRow
+                DirectoryUserRow {
+                    layout: rowLayout
+                    sort: body.directory.sort
+                    itemId: rowLoader.model.itemId
+                    name: rowLoader.model.name
+                    email: rowLoader.model.email
+                    photo: rowLoader.model.photo
+                    isAdmin: rowLoader.model.isAdmin
+                    isDeleted: rowLoader.model.isDeleted
+                    facts: rowLoader.model.facts
+                    clients: rowLoader.model.clients
+                    createdAt: rowLoader.model.createdAt
+                    lastActive: rowLoader.model.lastActive
+                    metrics: rowLoader.model.metrics
+                    openHandler: () => body.directory.openUser(body, rowLoader.index, body.workspaceLayout)
+                }
+            }
+            Component {
+                id: organizationRow
+                DirectoryOrganizationRow {
+                    layout: rowLayout
+                    sort: body.directory.sort
+                    itemId: rowLoader.model.itemId
+                    name: rowLoader.model.name
+                    photo: rowLoader.model.photo
+                    typeLabel: rowLoader.model.typeLabel
+                    status: rowLoader.model.status
+                    statusLabel: rowLoader.model.statusLabel
+                    createdAt: rowLoader.model.createdAt
+                    lastLiveAt: rowLoader.model.lastLiveAt
+                    metrics: rowLoader.model.metrics
+                    ownerText: rowLoader.model.ownerText
+                    ownerHandler: () => body.directory.openOwner(body, rowLoader.index, body.workspaceLayout)
+                }
+            }
+        }
+        footer: Column {
+            x: body.sideInset
+            width: list.width - 2 * body.sideInset
+            topPadding: 10
+            bottomPadding: 40
+            spacing: 16
+            SkeletonAnimation {
+                visible: body.directory.initialLoading
+                width: parent.width
+                height: visible ? skeletons.height : 0
+                Column {
+                    id: skeletons
+                    width: parent.width
+                    spacing: 10
+                    Repeater {
+                        model: 8
+                        SkeletonBox {
+                            width: skeletons.width
+                            radius: 16
+                            height: (body.organizations ? (rowLayout.wide ? 104 : rowLayout.medium ? 144 : 208)
+                                                        : (rowLayout.wide ? 96 : rowLayout.medium ? 112 : 176))
+                                    * rowLayout.textScale
+                        }
+                    }
+                }
+            }
+            EmptyStateWidget {
+                objectName: "adminDirectoryEmpty"
+                visible: body.directory.empty
+                width: parent.width
+                height: visible ? Math.max(implicitHeight, list.height - (list.headerItem ? list.headerItem.height : 0) - 60) : 0
+                iconGlyph: body.organizations ? 0xE102 : 0xE68E
+                title: AdminFormat.label("no_results")
+                message: AdminFormat.label("try_filters")
+            }
+            AdminLoadError {
+                visible: body.directory.hasError
+                width: parent.width
+                message: body.directory.errorMessage
+                onRetry: () => body.directory.retry()
+            }
+            Column {
+                visible: !body.directory.initialLoading && !body.directory.hasError && body.directory.loadedCount > 0
+                width: parent.width
+                spacing: 12
+                AppText {
+                    objectName: "adminDirectoryFooter"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: body.directory.footerText
+                    textStyle: AppTextStyles.bodySmall
+                    color: AppTheme.textMuted
+                }
+                AppButton {
+                    objectName: "adminDirectoryLoadMore"
+                    visible: body.directory.hasMore
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    label: AdminFormat.label("load_more")
+                    isLoading: body.directory.loadingMore
+                    handler: () => body.directory.loadMore()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,502 @@
+#include "admin_directory_screen_state.h"
+#include "admin_screen_fixture.h"
+#include "features/admin/presentation/directory_layout.h"
+#include "features/admin/presentation/directory_menus.h"
+#include "localization/translator.h"
+#include "screen_test_case.h"
+
+#include <QTest>
+#include <QtQuickTest/quicktest.h>
+
+using namespace Qt::StringLiterals;
+using namespace melodeck;
+using namespace melodeck::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kUsers = u"/admin/stats/users"_s;
+const QString kOrganizations = u"/admin/stats/organizations"_s;
+
+Json userRow(qint64 id, const QDateTime &lastActive)
+{
+    Json user{{"id", id},
+              {"email", u"user%1@example.com"_s.arg(id).toStdString()},
+              {"first_name", "User"},
+              {"last_name", std::to_string(id)},
+              {"profile_photo_url", nullptr},
+              {"language_code", "de"},
+              {"created_at", "2025-03-02T10:00:00Z"},
+              {"last_active", lastActive.toString(Qt::ISODate).toStdString()},
+              {"last_login_at", nullptr},
+              {"active", id % 5 != 0},
+              {"admin", id == 1},
+              {"platforms", Json::array({"IOS"})},
+              {"login_providers", id % 2 ? Json::array() : Json::array({"google"})},
+              {"clients", Json::array({{{"platform", "WINDOWS"},
+                                        {"app_version", "1.6.0"},
+                                        {"app_build", 57},
+                                        {"first_seen_at", "2026-01-02T10:00:00Z"},
+                                        {"last_seen_at", "2026-02-02T10:00:00Z"},
+                                        {"version_changed_at", "2026-01-20T10:00:00Z"}}})},
+              {"songs", id * 3 % 7},
+              {"setlists", id % 3},
+              {"songbooks", 0},
+              {"live_sessions_30d", id % 4}};
+    return user;
+}
+
+Json organizationRow(qint64 id)
+{
+    return {
+        {"id", id},
+        {"name", u"Ensemble %1"_s.arg(id).toStdString()},
+        {"organization_type", "CHOIR"},
+        {"status", id % 3 == 0 ? "deleted" : (id % 3 == 1 ? "active" : "archived")},
+        {"image_url", nullptr},
+        {"created_at", "2025-03-02T10:00:00Z"},
+        {"last_live_at", nullptr},
+        {"members", id * 2},
+        {"songs", 0},
+        {"setlists", id},
+        {"live_sessions_30d", 1},
+        {"owner",
+         {{"id", 40 + id}, {"email", nullptr}, {"first_name", nullptr}, {"last_name", nullptr}}}};
+}
+
+Json pageOf(const Json &items, qint64 page, qint64 pageSize, qint64 total)
+{
+    return {{"meta", {{"page", page}, {"page_size", pageSize}, {"total_items", total}}},
+            {"content", items}};
+}
+
+// 120 users in pages of 50; organisations in one page.
+void scriptDirectory(AdminScreenFixture &fixture, const QDateTime &now)
+{
+    fixture.service.on(u"GET"_s, kUsers, [now](const RecordedRequest &request) {
+        const int page = request.query.queryItemValue(u"page"_s).toInt();
+        Json items = Json::array();
+        for (int i = (page - 1) * 50 + 1; i <= std::min(page * 50, 120); ++i)
+            items.push_back(userRow(i, now.addSecs(-3600 * i)));
+        return FakeReply::json(200, pageOf(items, page, 50, 120));
+    });
+    fixture.service.on(u"GET"_s, kOrganizations, [](const RecordedRequest &) {
+        Json items = Json::array();
+        for (int i = 1; i <= 6; ++i)
+            items.push_back(organizationRow(i));
+        return FakeReply::json(200, pageOf(items, 1, 50, 6));
+    });
+}
+
+AdminDirectoryScreenState *stateIn(AdminScreenFixture &fixture)
+{
+    QQuickItem *screen = fixture.item(u"adminDirectoryScreen"_s);
+    return screen ? screen->findChild<AdminDirectoryScreenState *>() : nullptr;
+}
+
+void openDirectory(AdminScreenFixture &fixture, const QString &kind, bool workspace,
+                   const QString &name = {}, const QString &status = {})
+{
+    const auto navigator = fixture.registry.container->read(rootNavigatorProvider);
+    navigator->push(navigator->navigator(), adminScreenUrl(u"AdminDirectoryScreen"_s),
+                    {{u"kind"_s, kind},
+                     {u"workspaceLayout"_s, workspace},
+                     {u"presetName"_s, name},
+                     {u"presetStatus"_s, status}},
+                    u"admin/organizations"_s);
+}
+
+int requests(AdminScreenFixture &fixture, const QString &path)
+{
+    return fixture.service.count(u"GET"_s, path);
+}
+
+QUrlQuery lastQuery(AdminScreenFixture &fixture, const QString &path)
+{
+    return fixture.service.requests(u"GET"_s, path).last().query;
+}
+
+} // namespace
+
+// The directory: its data bound to the screen, the search debounce on the registry's clock,
+// the menus, the chips, the rows in their three forms, paging, the empty and error states.
+class AdminDirectoryScreensTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { setUpScreenTests(); }
+    void init()
+    {
+        qmlWarnings().clear();
+        Translator::instance().setLocale(AppLocale::english());
+    }
+    void cleanup() { QCOMPARE(qmlWarnings().join(u'\n'), QString()); }
+
+    void listLayout_data()
+    {
+        QTest::addColumn<bool>("organizations");
+        QTest::addColumn<QString>("sort");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("metrics");
+        QTest::newRow("users 939") << false << u"last_active"_s << 939.0 << 1.0 << u"medium"_s << 3;
+        QTest::newRow("users 940") << false << u"last_active"_s << 940.0 << 1.0 << u"wide"_s << 3;
+        QTest::newRow("users 1039 live")
+            << false << u"live_sessions_30d"_s << 1039.0 << 1.0 << u"medium"_s << 4;
+        QTest::newRow("users 1040 live")
+            << false << u"live_sessions_30d"_s << 1040.0 << 1.0 << u"wide"_s << 4;
+        QTest::newRow("users 1409 at 1.5")
+            << false << u"songs"_s << 1409.0 << 1.5 << u"medium"_s << 3;
+        QTest::newRow("users 1410 at 1.5")
+            << false << u"songs"_s << 1410.0 << 1.5 << u"wide"_s << 3;
+        QTest::newRow("users 639") << false << u"songs"_s << 639.0 << 1.0 << u"narrow"_s << 3;
+        QTest::newRow("organisations 739") << true << u"name"_s << 739.0 << 1.0 << u"narrow"_s << 4;
+        QTest::newRow("organisations 740") << true << u"name"_s << 740.0 << 1.0 << u"medium"_s << 4;
+        QTest::newRow("organisations 1040") << true << u"name"_s << 1040.0 << 1.0 << u"wide"_s << 4;
+    }
+
+    void listLayout()
+    {
+        QFETCH(bool, organizations);
+        QFETCH(QString, sort);
+        QFETCH(double, width);
+        QFETCH(double, scale);
+        QFETCH(QString, form);
+        QFETCH(int, metrics);
+        const DirectoryListLayoutValues layout =
+            directoryListLayout(organizations, sort, width, scale);
+        QCOMPARE(layout.wide ? u"wide"_s : (layout.medium ? u"medium"_s : u"narrow"_s), form);
+        QCOMPARE(layout.metrics.size(), metrics);
+    }
+
+    void compactColumns()
+    {
+        // 150 / 70 rounded down: the third metric wraps onto a second line.
+        QCOMPARE(directoryCompactColumns(false, 150, 1, 3), 2);
+        QCOMPARE(directoryCompactColumns(false, 60, 1, 3), 1);
+        QCOMPARE(directoryCompactColumns(false, 400, 1, 3), 3);
+        QCOMPARE(directoryCompactColumns(true, 280, 1, 4), 4);
+        QCOMPARE(directoryCompactColumns(true, 279, 1, 4), 2);
+        QCOMPARE(directoryCompactColumns(true, 139, 1, 4), 1);
+    }
+
+    void shortDates()
+    {
+        const QDateTime now(QDate(2026, 5, 10), QTime(9, 0));
+        QCOMPARE(shortDirectoryDate(QDateTime(QDate(2026, 5, 9), QTime(21, 5)), now, u"en"_s),
+                 u"Yesterday, 21:05"_s);
+        QCOMPARE(shortDirectoryDate(QDateTime(QDate(2026, 5, 10), QTime(8, 1)), now, u"en"_s),
+                 u"Today, 08:01"_s);
+        QCOMPARE(shortDirectoryDate(QDateTime(QDate(2026, 3, 2), QTime(8, 1)), now, u"en"_s),
+                 u"Mar 2"_s);
+        QCOMPARE(shortDirectoryDate(QDateTime(QDate(2025, 3, 2), QTime(8, 1)), now, u"en"_s),
+                 u"Mar 2, 2025"_s);
+        QCOMPARE(shortDirectoryDate(QDateTime(), now, u"en"_s), u"Never"_s);
+    }
+
+    void sortMenu_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("fromOrder");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("order");
+        QTest::newRow("email from last active")
+            << u"last_active"_s << u"desc"_s << u"email"_s << u"asc"_s;
+        QTest::newRow("songs from email") << u"email"_s << u"asc"_s << u"songs"_s << u"desc"_s;
+        QTest::newRow("the same key keeps the order")
+            << u"songs"_s << u"asc"_s << u"songs"_s << u"asc"_s;
+        QTest::newRow("name") << u"created_at"_s << u"desc"_s << u"name"_s << u"asc"_s;
+    }
+
+    void sortMenu()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, fromOrder);
+        QFETCH(QString, chosen);
+        QFETCH(QString, order);
+        DirectorySelection selection;
+        selection.sort = from;
+        selection.order = fromOrder;
+        const DirectoryMenuOption option{DirectoryMenuOption::Kind::sort, u"sort"_s, chosen, {}, 0};
+        const DirectorySelection next = pressDirectoryOption(selection, option);
+        QCOMPARE(next.sort, chosen);
+        QCOMPARE(next.order, order);
+    }
+
+    void orderLabelsFollowTheSort()
+    {
+        const auto sections = directorySortSections(true);
+        const DirectoryMenuOption asc = sections.at(1).options.at(0);
+        DirectorySelection selection{.sort = u"name"_s, .order = u"asc"_s};
+        QCOMPARE(directoryOptionLabel(selection, asc), u"Name A to Z"_s);
+        selection.sort = u"members"_s;
+        QCOMPARE(directoryOptionLabel(selection, asc), u"Fewest first"_s);
+        QCOMPARE(directoryOptionLabel(selection, sections.at(1).options.at(1)), u"Most first"_s);
+        // The organisation types are sent in upper case, in their declared order.
+        const auto filters = directoryFilterSections(true, false);
+        QCOMPARE(filters.at(0).options.at(1).value, u"CHURCH"_s);
+        QCOMPARE(filters.at(0).options.last().value, u"OTHER"_s);
+        // The deleted accounts come after the application platforms on desktop, last on phones.
+        QCOMPARE(directoryFilterSections(false, false).at(1).options.first().kind,
+                 DirectoryMenuOption::Kind::deletedToggle);
+        QCOMPARE(directoryFilterSections(false, true).last().options.first().kind,
+                 DirectoryMenuOption::Kind::deletedToggle);
+    }
+
+    void directories_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("workspace");
+        QTest::newRow("users table") << u"users"_s << QSize(1280, 900) << true;
+        QTest::newRow("users medium") << u"users"_s << QSize(800, 900) << true;
+        QTest::newRow("users phone") << u"users"_s << QSize(420, 860) << false;
+        QTest::newRow("organizations table") << u"organizations"_s << QSize(1280, 900) << true;
+        QTest::newRow("organizations phone") << u"organizations"_s << QSize(420, 860) << false;
+    }
+
+    void directories()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, size);
+        QFETCH(bool, workspace);
+        AdminScreenFixture fixture(size);
+        QVERIFY(fixture.view);
+        scriptDirectory(fixture, fixture.registry.clock.now());
+        QCOMPARE(fixture.loadAdmin(), std::optional<qint64>(7));
+        openDirectory(fixture, kind, workspace);
+        const QString first = kind == u"users"_s ? u"admin-user-1"_s : u"admin-org-1"_s;
+        QTRY_VERIFY(fixture.item(first));
+        fixture.pass();
+        QTest::qWait(1300);
+        saveScreenshot(fixture.view->grabWindow(),
+                       u"admin-directory-%1.png"_s.arg(
+                           QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
+        if (kind == u"users"_s) {
+            AdminDirectoryScreenState *state = stateIn(fixture);
+            QVERIFY(state);
+            QCOMPARE(state->footerText(), u"50 / 120"_s);
+        }
+    }
+
+    void theStatesOfTheList_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("loading") << u"loading"_s;
+        QTest::newRow("empty") << u"empty"_s;
+        QTest::newRow("error") << u"error"_s;
+    }
+
+    void theStatesOfTheList()
+    {
+        QFETCH(QString, state);
+        AdminScreenFixture fixture({1280, 800});
+        QVERIFY(fixture.view);
+        if (state == u"loading"_s)
+            fixture.service.on(u"GET"_s, kUsers, FakeReply::noAnswer());
+        else if (state == u"empty"_s)
+            fixture.service.on(u"GET"_s, kUsers,
+                               FakeReply::json(200, pageOf(Json::array(), 1, 50, 0)));
+        else
+            fixture.service.on(u"GET"_s, kUsers, FakeReply::json(500, Json{{"code", "BOOM"}}));
+        QCOMPARE(fixture.loadAdmin(), std::optional<qint64>(7));
+        openDirectory(fixture, u"users"_s, true);
+        QTRY_VERIFY(stateIn(fixture));
+        AdminDirectoryScreenState *directory = stateIn(fixture);
+        if (state == u"loading"_s) {
+            QTRY_COMPARE(fixture.service.openHeld(), 1);
+            QVERIFY(directory->initialLoading());
+        } else if (state == u"empty"_s) {
+            QTRY_VERIFY(fixture.item(u"adminDirectoryEmpty"_s));
+            QVERIFY(!fixture.item(u"adminLoadError"_s));
+        } else {
+            QTRY_VERIFY(fixture.item(u"adminLoadError"_s));
+            // A first page that failed shows the error alone, without the empty state.
+            QVERIFY(!fixture.item(u"adminDirectoryEmpty"_s));
+            QCOMPARE(directory->errorMessage().isEmpty(), false);
+        }
+        fixture.pass();
+        saveScreenshot(fixture.view->grabWindow(), u"admin-directory-users-%1.png"_s.arg(state));
+        fixture.service.releaseHeld();
+    }
+
+    void quickLettersMakeOneRequestAndAFilterJoinsThem()
+    {
+        AdminScreenFixture fixture({1280, 800});
+        QVERIFY(fixture.view);
+        scriptDirectory(fixture, fixture.registry.clock.now());
+        QCOMPARE(fixture.loadAdmin(), std::optional<qint64>(7));
+        openDirectory(fixture, u"users"_s, true);
+        QTRY_VERIFY(fixture.item(u"admin-user-1"_s));
+        AdminDirectoryScreenState *directory = stateIn(fixture);
+        const int before = requests(fixture, kUsers);
+        for (const QString &text : {u"a"_s, u"an"_s, u"ann"_s, u"anna"_s}) {
+            directory->searchChanged(text);
+            fixture.pass(100ms);
+        }
+        fixture.pass(199ms);
+        QCOMPARE(requests(fixture, kUsers), before);
+        fixture.pass(1ms);
+        QTRY_COMPARE(requests(fixture, kUsers), before + 1);
+        QCOMPARE(lastQuery(fixture, kUsers).queryItemValue(u"search"_s), u"anna"_s);
+
+        // A filter chosen while the search waits carries both, in one request.
+        directory->searchChanged(u" bob "_s);
+        fixture.pass(100ms);
+        QVariantMap selection = directory->menuSelection();
+        selection.insert(u"platform"_s, u"ANDROID"_s);
+        directory->applyMenu(directory->captureAdmin(), true, selection);
+        QTRY_COMPARE(requests(fixture, kUsers), before + 2);
+        fixture.pass(400ms);
+        QCOMPARE(requests(fixture, kUsers), before + 2);
+        const QUrlQuery sent = lastQuery(fixture, kUsers);
+        QCOMPARE(sent.queryItemValue(u"search"_s), u"bob"_s);
+        QCOMPARE(sent.queryItemValue(u"platform"_s), u"ANDROID"_s);
+        QTRY_VERIFY(fixture.item(u"admin-user-filter-platform"_s));
+
+        // The filter reset keeps the sort.
+        directory->applyMenu(directory->captureAdmin(), false,
+                             QVariantMap{{u"sort"_s, u"songs"_s}, {u"order"_s, u"desc"_s}});
+        QTRY_COMPARE(requests(fixture, kUsers), before + 3);
+        const QVariantMap reset = directory->menuReset(true);
+        QCOMPARE(reset.value(u"sort"_s).toString(), u"songs"_s);
+        QCOMPARE(reset.value(u"platform"_s).toString(), QString());
+        QCOMPARE(directory->menuReset(false).value(u"sort"_s).toString(), u"last_active"_s);
+        // Removing the chip reloads from page 1 without the filter.
+        const int beforeRemoval = requests(fixture, kUsers);
+        directory->removeFilter(u"admin-user-filter-platform"_s);
+        QTRY_COMPARE(requests(fixture, kUsers), beforeRemoval + 1);
+        QVERIFY(!lastQuery(fixture, kUsers).hasQueryItem(u"platform"_s));
+        QCOMPARE(lastQuery(fixture, kUsers).queryItemValue(u"page"_s), u"1"_s);
+    }
+
+    void nearTheEndOnePageLoadsAndNoneWhileAnErrorShows()
+    {
+        AdminScreenFixture fixture({1280, 800});
+        QVERIFY(fixture.view);
+        scriptDirectory(fixture, fixture.registry.clock.now());
+        QCOMPARE(fixture.loadAdmin(), std::optional<qint64>(7));
+        openDirectory(fixture, u"users"_s, true);
+        QTRY_VERIFY(fixture.item(u"admin-user-1"_s));
+        AdminDirectoryScreenState *directory = stateIn(fixture);
+        QCOMPARE(requests(fixture, kUsers), 1);
+        directory->scrolled(600);
+        fixture.pass(10ms);
+        QCOMPARE(requests(fixture, kUsers), 1);
+        fixture.service.on(u"GET"_s, kUsers, FakeReply::noAnswer());
+        directory->scrolled(300);
+        directory->scrolled(200);
+        directory->scrolled(100);
+        QTRY_COMPARE(fixture.service.openHeld(), 1);
+        fixture.pass(10ms);
+        QCOMPARE(requests(fixture, kUsers), 2);
+        fixture.service.releaseHeld(FakeReply::json(500, Json{{"code", "BOOM"}}));
+        QTRY_VERIFY(directory->hasError());
+        directory->scrolled(10);
+        fixture.pass(10ms);
+        QCOMPARE(requests(fixture, kUsers), 2);
+        QTRY_VERIFY(fixture.item(u"adminLoadError"_s));
+    }
+
+    void openedFromADeletedOrganisation()
+    {
+        AdminScreenFixture fixture({1280, 800});
+        QVERIFY(fixture.view);
+        scriptDirectory(fixture, fixture.registry.clock.now());
+        QCOMPARE(fixture.loadAdmin(), std::optional<qint64>(7));
+        openDirectory(fixture, u"organizations"_s, true, u"Ensemble 3"_s, u"deleted"_s);
+        QTRY_COMPARE(requests(fixture, kOrganizations), 1);
+        QCOMPARE(
+            lastQuery(fixture, kOrganizations).toString(QUrl::FullyDecoded),
+            u"page=1&page_size=50&sort=created_at&order=desc&search=Ensemble 3&status=deleted"_s);
+        QTRY_VERIFY(fixture.item(u"admin-organization-filter-status"_s));
+        QQuickItem *search = fixture.item(u"admin-directory-search"_s);
+        QVERIFY(search);
+        QCOMPARE(search->property("text").toString(), u"Ensemble 3"_s);
+        fixture.pass();
+        saveScreenshot(fixture.view->grabWindow(), u"admin-directory-organizations-chips.png"_s);
+    }
+
+    void onPhonesTheSortChipComesFirst()
+    {
+        AdminScreenFixture fixture({420, 860});
+        QVERIFY(fixture.view);
+        scriptDirectory(fixture, fixture.registry.clock.now());
+        QCOMPARE(fixture.loadAdmin(), std::optional<qint64>(7));
+        openDirectory(fixture, u"users"_s, false);
+        QTRY_VERIFY(fixture.item(u"admin-directory-sort"_s));
+        QVERIFY(!fixture.item(u"admin-user-sort"_s));
+        AdminDirectoryScreenState *directory = stateIn(fixture);
+        QVariantMap selection = directory->menuSelection();
+        selection.insert(u"activity"_s, u"7"_s);
+        directory->applyMenu(directory->captureAdmin(), true, selection);
+        QTRY_VERIFY(fixture.item(u"admin-user-filter-activity"_s));
+        QQuickItem *sortChip = fixture.item(u"admin-directory-sort"_s);
+        QQuickItem *activity = fixture.item(u"admin-user-filter-activity"_s);
+        QVERIFY(sortChip->mapToScene({0, 0}).x() < activity->mapToScene({0, 0}).x());
+        fixture.pass();
+        QTest::qWait(800);
+        saveScreenshot(fixture.view->grabWindow(), u"admin-directory-users-phone-chips.png"_s);
+        // The phone's sort menu is a dialog.
+        QMetaObject::invokeMethod(sortChip, "clicked");
+        QTRY_VERIFY(fixture.item(u"directoryFiltersDialog"_s));
+        fixture.pass();
+        QTest::qWait(400);
+        saveScreenshot(fixture.view->grabWindow(),
+                       u"admin-directory-users-phone-sort-dialog.png"_s);
+    }
+
+    void enterInTheVersionFieldAppliesTheWholeSelection()
+    {
+        AdminScreenFixture fixture({1280, 900});
+        QVERIFY(fixture.view);
+        scriptDirectory(fixture, fixture.registry.clock.now());
+        QCOMPARE(fixture.loadAdmin(), std::optional<qint64>(7));
+        openDirectory(fixture, u"users"_s, true);
+        QTRY_VERIFY(fixture.item(u"admin-user-1"_s));
+        // The page's push has ended: a navigator that moves takes no input.
+        fixture.pass();
+        QQuickItem *filters = fixture.item(u"admin-user-filters"_s);
+        QVERIFY(filters);
+        QVERIFY(waitUntilStill(filters));
+        QQuickItem *button = nullptr;
+        for (QQuickItem *child : filters->childItems()) {
+            if (QString::fromLatin1(child->metaObject()->className())
+                    .startsWith(u"WorkspaceHeaderFilterButton"_s))
+                button = child;
+        }
+        QVERIFY(button);
+        QMetaObject::invokeMethod(button, "clicked");
+        QTRY_VERIFY(fixture.item(u"admin-directory-version"_s));
+        fixture.pass();
+        QTest::qWait(300);
+        saveScreenshot(fixture.view->grabWindow(), u"admin-directory-users-filter-menu.png"_s);
+        // Android among the application platforms, then a version and Enter.
+        QQuickItem *android = nullptr;
+        visitItems(fixture.view->contentItem(), [&](QQuickItem *item) {
+            if (!android && item->property("labelText").toString() == u"Android"_s &&
+                item->isVisible())
+                android = item;
+        });
+        QVERIFY(android);
+        QTest::mouseClick(fixture.view.get(), Qt::LeftButton, {}, centreOf(android));
+        QQuickItem *version = fixture.item(u"admin-directory-version"_s);
+        QQuickItem *input = version->property("input").value<QQuickItem *>();
+        QVERIFY(input);
+        input->forceActiveFocus();
+        for (const char key : QByteArray(" 1.6.0"))
+            QTest::keyClick(fixture.view.get(), key);
+        const int before = requests(fixture, kUsers);
+        QTest::keyClick(fixture.view.get(), Qt::Key_Return);
+        QTRY_COMPARE(requests(fixture, kUsers), before + 1);
+        const QUrlQuery sent = lastQuery(fixture, kUsers);
+        QCOMPARE(sent.queryItemValue(u"app_platform"_s), u"ANDROID"_s);
+        QCOMPARE(sent.queryItemValue(u"app_version"_s), u"1.6.0"_s);
+        fixture.pass();
+    }
+};
+
+QTEST_MAIN(AdminDirectoryScreensTest)
+#include "test_admin_directory_screens.moc"
