@@ -18,6 +18,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   features/song_recordings
   features/setlists
   features/live
+  features/presentation_media
   notifications
   features/viewer
   features/songs

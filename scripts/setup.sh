@@ -19,7 +19,7 @@ packages=(
   qml6-module-qtquick-dialogs qml6-module-qt5compat-graphicaleffects
   qml6-module-qtmultimedia qml6-module-qtcharts qml6-module-qt-labs-folderlistmodel
   qcoro-qt6-dev qtkeychain-qt6-dev nlohmann-json3-dev libicu-dev libbenchmark-dev
-  libturbojpeg0-dev libzip-dev libssl-dev
+  libturbojpeg0-dev libzip-dev libssl-dev qt6-image-formats-plugins
   libgl-dev libxkbcommon-dev libmp3lame-dev
   fonts-inter fonts-noto-core fonts-croscore fonts-noto-color-emoji fonts-roboto-unhinted
   python3-fonttools

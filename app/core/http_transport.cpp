@@ -189,9 +189,14 @@ QCoro::Task<ApiResponse> HttpTransport::send(ApiRequest request)
                       request.deadline.value_or(m_limits.total), request.sendTimeout},
                      request.cancelToken);
     if (request.onSendProgress) {
-        QObject::connect(
-            reply, &QNetworkReply::uploadProgress, reply,
-            [&request](qint64 sent, qint64 total) { request.onSendProgress(sent, total); });
+        QObject::connect(reply, &QNetworkReply::uploadProgress, reply,
+                         [&request](qint64 sent, qint64 total) {
+                             // Qt ends an upload with a report of 0 of 0, which would undo the last
+                             // one.
+                             if (sent == 0 && total == 0)
+                                 return;
+                             request.onSendProgress(sent, total);
+                         });
     }
 
     co_await qCoro(reply).waitForFinished();

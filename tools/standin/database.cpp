@@ -152,6 +152,18 @@ const char *const schema[] = {
     "CREATE TABLE IF NOT EXISTS admin_user_facts (user_id INTEGER PRIMARY KEY,"
     " platforms TEXT NOT NULL, login_providers TEXT NOT NULL, clients TEXT NOT NULL,"
     " last_active TEXT, last_login_at TEXT, active INTEGER NOT NULL, deleted INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS presentation_settings (scope TEXT NOT NULL,"
+    " scope_id INTEGER NOT NULL, settings TEXT NOT NULL, PRIMARY KEY (scope, scope_id))",
+    "CREATE TABLE IF NOT EXISTS venue_presentation (venue_id INTEGER PRIMARY KEY,"
+    " aspect_ratio TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS media (id INTEGER PRIMARY KEY, organization_id INTEGER NOT NULL,"
+    " kind TEXT NOT NULL, name TEXT NOT NULL, extension TEXT NOT NULL, content_type TEXT NOT NULL,"
+    " size_bytes INTEGER NOT NULL, file_name TEXT NOT NULL, duration_seconds REAL,"
+    " uploaded_by_user_id INTEGER, client_upload_id TEXT, processed_at TEXT NOT NULL,"
+    " created_at TEXT NOT NULL, updated_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS setlist_media (id INTEGER PRIMARY KEY, setlist_id INTEGER NOT NULL,"
+    " type TEXT NOT NULL, media_id INTEGER, settings TEXT NOT NULL, order_index INTEGER NOT NULL,"
+    " created_at TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS admin_daily (day TEXT NOT NULL, metric TEXT NOT NULL,"
     " count INTEGER NOT NULL, PRIMARY KEY (day, metric))",
     // The directory's per-user counts, kept on every write so that a sorted page reads

@@ -1,4 +1,5 @@
 #include "api_error.h"
+#include "body_reader.h"
 #include "routes.h"
 
 #include "core/app_version_info.h"

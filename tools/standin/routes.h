@@ -41,6 +41,12 @@ void addAdminDirectoryRoutes(Router &router, ServiceState &state);
 // The release manifest "/melodeck/latest.json", its artifact files and the "/download" page.
 void addReleaseRoutes(Router &router, ServiceState &state);
 
+// A set list's presentation settings, its organisation's defaults, its venue's aspect ratio
+// and the background templates.
+void addPresentationSettingsRoutes(Router &router, ServiceState &state);
+// The organisations' media libraries, the set lists' slideshows and their public files.
+void addPresentationMediaRoutes(Router &router, ServiceState &state);
+
 // Stores an uploaded image part and returns its address; a 422 FILE_INVALID_TYPE for
 // anything but an image, a 413 FILE_TOO_LARGE above `maxBytes`.
 QString storeImage(ServiceState &state, const struct FormPart &part,

@@ -36,8 +36,11 @@ struct ServiceState
         chatAccessLost;
     // Tells the running sessions whose set lists hold the song that it was saved.
     std::function<void(qint64 songId, qint64 actorUserId)> songSaved;
-    // Where the database and the release signing key live.
+    // Where the database, the release signing key and uploaded media files live.
     QString dataFolder;
+    // Tells the set list's subscribers that its presentation settings or media changed.
+    std::function<void(qint64 setlistId, qint64 actorUserId, const QStringList &changedFields)>
+        setlistUpdated;
 
     // The service's own clock, which may run apart from the computer's.
     QDateTime now() const { return options.now().addMSecs(options.serverClockOffset.count()); }

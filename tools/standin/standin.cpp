@@ -5,6 +5,7 @@
 #include "chat_store.h"
 #include "import_seed.h"
 #include "notification_seed.h"
+#include "presentation_media_store.h"
 #include "routes.h"
 #include "seed.h"
 
@@ -55,6 +56,7 @@ Standin::Standin(StandinOptions options, QObject *parent)
     if (m_options.reset) {
         for (const QString &suffix : {u""_s, u"-wal"_s, u"-shm"_s})
             QFile::remove(m_databasePath + suffix);
+        QDir(QDir(folder).filePath(u"media"_s)).removeRecursively();
     }
     m_db = std::make_unique<Database>(m_databasePath);
 
@@ -104,6 +106,13 @@ Standin::Standin(StandinOptions options, QObject *parent)
     addAdminRoutes(*m_router, *m_state);
     addAdminDirectoryRoutes(*m_router, *m_state);
     addReleaseRoutes(*m_router, *m_state);
+    addPresentationSettingsRoutes(*m_router, *m_state);
+    addPresentationMediaRoutes(*m_router, *m_state);
+    m_state->setlistUpdated = [this](qint64 setlistId, qint64 actorUserId,
+                                     const QStringList &changedFields) {
+        m_setlistSockets->broadcast(
+            setlistId, setlistUpdatedFrame(*m_state, setlistId, actorUserId, changedFields), false);
+    };
 
     seedFixtures(*m_state, u":/standin/fixtures/library.json"_s);
     generateSongs(*m_state, m_options.songs);
@@ -113,6 +122,7 @@ Standin::Standin(StandinOptions options, QObject *parent)
     seedImportFixtures(*m_state);
     seedChat(*m_state, m_options.messages);
     seedAdminFixtures(*m_state, m_options.users);
+    seedPresentationMedia(*m_state);
 
     if (m_options.chatPeerEvery) {
         auto *peer = new QTimer(this);

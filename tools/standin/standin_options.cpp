@@ -60,6 +60,10 @@ std::variant<StandinOptions, QString> parseOptions(const QStringList &arguments)
          u"Publish this release in /melodeck/latest.json, version+build, e.g. 1.9.0+90"
          " (default: the program's own, nothing newer)."_s,
          u"release"_s},
+        {u"media-processing"_s,
+         u"How long an uploaded video stays pending in the media library, e.g. 10s"
+         " (default 3s)."_s,
+         u"duration"_s},
         {u"chat-peer-every"_s,
          u"Let the second user write in the first organisation's chat this"
          " often, e.g. 20s."_s,
@@ -135,6 +139,12 @@ std::variant<StandinOptions, QString> parseOptions(const QStringList &arguments)
         options.chatPeerEvery = parseDuration(parser.value(u"chat-peer-every"_s));
         if (!options.chatPeerEvery || options.chatPeerEvery->count() < 100)
             return u"--chat-peer-every needs a duration of at least 100ms, e.g. 20s"_s;
+    }
+    if (parser.isSet(u"media-processing"_s)) {
+        const auto processing = parseDuration(parser.value(u"media-processing"_s));
+        if (!processing)
+            return u"--media-processing needs a duration, e.g. 10s"_s;
+        options.mediaProcessing = *processing;
     }
     return options;
 }

@@ -41,6 +41,8 @@ struct StandinOptions
     std::chrono::milliseconds latency{0};
     double failRate = 0.0;
     std::optional<std::chrono::milliseconds> offlineAfter;
+    // How long an uploaded video stays "pending" in the media library.
+    std::chrono::milliseconds mediaProcessing = std::chrono::seconds(3);
     // The set-list sockets are dropped at this interval.
     std::optional<std::chrono::milliseconds> wsDropEvery;
     // Tests move time; the program uses the wall clock.

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <nlohmann/json.hpp>
+
 namespace melodeck {
 
 // A presentation background template of the service; both texts empty when unknown.
@@ -16,6 +18,7 @@ public:
 
     PresentationBackgroundTemplateResponse() = default;
     explicit PresentationBackgroundTemplateResponse(Fields fields) : m_fields(std::move(fields)) {}
+    static PresentationBackgroundTemplateResponse fromJson(const nlohmann::ordered_json &json);
 
     const QString &id() const { return m_fields.id; }
     const QString &publicUrl() const { return m_fields.publicUrl; }

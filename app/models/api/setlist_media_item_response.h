@@ -12,6 +12,21 @@ namespace melodeck {
 
 enum class SetlistMediaItemType { media, countdown };
 
+// The wire value ("media", "countdown"); parsing compares it exactly.
+QString setlistMediaItemTypeWireValue(SetlistMediaItemType type);
+std::optional<SetlistMediaItemType> setlistMediaItemTypeFromWire(const QString &value);
+
+// One slideshow item as sent when saving: its JSON form is "type" and "settings" for a
+// countdown, and "type", "media_id" and "settings" for a media item.
+struct SetlistMediaItemInput
+{
+    SetlistMediaItemType type = SetlistMediaItemType::media;
+    qint64 mediaId = 0;
+    nlohmann::ordered_json settings = nlohmann::ordered_json::object();
+
+    nlohmann::ordered_json toJson() const;
+};
+
 // One item of a set list's saved slideshow: a library media item or a countdown, with the
 // slide settings it was saved with and the service's resolved view of them.
 class SetlistMediaItemResponse
@@ -31,6 +46,9 @@ public:
 
     SetlistMediaItemResponse() = default;
     explicit SetlistMediaItemResponse(Fields fields) : m_fields(std::move(fields)) {}
+    // Nothing for an item of a type this client does not know (it is skipped); a malformed
+    // item throws RecordFormatError, failing the whole reply.
+    static std::optional<SetlistMediaItemResponse> tryFromJson(const nlohmann::ordered_json &json);
 
     const nlohmann::ordered_json &settings() const { return m_fields.settings; }
     const nlohmann::ordered_json &resolved() const { return m_fields.resolved; }

@@ -5,7 +5,6 @@
 #include "organizations/data/reply_content.h"
 #include "organizations/domain/organization_type_values.h"
 
-#include <QFile>
 #include <QMimeDatabase>
 
 #include <stdexcept>
@@ -31,14 +30,6 @@ MultipartForm::File fileNamed(const QString &fileName, const QByteArray &bytes)
 {
     return {u"file"_s, fileName, QMimeDatabase().mimeTypeForFileNameAndData(fileName, bytes).name(),
             bytes};
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("The image file cannot be read");
-    return file.readAll();
 }
 
 } // namespace
@@ -153,8 +144,15 @@ QCoro::Task<BackgroundImageResponse> OrganizationRepository::uploadBackgroundIma
         [bytes, filePath, fileName, imageName] {
             MultipartForm form;
             form.addField(u"name"_s, imageName);
-            form.addFile(
-                fileNamed(fileName, filePath ? readFile(*filePath) : bytes.value_or(QByteArray())));
+            // A path is streamed from disk as the form is sent, never read whole.
+            if (filePath)
+                form.addFileFromPath({u"file"_s, fileName,
+                                      QMimeDatabase()
+                                          .mimeTypeForFile(fileName, QMimeDatabase::MatchExtension)
+                                          .name(),
+                                      *filePath});
+            else
+                form.addFile(fileNamed(fileName, bytes.value_or(QByteArray())));
             return form;
         });
 }

@@ -1,6 +1,9 @@
 #include "models/api/background_image_response.h"
+#include "models/api/media_delete_response.h"
 #include "models/api/media_response.h"
+#include "models/api/presentation_background_template_response.h"
 #include "models/api/recording_response.h"
+#include "models/api/setlist_media_item_response.h"
 #include "record_test_support.h"
 
 #include <QTest>
@@ -16,6 +19,15 @@ const QByteArray kMedia = R"({
     "content_type": "image/jpeg", "size_bytes": 5000000000,
     "created_at": "2024-01-01T00:00:00Z", "updated_at": "2024-01-02T00:00:00Z",
     "public_url": "media/12.jpg"
+})";
+
+const QByteArray kSlideshowItem = R"({
+    "id": 4, "setlist_id": 9, "order_index": 2, "created_at": "2024-01-01T00:00:00Z",
+    "type": "media", "media_id": 12, "settings": {"image_fit": "fill"}, "resolved": null,
+    "media": {"id": 12, "organization_id": 3, "kind": "image", "name": "Sunrise",
+              "extension": "jpg", "content_type": "image/jpeg", "size_bytes": 50,
+              "created_at": "2024-01-01T00:00:00Z", "updated_at": "2024-01-02T00:00:00Z",
+              "public_url": "media/12.jpg"}
 })";
 
 } // namespace
@@ -229,6 +241,135 @@ private slots:
                                      ? QString::number(*recording.durationSeconds())
                                      : u"absent"_s}
                          .join(u'|');
+        } catch (const RecordFormatError &) {
+            actual = u"fails"_s;
+        }
+        QCOMPARE(actual, expected);
+    }
+
+    void slideshowItem_data()
+    {
+        QTest::addColumn<QByteArray>("patch");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a media item") << QByteArray("{}") << u"media:12 order=2 fit=fill"_s;
+        QTest::newRow("no type but a media id is media")
+            << QByteArray(R"({"type": "<missing>"})") << u"media:12 order=2 fit=fill"_s;
+        QTest::newRow("a countdown without media")
+            << QByteArray(R"({"type": "countdown", "media_id": null, "media": null,
+                              "settings": null})")
+            << u"countdown order=2 fit=absent"_s;
+        QTest::newRow("an unknown type is skipped")
+            << QByteArray(R"({"type": "poll"})") << u"skipped"_s;
+        QTest::newRow("no type and no media id is skipped")
+            << QByteArray(R"({"type": null, "media_id": null})") << u"skipped"_s;
+        QTest::newRow("a media item whose media is null")
+            << QByteArray(R"({"media": null})") << u"fails: Invalid media slideshow item."_s;
+        QTest::newRow("a media item whose media id is a text")
+            << QByteArray(R"({"media_id": "12"})") << u"fails: Invalid media slideshow item."_s;
+        QTest::newRow("settings as a list") << QByteArray(R"({"settings": []})") << u"fails"_s;
+        QTest::newRow("order as a real") << QByteArray(R"({"order_index": 1.5})") << u"fails"_s;
+        QTest::newRow("created at unparsable")
+            << QByteArray(R"({"created_at": "soon"})") << u"fails"_s;
+        QTest::newRow("set list missing")
+            << QByteArray(R"({"setlist_id": "<missing>"})") << u"fails"_s;
+    }
+
+    void slideshowItem()
+    {
+        QFETCH(QByteArray, patch);
+        QFETCH(QString, expected);
+        QString actual;
+        try {
+            const auto item =
+                SetlistMediaItemResponse::tryFromJson(patched(parseJson(kSlideshowItem), patch));
+            if (!item) {
+                actual = u"skipped"_s;
+            } else {
+                const auto &settings = item->settings();
+                actual = u"%1 order=%2 fit=%3"_s.arg(item->key())
+                             .arg(item->orderIndex())
+                             .arg(settings.contains("image_fit")
+                                      ? QString::fromStdString(settings["image_fit"])
+                                      : u"absent"_s);
+                QVERIFY(item->resolved().is_object());
+                QCOMPARE(item->media().has_value(), item->type() == SetlistMediaItemType::media);
+            }
+        } catch (const RecordFormatError &error) {
+            const QString message = QString::fromUtf8(error.what());
+            actual =
+                message == "Invalid media slideshow item."_L1 ? u"fails: "_s + message : u"fails"_s;
+        }
+        QCOMPARE(actual, expected);
+    }
+
+    void slideshowInputs()
+    {
+        const SetlistMediaItemInput countdown{SetlistMediaItemType::countdown, 42,
+                                              Json{{"countdown_duration_seconds", 60}}};
+        QCOMPARE(
+            countdown.toJson().dump(),
+            std::string(R"({"type":"countdown","settings":{"countdown_duration_seconds":60}})"));
+        const SetlistMediaItemInput media{SetlistMediaItemType::media, 42, Json::object()};
+        QCOMPARE(media.toJson().dump(),
+                 std::string(R"({"type":"media","media_id":42,"settings":{}})"));
+    }
+
+    void backgroundTemplate_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("whole") << QByteArray(R"({"id": "dawn", "name": "Dawn",
+            "public_url": "dawn.jpg", "created_at": "2024-01-01T00:00:00Z"})")
+                               << u"dawn|dawn.jpg"_s;
+        QTest::newRow("no address is empty") << QByteArray(R"({"id": "dawn"})") << u"dawn|"_s;
+        QTest::newRow("nulls are empty")
+            << QByteArray(R"({"id": null, "public_url": null, "name": null})") << u"|"_s;
+        QTest::newRow("an unparsable time is no error")
+            << QByteArray(R"({"id": "a", "created_at": "whenever"})") << u"a|"_s;
+        QTest::newRow("a numeric name fails")
+            << QByteArray(R"({"id": "a", "name": 3})") << u"fails"_s;
+        QTest::newRow("a numeric id fails") << QByteArray(R"({"id": 3})") << u"fails"_s;
+    }
+
+    void backgroundTemplate()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, expected);
+        QString actual;
+        try {
+            const auto record = PresentationBackgroundTemplateResponse::fromJson(parseJson(json));
+            actual = record.id() + u'|' + record.publicUrl();
+        } catch (const RecordFormatError &) {
+            actual = u"fails"_s;
+        }
+        QCOMPARE(actual, expected);
+    }
+
+    void mediaDelete_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("with set lists")
+            << QByteArray(R"({"id": 5, "removed_from_setlists": [{"id": 2, "title": "Easter"}]})")
+            << u"5:2 Easter"_s;
+        QTest::newRow("none") << QByteArray(R"({"id": 5, "removed_from_setlists": []})") << u"5:"_s;
+        QTest::newRow("list missing") << QByteArray(R"({"id": 5})") << u"fails"_s;
+        QTest::newRow("title missing")
+            << QByteArray(R"({"id": 5, "removed_from_setlists": [{"id": 2}]})") << u"fails"_s;
+        QTest::newRow("id as text")
+            << QByteArray(R"({"id": "5", "removed_from_setlists": []})") << u"fails"_s;
+    }
+
+    void mediaDelete()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, expected);
+        QString actual;
+        try {
+            const auto reply = MediaDeleteResponse::fromJson(parseJson(json));
+            actual = QString::number(reply.id()) + u':';
+            for (const MediaSetlistReference &setlist : reply.removedFromSetlists())
+                actual += QString::number(setlist.id()) + u' ' + setlist.title();
         } catch (const RecordFormatError &) {
             actual = u"fails"_s;
         }

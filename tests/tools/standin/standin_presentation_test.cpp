@@ -1,0 +1,473 @@
+#include "await.h"
+#include "features/presentation_media/data/presentation_media_repository.h"
+#include "features/presentation_media/data/presentation_settings_repository.h"
+#include "models/api/presentation_background_template_response.h"
+#include "standin_client.h"
+#include "standin_registry.h"
+
+#include "../../core/client_test_support.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebSocket>
+
+using namespace Qt::StringLiterals;
+using namespace melodeck;
+using namespace melodeck::standin;
+using namespace melodeck::standin::test;
+using melodeck::test::settle;
+using melodeck::test::valueOf;
+
+namespace {
+
+constexpr qint64 campfireNight = 1;  // Mara's own
+constexpr qint64 sundayEvensong = 4; // the choir's, at St. Columba Church (venue 1)
+constexpr qint64 choirRehearsal = 6; // the choir's, no venue
+constexpr qint64 choir = 1;          // Mara owns it; Jonas may edit its set lists
+constexpr qint64 band = 2;           // Jonas owns it; Mara only invited
+constexpr qint64 stageImage = 1;     // seeded in the choir's library
+constexpr int kVideoMiB = 100;
+
+struct Part
+{
+    QByteArray name;
+    QByteArray value;
+    QByteArray fileName = {};
+    QByteArray type = {};
+};
+
+const QByteArray kBoundary = "presentation-boundary";
+
+QByteArray form(const QList<Part> &parts)
+{
+    QByteArray body;
+    for (const Part &part : parts) {
+        body += "--" + kBoundary + "\r\nContent-Disposition: form-data; name=\"" + part.name + '"';
+        if (!part.fileName.isEmpty())
+            body += "; filename=\"" + part.fileName + '"';
+        body += "\r\n";
+        if (!part.type.isEmpty())
+            body += "Content-Type: " + part.type + "\r\n";
+        body += "\r\n" + part.value + "\r\n";
+    }
+    return body + "--" + kBoundary + "--\r\n";
+}
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(u":/standin/fixtures/"_s + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("A fixture is missing");
+    return file.readAll();
+}
+
+QStringList errorTypes(const Answer &answer)
+{
+    QStringList types;
+    if (!answer.body.is_object() || !answer.body.contains("params") ||
+        !answer.body["params"].contains("errors"))
+        return types;
+    for (const Json &error : answer.body["params"]["errors"])
+        types.append(QString::fromStdString(error["type"].get<std::string>()));
+    return types;
+}
+
+} // namespace
+
+// The stand-in's presentation settings, media library and slideshows, checked as strictly as
+// the service, the set-list socket's "setlist_updated", and the program's repositories
+// against them (a 100 MiB video among them, streamed from its file).
+class StandinPresentationTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<StandinClient> m_client;
+    QString m_mara;
+    QString m_jonas;
+
+    Answer upload(qint64 organization, const QList<Part> &parts, const QString &token)
+    {
+        return m_client->send("POST", u"/organization/%1/media"_s.arg(organization), form(parts),
+                              {{"device-id", "test-device"},
+                               {"token", token.toUtf8()},
+                               {"Content-Type", "multipart/form-data; boundary=" + kBoundary}});
+    }
+
+    QString settingsPath(qint64 setlist) const
+    {
+        return u"/setlist/%1/presentation-settings"_s.arg(setlist);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_client = std::make_unique<StandinClient>();
+        m_mara = m_client->accessToken(u"mara@melodeck.test"_s);
+        m_jonas = m_client->accessToken(u"jonas@melodeck.test"_s);
+    }
+
+    void cleanup() { m_client.reset(); }
+
+    void settingsFollowTheirLevels()
+    {
+        const Answer initial = m_client->call("GET", settingsPath(choirRehearsal), m_mara);
+        QCOMPARE(initial.status, 200);
+        QVERIFY(initial.body["content"]["source"] == "default");
+        QVERIFY(initial.body["content"]["settings"]["max_lines_per_slide"] == 8);
+        QVERIFY(initial.body["content"]["setlist_settings"].is_null());
+
+        QCOMPARE(m_client
+                     ->call("PUT", u"/organization/%1/presentation-settings"_s.arg(choir), m_mara,
+                            {{"font_scale", 1.2}})
+                     .status,
+                 200);
+        const Answer patched = m_client->call("PATCH", settingsPath(choirRehearsal), m_jonas,
+                                              {{"max_lines_per_slide", 10}});
+        QCOMPARE(patched.status, 200);
+        const Json &content = patched.body["content"];
+        QVERIFY(content["source"] == "setlist");
+        QVERIFY(content["settings"]["font_scale"] == 1.2);
+        QVERIFY(content["settings"]["max_lines_per_slide"] == 10);
+        QVERIFY(content["setlist_settings"] == Json({{"max_lines_per_slide", 10}}));
+
+        const Answer reset = m_client->call("DELETE", settingsPath(choirRehearsal), m_mara);
+        QVERIFY(reset.body["content"]["source"] == "organization");
+        QVERIFY(reset.body["content"]["settings"]["max_lines_per_slide"] == 8);
+
+        // The venue's ratio rules the set lists held there.
+        QCOMPARE(m_client
+                     ->call("PUT", u"/venue/1/presentation-aspect-ratio"_s, m_jonas,
+                            {{"presentation_aspect_ratio", "4_3"}})
+                     .status,
+                 200);
+        const Answer atVenue = m_client->call("GET", settingsPath(sundayEvensong), m_mara);
+        QVERIFY(atVenue.body["content"]["settings"]["aspect_ratio"] == "4_3");
+        QVERIFY(atVenue.body["content"]["aspect_ratio_source"] == "venue");
+
+        const Answer templates =
+            m_client->call("GET", u"/presentation/background-templates"_s, m_mara);
+        QCOMPARE(templates.body["content"].size(), 2u);
+        const auto dawn =
+            PresentationBackgroundTemplateResponse::fromJson(templates.body["content"][0]);
+        QCOMPARE(m_client->send("GET", QUrl(dawn.publicUrl()).path(), {}, {}).status, 200);
+    }
+
+    void settingsRefusals_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("asJonas");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("types");
+        const QString rehearsal = u"/setlist/6/presentation-settings"_s;
+        QTest::newRow("an unknown key")
+            << QByteArray("PATCH") << rehearsal << false << QByteArray(R"({"font_size": 3})") << 422
+            << u"VALIDATION_ERROR"_s << QStringList();
+        QTest::newRow("a scale as text")
+            << QByteArray("PATCH") << rehearsal << false << QByteArray(R"({"font_scale": "1.2"})")
+            << 422 << u"VALIDATION_ERROR"_s << QStringList();
+        QTest::newRow("lines as a real") << QByteArray("PATCH") << rehearsal << false
+                                         << QByteArray(R"({"max_lines_per_slide": 8.5})") << 422
+                                         << u"VALIDATION_ERROR"_s << QStringList();
+        QTest::newRow("an unknown ratio") << QByteArray("PATCH") << rehearsal << false
+                                          << QByteArray(R"({"aspect_ratio": "square"})") << 422
+                                          << u"VALIDATION_ERROR"_s << QStringList();
+        QTest::newRow("a template cleared") << QByteArray("PATCH") << rehearsal << false
+                                            << QByteArray(R"({"background_template_id": null})")
+                                            << 200 << QString() << QStringList();
+        QTest::newRow("an unknown template")
+            << QByteArray("PATCH") << rehearsal << false
+            << QByteArray(R"({"background_template_id": "meadow", "font_scale": 1.1})") << 422
+            << u"PRESENTATION_SETTINGS_INVALID"_s << QStringList{u"unknown_template"_s};
+        QTest::newRow("an image that is gone")
+            << QByteArray("PATCH") << rehearsal << false
+            << QByteArray(R"({"uploaded_background_image_id": 999})") << 422
+            << u"PRESENTATION_SETTINGS_INVALID"_s << QStringList{u"uploaded_image_not_found"_s};
+        QTest::newRow("a ratio of a set list at a venue")
+            << QByteArray("PATCH") << u"/setlist/4/presentation-settings"_s << false
+            << QByteArray(R"({"aspect_ratio": "16_9"})") << 422
+            << u"PRESENTATION_SETTINGS_INVALID"_s
+            << QStringList{u"aspect_ratio_belongs_to_venue"_s};
+        QTest::newRow("a ratio of a set list without a venue")
+            << QByteArray("PATCH") << rehearsal << false
+            << QByteArray(R"({"aspect_ratio": "16_9"})") << 200 << QString() << QStringList();
+        QTest::newRow("organisation defaults without the right")
+            << QByteArray("PUT") << u"/organization/1/presentation-settings"_s << true
+            << QByteArray(R"({"font_scale": 1.1})") << 403 << u"ORG_INSUFFICIENT_PERMISSIONS"_s
+            << QStringList();
+        QTest::newRow("another organisation's set list")
+            << QByteArray("GET") << u"/setlist/7/presentation-settings"_s << false << QByteArray()
+            << 403 << u"SETLIST_FORBIDDEN"_s << QStringList();
+        QTest::newRow("a venue ratio with an extra key")
+            << QByteArray("PUT") << u"/venue/1/presentation-aspect-ratio"_s << false
+            << QByteArray(R"({"presentation_aspect_ratio": "4_3", "venue": 1})") << 422
+            << u"VALIDATION_ERROR"_s << QStringList();
+    }
+
+    void settingsRefusals()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        QFETCH(bool, asJonas);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(QString, code);
+        QFETCH(QStringList, types);
+        const Answer answer =
+            m_client->call(method, path, asJonas ? m_jonas : m_mara,
+                           body.isEmpty() ? Json() : Json::parse(body.toStdString()));
+        QVERIFY2(answer.status == status, answer.raw.left(300).constData());
+        QCOMPARE(answer.code(), code);
+        QCOMPARE(errorTypes(answer), types);
+        if (types.contains(u"aspect_ratio_belongs_to_venue"_s))
+            QVERIFY(answer.body["params"]["errors"][0]["venue_id"] == 1);
+    }
+
+    void libraryUploads_data()
+    {
+        QTest::addColumn<QList<Part>>("parts");
+        QTest::addColumn<bool>("asJonas");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("code");
+        const QByteArray png = fixture(u"presentation_lyrics.png"_s);
+        const Part name{"name", "Lyrics"};
+        const Part id{"client_upload_id", "upload-1"};
+        const Part file{"file", png, "lyrics.png", "image/png"};
+        QTest::newRow("an image") << QList<Part>{name, id, file} << false << 201 << QString();
+        QTest::newRow("by a set-list editor")
+            << QList<Part>{name, id, file} << true << 201 << QString();
+        QTest::newRow("fields out of order")
+            << QList<Part>{id, name, file} << false << 422 << u"VALIDATION_ERROR"_s;
+        QTest::newRow("no client upload id")
+            << QList<Part>{name, file} << false << 422 << u"VALIDATION_ERROR"_s;
+        QTest::newRow("a blank name")
+            << QList<Part>{{"name", "  "}, id, file} << false << 422 << u"VALIDATION_ERROR"_s;
+        QTest::newRow("a type that does not fit")
+            << QList<Part>{name, id, {"file", png, "lyrics.png", "image/jpeg"}} << false << 422
+            << u"MEDIA_CONTENT_TYPE_MISMATCH"_s;
+        QTest::newRow("a document")
+            << QList<Part>{name, id, {"file", "%PDF", "order.pdf", "application/pdf"}} << false
+            << 422 << u"MEDIA_INVALID_TYPE"_s;
+        QTest::newRow("no extension") << QList<Part>{name, id, {"file", png, "lyrics", "image/png"}}
+                                      << false << 422 << u"MEDIA_INVALID_TYPE"_s;
+        QTest::newRow("an image over 15 MiB")
+            << QList<Part>{name,
+                           id,
+                           {"file", QByteArray(15 * 1024 * 1024 + 1, 'p'), "big.png", "image/png"}}
+            << false << 413 << u"FILE_TOO_LARGE"_s;
+        QTest::newRow("a video over 15 MiB")
+            << QList<Part>{name,
+                           id,
+                           {"file", QByteArray(16 * 1024 * 1024, 'v'), "long.mp4", "video/mp4"}}
+            << false << 201 << QString();
+    }
+
+    void libraryUploads()
+    {
+        QFETCH(QList<Part>, parts);
+        QFETCH(bool, asJonas);
+        QFETCH(int, status);
+        QFETCH(QString, code);
+        const Answer answer = upload(choir, parts, asJonas ? m_jonas : m_mara);
+        QVERIFY2(answer.status == status, answer.raw.left(300).constData());
+        QCOMPARE(answer.code(), code);
+        if (status == 201)
+            MediaResponse::fromJson(answer.body["content"]);
+    }
+
+    void libraryItemsAreProcessedAndServed()
+    {
+        const QByteArray clip = fixture(u"presentation_clip.mp4"_s);
+        const QList<Part> parts{{"name", "Intro"},
+                                {"client_upload_id", "clip-1"},
+                                {"file", clip, "intro.mp4", "video/mp4"}};
+        const Answer first = upload(choir, parts, m_mara);
+        QCOMPARE(first.status, 201);
+        const MediaResponse pending = MediaResponse::fromJson(first.body["content"]);
+        QVERIFY(pending.isProcessing());
+        QCOMPARE(pending.thumbnailUrl(), std::nullopt);
+        // A retry of the same file gives the same item.
+        const Answer again = upload(choir, parts, m_mara);
+        QCOMPARE(again.status, 200);
+        QVERIFY(again.body["content"]["id"] == pending.id());
+
+        m_client->advance(3);
+        const Answer done = m_client->call(
+            "GET", u"/organization/%1/media/%2"_s.arg(choir).arg(pending.id()), m_mara);
+        const MediaResponse processed = MediaResponse::fromJson(done.body["content"]);
+        QCOMPARE(processed.processingStatus(), u"done"_s);
+        QVERIFY(processed.thumbnailUrl());
+        const Answer file = m_client->send("GET", QUrl(processed.publicUrl()).path(), {}, {});
+        QCOMPARE(file.status, 200);
+        QCOMPARE(file.raw, clip);
+        QCOMPARE(m_client->send("GET", QUrl(*processed.thumbnailUrl()).path(), {}, {}).status, 200);
+        QCOMPARE(
+            m_client->send("GET", u"/media-files/%1/file.png"_s.arg(pending.id()), {}, {}).status,
+            404);
+
+        // Mara is only invited to the band: its library is closed to her.
+        QCOMPARE(m_client->call("GET", u"/organization/%1/media"_s.arg(band), m_mara).status, 403);
+        QCOMPARE(m_client
+                     ->call("PATCH", u"/organization/%1/media/%2"_s.arg(choir).arg(pending.id()),
+                            m_mara, {{"name", "Intro clip"}, {"kind", "video"}})
+                     .status,
+                 422);
+    }
+
+    void slideshows()
+    {
+        const Answer seeded = m_client->call("GET", u"/setlist/4/media"_s, m_mara);
+        QCOMPARE(seeded.body["content"].size(), 2u);
+        QVERIFY(seeded.body["content"][0]["type"] == "countdown");
+        QVERIFY(seeded.body["content"][1]["media"]["id"] == stageImage);
+
+        const Answer bandImage =
+            upload(band,
+                   {{"name", "Poster"},
+                    {"client_upload_id", "band-1"},
+                    {"file", fixture(u"presentation_stage.jpg"_s), "poster.jpg", "image/jpeg"}},
+                   m_jonas);
+        const qint64 foreign = bandImage.body["content"]["id"].get<qint64>();
+        const Answer wrongOrg = m_client->call(
+            "PUT", u"/setlist/4/media"_s, m_mara,
+            {{"items",
+              Json::array(
+                  {{{"type", "media"}, {"media_id", stageImage}, {"settings", Json::object()}},
+                   {{"type", "media"}, {"media_id", foreign}, {"settings", Json::object()}}})}});
+        QCOMPARE(wrongOrg.status, 422);
+        QCOMPARE(wrongOrg.code(), u"SETLIST_MEDIA_WRONG_ORG"_s);
+        QVERIFY(wrongOrg.body["params"]["media_ids"] == Json::array({foreign}));
+        const Answer invalid = m_client->call(
+            "PUT", u"/setlist/4/media"_s, m_mara,
+            {{"items",
+              Json::array(
+                  {{{"type", "countdown"}, {"media_id", 1}, {"settings", Json::object()}}})}});
+        QCOMPARE(invalid.code(), u"SETLIST_MEDIA_INVALID_ITEM"_s);
+        const Answer personal = m_client->call(
+            "PUT", u"/setlist/%1/media"_s.arg(campfireNight), m_mara,
+            {{"items",
+              Json::array(
+                  {{{"type", "media"}, {"media_id", stageImage}, {"settings", Json::object()}}})}});
+        QCOMPARE(personal.code(), u"SETLIST_MEDIA_WRONG_ORG"_s);
+
+        const Answer deleted = m_client->call(
+            "DELETE", u"/organization/%1/media/%2"_s.arg(choir).arg(stageImage), m_jonas);
+        QCOMPARE(deleted.status, 200);
+        QVERIFY(deleted.body["content"]["removed_from_setlists"][0]["title"] == "Sunday Evensong");
+        QCOMPARE(m_client->call("GET", u"/setlist/4/media"_s, m_mara).body["content"].size(), 1u);
+    }
+
+    void changesReachTheSetListSocket()
+    {
+        QWebSocket socket;
+        QList<Json> frames;
+        connect(&socket, &QWebSocket::textMessageReceived, &socket,
+                [&](const QString &frame) { frames.append(Json::parse(frame.toStdString())); });
+        socket.open(QUrl(m_client->standin().baseUrl().replace(u"http://"_s, u"ws://"_s) +
+                         u"/ws/setlist?token="_s + m_jonas));
+        QVERIFY(QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
+        socket.sendTextMessage(uR"({"action":"subscribe","setlist_id":6})"_s);
+        socket.sendTextMessage(uR"({"action":"ping"})"_s);
+        QVERIFY(
+            QTest::qWaitFor([&] { return !frames.isEmpty() && frames.back()["type"] == "pong"; }));
+
+        m_client->call("PATCH", settingsPath(choirRehearsal), m_mara, {{"font_scale", 1.4}});
+        m_client->call(
+            "PUT", u"/setlist/6/media"_s, m_mara,
+            {{"items", Json::array({{{"type", "countdown"}, {"settings", Json::object()}}})}});
+        QVERIFY(QTest::qWaitFor([&] {
+            return std::count_if(frames.begin(), frames.end(), [](const Json &frame) {
+                       return frame.value("event_type", "") == "setlist_updated";
+                   }) == 2;
+        }));
+        QList<Json> updates;
+        for (const Json &frame : frames) {
+            if (frame.value("event_type", "") == "setlist_updated")
+                updates.append(frame);
+        }
+        QVERIFY(updates[0]["payload"]["changed_fields"] == Json::array({"presentation_settings"}));
+        QVERIFY(updates[1]["payload"]["changed_fields"] == Json::array({"media"}));
+        QVERIFY(updates[0]["setlist_id"] == choirRehearsal);
+        QVERIFY(updates[0]["actor_user_id"] != updates[0]["session_id"]);
+    }
+
+    // The program's repositories send what the stand-in's checks take.
+    void repositoriesPassTheChecks()
+    {
+        auto registry = signedInRegistry(*m_client, u"mara@melodeck.test"_s);
+        const auto media = registry->container->read(presentationMediaRepositoryProvider);
+        const auto settings = registry->container->read(presentationSettingsRepositoryProvider);
+
+        // A 100 MiB video goes out streamed from its file.
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"rehearsal.MOV"_s);
+        {
+            QFile video(path);
+            QVERIFY(video.open(QIODevice::WriteOnly));
+            const QByteArray chunk(1024 * 1024, 'm');
+            for (int i = 0; i < kVideoMiB; ++i)
+                video.write(chunk);
+        }
+        qint64 lastSent = 0;
+        qint64 total = 0;
+        PresentationMediaUpload video{.path = path,
+                                      .clientUploadId = u"video-1"_s,
+                                      .fileName = u"rehearsal.MOV"_s,
+                                      .name = u"Rehearsal"_s,
+                                      .onProgress = [&](qint64 sent, qint64 of) {
+                                          lastSent = sent;
+                                          total = of;
+                                      }};
+        // A running event loop, not a polling wait: the stand-in answers in this thread.
+        const MediaResponse uploaded = melodeck::test::await(media->upload(choir, video));
+        QCOMPARE(uploaded.contentType(), u"video/quicktime"_s);
+        QVERIFY(uploaded.isProcessing());
+        QVERIFY(total > kVideoMiB * 1024 * 1024);
+        QCOMPARE(lastSent, total);
+
+        PresentationMediaUpload image{.bytes = fixture(u"presentation_stage.jpg"_s),
+                                      .clientUploadId = u"image-1"_s,
+                                      .fileName = u"Stage.JPEG"_s,
+                                      .name = u"Stage"_s};
+        const MediaResponse stage = valueOf(settle(media->upload(choir, image)));
+        QCOMPARE(stage.extension(), u"jpeg"_s);
+        const MediaResponse renamed = valueOf(settle(media->rename(choir, stage.id(), u"Front"_s)));
+        QCOMPARE(renamed.name(), u"Front"_s);
+        const QList<MediaResponse> library = valueOf(settle(media->listLibrary(choir)));
+        QCOMPARE(library.size(), 5);
+
+        const QList<SetlistMediaItemResponse> saved = valueOf(settle(media->saveSlideshow(
+            choirRehearsal,
+            {{SetlistMediaItemType::media, stage.id(), Json{{"image_fit", "fill"}}},
+             {SetlistMediaItemType::countdown, 0, Json{{"countdown_duration_seconds", 60}}}})));
+        QCOMPARE(saved.size(), 2);
+        QCOMPARE(saved[0].key(), u"media:%1"_s.arg(stage.id()));
+        QCOMPARE(saved[1].key(), u"countdown"_s);
+        QCOMPARE(valueOf(settle(media->getSlideshow(choirRehearsal))).size(), 2);
+        const MediaDeleteResponse removed = valueOf(settle(media->deleteMedia(choir, stage.id())));
+        QCOMPARE(removed.removedFromSetlists().size(), 1);
+
+        const PresentationSettingsResponse before = valueOf(settle(settings->get(sundayEvensong)));
+        QCOMPARE(before.source(), u"default"_s);
+        QVERIFY(before.settings()["note_enabled"] == false);
+        const PresentationSettingsResponse after =
+            valueOf(settle(settings->patch(sundayEvensong, Json{{"font_scale", 1.25}})));
+        QCOMPARE(after.source(), u"setlist"_s);
+        QVERIFY(!settle(settings->saveVenueAspectRatio(1, u"21_9"_s)).error);
+        QCOMPARE(valueOf(settle(settings->get(sundayEvensong))).aspectRatioSource(), u"venue"_s);
+        QCOMPARE(valueOf(settle(settings->reset(sundayEvensong))).source(), u"default"_s);
+        valueOf(settle(settings->saveOrganization(choir, Json{{"font_scale", 0.9}})));
+        const auto refused = settle(settings->patch(sundayEvensong, Json{{"aspect_ratio", "4_3"}}));
+        QVERIFY(refused.error);
+        QCOMPARE(presentationValidationErrors(refused.error).size(), 1);
+        const auto templates = registry->container->read(presentationRepositoryProvider);
+        QCOMPARE(valueOf(settle(templates->listBackgroundTemplates())).size(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(StandinPresentationTest)
+#include "standin_presentation_test.moc"
