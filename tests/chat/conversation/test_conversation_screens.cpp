@@ -8,6 +8,7 @@
 
 #include "chat/chat_overrides.h"
 #include "chat/conversation/conversation_overrides.h"
+#include "chat/conversation/list/chat_jump_state.h"
 #include "localization/translator.h"
 
 #include <QFontMetricsF>
@@ -132,6 +133,55 @@ struct ScreenFixture : PanelFixture
     std::unique_ptr<QQuickView> view;
 };
 
+// A conversation of `count` messages (ids 1..count, the newest quoting `quoted`), shown at
+// 720 × 900, with the list's jump state.
+struct JumpFixture : ScreenFixture
+{
+    // The bubbles' own transitions off, so that rows keep their places while the jump moves.
+    JumpFixture()
+    {
+        registry.desktopAccessibility->set({true, 1.0});
+        registry.settle();
+    }
+    bool showMessages(int count, qint64 quoted)
+    {
+        Json items = Json::array();
+        for (int id = count; id >= 1; --id) {
+            Json message = messageJson(id, u"Message %1"_s.arg(id), id % 2 ? 9 : 7, id * 60);
+            items.push_back(id == count ? withReply(message, quoted, "quoted") : message);
+        }
+        return show(chatPage(items, 1, count, count)) && waitSettled();
+    }
+    bool waitSettled()
+    {
+        return QTest::qWaitFor([&] { return settled() && state() && state()->hasData(); });
+    }
+    ChatJumpState *jump()
+    {
+        return item(u"chat-message-list"_s)->property("jumpState").value<ChatJumpState *>();
+    }
+    QQuickItem *listView()
+    {
+        return item(u"chat-message-list"_s)->property("view").value<QQuickItem *>();
+    }
+    double contentY() { return listView()->property("contentY").toDouble(); }
+    int highlightOf(qint64 id)
+    {
+        const int at = rows().indexOfMessage(id);
+        return at < 0 ? -1 : row(at, ChatMessageRowsModel::HighlightRole).toInt();
+    }
+    QQuickItem *rowItem(qint64 id) { return item(u"chat-row-message-%1"_s.arg(id)); }
+    // One 16 ms frame of the clock, laid out and with its after-frame work done.
+    void step(int frames = 1)
+    {
+        for (int i = 0; i < frames; ++i) {
+            registry.clock.advance(16ms);
+            settled();
+            frame();
+        }
+    }
+};
+
 } // namespace
 
 class ConversationScreensTest : public QObject
@@ -150,6 +200,10 @@ private Q_SLOTS:
     void readOnlyNotice();
     void setPicker();
     void songAttachment();
+    void jumpToAVisibleMessage();
+    void jumpCentresARowAtTheTop();
+    void jumpSeeksFarUp();
+    void jumpLoadsTheContext();
     void boldTextWidensTheBubble();
 };
 
@@ -417,6 +471,109 @@ void ConversationScreensTest::songAttachment()
     QCOMPARE(f.state()->stagedAttachment()->title(), u"Hymn 2"_s);
     QTRY_COMPARE(f.item(u"chat-composer-banner"_s)->height(), 58.0);
     f.screenshot(u"chat_song_attached"_s);
+}
+
+// A quote whose message is fully on screen highlights it 80 ms later without moving the list,
+// for 2400 ms.
+void ConversationScreensTest::jumpToAVisibleMessage()
+{
+    JumpFixture f;
+    QVERIFY(f.showMessages(8, 5));
+    const double before = f.contentY();
+    f.jump()->handleReplyPreviewTap(5);
+    f.frame();
+    QVERIFY(!f.jump()->pending());
+    f.registry.clock.advance(79ms);
+    QCOMPARE(f.highlightOf(5), 0);
+    f.registry.clock.advance(1ms);
+    QVERIFY(f.highlightOf(5) > 0);
+    QCOMPARE(f.contentY(), before);
+    f.registry.clock.advance(2399ms);
+    QVERIFY(f.highlightOf(5) > 0);
+    f.registry.clock.advance(1ms);
+    QCOMPARE(f.highlightOf(5), 0);
+}
+
+// A built row at the list's top edge is first centred over 320 ms, then highlighted at 340 ms.
+void ConversationScreensTest::jumpCentresARowAtTheTop()
+{
+    JumpFixture f;
+    QVERIFY(f.showMessages(40, 1));
+    QQuickItem *area = f.item(u"chat-message-list"_s);
+    // The oldest row on screen that reaches above 12 px from the top.
+    qint64 target = 0;
+    for (qint64 id = 1; id < 40 && !target; ++id) {
+        QQuickItem *row = f.rowItem(id);
+        if (!row)
+            continue;
+        const QRectF rect = row->mapRectToItem(area, {0, 0, row->width(), row->height()});
+        if (rect.bottom() > 0 && rect.top() < 12)
+            target = id;
+    }
+    QVERIFY(target > 0);
+    f.jump()->handleReplyPreviewTap(target);
+    f.frame();
+    f.step(20);
+    QQuickItem *row = f.rowItem(target);
+    QVERIFY(row);
+    const QRectF rect = row->mapRectToItem(area, {0, 0, row->width(), row->height()});
+    QVERIFY2(std::abs(rect.center().y() - area->height() / 2) < 2,
+             qPrintable(u"row centre %1 in %2"_s.arg(rect.center().y()).arg(area->height())));
+    // 320 ms of the centring have passed; the highlight starts 340 ms after the jump.
+    f.registry.clock.advance(19ms);
+    QCOMPARE(f.highlightOf(target), 0);
+    f.registry.clock.advance(1ms);
+    QVERIFY(f.highlightOf(target) > 0);
+}
+
+// A message 300 rows up, loaded but not built, is reached by at most 6 animated seeks.
+void ConversationScreensTest::jumpSeeksFarUp()
+{
+    JumpFixture f;
+    QVERIFY(f.showMessages(400, 100));
+    QCOMPARE(f.rows().indexOfMessage(100), 300);
+    QVERIFY(!f.rowItem(100));
+    f.jump()->handleReplyPreviewTap(100);
+    for (int i = 0; i < 600 && f.highlightOf(100) <= 0; ++i)
+        f.step();
+    QVERIFY(f.highlightOf(100) > 0);
+    QVERIFY2(f.jump()->seeks() >= 1 && f.jump()->seeks() <= 6,
+             qPrintable(QString::number(f.jump()->seeks())));
+    QVERIFY(f.rowItem(100));
+    f.screenshot(u"chat_jump_highlight"_s);
+}
+
+// A quoted message that is not held is loaded with its neighbours and then reached; when the
+// load fails the toast says so and the list stays.
+void ConversationScreensTest::jumpLoadsTheContext()
+{
+    JumpFixture f;
+    f.service.onSequence(
+        u"GET"_s, u"/conversations/3/messages/2/context"_s,
+        // An answer that is no context: the toast takes the jump's own text.
+        {FakeReply::json(200, Json::array()),
+         FakeReply::json(
+             200,
+             Json{{"content",
+                   {{"target_message_id", 2},
+                    {"messages", Json::array({messageJson(2, u"Old"_s, 9, -90000),
+                                              messageJson(3, u"Older reply"_s, 9, -89000)})}}}})});
+    Json items = Json::array();
+    for (int id = 30; id >= 10; --id)
+        items.push_back(messageJson(id, u"Message %1"_s.arg(id), 9, id * 60));
+    QVERIFY(f.show(chatPage(items, 1, 40, 21)) && f.waitSettled());
+    const double before = f.contentY();
+    f.jump()->handleReplyPreviewTap(2);
+    QTRY_COMPARE(f.toast(), u"Couldn't load the message you're looking for."_s);
+    f.step(30);
+    QCOMPARE(f.contentY(), before);
+    QVERIFY(!f.jump()->pending());
+
+    f.jump()->handleReplyPreviewTap(2);
+    QTRY_VERIFY(f.rows().indexOfMessage(2) >= 0);
+    for (int i = 0; i < 600 && f.highlightOf(2) <= 0; ++i)
+        f.step();
+    QVERIFY(f.highlightOf(2) > 0);
 }
 
 QTEST_MAIN(ConversationScreensTest)

@@ -12,6 +12,7 @@ Rectangle {
     property string title
     property var dmAvailability: ({ isAvailable: true })
     property var initialAttachment: undefined
+    property var focusMessageId: undefined
     property bool isActive: true
     signal finished(var result)
 
@@ -51,6 +52,7 @@ Rectangle {
         target: page.target
         dmAvailability: page.dmAvailability
         initialAttachment: page.initialAttachment
+        focusMessageId: page.focusMessageId
         isActive: page.isActive
         accessRevokedHandler: () => page.finished(undefined)
     }

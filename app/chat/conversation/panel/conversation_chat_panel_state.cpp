@@ -460,19 +460,27 @@ void ConversationChatPanelState::handleScroll(double offset, double maxExtent)
         clearUnseen();
         markRead();
     }
-    if (maxExtent - offset <= 96) {
-        if (ConversationChatNotifier *holder = chat()) {
-            auto older = [](QPointer<ConversationChatNotifier> holder) -> QCoro::Task<> {
-                try {
-                    auto loading = holder->loadMore();
-                    co_await loading;
-                } catch (...) {
-                    // The holder keeps what it shows; the next scroll asks again.
-                }
-            };
-            auto loading = older(holder);
-            static_cast<void>(loading);
-        }
+    if (maxExtent - offset <= 96 && m_container) {
+        // On the next turn: the scroll is reported while the list lays itself out, and the
+        // older page's state must not change the panel's bindings in that update.
+        std::weak_ptr<bool> alive = m_alive;
+        m_container->scheduler().post([this, alive] {
+            const auto shown = alive.lock();
+            if (!shown || !*shown)
+                return;
+            if (ConversationChatNotifier *holder = chat()) {
+                auto older = [](QPointer<ConversationChatNotifier> holder) -> QCoro::Task<> {
+                    try {
+                        auto loading = holder->loadMore();
+                        co_await loading;
+                    } catch (...) {
+                        // The holder keeps what it shows; the next scroll asks again.
+                    }
+                };
+                auto loading = older(holder);
+                static_cast<void>(loading);
+            }
+        });
     }
 }
 

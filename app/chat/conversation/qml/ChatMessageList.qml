@@ -10,12 +10,22 @@ Item {
     id: root
 
     property ConversationChatPanelState panel: null
+    // A message to bring into view and highlight; each new id jumps once.
+    property var focusMessageId: undefined
     property real mineBubbleInset: 54
     property real guestBubbleInset: 24
     readonly property alias view: view
     readonly property alias listState: listState
+    readonly property alias jumpState: jump
 
     ChatMessageListState { id: listState; panel: root.panel }
+    ChatJumpState {
+        id: jump
+        panel: root.panel
+        view: view
+        listArea: root
+        focusMessageId: root.focusMessageId
+    }
 
     // The distance from the newest end, and how far the list can scroll.
     function offsetFromNewest() {
@@ -71,6 +81,7 @@ Item {
         delegate: ChatMessageRow {
             width: view.width
             listState: root.listState
+            jumpState: jump
             listArea: root
             mineInset: root.mineBubbleInset
             guestInset: root.guestBubbleInset

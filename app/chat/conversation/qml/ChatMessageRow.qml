@@ -41,6 +41,7 @@ Item {
     required property bool canOpenMenu
 
     property ChatMessageListState listState: null
+    property ChatJumpState jumpState: null
     property Item listArea: null
     property real mineInset: 54
     property real guestInset: 24
@@ -175,6 +176,7 @@ Item {
                                   && !row.listState.panel.readOnly
                 opacity: row.focused ? 0 : 1
                 reactHandler: emoji => row.listState.reactTo(row.rowKey, emoji)
+                replyPreviewHandler: id => { if (row.jumpState) row.jumpState.handleReplyPreviewTap(id) }
                 longPressHandler: () => {
                     if (!row.listState || !row.listArea)
                         return

@@ -84,6 +84,7 @@ Item {
             anchors.fill: parent
             visible: panelState.phase === "data"
             panel: panelState
+            focusMessageId: root.focusMessageId
             mineBubbleInset: root.mineBubbleInset
             guestBubbleInset: root.guestBubbleInset
         }
@@ -97,7 +98,12 @@ Item {
         height: panelState.readOnly ? notice.implicitHeight
                                     : (panelState.hasData ? composer.implicitHeight : 0)
         clip: true
-        Behavior on height { NumberAnimation { duration: Motion.ms(220); easing.type: Easing.OutCubic } }
+        // Without motion the height follows at once; a zero-length animation would set it
+        // inside its own binding's update.
+        Behavior on height {
+            enabled: !Motion.reduced
+            NumberAnimation { duration: 220; easing.type: Easing.OutCubic }
+        }
 
         ChatComposer {
             id: composer
