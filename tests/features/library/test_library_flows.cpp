@@ -524,8 +524,9 @@ private Q_SLOTS:
         QTRY_COMPARE(copy.state().resolutionOf(2).overwriteSongId().value_or(0), qint64(12));
         QCOMPARE(reviewIds(copy), (QList<qint64>{1, 2}));
         QTRY_COMPARE(m_view->visible(u"songbook-copy-conflict-2"_s)->opacity(), 1.0);
-        QVERIFY(m_view->visible(u"songbook-copy-conflict-1"_s)->y() <
-                m_view->visible(u"songbook-copy-conflict-2"_s)->y());
+        // The row moves to its new place with the list's own move.
+        QTRY_VERIFY(m_view->visible(u"songbook-copy-conflict-1"_s)->y() <
+                    m_view->visible(u"songbook-copy-conflict-2"_s)->y());
     }
 
 private:
