@@ -92,7 +92,9 @@ void SongPreviewScreenState::watchRights()
         return;
     ProviderContainer &container = *m_container;
     m_rightSubscriptions.clear();
-    const auto changedTo = [this](const auto &, const auto &) { Q_EMIT changed(); };
+    // Told on the next turn: a rights getter that a binding reads may rebuild a provider that
+    // was invalidated, and a change told inside that binding would loop back into it.
+    const auto changedTo = [this](const auto &, const auto &) { m_rightsChanged.request(); };
     m_rightSubscriptions.push_back(container.listen(editableSongOrganizationsProvider, changedTo));
     m_rightSubscriptions.push_back(
         container.listen(editableSongbookOrganizationsProvider, changedTo));

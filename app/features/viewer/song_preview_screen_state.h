@@ -1,6 +1,7 @@
 #pragma once
 
 #include "async/clock_timer.h"
+#include "async/coalesced_call.h"
 #include "components/deferred_loading_overlay_runner.h"
 #include "features/viewer/ports/song_preview_live_controls.h"
 #include "features/viewer/ports/song_preview_media_controls.h"
@@ -564,6 +565,7 @@ private:
     TabletPanelPlacement m_tabletPlacement;
     int m_textSettingsTab = 0;
     std::vector<Subscription> m_rightSubscriptions;
+    CoalescedCall m_rightsChanged{this, [this] { Q_EMIT changed(); }};
     std::optional<qint64> m_watchedOrganizationId;
     std::vector<Subscription> m_neighbourSubscriptions;
     QJSValue m_pendingCloseAction;

@@ -182,6 +182,11 @@ public:
     Q_INVOKABLE bool applyLiveSongSelection(int index);
     Q_INVOKABLE void applyLiveSongsPanel();
     Q_INVOKABLE double songListDialogBodyHeight(double screenHeight) const;
+    // A strip action's visibility as the strip draws it.
+    Q_INVOKABLE bool stripActionVisible(bool shown, bool busy, bool currentlyVisible) const
+    {
+        return liveStripActionVisible(shown, busy, currentlyVisible);
+    }
     Q_INVOKABLE double songListPanelBodyHeight(double screenHeight) const;
 
     // Song requests and adding songs.

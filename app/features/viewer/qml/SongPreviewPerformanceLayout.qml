@@ -55,6 +55,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width - 44 * 3 - 8 * 3 - (layout.viewer.showsLiveControls ? -52 : 0)
                             AppText {
+                                objectName: "songPreviewPerformanceTitle"
                                 width: parent.width
                                 text: layout.viewer.title
                                 textStyle: AppTextStyles.titleSmall
@@ -62,6 +63,7 @@ Item {
                                 maximumLineCount: 1
                             }
                             AppText {
+                                objectName: "songPreviewPerformanceSubtitle"
                                 visible: text.length > 0
                                 width: parent.width
                                 text: layout.viewer.subtitle

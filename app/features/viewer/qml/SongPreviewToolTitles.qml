@@ -11,8 +11,6 @@ QtObject {
         case "recordings": return Tr.t("preview.audio")
         case "diagrams": return Tr.t("chord_diagrams.title")
         case "liveSongs": return Tr.t("sets.live_song_list")
-        case "addSong": return Tr.t("sets.live_add_song_title")
-        case "requestSong": return Tr.t("sets.live_request_song")
         default: return ""
         }
     }

@@ -1,5 +1,5 @@
-#include "features/live/application/active_live_session_notifier.h"
 #include "features/auth/presentation/root_navigator.h"
+#include "features/live/application/active_live_session_notifier.h"
 #include "features/live/controls/live_controls_overrides.h"
 #include "features/viewer/song_preview_screen_state.h"
 #include "live_viewer_fixture.h"
@@ -70,10 +70,13 @@ private:
     }
 
     // The set's performance viewer, opened to join (or to prepare) on entry 11.
-    bool open(qint64 leader, int width, bool prepare = false)
+    bool open(qint64 leader, int width, bool prepare = false,
+              const std::function<void(LiveViewerFixture &)> &prepareService = {})
     {
         m_fixture =
             std::make_unique<LiveViewerFixture>(leader, liveControlsProviderOverrides(), false);
+        if (prepareService)
+            prepareService(*m_fixture);
         Translator::instance().setLocale(AppLocale::english());
         m_fixture->container().notifier(appToastProvider).attachHost();
         if (!m_fixture->foreground())
@@ -314,6 +317,94 @@ private Q_SLOTS:
         // The leader's choice is the session's song.
         m_fixture->advance(200ms);
         QTRY_COMPARE(m_fixture->count(u"PATCH"_s, u"/setlist/5/session/state"_s), 1);
+    }
+
+    // The leader's review: grouped by position; an accepted row keeps its status.
+    void reviewWithStatuses()
+    {
+        QVERIFY(open(7, 1280, false, [](LiveViewerFixture &f) {
+            const auto request = [](qint64 id, const char *title, const char *position) {
+                return Json{{"id", id},
+                            {"song_id", id},
+                            {"song_title", title},
+                            {"insertion_position", position},
+                            {"status", "PENDING"},
+                            {"requested_by_first_name", "Jonas"},
+                            {"reason", "For the choir"}};
+            };
+            f.service.on(
+                u"GET"_s, u"/setlist/5/session/song-requests"_s,
+                FakeReply::json(
+                    200, envelope(Json{
+                             {"requests", Json::array({request(91, "Be Thou My Vision", "NEXT"),
+                                                       request(92, "", "END")})}})));
+            f.service.on(u"POST"_s, u"/setlist/5/session/song-requests/91/accept"_s,
+                         FakeReply::json(200, envelope(Json{{"id", 91}, {"status", "ACCEPTED"}})));
+        }));
+        QTRY_VERIFY(findVisibleItem(scene(), u"liveSongRequests"_s));
+        QVERIFY(click(u"liveSongRequests"_s));
+        QTRY_VERIFY(findVisibleItem(scene(), u"liveSongRequestRow-92"_s));
+        QQuickItem *row = findVisibleItem(scene(), u"liveSongRequestRow-91"_s);
+        QQuickItem *accept = findVisibleItem(row, u"liveSongRequestAccept"_s);
+        waitUntilStill(accept);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(accept));
+        QTRY_VERIFY(findVisibleItem(row, u"liveSongRequestStatus"_s));
+        QTest::qWait(300);
+        shot(u"live_song_requests_review"_s);
+    }
+
+    // A follower's request form: the picker's songs, the position and a reason.
+    void requestForm()
+    {
+        QVERIFY(open(8, 1280, false, [](LiveViewerFixture &f) {
+            f.service.on(u"GET"_s, u"/song"_s, FakeReply::json(200, songPage(1, 6, 1, 25, 6)));
+        }));
+        QVERIFY(click(u"liveRequestSong"_s));
+        QTRY_VERIFY(findVisibleItem(scene(), u"liveSongRequestDialog"_s));
+        QTest::qWait(600);
+        shot(u"live_song_request_form"_s);
+    }
+
+    // The leader of a personal set list adds a song from the strip's picker.
+    void addSongPicker()
+    {
+        QVERIFY(open(7, 1280, false, [](LiveViewerFixture &f) {
+            f.organizationId.reset();
+            f.service.on(u"GET"_s, u"/song"_s, FakeReply::json(200, songPage(1, 6, 1, 25, 6)));
+        }));
+        QTRY_VERIFY(findVisibleItem(scene(), u"liveAddSong"_s));
+        QVERIFY(click(u"liveAddSong"_s));
+        QTRY_VERIFY(findVisibleItem(scene(), u"liveAddSongPanel"_s));
+        QTest::qWait(600);
+        shot(u"live_add_song_picker"_s);
+    }
+
+    // An action whose condition lapses while the strip is busy stays until it is idle.
+    void stripActionWaitsWhileBusy()
+    {
+        TestRegistry registry;
+        Translator::instance().setLocale(AppLocale::english());
+        m_view = showScreen(
+            *registry.container, controlsPage, {1280, 200},
+            {{u"leads"_s, true},
+             {u"isBusy"_s, true},
+             {u"strip"_s, QVariantMap{{u"inviteAll"_s, true}, {u"endSession"_s, true}}}});
+        QVERIFY(m_view);
+        QObject *page = m_view->rootObject();
+        QTRY_VERIFY(findVisibleItem(scene(), u"liveInviteAll"_s));
+        page->setProperty("strip", QVariantMap{{u"endSession"_s, true}});
+        m_view->contentItem()->polish();
+        QTest::qWait(50);
+        QVERIFY(findVisibleItem(scene(), u"liveInviteAll"_s));
+        QVERIFY(!findVisibleItem(scene(), u"liveInviteAll"_s)->isEnabled() ||
+                findVisibleItem(scene(), u"liveInviteAll"_s)->property("disabled").toBool());
+        page->setProperty("isBusy", false);
+        QTRY_VERIFY(!findVisibleItem(scene(), u"liveInviteAll"_s));
+        // A show happens at once, busy or not.
+        page->setProperty("isBusy", true);
+        page->setProperty("strip", QVariantMap{{u"endSession"_s, true}, {u"inviteAll"_s, true}});
+        QTRY_VERIFY(findVisibleItem(scene(), u"liveInviteAll"_s));
+        m_view.reset();
     }
 
     void componentStates_data()

@@ -101,66 +101,66 @@ Rectangle {
                     disabled: bar.live.isBusy
                     handler: () => bar.live.createLiveSongRequest()
                 }
-                LiveStripIconButton {
+                LiveStripAction {
+                    live: bar.live
                     objectName: "liveStartSession"
-                    visible: bar.live.leads && bar.live.isStaged && bar.strip.startSession === true
+                    shown: bar.live.leads && bar.live.isStaged && bar.strip.startSession === true
                     icon: LiveControlsStyle.start
                     iconColor: LiveControlsStyle.green
                     semanticLabel: Tr.t("sets.live_start_session")
                     label: bar.narrow ? "" : semanticLabel
-                    disabled: bar.live.isBusy
                     handler: () => bar.live.startStagedLiveSession()
                 }
-                LiveStripIconButton {
+                LiveStripAction {
+                    live: bar.live
                     objectName: "liveEndSession"
-                    visible: bar.live.leads && !bar.live.isStaged && bar.strip.endSession === true
+                    shown: bar.live.leads && !bar.live.isStaged && bar.strip.endSession === true
                     icon: LiveControlsStyle.end
                     iconColor: LiveControlsStyle.red
                     semanticLabel: Tr.t("sets.live_stop_confirm")
                     label: bar.narrow ? "" : Tr.t("sets.live_end_session")
-                    disabled: bar.live.isBusy
                     handler: () => bar.live.stopLiveSession()
                 }
-                LiveStripIconButton {
+                LiveStripAction {
+                    live: bar.live
                     objectName: "livePause"
-                    visible: bar.live.leads && !bar.live.isStaged && bar.strip.togglePause === true
+                    shown: bar.live.leads && !bar.live.isStaged && bar.strip.togglePause === true
                     icon: bar.live.isPaused ? LiveControlsStyle.start : LiveControlsStyle.pause
                     semanticLabel: Tr.t(bar.live.isPaused ? "sets.live_resume" : "sets.live_pause")
                     label: bar.narrow ? "" : semanticLabel
-                    disabled: bar.live.isBusy
                     handler: () => bar.live.toggleLivePause(bar.live.isPaused)
                 }
-                LiveStripIconButton {
+                LiveStripAction {
+                    live: bar.live
                     objectName: "liveSongRequests"
-                    visible: bar.live.leads && !bar.live.isStaged && bar.live.songRequestCount > 0
+                    shown: bar.live.leads && !bar.live.isStaged && bar.live.songRequestCount > 0
                              && bar.strip.showSongRequests === true
                     icon: LiveControlsStyle.songRequests
                     badgeCount: bar.live.songRequestCount
                     semanticLabel: Tr.t("sets.live_song_requests")
                     label: bar.narrow ? "" : semanticLabel
-                    disabled: bar.live.isBusy
                     handler: () => bar.live.showLiveSongRequests()
                 }
-                LiveStripIconButton {
+                LiveStripAction {
+                    live: bar.live
                     objectName: "liveInviteAll"
-                    visible: bar.live.leads && !bar.live.isStaged && !bar.live.hasInviteBroadcast
+                    shown: bar.live.leads && !bar.live.isStaged && !bar.live.hasInviteBroadcast
                              && bar.strip.inviteAll === true
                     icon: LiveControlsStyle.inviteAll
                     semanticLabel: Tr.t("sets.live_invite_all")
                     label: bar.narrow ? "" : semanticLabel
-                    disabled: bar.live.isBusy
                     handler: () => bar.live.inviteAllLiveParticipants()
                 }
-                LiveStripIconButton {
+                LiveStripAction {
+                    live: bar.live
                     objectName: "liveAddSong"
-                    visible: bar.live.leads && !bar.live.isStaged && bar.strip.addSong === true
+                    shown: bar.live.leads && !bar.live.isStaged && bar.strip.addSong === true
                     icon: LiveControlsStyle.addSong
                     semanticLabel: Tr.t("sets.live_add_song_title")
                     label: bar.narrow ? "" : semanticLabel
                     borderColor: bar.live.isLiveAddSongToolsOpen
                                  ? Qt.rgba(Accent.secondary.r, Accent.secondary.g, Accent.secondary.b, 0.58)
                                  : undefined
-                    disabled: bar.live.isBusy
                     handler: () => bar.live.showLiveSetSongSearch()
                 }
             }

@@ -4,8 +4,8 @@ import Melodeck.Localization
 import Melodeck.Setlists
 import Melodeck.Theme
 
-// A follower asks for a song: the song picker's live form chooses the song and its place,
-// with an optional reason; closes with the draft { songId, position, reason }.
+// A follower asks for a song: the set-list song picker's search, filters and position, and
+// an optional reason; closes with the draft { songId, position, reason }.
 PremiumDialog {
     id: dialog
     objectName: "liveSongRequestDialog"
@@ -13,12 +13,33 @@ PremiumDialog {
     readonly property var context: live ? live.setlistContext() : ({})
     title: Tr.t("sets.live_request_song_title")
     maxWidth: 440
-    showCloseButton: true
+    primaryLabel: Tr.t("sets.live_request_song_send")
+    isPrimaryEnabled: picker.hasChanges
+    primaryHandler: picker.hasChanges ? () => picker.save() : null
     closeHandler: () => close(undefined)
+
+    AddSongsToSetlistDialogState {
+        id: picker
+        setlistId: dialog.context.setlistId !== undefined ? dialog.context.setlistId : null
+        organizationId: dialog.context.organizationId !== undefined ? dialog.context.organizationId : null
+        existingSongs: dialog.context.existingSongs || []
+        liveMode: true
+        liveAddAtPosition: true
+        embedded: true
+        onLivePicked: draft => dialog.close({ songId: draft.songId, position: draft.position,
+                                              reason: reason.text.trim() })
+    }
 
     Column {
         width: parent.width
         spacing: 12
+        SetlistSongPickerBody {
+            objectName: "liveSongRequestPicker"
+            width: parent.width
+            picker: picker
+            panelFilters: true
+            listHeight: Math.round(dialog.Window.height * 0.36)
+        }
         AppText {
             width: parent.width
             text: Tr.t("sets.live_request_song_reason_title")
@@ -39,18 +60,6 @@ PremiumDialog {
             width: parent.width
             hintText: Tr.t("sets.live_request_song_reason_hint")
         }
-        AddSongsToSetlistPanel {
-            objectName: "liveSongRequestPicker"
-            width: parent.width
-            height: Math.round(dialog.Window.height * 0.36) + 200
-            setlistId: dialog.context.setlistId !== undefined ? dialog.context.setlistId : null
-            organizationId: dialog.context.organizationId !== undefined ? dialog.context.organizationId : null
-            existingSongs: dialog.context.existingSongs || []
-            liveMode: true
-            popover: true
-            onLiveSongPicked: draft => dialog.close({ songId: draft.songId, position: draft.position,
-                                                      reason: reason.text.trim() })
-            onClose: () => dialog.close(undefined)
-        }
+        SetlistLivePositionRow { picker: picker; width: parent.width }
     }
 }

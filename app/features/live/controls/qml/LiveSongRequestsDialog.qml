@@ -33,6 +33,7 @@ PremiumDialog {
     }
 
     Column {
+        id: groupsColumn
         width: parent.width
         spacing: 16
         EmptyStateWidget {
@@ -47,7 +48,7 @@ PremiumDialog {
             Column {
                 id: group
                 required property var modelData
-                width: parent.width
+                width: groupsColumn.width
                 spacing: 8
                 AppText {
                     text: Tr.t(group.modelData.position === "NOW" ? "sets.live_request_song_position_now"

@@ -17,6 +17,12 @@ Item {
         color: Qt.rgba(0.02, 0.02, 0.06, 0.86)
         MouseArea { anchors.fill: parent; hoverEnabled: true; preventStealing: true }
     }
+    // Its own bar over the viewer's, so that the two titles never show through each other.
+    Rectangle {
+        width: parent.width
+        height: 68
+        color: "#0D0D1A"
+    }
     Row {
         x: 12
         y: 12

@@ -1,0 +1,152 @@
+// Two real `melodeck` programs, each with its own home folder and keyring, signed in as the
+// stand-in's two users on their shared set list: one starts a live session, the other joins
+// and follows the leader's song, sees the pause and is closed when the session ends.
+#include "e2e_program.h"
+
+#include <QTemporaryDir>
+
+#include <csignal>
+
+using namespace Qt::StringLiterals;
+using namespace melodeck::e2e;
+
+class LiveEndToEndTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_standin;
+    QString m_baseUrl;
+
+    // A program in a keyring session of its own, the automation hook preloaded into it alone.
+    bool startAs(Program &program, const QString &who)
+    {
+        const QString folder = m_dir.filePath(who);
+        QDir().mkpath(folder);
+        if (!writeConfiguration(QDir(folder).filePath(u"melodeck.env"_s), m_baseUrl))
+            return false;
+        QProcessEnvironment environment = programEnvironment(folder);
+        const QString hook = environment.value(u"LD_PRELOAD"_s);
+        environment.remove(u"LD_PRELOAD"_s);
+        environment.insert(u"MELODECK_KEYRING_HOME"_s, QDir(folder).filePath(u"home"_s));
+        return program.start(
+            environment,
+            {u"/usr/bin/env"_s, u"LD_PRELOAD="_s + hook, QStringLiteral(MELODECK_PROGRAM)},
+            QStringLiteral(MELODECK_SOURCE_DIR "/scripts/with_keyring.sh"));
+    }
+
+    // The program runs under its own keyring session's processes: they end with it.
+    static void stopTree(Program &program)
+    {
+        const qint64 root = program.process().processId();
+        QList<qint64> tree{root};
+        for (int round = 0; round < 4; ++round) {
+            const QStringList entries = QDir(u"/proc"_s).entryList(QDir::Dirs);
+            for (const QString &entry : entries) {
+                QFile stat(u"/proc/%1/stat"_s.arg(entry));
+                if (!stat.open(QIODevice::ReadOnly))
+                    continue;
+                const QString line = QString::fromUtf8(stat.readAll());
+                const QStringList fields = line.mid(line.lastIndexOf(u')') + 2).split(u' ');
+                const qint64 pid = entry.toLongLong();
+                if (fields.size() > 1 && tree.contains(fields.at(1).toLongLong()) &&
+                    !tree.contains(pid)) {
+                    tree.append(pid);
+                }
+            }
+        }
+        for (qsizetype i = tree.size() - 1; i > 0; --i)
+            ::kill(pid_t(tree.at(i)), SIGTERM);
+        program.stop();
+    }
+
+    static bool signIn(Program &program, const QString &email)
+    {
+        return program.waitFor(u"loginScreen"_s) && program.type(u"emailField"_s, email) &&
+               program.click(u"sendCodeButton"_s) &&
+               program.type(u"otpHiddenField"_s, u"123456"_s) &&
+               program.click(u"confirmButton"_s) && program.waitFor(u"mainScreen"_s);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "Run under a virtual display");
+        m_baseUrl = startStandin(m_standin, m_dir.filePath(u"standin"_s));
+        QVERIFY2(!m_baseUrl.isEmpty(), m_standin.readAllStandardError().constData());
+    }
+    void cleanupTestCase()
+    {
+        m_standin.terminate();
+        m_standin.waitForFinished(5000);
+    }
+
+    void aFollowerFollowsTheLeader()
+    {
+        Program mara(m_dir.filePath(u"mara/automation"_s));
+        Program jonas(m_dir.filePath(u"jonas/automation"_s));
+        // Whatever fails, both programs end with the test.
+        struct Stops
+        {
+            Program &first;
+            Program &second;
+            ~Stops()
+            {
+                stopTree(first);
+                stopTree(second);
+            }
+        } stops{mara, jonas};
+        QVERIFY(startAs(mara, u"mara"_s));
+        QVERIFY(startAs(jonas, u"jonas"_s));
+        QVERIFY(signIn(mara, u"mara@melodeck.test"_s));
+        QVERIFY(signIn(jonas, u"jonas@melodeck.test"_s));
+
+        // The leader opens the shared set list from the home and starts the session.
+        QVERIFY(mara.click(u"nextSetHeroSurface"_s));
+        QVERIFY(mara.waitFor(u"setlistLiveBar"_s));
+        QTest::qWait(800); // the workspace's page slides in
+        QVERIFY(mara.click(u"setlistLiveBar"_s));
+        QVERIFY(mara.click(u"liveStartSession"_s));
+        QVERIFY(mara.waitFor(u"liveEndSession"_s));
+        const QString first = mara.text(u"songPreviewPerformanceTitle"_s, u"Amazing Grace"_s);
+        mara.grab(u"e2e_live_leader.png"_s);
+
+        // The follower joins from the home and lands on the leader's song.
+        QVERIFY(jonas.click(u"nextSetHeroSurface"_s));
+        QVERIFY(jonas.waitFor(u"setlistLiveBar"_s));
+        QTest::qWait(800); // the workspace's page slides in
+        QVERIFY(jonas.click(u"setlistLiveBar"_s));
+        QVERIFY(jonas.waitFor(u"liveRequestLeadership"_s));
+        QCOMPARE(jonas.text(u"songPreviewPerformanceTitle"_s, first), first);
+        jonas.grab(u"e2e_live_follower.png"_s);
+
+        // A move of the leader reaches the follower's countdown, then the follower's song.
+        QVERIFY(mara.click(u"songPreviewPerformanceNext"_s));
+        const QString second = mara.text(u"songPreviewPerformanceTitle"_s, u"Abide with Me"_s);
+        QCOMPARE(second, u"Abide with Me"_s);
+        QVERIFY(jonas.waitFor(u"liveSongChangePanel"_s));
+        jonas.grab(u"e2e_live_countdown.png"_s);
+        QCOMPARE(jonas.text(u"songPreviewPerformanceTitle"_s, second), second);
+        QCOMPARE(jonas.text(u"songPreviewPerformanceSubtitle"_s,
+                            mara.text(u"songPreviewPerformanceSubtitle"_s, u"Key Eb"_s)),
+                 u"Key Eb"_s);
+
+        // A pause covers the follower's song.
+        QVERIFY(mara.click(u"livePause"_s));
+        QVERIFY(jonas.waitFor(u"liveSessionStateOverlay"_s));
+        jonas.grab(u"e2e_live_paused.png"_s);
+
+        // Ending closes the follower's viewer with the notice.
+        QVERIFY(mara.click(u"livePausedStop"_s));
+        QVERIFY(mara.click(u"dialogPrimaryButton"_s));
+        QCOMPARE(jonas.text(u"toastMessage"_s, u"The live session has ended"_s),
+                 u"The live session has ended"_s);
+        QVERIFY(jonas.waitFor(u"setlistLiveBar"_s));
+        jonas.grab(u"e2e_live_ended.png"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(LiveEndToEndTest)
+#include "live_e2e_test.moc"
