@@ -4,10 +4,14 @@
 #include "chat/conversation/composer/composer_rules.h"
 #include "chat/conversation/list/chat_jump.h"
 #include "chat/conversation/overlay/context_overlay_layout.h"
+#include "chat/conversation/reactions/chat_reaction_entries.h"
 #include "chat/conversation/reactions/chat_reactions.h"
 #include "chat/conversation/text/chat_emoji.h"
 #include "chat/conversation/text/chat_links.h"
 #include "localization/translator.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
 
 #include <QTest>
 
@@ -492,6 +496,59 @@ private slots:
             titles.append(set.title());
         QCOMPARE(titles, (QStringList{u"earlier today"_s, u"tomorrow"_s, u"next week"_s,
                                       u"yesterday"_s, u"last month"_s, u"A"_s, u"b"_s}));
+    }
+
+    // A removed pill keeps its place while it shrinks and gives up its layout space once its
+    // animation is at 0.08; a returning emoji turns it around; new emoji join at the end.
+    void reactionPillsLeaveAndReturn()
+    {
+        const auto pill = [](const char *emoji, int users) {
+            QVariantList faces;
+            for (int i = 0; i < users; ++i)
+                faces.append(QVariantMap{{u"key"_s, u"user-%1"_s.arg(i)}});
+            return QVariant(
+                QVariantMap{{u"emoji"_s, QString::fromUtf8(emoji)}, {u"users"_s, faces}});
+        };
+        const auto emojiOf = [](const QVariantList &list) {
+            QStringList emoji;
+            for (const QVariant &value : list)
+                emoji.append(value.toMap().value(u"emoji"_s).toString());
+            return emoji;
+        };
+        ChatReactionEntries entries;
+        QAbstractItemModelTester tester(&entries);
+        entries.setReactions(QVariantList{pill("👍", 1), pill("🔥", 2), pill(" ", 1)});
+        QCOMPARE(entries.rowCount(), 2);
+        QCOMPARE(entries.data(entries.index(0), ChatReactionEntries::AnimateAdditionsRole), false);
+        QSignalSpy released(&entries, &ChatReactionEntries::reactionExited);
+        QSignalSpy removed(&entries, &QAbstractItemModel::rowsRemoved);
+
+        entries.setReactions(QVariantList{pill("👍", 1)});
+        QCOMPARE(entries.rowCount(), 2);
+        QCOMPARE(entries.data(entries.index(1), ChatReactionEntries::ExitingRole), true);
+        QCOMPARE(emojiOf(entries.layoutReactions()), (QStringList{u"👍"_s, u"🔥"_s}));
+        entries.reportExitProgress(u"🔥"_s, 0.081);
+        QCOMPARE(released.count(), 0);
+        entries.reportExitProgress(u"🔥"_s, 0.08);
+        entries.reportExitProgress(u"🔥"_s, 0.02);
+        QCOMPARE(released.count(), 1);
+        QCOMPARE(emojiOf(entries.layoutReactions()), (QStringList{u"👍"_s}));
+        entries.handlePillExited(u"🔥"_s);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(entries.rowCount(), 1);
+
+        // Back while leaving: the pill turns around in place and never reports its exit.
+        entries.setReactions(QVariantList{pill("👍", 1), pill("❤️", 1)});
+        QCOMPARE(entries.data(entries.index(1), ChatReactionEntries::AnimateAdditionsRole), true);
+        entries.setReactions(QVariantList{pill("❤️", 1)});
+        entries.setReactions(QVariantList{pill("❤️", 2), pill("👍", 1)});
+        QCOMPARE(entries.data(entries.index(0), ChatReactionEntries::EmojiRole), u"👍"_s);
+        QCOMPARE(entries.data(entries.index(0), ChatReactionEntries::ExitingRole), false);
+        entries.reportExitProgress(u"👍"_s, 0);
+        entries.handlePillExited(u"👍"_s);
+        QCOMPARE(released.count(), 1);
+        QCOMPARE(entries.rowCount(), 2);
+        QCOMPARE(emojiOf(entries.layoutReactions()), (QStringList{u"👍"_s, u"❤️"_s}));
     }
 };
 

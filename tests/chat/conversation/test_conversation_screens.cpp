@@ -200,6 +200,8 @@ private Q_SLOTS:
     void readOnlyNotice();
     void setPicker();
     void songAttachment();
+    void deletedRowFoldsOnTheClock();
+    void reactionPillGrowsBurstsAndLeaves();
     void jumpToAVisibleMessage();
     void jumpCentresARowAtTheTop();
     void jumpSeeksFarUp();
@@ -473,6 +475,77 @@ void ConversationScreensTest::songAttachment()
     f.screenshot(u"chat_song_attached"_s);
 }
 
+// A message the service deletes folds away over 300 ms of the screen's clock, fading and
+// sliding down, and is gone after it.
+void ConversationScreensTest::deletedRowFoldsOnTheClock()
+{
+    ScreenFixture f;
+    QVERIFY(f.show(chatPage(
+        Json::array({messageJson(3, u"Third"_s, 9, 120), messageJson(2, u"Second"_s, 9, 60),
+                     messageJson(1, u"First"_s, 9, 0)}),
+        1, 3)));
+    QTRY_VERIFY(f.settled() && f.subscribed() && f.item(u"chat-row-message-2"_s));
+    QQuickItem *row = f.item(u"chat-row-message-2"_s);
+    const double full = row->height();
+    QVERIFY(full > 0);
+    f.send(Json{{"event_id", "gone"},
+                {"event_type", "message_deleted"},
+                {"conversation_id", 3},
+                {"message_id", 2}});
+    QTRY_VERIFY(f.row(1, ChatMessageRowsModel::ExitingRole).toBool());
+    f.settled();
+    f.registry.clock.advance(144ms);
+    QVERIFY(row->height() > 0 && row->height() < full);
+    QVERIFY(row->childItems().first()->opacity() < 1);
+    f.registry.clock.advance(160ms);
+    QTRY_VERIFY(!f.item(u"chat-row-message-2"_s));
+    QCOMPARE(f.rows().rowCount(), 2);
+}
+
+// A new reaction's pill grows in over 460 ms and throws a 1200 ms burst; a removed one
+// shrinks away, giving its room back to the bubble at 0.08 before it is gone.
+void ConversationScreensTest::reactionPillGrowsBurstsAndLeaves()
+{
+    ScreenFixture f;
+    QVERIFY(f.show(chatPage(Json::array({messageJson(1, u"Sing it"_s, 9, 0)}), 1, 1)));
+    QTRY_VERIFY(f.settled() && f.subscribed() && f.item(u"chat-row-message-1"_s));
+    Json reacted = messageJson(1, u"Sing it"_s, 9, 0);
+    reacted["reactions"] = Json::array({{{"emoji", "👍"}, {"count", 1}, {"users", {{{"id", 9}}}}}});
+    f.send(chatEvent(u"r1"_s, "reaction_added", 3, reacted));
+    QQuickItem *pill = nullptr;
+    QTRY_VERIFY((pill = f.item(u"reaction-pill-👍"_s)));
+    QTRY_VERIFY(f.view->rootObject()->window()->contentItem()->findChild<QQuickItem *>(
+        u"emoji-reaction-burst"_s));
+    QVERIFY(pill->opacity() < 1);
+    f.registry.clock.advance(464ms);
+    QCOMPARE(pill->opacity(), 1.0);
+    const double full = pill->width();
+    QVERIFY(full > 0);
+    f.registry.clock.advance(800ms);
+    QTRY_VERIFY(!f.view->rootObject()->window()->contentItem()->findChild<QQuickItem *>(
+        u"emoji-reaction-burst"_s));
+
+    Json cleared = messageJson(1, u"Sing it"_s, 9, 0);
+    cleared["reactions"] = Json::array();
+    f.send(chatEvent(u"r2"_s, "reaction_removed", 3, cleared));
+    QTRY_VERIFY(pill->property("exiting").toBool());
+    auto *row = qobject_cast<QQuickItem *>(pill->parentItem()->parentItem()->parentItem());
+    QVERIFY(row);
+    // Shrinking, still holding its room.
+    f.registry.clock.advance(208ms);
+    QVERIFY(pill->width() < full && pill->width() > 0);
+    QVERIFY(row->height() > 0);
+    // The linear value passes 0.08 between the frames at 416 and 432 ms: the bubble takes
+    // the room back then, and the pill goes at 460 ms.
+    f.registry.clock.advance(208ms);
+    QVERIFY(row->height() > 0);
+    f.registry.clock.advance(16ms);
+    QCOMPARE(row->height(), 0.0);
+    QVERIFY(findItem(f.view->rootObject(), u"reaction-pill-👍"_s));
+    f.registry.clock.advance(48ms);
+    QTRY_VERIFY(!findItem(f.view->rootObject(), u"reaction-pill-👍"_s));
+}
+
 // A quote whose message is fully on screen highlights it 80 ms later without moving the list,
 // for 2400 ms.
 void ConversationScreensTest::jumpToAVisibleMessage()
@@ -488,7 +561,18 @@ void ConversationScreensTest::jumpToAVisibleMessage()
     f.registry.clock.advance(1ms);
     QVERIFY(f.highlightOf(5) > 0);
     QCOMPARE(f.contentY(), before);
-    f.registry.clock.advance(2399ms);
+    // The bubble swells over 180 ms, a band crosses it over 1500 ms, it settles in 180 ms.
+    f.settled();
+    QQuickItem *shimmer = findItem(f.rowItem(5), u"chat-bubble-shimmer"_s);
+    QVERIFY(shimmer && shimmer->isVisible());
+    f.registry.clock.advance(192ms);
+    QCOMPARE(shimmer->parentItem()->scale(), 1.1);
+    f.registry.clock.advance(1504ms);
+    f.registry.clock.advance(192ms);
+    QCOMPARE(shimmer->parentItem()->scale(), 1.0);
+    QVERIFY(!shimmer->isVisible());
+    // The highlight itself lasts 2400 ms from its start.
+    f.registry.clock.advance(2399ms - (192ms + 1504ms + 192ms));
     QVERIFY(f.highlightOf(5) > 0);
     f.registry.clock.advance(1ms);
     QCOMPARE(f.highlightOf(5), 0);

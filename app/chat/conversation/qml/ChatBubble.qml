@@ -67,7 +67,7 @@ Item {
         emojiOnly: bubble.emojiOnly
         maxWidth: Math.max(1, Math.min(bubble.maxWidth, 520) - 24)
         hasAttachment: bubble.hasAttachment
-        reactions: bubble.reactions
+        reactions: reactionsRow.layoutReactions
         timeText: bubble.timeText
         label: bubble.label
         edited: bubble.edited
@@ -82,6 +82,7 @@ Item {
         id: frame
         x: 2
         y: 2
+        scale: 1 + 0.1 * NumberMetrics.curve("easeOutCubic", scaleController.value)
         width: content.width + 20
         height: content.height + (bubble.mine ? 4 : 8) + (bubble.showTail ? 16 : 8)
 
@@ -101,20 +102,39 @@ Item {
             fillBottom: bubble.emojiOnly ? "#0D0D1A" : bubble.failed ? "#991B1B" : Qt.darker(Accent.primary, 1.1)
             borderColor: bubble.failed ? Qt.rgba(1, 0.333, 0.333, 0.6) : Qt.rgba(1, 1, 1, 0.14)
         }
-        // The jump highlight: a light band crossing the bubble once.
-        Rectangle {
+        // The jump highlight: the bubble swells to 1.1 over 180 ms, a light band crosses it
+        // once over 1500 ms, and it settles back, all on the screen's clock.
+        Item {
             id: shimmer
+            objectName: "chat-bubble-shimmer"
+            z: 1
             anchors.fill: parent
-            radius: 16
-            opacity: 0
-            color: Qt.rgba(1, 1, 1, 0.28)
+            visible: false
+            clip: true
+            Rectangle {
+                width: parent.width
+                height: parent.height
+                radius: 16
+                x: parent.width * (4 * shimmerController.value - 2)
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0.18; color: Qt.rgba(1, 1, 1, 0) }
+                    GradientStop { position: 0.5; color: Qt.rgba(1, 1, 1, 0.28) }
+                    GradientStop { position: 0.82; color: Qt.rgba(1, 1, 1, 0) }
+                }
+            }
         }
-        SequentialAnimation {
-            id: highlightRun
-            NumberAnimation { target: shimmer; property: "opacity"; to: 1; duration: Motion.ms(180) }
-            NumberAnimation { target: shimmer; property: "opacity"; to: 0; duration: Motion.ms(1500) }
+        ClockAnimation {
+            id: scaleController
+            duration: 180
+            onCompleted: { shimmerController.value = 0; shimmerController.forward() }
+            onDismissed: { shimmerController.value = 0; shimmer.visible = false }
         }
-
+        ClockAnimation {
+            id: shimmerController
+            duration: 1500
+            onCompleted: scaleController.reverse()
+        }
         Column {
             id: content
             x: 10
@@ -253,6 +273,14 @@ Item {
         }
     }
 
-    onHighlightChanged: if (highlight > 0) highlightRun.restart()
-    Component.onCompleted: if (highlight > 0) highlightRun.restart()
+    // A newer jump restarts the run from its first step.
+    function runHighlight() {
+        shimmerController.stop()
+        shimmerController.value = 0
+        shimmer.visible = true
+        scaleController.value = 0
+        scaleController.forward()
+    }
+    onHighlightChanged: if (highlight > 0) runHighlight()
+    Component.onCompleted: if (highlight > 0) runHighlight()
 }

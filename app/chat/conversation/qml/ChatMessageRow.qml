@@ -46,39 +46,42 @@ Item {
     property real mineInset: 54
     property real guestInset: 24
     readonly property bool focused: listState !== null && listState.focusedKey === rowKey
-    // The exit: the row closes from its full height over 300 ms.
-    property real exitProgress: 1
-    property real entranceProgress: 1
+    // The exit closes the row from its full height over 300 ms (eased in), the entrance opens
+    // it over 260 ms (eased out); both on the screen's clock.
+    readonly property real exitProgress: NumberMetrics.curve("easeInCubic", exitController.value)
+    readonly property real entranceProgress: NumberMetrics.curve("easeOutCubic", entranceController.value)
 
     objectName: "chat-row-" + rowKey
     implicitHeight: column.implicitHeight * Math.min(exitProgress, entranceProgress)
     height: implicitHeight
     clip: exitProgress < 1 || entranceProgress < 1
 
-    ListView.onReused: { exitProgress = exiting ? exitProgress : 1; entranceProgress = 1 }
-    onExitingChanged: if (exiting) exitAnimation.restart()
-    Component.onCompleted: {
-        if (exiting)
-            exitAnimation.restart()
-        else if (animateEntrance && Motion.ms(260) > 0)
-            entranceAnimation.restart()
+    function leave() { exitController.value = 1; exitController.reverse() }
+    function stay() { exitController.stop(); exitController.value = 1 }
+    function enter() {
+        entranceController.stop()
+        if (animateEntrance && !exiting) {
+            entranceController.value = 0
+            entranceController.forward()
+        } else {
+            entranceController.value = 1
+        }
     }
-    NumberAnimation {
-        id: exitAnimation
-        target: row; property: "exitProgress"; from: 1; to: 0
-        duration: Motion.ms(300); easing.type: Easing.InCubic
-    }
-    NumberAnimation {
-        id: entranceAnimation
-        target: row; property: "entranceProgress"; from: 0; to: 1
-        duration: Motion.ms(260); easing.type: Easing.OutCubic
-    }
+    ListView.onReused: { exiting ? leave() : stay(); entranceController.value = 1 }
+    onExitingChanged: exiting ? leave() : stay()
+    Component.onCompleted: exiting ? leave() : enter()
+    ClockAnimation { id: exitController; objectName: "chat-row-exit"; duration: Motion.ms(300); value: 1 }
+    ClockAnimation { id: entranceController; objectName: "chat-row-entrance"; duration: Motion.ms(260); value: 1 }
 
     Column {
         id: column
         width: parent.width
         anchors.bottom: parent.bottom
         opacity: row.exitProgress
+        // Slides up from 32 % of its height below on entry, down by up to 22 % on exit.
+        transform: Translate {
+            y: column.implicitHeight * (0.32 * (1 - row.entranceProgress) + 0.22 * (1 - row.exitProgress))
+        }
 
         Item {
             visible: row.showDivider && row.kind !== "spinner"

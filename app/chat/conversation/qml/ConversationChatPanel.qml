@@ -98,12 +98,7 @@ Item {
         height: panelState.readOnly ? notice.implicitHeight
                                     : (panelState.hasData ? composer.implicitHeight : 0)
         clip: true
-        // Without motion the height follows at once; a zero-length animation would set it
-        // inside its own binding's update.
-        Behavior on height {
-            enabled: !Motion.reduced
-            NumberAnimation { duration: 220; easing.type: Easing.OutCubic }
-        }
+        Behavior on height { NumberAnimation { duration: Motion.ms(220); easing.type: Easing.OutCubic } }
 
         ChatComposer {
             id: composer

@@ -24,4 +24,18 @@ int ReactionCatalogue::columns(double width) const
     return emojiPaneColumns(width);
 }
 
+QVariantMap ReactionCatalogue::burstParticle(int seed, int index, double t) const
+{
+    const BurstParticle particle = melodeck::burstParticle(seed, index, t);
+    return {{QStringLiteral("x"), particle.position.x()},
+            {QStringLiteral("y"), particle.position.y()},
+            {QStringLiteral("fontSize"), particle.fontSize},
+            {QStringLiteral("visible"), particle.visible}};
+}
+
+double ReactionCatalogue::burstOpacity(double t) const
+{
+    return melodeck::burstOpacity(t);
+}
+
 } // namespace melodeck

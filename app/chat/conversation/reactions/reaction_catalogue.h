@@ -2,11 +2,13 @@
 
 #include <QObject>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace melodeck {
 
-// The reaction picker's emoji for QML: the quick strip and the pane's categories.
+// The reaction picker's emoji for QML, the quick strip and the pane's categories, and the
+// particles of a reaction burst.
 class ReactionCatalogue : public QObject
 {
     Q_OBJECT
@@ -20,6 +22,10 @@ public:
     QStringList quick() const;
     QVariantList categories() const;
     Q_INVOKABLE int columns(double width) const;
+    // One particle of a reaction burst at linear progress `t`: {x, y, fontSize, visible} in
+    // the 220 x 200 box.
+    Q_INVOKABLE QVariantMap burstParticle(int seed, int index, double t) const;
+    Q_INVOKABLE double burstOpacity(double t) const;
 };
 
 } // namespace melodeck
