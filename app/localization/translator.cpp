@@ -145,8 +145,10 @@ QString Translator::text(const QString &key, const QVariantMap &args) const
 
 QString Translator::plural(const QString &key, double count, const QVariantMap &args) const
 {
+    // A caller's own "count" (a formatted number) stands in the text; the form follows `count`.
     QVariantMap all = args;
-    all.insert(u"count"_s, count);
+    if (!all.contains(u"count"_s))
+        all.insert(u"count"_s, count);
     std::optional<QString> form =
         m_current.pluralForm(key, pluralCategory(count, intlLocaleName()));
     if (!form && !m_current.contains(key))

@@ -70,8 +70,7 @@ void BM_RowCell(benchmark::State &state)
     model.show(itemsOf(pageBytes(1, 10000)));
     int row = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            model.data(model.index(row), AdminDirectoryListModel::NameRole));
+        benchmark::DoNotOptimize(model.data(model.index(row), AdminDirectoryListModel::NameRole));
         row = (row + 7919) % 10000;
     }
 }

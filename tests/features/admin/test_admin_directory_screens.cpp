@@ -1,5 +1,7 @@
 #include "admin_directory_screen_state.h"
 #include "admin_screen_fixture.h"
+#include "admin_user_detail_screen_state.h"
+#include "features/admin/presentation/admin_user_profile.h"
 #include "features/admin/presentation/directory_layout.h"
 #include "features/admin/presentation/directory_menus.h"
 #include "localization/translator.h"
@@ -194,6 +196,72 @@ private Q_SLOTS:
         QCOMPARE(shortDirectoryDate(QDateTime(QDate(2025, 3, 2), QTime(8, 1)), now, u"en"_s),
                  u"Mar 2, 2025"_s);
         QCOMPARE(shortDirectoryDate(QDateTime(), now, u"en"_s), u"Never"_s);
+    }
+
+    void storageFigure_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<QString>("letter");
+        QTest::newRow("0") << qint64(0) << 0.0 << 0 << QString();
+        QTest::newRow("1,536") << qint64(1536) << 1.5 << 1 << u"K"_s;
+        QTest::newRow("5 x 1024^5")
+            << qint64(5) * 1024 * 1024 * 1024 * 1024 * 1024 << 5120.0 << 1 << u"T"_s;
+    }
+
+    void storageFigure()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(double, value);
+        QFETCH(int, digits);
+        QFETCH(QString, letter);
+        const AdminStorageFigure figure = adminStorageFigure(bytes);
+        QCOMPARE(figure.value, value);
+        QCOMPARE(figure.fractionDigits, digits);
+        QCOMPARE(figure.unitLetter, letter);
+    }
+
+    void profileCountsEventsAndDevices()
+    {
+        AdminProfileData data;
+        data.user = AdminUser::fromJson(userRow(4, QDateTime::currentDateTimeUtc()));
+        // The row's counts at once; recordings and storage wait for the detail.
+        QCOMPARE(data.count(u"songs"_s), 5);
+        QCOMPARE(data.count(u"recordings_uploaded"_s), 0);
+        QCOMPARE(data.count(u"storage_bytes"_s), 0);
+
+        Json detail = userRow(4, QDateTime::currentDateTimeUtc());
+        detail["recordings_uploaded"] = 2;
+        detail["storage_bytes"] = 1536;
+        detail["last_song_created_at"] = nullptr;
+        detail["last_setlist_created_at"] = "2026-05-01T10:00:00Z";
+        detail["last_live_joined_at"] = "2026-05-03T10:00:00Z";
+        detail["organizations"] = Json::array();
+        detail["identities"] = Json::array();
+        Json devices = Json::array();
+        for (int i = 1; i <= 5; ++i)
+            devices.push_back(
+                {{"platform", "IOS"},
+                 {"device_label", nullptr},
+                 {"created_at", "2026-01-01T10:00:00Z"},
+                 {"last_seen_at",
+                  i == 2 ? Json(nullptr) : Json(u"2026-05-0%1T10:00:00Z"_s.arg(i).toStdString())}});
+        detail["devices"] = devices;
+        data.detail = AdminUserDetail::fromJson(detail);
+        QCOMPARE(data.count(u"recordings_uploaded"_s), 2);
+        QCOMPARE(data.count(u"storage_bytes"_s), 1536);
+
+        const QList<AdminActivityEvent> events = adminLatestActivity(*data.detail);
+        QCOMPARE(events.at(0).label, u"Last live session"_s);
+        QCOMPARE(events.at(1).label, u"Last set list"_s);
+        QCOMPARE(events.at(2).label, u"Last song"_s);
+        QVERIFY(!events.at(2).date);
+
+        const QList<AdminStatsGroup> sorted = adminDevicesBySight(data.detail->devices);
+        QCOMPARE(QString::fromStdString(sorted.at(0).json()["last_seen_at"].get<std::string>()),
+                 u"2026-05-05T10:00:00Z"_s);
+        QVERIFY(sorted.last().json()["last_seen_at"].is_null());
     }
 
     void sortMenu_data()
@@ -446,6 +514,98 @@ private Q_SLOTS:
         QTest::qWait(400);
         saveScreenshot(fixture.view->grabWindow(),
                        u"admin-directory-users-phone-sort-dialog.png"_s);
+    }
+
+    void userDetail_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::newRow("loading") << u"loading"_s;
+        QTest::newRow("loaded") << u"loaded"_s;
+        QTest::newRow("not found") << u"not found"_s;
+        QTest::newRow("failed refresh") << u"failed refresh"_s;
+    }
+
+    void userDetail()
+    {
+        QFETCH(QString, reply);
+        AdminScreenFixture fixture({1280, 1000});
+        QVERIFY(fixture.view);
+        scriptDirectory(fixture, fixture.registry.clock.now());
+        Json detail = userRow(4, fixture.registry.clock.now());
+        detail["recordings_uploaded"] = 2;
+        detail["storage_bytes"] = 1536;
+        detail["last_song_created_at"] = nullptr;
+        detail["last_setlist_created_at"] = "2026-05-01T10:00:00Z";
+        detail["last_live_joined_at"] = "2026-05-03T10:00:00Z";
+        detail["organizations"] = Json::array({{{"id", 3},
+                                                {"name", "Old Choir"},
+                                                {"role", "MEMBER"},
+                                                {"organization_type", "CHOIR"},
+                                                {"members", 1200},
+                                                {"status", "deleted"}}});
+        detail["identities"] = Json::array();
+        detail["devices"] = Json::array();
+        for (const char *key :
+             {"live_sessions_led_30d", "messages_30d", "imports_total", "imports_30d",
+              "ai_imports_this_month", "orgs_owned", "orgs_member"})
+            detail[key] = 1;
+        const QString path = u"/admin/stats/users/4"_s;
+        if (reply == u"loading"_s)
+            fixture.service.on(u"GET"_s, path, FakeReply::noAnswer());
+        else if (reply == u"not found"_s)
+            fixture.service.on(
+                u"GET"_s, path,
+                FakeReply::json(404, Json{{"code", "ADMIN_USER_NOT_FOUND"}, {"detail", "gone"}}));
+        else
+            fixture.service.onSequence(u"GET"_s, path,
+                                       {FakeReply::json(200, envelope(detail)),
+                                        FakeReply::json(500, Json{{"code", "BOOM"}})});
+        QCOMPARE(fixture.loadAdmin(), std::optional<qint64>(7));
+        openDirectory(fixture, u"users"_s, true);
+        QTRY_VERIFY(fixture.item(u"admin-user-4"_s));
+        AdminDirectoryScreenState *directory = stateIn(fixture);
+        directory->openUser(fixture.item(u"admin-user-4"_s), 3, true);
+        QTRY_VERIFY(fixture.item(u"adminUserDetailScreen"_s));
+        auto *state =
+            fixture.item(u"adminUserDetailScreen"_s)->findChild<AdminUserDetailScreenState *>();
+        QVERIFY(state);
+        if (reply == u"loading"_s) {
+            // The row's header and counts at once; recordings and storage wait.
+            QCOMPARE(state->title(), u"User 4"_s);
+            QCOMPARE(state->counts().value(u"songs"_s).toInt(), 5);
+            QCOMPARE(state->counts().value(u"recordings_uploaded"_s).toInt(), 0);
+        } else if (reply == u"not found"_s) {
+            QTRY_VERIFY(fixture.item(u"adminUserNotFound"_s));
+            QVERIFY(!fixture.item(u"adminUserContent"_s));
+        } else {
+            QTRY_VERIFY(state->hasDetail());
+            QCOMPARE(state->counts().value(u"recordings_uploaded"_s).toInt(), 2);
+            QCOMPARE(state->storage().value(u"unit"_s).toString(), u"KB"_s);
+            QCOMPARE(state->latestActivity().first().toMap().value(u"label"_s).toString(),
+                     u"Last live session"_s);
+            if (reply == u"failed refresh"_s) {
+                state->refresh();
+                QTRY_VERIFY(fixture.item(u"adminLoadError"_s));
+                // A failed refresh keeps what was loaded under the error.
+                QVERIFY(fixture.item(u"adminUserContent"_s));
+                QVERIFY(state->hasDetail());
+            }
+        }
+        fixture.pass();
+        QTest::qWait(800);
+        saveScreenshot(fixture.view->grabWindow(),
+                       u"admin-user-detail-%1.png"_s.arg(QString(reply).replace(u' ', u'-')));
+        if (reply == u"loaded"_s) {
+            // A deleted organisation opens the directory with its name and the status chip.
+            QQuickItem *organization = fixture.item(u"admin-user-organization-0"_s);
+            QVERIFY(organization);
+            QMetaObject::invokeMethod(organization, "clicked");
+            QTRY_VERIFY(fixture.item(u"admin-organization-filter-status"_s));
+            QTRY_COMPARE(requests(fixture, kOrganizations), 1);
+            QCOMPARE(lastQuery(fixture, kOrganizations).queryItemValue(u"search"_s),
+                     u"Old Choir"_s);
+        }
+        fixture.service.releaseHeld();
     }
 
     void enterInTheVersionFieldAppliesTheWholeSelection()
