@@ -233,6 +233,48 @@ private slots:
         QCOMPARE(f.carousel()->height(), height);
     }
 
+    void compactSummaryFitsItsLines_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<bool>("longTitle");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("screenshot");
+        QTest::newRow("wide: at most three") << 1000 << false << 3 << QString();
+        QTest::newRow("wide, a two-line title")
+            << 1000 << true << 2 << u"announcements_compact_card_wide"_s;
+        QTest::newRow("phone: at most two")
+            << 400 << false << 2 << u"announcements_compact_card_phone"_s;
+        QTest::newRow("phone, a two-line title") << 400 << true << 1 << QString();
+    }
+    // A long body shows as many whole lines as fit below the title, at most the form's own
+    // number and never fewer than one, cut with an ellipsis; the title takes at most two.
+    void compactSummaryFitsItsLines()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(bool, longTitle);
+        QFETCH(int, lines);
+        QFETCH(QString, screenshot);
+        std::string body;
+        std::string title = "Choir season starts";
+        for (int i = 0; i < 40; ++i) {
+            body += "Every word of this body is one more reason to read it in full. ";
+            if (longTitle)
+                title += " and goes on";
+        }
+        InboxScreenFixture f(Json::array(),
+                             Json::array({announcementJson(1, title, Json{{"body", body}})}));
+        QVERIFY(f.showHost(u"CarouselHost.qml"_s, {windowWidth, 320}));
+        QVERIFY(f.waitFor([&] { return f.item(u"announcementSummaryBody"_s) != nullptr; }));
+        QQuickItem *summaryBody = f.item(u"announcementSummaryBody"_s);
+        QCOMPARE(summaryBody->parentItem()->property("bodyLines").toInt(), lines);
+        QCOMPARE(summaryBody->property("lineCount").toInt(), lines);
+        QVERIFY(summaryBody->property("truncated").toBool());
+        QCOMPARE(f.item(u"announcementSummaryTitle"_s)->property("lineCount").toInt(),
+                 longTitle ? 2 : 1);
+        if (!screenshot.isEmpty())
+            f.shoot(screenshot);
+    }
+
     // One announcement: "1 / 1", no arrows, and the counter lets a tap through to the card.
     void singleAnnouncementHasNoArrows()
     {
