@@ -25,6 +25,7 @@
 #include "features/live/controls/live_controls_overrides.h"
 #include "features/live/live_overrides.h"
 #include "features/lyrics_presentation/lyrics_presentation_holders.h"
+#include "features/presentation_media/presentation_media_overrides.h"
 #include "features/setlists/application/setlists_overrides.h"
 #include "features/setlists/screens/setlists_screens_overrides.h"
 #include "features/song_export/pdf/song_print_font_notices.h"
@@ -138,6 +139,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
         overrides.push_back(std::move(override));
     for (Override &override : liveProviderOverrides())
         overrides.push_back(std::move(override));
+    for (Override &override : presentationMediaProviderOverrides())
+        overrides.push_back(std::move(override));
     overrides.push_back(notificationLiveSessionsOverride());
     for (Override &override : songRecordingsProviderOverrides())
         overrides.push_back(std::move(override));
@@ -205,6 +208,7 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     registerLyricsPresentationQmlHolders();
     registerChatQmlHolders();
     registerLiveQmlHolders();
+    registerPresentationMediaQmlHolders();
     AppRoot::instance()->setStartScreen(authScreenUrl(QStringLiteral("AppStartScreen")));
     AppRoot::instance()->setUploadOverlay(
         songRecordingsScreenUrl(QStringLiteral("RecordingUploadOverlay")));

@@ -52,7 +52,7 @@ public:
     QCoro::Task<void> removeAcceptedMember(qint64 organizationId, qint64 userId);
 
     QCoro::Task<QList<BackgroundImageResponse>> listBackgroundImages(qint64 organizationId);
-    // The file at `filePath` when one is given, else `bytes` (empty when none).
+    // The file at `filePath` when one is given (streamed as it is sent), else `bytes`.
     QCoro::Task<BackgroundImageResponse> uploadBackgroundImage(qint64 organizationId,
                                                                std::optional<QByteArray> bytes,
                                                                std::optional<QString> filePath,

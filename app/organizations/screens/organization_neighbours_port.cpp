@@ -30,10 +30,15 @@ OrganizationNeighboursPort defaultPort()
 const Provider<QUrl> organizationVenueDialogProvider{u"organizationVenueDialogProvider"_s,
                                                      [](Ref &) { return QUrl(); }};
 
+const Provider<std::function<bool(Ref &, qint64)>> organizationMediaBusyPortProvider{
+    u"organizationMediaBusyPortProvider"_s,
+    [](Ref &) { return std::function<bool(Ref &, qint64)>(); }};
+
 const Provider<OrganizationNeighboursPort> organizationNeighboursPortProvider{
     u"organizationNeighboursPortProvider"_s, [](Ref &ref) {
         OrganizationNeighboursPort port = defaultPort();
         port.venueDialog = ref.watch(organizationVenueDialogProvider);
+        port.mediaBusy = ref.watch(organizationMediaBusyPortProvider);
         return port;
     }};
 

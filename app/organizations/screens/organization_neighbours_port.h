@@ -35,6 +35,8 @@ struct OrganizationNeighboursPort
 };
 
 extern const Provider<OrganizationNeighboursPort> organizationNeighboursPortProvider;
+// The presentation media's part of the port (`mediaBusy`), which that area overrides.
+extern const Provider<std::function<bool(Ref &, qint64)>> organizationMediaBusyPortProvider;
 // The set lists' part of the port, a provider of its own so that filling it keeps the
 // other areas' parts: the venue dialog's address, empty until the set lists fill it.
 extern const Provider<QUrl> organizationVenueDialogProvider;

@@ -1,6 +1,12 @@
 #include "core/state_error.h"
+#include "features/presentation_media/application/presentation_background_images_controller.h"
+#include "features/auth/application/app_text_lookup.h"
 #include "features/presentation_media/application/presentation_media_controller.h"
+#include "features/presentation_media/application/presentation_media_errors.h"
+#include "features/presentation_media/platform/presentation_image_preparation.h"
 #include "features/presentation_media/data/presentation_media_repository.h"
+#include "features/presentation_media/presentation_media_overrides.h"
+#include "organizations/screens/organization_neighbours_port.h"
 #include "presentation_fixture.h"
 
 #include <QTest>
@@ -27,7 +33,7 @@ struct MediaFixture : PresentationFixture
 {
     Json remoteSlideshow = items({});
 
-    MediaFixture()
+    MediaFixture() : PresentationFixture(presentationMediaProviderOverrides())
     {
         service.on(u"GET"_s, slideshowPath, [this](const RecordedRequest &) {
             return FakeReply::json(200, remoteSlideshow);
@@ -255,6 +261,85 @@ private Q_SLOTS:
         f.controller().mediaDeleted(12);
         QCOMPARE(f.keys(), QStringList{u"countdown"_s});
         QVERIFY(!f.hasChanges());
+    }
+
+    void oneBackgroundUploadAtATime()
+    {
+        MediaFixture f;
+        const Json image{
+            {"id", 30}, {"organization_id", 3}, {"name", "Sky"}, {"public_url", "http://files/30"}};
+        f.service.on(u"POST"_s, u"/organization/3/background-images"_s,
+                     FakeReply::json(200, envelope(image)).after(300ms));
+        bool busy = false;
+        const Subscription watching = f.container().listen(
+            organizationMediaBusyProvider(3), [&](const auto &, bool next) { busy = next; }, true);
+        QVERIFY(!busy);
+        // The panel's grid holds its controller.
+        const Subscription grid =
+            f.container().listen(presentationBackgroundImagesControllerProvider({3, 0}),
+                                 [](const auto &, const auto &) {});
+        auto &panel =
+            f.container().notifier(presentationBackgroundImagesControllerProvider({3, 0}));
+        const auto first =
+            start(panel.upload(QByteArray("PNG"), std::nullopt, u"sky.png"_s, u"Sky"_s));
+        QVERIFY(f.waitUntil([&] { return busy; }));
+        const auto second =
+            settle(panel.upload(QByteArray("PNG"), std::nullopt, u"sea.png"_s, u"Sea"_s));
+        QVERIFY(second.value && !*second.value);
+        QVERIFY(f.waitUntil([&] { return first->finished; }));
+        QVERIFY(*first->value);
+        QCOMPARE(f.service.count(u"POST"_s, u"/organization/3/background-images"_s), 1);
+        QVERIFY(f.waitUntil([&] { return !busy; }));
+    }
+
+    void deletingTheShownImageSelectsTheNextOne()
+    {
+        MediaFixture f;
+        QList<BackgroundImageResponse> shown;
+        for (qint64 id = 1; id <= 4; ++id)
+            shown.append(BackgroundImageResponse::fromJson(Json{{"id", id},
+                                                                {"organization_id", 3},
+                                                                {"name", "Image"},
+                                                                {"public_url", "http://files/i"}}));
+        f.service.on(u"DELETE"_s, u"/organization/3/background-images/2"_s,
+                     FakeReply::json(200, envelope(nullptr)));
+        f.presentation().selectOrganizationBackgroundImage(shown.at(1));
+        const Subscription grid =
+            f.container().listen(presentationBackgroundImagesControllerProvider({3, 5}),
+                                 [](const auto &, const auto &) {});
+        auto &images =
+            f.container().notifier(presentationBackgroundImagesControllerProvider({3, 5}));
+        const auto deleted = settle(images.deleteImage(shown.at(1), shown));
+        QVERIFY(deleted.value && *deleted.value);
+        QCOMPARE(f.presentation().state().activeRenderableStyle().uploadedBackgroundImageId(), 3);
+        QCOMPARE(images.state().deletingImageId, std::nullopt);
+    }
+
+    void mediaFailuresShowTheirText()
+    {
+        MediaFixture f;
+        const TextLookup lookup = appTextLookup();
+        const auto messageOf = [&](std::exception_ptr failure) {
+            return presentationMediaErrorMessage(failure, lookup).value_or(u"(nothing)"_s);
+        };
+        QCOMPARE(messageOf(std::make_exception_ptr(
+                     PresentationMediaUploadException(u"presentation.media_too_many"_s))),
+                 u"This set list holds as many media files as it can."_s);
+        QCOMPARE(messageOf(std::make_exception_ptr(PresentationBackgroundImageCompressionException(
+                     u"presentation.background_compression_failed"_s))),
+                 u"This image could not be made small enough to upload."_s);
+        const auto refusal = [&](const char *code) {
+            f.service.on(u"GET"_s, u"/organization/3/media"_s,
+                         FakeReply::json(422, Json{{"code", code}, {"detail", "no"}}));
+            return settle(f.repository()->listLibrary(3)).error;
+        };
+        QCOMPARE(messageOf(refusal("SETLIST_MEDIA_INVALID_ITEM")), u"(nothing)"_s);
+        f.service.on(u"GET"_s, u"/organization/3/media"_s,
+                     FakeReply::json(403, Json{{"code", "ORG_INSUFFICIENT_PERMISSIONS"}}));
+        QCOMPARE(messageOf(settle(f.repository()->listLibrary(3)).error),
+                 u"You can view this media but not change it."_s);
+        QCOMPARE(messageOf(std::make_exception_ptr(std::runtime_error("odd"))),
+                 u"The media file could not be uploaded or removed. Please try again."_s);
     }
 };
 

@@ -1,0 +1,31 @@
+#include "features/presentation_media/application/presentation_media_errors.h"
+
+#include "core/api_error_message.h"
+#include "features/presentation_media/data/presentation_media_files.h"
+#include "features/presentation_media/platform/presentation_image_preparation.h"
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+std::optional<QString> presentationMediaErrorMessage(std::exception_ptr failure,
+                                                     const TextLookup &lookup)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const PresentationMediaUploadException &error) {
+        return lookup.text(error.messageKey(), {});
+    } catch (const PresentationBackgroundImageCompressionException &error) {
+        return lookup.text(error.messageKey(), {});
+    } catch (...) {
+    }
+    const std::optional<QString> code = apiErrorCode(failure);
+    if (code == u"SETLIST_MEDIA_INVALID_ITEM"_s)
+        return std::nullopt;
+    if (code == u"ORG_INSUFFICIENT_PERMISSIONS"_s)
+        return lookup.text(u"presentation.media_read_only"_s, {});
+    return buildApiErrorMessage(failure, lookup.text(u"presentation.media_request_failed"_s, {}),
+                                lookup);
+}
+
+} // namespace melodeck
