@@ -340,7 +340,7 @@ void ImportPresentationRulesTest::chips()
     for (const ImportChip &chip : importChips(import, true))
         labels.append(chip.label);
     QCOMPARE(labels,
-             (QList<QString>{u"1 song created"_s, u"2 items"_s, u"failed"_s, u"Organization"_s}));
+             (QList<QString>{u"1 song created"_s, u"2 items"_s, u"1 failed"_s, u"Organization"_s}));
     // One item and no organisation: only the songs chip; no failed chip on the history tile.
     const SongImportResponse single =
         SongImportResponse::fromJson(summaryJson(2, "failed", 1, 0, 1));

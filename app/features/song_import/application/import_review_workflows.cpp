@@ -20,7 +20,8 @@ namespace {
 std::optional<NotificationResponse> loadedNotification(ProviderContainer &container,
                                                        qint64 notificationId)
 {
-    for (const NotificationResponse &item : container.read(notificationsProvider).notifications()) {
+    const NotificationsState inbox = container.read(notificationsProvider);
+    for (const NotificationResponse &item : inbox.notifications()) {
         if (item.id() == notificationId)
             return item;
     }
@@ -95,8 +96,8 @@ QCoro::Task<std::optional<NotificationResponse>> findImportNotification(ImportWo
 {
     if (!caller.container)
         co_return std::nullopt;
-    for (const NotificationResponse &item :
-         caller.container->read(notificationsProvider).notifications()) {
+    const NotificationsState inbox = caller.container->read(notificationsProvider);
+    for (const NotificationResponse &item : inbox.notifications()) {
         if (item.songImportId() == importId)
             co_return item;
     }

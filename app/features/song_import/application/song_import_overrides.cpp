@@ -68,8 +68,8 @@ private:
 
 ImportAttention importAttentionOf(ProviderContainer &container, qint64 importId)
 {
-    if (const ImportReviewBatch *batch =
-            container.read(importedSongsProvider).reviewBatches.find(importId))
+    const ImportedSongsState imported = container.read(importedSongsProvider);
+    if (const ImportReviewBatch *batch = imported.reviewBatches.find(importId))
         return {batch->pendingSongIds().isEmpty(), batch->importName()};
     // Without a batch: settled once the loaded detail has nothing to review.
     const auto detail = container.read(songImportDetailProvider(importId));
@@ -115,6 +115,8 @@ std::vector<Override> songImportProviderOverrides()
 {
     ImportPort port;
     port.available = true;
+    port.workspace = QUrl(u"qrc:/Melodeck/SongImport/ImportWorkspaceScreen.qml"_s);
+    port.historyScreen = QUrl(u"qrc:/Melodeck/SongImport/ImportHistoryScreen.qml"_s);
     port.resultsScreen = QUrl(u"qrc:/Melodeck/SongImport/ImportResultsScreen.qml"_s);
     port.refreshHistory = [](ProviderContainer &container) {
         runDetached(container.notifier(songImportHistoryProvider).fetchPage());
@@ -140,8 +142,8 @@ std::vector<Override> songImportProviderOverrides()
     }));
     overrides.push_back(importReviewImportIdsPortProvider.overrideWith([](Ref &ref) {
         QSet<qint64> ids;
-        for (const ImportReviewBatch &batch :
-             ref.watch(importedSongsProvider).reviewBatches.values())
+        const ImportedSongsState imported = ref.watch(importedSongsProvider);
+        for (const ImportReviewBatch &batch : imported.reviewBatches.values())
             ids.insert(batch.importId());
         return ids;
     }));

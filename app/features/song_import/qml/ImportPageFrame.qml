@@ -16,6 +16,9 @@ Item {
     property Component content: null
     property Component headerTrailing: null
 
+    // The page scrolled: its offset and the largest offset it can take.
+    signal scrolled(real offset, real maxExtent)
+
     function nearestStack() {
         for (let item = frame.parent; item; item = item.parent) {
             if (item.depth !== undefined && typeof item.pop === "function")
@@ -62,6 +65,8 @@ Item {
             subtitle: frame.subtitle
             backHandler: () => frame.goBack()
             refreshAction: frame.refreshAction
+            onScrolled: frame.scrolled(flickable.contentY,
+                                       Math.max(0, flickable.contentHeight - flickable.height))
             Loader {
                 x: 16
                 width: parent ? parent.width - 32 : 0

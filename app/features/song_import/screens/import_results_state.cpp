@@ -178,8 +178,8 @@ bool ImportResultsState::songNeedsReview(const SongResponse &song) const
         return true;
     if (!m_container)
         return false;
-    const ImportReviewBatch *batch =
-        m_container->read(importedSongsProvider).reviewBatches.find(m_importId);
+    const ImportedSongsState imported = m_container->read(importedSongsProvider);
+    const ImportReviewBatch *batch = imported.reviewBatches.find(m_importId);
     return batch && batch->pendingSongIds().contains(song.id());
 }
 
