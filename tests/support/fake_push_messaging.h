@@ -1,8 +1,10 @@
 #pragma once
 
+#include "async/clock.h"
 #include "haptics/haptics.h"
 #include "push/push_messaging.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QStringList>
 
@@ -57,6 +59,28 @@ public:
     void renew(const QString &token) { Q_EMIT tokenRefreshed(token); }
     void receive(const PushMessage &message) { Q_EMIT messageReceived(message); }
     void open(const PushMessage &message) { Q_EMIT messageOpened(message); }
+};
+
+// Records each impact with the time of the clock it was given.
+class RecordingHaptics final : public Haptics
+{
+public:
+    // The clock the times are read from; none: no times.
+    const Clock *clock = nullptr;
+    void selectionClick() override { record(QStringLiteral("selection")); }
+    void lightImpact() override { record(QStringLiteral("light")); }
+    void mediumImpact() override { record(QStringLiteral("medium")); }
+    void heavyImpact() override { record(QStringLiteral("heavy")); }
+
+    QStringList impacts;
+    QList<QDateTime> times;
+
+private:
+    void record(const QString &impact)
+    {
+        impacts.append(impact);
+        times.append(clock ? clock->now() : QDateTime());
+    }
 };
 
 // Counts selection clicks.

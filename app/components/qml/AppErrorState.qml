@@ -15,6 +15,8 @@ Item {
         anchors.centerIn: parent
         width: Math.min(implicitWidth, root.width - 48)
         text: root.message
+        // Messages often come from the service.
+        textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
         textStyle: AppTextStyles.with(AppTextStyles.bodySmall, { weight: 600 })

@@ -134,6 +134,7 @@ Rectangle {
             AppText {
                 visible: screen.showSubtitleInAppBar && screen.subtitle.length > 0
                 text: screen.subtitle
+                textFormat: Text.PlainText
                 textStyle: AppTextStyles.metadata(Qt.rgba(1, 1, 1, 0.6), true)
             }
         }
@@ -193,6 +194,8 @@ Rectangle {
                 AppText {
                     visible: screen.subtitleView === null && screen.subtitle.length > 0
                     text: screen.subtitle
+                    // Subtitles are often a record's name from the service.
+                    textFormat: Text.PlainText
                     textStyle: AppTextStyles.bodySmall
                     color: Qt.rgba(1, 1, 1, 0.5)
                 }

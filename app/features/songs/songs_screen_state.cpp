@@ -123,6 +123,7 @@ void SongsScreenState::attach(ProviderContainer &container)
     m_songbookEditors = container.listen(editableSongbookOrganizationsProvider, targets);
     m_setlists = container.listen(accessibleSetlistsPortProvider, targets);
     m_setlistEditors = container.listen(editableSetlistOrganizationsProvider, targets);
+    m_importReview = container.listen(importReviewStatePortProvider, inputs);
     m_ownSongbooks = container.listen(songbooksApiProvider, [this](const auto &, const auto &) {
         watchEmptyStatePolicy();
         m_changed.request();
@@ -257,6 +258,11 @@ void SongsScreenState::updateInputs()
         for (const OrganizationResponse &organization : editable.value())
             inputs.editableOrganizationIds.insert(organization.id());
     }
+    // Import labels and review badges; a review badge taps only while a review is open.
+    const ImportReviewState imported = m_container->read(importReviewStatePortProvider);
+    inputs.highlightedIds = imported.highlightedSongIds;
+    inputs.reviewIds = imported.reviewSongIds;
+    inputs.canMarkReviewed = imported.activeReviewImportId.has_value();
     m_rows->setInputs(inputs);
 }
 

@@ -197,6 +197,7 @@ private:
     Subscription m_setlists;
     Subscription m_setlistEditors;
     Subscription m_ownSongbooks;
+    Subscription m_importReview;
     // The access policy that decides the empty list's action: the scope's organisation or the
     // filtered songbook's.
     std::optional<qint64> m_emptyStatePolicyId;

@@ -12,6 +12,7 @@ public:
     // The short knocks of a press and of an arrival; nothing unless a device has them.
     virtual void lightImpact() {}
     virtual void mediumImpact() {}
+    virtual void heavyImpact() {}
 };
 
 class DesktopHaptics final : public Haptics

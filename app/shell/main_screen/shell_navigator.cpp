@@ -19,6 +19,11 @@ public:
     {
         return m_root->push(m_root->navigator(), screen, properties);
     }
+    QObject *pushNamed(const QUrl &screen, const QVariantMap &properties,
+                       const QString &routeName) override
+    {
+        return m_root->push(m_root->navigator(), screen, properties, routeName);
+    }
 
     void popToFirst() override
     {

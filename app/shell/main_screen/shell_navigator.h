@@ -17,6 +17,13 @@ public:
     virtual ~ShellNavigator() = default;
     // The pushed page (destroyed when it is popped), or null.
     virtual QObject *push(const QUrl &screen, const QVariantMap &properties) = 0;
+    // The same under a route name ("import-results-7"); unnamed where the navigator has none.
+    virtual QObject *pushNamed(const QUrl &screen, const QVariantMap &properties,
+                               const QString &routeName)
+    {
+        Q_UNUSED(routeName)
+        return push(screen, properties);
+    }
     // Pops every route above the first; nothing without a navigator.
     virtual void popToFirst() = 0;
 };

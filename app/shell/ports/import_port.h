@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/api/organization_response.h"
+#include "models/api/song_response.h"
 #include "registry/provider.h"
 #include "shell/ports/tab_screens.h"
 
@@ -9,6 +10,7 @@
 #include <QSet>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -35,6 +37,33 @@ struct RunningSongImport
     bool operator==(const RunningSongImport &) const = default;
 };
 
+// What the songs screens show of the imported songs: the new-import labels, the songs that
+// await review, and the import under review (its songs replace the song list meanwhile).
+struct ImportReviewState
+{
+    QSet<qint64> highlightedSongIds;
+    QSet<qint64> reviewSongIds;
+    std::optional<qint64> activeReviewImportId;
+    QString activeReviewImportName;
+    QList<SongResponse> activeReviewSongs;
+    bool operator==(const ImportReviewState &other) const
+    {
+        return highlightedSongIds == other.highlightedSongIds &&
+               reviewSongIds == other.reviewSongIds &&
+               activeReviewImportId == other.activeReviewImportId &&
+               activeReviewImportName == other.activeReviewImportName &&
+               sameSongs(activeReviewSongs, other.activeReviewSongs);
+    }
+
+private:
+    static bool sameSongs(const QList<SongResponse> &a, const QList<SongResponse> &b)
+    {
+        return std::equal(
+            a.cbegin(), a.cend(), b.cbegin(), b.cend(),
+            [](const SongResponse &x, const SongResponse &y) { return x.sharesDataWith(y); });
+    }
+};
+
 // An import started from the add-song choices.
 enum class SongImportAction { Text, Camera, Gallery, Document };
 
@@ -58,6 +87,15 @@ struct ImportPort
     QUrl workspace = shellScreenUrl(QStringLiteral("ImportWorkspacePlaceholder"));
     QUrl historyScreen = shellScreenUrl(QStringLiteral("ImportHistoryPlaceholder"));
     QUrl resultsScreen = shellScreenUrl(QStringLiteral("ImportResultsPlaceholder"));
+    // The songs library's import area (no inputs) and the banner above the songs of the
+    // import under review (`name`, `count`, `closeHandler`); empty: they take no room.
+    QUrl songsImportActivityCard;
+    QUrl importReviewContextBanner;
+    // Marks a song of an import reviewed (none: the import under review); with
+    // `reportPending` a song the service still wants reviewed says so in a toast.
+    std::function<QCoro::Task<>(ProviderContainer &, qint64 songId, std::optional<qint64> importId,
+                                bool reportPending)>
+        markImportSongReviewed = [](auto &, auto, auto, auto) -> QCoro::Task<> { co_return; };
     // The first page of the import history, reloaded.
     std::function<void(ProviderContainer &)> refreshHistory = [](auto &) {};
     std::function<ImportAttention(ProviderContainer &, qint64)> importAttention = [](auto &, auto) {
@@ -91,5 +129,7 @@ extern const Provider<RunningSongImport> songImportStatusPortProvider;
 // The ids of the imports whose songs wait for review (the imported songs' review batches);
 // none until the import lands.
 extern const Provider<QSet<qint64>> importReviewImportIdsPortProvider;
+// The imported songs as the songs screens show them; empty until the import lands.
+extern const Provider<ImportReviewState> importReviewStatePortProvider;
 
 } // namespace melodeck

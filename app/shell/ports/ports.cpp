@@ -68,6 +68,8 @@ const Provider<RunningSongImport> songImportStatusPortProvider =
     defaultPort<RunningSongImport>(u"songImportStatusPortProvider"_s);
 const Provider<QSet<qint64>> importReviewImportIdsPortProvider =
     defaultPort<QSet<qint64>>(u"importReviewImportIdsPortProvider"_s);
+const Provider<ImportReviewState> importReviewStatePortProvider =
+    defaultPort<ImportReviewState>(u"importReviewStatePortProvider"_s);
 const Provider<bool> homeAnnouncementsPortProvider =
     defaultPort<bool>(u"homeAnnouncementsPortProvider"_s);
 const Provider<bool> visibleAppUpdatePortProvider =

@@ -109,6 +109,14 @@ QCoro::Task<> runImportAction(ProviderContainer &container, SongImportAction act
     co_await running;
 }
 
+QCoro::Task<> markReviewedFromSongs(ProviderContainer &container, qint64 songId,
+                                    std::optional<qint64> importId, bool reportPending)
+{
+    auto marking = markImportSongReviewed(ImportWorkflowCaller::of(container), songId, importId,
+                                          reportPending);
+    co_await marking;
+}
+
 } // namespace
 
 std::vector<Override> songImportProviderOverrides()
@@ -118,6 +126,10 @@ std::vector<Override> songImportProviderOverrides()
     port.workspace = QUrl(u"qrc:/Melodeck/SongImport/ImportWorkspaceScreen.qml"_s);
     port.historyScreen = QUrl(u"qrc:/Melodeck/SongImport/ImportHistoryScreen.qml"_s);
     port.resultsScreen = QUrl(u"qrc:/Melodeck/SongImport/ImportResultsScreen.qml"_s);
+    port.songsImportActivityCard = QUrl(u"qrc:/Melodeck/SongImport/SongsImportActivityCard.qml"_s);
+    port.importReviewContextBanner =
+        QUrl(u"qrc:/Melodeck/SongImport/ImportReviewContextBanner.qml"_s);
+    port.markImportSongReviewed = markReviewedFromSongs;
     port.refreshHistory = [](ProviderContainer &container) {
         runDetached(container.notifier(songImportHistoryProvider).fetchPage());
     };
@@ -146,6 +158,15 @@ std::vector<Override> songImportProviderOverrides()
         for (const ImportReviewBatch &batch : imported.reviewBatches.values())
             ids.insert(batch.importId());
         return ids;
+    }));
+    overrides.push_back(importReviewStatePortProvider.overrideWith([](Ref &ref) {
+        const ImportedSongsState imported = ref.watch(importedSongsProvider);
+        const QList<qint64> &highlighted = imported.highlightedSongIds.values();
+        const QList<qint64> &review = imported.reviewSongIds.values();
+        return ImportReviewState{
+            QSet<qint64>(highlighted.cbegin(), highlighted.cend()),
+            QSet<qint64>(review.cbegin(), review.cend()), imported.activeReviewImportId,
+            imported.activeReviewImportName.value_or(QString()), imported.activeReviewSongs};
     }));
     overrides.push_back(dismissImportedLabelProvider.overrideWithValue(
         [](ProviderContainer &container, qint64 songId) {

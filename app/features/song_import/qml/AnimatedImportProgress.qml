@@ -21,7 +21,7 @@ Item {
     onShownChanged: update()
     Component.onCompleted: update()
     function update() {
-        if (indeterminate)
+        if (shown === undefined || shown === null)
             return
         if (!started) {
             fill.animated = false

@@ -13,6 +13,8 @@ Item {
     property var importId: -1
     property string importName
     property var notificationId: 0
+    // Shown inside a page of the songs workspace: what its back does; null pops the page.
+    property var closeHandler: null
 
     readonly property alias resultsState: results
 
@@ -27,6 +29,7 @@ Item {
         anchors.fill: parent
         title: Tr.t("song_import.results_title")
         subtitle: screen.importName
+        backHandler: screen.closeHandler
         content: Component {
             Item {
                 id: body

@@ -268,14 +268,10 @@ Item {
         objectName: "importWorkspaceDetail"
         anchors.fill: parent
         active: ws.openImportId >= 0
-        sourceComponent: WorkspaceContentScaffold {
-            body: Component {
-                ImportHistoryScreen {
-                    importId: ws.openImportId
-                    embedded: true
-                    closeHandler: () => ws.closeImportDetails()
-                }
-            }
+        sourceComponent: ImportHistoryScreen {
+            importId: ws.openImportId
+            embedded: true
+            closeHandler: () => ws.closeImportDetails()
         }
     }
 }

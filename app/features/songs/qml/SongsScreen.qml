@@ -117,6 +117,7 @@ Rectangle {
                     songs.clearSelection()
                     screen.showRecentlyDeleted = true
                 }
+                importHistoryHandler: importPoints.historyAvailable ? () => importPoints.openHistory() : null
             }
             AppIconButton {
                 id: selectionToggle
@@ -196,12 +197,33 @@ Rectangle {
         }
     }
 
-    Item {
-        id: body
+    SongsImportPoints { id: importPoints }
+    SongsImportSection {
+        id: importTop
+        objectName: "songsImportSection"
         x: 16
         y: top.y + top.height + 12
         width: parent.width - 32
+        points: importPoints
+    }
+    ImportReviewSongList {
+        objectName: "songsReviewList"
+        x: body.x
+        y: body.y
+        width: body.width
+        height: body.height
+        visible: importPoints.hasActiveReview
+        points: importPoints
+        openSong: id => songs.openSongById(id)
+    }
+
+    Item {
+        id: body
+        x: 16
+        y: importTop.y + (importTop.height > 0 ? importTop.height + 12 : 0)
+        width: parent.width - 32
         height: parent.height - y
+        visible: !importPoints.hasActiveReview
 
         Loader {
             anchors.fill: parent

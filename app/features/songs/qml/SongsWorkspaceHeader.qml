@@ -13,6 +13,7 @@ WorkspaceHeader {
 
     property SongsScreenState songs: null
     property var recentlyDeletedHandler: null
+    property var importHistoryHandler: null
     property var addSongHandler: null
 
     // A new scope only; the same one again changes nothing.
@@ -102,6 +103,7 @@ WorkspaceHeader {
         }
         SongLibraryOverflowButton {
             recentlyDeletedHandler: header.recentlyDeletedHandler
+            importHistoryHandler: header.importHistoryHandler
         }
         AppButton {
             objectName: "addSongButton"

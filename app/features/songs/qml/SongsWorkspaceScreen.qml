@@ -27,6 +27,22 @@ Item {
 
     readonly property alias screenState: songs
     property bool showRecentlyDeleted: false
+    function closeImportResults() {
+        importResults.source = ""
+        importPoints.closeReview()
+    }
+
+    SongsImportPoints { id: importPoints }
+    RequestSignal {
+        value: screen.importResultsSignal
+        onRequested: if (screen.pendingImportId !== null && screen.pendingImportId >= 0
+                         && importPoints.resultsScreen.toString() !== "")
+            importResults.setSource(importPoints.resultsScreen, {
+                importId: screen.pendingImportId, importName: screen.pendingImportName,
+                notificationId: screen.pendingImportNotificationId,
+                closeHandler: () => screen.closeImportResults()
+            })
+    }
 
     function addSong() { addFlows.addSong(screenState.addSongRequest(false)) }
     AddSongFlows { id: addFlows; songs: screen.screenState; caller: screen }
@@ -59,15 +75,36 @@ Item {
         header: SongsWorkspaceHeader {
             songs: screen.screenState
             recentlyDeletedHandler: () => screen.openRecentlyDeleted()
+            importHistoryHandler: !importPoints.historyAvailable ? null
+                                  : screen.openImports ? screen.openImports : () => importPoints.openHistory()
             addSongHandler: songs.canAddSong ? () => screen.addSong() : null
         }
         body: Item {
+            SongsImportSection {
+                id: importTop
+                objectName: "songsImportSection"
+                x: 28
+                width: parent.width - 56
+                points: importPoints
+            }
+            ImportReviewSongList {
+                objectName: "songsReviewList"
+                x: 28
+                y: body.y
+                width: body.width
+                height: body.height
+                visible: importPoints.hasActiveReview
+                points: importPoints
+                openSong: id => songs.openSongById(id)
+            }
             Item {
                 id: body
                 // The rows keep the header's side margins.
                 x: 28
+                y: importTop.height > 0 ? importTop.height + 14 : 0
                 width: parent.width - 56
-                height: parent.height
+                height: parent.height - y
+                visible: !importPoints.hasActiveReview
 
                 Loader {
                     anchors.fill: parent
@@ -206,6 +243,14 @@ Item {
         deleteHandler: () => songs.deleteSelected(songActions)
         canDelete: songs.canDelete
         bottomOffset: 24
+    }
+
+    // An import's results, as a page over the library.
+    Loader {
+        id: importResults
+        objectName: "songsImportResults"
+        anchors.fill: parent
+        z: 20
     }
 
     Loader {

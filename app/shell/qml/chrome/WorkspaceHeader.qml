@@ -101,6 +101,8 @@ Item {
                         textStyle: AppTextStyles.bodyMedium
                         color: AppTheme.textSecondary
                         text: header.subtitle
+                        // Subtitles are often a record's name from the service.
+                        textFormat: Text.PlainText
                     }
                 }
                 Loader {

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "features/song_import/application/song_import_state.h"
+#include "features/song_import/presentation/import_activity_rules.h"
+#include "registry/subscription.h"
+
+#include <QCoroTask>
+#include <QJSValue>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace melodeck {
+
+class ClockTimer;
+class ProviderContainer;
+
+// The home's card of the running or just ended import: the focus card's fields, its one
+// action, and a haptic signal when the import ends (light, then medium 90 ms later, for a
+// completed import; one heavy impact for a failed one).
+class HomeImportActivityState : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    // (importId, importName, notificationId): how the review opens; unset: pushed.
+    Q_PROPERTY(QJSValue openImportResults READ openImportResults WRITE setOpenImportResults NOTIFY
+                   inputsChanged)
+    Q_PROPERTY(bool visible READ isVisible NOTIFY changed)
+    // "processing" or "terminal".
+    Q_PROPERTY(QString identity READ identity NOTIFY changed)
+    // {running, eyebrow, title, message, accent, icon, progress, metrics: [{icon, label,
+    // color}], actionLabel, kind, hasTap, hasDismiss}
+    Q_PROPERTY(QVariantMap card READ card NOTIFY changed)
+
+public:
+    explicit HomeImportActivityState(QObject *parent = nullptr);
+    ~HomeImportActivityState() override;
+
+    void classBegin() override {}
+    void componentComplete() override;
+    void start(ProviderContainer &container);
+
+    QJSValue openImportResults() const { return m_openImportResults; }
+    void setOpenImportResults(const QJSValue &callback)
+    {
+        m_openImportResults = callback;
+        emit inputsChanged();
+    }
+    bool isVisible() const;
+    QString identity() const;
+    QVariantMap card() const;
+    // The review ids the card counts: the batch's pending songs, else every result that
+    // needs review.
+    QList<qint64> reviewIds(const SongImportState &state) const;
+
+    Q_INVOKABLE void handleAction();
+    Q_INVOKABLE void dismiss();
+    QCoro::Task<> runAction(SongImportState state, HomeImportActionKind kind);
+
+Q_SIGNALS:
+    void inputsChanged();
+    void changed();
+
+private:
+    QCoro::Task<> acknowledgeImport(SongImportState state);
+    QCoro::Task<> openReview(SongImportState state);
+    void playTerminalHaptic(SongImportUiStatus status);
+
+    QPointer<ProviderContainer> m_container;
+    bool m_started = false;
+    QJSValue m_openImportResults;
+    std::unique_ptr<ClockTimer> m_secondImpact;
+    Subscription m_import;
+    Subscription m_imported;
+};
+
+} // namespace melodeck
