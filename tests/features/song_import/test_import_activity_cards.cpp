@@ -180,6 +180,8 @@ void ImportActivityCardsTest::theRunningImportShowsItsProgressThenItsAction()
     QVERIFY(area->shown());
     QCOMPARE(area->compact().value(u"progressText"_s).toString(), u"54%"_s);
     QCOMPARE(area->compact().value(u"running"_s).toBool(), true);
+    // The reveal runs on the screen's clock.
+    m_fixture->registry.clock.advance(500ms);
     QTRY_VERIFY(findVisibleItem(root, u"compactImportRunning"_s));
     shoot(u"songs_import_activity_running"_s);
 

@@ -9,6 +9,7 @@
 #include "features/song_import/application/song_import_history_notifier.h"
 #include "features/song_import/application/song_import_notifier.h"
 #include "notifications/application/notifications_notifier.h"
+#include "notifications/ports/home_attention_ports.h"
 #include "organizations/ports/session_cleanup_ports.h"
 #include "registry/qml_holder.h"
 #include "shell/main_screen/detached.h"
@@ -159,6 +160,9 @@ std::vector<Override> songImportProviderOverrides()
             ids.insert(batch.importId());
         return ids;
     }));
+    // The digest's running-import card; its issue cards keep the digest's own look.
+    overrides.push_back(homeAttentionImportCardsProvider.overrideWithValue(HomeAttentionImportCards{
+        QUrl(u"qrc:/Melodeck/SongImport/HomeImportActivityCard.qml"_s), {}}));
     overrides.push_back(importReviewStatePortProvider.overrideWith([](Ref &ref) {
         const ImportedSongsState imported = ref.watch(importedSongsProvider);
         const QList<qint64> &highlighted = imported.highlightedSongIds.values();

@@ -10,6 +10,8 @@ Item {
     objectName: "homeImportActivityCard"
 
     property var openImportResults: null
+    // The same, as the homes' attention digest hands it.
+    property var openImportActivity: null
 
     readonly property alias activity: activity
     readonly property var card: activity.card
@@ -20,7 +22,7 @@ Item {
 
     HomeImportActivityState {
         id: activity
-        openImportResults: home.openImportResults
+        openImportResults: home.openImportResults ? home.openImportResults : home.openImportActivity
         onIdentityChanged: { focusCard.opacity = 0; focusCard.scale = 0.985; appear.restart() }
     }
 
