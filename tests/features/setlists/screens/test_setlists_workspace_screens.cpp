@@ -61,7 +61,7 @@ void SetlistsWorkspaceScreensTest::boardShowsItsSectionsAndOpensASet()
     QCOMPARE(sets->openSetId(), 3);
 
     // The page's own back closes the set.
-    QMetaObject::invokeMethod(f.item(u"setDetailContent_3"_s), "close");
+    QMetaObject::invokeMethod(f.item(u"setWorkspaceDetail_3"_s), "close");
     QTRY_COMPARE(sets->openSetId(), -1);
     QTRY_VERIFY(f.item(u"setsWorkspaceTile_1"_s));
 }

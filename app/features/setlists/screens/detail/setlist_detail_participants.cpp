@@ -212,6 +212,8 @@ SetlistDetailScreenState::runRemoveParticipant(QPointer<SetlistDetailScreenState
         // Leaving the set oneself needs no word.
         if (!isMe)
             self->toast(true, Tr::t(u"sets.remove_participant_success"_s));
+        else
+            self->leftSet();
     } else {
         self->updateSnapshot([&](const SetlistDetailResponse &detail) {
             return copySetlistDetail(

@@ -95,6 +95,7 @@ void SetlistDetailScreenState::setSetlistId(qint64 setlistId)
     m_snapshot.reset();
     m_localSongs.reset();
     m_isOverviewExpanded = true;
+    switchedSetlist();
     follow();
     refreshLiveStatusSilently();
     recompute();
@@ -183,17 +184,20 @@ void SetlistDetailScreenState::recompute()
     m_user = user ? *user : std::nullopt;
     m_mayEditSetlists = false;
     m_isMember = false;
+    m_policyReady = false;
     const std::optional<qint64> organizationId =
         m_current ? m_current->organizationId() : std::nullopt;
     if (m_current && !organizationId) {
         m_mayEditSetlists = true;
         m_isMember = true;
+        m_policyReady = true;
     } else if (organizationId) {
         const auto policy =
             loadedValue(container.read(organizationAccessPolicyProvider(*organizationId)));
         if (policy) {
             m_mayEditSetlists = policy->canEditSetlists();
             m_isMember = policy->isOwner || policy->isMember;
+            m_policyReady = true;
         }
     }
     if (organizationId != m_policyOrganizationId) {

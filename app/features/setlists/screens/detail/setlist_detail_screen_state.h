@@ -183,7 +183,13 @@ Q_SIGNALS:
     void songsRemoved(bool ok);
     void participantsSaved(bool ok);
 
-private:
+protected:
+    // What the large layout's page does otherwise: each reorder's own save settles its local
+    // order, the user's leaving closes what only participants see, and another set resets it.
+    virtual bool settlesEachReorder() const { return false; }
+    virtual void leftSet() {}
+    virtual void switchedSetlist() {}
+
     void follow();
     void recompute();
     void recomputeLater() { m_recompute.request(); }
@@ -247,6 +253,8 @@ private:
     std::optional<UserResponse> m_user;
     bool m_mayEditSetlists = false;
     bool m_isMember = false;
+    // The set's access policy is known (always for a personal set).
+    bool m_policyReady = false;
     CoalescedCall m_recompute{this, [this] { recompute(); }};
 };
 

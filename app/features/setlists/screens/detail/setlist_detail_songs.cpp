@@ -124,12 +124,17 @@ QCoro::Task<void> SetlistDetailScreenState::runReorder(QPointer<SetlistDetailScr
         self->m_snapshot = fresh;
     self->recompute();
     co_await container->clock().sleep(std::chrono::milliseconds(kReorderSettleMs));
-    // A later drag settles on its own.
-    if (!self || !container || generation != self->m_reorderGeneration)
+    if (!self || !container)
         co_return;
-    if (const auto fresh = self->freshDetail())
-        self->m_snapshot = fresh;
-    self->m_isReorderPending = false;
+    // A later drag settles on its own, unless every save settles its own order.
+    const bool latest = generation == self->m_reorderGeneration;
+    if (!latest && !self->settlesEachReorder())
+        co_return;
+    if (latest) {
+        if (const auto fresh = self->freshDetail())
+            self->m_snapshot = fresh;
+        self->m_isReorderPending = false;
+    }
     self->m_localSongs.reset();
     self->recompute();
 }

@@ -37,7 +37,7 @@ Item {
     Component { id: boardPage; SetsWorkspaceBoard { sets: workspaceScreen.sets; screen: workspaceScreen } }
     Component {
         id: detailPage
-        SetWorkspaceDetail { closeHandler: () => sets.closeSetDetail() }
+        SetWorkspaceDetailScreen { closeHandler: () => sets.closeSetDetail() }
     }
 
     function confirmDelete() {
