@@ -6,6 +6,7 @@
 #include "chat/providers/conversation_threads_provider.h"
 #include "chat/providers/conversation_unread_summary_provider.h"
 #include "chat/utils/chat_song_picker_port.h"
+#include "features/setlists/ports/setlist_chat_pane_port.h"
 #include "notifications/ports/notification_chat_port.h"
 #include "organizations/ports/chat_cleanup_port.h"
 #include "organizations/screens/organization_neighbours_port.h"
@@ -193,6 +194,37 @@ OrganizationChatPort organizationChatPort()
     return port;
 }
 
+SetlistConversation setlistConversationOf(const ConversationSummaryResponse &summary)
+{
+    return {summary.conversationId(), conversationTypeApiValue(summary.type()), summary.setlistId(),
+            summary.organizationId(), summary.title()};
+}
+
+QCoro::Task<void> resolveSetlistConversation(ProviderContainer &container, qint64 setlistId)
+{
+    const auto resolver = container.read(conversationResolverProvider);
+    auto resolving = resolver->resolveSetlist(setlistId);
+    co_await resolving;
+}
+
+// The set-list chat pane: the loaded threads first, then what was resolved.
+SetlistChatPanePort setlistChatPanePort()
+{
+    SetlistChatPanePort port;
+    port.findConversation = [](Ref &ref, qint64 setlistId) -> std::optional<SetlistConversation> {
+        if (const auto threads = ref.watch(conversationThreadsProvider).valueOrNull()) {
+            for (const ConversationSummaryResponse &summary : threads->conversations) {
+                if (summary.type() == ConversationType::setlist && summary.setlistId() == setlistId)
+                    return setlistConversationOf(summary);
+            }
+        }
+        const auto cached = ref.watch(conversationResolutionProvider).forSetlist(setlistId);
+        return cached ? std::optional(setlistConversationOf(*cached)) : std::nullopt;
+    };
+    port.resolveConversation = resolveSetlistConversation;
+    return port;
+}
+
 std::optional<qint64> positiveId(const QVariant &value)
 {
     bool ok = false;
@@ -234,6 +266,7 @@ std::vector<Override> chatProviderOverrides()
     overrides.push_back(notificationChatPortProvider.overrideWithValue(notificationChatPort()));
     overrides.push_back(organizationChatPortProvider.overrideWithValue(organizationChatPort()));
     overrides.push_back(setlistSongPickerChatPortProvider.overrideWithValue(chatSongPickerPort()));
+    overrides.push_back(setlistChatPanePortProvider.overrideWithValue(setlistChatPanePort()));
     return overrides;
 }
 

@@ -8,6 +8,7 @@
 #include "core/org_access_forbidden_events.h"
 #include "features/setlists/application/setlist_chat_access_revocations.h"
 #include "features/setlists/application/setlists_notifier.h"
+#include "features/setlists/ports/setlist_chat_pane_port.h"
 #include "notifications/ports/notification_chat_port.h"
 #include "organizations/ports/chat_cleanup_port.h"
 #include "organizations/screens/organization_neighbours_port.h"
@@ -84,6 +85,7 @@ private Q_SLOTS:
     void unreadCountOfTheShell();
     void commandsReachTheShell();
     void notificationsPort();
+    void setlistChatPanePort();
     void setlistEffectsReachTheSetLists();
 };
 
@@ -474,6 +476,32 @@ void ChatThreadsTest::notificationsPort()
         f.waitUntil([&] { return f.container().read(conversationChatProvider(key)).hasValue(); }));
     port.refreshLoadedConversation(f.container(), *target);
     QVERIFY(f.waitUntil([&] { return f.count(u"GET"_s, u"/conversations/4/messages"_s) == 2; }));
+}
+
+void ChatThreadsTest::setlistChatPanePort()
+{
+    ThreadsFixture f;
+    f.threads = Json::array({conversationJson(4, "SETLIST", 3, 12)});
+    QVERIFY(f.loadThreads());
+    auto found =
+        f.container().listen(setlistConversationProvider(12), [](const auto &, const auto &) {});
+    const auto fromThreads = f.container().read(setlistConversationProvider(12));
+    QVERIFY(fromThreads);
+    QCOMPARE(fromThreads->conversationId, 4);
+    QCOMPARE(fromThreads->type, u"SETLIST"_s);
+    QCOMPARE(fromThreads->organizationId, std::optional<qint64>(3));
+    QVERIFY(!f.container().read(setlistConversationProvider(13)));
+    // Resolved through the service, then found in the resolution cache.
+    auto resolved =
+        f.container().listen(setlistConversationProvider(13), [](const auto &, const auto &) {});
+    f.service.on(u"GET"_s, u"/conversations/setlist/13"_s,
+                 FakeReply::json(200, chatEnvelope(conversationJson(5, "SETLIST", 3, 13))));
+    const SetlistChatPanePort port = f.container().read(setlistChatPanePortProvider);
+    QVERIFY(!settle(port.resolveConversation(f.container(), 13)).error);
+    QVERIFY(f.waitUntil(
+        [&] { return f.container().read(setlistConversationProvider(13)).has_value(); }));
+    QCOMPARE(f.container().read(setlistConversationProvider(13))->conversationId, 5);
+    QCOMPARE(f.count(u"GET"_s, u"/conversations/setlist/13"_s), 1);
 }
 
 // Without a test's recording port: the set lists' own revocations, and no load of their list

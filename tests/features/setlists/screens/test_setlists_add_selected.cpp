@@ -166,10 +166,13 @@ void SetlistsAddSelectedTest::setsAreHandledInTickOrder()
     state.toggle(1);
     QVERIFY(state.canConfirm());
     QSignalSpy added(&state, &AddSelectedToSetlistState::added);
+    const int listReads = f.service.count(u"GET"_s, u"/setlist"_s);
     state.save();
     QVERIFY(state.isSaving());
     QTRY_COMPARE(added.size(), 1);
     QCOMPARE(f.addPaths(), (QStringList{u"/setlist/5/songs/batch"_s, u"/setlist/1/songs/batch"_s}));
+    // The list is read again, so its rows count the new songs.
+    QTRY_VERIFY(f.service.count(u"GET"_s, u"/setlist"_s) > listReads);
     const auto gets = f.service.requests();
     QStringList detailReads;
     for (const RecordedRequest &request : gets) {

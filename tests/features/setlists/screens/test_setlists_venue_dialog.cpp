@@ -97,6 +97,7 @@ private Q_SLOTS:
     void refusalToastsAndKeepsTheTexts();
     void dialogOnScreen();
     void fillsTheOrganisationScreensVenueSlot();
+    void aNewVenueIsFoundByItsIdAfterTheSave();
 };
 
 void SetlistsVenueDialogTest::blankNameKeepsConfirmDisabled_data()
@@ -263,6 +264,41 @@ void SetlistsVenueDialogTest::fillsTheOrganisationScreensVenueSlot()
     QCOMPARE(port.venueDialog, QUrl(u"qrc:/Melodeck/Setlists/AddEditVenueDialog.qml"_s));
     // The other areas' parts stay as they were.
     QVERIFY(bool(port.invalidateMembershipContent));
+}
+
+void SetlistsVenueDialogTest::aNewVenueIsFoundByItsIdAfterTheSave()
+{
+    Venues f;
+    bool created = false;
+    f.service.on(u"GET"_s, u"/organization"_s,
+                 FakeReply::json(
+                     200, envelope(Json::array({Json{{"id", 4},
+                                                     {"name", "Choir"},
+                                                     {"owner_id", 7},
+                                                     {"organization_type", "CHOIR"},
+                                                     {"created_at", "2024-01-01T00:00:00Z"},
+                                                     {"updated_at", "2024-01-01T00:00:00Z"}}}))));
+    f.service.on(u"GET"_s, u"/venue"_s, [&created](const RecordedRequest &) {
+        Json venues = Json::array({venueJson(9, "Hall", "Main St 1")});
+        if (created)
+            venues.push_back(venueJson(10, "Town Hall", std::nullopt));
+        return FakeReply::json(200, envelope(venues));
+    });
+    f.service.on(u"POST"_s, u"/venue"_s, [&created](const RecordedRequest &) {
+        created = true;
+        return FakeReply::json(200, envelope(venueJson(10, "Town Hall", std::nullopt)));
+    });
+    // A set's schedule looks its venue up among every organisation's venues.
+    auto watching = f.container().listen(venueApiProvider(10), [](const auto &, const auto &) {});
+    QVERIFY(f.waitUntil([&] { return f.container().read(venueApiProvider(10)).hasValue(); }));
+    QVERIFY(!f.container().read(venueApiProvider(10)).value());
+    auto state = f.open();
+    state->setName(u"Town Hall"_s);
+    state->save();
+    QVERIFY(f.waitUntil([&] {
+        const auto venue = f.container().read(venueApiProvider(10)).valueOrNull();
+        return venue && *venue && (*venue)->name() == u"Town Hall"_s;
+    }));
 }
 
 QTEST_MAIN(SetlistsVenueDialogTest)

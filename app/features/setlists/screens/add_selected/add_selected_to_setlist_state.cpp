@@ -258,6 +258,13 @@ QCoro::Task<void> AddSelectedToSetlistState::runAdd(QPointer<AddSelectedToSetlis
         reportFailure(self, container, std::current_exception());
         co_return;
     }
+    // The lists' song counts follow (the kept collection only when it is held).
+    if (container)
+        container->refresh(allAccessibleSetlistsProvider);
+    if (container && container->exists(setlistsApiProvider)) {
+        auto refreshing = container->notifier(setlistsApiProvider).refreshSilently();
+        static_cast<void>(refreshing);
+    }
     if (!self)
         co_return;
     self->m_isSaving = false;

@@ -17,6 +17,8 @@ Item {
     property Component songsPane: null
     // Laid out without a height bound (the loading preview): the row takes its fallback.
     property bool unbounded: false
+    // The height the host gives a bounded body.
+    property real availableHeight: 0
 
     property real t: state && state.isOverviewExpanded ? 1 : 0
     Behavior on t {
@@ -26,7 +28,7 @@ Item {
     readonly property alias layout: layout
     readonly property real paneHeight: layout.sideBySide ? layout.rowHeight
                                                          : (unbounded ? layout.rowHeight
-                                                                      : height - stackedOverview.height - 16)
+                                                                      : availableHeight - stackedOverview.height - 16)
 
     // Only an unbounded body sizes itself.
     implicitHeight: unbounded ? (layout.sideBySide ? layout.rowHeight : 316 + layout.rowHeight) : 0
@@ -34,7 +36,7 @@ Item {
     SetDetailLayout {
         id: layout
         width: body.width
-        height: body.unbounded ? -1 : body.height
+        height: body.unbounded ? -1 : body.availableHeight
         shortestSide: Math.min(body.Window.width, body.Window.height)
         screenHeight: body.Window.height
         t: body.t

@@ -134,6 +134,7 @@ Item {
                         width: parent.width
                         height: page.preview ? implicitHeight : parent.height
                         unbounded: page.preview
+                        availableHeight: parent.height
                         state: detail
                         overview: overviewPanel
                         skeletonPane: skeletonSidePane
@@ -214,7 +215,15 @@ Item {
                     removeHandler: () => detail.removeOpenSong(songActions)
                 }
             }
-            chatPage: null
+            chatPage: Component {
+                SetlistConversationChatPane {
+                    objectName: "setDetailChatPane_" + page.setlistId
+                    setlist: detail.conversationSetlist
+                    active: detail.isConversationOpen && page.isActive
+                    title: Tr.t("chat.title")
+                    closeHandler: () => detail.closeConversationPage()
+                }
+            }
         }
     }
     Component {

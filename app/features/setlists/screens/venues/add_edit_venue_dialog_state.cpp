@@ -93,8 +93,12 @@ QCoro::Task<void> AddEditVenueDialogState::runSave(QPointer<AddEditVenueDialogSt
             auto creating = repository->createVenue(save.address, save.name, save.organizationId);
             co_await creating;
         }
-        if (container)
+        // The organisation's list, and the list of every organisation's venues that a set's
+        // schedule finds its venue in.
+        if (container) {
             container->invalidate(venuesByOrgApiProvider(save.organizationId));
+            container->invalidate(venuesApiProvider);
+        }
     } catch (...) {
         failure = std::current_exception();
     }
