@@ -105,9 +105,9 @@ private slots:
 
         // The leader opens the shared set list from the home and starts the session.
         QVERIFY(mara.click(u"nextSetHeroSurface"_s));
-        QVERIFY(mara.waitFor(u"setlistLiveBar"_s));
+        QVERIFY(mara.waitFor(u"setWorkspaceLive"_s));
         QTest::qWait(800); // the workspace's page slides in
-        QVERIFY(mara.click(u"setlistLiveBar"_s));
+        QVERIFY(mara.click(u"setWorkspaceLive"_s));
         QVERIFY(mara.click(u"liveStartSession"_s));
         QVERIFY(mara.waitFor(u"liveEndSession"_s));
         const QString first = mara.text(u"songPreviewPerformanceTitle"_s, u"Amazing Grace"_s);
@@ -115,9 +115,9 @@ private slots:
 
         // The follower joins from the home and lands on the leader's song.
         QVERIFY(jonas.click(u"nextSetHeroSurface"_s));
-        QVERIFY(jonas.waitFor(u"setlistLiveBar"_s));
+        QVERIFY(jonas.waitFor(u"setWorkspaceLive"_s));
         QTest::qWait(800); // the workspace's page slides in
-        QVERIFY(jonas.click(u"setlistLiveBar"_s));
+        QVERIFY(jonas.click(u"setWorkspaceLive"_s));
         QVERIFY(jonas.waitFor(u"liveRequestLeadership"_s));
         QCOMPARE(jonas.text(u"songPreviewPerformanceTitle"_s, first), first);
         jonas.grab(u"e2e_live_follower.png"_s);
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(mara.click(u"dialogPrimaryButton"_s));
         QCOMPARE(jonas.text(u"toastMessage"_s, u"The live session has ended"_s),
                  u"The live session has ended"_s);
-        QVERIFY(jonas.waitFor(u"setlistLiveBar"_s));
+        QVERIFY(jonas.waitFor(u"setWorkspaceLive"_s));
         jonas.grab(u"e2e_live_ended.png"_s);
     }
 };
