@@ -1,6 +1,7 @@
 #include "platform_providers.h"
 
 #include "method_channel/in_process_messenger.h"
+#include "multi_window/process_multi_window.h"
 #include "secure_storage/keychain_secure_storage.h"
 #ifdef Q_OS_LINUX
 #include "wake_lock/screen_saver_wake_lock.h"
@@ -99,6 +100,10 @@ bool linuxDependenciesUnavailable()
 {
     return false;
 }
+
+const Provider<std::shared_ptr<MultiWindow>> multiWindowProvider{
+    QStringLiteral("multiWindowProvider"),
+    [](Ref &) -> std::shared_ptr<MultiWindow> { return std::make_shared<ProcessMultiWindow>(0); }};
 
 const Provider<std::shared_ptr<MethodMessenger>> methodMessengerProvider{
     QStringLiteral("methodMessengerProvider"), [](Ref &) -> std::shared_ptr<MethodMessenger> {

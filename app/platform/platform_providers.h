@@ -13,6 +13,7 @@
 #include "method_channel/method_channel.h"
 #include "microphone/microphone_permission.h"
 #include "microphone/microphone_recorder.h"
+#include "multi_window/multi_window.h"
 #include "pdf/pdf_rasterizer.h"
 #include "print/print_service.h"
 #include "push/push_messaging.h"
@@ -54,6 +55,9 @@ extern const Provider<MicrophoneRecorderFactory> microphoneRecorderFactoryProvid
 extern const Provider<std::shared_ptr<SaveFileDialog>> saveFileDialogProvider;
 // The method channels between the application and its host: the process's one messenger.
 extern const Provider<std::shared_ptr<MethodMessenger>> methodMessengerProvider;
+// The process's top-level windows as this engine instance's window sees them (the main window,
+// 0, unless the output window's start-up overrides it with its own id).
+extern const Provider<std::shared_ptr<MultiWindow>> multiWindowProvider;
 // PDF pages to images, the system's print service, the folder dialog and the share sheet (on
 // the desktop: the save or folder dialog).
 extern const Provider<std::shared_ptr<PdfRasterizer>> pdfRasterizerProvider;

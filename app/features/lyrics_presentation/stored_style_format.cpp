@@ -138,6 +138,51 @@ Json styleToPrefsJson(const LyricsPresentationStyle &style)
          optionalTextJson(style.uploadedBackgroundImageBase64())}};
 }
 
+Json styleToJson(const LyricsPresentationStyle &style)
+{
+    Json colors = Json::array();
+    for (const QRgb color : style.backgroundGradientColors())
+        colors.push_back(color);
+    return Json{
+        {"font_scale", style.fontScale()},
+        {"text_color", style.textColor()},
+        {"text_color_darken_percent", style.textColorDimLevel()},
+        {"background_color", style.backgroundColor()},
+        {"text_color_hue", style.textColorHue()},
+        {"background_color_hue", style.backgroundColorHue()},
+        {"font_family", style.fontFamily().toStdString()},
+        {"font_weight", int(style.fontWeight())},
+        {"text_align", presentationTextAlignIndex(style.textAlign())},
+        {"line_height", style.lineHeight()},
+        {"countdown_horizontal_alignment", style.countdownHorizontalAlignment()},
+        {"countdown_vertical_alignment", style.countdownVerticalAlignment()},
+        {"uppercase_lyrics", style.uppercaseLyrics()},
+        {"note_enabled", style.noteEnabled()},
+        {"note_position", presentationId(style.notePosition()).toStdString()},
+        {"is_blanked", style.isBlanked()},
+        {"hide_song_text", style.hideSongText()},
+        {"aspect_ratio", presentationId(style.aspectRatio()).toStdString()},
+        {"background_mode", presentationId(style.backgroundMode()).toStdString()},
+        {"use_generated_background", style.useGeneratedBackground()},
+        {"background_gradient_colors", colors},
+        {"background_gradient_angle", style.backgroundGradientAngle()},
+        {"background_vignette", style.backgroundVignette()},
+        {"background_glow", style.backgroundGlow()},
+        {"background_contrast_scrim", style.backgroundContrastScrim()},
+        {"solid_background_darken_percent", style.solidBackgroundDimLevel()},
+        {"generated_background_darken_percent", style.generatedBackgroundDimLevel()},
+        {"image_background_darken_percent", style.imageBackgroundDimLevel()},
+        {"background_image_source", presentationId(style.backgroundImageSource()).toStdString()},
+        {"background_image_fit", presentationId(style.backgroundImageFit()).toStdString()},
+        {"background_template_id", optionalTextJson(style.backgroundTemplateId())},
+        {"background_template_public_url", optionalTextJson(style.backgroundTemplateUrl())},
+        {"uploaded_background_image_id",
+         style.uploadedBackgroundImageId() ? Json(*style.uploadedBackgroundImageId()) : Json()},
+        {"uploaded_background_image_url", optionalTextJson(style.uploadedBackgroundImageUrl())},
+        {"uploaded_background_image_base64",
+         optionalTextJson(style.uploadedBackgroundImageBase64())}};
+}
+
 std::optional<LyricsPresentationStyle> readStyleFromPrefs(const std::optional<QString> &text)
 {
     if (!text || text->isEmpty())

@@ -17,6 +17,10 @@ nlohmann::ordered_json styleToPrefsJson(const LyricsPresentationStyle &style);
 // the wrong kind; darkenings rounded and clamped to 0..100, hues clamped, older keys read.
 std::optional<LyricsPresentationStyle> readStyleFromPrefs(const std::optional<QString> &text);
 
+// The "style" member of an output payload: the 35 keys in their order (the regenerate flag stays
+// behind, the blank, hide-text and template-address keys go with it).
+nlohmann::ordered_json styleToJson(const LyricsPresentationStyle &style);
+
 // The "style" member of an output payload. Throws RecordFormatError on a value of the wrong
 // kind, so the output keeps showing its previous payload.
 LyricsPresentationStyle styleFromJson(const nlohmann::ordered_json &json);
