@@ -25,6 +25,7 @@
 #include "features/live/controls/live_controls_overrides.h"
 #include "features/live/live_overrides.h"
 #include "features/lyrics_presentation/lyrics_presentation_holders.h"
+#include "features/lyrics_presentation/output/lyrics_presentation_output_payload.h"
 #include "features/presentation_media/presentation_media_overrides.h"
 #include "features/setlists/application/setlists_overrides.h"
 #include "features/setlists/ports/setlist_chat_pane_port.h"
@@ -39,6 +40,7 @@
 #include "features/songs/songs_overrides.h"
 #include "features/viewer/viewer_overrides.h"
 #include "localization/translator.h"
+#include "multi_window/process_multi_window.h"
 #include "notifications/notifications_overrides.h"
 #include "notifications/ports/notification_live_sessions_fill.h"
 #include "notifications/screens/notifications_screens_overrides.h"
@@ -71,6 +73,19 @@ QUrl rootUrl(const QString &type)
     return QUrl(QStringLiteral("qrc:/Melodeck/App/qml/%1.qml").arg(type));
 }
 
+// An output window this process started: its runtime ends with it.
+class OutputWindowHost final : public HostedWindow
+{
+public:
+    explicit OutputWindowHost(std::unique_ptr<AppRuntime> runtime) : m_runtime(std::move(runtime))
+    {
+    }
+    QWindow *window() const override { return m_runtime->mainWindow(); }
+
+private:
+    std::unique_ptr<AppRuntime> m_runtime;
+};
+
 } // namespace
 
 StartupPaths StartupPaths::defaults()
@@ -84,9 +99,14 @@ StartupPaths StartupPaths::defaults()
 
 AppRuntime::~AppRuntime()
 {
-    if (m_preferences)
+    if (m_preferences && m_mode == Mode::Main)
         Translator::instance().attachPreferences(nullptr);
+    if (m_mode == Mode::Main) {
+        MultiWindowHub::instance().setStarter({});
+        MultiWindowHub::instance().setMainWindow(nullptr);
+    }
     m_engine.reset();
+    m_outputScreen.reset();
     m_app.reset();
     m_container.reset();
 }
@@ -102,16 +122,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     registerChordDiagramHolders();
 
     // The presentation output window: its own registry, no configuration file.
-    if (const auto output = parseOutputWindowArguments(arguments)) {
-        std::unique_ptr<AppRuntime> runtime(new AppRuntime(Mode::OutputWindow));
-        runtime->m_preferences = PreferencesStore::open(paths.preferencesFile);
-        Translator::instance().attachPreferences(runtime->m_preferences.get());
-        runtime->m_container = std::make_unique<ProviderContainer>(ProviderContainer::Options{
-            {sharedPreferencesProvider.overrideWithValue(runtime->m_preferences.get())}});
-        runtime->startEngine(QStringLiteral("OutputWindowPlaceholder"),
-                             {{QStringLiteral("windowId"), output->windowId}});
-        return runtime;
-    }
+    if (const auto output = parseOutputWindowArguments(arguments))
+        return startOutputWindow(output->windowId, output->payload, paths);
 
     std::unique_ptr<AppRuntime> runtime(new AppRuntime(Mode::Main));
     const AppConfig config = AppConfig::load(paths.configurationFile);
@@ -217,12 +229,46 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     AppRoot::instance()->setUploadOverlay(
         songRecordingsScreenUrl(QStringLiteral("RecordingUploadOverlay")));
     runtime->m_app = std::make_unique<MelodeckApp>(*runtime->m_container);
-    runtime->startEngine(QStringLiteral("Main"), {});
+    runtime->startEngine(rootUrl(QStringLiteral("Main")), {});
+    // The output window starts in this process, its payload handed over in memory.
+    MultiWindowHub::instance().setMainWindow(runtime->mainWindow());
+    MultiWindowHub::instance().setStarter([paths](qint64 id, const QString &argument) {
+        const QByteArray text = argument.toUtf8();
+        const auto payload = nlohmann::ordered_json::parse(
+            text.constData(), text.constData() + text.size(), nullptr, false);
+        return std::make_unique<OutputWindowHost>(startOutputWindow(id, payload, paths));
+    });
     runtime->m_windowToFront = std::make_unique<WindowToFront>(*runtime->mainWindow());
     const auto lifecycle = runtime->m_container->read(appLifecycleProvider);
     if (auto *qtLifecycle = dynamic_cast<QtAppLifecycle *>(lifecycle.get()))
         qtLifecycle->watchWindow(
             qobject_cast<QWindow *>(runtime->m_engine->rootObjects().constFirst()));
+    return runtime;
+}
+
+std::unique_ptr<AppRuntime> AppRuntime::startOutputWindow(qint64 windowId,
+                                                          const nlohmann::ordered_json &payload,
+                                                          const StartupPaths &paths)
+{
+    // A payload that does not read starts nothing: the control side gives up waiting.
+    LyricsPresentationOutputPayload first = LyricsPresentationOutputPayload::fromJson(payload);
+    std::unique_ptr<AppRuntime> runtime(new AppRuntime(Mode::OutputWindow));
+    runtime->m_preferences = PreferencesStore::open(paths.preferencesFile);
+    // The translator is the process's: a window started beside the main one leaves it alone.
+    if (MultiWindowHub::instance().window(0) == nullptr)
+        Translator::instance().attachPreferences(runtime->m_preferences.get());
+    auto windows = std::make_shared<ProcessMultiWindow>(windowId);
+    runtime->m_container = std::make_unique<ProviderContainer>(ProviderContainer::Options{
+        {sharedPreferencesProvider.overrideWithValue(runtime->m_preferences.get()),
+         multiWindowProvider.overrideWithValue(std::static_pointer_cast<MultiWindow>(windows))}});
+    runtime->m_outputScreen = std::make_unique<LyricsPresentationOutputWindowScreenState>(
+        windowId, std::move(first), windows);
+    runtime->startEngine(
+        QUrl(QStringLiteral("qrc:/Melodeck/LyricsPresentation/LyricsPresentationOutputWindow.qml")),
+        {{QStringLiteral("screen"),
+          QVariant::fromValue<QObject *>(runtime->m_outputScreen.get())}});
+    if (auto *window = qobject_cast<QQuickWindow *>(runtime->mainWindow()))
+        runtime->m_outputScreen->attach(window);
     return runtime;
 }
 
@@ -246,14 +292,14 @@ void AppRuntime::bringWindowForward()
         m_windowToFront->bringForward();
 }
 
-void AppRuntime::startEngine(const QString &rootType, const QVariantMap &properties)
+void AppRuntime::startEngine(const QUrl &root, const QVariantMap &properties)
 {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     installApiImageCache(*m_engine);
     setContainerForEngine(*m_engine, *m_container);
     m_engine->setInitialProperties(properties);
-    m_engine->load(rootUrl(rootType));
+    m_engine->load(root);
     if (m_engine->rootObjects().isEmpty())
         throw StartupError("The main window could not be created");
     if (auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst())) {

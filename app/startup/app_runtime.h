@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/lyrics_presentation/output/lyrics_presentation_output_window_screen_state.h"
 #include "melodeck_app.h"
 #include "preferences/preferences_store.h"
 #include "registry/provider_container.h"
@@ -56,13 +57,18 @@ public:
 
 private:
     explicit AppRuntime(Mode mode) : m_mode(mode) {}
-    void startEngine(const QString &rootType, const QVariantMap &properties);
+    // The presentation output window in this process: its own registry and engine.
+    static std::unique_ptr<AppRuntime> startOutputWindow(qint64 windowId,
+                                                         const nlohmann::ordered_json &payload,
+                                                         const StartupPaths &paths);
+    void startEngine(const QUrl &root, const QVariantMap &properties);
     void bringWindowForward();
 
     Mode m_mode;
     std::unique_ptr<PreferencesStore> m_preferences;
     std::unique_ptr<ProviderContainer> m_container;
     std::unique_ptr<MelodeckApp> m_app;
+    std::unique_ptr<LyricsPresentationOutputWindowScreenState> m_outputScreen;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<SingleInstance> m_singleInstance;
     std::unique_ptr<WindowToFront> m_windowToFront;

@@ -30,9 +30,18 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const StartupPaths paths{dir.filePath(QStringLiteral("missing.env")),
                                  dir.filePath(QStringLiteral("preferences.json"))};
-        auto runtime = AppRuntime::start({u"multi_window"_qs, u"2"_qs, u"{}"_qs}, paths);
+        // A payload that does not read ("style" is required) starts no output window.
+        QVERIFY_THROWS_EXCEPTION(std::exception,
+                                 AppRuntime::start({u"multi_window"_qs, u"2"_qs, u"{}"_qs}, paths));
+        const QString payload =
+            uR"({"slide":{"lyrics":"Amazing grace\nhow sweet the sound"},"style":{}})"_qs;
+        auto runtime = AppRuntime::start({u"multi_window"_qs, u"2"_qs, payload}, paths);
         QCOMPARE(runtime->mode(), AppRuntime::Mode::OutputWindow);
         QCOMPARE(runtime->engine().rootObjects().size(), 1);
+        auto *window = qobject_cast<QQuickWindow *>(runtime->mainWindow());
+        QVERIFY(window);
+        QCOMPARE(window->title(), u"Melodeck Presentation"_qs);
+        QVERIFY(findItem(window->contentItem(), u"lyricsPresentationCanvas"_qs));
         // The chord data's, the chord signs font's and the print faces' licences are among
         // the notices either way, loaded on demand.
         const auto &notices = OpenSourceNotices::entries();

@@ -235,6 +235,10 @@ private Q_SLOTS:
         f.windows->onCreate = [&](qint64 id) { f.ready(id); };
         auto first = run(f.service->open(snapshotOf(LyricsPresentationAspectRatio::wide), {}));
         QTRY_VERIFY(first->done);
+        // The new window gets the snapshot once more after 250 ms.
+        f.windows->invocations.clear();
+        f.registry.clock.advance(250ms);
+        QTRY_COMPARE(f.windows->methodsCalled(), QStringList{u"updatePresentationOutput"_s});
         f.windows->invocations.clear();
         f.windows->onCreate = {};
         const int framesBefore = f.windows->frames.size();

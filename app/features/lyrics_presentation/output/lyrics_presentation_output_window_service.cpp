@@ -314,9 +314,10 @@ LyricsPresentationOutputWindowService::sendSnapshot(qint64 window,
     try {
         syncWindowFrame(snapshot.style, false);
         // Pages of several megabytes encode away from the UI thread; a newer snapshot wins.
-        auto encoding = runInBackground([snapshot] {
+        auto encode = [snapshot] {
             return LyricsPresentationOutputPayload::fromSnapshot(snapshot).encode();
-        });
+        };
+        auto encoding = runInBackground(encode);
         const QString text = co_await encoding;
         if (!*alive || generation != m_sendGeneration)
             co_return;

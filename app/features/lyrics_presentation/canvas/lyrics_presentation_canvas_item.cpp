@@ -1,0 +1,552 @@
+#include "features/lyrics_presentation/canvas/lyrics_presentation_canvas_item.h"
+
+#include "async/background_work.h"
+#include "components/control_clock.h"
+#include "features/lyrics_presentation/canvas/presentation_background_painter.h"
+#include "features/lyrics_presentation/canvas/presentation_canvas_rules.h"
+#include "features/lyrics_presentation/media/presentation_media_cache.h"
+#include "registry/provider_container.h"
+#include "registry/qml_holder.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QQmlEngine>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace melodeck {
+
+namespace {
+
+constexpr Milliseconds kFrame{33};
+
+double easeOutCubic(double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    return 1 - std::pow(1 - t, 3);
+}
+
+bool isCustom(const std::optional<LyricsPresentationSlide> &slide)
+{
+    return slide && slide->songIndex() == -1;
+}
+
+QImage decodeImage(const QByteArray &bytes)
+{
+    return QImage::fromData(bytes);
+}
+
+// Which image a slot shows: 0 the background, 1 the slide's page.
+QString backgroundImageKey(const LyricsPresentationStyle &style, bool *base64)
+{
+    *base64 = false;
+    if (style.backgroundMode() != LyricsPresentationBackgroundMode::image || style.isBlanked())
+        return {};
+    if (style.backgroundImageSource() == LyricsPresentationBackgroundImageSource::uploaded) {
+        if (!style.uploadedBackgroundImageUrl().value_or(QString()).isEmpty())
+            return *style.uploadedBackgroundImageUrl();
+        if (!style.uploadedBackgroundImageBase64().value_or(QString()).isEmpty()) {
+            *base64 = true;
+            return *style.uploadedBackgroundImageBase64();
+        }
+        return {};
+    }
+    return style.backgroundTemplateUrl().value_or(QString());
+}
+
+QString contentImageKey(const LyricsPresentationOutputSnapshot &snapshot, bool *base64)
+{
+    *base64 = false;
+    if (!snapshot.slide || snapshot.style.isBlanked())
+        return {};
+    const LyricsPresentationSlide &slide = *snapshot.slide;
+    if (!slide.videoPath().value_or(QString()).isEmpty())
+        return slide.videoThumbnailUrl().value_or(QString());
+    if (!slide.documentImageBase64().value_or(QString()).isEmpty()) {
+        *base64 = true;
+        return *slide.documentImageBase64();
+    }
+    return slide.documentImageUrl().value_or(QString());
+}
+
+} // namespace
+
+// The background: the current surface and, while a cross-fade runs, the previous one under it.
+class PresentationBackgroundItem final : public QQuickPaintedItem
+{
+public:
+    explicit PresentationBackgroundItem(QQuickItem *parent) : QQuickPaintedItem(parent)
+    {
+        setAntialiasing(true);
+    }
+
+    struct Layer
+    {
+        LyricsPresentationStyle style;
+        bool useStyleImageFit = false;
+        QImage image;
+    };
+
+    void show(const LyricsPresentationStyle &style, bool custom, bool wasCustom, bool framed,
+              bool animated, const QDateTime &now)
+    {
+        Layer next{style, custom, QImage()};
+        const bool same =
+            m_current &&
+            backgroundRenderSignature(m_current->style) == backgroundRenderSignature(style) &&
+            m_current->useStyleImageFit == custom &&
+            m_current->style.isBlanked() == style.isBlanked();
+        if (same)
+            next.image = m_current->image;
+        if (m_current && animated && !same) {
+            m_previous = m_current;
+            m_transitionStart = now;
+            m_transitionMs = (custom || wasCustom) ? 280 : 1000;
+        } else if (!animated) {
+            m_previous.reset();
+            m_transitionMs = 0;
+        }
+        m_current = next;
+        m_framed = framed;
+        m_moving = animated && !style.isBlanked() &&
+                   style.backgroundMode() == LyricsPresentationBackgroundMode::generated;
+        update();
+    }
+    void setImage(const QImage &image)
+    {
+        if (m_current) {
+            m_current->image = image;
+            update();
+        }
+    }
+    // Moves the motion and the cross-fade on; true while either still runs.
+    bool advance(const QDateTime &now, qint64 elapsedMs)
+    {
+        if (m_moving)
+            m_motionMs += elapsedMs;
+        if (m_previous && m_transitionStart.msecsTo(now) >= m_transitionMs) {
+            m_previous.reset();
+            m_transitionMs = 0;
+        }
+        m_now = now;
+        if (m_moving || m_previous)
+            update();
+        return m_moving || m_previous;
+    }
+    int transitionMs() const { return m_previous ? m_transitionMs : 0; }
+    bool moving() const { return m_moving; }
+    double motion() const { return m_moving ? presentationMotionValue(m_motionMs) : 0; }
+
+    void paint(QPainter *painter) override
+    {
+        const QRectF area = boundingRect();
+        if (!m_current || m_current->style.isBlanked()) {
+            painter->save();
+            if (m_framed) {
+                QPainterPath rounded;
+                rounded.addRoundedRect(area, 16, 16);
+                painter->setRenderHint(QPainter::Antialiasing);
+                painter->fillPath(rounded, Qt::black);
+            } else {
+                painter->fillRect(area, Qt::black);
+            }
+            painter->restore();
+            return;
+        }
+        if (m_previous) {
+            const double previousMotion =
+                m_previous->style.backgroundMode() == LyricsPresentationBackgroundMode::generated
+                    ? presentationMotionValue(m_motionMs)
+                    : 0;
+            paintPresentationBackground(*painter, area, m_previous->style, previousMotion, m_framed,
+                                        m_previous->useStyleImageFit, m_previous->image);
+            const double t = double(m_transitionStart.msecsTo(m_now)) / m_transitionMs;
+            painter->setOpacity(easeOutCubic(t));
+        }
+        paintPresentationBackground(*painter, area, m_current->style, motion(), m_framed,
+                                    m_current->useStyleImageFit, m_current->image);
+        painter->setOpacity(1);
+    }
+
+private:
+    std::optional<Layer> m_current;
+    std::optional<Layer> m_previous;
+    QDateTime m_transitionStart;
+    QDateTime m_now;
+    int m_transitionMs = 0;
+    qint64 m_motionMs = 0;
+    bool m_moving = false;
+    bool m_framed = false;
+};
+
+// The slide's content in the content box: text, or a page, or a video's picture; custom slide
+// contents cross-fade when their signature changes.
+class PresentationTextItem final : public QQuickPaintedItem
+{
+public:
+    explicit PresentationTextItem(QQuickItem *parent) : QQuickPaintedItem(parent)
+    {
+        setAntialiasing(true);
+    }
+
+    struct Content
+    {
+        PresentationTextInput input;
+        PresentationTextSurfaceLayout layout;
+        QString signature;
+        QImage image;
+        PresentationImageFit fit = PresentationImageFit::fill;
+        bool media = false;
+        bool video = false;
+    };
+
+    void show(PresentationTextInput input, const QRectF &box, const QDateTime &now)
+    {
+        const QString text = input.slide ? input.slide->lyrics() : QString();
+        if (!m_current || text != m_countdownText) {
+            m_countdownText = text;
+            m_countdownStart = now;
+        }
+        input.countdownProgress = progress(now);
+        Content next;
+        next.signature = customSlideContentSignature(input.slide);
+        next.media = isPresentationMediaSlide(input.slide) && !input.style.isBlanked();
+        next.video = next.media && !input.slide->videoPath().value_or(QString()).isEmpty();
+        if (next.media) {
+            const auto fitId = next.video ? input.slide->videoFit() : input.slide->documentFit();
+            next.fit = presentationImageFit(documentFitFromId(fitId));
+        }
+        next.layout = layoutPresentationText(input);
+        next.input = std::move(input);
+        const bool customNow = isCustom(next.input.slide);
+        if (m_current && m_current->signature == next.signature)
+            next.image = m_current->image;
+        if (m_current && (customNow || isCustom(m_current->input.slide)) &&
+            m_current->signature != next.signature) {
+            m_previous = m_current;
+            m_fadeStart = now;
+        }
+        m_current = std::move(next);
+        m_box = box;
+        update();
+    }
+    void setImage(const QImage &image)
+    {
+        if (m_current) {
+            m_current->image = image;
+            update();
+        }
+    }
+    bool advance(const QDateTime &now)
+    {
+        bool running = false;
+        if (m_previous) {
+            if (m_fadeStart.msecsTo(now) >= 280)
+                m_previous.reset();
+            else
+                running = true;
+        }
+        if (m_current && m_current->layout.highlight) {
+            const double before = m_current->input.countdownProgress;
+            const double after = progress(now);
+            if (after != before) {
+                m_current->input.countdownProgress = after;
+                m_current->layout = layoutPresentationText(m_current->input);
+            }
+            running = running || after < 1;
+        }
+        m_now = now;
+        if (running || m_previous)
+            update();
+        return running;
+    }
+    void setBox(const QRectF &box)
+    {
+        m_box = box;
+        update();
+    }
+    const PresentationTextSurfaceLayout &layout() const
+    {
+        static const PresentationTextSurfaceLayout empty;
+        return m_current ? m_current->layout : empty;
+    }
+
+    void paint(QPainter *painter) override
+    {
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setRenderHint(QPainter::TextAntialiasing);
+        if (m_previous) {
+            const double t = double(m_fadeStart.msecsTo(m_now));
+            paintContent(*painter, *m_previous, 1 - easeOutCubic(t / 200));
+            if (m_current)
+                paintContent(*painter, *m_current, easeOutCubic(t / 280));
+            return;
+        }
+        if (m_current)
+            paintContent(*painter, *m_current, 1);
+    }
+
+private:
+    double progress(const QDateTime &now) const
+    {
+        return std::clamp(double(m_countdownStart.msecsTo(now)) / 900, 0.0, 1.0);
+    }
+
+    void paintContent(QPainter &painter, const Content &content, double opacity)
+    {
+        if (opacity <= 0)
+            return;
+        if (!content.media) {
+            paintPresentationText(painter, content.layout, m_box, opacity);
+            return;
+        }
+        painter.save();
+        painter.setOpacity(opacity);
+        painter.setClipRect(m_box);
+        if (!content.image.isNull()) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(fittedImageRect(content.image.size(), m_box, content.fit),
+                              content.image);
+        } else if (content.video) {
+            // The video placeholder: a play mark, white at 54 %.
+            const double size = 54;
+            const QPointF c = m_box.center();
+            QPainterPath triangle;
+            triangle.moveTo(c + QPointF(-size * 0.35, -size * 0.45));
+            triangle.lineTo(c + QPointF(size * 0.5, 0));
+            triangle.lineTo(c + QPointF(-size * 0.35, size * 0.45));
+            triangle.closeSubpath();
+            painter.fillPath(triangle, QColor(255, 255, 255, 138));
+        }
+        painter.restore();
+    }
+
+    std::optional<Content> m_current;
+    std::optional<Content> m_previous;
+    QRectF m_box;
+    QDateTime m_fadeStart;
+    QDateTime m_now;
+    QString m_countdownText;
+    QDateTime m_countdownStart;
+};
+
+LyricsPresentationCanvasItem::LyricsPresentationCanvasItem(QQuickItem *parent)
+    : QQuickItem(parent), m_background(new PresentationBackgroundItem(this)),
+      m_text(new PresentationTextItem(this))
+{
+    setClip(false);
+}
+
+LyricsPresentationCanvasItem::~LyricsPresentationCanvasItem()
+{
+    *m_alive = false;
+    if (m_tick)
+        clock().cancel(*m_tick);
+}
+
+Clock &LyricsPresentationCanvasItem::clock() const
+{
+    return controlClock(this);
+}
+
+void LyricsPresentationCanvasItem::setSnapshot(const QVariant &snapshot)
+{
+    show(snapshot.value<LyricsPresentationOutputSnapshot>());
+}
+
+void LyricsPresentationCanvasItem::show(const LyricsPresentationOutputSnapshot &snapshot)
+{
+    const bool wasCustom = isCustom(m_snapshot.slide);
+    const bool sameBackground = m_snapshot.style == snapshot.style &&
+                                isCustom(m_snapshot.slide) == isCustom(snapshot.slide);
+    m_snapshot = snapshot;
+    const QDateTime now = clock().now();
+    if (!sameBackground || !m_lastTick.isValid())
+        m_background->show(snapshot.style, isCustom(snapshot.slide), wasCustom, m_framed,
+                           m_animated, now);
+    relayout();
+    loadImages();
+    scheduleTick();
+    Q_EMIT snapshotChanged();
+    Q_EMIT animationChanged();
+}
+
+void LyricsPresentationCanvasItem::setFramed(bool framed)
+{
+    if (m_framed == framed)
+        return;
+    m_framed = framed;
+    m_background->show(m_snapshot.style, isCustom(m_snapshot.slide), isCustom(m_snapshot.slide),
+                       m_framed, false, clock().now());
+    Q_EMIT framedChanged();
+}
+
+void LyricsPresentationCanvasItem::setAnimated(bool animated)
+{
+    if (m_animated == animated)
+        return;
+    m_animated = animated;
+    m_background->show(m_snapshot.style, isCustom(m_snapshot.slide), isCustom(m_snapshot.slide),
+                       m_framed, m_animated, clock().now());
+    scheduleTick();
+    Q_EMIT animatedChanged();
+}
+
+QString LyricsPresentationCanvasItem::videoSource() const
+{
+    if (!m_snapshot.slide || m_snapshot.style.isBlanked())
+        return {};
+    return m_snapshot.slide->videoPath().value_or(QString());
+}
+
+int LyricsPresentationCanvasItem::backgroundTransitionMs() const
+{
+    return m_background->transitionMs();
+}
+
+bool LyricsPresentationCanvasItem::backgroundMoving() const
+{
+    return m_background->moving();
+}
+
+const PresentationTextSurfaceLayout &LyricsPresentationCanvasItem::textLayout() const
+{
+    return m_text->layout();
+}
+
+double LyricsPresentationCanvasItem::motionValue() const
+{
+    return m_background->motion();
+}
+
+void LyricsPresentationCanvasItem::geometryChange(const QRectF &newGeometry,
+                                                  const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        relayout();
+}
+
+void LyricsPresentationCanvasItem::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange && value.window == nullptr && m_tick) {
+        clock().cancel(*m_tick);
+        m_tick.reset();
+    }
+}
+
+void LyricsPresentationCanvasItem::relayout()
+{
+    const QSizeF available = size();
+    m_background->setSize(available);
+    m_text->setSize(available);
+    const double ratio =
+        presentationFrameAspectRatio(m_snapshot.slide, m_snapshot.style, available);
+    const QSizeF content = contentLayoutSize(available, ratio);
+    // The frame (ratio × 1000 by 1000) fitted into the content box, centred.
+    const double frameRatio = ratio;
+    QSizeF frame(content.height() * frameRatio, content.height());
+    if (frame.width() > content.width())
+        frame = QSizeF(content.width(), content.width() / frameRatio);
+    const QRectF box(
+        QPointF((available.width() - frame.width()) / 2, (available.height() - frame.height()) / 2),
+        frame);
+    PresentationTextInput input{m_snapshot.slide, std::nullopt, m_snapshot.style, ratio, 1.0};
+    m_text->show(std::move(input), box, clock().now());
+    if (box != m_contentRect) {
+        m_contentRect = box;
+        Q_EMIT contentRectChanged();
+    }
+}
+
+void LyricsPresentationCanvasItem::scheduleTick()
+{
+    if (m_tick || window() == nullptr)
+        return;
+    m_lastTick = clock().now();
+    const std::weak_ptr<bool> alive = m_alive;
+    m_tick = clock().schedule(kFrame, [this, alive] {
+        if (alive.expired())
+            return;
+        m_tick.reset();
+        tick();
+    });
+}
+
+void LyricsPresentationCanvasItem::tick()
+{
+    const QDateTime now = clock().now();
+    const qint64 elapsed = m_lastTick.isValid() ? m_lastTick.msecsTo(now) : 0;
+    const int before = m_background->transitionMs();
+    const bool background = m_background->advance(now, elapsed);
+    const bool text = m_text->advance(now);
+    if (before != m_background->transitionMs())
+        Q_EMIT animationChanged();
+    if (background || text)
+        scheduleTick();
+}
+
+void LyricsPresentationCanvasItem::loadImages()
+{
+    bool base64 = false;
+    const QString background = backgroundImageKey(m_snapshot.style, &base64);
+    if (background != m_imageKeys[0])
+        requestImage(0, background, base64);
+    const QString content = contentImageKey(m_snapshot, &base64);
+    if (content != m_imageKeys[1])
+        requestImage(1, content, base64);
+}
+
+void LyricsPresentationCanvasItem::requestImage(int slot, const QString &key, bool base64)
+{
+    m_imageKeys[slot] = key;
+    const quint64 generation = ++m_imageGeneration[slot];
+    if (key.isEmpty())
+        return;
+    ProviderContainer *container = containerForEngine(qmlEngine(this));
+    std::shared_ptr<PresentationMediaCache> cache =
+        container ? container->read(presentationMediaCacheProvider) : nullptr;
+    const std::weak_ptr<bool> alive = m_alive;
+    auto load = [](LyricsPresentationCanvasItem *self, std::weak_ptr<bool> alive, int slot,
+                   quint64 generation, QString key, bool base64,
+                   std::shared_ptr<PresentationMediaCache> cache) -> QCoro::Task<> {
+        QImage image;
+        try {
+            QByteArray bytes;
+            if (base64) {
+                // Pages of several megabytes decode on a worker, once per text.
+                auto decode = [key] {
+                    return QImage::fromData(QByteArray::fromBase64(key.toLatin1()));
+                };
+                auto decoding = runInBackground(decode);
+                image = co_await decoding;
+            } else {
+                bytes = PresentationMediaImageMemory::shared().take(key);
+                if (bytes.isEmpty() && cache) {
+                    auto fetching = cache->imageBytes(key);
+                    bytes = co_await fetching;
+                    PresentationMediaImageMemory::shared().remember(key, bytes);
+                }
+                auto decode = [bytes] { return decodeImage(bytes); };
+                auto decoding = runInBackground(decode);
+                image = co_await decoding;
+            }
+        } catch (const std::exception &) {
+            image = QImage();
+        }
+        if (alive.expired() || self->m_imageGeneration[slot] != generation)
+            co_return;
+        if (slot == 0)
+            self->m_background->setImage(image);
+        else
+            self->m_text->setImage(image);
+    };
+    load(this, alive, slot, generation, key, base64, cache);
+}
+
+} // namespace melodeck

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "async/clock.h"
+#include "features/lyrics_presentation/canvas/presentation_text_layout.h"
+#include "features/lyrics_presentation/lyrics_presentation_output_snapshot.h"
+
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+Q_DECLARE_METATYPE(melodeck::LyricsPresentationOutputSnapshot)
+
+namespace melodeck {
+
+class PresentationBackgroundItem;
+class PresentationTextItem;
+
+// Draws one slide as the audience sees it: the background surface (cross-faded on a change,
+// drifting while generated) and above it, in a box of the frame's ratio, the lyrics, note,
+// countdown or page. `snapshot` holds a LyricsPresentationOutputSnapshot (empty: nothing shown).
+class LyricsPresentationCanvasItem : public QQuickItem
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(LyricsPresentationCanvasView)
+    Q_PROPERTY(QVariant snapshot READ snapshot WRITE setSnapshot NOTIFY snapshotChanged)
+    Q_PROPERTY(bool framed READ framed WRITE setFramed NOTIFY framedChanged)
+    Q_PROPERTY(bool animated READ animated WRITE setAnimated NOTIFY animatedChanged)
+    // The video slide's source ("" otherwise) and its box, for the player layered above.
+    Q_PROPERTY(QString videoSource READ videoSource NOTIFY snapshotChanged)
+    Q_PROPERTY(QRectF contentRect READ contentRect NOTIFY contentRectChanged)
+    // The cross-fade of the background that runs (0: none) and whether motion runs.
+    Q_PROPERTY(int backgroundTransitionMs READ backgroundTransitionMs NOTIFY animationChanged)
+    Q_PROPERTY(bool backgroundMoving READ backgroundMoving NOTIFY animationChanged)
+public:
+    explicit LyricsPresentationCanvasItem(QQuickItem *parent = nullptr);
+    ~LyricsPresentationCanvasItem() override;
+
+    QVariant snapshot() const { return QVariant::fromValue(m_snapshot); }
+    void setSnapshot(const QVariant &snapshot);
+    void show(const LyricsPresentationOutputSnapshot &snapshot);
+    bool framed() const { return m_framed; }
+    void setFramed(bool framed);
+    bool animated() const { return m_animated; }
+    void setAnimated(bool animated);
+    QString videoSource() const;
+    QRectF contentRect() const { return m_contentRect; }
+    int backgroundTransitionMs() const;
+    bool backgroundMoving() const;
+
+    // The text of the slide as it is laid out now (for the tests and the benchmark).
+    const PresentationTextSurfaceLayout &textLayout() const;
+    double motionValue() const;
+
+Q_SIGNALS:
+    void snapshotChanged();
+    void framedChanged();
+    void animatedChanged();
+    void contentRectChanged();
+    void animationChanged();
+
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+
+private:
+    void relayout();
+    void tick();
+    void scheduleTick();
+    Clock &clock() const;
+    void loadImages();
+    void requestImage(int slot, const QString &key, bool base64);
+
+    LyricsPresentationOutputSnapshot m_snapshot;
+    bool m_framed = false;
+    bool m_animated = true;
+    QRectF m_contentRect;
+    PresentationBackgroundItem *m_background = nullptr;
+    PresentationTextItem *m_text = nullptr;
+    std::optional<Clock::TimerId> m_tick;
+    QDateTime m_lastTick;
+    QString m_imageKeys[2];
+    quint64 m_imageGeneration[2] = {0, 0};
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+} // namespace melodeck

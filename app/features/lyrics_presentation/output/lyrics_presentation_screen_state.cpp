@@ -1,0 +1,72 @@
+#include "features/lyrics_presentation/output/lyrics_presentation_screen_state.h"
+
+#include "features/lyrics_presentation/canvas/lyrics_presentation_canvas_item.h"
+#include "features/lyrics_presentation/lyrics_presentation_notifier.h"
+#include "features/lyrics_presentation/output/presentation_keys.h"
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+LyricsPresentationScreenState::LyricsPresentationScreenState(QObject *parent) : QObject(parent) {}
+
+QObject *LyricsPresentationScreenState::notifier() const
+{
+    return m_notifier.data();
+}
+
+void LyricsPresentationScreenState::setNotifier(QObject *notifier)
+{
+    auto *presentation = qobject_cast<LyricsPresentationNotifier *>(notifier);
+    if (presentation == m_notifier)
+        return;
+    if (m_notifier)
+        disconnect(m_notifier, nullptr, this, nullptr);
+    m_notifier = presentation;
+    if (m_notifier)
+        connect(m_notifier, &NotifierBase::stateChanged, this,
+                &LyricsPresentationScreenState::snapshotChanged);
+    Q_EMIT notifierChanged();
+    Q_EMIT snapshotChanged();
+}
+
+QVariant LyricsPresentationScreenState::snapshot() const
+{
+    if (!m_notifier)
+        return QVariant::fromValue(LyricsPresentationOutputSnapshot{});
+    return QVariant::fromValue(m_notifier->state().outputSnapshot());
+}
+
+bool LyricsPresentationScreenState::hasSlide() const
+{
+    return m_notifier && m_notifier->state().outputSnapshot().slide.has_value();
+}
+
+void LyricsPresentationScreenState::tap(double x, double width)
+{
+    if (!m_notifier)
+        return;
+    if (x < 0.32 * width)
+        m_notifier->previousSlide();
+    else
+        m_notifier->nextSlide();
+}
+
+QString LyricsPresentationScreenState::handleKey(int key)
+{
+    if (key == Qt::Key_Escape)
+        return u"leave"_s;
+    if (!m_notifier)
+        return {};
+    if (isPresentationNextKey(key)) {
+        m_notifier->nextSlide();
+        return u"next"_s;
+    }
+    if (isPresentationPreviousKey(key)) {
+        m_notifier->previousSlide();
+        return u"previous"_s;
+    }
+    return {};
+}
+
+} // namespace melodeck

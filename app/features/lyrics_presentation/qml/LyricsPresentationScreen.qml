@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls
+import Melodeck.Platform
+import Melodeck.Theme
+import Melodeck.LyricsPresentation
+
+// The live output of a set list's presentation as a full page of the main window.
+Rectangle {
+    id: screen
+
+    required property int setlistId
+
+    objectName: "lyricsPresentationScreen"
+    color: "#000000"
+    focus: true
+
+    Holder {
+        id: presentation
+        provider: "lyricsPresentationNotifierProvider"
+        key: screen.setlistId
+    }
+
+    LyricsPresentationScreenState {
+        id: state
+        notifier: presentation.object
+    }
+
+    LyricsPresentationCanvas {
+        anchors.fill: parent
+        visible: state.hasSlide
+        snapshot: state.snapshot
+    }
+
+    AppText {
+        objectName: "emptyLyricsPresentation"
+        anchors.centerIn: parent
+        visible: !state.hasSlide
+        text: "No lyrics"
+        textStyle: AppTextStyles.titleLarge
+        color: Qt.rgba(1, 1, 1, 0.72)
+    }
+
+    MouseArea {
+        objectName: "lyricsPresentationTapArea"
+        anchors.fill: parent
+        onClicked: mouse => state.tap(mouse.x, width)
+    }
+
+    Keys.onPressed: event => {
+        const taken = state.handleKey(event.key)
+        if (taken === "leave") {
+            const view = screen.StackView ? screen.StackView.view : null
+            if (view && view.depth > 1)
+                view.pop()
+        }
+        event.accepted = taken !== ""
+    }
+
+    Component.onCompleted: forceActiveFocus()
+}

@@ -1,0 +1,353 @@
+#include "features/lyrics_presentation/canvas/lyrics_presentation_canvas_item.h"
+#include "features/lyrics_presentation/canvas/presentation_background_painter.h"
+#include "features/lyrics_presentation/canvas/presentation_canvas_rules.h"
+#include "features/lyrics_presentation/canvas/presentation_text_layout.h"
+#include "features/lyrics_presentation/generated_background.h"
+#include "quick_items.h"
+#include "screen_test_case.h"
+#include "test_host_view.h"
+#include "test_images.h"
+#include "test_registry.h"
+
+#include <QPainter>
+#include <QQuickView>
+#include <QTest>
+
+using namespace melodeck;
+using namespace melodeck::test;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+LyricsPresentationSlide songSlide(const QString &lyrics, std::optional<QString> note = {},
+                                  std::optional<QStringList> columns = {})
+{
+    LyricsPresentationSlide::Fields f;
+    f.setlistSongId = 3;
+    f.songId = 40;
+    f.lyrics = lyrics;
+    f.note = std::move(note);
+    f.lyricColumns = std::move(columns);
+    return LyricsPresentationSlide(std::move(f));
+}
+
+LyricsPresentationSlide customSlide(const QString &text, bool highlight = false)
+{
+    LyricsPresentationSlide::Fields f;
+    f.setlistSongId = -4;
+    f.songId = -4;
+    f.songIndex = -1;
+    f.lyrics = text;
+    f.countdownLastSecondsHighlightEnabled = highlight;
+    f.countdownLastSecondsThreshold = 10;
+    return LyricsPresentationSlide(std::move(f));
+}
+
+LyricsPresentationStyle styled(const std::function<void(LyricsPresentationStyle::Fields &)> &edit)
+{
+    LyricsPresentationStyle::Fields f;
+    f.aspectRatio = LyricsPresentationAspectRatio::wide;
+    edit(f);
+    return LyricsPresentationStyle(std::move(f));
+}
+
+LyricsPresentationStyle generatedStyle()
+{
+    return styled([](auto &f) {
+        f.backgroundMode = LyricsPresentationBackgroundMode::generated;
+        f.useGeneratedBackground = true;
+        f.backgroundColor = 0xFF1B2A6Bu;
+        f.backgroundGradientColors = {0xFF1B2A6Bu, 0xFF6B2AC9u, 0xFFE0567Au, 0xFFF2A541u,
+                                      0xFF2EC4B6u};
+        f.backgroundGradientAngle = 0.3;
+    });
+}
+
+const QString kVerse = u"Amazing grace, how sweet the sound\nThat saved a wretch like me\n"
+                       u"I once was lost, but now am found\nWas blind, but now I see"_s;
+
+double rowWidth(const PresentationTextSurfaceLayout &layout)
+{
+    double left = 1e9, right = -1e9;
+    for (const PresentationTextRun &run : layout.runs) {
+        left = std::min(left, run.box.left());
+        right = std::max(right, run.box.right());
+    }
+    return right - left;
+}
+
+} // namespace
+
+class PresentationCanvasTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { setUpScreenTests(); }
+    void init() { qmlWarnings().clear(); }
+    void cleanup()
+    {
+        m_view.reset();
+        m_registry.reset();
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
+    }
+
+    void fontSizes_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<double>("size");
+        QTest::newRow("one line at 16:9") << 1 << 84.0;
+        QTest::newRow("ten lines") << 10 << 1000 / (10 * 1.42);
+        QTest::newRow("eighteen column lines") << 18 << 1000 / (18 * 1.42);
+    }
+    void fontSizes()
+    {
+        QFETCH(int, lines);
+        QFETCH(double, size);
+        QVERIFY(qAbs(fontSizeFor(QSizeF(1000 * 16.0 / 9, 1000), lines) - size) < 1e-9);
+    }
+
+    void lineCountsAndCountdowns()
+    {
+        QCOMPARE(presentationLineCount(u"a\n\nb"_s, std::nullopt), 3);
+        QCOMPARE(presentationLineCount(QString(), QStringList{u"a\n\nb"_s, u"c"_s}), 2);
+        QCOMPARE(presentationLineCount(QString(), QStringList{QString(25, u'\n')}), 1);
+        QCOMPARE(countdownFontSizeFor(QSizeF(1777.8, 1000), u"5:00"_s), 260.0);
+        QVERIFY(isCountdownSlide(u"12:30"_s, true, false));
+        QVERIFY(!isCountdownSlide(u"12:30"_s, false, false));
+        QVERIFY(!isCountdownSlide(u"1:2:3:4"_s, true, false));
+        QCOMPARE(CountdownTextParts::parse(u"01:30:00"_s)->head, u"01:30"_s);
+        QVERIFY(!CountdownTextParts::parse(u"1:x"_s));
+        // The highlight holds at the threshold and at 0, not one second above.
+        for (const auto &[text, on] : {std::pair{u"00:10"_s, true}, std::pair{u"00:00"_s, true},
+                                       std::pair{u"00:11"_s, false}}) {
+            const auto layout = layoutPresentationText(
+                {customSlide(text, true), std::nullopt, styled([](auto &) {}), 16.0 / 9, 1.0});
+            QCOMPARE(layout.highlight, on);
+        }
+    }
+
+    void aTopNoteInsetsTheLyricsByItsHeightAnd36()
+    {
+        const auto style = styled([](auto &f) {
+            f.noteEnabled = true;
+            f.notePosition = LyricsPresentationNotePosition::top;
+        });
+        const auto layout = layoutPresentationText(
+            {songSlide(kVerse, u"Capo 2 · play softly"_s), std::nullopt, style, 16.0 / 9, 1.0});
+        QVERIFY(layout.noteBox);
+        QCOMPARE(layout.topInset, layout.noteBox->height() + 36);
+        QCOMPARE(layout.bottomInset, 0.0);
+        for (const auto &run : layout.runs) {
+            if (run.font.pixelSize() != layout.runs.constLast().font.pixelSize())
+                QVERIFY(run.box.top() >= layout.topInset - 0.01);
+        }
+    }
+
+    void aBottomRightNoteWrapsTheLinesAroundIt()
+    {
+        // Long lines of a few lines: the lower ones would run under the note.
+        const QString lyrics = u"When we've been there ten thousand years bright shining\n"
+                               u"We've no less days to sing God's praise than when\n"
+                               u"we first begun to sing and shout and praise the Lord\n"
+                               u"and sing again the song of grace forever more amen"_s;
+        const auto style = styled([](auto &f) {
+            f.noteEnabled = true;
+            f.notePosition = LyricsPresentationNotePosition::bottomRight;
+            f.fontScale = 1.3;
+        });
+        const QString note = u"Key of G · capo 2 · slow\nrepeat the last line twice"_s;
+        const auto layout =
+            layoutPresentationText({songSlide(lyrics, note), std::nullopt, style, 16.0 / 9, 1.0});
+        QVERIFY(layout.noteBox);
+        QCOMPARE(layout.bottomInset, 0.0);
+        const QRectF obstacle = layout.noteBox->adjusted(-24, -6, 24, 6);
+        int beside = 0;
+        for (const auto &run : layout.runs) {
+            if (run.font.pixelSize() == 28 || run.text.startsWith(u"Key"_s) ||
+                run.text.startsWith(u"repeat"_s))
+                continue;
+            const QFontMetricsF metrics(run.font);
+            const double width = metrics.horizontalAdvance(run.text);
+            // No line's text enters the note's box.
+            const bool vertical =
+                run.box.bottom() > obstacle.top() && run.box.top() < obstacle.bottom();
+            if (vertical) {
+                QVERIFY2(run.box.left() + width <= obstacle.left() + 0.5, qPrintable(run.text));
+                ++beside;
+            }
+        }
+        QVERIFY(beside > 0);
+    }
+
+    void countdownDigitsKeepTheirWidth()
+    {
+        const auto style = styled([](auto &) {});
+        const auto ten =
+            layoutPresentationText({customSlide(u"10:00"_s), std::nullopt, style, 16.0 / 9, 1.0});
+        const auto eleven =
+            layoutPresentationText({customSlide(u"11:11"_s), std::nullopt, style, 16.0 / 9, 1.0});
+        QVERIFY(ten.isCountdown && eleven.isCountdown);
+        QCOMPARE(rowWidth(ten), rowWidth(eleven));
+        const QFont font = ten.runs.constFirst().font;
+        QVERIFY(QFontMetricsF(font).horizontalAdvance(u"1"_s) <
+                QFontMetricsF(font).horizontalAdvance(u"0"_s));
+    }
+
+    void theHighlightBlinksTheColonButZeroKeepsIt()
+    {
+        const auto style = styled([](auto &) {});
+        auto colonOf = [&](const QString &text, double progress) {
+            const auto layout = layoutPresentationText(
+                {customSlide(text, true), std::nullopt, style, 16.0 / 9, progress});
+            return std::any_of(layout.runs.cbegin(), layout.runs.cend(),
+                               [](const auto &run) { return run.text == u":"_s; });
+        };
+        QVERIFY(colonOf(u"00:05"_s, 0.2));
+        QVERIFY(!colonOf(u"00:05"_s, 0.9));
+        QVERIFY(colonOf(u"00:00"_s, 0.9));
+        // The seconds start a third larger and settle.
+        const auto pulsing = layoutPresentationText(
+            {customSlide(u"00:05"_s, true), std::nullopt, style, 16.0 / 9, 0.0});
+        QCOMPARE(pulsing.runs.constLast().scale, 1.34);
+    }
+
+    void backgroundCrossFades_data()
+    {
+        QTest::addColumn<bool>("custom");
+        QTest::addColumn<int>("duration");
+        QTest::newRow("song slides") << false << 1000;
+        QTest::newRow("beside a custom slide") << true << 280;
+    }
+    void backgroundCrossFades()
+    {
+        QFETCH(bool, custom);
+        QFETCH(int, duration);
+        auto *canvas = showCanvas({songSlide(kVerse), styled([](auto &) {})});
+        QVERIFY(canvas);
+        const std::optional<LyricsPresentationSlide> slide =
+            custom ? std::optional(customSlide(u"Welcome"_s)) : std::optional(songSlide(kVerse));
+        canvas->show({slide, generatedStyle()});
+        QCOMPARE(canvas->backgroundTransitionMs(), duration);
+        QVERIFY(canvas->backgroundMoving());
+        m_registry->clock.advance(std::chrono::milliseconds(duration - 40));
+        QCOMPARE(canvas->backgroundTransitionMs(), duration);
+        m_registry->clock.advance(80ms);
+        QTRY_COMPARE(canvas->backgroundTransitionMs(), 0);
+        // A dim change alone shows at once.
+        LyricsPresentationStyle::Fields dimmer = generatedStyle().fields();
+        dimmer.generatedBackgroundDimLevel = 40;
+        canvas->show({slide, LyricsPresentationStyle(dimmer)});
+        QCOMPARE(canvas->backgroundTransitionMs(), 0);
+        // The drift moves on with the clock.
+        const double before = canvas->motionValue();
+        m_registry->clock.advance(330ms);
+        QVERIFY(canvas->motionValue() > before);
+    }
+
+    void screens_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("lyrics 16:9") << u"presentation_lyrics_16x9"_s;
+        QTest::newRow("lyrics 4:3") << u"presentation_lyrics_4x3"_s;
+        QTest::newRow("columns") << u"presentation_columns"_s;
+        QTest::newRow("corner note") << u"presentation_corner_note"_s;
+        QTest::newRow("centre note") << u"presentation_centre_note"_s;
+        QTest::newRow("countdown") << u"presentation_countdown_highlight"_s;
+        QTest::newRow("generated") << u"presentation_generated_background"_s;
+        QTest::newRow("image background") << u"presentation_image_background"_s;
+        QTest::newRow("document page") << u"presentation_document_page"_s;
+        QTest::newRow("blank") << u"presentation_blank"_s;
+    }
+    void screens()
+    {
+        QFETCH(QString, name);
+        LyricsPresentationOutputSnapshot snapshot{songSlide(kVerse), styled([](auto &) {})};
+        const QByteArray page = encodedImage(pagePicture(), "PNG").toBase64();
+        if (name.endsWith(u"4x3"_s)) {
+            snapshot.style = styled([](auto &f) {
+                f.aspectRatio = LyricsPresentationAspectRatio::classic;
+                f.textAlign = PresentationTextAlign::left;
+            });
+        } else if (name.endsWith(u"columns"_s)) {
+            snapshot.slide =
+                songSlide(QString(), std::nullopt,
+                          QStringList{kVerse, u"Through many dangers, toils and snares\n"
+                                              u"I have already come\n"
+                                              u"'Tis grace hath brought me safe thus far\n"
+                                              u"And grace will lead me home"_s});
+            snapshot.style = styled([](auto &f) { f.fontScale = 0.63; });
+        } else if (name.endsWith(u"corner_note"_s) || name.endsWith(u"centre_note"_s)) {
+            const bool corner = name.endsWith(u"corner_note"_s);
+            snapshot.slide = songSlide(kVerse, u"Capo 2 · gently, then build"_s);
+            snapshot.style = styled([corner](auto &f) {
+                f.noteEnabled = true;
+                f.notePosition = corner ? LyricsPresentationNotePosition::bottomRight
+                                        : LyricsPresentationNotePosition::top;
+                f.fontScale = corner ? 1.25 : 1.0;
+            });
+        } else if (name.endsWith(u"highlight"_s)) {
+            snapshot.slide = customSlide(u"00:07"_s, true);
+            snapshot.style = styled([](auto &f) { f.backgroundColor = 0xFF14142Bu; });
+        } else if (name.endsWith(u"generated_background"_s)) {
+            snapshot.style = generatedStyle();
+        } else if (name.endsWith(u"image_background"_s)) {
+            snapshot.style = styled([&](auto &f) {
+                f.backgroundMode = LyricsPresentationBackgroundMode::image;
+                f.backgroundImageSource = LyricsPresentationBackgroundImageSource::uploaded;
+                f.uploadedBackgroundImageBase64 = QString::fromLatin1(page);
+                f.imageBackgroundDimLevel = 45;
+            });
+        } else if (name.endsWith(u"document_page"_s)) {
+            LyricsPresentationSlide::Fields f = customSlide(u"Notices"_s).fields();
+            f.documentImageBase64 = QString::fromLatin1(page);
+            f.documentFit = u"fit_height"_s;
+            snapshot.slide = LyricsPresentationSlide(f);
+        } else if (name.endsWith(u"blank"_s)) {
+            snapshot.style = styled([](auto &f) { f.isBlanked = true; });
+        }
+        auto *canvas = showCanvas(snapshot);
+        QVERIFY(canvas);
+        if (name.endsWith(u"image_background"_s) || name.endsWith(u"document_page"_s)) {
+            // The page decodes on a worker; the window shows it once it is there.
+            QTRY_VERIFY(m_view->grabWindow().pixelColor(480, 270) != QColor(Qt::black));
+        }
+        const QImage shot = m_view->grabWindow();
+        if (name.endsWith(u"blank"_s))
+            QCOMPARE(shot.pixelColor(480, 270), QColor(Qt::black));
+        saveScreenshot(shot, name + u".png"_s);
+    }
+
+private:
+    // A picture with colour areas and a frame, as a document page would be.
+    static QImage pagePicture()
+    {
+        QImage image(800, 600, QImage::Format_RGB32);
+        image.fill(QColor(0xF4, 0xF1, 0xE8));
+        QPainter p(&image);
+        p.fillRect(60, 60, 680, 90, QColor(0x2B, 0x4C, 0x7E));
+        for (int i = 0; i < 8; ++i)
+            p.fillRect(60, 190 + i * 44, 520 - (i % 3) * 80, 18, QColor(0x56, 0x67, 0x7A));
+        p.fillRect(600, 190, 140, 340, QColor(0xE0, 0x86, 0x3C));
+        return image;
+    }
+
+    LyricsPresentationCanvasItem *showCanvas(const LyricsPresentationOutputSnapshot &snapshot)
+    {
+        m_registry = std::make_unique<TestRegistry>();
+        m_view =
+            showScreen(*m_registry->container,
+                       QUrl(u"qrc:/Melodeck/LyricsPresentation/LyricsPresentationCanvas.qml"_s),
+                       {960, 540}, {{u"snapshot"_s, QVariant::fromValue(snapshot)}});
+        if (!m_view)
+            return nullptr;
+        return qobject_cast<LyricsPresentationCanvasItem *>(
+            findItem(m_view->rootObject(), u"lyricsPresentationCanvas"_s));
+    }
+
+    std::unique_ptr<TestRegistry> m_registry;
+    std::unique_ptr<QQuickView> m_view;
+};
+
+QTEST_MAIN(PresentationCanvasTest)
+#include "test_presentation_canvas.moc"

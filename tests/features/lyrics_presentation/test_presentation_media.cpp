@@ -1,0 +1,113 @@
+#include "await.h"
+#include "fake_service.h"
+#include "features/lyrics_presentation/media/presentation_media_cache.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace melodeck;
+using namespace melodeck::test;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+class PresentationMediaTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void fileNames_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("plain") << u"https://cdn.example/media/a.png"_s << u".png"_s;
+        QTest::newRow("query") << u"https://cdn.example/media/a.png?v=2"_s << u".png"_s;
+        QTest::newRow("stream syntax") << u"https://cdn.example/media/x.mp4:alt"_s << QString();
+        QTest::newRow("separator") << u"https://cdn.example/media/x.a%2F..%2Fb"_s << QString();
+        QTest::newRow("too long") << u"https://cdn.example/a.abcdefghijk"_s << QString();
+        QTest::newRow("none") << u"https://cdn.example/media/video"_s << QString();
+    }
+    void fileNames()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, extension);
+        const QString name = PresentationMediaCache::cachedFileName(address);
+        QCOMPARE(name, PresentationMediaCache::cachedFileName(address));
+        QCOMPARE(name.size(), 36 + extension.size());
+        QVERIFY(name.endsWith(extension));
+        QVERIFY(!name.contains(u'/') && !name.contains(u':'));
+        // Queries name different files.
+        QVERIFY(name != PresentationMediaCache::cachedFileName(address + u"&x=1"_s));
+        // The UUID v5 of the address in the URL namespace.
+        QCOMPARE(PresentationMediaCache::cachedFileName(u"https://example.com"_s).left(36),
+                 QUuid::createUuidV5(QUuid(u"6ba7b811-9dad-11d1-80b4-00c04fd430c8"_s),
+                                     u"https://example.com"_s)
+                     .toString(QUuid::WithoutBraces));
+    }
+
+    void oneAddressDownloadsOnce()
+    {
+        FakeService service;
+        service.on(u"GET"_s, u"/media/a.png"_s,
+                   FakeReply::text(200, QByteArray(4096, 'p'), "image/png").after(50ms));
+        QTemporaryDir dir;
+        PresentationMediaCache cache(dir.filePath(u"presentation_media"_s));
+        const QString address = service.baseUrl().toString() + u"/media/a.png"_s;
+        auto first = cache.imageBytes(address);
+        auto second = cache.imageBytes(address);
+        QCOMPARE(await(std::move(first)).size(), 4096);
+        QCOMPARE(await(std::move(second)).size(), 4096);
+        QCOMPARE(service.count(u"GET"_s, u"/media/a.png"_s), 1);
+        // Kept on disk under its name: a later request downloads nothing.
+        QCOMPARE(await(cache.file(address)),
+                 QDir(cache.folder()).filePath(PresentationMediaCache::cachedFileName(address)));
+        QCOMPARE(service.count(u"GET"_s, u"/media/a.png"_s), 1);
+        QCOMPARE(QDir(cache.folder()).entryList(QDir::Files).size(), 1);
+    }
+
+    void failuresLeaveNothing()
+    {
+        FakeService service;
+        service.on(u"GET"_s, u"/media/gone.mp4"_s, FakeReply::text(404, "missing"));
+        QTemporaryDir dir;
+        PresentationMediaCache cache(dir.filePath(u"presentation_media"_s));
+        QVERIFY_THROWS_EXCEPTION(
+            PresentationMediaCacheError,
+            await(cache.videoPath(service.baseUrl().toString() + u"/media/gone.mp4"_s)));
+        QVERIFY(QDir(cache.folder()).entryList(QDir::Files).isEmpty());
+        try {
+            await(cache.file(u"file:///etc/passwd"_s));
+            QFAIL("a local address was fetched");
+        } catch (const PresentationMediaCacheError &error) {
+            QCOMPARE(QString::fromUtf8(error.what()), u"Expected a public media URL."_s);
+        }
+        // Failed once, tried again next time.
+        service.on(u"GET"_s, u"/media/gone.mp4"_s, FakeReply::text(200, "video"));
+        QVERIFY(
+            !await(cache.videoPath(service.baseUrl().toString() + u"/media/gone.mp4"_s)).isEmpty());
+    }
+
+    void theMemoryKeepsThirtyTwoMegabytes()
+    {
+        PresentationMediaImageMemory memory;
+        const QByteArray twenty(20 * 1024 * 1024, 'a');
+        const QByteArray fifteen(15 * 1024 * 1024, 'b');
+        memory.remember(u"a"_s, twenty);
+        memory.remember(u"b"_s, fifteen);
+        QVERIFY(!memory.contains(u"a"_s));
+        QVERIFY(memory.contains(u"b"_s));
+        QCOMPARE(memory.total(), fifteen.size());
+        // One image larger than the budget stays on its own.
+        memory.remember(u"c"_s, QByteArray(40 * 1024 * 1024, 'c'));
+        QVERIFY(memory.contains(u"c"_s) && !memory.contains(u"b"_s));
+        // Taking one moves it to the most recent end.
+        memory.clear();
+        memory.remember(u"x"_s, QByteArray(12 * 1024 * 1024, 'x'));
+        memory.remember(u"y"_s, QByteArray(12 * 1024 * 1024, 'y'));
+        QCOMPARE(memory.take(u"x"_s).size(), 12 * 1024 * 1024);
+        memory.remember(u"z"_s, QByteArray(12 * 1024 * 1024, 'z'));
+        QVERIFY(memory.contains(u"x"_s) && !memory.contains(u"y"_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(PresentationMediaTest)
+#include "test_presentation_media.moc"

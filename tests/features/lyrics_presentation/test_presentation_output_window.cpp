@@ -1,0 +1,208 @@
+#include "await.h"
+#include "fake_multi_window.h"
+#include "features/lyrics_presentation/output/lyrics_presentation_output_window_screen_state.h"
+#include "features/lyrics_presentation/presentation_output_displays.h"
+#include "platform_providers.h"
+#include "quick_items.h"
+#include "registry/qml_holder.h"
+#include "screen_test_case.h"
+#include "test_registry.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QKeyEvent>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace melodeck;
+using namespace melodeck::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kPayload =
+    uR"({"slide":{"lyrics":"Amazing grace, how sweet the sound\nThat saved a wretch like me"},"style":{"aspect_ratio":"wide"}})"_s;
+
+} // namespace
+
+// Runs on two placed screens, the second at a device pixel ratio of 1.5.
+class PresentationOutputWindowTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        setUpScreenTests();
+        QCOMPARE(QGuiApplication::screens().size(), 2);
+        QCOMPARE(QGuiApplication::screens().at(1)->devicePixelRatio(), 1.5);
+    }
+    void init()
+    {
+        qmlWarnings().clear();
+        m_registry = std::make_unique<TestRegistry>();
+        m_windows = std::make_shared<FakeMultiWindow>(2);
+        m_windows->open.insert(0);
+        m_state = std::make_unique<LyricsPresentationOutputWindowScreenState>(
+            2, LyricsPresentationOutputPayload::decode(kPayload), m_windows);
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_engine->addImportPath(u"qrc:/"_s);
+        setContainerForEngine(*m_engine, *m_registry->container);
+        m_engine->setInitialProperties(
+            {{u"screen"_s, QVariant::fromValue<QObject *>(m_state.get())}});
+        m_engine->load(
+            QUrl(u"qrc:/Melodeck/LyricsPresentation/LyricsPresentationOutputWindow.qml"_s));
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
+        QVERIFY(m_window);
+        m_state->attach(m_window);
+        m_window->setScreen(QGuiApplication::screens().at(0));
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+    void cleanup()
+    {
+        m_engine.reset();
+        m_state.reset();
+        m_registry.reset();
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
+    }
+
+    void reportsReadyAndShowsThePayload()
+    {
+        QTRY_VERIFY(m_windows->methodsCalled().contains(u"presentationOutputReady"_s));
+        QCOMPARE(m_windows->invocations.constFirst().target, 0);
+        QCOMPARE(m_windows->invocations.constFirst().argument.toLongLong(), 2);
+        QVERIFY(findItem(m_window->contentItem(), u"lyricsPresentationCanvas"_s));
+        QVERIFY(findItem(m_window->contentItem(), u"presentationFullscreenButton"_s)->isVisible());
+        saveScreenshot(m_window->grabWindow(), u"presentation_output_window.png"_s);
+    }
+
+    void configuredForTheSecondScreenGoesFullScreenThere()
+    {
+        QScreen *second = QGuiApplication::screens().at(1);
+        const QList<PresentationOutputDisplay> displays =
+            presentationOutputDisplaysOf(QtDisplays().displays());
+        const QByteArray json = QByteArray::fromStdString(displays.at(1).toJson().dump());
+        const QVariant display = QJsonDocument::fromJson(json).toVariant();
+        QCOMPARE(await(m_windows->deliver(0, u"configurePresentationOutputWindow"_s, display)),
+                 QVariant(true));
+        QCOMPARE(m_window->screen(), second);
+        QTRY_COMPARE(m_window->visibility(), QWindow::FullScreen);
+        QVERIFY(m_state->isFullScreen());
+        QCOMPARE(m_window->geometry(), second->geometry());
+        QTRY_VERIFY(
+            !findItem(m_window->contentItem(), u"presentationFullscreenButton"_s)->isVisible());
+        // A reset leaves full screen.
+        QCOMPARE(await(m_windows->deliver(0, u"resetPresentationOutputWindow"_s)), QVariant(true));
+        QTRY_VERIFY(!m_state->isFullScreen());
+    }
+
+    void escapeLeavesFullScreenOnly()
+    {
+        key(Qt::Key_Escape);
+        QVERIFY(!m_state->isFullScreen());
+        QVERIFY(!m_state->isCloseDialogOpen());
+        QVERIFY(!m_windows->methodsCalled().contains(u"presentationOutputNavigate"_s));
+        key(Qt::Key_F11);
+        QTRY_VERIFY(m_state->isFullScreen());
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!m_state->isFullScreen());
+    }
+
+    void heldKeys()
+    {
+        m_windows->invocations.clear();
+        for (int i = 0; i < 4; ++i)
+            key(Qt::Key_Right, i > 0);
+        key(Qt::Key_Backspace);
+        QTRY_COMPARE(m_windows->invocations.size(), 5);
+        QStringList directions;
+        for (const auto &invocation : m_windows->invocations) {
+            QCOMPARE(invocation.method, u"presentationOutputNavigate"_s);
+            QCOMPARE(invocation.argument.toMap().value(u"windowId"_s).toLongLong(), 2);
+            directions.append(invocation.argument.toMap().value(u"direction"_s).toString());
+        }
+        QCOMPARE(directions,
+                 (QStringList{u"next"_s, u"next"_s, u"next"_s, u"next"_s, u"previous"_s}));
+        // F11 held toggles once.
+        key(Qt::Key_F11);
+        for (int i = 0; i < 3; ++i)
+            key(Qt::Key_F11, true);
+        QTRY_VERIFY(m_state->isFullScreen());
+        QTest::qWait(0);
+        QVERIFY(m_state->isFullScreen());
+    }
+
+    void theStopDialogAsksOnceAndEscapeAnswersNo()
+    {
+        m_window->close();
+        QVERIFY(m_state->isCloseDialogOpen());
+        m_window->close(); // a second request while asking is ignored
+        QTRY_VERIFY(waitForDialog());
+        saveScreenshot(m_window->grabWindow(), u"presentation_stop_dialog.png"_s);
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!m_state->isCloseDialogOpen());
+        QVERIFY(m_window->isVisible());
+        QVERIFY(m_windows->closed.isEmpty());
+        // Asked again and answered yes, the window closes through the facility.
+        m_window->close();
+        QTRY_VERIFY(waitForDialog());
+        key(Qt::Key_Return);
+        QTRY_COMPARE(m_windows->closed, QList<qint64>{2});
+        QVERIFY(m_state->isOutputClosing());
+    }
+
+    void updates()
+    {
+        QVERIFY(!await(m_windows->deliver(0, u"updatePresentationOutput"_s, QString())).isValid());
+        QVERIFY(m_state->payload().slide());
+        const QString blank = uR"({"slide":null,"style":{"is_blanked":true}})"_s;
+        QCOMPARE(await(m_windows->deliver(0, u"updatePresentationOutput"_s, blank)),
+                 QVariant(true));
+        QVERIFY(!m_state->payload().slide());
+        QVERIFY_THROWS_EXCEPTION(
+            std::exception,
+            await(m_windows->deliver(0, u"updatePresentationOutput"_s, u"{\"slide\":null}"_s)));
+        QVERIFY(!await(m_windows->deliver(0, u"somethingElse"_s)).isValid());
+        QCOMPARE(await(m_windows->deliver(0, u"forceClosePresentationOutput"_s)), QVariant(true));
+        QCOMPARE(m_windows->closed, QList<qint64>{2});
+    }
+
+private:
+    bool waitForDialog() { return m_window->property("closeDialogShown").toBool(); }
+    void key(int code, bool repeat = false)
+    {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(), repeat);
+        QGuiApplication::sendEvent(m_window, &press);
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, QString(), repeat);
+        QGuiApplication::sendEvent(m_window, &release);
+    }
+
+    std::unique_ptr<TestRegistry> m_registry;
+    std::shared_ptr<FakeMultiWindow> m_windows;
+    std::unique_ptr<LyricsPresentationOutputWindowScreenState> m_state;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+// Two placed screens through the offscreen platform's configuration file.
+int main(int argc, char **argv)
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(u"screens.json"_s);
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(R"({"screens":[{"name":"Control","x":0,"y":0,"width":1280,"height":800,"dpr":1},)"
+               R"({"name":"Projector","x":1280,"y":0,"width":1920,"height":1080,"dpr":1.5}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", (u"offscreen:configfile="_s + config).toUtf8());
+    QGuiApplication app(argc, argv);
+    PresentationOutputWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_presentation_output_window.moc"
