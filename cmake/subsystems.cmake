@@ -24,6 +24,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   features/songs
   features/setlists/screens
   features/live/controls
+  features/presentation_cockpit
   features/songbooks
   features/editor
   chat

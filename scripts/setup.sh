@@ -22,7 +22,7 @@ packages=(
   libturbojpeg0-dev libzip-dev libssl-dev qt6-image-formats-plugins
   libgl-dev libxkbcommon-dev libmp3lame-dev
   fonts-inter fonts-noto-core fonts-croscore fonts-noto-color-emoji fonts-roboto-unhinted
-  python3-fonttools
+  fonts-lato python3-fonttools python3-brotli
   dbus dbus-x11 gnome-keyring xvfb xauth pulseaudio
 )
 # The icon font's npm package needs npm; a machine that already has Node.js keeps its own.
@@ -44,7 +44,8 @@ fi
 # third_party/npm/package.json.
 npm_root="$root/third_party/npm/node_modules"
 if [ ! -f "$npm_root/@phosphor-icons/web/src/regular/Phosphor.ttf" ] ||
-  [ ! -f "$npm_root/@expo-google-fonts/roboto-mono/400Regular/RobotoMono_400Regular.ttf" ]; then
+  [ ! -f "$npm_root/@expo-google-fonts/roboto-mono/400Regular/RobotoMono_400Regular.ttf" ] ||
+  [ ! -f "$npm_root/@fontsource/source-sans-3/files/source-sans-3-latin-400-normal.woff2" ]; then
   (cd "$root/third_party/npm" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 

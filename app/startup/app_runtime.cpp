@@ -24,6 +24,7 @@
 #include "features/library/library_overrides.h"
 #include "features/live/controls/live_controls_overrides.h"
 #include "features/live/live_overrides.h"
+#include "features/lyrics_presentation/canvas/presentation_fonts.h"
 #include "features/lyrics_presentation/lyrics_presentation_holders.h"
 #include "features/lyrics_presentation/output/lyrics_presentation_output_payload.h"
 #include "features/presentation_media/presentation_media_overrides.h"
@@ -117,6 +118,7 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     registerChordDiagramLicense();
     registerChordSignsFontLicense();
     registerSongPrintFontNotices();
+    registerPresentationFontNotices();
     registerAppFonts();
     registerThemeHolders();
     registerChordDiagramHolders();

@@ -45,7 +45,7 @@ private Q_SLOTS:
         // The chord data's, the chord signs font's and the print faces' licences are among
         // the notices either way, loaded on demand.
         const auto &notices = OpenSourceNotices::entries();
-        QCOMPARE(notices.size(), size_t(5));
+        QCOMPARE(notices.size(), size_t(15));
         QVERIFY(notices[0].loadText().contains(u"chord"_qs, Qt::CaseInsensitive));
         QVERIFY(notices[1].loadText().contains(u"SIL OPEN FONT LICENSE"_qs));
         QCOMPARE(notices[2].package, u"Roboto"_qs);
@@ -54,6 +54,11 @@ private Q_SLOTS:
         QVERIFY(notices[3].loadText().contains(u"SIL OPEN FONT LICENSE"_qs));
         QCOMPARE(notices[4].package, u"Noto Sans Math"_qs);
         QVERIFY(notices[4].loadText().contains(u"SIL Open Font License"_qs));
+        // The presentation's families follow.
+        QCOMPARE(notices[5].package, u"Montserrat"_qs);
+        for (size_t i = 5; i < notices.size(); ++i)
+            QVERIFY2(notices[i].loadText().contains(u"Open Font License"_qs, Qt::CaseInsensitive),
+                     qPrintable(notices[i].package));
     }
 
     void letterWindowIdStartsNormallyAndNeedsTheConfiguration()

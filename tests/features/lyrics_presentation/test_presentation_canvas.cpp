@@ -107,6 +107,21 @@ private Q_SLOTS:
         QVERIFY(qAbs(fontSizeFor(QSizeF(1000 * 16.0 / 9, 1000), lines) - size) < 1e-9);
     }
 
+    void familiesAreBuiltInAndUnknownOnesDrawInInter()
+    {
+        for (const QString &family :
+             {u"Montserrat"_s, u"Oswald"_s, u"Merriweather Sans"_s, u"Nunito Sans"_s,
+              u"Source Sans 3"_s, u"Barlow"_s, u"DM Sans"_s, u"Archivo"_s, u"Lato"_s, u"Roboto"_s,
+              u"Noto Sans"_s, u"Inter"_s})
+            QCOMPARE(presentationFontFamily(family), family);
+        QCOMPARE(presentationFontFamily(u"Comic Sans"_s), u"Inter"_s);
+        // A weight resolves to that weight's face, not a synthesised one.
+        QFont bold =
+            presentationLyricsFont(styled([](auto &f) { f.fontFamily = u"Oswald"_s; }), 40);
+        QCOMPARE(QFontInfo(bold).family(), u"Oswald"_s);
+        QCOMPARE(QFontInfo(bold).weight(), int(QFont::Bold));
+    }
+
     void lineCountsAndCountdowns()
     {
         QCOMPARE(presentationLineCount(u"a\n\nb"_s, std::nullopt), 3);

@@ -114,7 +114,17 @@ public:
         m_framed = framed;
         m_moving = animated && !style.isBlanked() &&
                    style.backgroundMode() == LyricsPresentationBackgroundMode::generated;
+        syncTextureSize();
         update();
+    }
+    // A drifting background is all soft gradients: a quarter of the resolution looks the
+    // same and keeps a frame within a few milliseconds.
+    void syncTextureSize()
+    {
+        const QSizeF full = size();
+        setTextureSize(m_moving && full.width() > 960
+                           ? QSize(int(full.width() / 4), int(full.height() / 4))
+                           : QSize());
     }
     void setImage(const QImage &image)
     {
@@ -444,6 +454,7 @@ void LyricsPresentationCanvasItem::relayout()
 {
     const QSizeF available = size();
     m_background->setSize(available);
+    m_background->syncTextureSize();
     m_text->setSize(available);
     const double ratio =
         presentationFrameAspectRatio(m_snapshot.slide, m_snapshot.style, available);

@@ -1,5 +1,7 @@
 #include "features/lyrics_presentation/canvas/presentation_canvas_rules.h"
 
+#include "features/lyrics_presentation/canvas/presentation_fonts.h"
+
 #include <QFontDatabase>
 #include <QRegularExpression>
 
@@ -111,7 +113,8 @@ QColor dimmedTextColor(QRgb color, int dimLevel)
 
 QString presentationFontFamily(const QString &family)
 {
-    if (!family.isEmpty() && QFontDatabase::hasFamily(family))
+    // The catalogue's families are built in; one this build lacks draws in Inter.
+    if (registerPresentationFonts().contains(family) || family == u"Inter"_s)
         return family;
     return u"Inter"_s;
 }
@@ -125,9 +128,10 @@ QString customSlideContentSignature(const std::optional<LyricsPresentationSlide>
         return u"video|%1|%2|%3"_s.arg(s.setlistSongId())
             .arg(*s.videoPath(), s.videoFit().value_or(QString()));
     if (nonEmpty(s.documentImageBase64()))
-        return u"document|%1|%2|%3"_s.arg(s.documentFileName().value_or(QString()),
-                                          s.documentFit().value_or(QString()),
-                                          *s.documentImageBase64());
+        // Pages run to megabytes: their hash stands for them.
+        return u"document|%1|%2|%3"_s
+            .arg(s.documentFileName().value_or(QString()), s.documentFit().value_or(QString()))
+            .arg(qHash(*s.documentImageBase64()));
     if (s.documentImageUrl())
         return u"image|%1|%2"_s.arg(*s.documentImageUrl(), s.documentFit().value_or(QString()));
     return u"countdown|%1|%2|%3|%4"_s.arg(s.setlistSongId())

@@ -468,28 +468,27 @@ void paintPresentationText(QPainter &painter, const PresentationTextSurfaceLayou
 {
     if (layout.runs.isEmpty() || layout.frame.isEmpty() || target.isEmpty())
         return;
+    // Fonts are sized for the target instead of scaling the painter: scaled text would be
+    // drawn as outlines, without the glyph cache, many times slower.
+    const double scale = target.height() / layout.frame.height();
     painter.save();
-    painter.translate(target.topLeft());
-    painter.scale(target.width() / layout.frame.width(), target.height() / layout.frame.height());
     painter.setOpacity(opacity);
     for (const PresentationTextRun &run : layout.runs) {
-        painter.save();
-        QRectF box = run.box;
+        QRectF box(target.left() + run.box.left() * scale, target.top() + run.box.top() * scale,
+                   run.box.width() * scale, run.box.height() * scale);
         if (run.scale != 1.0) {
-            const QPointF origin(run.box.left(), run.box.center().y());
-            painter.translate(origin);
-            painter.scale(run.scale, run.scale);
-            painter.translate(-origin);
+            const QPointF origin(box.left(), box.center().y());
+            box = QRectF(origin + (box.topLeft() - origin) * run.scale, box.size() * run.scale);
         }
-        painter.setFont(run.font);
+        QFont font = run.font;
+        font.setPixelSize(std::max(1, int(std::lround(run.font.pixelSize() * scale * run.scale))));
+        painter.setFont(font);
         const int flags = int(run.alignment | Qt::AlignVCenter) | Qt::TextDontClip;
         // The soft shadow under the text: black at 30 %, two units down.
-        QColor shadow(0, 0, 0, int(0.3 * 255 * run.color.alphaF()));
-        painter.setPen(shadow);
-        painter.drawText(box.translated(0, 2), flags, run.text);
+        painter.setPen(QColor(0, 0, 0, int(0.3 * 255 * run.color.alphaF())));
+        painter.drawText(box.translated(0, 2 * scale), flags, run.text);
         painter.setPen(run.color);
         painter.drawText(box, flags, run.text);
-        painter.restore();
     }
     painter.restore();
 }
