@@ -27,6 +27,7 @@
 #include "features/lyrics_presentation/canvas/presentation_fonts.h"
 #include "features/lyrics_presentation/lyrics_presentation_holders.h"
 #include "features/lyrics_presentation/output/lyrics_presentation_output_payload.h"
+#include "features/presentation_cockpit/presentation_cockpit_overrides.h"
 #include "features/presentation_media/presentation_media_overrides.h"
 #include "features/setlists/application/setlists_overrides.h"
 #include "features/setlists/ports/setlist_chat_pane_port.h"
@@ -103,6 +104,8 @@ AppRuntime::~AppRuntime()
     if (m_preferences && m_mode == Mode::Main)
         Translator::instance().attachPreferences(nullptr);
     if (m_mode == Mode::Main) {
+        // The output windows end with the main window, before the engine they report to.
+        MultiWindowHub::instance().closeAll();
         MultiWindowHub::instance().setStarter({});
         MultiWindowHub::instance().setMainWindow(nullptr);
     }
@@ -172,6 +175,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     for (Override &override : songsProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : setlistsScreensProviderOverrides())
+        overrides.push_back(std::move(override));
+    for (Override &override : presentationCockpitProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : songImportProviderOverrides())
         overrides.push_back(std::move(override));

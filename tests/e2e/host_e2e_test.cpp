@@ -127,7 +127,8 @@ private slots:
     void theOutputWindowsProcessHasNoUpdateChannel()
     {
         Program program(m_dir.filePath(u"automation"_s));
-        QVERIFY(program.start(environment(), {u"multi_window"_s, u"1"_s, u"{}"_s}));
+        QVERIFY(program.start(environment(),
+                              {u"multi_window"_s, u"1"_s, uR"({"slide":null,"style":{}})"_s}));
         QVERIFY(QTest::qWaitFor([&] { return window(program)[u"ok"_s].toBool(); }, stepTimeoutMs));
         const QJsonObject answer =
             program.send({{u"op"_s, u"call"_s},

@@ -93,94 +93,69 @@ LyricsPresentationStyle readStoredStyle(const Json &json, StoredForm form)
     return LyricsPresentationStyle(std::move(f));
 }
 
+// Both forms in their key order: the payload carries the blank, hide-text and template-address
+// keys, the preference the regenerate flag.
+Json writeStoredStyle(const LyricsPresentationStyle &style, StoredForm form)
+{
+    const bool payload = form == StoredForm::payload;
+    Json colors = Json::array();
+    for (const QRgb color : style.backgroundGradientColors())
+        colors.push_back(color);
+    Json json{{"font_scale", style.fontScale()},
+              {"text_color", style.textColor()},
+              {"text_color_darken_percent", style.textColorDimLevel()},
+              {"background_color", style.backgroundColor()},
+              {"text_color_hue", style.textColorHue()},
+              {"background_color_hue", style.backgroundColorHue()},
+              {"font_family", style.fontFamily().toStdString()},
+              {"font_weight", int(style.fontWeight())},
+              {"text_align", presentationTextAlignIndex(style.textAlign())},
+              {"line_height", style.lineHeight()},
+              {"countdown_horizontal_alignment", style.countdownHorizontalAlignment()},
+              {"countdown_vertical_alignment", style.countdownVerticalAlignment()},
+              {"uppercase_lyrics", style.uppercaseLyrics()},
+              {"note_enabled", style.noteEnabled()},
+              {"note_position", presentationId(style.notePosition()).toStdString()}};
+    if (payload) {
+        json["is_blanked"] = style.isBlanked();
+        json["hide_song_text"] = style.hideSongText();
+    }
+    json["aspect_ratio"] = presentationId(style.aspectRatio()).toStdString();
+    json["background_mode"] = presentationId(style.backgroundMode()).toStdString();
+    json["use_generated_background"] = style.useGeneratedBackground();
+    if (!payload)
+        json["regenerate_background_on_song_change"] = style.regenerateBackgroundOnSongChange();
+    json["background_gradient_colors"] = colors;
+    json["background_gradient_angle"] = style.backgroundGradientAngle();
+    json["background_vignette"] = style.backgroundVignette();
+    json["background_glow"] = style.backgroundGlow();
+    json["background_contrast_scrim"] = style.backgroundContrastScrim();
+    json["solid_background_darken_percent"] = style.solidBackgroundDimLevel();
+    json["generated_background_darken_percent"] = style.generatedBackgroundDimLevel();
+    json["image_background_darken_percent"] = style.imageBackgroundDimLevel();
+    json["background_image_source"] = presentationId(style.backgroundImageSource()).toStdString();
+    json["background_image_fit"] = presentationId(style.backgroundImageFit()).toStdString();
+    json["background_template_id"] = optionalTextJson(style.backgroundTemplateId());
+    if (payload)
+        json["background_template_public_url"] = optionalTextJson(style.backgroundTemplateUrl());
+    json["uploaded_background_image_id"] =
+        style.uploadedBackgroundImageId() ? Json(*style.uploadedBackgroundImageId()) : Json();
+    json["uploaded_background_image_url"] = optionalTextJson(style.uploadedBackgroundImageUrl());
+    json["uploaded_background_image_base64"] =
+        optionalTextJson(style.uploadedBackgroundImageBase64());
+    return json;
+}
+
 } // namespace
 
 Json styleToPrefsJson(const LyricsPresentationStyle &style)
 {
-    Json colors = Json::array();
-    for (const QRgb color : style.backgroundGradientColors())
-        colors.push_back(color);
-    return Json{
-        {"font_scale", style.fontScale()},
-        {"text_color", style.textColor()},
-        {"text_color_darken_percent", style.textColorDimLevel()},
-        {"background_color", style.backgroundColor()},
-        {"text_color_hue", style.textColorHue()},
-        {"background_color_hue", style.backgroundColorHue()},
-        {"font_family", style.fontFamily().toStdString()},
-        {"font_weight", int(style.fontWeight())},
-        {"text_align", presentationTextAlignIndex(style.textAlign())},
-        {"line_height", style.lineHeight()},
-        {"countdown_horizontal_alignment", style.countdownHorizontalAlignment()},
-        {"countdown_vertical_alignment", style.countdownVerticalAlignment()},
-        {"uppercase_lyrics", style.uppercaseLyrics()},
-        {"note_enabled", style.noteEnabled()},
-        {"note_position", presentationId(style.notePosition()).toStdString()},
-        {"aspect_ratio", presentationId(style.aspectRatio()).toStdString()},
-        {"background_mode", presentationId(style.backgroundMode()).toStdString()},
-        {"use_generated_background", style.useGeneratedBackground()},
-        {"regenerate_background_on_song_change", style.regenerateBackgroundOnSongChange()},
-        {"background_gradient_colors", colors},
-        {"background_gradient_angle", style.backgroundGradientAngle()},
-        {"background_vignette", style.backgroundVignette()},
-        {"background_glow", style.backgroundGlow()},
-        {"background_contrast_scrim", style.backgroundContrastScrim()},
-        {"solid_background_darken_percent", style.solidBackgroundDimLevel()},
-        {"generated_background_darken_percent", style.generatedBackgroundDimLevel()},
-        {"image_background_darken_percent", style.imageBackgroundDimLevel()},
-        {"background_image_source", presentationId(style.backgroundImageSource()).toStdString()},
-        {"background_image_fit", presentationId(style.backgroundImageFit()).toStdString()},
-        {"background_template_id", optionalTextJson(style.backgroundTemplateId())},
-        {"uploaded_background_image_id",
-         style.uploadedBackgroundImageId() ? Json(*style.uploadedBackgroundImageId()) : Json()},
-        {"uploaded_background_image_url", optionalTextJson(style.uploadedBackgroundImageUrl())},
-        {"uploaded_background_image_base64",
-         optionalTextJson(style.uploadedBackgroundImageBase64())}};
+    return writeStoredStyle(style, StoredForm::preference);
 }
 
 Json styleToJson(const LyricsPresentationStyle &style)
 {
-    Json colors = Json::array();
-    for (const QRgb color : style.backgroundGradientColors())
-        colors.push_back(color);
-    return Json{
-        {"font_scale", style.fontScale()},
-        {"text_color", style.textColor()},
-        {"text_color_darken_percent", style.textColorDimLevel()},
-        {"background_color", style.backgroundColor()},
-        {"text_color_hue", style.textColorHue()},
-        {"background_color_hue", style.backgroundColorHue()},
-        {"font_family", style.fontFamily().toStdString()},
-        {"font_weight", int(style.fontWeight())},
-        {"text_align", presentationTextAlignIndex(style.textAlign())},
-        {"line_height", style.lineHeight()},
-        {"countdown_horizontal_alignment", style.countdownHorizontalAlignment()},
-        {"countdown_vertical_alignment", style.countdownVerticalAlignment()},
-        {"uppercase_lyrics", style.uppercaseLyrics()},
-        {"note_enabled", style.noteEnabled()},
-        {"note_position", presentationId(style.notePosition()).toStdString()},
-        {"is_blanked", style.isBlanked()},
-        {"hide_song_text", style.hideSongText()},
-        {"aspect_ratio", presentationId(style.aspectRatio()).toStdString()},
-        {"background_mode", presentationId(style.backgroundMode()).toStdString()},
-        {"use_generated_background", style.useGeneratedBackground()},
-        {"background_gradient_colors", colors},
-        {"background_gradient_angle", style.backgroundGradientAngle()},
-        {"background_vignette", style.backgroundVignette()},
-        {"background_glow", style.backgroundGlow()},
-        {"background_contrast_scrim", style.backgroundContrastScrim()},
-        {"solid_background_darken_percent", style.solidBackgroundDimLevel()},
-        {"generated_background_darken_percent", style.generatedBackgroundDimLevel()},
-        {"image_background_darken_percent", style.imageBackgroundDimLevel()},
-        {"background_image_source", presentationId(style.backgroundImageSource()).toStdString()},
-        {"background_image_fit", presentationId(style.backgroundImageFit()).toStdString()},
-        {"background_template_id", optionalTextJson(style.backgroundTemplateId())},
-        {"background_template_public_url", optionalTextJson(style.backgroundTemplateUrl())},
-        {"uploaded_background_image_id",
-         style.uploadedBackgroundImageId() ? Json(*style.uploadedBackgroundImageId()) : Json()},
-        {"uploaded_background_image_url", optionalTextJson(style.uploadedBackgroundImageUrl())},
-        {"uploaded_background_image_base64",
-         optionalTextJson(style.uploadedBackgroundImageBase64())}};
+    return writeStoredStyle(style, StoredForm::payload);
 }
 
 std::optional<LyricsPresentationStyle> readStyleFromPrefs(const std::optional<QString> &text)

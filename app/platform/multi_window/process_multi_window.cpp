@@ -63,7 +63,16 @@ void MultiWindowHub::close(qint64 id)
     if (QWindow *window = hosted->window())
         window->hide();
     // The window's own screens may be on the stack: the engine goes once they have returned.
-    QTimer::singleShot(0, qApp, [hosted]() mutable { hosted.reset(); });
+    m_closing.append(std::move(hosted));
+    QTimer::singleShot(0, qApp, [this] { m_closing.clear(); });
+}
+
+void MultiWindowHub::closeAll()
+{
+    const auto hosted = std::exchange(m_hosted, {});
+    for (auto it = hosted.cbegin(); it != hosted.cend(); ++it)
+        m_handlers.remove(it.key());
+    m_closing.clear();
 }
 
 void MultiWindowHub::setHandler(qint64 id, WindowMethodHandler handler)

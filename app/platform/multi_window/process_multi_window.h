@@ -40,6 +40,8 @@ public:
     bool contains(qint64 id) const { return id == 0 || m_hosted.contains(id); }
     // Ends a started window at the next turn (its own handlers may be running).
     void close(qint64 id);
+    // Ends every started window now: the main window's runtime is going.
+    void closeAll();
     void setHandler(qint64 id, WindowMethodHandler handler);
     QCoro::Task<QVariant> invoke(qint64 from, qint64 target, QString method, QVariant argument);
 
@@ -48,6 +50,7 @@ private:
     QPointer<QWindow> m_mainWindow;
     qint64 m_nextId = 1;
     QHash<qint64, std::shared_ptr<HostedWindow>> m_hosted;
+    QList<std::shared_ptr<HostedWindow>> m_closing;
     QHash<qint64, WindowMethodHandler> m_handlers;
 };
 

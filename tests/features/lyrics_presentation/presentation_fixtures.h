@@ -72,7 +72,15 @@ inline std::vector<Override> presentationOverrides()
 // set list 7.
 struct PresentationFixture
 {
-    PresentationFixture() : registry(presentationOverrides()) {}
+    explicit PresentationFixture(std::vector<Override> extra = {})
+        : registry([&] {
+              auto overrides = presentationOverrides();
+              for (Override &override : extra)
+                  overrides.push_back(std::move(override));
+              return overrides;
+          }())
+    {
+    }
 
     LyricsPresentationNotifier &notifier()
     {

@@ -1,6 +1,9 @@
 #include "await.h"
 #include "fake_service.h"
 #include "features/lyrics_presentation/media/presentation_media_cache.h"
+#include "features/lyrics_presentation/media/presentation_video_source.h"
+
+#include <QSignalSpy>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -84,6 +87,32 @@ private Q_SLOTS:
         service.on(u"GET"_s, u"/media/gone.mp4"_s, FakeReply::text(200, "video"));
         QVERIFY(
             !await(cache.videoPath(service.baseUrl().toString() + u"/media/gone.mp4"_s)).isEmpty());
+    }
+
+    void videoCommandsRunOncePerNumber()
+    {
+        PresentationVideoSource video;
+        QSignalSpy commands(&video, &PresentationVideoSource::commandReady);
+        video.setCommand(u"play"_s);
+        video.setCommandNonce(3);
+        QVERIFY(commands.isEmpty()); // no file yet
+        // A local path is used as it is, and the first number after a new file runs.
+        video.setSource(u"/media/clip.mp4"_s);
+        QCOMPARE(video.localFile(), QUrl::fromLocalFile(u"/media/clip.mp4"_s));
+        QCOMPARE(commands.size(), 1);
+        QCOMPARE(commands.at(0).at(0).toString(), u"play"_s);
+        video.setCommand(u"pause"_s); // the same number: nothing new
+        QCOMPARE(commands.size(), 1);
+        video.setCommandNonce(4);
+        QCOMPARE(commands.at(1).at(0).toString(), u"pause"_s);
+        video.setCommand(u"set_volume:1.500"_s);
+        video.setCommandNonce(5);
+        QCOMPARE(commands.at(2).at(1).toDouble(), 1.0);
+        video.setCommand(u"seek_to:2500"_s);
+        video.setCommandNonce(6);
+        QCOMPARE(commands.at(3).at(1).toDouble(), 2500.0);
+        video.setSource(u"/media/other.webm"_s);
+        QCOMPARE(commands.size(), 5);
     }
 
     void theMemoryKeepsThirtyTwoMegabytes()

@@ -3,6 +3,7 @@
 #include "features/lyrics_presentation/output/lyrics_presentation_output_window_screen_state.h"
 #include "features/lyrics_presentation/presentation_output_displays.h"
 #include "platform_providers.h"
+#include "placed_screens.h"
 #include "quick_items.h"
 #include "registry/qml_holder.h"
 #include "screen_test_case.h"
@@ -13,6 +14,7 @@
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -155,6 +157,35 @@ private Q_SLOTS:
         QVERIFY(m_state->isOutputClosing());
     }
 
+    void theDisplayChooserListsTheDisplays()
+    {
+        QQmlComponent opener(m_engine.get());
+        opener.setData(R"(
+import QtQuick
+import Melodeck.Components
+QtObject {
+    property var chosen: null
+    Component.onCompleted: {
+        const route = AppDialogs.open(
+            Qt.createComponent("qrc:/Melodeck/LyricsPresentation/PresentationOutputDisplayChooserDialog.qml"),
+            { displays: [{ name: "Projector", width: 1920, height: 1080 },
+                         { name: "", width: 2880.4, height: 1620 }] })
+        route.finished.connect(value => chosen = value)
+    }
+})",
+                       QUrl(u"qrc:/chooser_opener.qml"_s));
+        std::unique_ptr<QObject> chooser(opener.create());
+        QVERIFY2(chooser, qPrintable(opener.errorString()));
+        QQuickItem *second = nullptr;
+        QTRY_VERIFY(
+            (second = findVisibleItem(m_window->contentItem(), u"presentationDisplayRow1"_s)));
+        QVERIFY(waitUntilStill(second));
+        QTest::qWait(200);
+        saveScreenshot(m_window->grabWindow(), u"presentation_display_chooser.png"_s);
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(second));
+        QTRY_COMPARE(chooser->property("chosen").toInt(), 1);
+    }
+
     void updates()
     {
         QVERIFY(!await(m_windows->deliver(0, u"updatePresentationOutput"_s, QString())).isValid());
@@ -188,18 +219,11 @@ private:
     QQuickWindow *m_window = nullptr;
 };
 
-// Two placed screens through the offscreen platform's configuration file.
 int main(int argc, char **argv)
 {
     QTemporaryDir dir;
-    const QString config = dir.filePath(u"screens.json"_s);
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!placeTwoScreens(dir.path()))
         return 1;
-    file.write(R"({"screens":[{"name":"Control","x":0,"y":0,"width":1280,"height":800,"dpr":1},)"
-               R"({"name":"Projector","x":1280,"y":0,"width":1920,"height":1080,"dpr":1.5}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", (u"offscreen:configfile="_s + config).toUtf8());
     QGuiApplication app(argc, argv);
     PresentationOutputWindowTest test;
     return QTest::qExec(&test, argc, argv);

@@ -1,8 +1,12 @@
 #include "features/lyrics_presentation/lyrics_presentation_holders.h"
+#include "features/lyrics_presentation/output/lyrics_presentation_screen_state.h"
+#include "features/lyrics_presentation/output/presentation_access_loss_port.h"
+
 #include "presentation_fixtures.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
 #include "test_host_view.h"
+#include <QSignalSpy>
 
 #include <QQuickView>
 #include <QTest>
@@ -48,6 +52,17 @@ private Q_SLOTS:
         QVERIFY(!findItem(m_view->rootObject(), u"emptyLyricsPresentation"_s)->isVisible());
     }
 
+    void anAccessLossLeavesThePage()
+    {
+        show({entry(1, 10, u"Amazing Grace"_s, verse(3, u"grace"_s))});
+        auto *state = m_view->rootObject()->findChild<LyricsPresentationScreenState *>();
+        QVERIFY(state);
+        QSignalSpy leaving(state, &LyricsPresentationScreenState::leaveRequested);
+        QCOMPARE(m_listenedSetlist, 7);
+        m_onLoss();
+        QCOMPARE(leaving.size(), 1);
+    }
+
     void noSlideSaysSo()
     {
         show({});
@@ -57,7 +72,14 @@ private Q_SLOTS:
 private:
     void show(QList<SetlistSongResponse> songs)
     {
-        m_fixture = std::make_unique<PresentationFixture>();
+        PresentationAccessLossListener listen = [this](ProviderContainer &, qint64 setlistId,
+                                                       std::function<void()> onLoss) {
+            m_listenedSetlist = setlistId;
+            m_onLoss = std::move(onLoss);
+            return Subscription();
+        };
+        m_fixture = std::make_unique<PresentationFixture>(
+            std::vector<Override>{presentationAccessLossPortProvider.overrideWithValue(listen)});
         m_fixture->notifier().configure(u"Sunday"_s, songs);
         m_view =
             showScreen(*m_fixture->registry.container,
@@ -67,6 +89,8 @@ private:
     }
 
     std::unique_ptr<PresentationFixture> m_fixture;
+    qint64 m_listenedSetlist = 0;
+    std::function<void()> m_onLoss;
     std::unique_ptr<QQuickView> m_view;
 };
 

@@ -413,6 +413,21 @@ QString LyricsPresentationCanvasItem::videoSource() const
     return m_snapshot.slide->videoPath().value_or(QString());
 }
 
+QString LyricsPresentationCanvasItem::videoCommand() const
+{
+    return m_snapshot.slide ? m_snapshot.slide->videoCommand().value_or(QString()) : QString();
+}
+
+qint64 LyricsPresentationCanvasItem::videoCommandNonce() const
+{
+    return m_snapshot.slide ? m_snapshot.slide->videoCommandNonce() : 0;
+}
+
+int LyricsPresentationCanvasItem::videoFit() const
+{
+    return m_snapshot.slide ? int(documentFitFromId(m_snapshot.slide->videoFit())) : 0;
+}
+
 int LyricsPresentationCanvasItem::backgroundTransitionMs() const
 {
     return m_background->transitionMs();

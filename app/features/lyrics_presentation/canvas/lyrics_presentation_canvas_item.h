@@ -31,6 +31,10 @@ class LyricsPresentationCanvasItem : public QQuickItem
     Q_PROPERTY(bool animated READ animated WRITE setAnimated NOTIFY animatedChanged)
     // The video slide's source ("" otherwise) and its box, for the player layered above.
     Q_PROPERTY(QString videoSource READ videoSource NOTIFY snapshotChanged)
+    Q_PROPERTY(QString videoCommand READ videoCommand NOTIFY snapshotChanged)
+    Q_PROPERTY(qint64 videoCommandNonce READ videoCommandNonce NOTIFY snapshotChanged)
+    // 0 stretch, 1 fit the width, 2 fit the height (the slide's video fit).
+    Q_PROPERTY(int videoFit READ videoFit NOTIFY snapshotChanged)
     Q_PROPERTY(QRectF contentRect READ contentRect NOTIFY contentRectChanged)
     // The cross-fade of the background that runs (0: none) and whether motion runs.
     Q_PROPERTY(int backgroundTransitionMs READ backgroundTransitionMs NOTIFY animationChanged)
@@ -47,6 +51,9 @@ public:
     bool animated() const { return m_animated; }
     void setAnimated(bool animated);
     QString videoSource() const;
+    QString videoCommand() const;
+    qint64 videoCommandNonce() const;
+    int videoFit() const;
     QRectF contentRect() const { return m_contentRect; }
     int backgroundTransitionMs() const;
     bool backgroundMoving() const;

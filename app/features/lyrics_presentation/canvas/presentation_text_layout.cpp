@@ -468,28 +468,46 @@ void paintPresentationText(QPainter &painter, const PresentationTextSurfaceLayou
 {
     if (layout.runs.isEmpty() || layout.frame.isEmpty() || target.isEmpty())
         return;
-    // Fonts are sized for the target instead of scaling the painter: scaled text would be
-    // drawn as outlines, without the glyph cache, many times slower.
+    // Fonts are sized for the target instead of scaling the painter (scaled glyphs lose the
+    // glyph cache), and the text is drawn once into a layer that also makes its shadow:
+    // projection sizes are drawn as outlines, so every glyph drawn twice would cost twice.
     const double scale = target.height() / layout.frame.height();
-    painter.save();
-    painter.setOpacity(opacity);
-    for (const PresentationTextRun &run : layout.runs) {
-        QRectF box(target.left() + run.box.left() * scale, target.top() + run.box.top() * scale,
-                   run.box.width() * scale, run.box.height() * scale);
-        if (run.scale != 1.0) {
-            const QPointF origin(box.left(), box.center().y());
-            box = QRectF(origin + (box.topLeft() - origin) * run.scale, box.size() * run.scale);
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QRect bounds = target.toAlignedRect();
+    QImage text(bounds.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    text.setDevicePixelRatio(ratio);
+    text.fill(Qt::transparent);
+    {
+        QPainter p(&text);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.translate(-bounds.topLeft());
+        for (const PresentationTextRun &run : layout.runs) {
+            QRectF box(target.left() + run.box.left() * scale, target.top() + run.box.top() * scale,
+                       run.box.width() * scale, run.box.height() * scale);
+            if (run.scale != 1.0) {
+                const QPointF origin(box.left(), box.center().y());
+                box = QRectF(origin + (box.topLeft() - origin) * run.scale, box.size() * run.scale);
+            }
+            QFont font = run.font;
+            font.setPixelSize(
+                std::max(1, int(std::lround(run.font.pixelSize() * scale * run.scale))));
+            p.setFont(font);
+            p.setPen(run.color);
+            p.drawText(box, int(run.alignment | Qt::AlignVCenter) | Qt::TextDontClip, run.text);
         }
-        QFont font = run.font;
-        font.setPixelSize(std::max(1, int(std::lround(run.font.pixelSize() * scale * run.scale))));
-        painter.setFont(font);
-        const int flags = int(run.alignment | Qt::AlignVCenter) | Qt::TextDontClip;
-        // The soft shadow under the text: black at 30 %, two units down.
-        painter.setPen(QColor(0, 0, 0, int(0.3 * 255 * run.color.alphaF())));
-        painter.drawText(box.translated(0, 2 * scale), flags, run.text);
-        painter.setPen(run.color);
-        painter.drawText(box, flags, run.text);
     }
+    // The soft shadow under the text: its shape in black at 30 %, two units down.
+    QImage shadow = text;
+    {
+        QPainter p(&shadow);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(shadow.rect(), QColor(0, 0, 0, 77));
+    }
+    painter.save();
+    painter.setOpacity(painter.opacity() * opacity);
+    painter.drawImage(QPointF(bounds.left(), bounds.top() + 2 * scale), shadow);
+    painter.drawImage(bounds.topLeft(), text);
     painter.restore();
 }
 

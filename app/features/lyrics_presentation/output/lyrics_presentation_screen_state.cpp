@@ -2,7 +2,12 @@
 
 #include "features/lyrics_presentation/canvas/lyrics_presentation_canvas_item.h"
 #include "features/lyrics_presentation/lyrics_presentation_notifier.h"
+#include "features/lyrics_presentation/output/presentation_access_loss_port.h"
 #include "features/lyrics_presentation/output/presentation_keys.h"
+#include "registry/provider_container.h"
+#include "registry/qml_holder.h"
+
+#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +33,20 @@ void LyricsPresentationScreenState::setNotifier(QObject *notifier)
                 &LyricsPresentationScreenState::snapshotChanged);
     Q_EMIT notifierChanged();
     Q_EMIT snapshotChanged();
+}
+
+void LyricsPresentationScreenState::setSetlistId(qint64 setlistId)
+{
+    if (setlistId == m_setlistId)
+        return;
+    m_setlistId = setlistId;
+    m_accessLoss = {};
+    if (ProviderContainer *container = containerForEngine(qmlEngine(this))) {
+        const PresentationAccessLossListener listen =
+            container->read(presentationAccessLossPortProvider);
+        m_accessLoss = listen(*container, setlistId, [this] { Q_EMIT leaveRequested(); });
+    }
+    Q_EMIT notifierChanged();
 }
 
 QVariant LyricsPresentationScreenState::snapshot() const
@@ -68,5 +87,10 @@ QString LyricsPresentationScreenState::handleKey(int key)
     }
     return {};
 }
+
+const Provider<PresentationAccessLossListener> presentationAccessLossPortProvider{
+    u"presentationAccessLossPortProvider"_s, [](Ref &) -> PresentationAccessLossListener {
+        return [](ProviderContainer &, qint64, std::function<void()>) { return Subscription(); };
+    }};
 
 } // namespace melodeck

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "registry/subscription.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
@@ -16,12 +18,15 @@ class LyricsPresentationScreenState : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QObject *notifier READ notifier WRITE setNotifier NOTIFY notifierChanged)
+    Q_PROPERTY(qint64 setlistId READ setlistId WRITE setSetlistId NOTIFY notifierChanged)
     Q_PROPERTY(QVariant snapshot READ snapshot NOTIFY snapshotChanged)
     Q_PROPERTY(bool hasSlide READ hasSlide NOTIFY snapshotChanged)
 public:
     explicit LyricsPresentationScreenState(QObject *parent = nullptr);
 
     QObject *notifier() const;
+    qint64 setlistId() const { return m_setlistId; }
+    void setSetlistId(qint64 setlistId);
     void setNotifier(QObject *notifier);
     QVariant snapshot() const;
     bool hasSlide() const;
@@ -33,9 +38,13 @@ public:
 Q_SIGNALS:
     void notifierChanged();
     void snapshotChanged();
+    // Access to the set list was lost: the page goes.
+    void leaveRequested();
 
 private:
     QPointer<LyricsPresentationNotifier> m_notifier;
+    qint64 m_setlistId = 0;
+    Subscription m_accessLoss;
 };
 
 } // namespace melodeck

@@ -1,7 +1,10 @@
 import QtQuick
+import QtMultimedia
 import Melodeck.LyricsPresentation
 
-// One slide as the audience sees it; `snapshot` comes from a state holder.
+// One slide as the audience sees it; `snapshot` comes from a state holder. A video slide plays
+// above the canvas where the platform's player starts; the canvas shows its picture or
+// placeholder beneath.
 Item {
     id: canvas
 
@@ -17,5 +20,66 @@ Item {
         snapshot: canvas.snapshot
         framed: canvas.framed
         animated: canvas.animated
+    }
+
+    Loader {
+        x: view.contentRect.x
+        y: view.contentRect.y
+        width: view.contentRect.width
+        height: view.contentRect.height
+        active: view.videoSource !== ""
+        sourceComponent: Item {
+            clip: true
+
+            PresentationVideoSource {
+                id: video
+                source: view.videoSource
+                command: view.videoCommand
+                commandNonce: view.videoCommandNonce
+                onCommandReady: (kind, value) => {
+                    if (kind === "play")
+                        player.play()
+                    else if (kind === "pause")
+                        player.pause()
+                    else if (kind === "stop")
+                        player.stop()
+                    else if (kind === "toggle_mute")
+                        sound.muted = !sound.muted
+                    else if (kind === "set_volume")
+                        sound.volume = value
+                    else if (kind === "seek_to")
+                        player.position = value
+                }
+            }
+
+            MediaPlayer {
+                id: player
+                source: video.localFile
+                videoOutput: output
+                audioOutput: AudioOutput { id: sound }
+                onErrorOccurred: video.failed = true
+            }
+
+            VideoOutput {
+                id: output
+                objectName: "presentationVideo"
+                anchors.fill: parent
+                visible: !video.failed && player.hasVideo
+                fillMode: view.videoFit === 0 ? VideoOutput.Stretch : VideoOutput.PreserveAspectFit
+            }
+
+            // A download that failed: tap to try again.
+            Text {
+                anchors.centerIn: parent
+                visible: video.failed && view.videoSource.startsWith("http")
+                text: "\u21BB"
+                color: "#FFFFFF"
+                font.pixelSize: 36
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: video.reload()
+                }
+            }
+        }
     }
 }

@@ -23,6 +23,14 @@ Rectangle {
     LyricsPresentationScreenState {
         id: state
         notifier: presentation.object
+        setlistId: screen.setlistId
+        onLeaveRequested: Qt.callLater(screen.leave)
+    }
+
+    function leave() {
+        const view = screen.StackView.view
+        if (view && view.depth > 1)
+            view.pop()
     }
 
     LyricsPresentationCanvas {
@@ -48,11 +56,8 @@ Rectangle {
 
     Keys.onPressed: event => {
         const taken = state.handleKey(event.key)
-        if (taken === "leave") {
-            const view = screen.StackView ? screen.StackView.view : null
-            if (view && view.depth > 1)
-                view.pop()
-        }
+        if (taken === "leave")
+            screen.leave()
         event.accepted = taken !== ""
     }
 

@@ -16,6 +16,7 @@ PremiumDialog {
     maxWidth: 440
 
     Column {
+        id: rows
         width: parent.width
         spacing: 8
 
@@ -25,7 +26,7 @@ PremiumDialog {
                 required property var modelData
                 required property int index
                 objectName: "presentationDisplayRow" + index
-                width: parent.width
+                width: rows.width
                 height: 64
                 radius: 14
                 color: rowArea.containsMouse ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(1, 1, 1, 0.04)

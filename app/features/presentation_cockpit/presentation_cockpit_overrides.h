@@ -1,0 +1,12 @@
+#pragma once
+
+#include "registry/provider.h"
+
+#include <vector>
+
+namespace melodeck {
+
+// What the cockpit fills for the areas before it: the presentation's access-loss notices.
+std::vector<Override> presentationCockpitProviderOverrides();
+
+} // namespace melodeck
