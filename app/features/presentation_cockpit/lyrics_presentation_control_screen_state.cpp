@@ -5,7 +5,8 @@
 #include "features/lyrics_presentation/lyrics_presentation_notifier.h"
 #include "features/lyrics_presentation/lyrics_presentation_songs_refresh_notifier.h"
 #include "features/lyrics_presentation/output/lyrics_presentation_output_window_service.h"
-#include "features/presentation_cockpit/presentation_control_loads_port.h"
+#include "features/presentation_media/application/presentation_media_controller.h"
+#include "features/presentation_media/application/presentation_settings_controller.h"
 #include "features/setlists/application/resolved_setlist_songs.h"
 #include "localization/translator.h"
 #include "registry/provider_container.h"
@@ -100,13 +101,18 @@ QCoro::Task<> LyricsPresentationControlScreenState::firstSync()
     const std::weak_ptr<bool> alive = m_alive;
     auto &presentation = m_container.notifier(lyricsPresentationNotifierProvider(m_setlistId));
     presentation.configure(m_title, m_songs);
-    const PresentationControlLoads loads = m_container.read(presentationControlLoadsPortProvider);
-    auto settings = loads.loadSettings(m_container, m_setlistId);
+    m_settings = m_container.listen(presentationSettingsControllerProvider(m_setlistId),
+                                    [](const auto &, const auto &) {});
+    auto settings =
+        m_container.notifier(presentationSettingsControllerProvider(m_setlistId)).load();
     co_await settings;
     if (alive.expired())
         co_return;
     if (m_organizationId) {
-        auto slideshow = loads.loadSlideshow(m_container, m_setlistId, true);
+        const PresentationSetlistKey key{m_organizationId, m_setlistId};
+        m_slideshow = m_container.listen(presentationMediaControllerProvider(key),
+                                         [](const auto &, const auto &) {});
+        auto slideshow = m_container.notifier(presentationMediaControllerProvider(key)).load(true);
         co_await slideshow;
         if (alive.expired())
             co_return;

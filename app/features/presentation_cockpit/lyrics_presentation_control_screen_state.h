@@ -54,6 +54,9 @@ private:
     QList<SetlistSongResponse> m_songs;
     Subscription m_liveSession;
     Subscription m_resolvedSongs;
+    // The settings and slideshow holders live while the screen does.
+    Subscription m_settings;
+    Subscription m_slideshow;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -139,4 +139,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(PresentationMediaTest)
-#include "test_presentation_media.moc"
+#include "test_presentation_media_cache.moc"
