@@ -30,7 +30,6 @@
 #include "features/presentation_cockpit/presentation_cockpit_overrides.h"
 #include "features/presentation_media/presentation_media_overrides.h"
 #include "features/setlists/application/setlists_overrides.h"
-#include "features/setlists/ports/setlist_chat_pane_port.h"
 #include "features/setlists/screens/setlists_screens_overrides.h"
 #include "features/song_export/pdf/song_print_font_notices.h"
 #include "features/song_export/song_export_overrides.h"
@@ -205,9 +204,6 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
         overrides.push_back(std::move(override));
     for (Override &override : conversationProviderOverrides())
         overrides.push_back(std::move(override));
-    // The set-list chat pane embeds the conversation view, which comes after the set lists.
-    overrides.push_back(setlistConversationPanelProvider.overrideWithValue(
-        QUrl(QStringLiteral("qrc:/Melodeck/Conversation/ConversationChatPanel.qml"))));
     for (Override &override : notificationsScreensProviderOverrides())
         overrides.push_back(std::move(override));
     overrides.push_back(incomingLinksProvider.overrideWithValue(links));

@@ -26,6 +26,12 @@ class ServingThread : public QThread
 {
 public:
     explicit ServingThread(QByteArray file) : m_file(std::move(file)) {}
+    // Also when a check failed early: a thread object must not go while its thread runs.
+    ~ServingThread() override
+    {
+        quit();
+        wait();
+    }
 
     QUrl url;
     QSemaphore ready;
@@ -115,6 +121,7 @@ private Q_SLOTS:
         ServingThread serving(toneWav(1500));
         serving.start();
         serving.ready.acquire();
+        // Declared after the server, so it goes first and no read of the back end's outlives it.
         QtAudioPlayer player;
         const std::optional<Milliseconds> duration = test::await(player.loadUrl(serving.url));
         QVERIFY(duration && qAbs(duration->count() - 1500) <= 20);
@@ -123,8 +130,6 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(player.state().processingState, AudioProcessingState::completed,
                                   10000);
         QVERIFY(!player.state().playing);
-        serving.quit();
-        serving.wait();
     }
 
     void seeksAndPlaysAgainFromTheStartAfterTheEnd()

@@ -4,6 +4,7 @@
 #include "chat/models/conversation_chat_target.h"
 #include "chat/providers/conversation_resolution_provider.h"
 #include "chat/workflows/chat_attachment_share_workflow.h"
+#include "features/setlists/ports/setlist_chat_pane_port.h"
 #include "features/setlists/ports/setlist_chat_port.h"
 #include "features/setlists/screens/setlists_screens_overrides.h"
 #include "shell/main_screen/shell_navigator.h"
@@ -53,6 +54,9 @@ std::vector<Override> conversationProviderOverrides()
 {
     return {chatSongPickerDialogProvider.overrideWithValue(
                 setlistsScreenUrl(u"AddSongsToSetlistDialog"_s)),
+            // The set-list chat pane embeds this view.
+            setlistConversationPanelProvider.overrideWithValue(
+                QUrl(u"qrc:/Melodeck/Conversation/ConversationChatPanel.qml"_s)),
             setlistChatPortProvider.overrideWith([](Ref &ref) {
                 SetlistChatPort port;
                 port.openConversation = openSetConversation;
