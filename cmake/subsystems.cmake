@@ -24,9 +24,9 @@ set(MELODECK_ALL_SUBSYSTEMS
   features/songs
   features/setlists/screens
   features/live/controls
-  features/presentation_cockpit
   features/songbooks
   features/editor
+  features/presentation_cockpit
   chat
   chat/conversation
   features/song_import
