@@ -21,13 +21,18 @@ groups="${MELODECK_SANITIZE_GROUPS:-core platform features/chords features/libra
 "$root/scripts/setup.sh" --no-build
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMELODECK_SANITIZE=ON \
   -DMELODECK_BUILD_BENCHMARKS=OFF
-labels="^($(tr ' ' '|' <<<"$groups"))\$"
-# Only the groups' test programs and what they link are built.
-mapfile -t tests < <(ctest --test-dir "$build" -N -L "$labels" | sed -n 's/^ *Test *#[0-9]*: //p')
-((${#tests[@]})) || { echo "no tests in the groups: $groups" >&2; exit 2; }
-cmake --build "$build" --parallel "$jobs" --target "${tests[@]}"
 # Qt's and the system's own allocations that live until exit are not this program's
 # leaks, so leak checking is off; every other report stops the test.
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=0:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:${UBSAN_OPTIONS:-}"
-exec ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" -L "$labels" "$@"
+# One group at a time, and only its test programs and what they link: an instrumented test
+# program is hundreds of megabytes, so a group's programs are removed once they passed and
+# the folder holds the libraries and one group's programs at most.
+for group in $groups; do
+  label="^${group}\$"
+  mapfile -t tests < <(ctest --test-dir "$build" -N -L "$label" | sed -n 's/^ *Test *#[0-9]*: //p')
+  ((${#tests[@]})) || { echo "no tests in the group: $group" >&2; exit 2; }
+  cmake --build "$build" --parallel "$jobs" --target "${tests[@]}"
+  ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" -L "$label" "$@"
+  for t in "${tests[@]}"; do find "$build/tests" -type f -name "$t" -delete; done
+done
