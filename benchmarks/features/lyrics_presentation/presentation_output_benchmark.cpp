@@ -1,5 +1,6 @@
 #include "features/lyrics_presentation/canvas/lyrics_presentation_canvas_item.h"
 #include "features/lyrics_presentation/canvas/presentation_background_painter.h"
+#include "features/lyrics_presentation/canvas/presentation_glyph_cache.h"
 #include "features/lyrics_presentation/canvas/presentation_text_layout.h"
 #include "features/lyrics_presentation/output/lyrics_presentation_output_payload.h"
 #include "multi_window/process_multi_window.h"
@@ -145,11 +146,13 @@ void BM_TextPaint(benchmark::State &state)
     const auto layout =
         layoutPresentationText({snapshot.slide, std::nullopt, snapshot.style, 16.0 / 9, 1.0});
     QImage frame(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    PresentationGlyphCache glyphs;
     for (auto _ : state) {
         frame.fill(Qt::transparent);
         QPainter painter(&frame);
-        paintPresentationText(painter, layout, QRectF(0, 0, 1920, 1080));
+        paintPresentationText(painter, glyphs, layout, QRectF(0, 0, 1920, 1080));
     }
+    state.counters["glyphs"] = double(glyphs.glyphCount());
 }
 BENCHMARK(BM_TextPaint)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "features/lyrics_presentation/canvas/lyrics_presentation_canvas_item.h"
 #include "features/lyrics_presentation/canvas/presentation_background_painter.h"
 #include "features/lyrics_presentation/canvas/presentation_canvas_rules.h"
+#include "features/lyrics_presentation/canvas/presentation_glyph_cache.h"
 #include "features/lyrics_presentation/canvas/presentation_text_layout.h"
 #include "features/lyrics_presentation/generated_background.h"
 #include "quick_items.h"
@@ -67,6 +68,19 @@ LyricsPresentationStyle generatedStyle()
 const QString kVerse = u"Amazing grace, how sweet the sound\nThat saved a wretch like me\n"
                        u"I once was lost, but now am found\nWas blind, but now I see"_s;
 
+// The pixels of an image whose alpha passes half, in device pixels.
+QRect inkBounds(const QImage &image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 128)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
 double rowWidth(const PresentationTextSurfaceLayout &layout)
 {
     double left = 1e9, right = -1e9;
@@ -120,6 +134,79 @@ private Q_SLOTS:
             presentationLyricsFont(styled([](auto &f) { f.fontFamily = u"Oswald"_s; }), 40);
         QCOMPARE(QFontInfo(bold).family(), u"Oswald"_s);
         QCOMPARE(QFontInfo(bold).weight(), int(QFont::Bold));
+    }
+
+    // Glyph pictures land where the painter's own text would, at any pixel ratio, and are
+    // made once: the projection sizes are far past the raster engine's glyph cache.
+    void glyphPicturesDrawWhereThePainterDraws_data()
+    {
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("centred") << int(Qt::AlignHCenter) << 1.0;
+        QTest::newRow("left at 1.5") << int(Qt::AlignLeft) << 1.5;
+        QTest::newRow("right at 1.5") << int(Qt::AlignRight) << 1.5;
+    }
+    void glyphPicturesDrawWhereThePainterDraws()
+    {
+        QFETCH(int, alignment);
+        QFETCH(double, ratio);
+        const QFont font = presentationLyricsFont(styled([](auto &) {}), 90);
+        const QRectF box(40.5, 30, 900, 150);
+        const QString text = u"Amazing grace, 10:07"_s;
+        const auto canvas = [ratio] {
+            QImage image(QSize(1000, 220) * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            return image;
+        };
+        QImage expected = canvas();
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setFont(font);
+            painter.setPen(Qt::white);
+            painter.drawText(box, alignment | Qt::AlignVCenter | Qt::TextDontClip, text);
+        }
+        PresentationGlyphCache glyphs;
+        QImage drawn = canvas();
+        for (int pass = 0; pass < 2; ++pass) {
+            drawn.fill(Qt::transparent);
+            QPainter painter(&drawn);
+            glyphs.drawText(painter, box, Qt::Alignment(alignment), font, Qt::white, text,
+                            Qt::transparent, 0);
+        }
+        const QRect want = inkBounds(expected);
+        const QRect got = inkBounds(drawn);
+        QVERIFY2(qAbs(want.left() - got.left()) <= 1 && qAbs(want.right() - got.right()) <= 1 &&
+                     qAbs(want.top() - got.top()) <= 1 && qAbs(want.bottom() - got.bottom()) <= 1,
+                 qPrintable(u"%1,%2 %3x%4 against %5,%6 %7x%8"_s.arg(got.x())
+                                .arg(got.y())
+                                .arg(got.width())
+                                .arg(got.height())
+                                .arg(want.x())
+                                .arg(want.y())
+                                .arg(want.width())
+                                .arg(want.height())));
+        // "Amazing grace, 10:07" has 15 different glyphs (the space among them).
+        QVERIFY(glyphs.glyphCount() <= 15 * 4);
+
+        // The shadow lies under the text, moved down and in its own colour.
+        drawn.fill(Qt::transparent);
+        {
+            QPainter painter(&drawn);
+            glyphs.drawText(painter, box, Qt::Alignment(alignment), font, Qt::white, text,
+                            QColor(0, 0, 0, 77), 8);
+        }
+        const QRect shadowed = inkBounds(drawn);
+        QVERIFY(qAbs(shadowed.top() - got.top()) <= 1 &&
+                qAbs(shadowed.bottom() - got.bottom()) <= 1);
+        const QPoint below(got.center().x(), got.bottom() + int(4 * ratio));
+        bool shadowFound = false;
+        for (int x = got.left(); x <= got.right() && !shadowFound; ++x) {
+            const QColor pixel = drawn.pixelColor(x, below.y());
+            shadowFound = pixel.alpha() > 60 && pixel.alpha() < 90 && pixel.red() == 0;
+        }
+        QVERIFY(shadowFound);
     }
 
     void lineCountsAndCountdowns()

@@ -4,6 +4,7 @@
 #include "components/control_clock.h"
 #include "features/lyrics_presentation/canvas/presentation_background_painter.h"
 #include "features/lyrics_presentation/canvas/presentation_canvas_rules.h"
+#include "features/lyrics_presentation/canvas/presentation_glyph_cache.h"
 #include "features/lyrics_presentation/media/presentation_media_cache.h"
 #include "registry/provider_container.h"
 #include "registry/qml_holder.h"
@@ -311,7 +312,7 @@ private:
         if (opacity <= 0)
             return;
         if (!content.media) {
-            paintPresentationText(painter, content.layout, m_box, opacity);
+            paintPresentationText(painter, m_glyphs, content.layout, m_box, opacity);
             return;
         }
         painter.save();
@@ -338,6 +339,8 @@ private:
     std::optional<Content> m_current;
     std::optional<Content> m_previous;
     QRectF m_box;
+    // Painting runs on the window's render thread; the glyphs are this item's alone.
+    PresentationGlyphCache m_glyphs;
     QDateTime m_fadeStart;
     QDateTime m_now;
     QString m_countdownText;

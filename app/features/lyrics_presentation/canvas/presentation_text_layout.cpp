@@ -1,6 +1,7 @@
 #include "features/lyrics_presentation/canvas/presentation_text_layout.h"
 
 #include "features/lyrics_presentation/canvas/presentation_canvas_rules.h"
+#include "features/lyrics_presentation/canvas/presentation_glyph_cache.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -463,51 +464,30 @@ PresentationTextSurfaceLayout layoutPresentationText(const PresentationTextInput
     return layout;
 }
 
-void paintPresentationText(QPainter &painter, const PresentationTextSurfaceLayout &layout,
-                           const QRectF &target, double opacity)
+void paintPresentationText(QPainter &painter, PresentationGlyphCache &glyphs,
+                           const PresentationTextSurfaceLayout &layout, const QRectF &target,
+                           double opacity)
 {
     if (layout.runs.isEmpty() || layout.frame.isEmpty() || target.isEmpty())
         return;
-    // Fonts are sized for the target instead of scaling the painter (scaled glyphs lose the
-    // glyph cache), and the text is drawn once into a layer that also makes its shadow:
-    // projection sizes are drawn as outlines, so every glyph drawn twice would cost twice.
+    // Fonts are sized for the target instead of scaling the painter, so each glyph picture
+    // is made at the size it is shown.
     const double scale = target.height() / layout.frame.height();
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QRect bounds = target.toAlignedRect();
-    QImage text(bounds.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    text.setDevicePixelRatio(ratio);
-    text.fill(Qt::transparent);
-    {
-        QPainter p(&text);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.translate(-bounds.topLeft());
-        for (const PresentationTextRun &run : layout.runs) {
-            QRectF box(target.left() + run.box.left() * scale, target.top() + run.box.top() * scale,
-                       run.box.width() * scale, run.box.height() * scale);
-            if (run.scale != 1.0) {
-                const QPointF origin(box.left(), box.center().y());
-                box = QRectF(origin + (box.topLeft() - origin) * run.scale, box.size() * run.scale);
-            }
-            QFont font = run.font;
-            font.setPixelSize(
-                std::max(1, int(std::lround(run.font.pixelSize() * scale * run.scale))));
-            p.setFont(font);
-            p.setPen(run.color);
-            p.drawText(box, int(run.alignment | Qt::AlignVCenter) | Qt::TextDontClip, run.text);
-        }
-    }
-    // The soft shadow under the text: its shape in black at 30 %, two units down.
-    QImage shadow = text;
-    {
-        QPainter p(&shadow);
-        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        p.fillRect(shadow.rect(), QColor(0, 0, 0, 77));
-    }
+    static const QColor shadow(0, 0, 0, 77);
     painter.save();
     painter.setOpacity(painter.opacity() * opacity);
-    painter.drawImage(QPointF(bounds.left(), bounds.top() + 2 * scale), shadow);
-    painter.drawImage(bounds.topLeft(), text);
+    for (const PresentationTextRun &run : layout.runs) {
+        QRectF box(target.left() + run.box.left() * scale, target.top() + run.box.top() * scale,
+                   run.box.width() * scale, run.box.height() * scale);
+        if (run.scale != 1.0) {
+            const QPointF origin(box.left(), box.center().y());
+            box = QRectF(origin + (box.topLeft() - origin) * run.scale, box.size() * run.scale);
+        }
+        QFont font = run.font;
+        font.setPixelSize(std::max(1, int(std::lround(run.font.pixelSize() * scale * run.scale))));
+        // The soft shadow under the text: black at 30 %, two units down.
+        glyphs.drawText(painter, box, run.alignment, font, run.color, run.text, shadow, 2 * scale);
+    }
     painter.restore();
 }
 

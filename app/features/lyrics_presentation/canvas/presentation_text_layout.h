@@ -15,6 +15,8 @@ class QPainter;
 
 namespace melodeck {
 
+class PresentationGlyphCache;
+
 // One piece of text placed in the frame (units of a frame 1000 high), drawn without wrapping.
 struct PresentationTextRun
 {
@@ -80,8 +82,9 @@ struct CountdownCharacterMetrics
     double widthFor(QChar character) const { return character == u':' ? colonWidth : digitWidth; }
 };
 
-// Draws the runs of a layout scaled from its frame into `target`.
-void paintPresentationText(QPainter &painter, const PresentationTextSurfaceLayout &layout,
-                           const QRectF &target, double opacity = 1.0);
+// Draws the runs of a layout scaled from its frame into `target`, with their shadow.
+void paintPresentationText(QPainter &painter, PresentationGlyphCache &glyphs,
+                           const PresentationTextSurfaceLayout &layout, const QRectF &target,
+                           double opacity = 1.0);
 
 } // namespace melodeck
