@@ -29,6 +29,7 @@ set(MELODECK_ALL_SUBSYSTEMS
   features/presentation_cockpit
   chat
   chat/conversation
+  chat/screens
   features/song_import
   shell/dashboards
   features/song_recordings/presentation
