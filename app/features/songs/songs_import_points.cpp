@@ -75,24 +75,11 @@ QString SongsImportPoints::activeReviewName() const
                        : QString();
 }
 
-QVariantList SongsImportPoints::reviewSongs() const
+int SongsImportPoints::reviewSongCount() const
 {
-    QVariantList songs;
-    if (!m_container)
-        return songs;
-    const ImportReviewState review = m_container->read(importReviewStatePortProvider);
-    for (const SongResponse &song : review.activeReviewSongs)
-        songs.append(
-            QVariantMap{{u"id"_s, song.id()},
-                        {u"title"_s, song.title()},
-                        {u"author"_s, song.author().value_or(QString())},
-                        {u"song"_s, QVariant::fromValue(song)},
-                        {u"badgeKey"_s, review.reviewSongIds.contains(song.id())
-                                            ? u"songs.mark_reviewed"_s
-                                            : (review.highlightedSongIds.contains(song.id())
-                                                   ? u"songs.imported_badge"_s
-                                                   : QString())}});
-    return songs;
+    return m_container
+               ? int(m_container->read(importReviewStatePortProvider).activeReviewSongs.size())
+               : 0;
 }
 
 void SongsImportPoints::closeReview()

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QUrl>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace melodeck {
@@ -27,8 +26,8 @@ class SongsImportPoints : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool historyAvailable READ historyAvailable NOTIFY changed)
     Q_PROPERTY(bool hasActiveReview READ hasActiveReview NOTIFY changed)
     Q_PROPERTY(QString activeReviewName READ activeReviewName NOTIFY changed)
-    // Each {id, title, author, song, badgeKey}: the songs of the import under review.
-    Q_PROPERTY(QVariantList reviewSongs READ reviewSongs NOTIFY changed)
+    // The songs of the import under review (the songs screens list them with their rows).
+    Q_PROPERTY(int reviewSongCount READ reviewSongCount NOTIFY changed)
     Q_PROPERTY(QUrl resultsScreen READ resultsScreen NOTIFY changed)
 
 public:
@@ -45,7 +44,7 @@ public:
     bool historyAvailable() const;
     bool hasActiveReview() const;
     QString activeReviewName() const;
-    QVariantList reviewSongs() const;
+    int reviewSongCount() const;
 
     Q_INVOKABLE void closeReview();
     // The import history as a page of its own.

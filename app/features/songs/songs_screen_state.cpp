@@ -70,6 +70,16 @@ AllSongsSearchSortField sortChoiceOf(SongSortField field)
     return AllSongsSearchSortField::lastViewed;
 }
 
+// Without the pending-review report: the viewer's save already said what it had to.
+QCoro::Task<> markEditedSongReviewed(QPointer<ProviderContainer> container, qint64 songId)
+{
+    if (!container)
+        co_return;
+    const ImportPort imports = container->read(importPortProvider);
+    auto marking = imports.markImportSongReviewed(*container, songId, std::nullopt, false);
+    co_await marking;
+}
+
 } // namespace
 
 SongsScreenState::SongsScreenState(QObject *parent) : QObject(parent) {}
@@ -264,6 +274,27 @@ void SongsScreenState::updateInputs()
     inputs.reviewIds = imported.reviewSongIds;
     inputs.canMarkReviewed = imported.activeReviewImportId.has_value();
     m_rows->setInputs(inputs);
+    showReview(imported);
+}
+
+void SongsScreenState::showReview(const ImportReviewState &review)
+{
+    const bool reviewing = review.activeReviewImportId.has_value();
+    if (reviewing) {
+        if (!m_reviewing)
+            m_rows->setSource(nullptr);
+        m_reviewSongs = review.activeReviewSongs;
+        m_rows->showSongs(m_reviewSongs);
+    } else if (m_reviewing) {
+        m_reviewSongs.clear();
+        m_rows->setSource(m_source.get());
+    }
+    m_reviewing = reviewing;
+}
+
+const QList<SongResponse> &SongsScreenState::listedSongs() const
+{
+    return m_reviewing ? m_reviewSongs : m_source->items();
 }
 
 // An organisation scope whose organisation left the accessible list falls back to
@@ -300,6 +331,8 @@ QString SongsScreenState::listMode() const
 {
     if (!m_container)
         return u"skeleton"_s;
+    if (m_reviewing)
+        return u"rows"_s;
     if (m_list.items().isEmpty()) {
         if (m_list.isInitialLoading())
             return u"skeleton"_s;
@@ -500,7 +533,7 @@ bool SongsScreenState::canAddToSongbook() const
     if (m_state.isSelectingAll || !m_source || !m_container || m_state.selectedSongIds.isEmpty())
         return false;
     const SelectionContext context =
-        selectedCollectionContext(selectedSongOrganizationsForAction(m_state, m_source->items()));
+        selectedCollectionContext(selectedSongOrganizationsForAction(m_state, listedSongs()));
     return context.known &&
            hasAvailableSongbookTarget(
                loadedValue(m_container->read(editableSongbookOrganizationsProvider)),
@@ -514,7 +547,7 @@ bool SongsScreenState::canAddToSetlist() const
     if (m_state.isSelectingAll || !m_source || !m_container || m_state.selectedSongIds.isEmpty())
         return false;
     const SelectionContext context =
-        selectedCollectionContext(selectedSongOrganizationsForAction(m_state, m_source->items()));
+        selectedCollectionContext(selectedSongOrganizationsForAction(m_state, listedSongs()));
     return context.known &&
            hasAvailableSetlistTarget(
                loadedValue(m_container->read(editableSetlistOrganizationsProvider)),
@@ -533,7 +566,7 @@ bool SongsScreenState::canCopy() const
         return policy && policy->canCopyOutOfOrganization();
     };
     return hasValidCopyTargetForSelection(
-        selectedSongOrganizationsForAction(m_state, m_source->items()), copyOut,
+        selectedSongOrganizationsForAction(m_state, listedSongs()), copyOut,
         editableOrganizationIds());
 }
 
@@ -560,7 +593,7 @@ void SongsScreenState::tapRow(int row)
         return;
     const SongResponse song = m_rows->songAt(row);
     if (!m_state.isSelectionMode) {
-        openSong(song, m_source->items());
+        openSong(song, listedSongs());
         return;
     }
     if (m_state.isSelectingAll)
@@ -681,7 +714,7 @@ void SongsScreenState::runOnSelectedCollection(QObject *songActions, Action acti
     if (!view)
         return;
     const SelectionContext context =
-        selectedCollectionContext(selectedSongOrganizationsForAction(m_state, m_source->items()));
+        selectedCollectionContext(selectedSongOrganizationsForAction(m_state, listedSongs()));
     std::weak_ptr<bool> alive = m_alive;
     action(
         *view,
@@ -713,9 +746,8 @@ void SongsScreenState::copySelected(QObject *songActions)
     auto *view = qobject_cast<LibraryViewHost *>(songActions);
     if (!view || !canCopy())
         return;
-    const SelectionOrganizations map =
-        selectedSongOrganizationsForAction(m_state, m_source->items())
-            .value_or(SelectionOrganizations());
+    const SelectionOrganizations map = selectedSongOrganizationsForAction(m_state, listedSongs())
+                                           .value_or(SelectionOrganizations());
     const QList<qint64> targets = validOrganizationCopyTargets(map, editableOrganizationIds());
     QList<OrganizationResponse> organizations;
     const auto editable = loadedValue(m_container->read(editableSongOrganizationsProvider));
@@ -751,9 +783,9 @@ void SongsScreenState::openSongById(qint64 songId)
 {
     if (!m_source)
         return;
-    for (const SongResponse &song : m_source->items()) {
+    for (const SongResponse &song : listedSongs()) {
         if (song.id() == songId) {
-            openSong(song, m_source->items());
+            openSong(song, listedSongs());
             return;
         }
     }
@@ -776,23 +808,38 @@ QCoro::Task<> SongsScreenState::fetchAndOpen(qint64 songId)
     openSong(*song, {*song});
 }
 
+// The new-import mark goes as the song opens; a song edited in the viewer has its import
+// review marked done once its chords need none (the compact screen only during a review).
 void SongsScreenState::openSong(const SongResponse &song, QList<SongResponse> songs)
 {
     if (!m_container)
         return;
+    const ImportReviewState imported = m_container->read(importReviewStatePortProvider);
+    const bool highlighted = imported.highlightedSongIds.contains(song.id());
+    QPointer<ProviderContainer> container = m_container;
+    auto markEdited = [container](qint64 songId) {
+        return markEditedSongReviewed(container, songId);
+    };
     if (m_previewInOverlay) {
+        if (highlighted)
+            m_container->read(dismissImportedLabelProvider)(*m_container, song.id());
         QVariantList context;
         for (const SongResponse &listed : songs)
             context.append(QVariant::fromValue(listed));
-        Q_EMIT songPreviewRequested(QVariant::fromValue(song), context);
+        auto *edited = new SongEditedCallback(markEdited, nullptr);
+        QJSEngine::setObjectOwnership(edited, QJSEngine::JavaScriptOwnership);
+        Q_EMIT songPreviewRequested(QVariant::fromValue(song), context, edited);
         return;
     }
-    openSongFromList(*m_container, SongOpenRequest{song, std::move(songs)});
+    SongOpenRequest request{song, std::move(songs), highlighted};
+    if (imported.activeReviewImportId)
+        request.onSongEdited = markEdited;
+    openSongFromList(*m_container, std::move(request));
 }
 
 void SongsScreenState::loadMore()
 {
-    if (!m_container)
+    if (!m_container || m_reviewing)
         return;
     if (m_list.hasMore() && !m_list.isInitialLoading() && !m_list.isLoadingMore())
         m_container->notifier(pagedSongsProvider(m_query)).loadNextPage();

@@ -80,7 +80,8 @@ public:
     QObject *rows() const;
     QString searchQuery() const { return m_state.searchQuery; }
     bool showSearchMinLengthHint() const { return m_state.showSearchMinLengthHint; }
-    qint64 songCount() const { return m_lastKnownSongCount; }
+    // During an import review: the review's songs.
+    qint64 songCount() const { return m_reviewing ? m_reviewSongs.size() : m_lastKnownSongCount; }
     QString listMode() const;
     QVariantMap emptyState() const;
     QString errorMessage() const;
@@ -148,14 +149,16 @@ Q_SIGNALS:
     void changed();
     void rowsChanged();
     // With `previewInOverlay`: a song (SongResponse) to show over the list, with the songs
-    // reachable from it.
-    void songPreviewRequested(const QVariant &song, const QVariantList &songs);
+    // reachable from it and the viewer's edited-song callback (an object with `call`).
+    void songPreviewRequested(const QVariant &song, const QVariantList &songs, QObject *songEdited);
 
 private:
     void libraryChanged(const AllSongsState &state);
     void querySeen();
     void listSeen();
     void updateInputs();
+    void showReview(const ImportReviewState &review);
+    const QList<SongResponse> &listedSongs() const;
     void syncScope();
     void openSong(const SongResponse &song, QList<SongResponse> songs);
     QCoro::Task<> runSelectAll();
@@ -181,6 +184,9 @@ private:
     std::unique_ptr<PagedSongListModel> m_source;
     std::unique_ptr<SongLibraryRowsModel> m_rows;
     qint64 m_lastKnownSongCount = 0;
+    // While an import is under review its songs are the list, one complete page.
+    bool m_reviewing = false;
+    QList<SongResponse> m_reviewSongs;
     bool m_showSelectAllProgress = false;
     bool m_previewInOverlay = false;
     std::unique_ptr<ClockTimer> m_selectAllTimer;

@@ -130,6 +130,8 @@ private slots:
     void theHomeHandsTheReviewToTheMainScreen();
     void hapticsMarkTheEnd();
     void theSongsScreensFollowTheReview();
+    void reducedMotionShowsEveryChangeAtOnce_data();
+    void reducedMotionShowsEveryChangeAtOnce();
     void gallery();
 
 private:
@@ -384,11 +386,7 @@ void ImportActivityCardsTest::theSongsScreensFollowTheReview()
         {SongResponse::fromJson(songJson(31))});
     QVERIFY(points.hasActiveReview());
     QCOMPARE(points.activeReviewName(), u"hymns.txt"_s);
-    QCOMPARE(points.reviewSongs().size(), 2);
-    QCOMPARE(points.reviewSongs()[1].toMap().value(u"badgeKey"_s).toString(),
-             u"songs.mark_reviewed"_s);
-    QCOMPARE(points.reviewSongs()[0].toMap().value(u"badgeKey"_s).toString(),
-             u"songs.imported_badge"_s);
+    QCOMPARE(points.reviewSongCount(), 2);
 
     // The banner says the name and the count; its close ends the review.
     m_view = showScreen(m_fixture->container(),
@@ -412,6 +410,68 @@ void ImportActivityCardsTest::theSongsScreensFollowTheReview()
                                 {SongResponse::fromJson(songJson(31))});
     points.songEdited(31);
     QTRY_VERIFY(!imported().state().reviewSongIds.contains(31));
+}
+
+void ImportActivityCardsTest::reducedMotionShowsEveryChangeAtOnce_data()
+{
+    QTest::addColumn<bool>("reduced");
+    QTest::newRow("motion") << false;
+    QTest::newRow("reduced motion") << true;
+}
+
+// With reduced motion the card shows, fills its bar and ends in the frame of the change, and
+// the sending bar stands still; with motion each of them moves on the clock.
+void ImportActivityCardsTest::reducedMotionShowsEveryChangeAtOnce()
+{
+    QFETCH(bool, reduced);
+    m_fixture->registry.desktopAccessibility->set({reduced, 1.0});
+    m_fixture->registry.settle();
+    QQuickItem *root = show(u"SongsImportActivityCard"_s, {480, 300});
+    QVERIFY(root);
+    QQuickItem *reveal = findItem(root, u"compactImportReveal"_s);
+    QVERIFY(reveal);
+    running().show(stateOf(SongImportUiStatus::submitting));
+    QCoreApplication::processEvents();
+    QCOMPARE(reveal->property("implicitHeight").toReal() > 0 &&
+                 findItem(root, u"compactImportCard"_s)->height() ==
+                     reveal->property("implicitHeight").toReal(),
+             reduced);
+    m_fixture->registry.clock.advance(500ms);
+    QTRY_VERIFY(findVisibleItem(root, u"compactImportRunning"_s));
+
+    Json archive =
+        detailJson(4, "processing", {itemJson(1, "done"), itemJson(2, "queued")}, "zip_archive");
+    archive["total_items_count"] = 2;
+    running().show(stateOf(SongImportUiStatus::polling, archive));
+    QCoreApplication::processEvents();
+    QQuickItem *fill = findVisibleItem(root, u"progressFill"_s);
+    QVERIFY(fill);
+    QQuickItem *bar = fill->parentItem()->parentItem();
+    const auto target = [&] { return bar->width() * bar->property("shown").toReal(); };
+    QVERIFY(fill->width() > 0);
+    archive["items"][1]["status"] = "done";
+    archive["completed_items_count"] = 2;
+    running().show(stateOf(SongImportUiStatus::polling, archive));
+    QCoreApplication::processEvents();
+    QVERIFY(fill->width() < bar->width());
+    QCOMPARE(qFuzzyCompare(fill->width(), target()), reduced);
+    QTRY_COMPARE(fill->width(), target());
+
+    running().show(
+        stateOf(SongImportUiStatus::completed,
+                detailJson(4, "completed",
+                           {withResults(itemJson(1, "done", "completed"), {resultJson(41)})})));
+    QCoreApplication::processEvents();
+    QCOMPARE(findItem(root, u"compactImportEnded"_s)->opacity() == 1.0, reduced);
+    QTRY_COMPARE(findItem(root, u"compactImportEnded"_s)->opacity(), 1.0);
+
+    // A bar without progress sweeps only with motion.
+    root = show(u"ImportFocusCard"_s, {480, 200}, {{u"isProcessing"_s, true}});
+    QVERIFY(root);
+    QVERIFY(findVisibleItem(root, u"indeterminateBar"_s));
+    QObject *sweep = root->findChild<QObject *>(u"indeterminateSweep"_s);
+    QVERIFY(sweep);
+    QCOMPARE(sweep->property("running").toBool(), !reduced);
 }
 
 void ImportActivityCardsTest::gallery()

@@ -7,6 +7,7 @@
 #include "features/library/library_overrides.h"
 #include "features/library/song_change_events.h"
 #include "features/library/song_change_fan_out.h"
+#include "features/library/song_open_workflows.h"
 #include "features/library/songbook_providers.h"
 #include "features/library/songbooks_notifier.h"
 #include "features/songs/add_song_dialog_flow.h"
@@ -18,6 +19,7 @@
 #include "preferences/shared_preferences_provider.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
+#include "registry/notifier.h"
 #include "screen_test_case.h"
 #include "shell/main_screen/shell_navigator.h"
 #include "shell/ports/import_port.h"
@@ -55,6 +57,23 @@ public:
 
     QList<QVariantMap> pushed;
     std::vector<std::unique_ptr<QObject>> pages;
+};
+
+// The imported songs as the import would show them; the test sets them.
+class ScriptedReview final : public Notifier<ImportReviewState>
+{
+public:
+    explicit ScriptedReview(Ref &ref) : Notifier<ImportReviewState>(ref, {}) {}
+    void show(ImportReviewState state) { setState(std::move(state)); }
+};
+const NotifierProvider<ScriptedReview> scriptedReviewProvider{u"scriptedReviewProvider"_s};
+
+// A song marked reviewed through the import's port, and whether a pending review is told.
+struct ReviewMark
+{
+    qint64 songId;
+    bool reportPending;
+    bool operator==(const ReviewMark &) const = default;
 };
 
 struct LibrarySong
@@ -175,12 +194,26 @@ private Q_SLOTS:
         m_setlists = std::make_shared<std::optional<QList<SetlistResponse>>>();
         auto setlists = m_setlists;
         m_imports = std::make_shared<ImportPort>();
+        m_marks = std::make_shared<QList<ReviewMark>>();
+        m_dismissed = std::make_shared<QList<qint64>>();
+        auto marks = m_marks;
+        m_imports->markImportSongReviewed = [marks](ProviderContainer &, qint64 songId,
+                                                    std::optional<qint64>,
+                                                    bool reportPending) -> QCoro::Task<> {
+            marks->append({songId, reportPending});
+            co_return;
+        };
         auto imports = m_imports;
+        auto dismissed = m_dismissed;
         m_fixture = std::make_unique<LibraryFixture>(std::vector<Override>{
             shellNavigatorProvider.overrideWithValue(
                 std::static_pointer_cast<ShellNavigator>(m_navigator)),
             accessibleSetlistsPortProvider.overrideWith([setlists](Ref &) { return *setlists; }),
-            importPortProvider.overrideWith([imports](Ref &) { return *imports; })});
+            importPortProvider.overrideWith([imports](Ref &) { return *imports; }),
+            importReviewStatePortProvider.overrideWith(
+                [](Ref &ref) { return ref.watch(scriptedReviewProvider); }),
+            dismissImportedLabelProvider.overrideWithValue(DismissImportedLabel(
+                [dismissed](ProviderContainer &, qint64 songId) { dismissed->append(songId); }))});
         m_songs = {{1, u"Abide"_s, std::nullopt, {u" Live"_s, u"live"_s, u"Acoustic"_s}},
                    {2, u"7 Days"_s, 4},
                    {3, u"Amen"_s, 99},
@@ -314,6 +347,73 @@ private Q_SLOTS:
         QCOMPARE(overlays().last()->property("songs").toList().size(), 1);
         QCOMPARE(overlays().last()->property("song").value<SongResponse>().id(), 99);
         QCOMPARE(m_navigator->pushed.size(), 0);
+    }
+
+    void anImportReviewListsItsSongsAsLibraryRows_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("titleName");
+        QTest::newRow("workspace") << u"SongsWorkspaceScreen"_s << 1280 << u"workspaceRowTitle"_s;
+        QTest::newRow("compact") << u"SongsScreen"_s << 412 << u"songTileTitle"_s;
+    }
+    // While an import is under review its songs are the list, on the library's own rows with
+    // their badges; a review badge marks its song, a song opened from the review and saved in
+    // the viewer is marked without the pending report, and the review's end brings the list
+    // back.
+    void anImportReviewListsItsSongsAsLibraryRows()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, width);
+        QFETCH(QString, titleName);
+        const bool workspace = screen == u"SongsWorkspaceScreen"_s;
+        show(screen, {width, 800});
+        setNavigator(u"screen"_s);
+        QTRY_COMPARE(visibleCount(scene(), titleName), 4);
+        const QList<SongResponse> reviewed{
+            SongResponse::fromJson(libraryJson({30, u"Imported hymn"_s})),
+            SongResponse::fromJson(libraryJson({31, u"Needs a look"_s}))};
+        review().show(ImportReviewState{{30}, {31}, 3, u"hymns.txt"_s, reviewed});
+        QTRY_COMPARE(visibleTexts(scene(), titleName),
+                     (QStringList{u"Imported hymn"_s, u"Needs a look"_s}));
+        QCOMPARE(state()->songCount(), 2);
+        const QString badgeName = workspace ? u"workspaceRowBadge"_s : u"songTileBadge"_s;
+        QCOMPARE(shownBadges(badgeName), (QStringList{u"Imported"_s, u"Mark reviewed"_s}));
+        saveScreenshot(m_view->grabWindow(), u"songs_import_review_%1.png"_s.arg(
+                                                 QString::fromLatin1(QTest::currentDataTag())));
+
+        QQuickItem *markBadge = nullptr;
+        visitItems(scene(), [&](QQuickItem *item) {
+            if (item->objectName() == badgeName && item->isVisible() &&
+                item->property("label").toString() == u"Mark reviewed"_s)
+                markBadge = item;
+        });
+        QVERIFY(markBadge);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(markBadge));
+        QCOMPARE(*m_marks, (QList<ReviewMark>{{31, true}}));
+        // The badge took the tap, not the row.
+        QVERIFY(overlays().isEmpty());
+        QVERIFY(m_navigator->pushed.isEmpty());
+
+        state()->tapRow(0);
+        QCOMPARE(*m_dismissed, QList<qint64>{30});
+        QObject *edited = nullptr;
+        if (workspace) {
+            QTRY_COMPARE(overlays().size(), 1);
+            QCOMPARE(overlays().first()->property("songs").toList().size(), 2);
+            edited = overlays().first()->property("songEditedHandler").value<QObject *>();
+        } else {
+            QTRY_COMPARE(m_navigator->pushed.size(), 1);
+            QCOMPARE(m_navigator->pushed.first().value(u"contextSongIds"_s).toList().size(), 2);
+            edited = m_navigator->pushed.first().value(u"songEditedHandler"_s).value<QObject *>();
+        }
+        QVERIFY(edited);
+        QMetaObject::invokeMethod(edited, "call", Q_ARG(qint64, 30));
+        QCOMPARE(m_marks->last(), (ReviewMark{30, false}));
+
+        review().show(ImportReviewState{{30}, {31}, std::nullopt, {}, {}});
+        QTRY_COMPARE(visibleCount(scene(), titleName), 4);
+        QCOMPARE(state()->songCount(), 4);
     }
 
     void vanishedOrganizationResetsTheScope()
@@ -1452,6 +1552,16 @@ private:
         return qobject_cast<SongsScreenState *>(
             scene()->property("screenState").value<QObject *>());
     }
+    ScriptedReview &review() { return m_fixture->container().notifier(scriptedReviewProvider); }
+    QStringList shownBadges(const QString &name) const
+    {
+        QStringList labels;
+        visitItems(scene(), [&](QQuickItem *item) {
+            if (item->objectName() == name && item->isVisible())
+                labels.append(item->property("label").toString());
+        });
+        return labels;
+    }
     AllSongsNotifier &library()
     {
         return m_fixture->container().notifier(allSongsNotifierProvider);
@@ -1461,6 +1571,8 @@ private:
     // What the set lists give as every reachable set list.
     std::shared_ptr<std::optional<QList<SetlistResponse>>> m_setlists;
     std::shared_ptr<ImportPort> m_imports;
+    std::shared_ptr<QList<ReviewMark>> m_marks;
+    std::shared_ptr<QList<qint64>> m_dismissed;
     std::unique_ptr<LibraryFixture> m_fixture;
     std::unique_ptr<QQuickView> m_view;
     QList<LibrarySong> m_songs;

@@ -1,4 +1,5 @@
 import QtQuick
+import Melodeck.Platform
 import Melodeck.Components
 import Melodeck.SongImport
 
@@ -40,6 +41,7 @@ Item {
         clip: true
         Rectangle {
             id: fill
+            objectName: "progressFill"
             property bool animated: true
             visible: !bar.indeterminate
             height: parent.height
@@ -59,8 +61,10 @@ Item {
             radius: height / 2
             width: parent.width * 0.3
             color: bar.color
+            // Reduced motion: a still bar at the start (a sweep of no duration would spin).
             SequentialAnimation on x {
-                running: sweep.visible
+                objectName: "indeterminateSweep"
+                running: sweep.visible && !AccessibilitySettings.reducedMotion
                 loops: Animation.Infinite
                 NumberAnimation { from: -sweep.width; to: bar.width; duration: 1200 }
             }

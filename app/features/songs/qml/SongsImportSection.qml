@@ -29,7 +29,7 @@ Column {
         onLoaded: {
             item.width = Qt.binding(() => section.width)
             item.name = Qt.binding(() => section.points.activeReviewName)
-            item.count = Qt.binding(() => section.points.reviewSongs.length)
+            item.count = Qt.binding(() => section.points.reviewSongCount)
             item.closeHandler = () => section.points.closeReview()
         }
     }

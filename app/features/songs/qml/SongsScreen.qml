@@ -206,16 +206,6 @@ Rectangle {
         width: parent.width - 32
         points: importPoints
     }
-    ImportReviewSongList {
-        objectName: "songsReviewList"
-        x: body.x
-        y: body.y
-        width: body.width
-        height: body.height
-        visible: importPoints.hasActiveReview
-        points: importPoints
-        openSong: id => songs.openSongById(id)
-    }
 
     Item {
         id: body
@@ -223,7 +213,6 @@ Rectangle {
         y: importTop.y + (importTop.height > 0 ? importTop.height + 12 : 0)
         width: parent.width - 32
         height: parent.height - y
-        visible: !importPoints.hasActiveReview
 
         Loader {
             anchors.fill: parent
@@ -268,12 +257,16 @@ Rectangle {
                 ListView.onPooled: visible = false
                 ListView.onReused: visible = true
                 required property int index
+                required property var songId
                 required property var tile
                 required property string chapter
                 required property string keyText
                 required property bool editable
                 required property bool selected
                 required property string date
+                required property string badgeKey
+                required property color badgeColor
+                required property bool badgeTappable
                 width: ListView.view.width
                 SongTitleChapterHeader {
                     visible: entry.chapter !== ""
@@ -296,12 +289,26 @@ Rectangle {
                     showAlternativeTitle: true
                     tapHandler: () => songs.tapRow(entry.index)
                     longPressHandler: entry.editable ? () => songs.longPressRow(entry.index) : null
-                    trailing: entry.date !== "" ? dateLabel : null
+                    trailing: entry.date !== "" || entry.badgeKey !== "" ? dateAndBadge : null
+                    // The date, and under it the import badge; a review badge takes its own taps.
                     Component {
-                        id: dateLabel
-                        AppText {
-                            text: entry.date
-                            textStyle: AppTextStyles.metadata("#8585A5", true)
+                        id: dateAndBadge
+                        Column {
+                            spacing: 5
+                            AppText {
+                                anchors.right: parent.right
+                                visible: entry.date !== ""
+                                text: entry.date
+                                textStyle: AppTextStyles.metadata("#8585A5", true)
+                            }
+                            SongStatusBadge {
+                                objectName: "songTileBadge"
+                                anchors.right: parent.right
+                                visible: entry.badgeKey !== ""
+                                label: entry.badgeKey !== "" ? Tr.t(entry.badgeKey) : ""
+                                tint: entry.badgeColor
+                                handler: entry.badgeTappable ? () => importPoints.markReviewed(entry.songId) : null
+                            }
                         }
                     }
                 }

@@ -48,8 +48,8 @@ Item {
     AddSongFlows { id: addFlows; songs: screen.screenState; caller: screen }
     SongActions { id: songActions; caller: screen }
 
-    function showSongPreview(song, songs) {
-        SongPreviewOverlays.show({ song: song, songs: songs })
+    function showSongPreview(song, songs, songEdited) {
+        SongPreviewOverlays.show({ song: song, songs: songs, songEditedHandler: songEdited })
     }
 
     function openRecentlyDeleted() {
@@ -87,16 +87,6 @@ Item {
                 width: parent.width - 56
                 points: importPoints
             }
-            ImportReviewSongList {
-                objectName: "songsReviewList"
-                x: 28
-                y: body.y
-                width: body.width
-                height: body.height
-                visible: importPoints.hasActiveReview
-                points: importPoints
-                openSong: id => songs.openSongById(id)
-            }
             Item {
                 id: body
                 // The rows keep the header's side margins.
@@ -104,7 +94,6 @@ Item {
                 y: importTop.height > 0 ? importTop.height + 14 : 0
                 width: parent.width - 56
                 height: parent.height - y
-                visible: !importPoints.hasActiveReview
 
                 Loader {
                     anchors.fill: parent
@@ -169,6 +158,7 @@ Item {
                         ListView.onPooled: visible = false
                         ListView.onReused: visible = true
                         required property int index
+                        required property var songId
                         required property string title
                         required property string alternativeTitle
                         required property string author
@@ -209,6 +199,7 @@ Item {
                             badgeKey: entry.badgeKey
                             badgeColor: entry.badgeColor
                             badgeTappable: entry.badgeTappable
+                            markReviewedHandler: () => importPoints.markReviewed(entry.songId)
                             rowTapHandler: () => songs.tapRow(entry.index)
                             rowLongPressHandler: () => songs.longPressRow(entry.index)
                         }
@@ -267,6 +258,6 @@ Item {
     SongsScreenState {
         id: songs
         previewInOverlay: true
-        onSongPreviewRequested: (song, context) => screen.showSongPreview(song, context)
+        onSongPreviewRequested: (song, context, songEdited) => screen.showSongPreview(song, context, songEdited)
     }
 }
