@@ -3,6 +3,7 @@
 #include "features/lyrics_presentation/lyrics_presentation_notifier.h"
 #include "features/presentation_media/application/presentation_background_images_controller.h"
 #include "features/presentation_media/application/presentation_media_controller.h"
+#include "features/presentation_media/application/presentation_media_library_upload_controller.h"
 #include "features/presentation_media/application/presentation_media_providers.h"
 #include "features/presentation_media/application/presentation_realtime.h"
 #include "features/presentation_media/application/presentation_settings_controller.h"
@@ -77,12 +78,14 @@ SetlistMediaPort setlistMediaPort()
     return port;
 }
 
-// An organisation's background image uploading or being deleted from its panel.
+// A file being added to the organisation's library, or one of its background images
+// uploading or being deleted from its panel.
 bool organizationMediaBusy(Ref &ref, qint64 organizationId)
 {
     const auto &images =
         ref.watch(presentationBackgroundImagesControllerProvider({organizationId, 0}));
-    return images.isUploading || images.deletingImageId.has_value();
+    const auto &library = ref.watch(presentationMediaLibraryUploadProvider(organizationId));
+    return library.isBusy || images.isUploading || images.deletingImageId.has_value();
 }
 
 } // namespace
@@ -108,6 +111,8 @@ void registerPresentationMediaQmlHolders()
 {
     QmlHolderCatalog::addFamily(QStringLiteral("presentationSettingsControllerProvider"),
                                 presentationSettingsControllerProvider);
+    QmlHolderCatalog::addFamily(QStringLiteral("presentationMediaLibraryUploadProvider"),
+                                presentationMediaLibraryUploadProvider);
 }
 
 } // namespace melodeck

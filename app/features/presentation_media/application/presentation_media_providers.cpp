@@ -4,6 +4,7 @@
 #include "features/auth/application/signed_in_user.h"
 #include "features/presentation_media/data/presentation_media_repository.h"
 #include "features/presentation_media/data/presentation_settings_repository.h"
+#include "organizations/application/organization_access_policy_providers.h"
 #include "registry/provider_container.h"
 
 using namespace Qt::StringLiterals;
@@ -68,5 +69,34 @@ void OrganizationMediaNotifier::upsert(const MediaResponse &media)
 
 const NotifierFamily<qint64, OrganizationMediaNotifier> organizationMediaProvider =
     makeNotifierFamily<qint64, OrganizationMediaNotifier>(u"organizationMediaProvider"_s, false);
+
+void putIntoOrganizationMedia(ProviderContainer &container, qint64 organizationId,
+                              const MediaResponse &media)
+{
+    const auto &library = organizationMediaProvider(organizationId);
+    if (container.exists(library))
+        container.notifier(library).upsert(media);
+}
+
+QCoro::Task<OrganizationAccessPolicy> presentationOrganizationAccess(ProviderContainer &container,
+                                                                     qint64 organizationId)
+{
+    try {
+        auto reading =
+            container.notifier(organizationAccessPolicyProvider(organizationId)).future();
+        co_return co_await reading;
+    } catch (...) {
+        co_return OrganizationAccessPolicy::noAccess();
+    }
+}
+
+const Provider<PresentationDocumentImporter> presentationMediaDocumentImporterProvider{
+    u"presentationMediaDocumentImporterProvider"_s, [](Ref &ref) -> PresentationDocumentImporter {
+        Clock *clock = &ref.clock();
+        return [clock](QByteArray bytes, std::optional<QString> extension, QString fileName) {
+            return importPresentationDocument(std::move(bytes), std::move(extension),
+                                              std::move(fileName), *clock);
+        };
+    }};
 
 } // namespace melodeck

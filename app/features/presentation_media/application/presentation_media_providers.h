@@ -1,13 +1,17 @@
 #pragma once
 
+#include "features/presentation_media/platform/presentation_document_import.h"
 #include "models/api/media_response.h"
 #include "models/api/presentation_background_template_response.h"
 #include "models/api/setlist_media_item_response.h"
+#include "organizations/domain/organization_access_policy.h"
 #include "registry/async_notifier.h"
 #include "registry/family.h"
 #include "registry/provider.h"
 
 #include <QList>
+
+#include <functional>
 
 namespace melodeck {
 
@@ -39,5 +43,21 @@ private:
 };
 
 extern const NotifierFamily<qint64, OrganizationMediaNotifier> organizationMediaProvider;
+
+// Puts an uploaded or processed item into the organisation's library list: in place when the
+// list is held, else nothing is read (the list loads it when it is first shown).
+void putIntoOrganizationMedia(ProviderContainer &container, qint64 organizationId,
+                              const MediaResponse &media);
+
+// The signed-in user's rights in the organisation; none while they cannot be read.
+QCoro::Task<OrganizationAccessPolicy> presentationOrganizationAccess(ProviderContainer &container,
+                                                                     qint64 organizationId);
+
+// Turns a picked file into its pages (bytes, extension, file name); a PDF becomes one PNG per
+// page. The upload controllers reach the importer through this provider.
+using PresentationDocumentImporter =
+    std::function<QCoro::Task<QList<PresentationImportedDocumentPage>>(
+        QByteArray, std::optional<QString>, QString)>;
+extern const Provider<PresentationDocumentImporter> presentationMediaDocumentImporterProvider;
 
 } // namespace melodeck
