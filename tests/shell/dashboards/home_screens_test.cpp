@@ -259,6 +259,27 @@ private Q_SLOTS:
         QCOMPARE(lastCall(), u"openNotifications"_s);
     }
 
+    // The hero stays on screen while it fades out, after its set list has gone.
+    void theNextSetLeavesQuietlyWhenTheSetsEmpty_data()
+    {
+        QTest::addColumn<bool>("large");
+        QTest::addColumn<QString>("hero");
+        QTest::newRow("desktop") << true << u"homeNextUpHero"_s;
+        QTest::newRow("mobile") << false << u"mobileNextSetHero"_s;
+    }
+    void theNextSetLeavesQuietlyWhenTheSetsEmpty()
+    {
+        QFETCH(bool, large);
+        QFETCH(QString, hero);
+        fullLibrary();
+        withAreas();
+        QQuickItem *home = large ? show(true, 1280, 800) : show(false, 390, 844);
+        QTRY_VERIFY(findVisibleItem(home, hero));
+        m_registry->container->notifier(heldSetlists)
+            .set(AsyncValue<QList<SetlistResponse>>::data(QList<SetlistResponse>()));
+        QTRY_VERIFY(!findVisibleItem(home, hero));
+    }
+
     void attentionBlockShowsThroughTheRevealWrapper_data()
     {
         QTest::addColumn<bool>("large");

@@ -84,7 +84,7 @@ Column {
             Flow {
                 width: parent.width - (badge.item ? badge.width + 12 : 0)
                 spacing: 8
-                HomeItemCount { id: songCount; kind: "setlist"; itemId: hero.setlist.id }
+                HomeItemCount { id: songCount; kind: "setlist"; itemId: hero.setlist.id ?? -1 }
                 HomeNextUpSignal {
                     objectName: "homeNextUpSongs"
                     glyph: HomeGlyphs.songs

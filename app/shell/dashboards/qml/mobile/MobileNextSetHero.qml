@@ -73,7 +73,7 @@ Item {
             height: 26
             Row {
                 spacing: 6
-                HomeItemCount { id: songCount; kind: "setlist"; itemId: hero.setlist.id }
+                HomeItemCount { id: songCount; kind: "setlist"; itemId: hero.setlist.id ?? -1 }
                 MobileNextSetMetric {
                     glyph: HomeGlyphs.songs
                     text: songCount.count + " " + Tr.plural("songbooks.song", songCount.count)

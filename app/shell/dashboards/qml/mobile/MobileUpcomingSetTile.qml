@@ -84,7 +84,7 @@ AppSurfaceCard {
                     visible: tile.setlist.hasActiveSession !== true
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 4
-                    HomeItemCount { id: songCount; kind: "setlist"; itemId: tile.setlist.id }
+                    HomeItemCount { id: songCount; kind: "setlist"; itemId: tile.setlist.id ?? -1 }
                     AppIcon { glyph: HomeGlyphs.song; size: 13; color: AppTheme.textMuted; anchors.verticalCenter: parent.verticalCenter }
                     AppText {
                         text: String(songCount.count)
