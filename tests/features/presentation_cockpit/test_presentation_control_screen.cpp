@@ -1,6 +1,6 @@
 #include "fake_multi_window.h"
 #include "features/lyrics_presentation/output/lyrics_presentation_output_window_service.h"
-#include "features/presentation_cockpit/lyrics_presentation_control_screen_state.h"
+#include "features/presentation_cockpit/workspace/lyrics_presentation_control_screen_state.h"
 #include "presentation_fixtures.h"
 
 #include <QSignalSpy>

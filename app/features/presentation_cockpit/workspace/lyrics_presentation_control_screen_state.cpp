@@ -1,4 +1,4 @@
-#include "features/presentation_cockpit/lyrics_presentation_control_screen_state.h"
+#include "features/presentation_cockpit/workspace/lyrics_presentation_control_screen_state.h"
 
 #include "components/app_toast_notifier.h"
 #include "features/live/application/active_live_session_notifier.h"
