@@ -6,6 +6,8 @@ Item {
     id: area
     property var viewer
     property var diagramFocus: null
+    // What stands over the bottom of the page beyond the tools (the live bar).
+    property real bottomInset: 0
     implicitHeight: lyrics.implicitHeight
     height: implicitHeight
     opacity: viewer && viewer.songContentVisible ? 1 : 0
@@ -20,6 +22,7 @@ Item {
         hostMode: area.viewer && area.viewer.isPaneHost ? "pane"
                   : area.viewer && area.viewer.isPerformanceHost ? "performance" : "route"
         viewportHeight: area.Window.height
+        bottomInset: area.bottomInset
         originalKey: area.viewer ? area.viewer.originalKey : ""
         showsChordDiagrams: area.viewer ? area.viewer.showsChordDiagrams : false
         mediaReserve: area.viewer ? area.viewer.embeddedReferenceHeight : 0

@@ -15,6 +15,8 @@ Item {
     property var diagramFocus: null
     readonly property bool phone: ResponsiveContext.isMobile(Window.width)
     readonly property Item stack: stage
+    // Room the live bar takes above the tools: the song keeps its last line above it.
+    readonly property real liveBottomInset: liveSurface.active ? liveSurface.height : 0
 
     Rectangle { anchors.fill: parent; color: "#0D0D1A" }
 

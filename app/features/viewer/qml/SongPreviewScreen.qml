@@ -285,6 +285,7 @@ FocusScope {
                 width: parent.width
                 viewer: viewerState
                 diagramFocus: screen.diagramFocus
+                bottomInset: performance.item ? performance.item.liveBottomInset : 0
             }
         }
     }

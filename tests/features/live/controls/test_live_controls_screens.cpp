@@ -1,6 +1,7 @@
 #include "features/auth/presentation/root_navigator.h"
 #include "features/live/application/active_live_session_notifier.h"
 #include "features/live/controls/live_controls_overrides.h"
+#include "features/viewer/song_preview_notifier.h"
 #include "features/viewer/song_preview_screen_state.h"
 #include "live_viewer_fixture.h"
 #include "localization/translator.h"
@@ -11,6 +12,7 @@
 
 #include <QQuickItem>
 #include <QQuickView>
+#include <QtQuickTest/quicktest.h>
 #include <QtTest>
 
 using namespace melodeck;
@@ -31,14 +33,25 @@ const QUrl controlsPage =
     QUrl::fromLocalFile(QStringLiteral(MELODECK_SOURCE_DIR "/tests/features/live/controls/"
                                                            "LiveControlsPage.qml"));
 
-QVariantList entryVariants()
+QVariantList entryVariants(const Json &entries)
 {
     QVariantList list;
-    for (const auto &[id, song] : {std::pair{11, 1}, {12, 2}, {13, 3}}) {
-        list.append(
-            QVariant::fromValue(SetlistSongResponse::fromJson(entryJson(id, song, id - 11))));
-    }
+    for (const Json &entry : entries)
+        list.append(QVariant::fromValue(SetlistSongResponse::fromJson(entry)));
     return list;
+}
+
+// The bottom edge of the lowest lyric line the item shows, in the window.
+double lowestLyricLine(QQuickItem *root)
+{
+    double lowest = 0;
+    visitItems(root, [&](QQuickItem *item) {
+        if (item->isVisible() &&
+            QByteArray(item->metaObject()->className()).startsWith("SongLyricLine")) {
+            lowest = std::max(lowest, item->mapToScene(QPointF(0, item->height())).y());
+        }
+    });
+    return lowest;
 }
 
 } // namespace
@@ -87,7 +100,7 @@ private:
         // The layer's dialogs open on this navigator, as on the program's.
         m_fixture->container().read(rootNavigatorProvider)->setEngine(m_view->engine());
         m_view->resize(width, 820);
-        const QVariantList entries = entryVariants();
+        const QVariantList entries = entryVariants(m_fixture->entries);
         QVariantList songs;
         for (const QVariant &entry : entries)
             songs.append(QVariant::fromValue(entry.value<SetlistSongResponse>().toSongResponse()));
@@ -163,6 +176,66 @@ private Q_SLOTS:
         QQuickItem *strip = findVisibleItem(scene(), leads ? u"livePause"_s : u"liveRequestSong"_s);
         QCOMPARE(strip->width() > 44, width > 600);
         shot(u"live_bar_%1_%2"_s.arg(name).arg(width));
+    }
+
+    void lastLineClearsTheBottomSurface_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("verses");
+        QTest::addColumn<int>("closingLines");
+        QTest::newRow("one column scrolled to its end, phone") << 412 << 1 << 4 << 0;
+        QTest::newRow("one column scrolled to its end, large") << 1280 << 1 << 4 << 0;
+        // Short enough for one column above the tools, too long for one above the bar.
+        QTest::newRow("two columns, split for the bar") << 1280 << 2 << 2 << 1;
+    }
+
+    // A song keeps its last line above the live bar: scrolled to its end with the room the
+    // tools keep above themselves without a bar, and split into two columns without scrolling.
+    void lastLineClearsTheBottomSurface()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        QFETCH(int, verses);
+        QFETCH(int, closingLines);
+        QVERIFY(open(8, width, false, [&](LiveViewerFixture &f) {
+            QString content;
+            for (int verse = 1; verse <= verses; ++verse) {
+                content += u"[Verse %1]\n"_s.arg(verse);
+                for (int line = 1; line <= 4; ++line)
+                    content += u"[G]Line %1 of verse [D]%2\n"_s.arg(line).arg(verse);
+                content += u"\n"_s;
+            }
+            if (closingLines > 0)
+                content += u"[Outro]\n"_s;
+            for (int line = 1; line <= closingLines; ++line)
+                content += u"[C]Closing line [G]%1\n"_s.arg(line);
+            for (Json &entry : f.entries)
+                entry["song"]["content"] = content.toStdString();
+        }));
+        auto *notifier =
+            qobject_cast<SongPreviewNotifier *>(m_state->property("notifier").value<QObject *>());
+        QVERIFY(notifier);
+        notifier->setColumns(columns);
+        m_fixture->settle();
+        QQuickItem *song = nullptr;
+        QTRY_VERIFY((song = findVisibleItem(scene(), u"songPreviewPerformanceSong"_s)));
+        QTRY_VERIFY(lowestLyricLine(song) > 0);
+        QQuickItem *surface = findVisibleItem(scene(), u"songPreviewLiveSurface"_s);
+        QQuickItem *tools = findVisibleItem(scene(), u"songPreviewPerformanceNavigation"_s);
+        QVERIFY(surface && tools);
+        double room = 0;
+        if (columns == 1) {
+            QVERIFY(song->property("contentHeight").toDouble() > song->height());
+            song->setProperty("contentY",
+                              song->property("contentHeight").toDouble() - song->height());
+            // The lyrics' reserve below themselves less the tools' height.
+            room = 170 - tools->height();
+        }
+        QVERIFY(QQuickTest::qWaitForPolish(m_view.get()));
+        const double barTop = surface->mapToScene(QPointF(0, 0)).y();
+        shot(u"live_last_line_above_bar_%1_%2"_s.arg(columns).arg(width));
+        QCOMPARE_GT(barTop - lowestLyricLine(song), room);
     }
 
     void syncedFollowerOpensNoKey_data()

@@ -48,6 +48,8 @@ private Q_SLOTS:
     void conflictAsksLeavesAndJoinsOnce_data();
     void conflictAsksLeavesAndJoinsOnce();
     void leaderPublishesTheLaterOfTwoMoves();
+    void movesDuringARequest_data();
+    void movesDuringARequest();
     void followerNeverPublishes();
     void leaderOnlyRefusalReloadsOnce();
     void syncedFollowerIsGuarded();
@@ -270,6 +272,51 @@ void LiveViewerSessionTest::leaderPublishesTheLaterOfTwoMoves()
     f.host.goToAdjacentSong(true, 2);
     f.advance(500ms);
     QCOMPARE(f.count(u"PATCH"_s, u"/setlist/5/session/state"_s), 1);
+}
+
+void LiveViewerSessionTest::movesDuringARequest_data()
+{
+    QTest::addColumn<QList<int>>("movesDuringRequest");
+    QTest::addColumn<QList<qint64>>("sent");
+    QTest::newRow("a move goes right after the request") << QList<int>{2} << QList<qint64>{11, 13};
+    QTest::newRow("a move back to the song in flight sends nothing")
+        << QList<int>{2, 0} << QList<qint64>{11};
+}
+
+// The first PATCH is held while the leader moves on; its answer decides what follows, without
+// a new debounce.
+void LiveViewerSessionTest::movesDuringARequest()
+{
+    QFETCH(QList<int>, movesDuringRequest);
+    QFETCH(QList<qint64>, sent);
+    LiveViewerFixture f(7);
+    f.open(joining);
+    QVERIFY(f.joined());
+    const QString path = u"/setlist/5/session/state"_s;
+    f.service.on(u"PATCH"_s, path, FakeReply::noAnswer());
+    f.host.goToAdjacentSong(true, 0);
+    f.advance(180ms);
+    QVERIFY(f.waitUntil([&] { return f.service.openHeld() == 1; }));
+    for (const int index : movesDuringRequest) {
+        f.host.goToAdjacentSong(true, index);
+        f.advance(100ms);
+    }
+    // The debounce ran out while the request was out: nothing more went.
+    f.advance(300ms);
+    QCOMPARE(f.count(u"PATCH"_s, path), 1);
+    f.session["session"]["current_setlist_song_id"] = 11;
+    f.session["session"]["current_song_id"] = 1;
+    f.session["session"]["state_version"] = 2;
+    f.service.on(u"PATCH"_s, path, FakeReply::json(200, envelope(f.session)));
+    f.service.releaseHeld(FakeReply::json(200, envelope(f.session)));
+    // Without moving the clock: the newer song is sent as soon as the answer is in.
+    QVERIFY(
+        f.waitUntil([&] { return f.count(u"PATCH"_s, path) == sent.size() && !f.live->isBusy(); }));
+    f.settleFor(200);
+    QList<qint64> bodies;
+    for (const RecordedRequest &request : f.service.requests(u"PATCH"_s, path))
+        bodies.append(request.json()["current_setlist_song_id"].get<qint64>());
+    QCOMPARE(bodies, sent);
 }
 
 void LiveViewerSessionTest::followerNeverPublishes()
