@@ -1,3 +1,4 @@
+#include "admin_announcement_store.h"
 #include "api_error.h"
 #include "body_reader.h"
 #include "routes.h"
@@ -7,27 +8,6 @@ using namespace Qt::StringLiterals;
 namespace melodeck::standin {
 
 namespace {
-
-Json announcementJson(const QSqlRecord &row, const QString &baseUrl)
-{
-    // Seeded images are stored by path; the address is the server's.
-    QVariant image = row.value(u"image_url"_s);
-    if (!image.isNull() && image.toString().startsWith(u'/'))
-        image = baseUrl + image.toString();
-    const QByteArray action = row.value(u"action"_s).toString().toUtf8();
-    return Json{{"id", row.value(u"id"_s).toLongLong()},
-                {"kind", row.value(u"kind"_s).toString().toStdString()},
-                {"title", row.value(u"title"_s).toString().toStdString()},
-                {"body", row.value(u"body"_s).toString().toStdString()},
-                {"image_url", textOrNull(image)},
-                {"cta_label", textOrNull(row.value(u"cta_label"_s))},
-                {"action", Json::parse(action.constBegin(), action.constEnd())},
-                {"starts_at", row.value(u"starts_at"_s).toString().toStdString()},
-                {"ends_at", textOrNull(row.value(u"ends_at"_s))},
-                {"pinned", row.value(u"pinned"_s).toBool()},
-                {"seen", row.value(u"seen"_s).toBool()},
-                {"home_dismissed", row.value(u"home_dismissed"_s).toBool()}};
-}
 
 QString visibleSelect()
 {
@@ -50,7 +30,8 @@ HttpReply mark(ServiceState &state, RouteContext &context, const QString &column
 {
     requireNoBody(context);
     QueryReader(context.request().query, {});
-    if (!state.db.one(visibleSelect() + u" AND a.id = ?"_s, {context.userId(), context.id()}))
+    if (!state.db.one(visibleSelect() + u" AND a.id = ?"_s, {context.userId(), context.id()}) ||
+        announcementRefusal(state, context.id(), context.userId()))
         throw ApiError(404, u"ANNOUNCEMENT_NOT_FOUND"_s, u"No such announcement"_s);
     state.db.run(u"INSERT INTO announcement_marks (announcement_id, user_id) VALUES (?, ?)"
                  " ON CONFLICT (announcement_id, user_id) DO NOTHING"_s,
@@ -71,16 +52,20 @@ void addAnnouncementRoutes(Router &router, ServiceState &state)
     router.add(u"GET"_s, u"/announcements"_s, Access::Session, [&state](RouteContext &context) {
         requireNoBody(context);
         QueryReader(context.request().query, {});
+        advanceAnnouncementJobs(state);
         const QDateTime now = state.now();
         Json items = Json::array();
         qint64 unseen = 0;
         for (const QSqlRecord &row :
              state.db.all(visibleSelect() + u" ORDER BY a.pinned DESC, a.starts_at DESC, a.id"_s,
                           {context.userId()})) {
+            // Drafts, tests for administrators and announcements for other users stay out.
+            if (announcementRefusal(state, row.value(u"id"_s).toLongLong(), context.userId()))
+                continue;
             if (activeAt(row, now) && !row.value(u"seen"_s).toBool() &&
                 !row.value(u"home_dismissed"_s).toBool())
                 ++unseen;
-            items.push_back(announcementJson(row, state.baseUrl));
+            items.push_back(feedAnnouncementJson(state, row, context.userId()));
         }
         return HttpReply::json(200, Json{{"content", std::move(items)},
                                          {"meta",

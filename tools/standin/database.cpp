@@ -74,6 +74,13 @@ const char *const schema[] = {
     " title TEXT NOT NULL, body TEXT NOT NULL, image_url TEXT, cta_label TEXT,"
     " action TEXT NOT NULL DEFAULT '{}', starts_at TEXT NOT NULL, ends_at TEXT,"
     " pinned INTEGER NOT NULL DEFAULT 0)",
+    // The admin side of an announcement (language maps and audience as JSON texts).
+    "CREATE TABLE IF NOT EXISTS announcement_admin (announcement_id INTEGER PRIMARY KEY,"
+    " slug TEXT NOT NULL UNIQUE, enabled INTEGER NOT NULL, priority INTEGER NOT NULL,"
+    " title TEXT NOT NULL, body TEXT NOT NULL, cta_label TEXT, audience TEXT, push_at TEXT,"
+    " push_sent_at TEXT, test_started_at TEXT, test_push TEXT, translation_status TEXT,"
+    " translation_requested_at TEXT, created_by INTEGER, created_at TEXT NOT NULL,"
+    " updated_at TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS announcement_marks (announcement_id INTEGER NOT NULL,"
     " user_id INTEGER NOT NULL, seen INTEGER NOT NULL DEFAULT 0, dismissed INTEGER NOT NULL"
     " DEFAULT 0, home_dismissed INTEGER NOT NULL DEFAULT 0,"

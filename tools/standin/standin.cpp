@@ -105,6 +105,7 @@ Standin::Standin(StandinOptions options, QObject *parent)
     addRecordingRoutes(*m_router, *m_state);
     addAdminRoutes(*m_router, *m_state);
     addAdminDirectoryRoutes(*m_router, *m_state);
+    addAdminAnnouncementRoutes(*m_router, *m_state);
     addReleaseRoutes(*m_router, *m_state);
     addPresentationSettingsRoutes(*m_router, *m_state);
     addPresentationMediaRoutes(*m_router, *m_state);

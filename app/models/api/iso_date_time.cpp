@@ -46,4 +46,12 @@ std::optional<QDateTime> parseIsoDateTime(QStringView text)
     return utc;
 }
 
+QString isoUtcText(const QDateTime &time, int microseconds)
+{
+    QString text = time.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    if (microseconds > 0)
+        text += QString::number(microseconds).rightJustified(3, u'0');
+    return text + u'Z';
+}
+
 } // namespace melodeck
