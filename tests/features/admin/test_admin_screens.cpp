@@ -86,7 +86,14 @@ private Q_SLOTS:
         QCOMPARE(fixture.loadAdmin(), std::optional<qint64>(7));
         fixture.openDashboard(workspace);
         QTRY_VERIFY(fixture.item(u"adminOverviewColumn"_s));
-        QVERIFY(fixture.item(workspace ? u"adminWorkspaceFrame"_s : u"adminPhoneFrame"_s));
+        QQuickItem *frame = fixture.item(workspace ? u"adminWorkspaceFrame"_s : u"adminPhoneFrame"_s);
+        QVERIFY(frame);
+        // Over the whole window, the workspace frame keeps the shell's 32 px side insets.
+        if (workspace) {
+            const QRectF onWindow = frame->mapRectToScene(frame->boundingRect());
+            QCOMPARE(onWindow.left(), 32.0);
+            QCOMPARE(onWindow.right(), 1280.0 - 32.0);
+        }
         QQuickItem *time = fixture.item(u"adminStatisticsTime"_s);
         if (state == u"loading"_s) {
             QTRY_VERIFY(fixture.service.openHeld() == 1);

@@ -31,22 +31,30 @@ AdminRouteGuard {
         anchors.fill: parent
         sourceComponent: frame.workspaceLayout ? workspace : phone
     }
+    // The console covers the whole window, the shell's side insets included, so it keeps
+    // them itself.
     Component {
         id: workspace
-        WorkspaceContentScaffold {
-            objectName: "adminWorkspaceFrame"
-            headerTopInset: 28
-            headerBottomInset: 18
-            header: Component {
-                WorkspaceHeader {
-                    title: frame.title
-                    subtitle: frame.subtitle
-                    backAction: () => NavigatorKey.maybePop(frame.nearestStack())
-                    actions: frame.trailing
-                    stackActionsWhenNarrow: true
+        Rectangle {
+            color: AppTheme.pageBackground
+            WorkspaceContentScaffold {
+                objectName: "adminWorkspaceFrame"
+                x: ShellLayout.contentSidePadding(parent.width)
+                width: parent.width - 2 * x
+                height: parent.height
+                headerTopInset: 28
+                headerBottomInset: 18
+                header: Component {
+                    WorkspaceHeader {
+                        title: frame.title
+                        subtitle: frame.subtitle
+                        backAction: () => NavigatorKey.maybePop(frame.nearestStack())
+                        actions: frame.trailing
+                        stackActionsWhenNarrow: true
+                    }
                 }
+                body: frame.body
             }
-            body: frame.body
         }
     }
     Component {
