@@ -23,6 +23,7 @@ packages=(
   libgl-dev libxkbcommon-dev libmp3lame-dev
   fonts-inter fonts-noto-core fonts-croscore fonts-noto-color-emoji fonts-roboto-unhinted
   fonts-lato python3-fonttools python3-brotli
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   dbus dbus-x11 gnome-keyring xvfb xauth pulseaudio
 )
 # The icon font's npm package needs npm; a machine that already has Node.js keeps its own.

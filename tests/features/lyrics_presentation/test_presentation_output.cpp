@@ -355,6 +355,76 @@ private Q_SLOTS:
         QVERIFY(!f.service->currentWindowId());
     }
 
+    // The output's video status reaches the control side from the output only, once per
+    // change, and is forgotten with the window.
+    void theOutputsVideoStatusReachesTheControlSide()
+    {
+        ServiceFixture f;
+        f.windows->nextId = 7;
+        f.windows->onCreate = [&](qint64 id) { f.ready(id); };
+        auto opened = run(f.service->open(snapshotOf(LyricsPresentationAspectRatio::wide), {}));
+        QTRY_VERIFY(opened->done);
+        QList<LyricsPresentationVideoPlaybackStatus> seen;
+        f.service->setOnVideoPlaybackStatus(
+            [&](const LyricsPresentationVideoPlaybackStatus &status) { seen.append(status); });
+        const LyricsPresentationVideoPlaybackStatus playing(
+            {.position = std::chrono::milliseconds(750),
+             .duration = std::chrono::milliseconds(2000),
+             .isPlaying = true,
+             .volume = 0.25,
+             .isMuted = true});
+        const auto notice = [](qint64 named, const QString &status) {
+            return QVariantMap{{u"windowId"_s, named}, {u"status"_s, status}};
+        };
+        await(
+            f.windows->deliver(8, u"presentationOutputVideoStatus"_s, notice(7, playing.encode())));
+        await(
+            f.windows->deliver(7, u"presentationOutputVideoStatus"_s, notice(8, playing.encode())));
+        QVERIFY(seen.isEmpty());
+        QCOMPARE(await(f.windows->deliver(7, u"presentationOutputVideoStatus"_s,
+                                          notice(7, playing.encode()))),
+                 true);
+        await(
+            f.windows->deliver(7, u"presentationOutputVideoStatus"_s, notice(7, playing.encode())));
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.at(0).position(), std::chrono::milliseconds(750));
+        QCOMPARE(seen.at(0).duration(), std::chrono::milliseconds(2000));
+        QVERIFY(seen.at(0).isPlaying() && !seen.at(0).isCompleted() && seen.at(0).isMuted());
+        QCOMPARE(seen.at(0).volume(), 0.25);
+        // A text that does not read leaves the last status.
+        await(f.windows->deliver(7, u"presentationOutputVideoStatus"_s, notice(7, u"[1]"_s)));
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(f.service->videoPlaybackStatus(), playing);
+        await(f.windows->deliver(7, u"presentationOutputClosed"_s, 7));
+        QVERIFY(!f.service->videoPlaybackStatus());
+    }
+
+    void videoStatusReading_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<qint64>("position");
+        QTest::addColumn<double>("volume");
+        QTest::newRow("empty: stopped at 0, full volume") << u"{}"_s << qint64(0) << 1.0;
+        QTest::newRow("volume above one") << uR"({"volume":3})"_s << qint64(0) << 1.0;
+        QTest::newRow("negative position")
+            << uR"({"position_ms":-40,"volume":0})"_s << qint64(0) << 0.0;
+        QTest::newRow("real position") << uR"({"position_ms":1250.7})"_s << qint64(1250) << 1.0;
+    }
+    void videoStatusReading()
+    {
+        QFETCH(QString, json);
+        QFETCH(qint64, position);
+        QFETCH(double, volume);
+        const auto status = LyricsPresentationVideoPlaybackStatus::decode(json);
+        QCOMPARE(status.position().count(), position);
+        QCOMPARE(status.volume(), volume);
+        QCOMPARE(LyricsPresentationVideoPlaybackStatus::decode(status.encode()), status);
+        QVERIFY_THROWS_EXCEPTION(RecordFormatError,
+                                 LyricsPresentationVideoPlaybackStatus::decode(u"[]"_s));
+        QVERIFY_THROWS_EXCEPTION(RecordFormatError, LyricsPresentationVideoPlaybackStatus::decode(
+                                                        uR"({"is_playing":"later"})"_s));
+    }
+
     void anUpdateWhileDiscardingSendsNothing()
     {
         ServiceFixture f;

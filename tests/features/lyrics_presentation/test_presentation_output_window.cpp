@@ -1,9 +1,11 @@
 #include "await.h"
 #include "fake_multi_window.h"
+#include "features/lyrics_presentation/lyrics_presentation_video_playback_status.h"
 #include "features/lyrics_presentation/output/lyrics_presentation_output_window_screen_state.h"
 #include "features/lyrics_presentation/presentation_output_displays.h"
-#include "platform_providers.h"
 #include "placed_screens.h"
+#include "platform_providers.h"
+#include "private_sound_server.h"
 #include "quick_items.h"
 #include "registry/qml_holder.h"
 #include "screen_test_case.h"
@@ -11,6 +13,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QQmlApplicationEngine>
@@ -202,6 +205,39 @@ QtObject {
         QCOMPARE(m_windows->closed, QList<qint64>{2});
     }
 
+    // The output's video player tells the control window how it plays, to the clip's end.
+    void theVideoStatusGoesToTheControlWindow()
+    {
+        const QString clip = QStringLiteral(MELODECK_STANDIN_FIXTURES "/presentation_clip.mp4");
+        const QString payload =
+            u"{\"slide\":{\"song_index\":-1,\"lyrics\":\"Test pattern\",\"video_path\":%1,"
+            u"\"video_command\":\"play\",\"video_command_nonce\":1},\"style\":{}}"_s.arg(
+                QString::fromUtf8(QJsonDocument(QJsonArray{clip}).toJson(QJsonDocument::Compact))
+                    .mid(1)
+                    .chopped(1));
+        QCOMPARE(await(m_windows->deliver(0, u"updatePresentationOutput"_s, payload)),
+                 QVariant(true));
+        const auto statuses = [this] {
+            QList<LyricsPresentationVideoPlaybackStatus> found;
+            for (const auto &call : m_windows->invocations) {
+                if (call.method != "presentationOutputVideoStatus"_L1)
+                    continue;
+                const QVariantMap notice = call.argument.toMap();
+                if (call.target == 0 && notice.value(u"windowId"_s).toLongLong() == 2)
+                    found.append(LyricsPresentationVideoPlaybackStatus::decode(
+                        notice.value(u"status"_s).toString()));
+            }
+            return found;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!statuses().isEmpty() && statuses().constLast().isCompleted(),
+                                 10000);
+        const auto reported = statuses();
+        QVERIFY(std::any_of(reported.cbegin(), reported.cend(),
+                            [](const auto &status) { return status.isPlaying(); }));
+        QVERIFY(!reported.constLast().isPlaying());
+        QVERIFY(reported.constLast().duration() > std::chrono::milliseconds(1900));
+    }
+
 private:
     bool waitForDialog() { return m_window->property("closeDialogShown").toBool(); }
     void key(int code, bool repeat = false)
@@ -224,6 +260,12 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     if (!placeTwoScreens(dir.path()))
         return 1;
+    // The video's sound output goes to a silent server of the test's own.
+    PrivateSoundServer sound;
+    if (!sound.start()) {
+        qCritical("%s", qPrintable(sound.error()));
+        return 1;
+    }
     QGuiApplication app(argc, argv);
     PresentationOutputWindowTest test;
     return QTest::qExec(&test, argc, argv);

@@ -1,6 +1,7 @@
 #include "features/lyrics_presentation/output/lyrics_presentation_output_window_screen_state.h"
 
 #include "async/background_work.h"
+#include "features/lyrics_presentation/lyrics_presentation_video_playback_status.h"
 #include "features/lyrics_presentation/output/presentation_keys.h"
 #include "features/lyrics_presentation/presentation_output_displays.h"
 
@@ -122,6 +123,16 @@ void LyricsPresentationOutputWindowScreenState::closeWithoutPrompt()
         }
     };
     closing(m_windows, m_windowId);
+}
+
+void LyricsPresentationOutputWindowScreenState::reportVideoPlaybackStatus(const QVariant &status)
+{
+    if (m_closing || !status.canConvert<LyricsPresentationVideoPlaybackStatus>())
+        return;
+    sendNotice(
+        m_windows, u"presentationOutputVideoStatus"_s,
+        QVariantMap{{u"windowId"_s, m_windowId},
+                    {u"status"_s, status.value<LyricsPresentationVideoPlaybackStatus>().encode()}});
 }
 
 void LyricsPresentationOutputWindowScreenState::sendNavigationCommand(const QString &direction)

@@ -42,6 +42,9 @@ public:
     qint64 windowId() const { return m_windowId; }
 
     Q_INVOKABLE void toggleFullscreen();
+    // Tells the control window how the video slide's player is doing (a
+    // LyricsPresentationVideoPlaybackStatus; anything else is ignored).
+    Q_INVOKABLE void reportVideoPlaybackStatus(const QVariant &status);
     // The stop dialog's answer (the view reports it however it was given).
     Q_INVOKABLE void closeDialogAnswered(bool close);
     // A close request from the window's own button or "windowCloseRequested".

@@ -5,6 +5,7 @@
 #include "features/lyrics_presentation/output/lyrics_presentation_output_payload.h"
 #include "features/lyrics_presentation/presentation_enumerations.h"
 #include "features/lyrics_presentation/presentation_preference_keys.h"
+#include "models/api/record_format_error.h"
 #include "multi_window/process_multi_window.h"
 #include "platform_providers.h"
 
@@ -138,6 +139,25 @@ QCoro::Task<QVariant> LyricsPresentationOutputWindowService::handleCall(WindowMe
             m_onNavigate(-1);
         co_return true;
     }
+    if (call.method == "presentationOutputVideoStatus"_L1) {
+        const QVariantMap arguments = call.argument.toMap();
+        if (namesAnotherWindow(arguments.value(u"windowId"_s), sender) ||
+            m_currentWindowId != sender)
+            co_return true;
+        try {
+            const auto status = LyricsPresentationVideoPlaybackStatus::decode(
+                arguments.value(u"status"_s).toString());
+            if (status == m_videoPlaybackStatus)
+                co_return true;
+            m_videoPlaybackStatus = status;
+            if (m_onVideoPlaybackStatus)
+                m_onVideoPlaybackStatus(status);
+        } catch (const RecordFormatError &) {
+            qCWarning(lcPresentation).noquote()
+                << logPrefix(sender) + u" ignored an unreadable video status"_s;
+        }
+        co_return true;
+    }
     co_return QVariant();
 }
 
@@ -161,6 +181,7 @@ void LyricsPresentationOutputWindowService::clearState()
 {
     m_currentWindowId.reset();
     m_lastFrameAspectRatioId.reset();
+    m_videoPlaybackStatus.reset();
     if (auto waiter = std::exchange(m_readyWaiter, {}))
         waiter->settle(false);
     m_placedOnDisplay = false;

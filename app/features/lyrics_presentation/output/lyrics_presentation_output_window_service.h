@@ -2,6 +2,7 @@
 
 #include "async/clock.h"
 #include "features/lyrics_presentation/lyrics_presentation_output_snapshot.h"
+#include "features/lyrics_presentation/lyrics_presentation_video_playback_status.h"
 #include "features/lyrics_presentation/presentation_output_displays.h"
 #include "multi_window/multi_window.h"
 #include "registry/provider.h"
@@ -24,8 +25,8 @@ struct PresentationControlWindowBounds
 
 // The control side's one output window: opens it floating or full screen on a display, waits
 // until it reports ready, sends it the live snapshot and closes it. The output window's notices
-// (ready, navigation, closed) arrive through this window's handler; each acts on the window that
-// sent it as the facility knows it, never on an id the notice names.
+// (ready, navigation, video status, closed) arrive through this window's handler; each acts on the
+// window that sent it as the facility knows it, never on an id the notice names.
 class LyricsPresentationOutputWindowService
 {
 public:
@@ -60,6 +61,17 @@ public:
         m_onOutputClosed = std::move(callback);
     }
     void setOnNavigate(std::function<void(int)> callback) { m_onNavigate = std::move(callback); }
+    // Each new status of the output's video player, and the last one (none once the output
+    // closed or before its video reported).
+    void setOnVideoPlaybackStatus(
+        std::function<void(const LyricsPresentationVideoPlaybackStatus &)> callback)
+    {
+        m_onVideoPlaybackStatus = std::move(callback);
+    }
+    const std::optional<LyricsPresentationVideoPlaybackStatus> &videoPlaybackStatus() const
+    {
+        return m_videoPlaybackStatus;
+    }
     // Installs this window's handler of the output's notices, once.
     void ensureMethodHandler();
 
@@ -91,6 +103,8 @@ private:
     quint64 m_sendGeneration = 0;
     std::function<void()> m_onOutputClosed;
     std::function<void(int)> m_onNavigate;
+    std::function<void(const LyricsPresentationVideoPlaybackStatus &)> m_onVideoPlaybackStatus;
+    std::optional<LyricsPresentationVideoPlaybackStatus> m_videoPlaybackStatus;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -4,7 +4,7 @@ import Melodeck.LyricsPresentation
 
 // One slide as the audience sees it; `snapshot` comes from a state holder. A video slide plays
 // above the canvas where the platform's player starts; the canvas shows its picture or
-// placeholder beneath.
+// placeholder beneath. Its player's status is reported as it changes.
 Item {
     id: canvas
 
@@ -12,6 +12,9 @@ Item {
     property bool framed: false
     property bool animated: true
     readonly property alias view: view
+
+    // A LyricsPresentationVideoPlaybackStatus of the video slide's player.
+    signal videoStatusReported(var status)
 
     LyricsPresentationCanvasView {
         id: view
@@ -36,28 +39,18 @@ Item {
                 source: view.videoSource
                 command: view.videoCommand
                 commandNonce: view.videoCommandNonce
-                onCommandReady: (kind, value) => {
-                    if (kind === "play")
-                        player.play()
-                    else if (kind === "pause")
-                        player.pause()
-                    else if (kind === "stop")
-                        player.stop()
-                    else if (kind === "toggle_mute")
-                        sound.muted = !sound.muted
-                    else if (kind === "set_volume")
-                        sound.volume = value
-                    else if (kind === "seek_to")
-                        player.position = value
+                player: player
+                onPlaybackStatusChanged: {
+                    if (playbackStatus !== undefined)
+                        canvas.videoStatusReported(playbackStatus)
                 }
             }
 
             MediaPlayer {
                 id: player
-                source: video.localFile
+                objectName: "presentationVideoPlayer"
                 videoOutput: output
-                audioOutput: AudioOutput { id: sound }
-                onErrorOccurred: video.failed = true
+                audioOutput: AudioOutput {}
             }
 
             VideoOutput {

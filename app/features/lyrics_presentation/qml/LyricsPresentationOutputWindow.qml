@@ -59,6 +59,7 @@ Window {
             LyricsPresentationCanvas {
                 anchors.fill: parent
                 snapshot: output.screen.snapshot
+                onVideoStatusReported: status => output.screen.reportVideoPlaybackStatus(status)
             }
 
             Rectangle {
