@@ -33,8 +33,9 @@ extern const Provider<std::optional<HomeAttentionUpdate>> homeAttentionUpdatePro
 // `issueCard`, for each import issue notification: loaded with `badge`, `title`,
 // `description`, `accentColor`, `icon` (a code point of the icon font), `busy` (false),
 // `progress` (undefined), `metrics` (each { icon, text, color }), `actionLabel`,
-// `actionIcon`, `onTap`, `onAction` (both the notification's action) and `onDismiss`
-// (null). Empty: the digest draws the same texts on its own attention card.
+// `actionIcon` and `callbacks`, one object { tap, action, dismiss } of functions (tap and
+// action the notification's action; dismiss null: the card offers none). Empty: the digest
+// draws the same texts on its own attention card.
 struct HomeAttentionImportCards
 {
     QUrl activityCard;

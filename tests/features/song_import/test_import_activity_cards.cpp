@@ -130,6 +130,7 @@ private slots:
     void theHomeHandsTheReviewToTheMainScreen();
     void hapticsMarkTheEnd();
     void theSongsScreensFollowTheReview();
+    void theIssueCardShowsWhatTheDigestHandsIt();
     void reducedMotionShowsEveryChangeAtOnce_data();
     void reducedMotionShowsEveryChangeAtOnce();
     void gallery();
@@ -410,6 +411,53 @@ void ImportActivityCardsTest::theSongsScreensFollowTheReview()
                                 {SongResponse::fromJson(songJson(31))});
     points.songEdited(31);
     QTRY_VERIFY(!imported().state().reviewSongIds.contains(31));
+}
+
+// The digest's inputs as properties: its texts, pills and one callbacks object whose tap and
+// action each run once, and a dismiss button only with a dismiss callback.
+void ImportActivityCardsTest::theIssueCardShowsWhatTheDigestHandsIt()
+{
+    const QVariantList metrics{
+        QVariantMap{
+            {u"icon"_s, 0xE182}, {u"text"_s, u"3 songs saved"_s}, {u"color"_s, u"#4ADE80"_s}},
+        QVariantMap{{u"icon"_s, 0xE4E0}, {u"text"_s, u"1 skipped"_s}, {u"color"_s, u"#FFB649"_s}}};
+    QQuickItem *root = show(u"HomeImportIssueCard"_s, {480, 220},
+                            {{u"badge"_s, u"Import"_s},
+                             {u"title"_s, u"hymns.zip"_s},
+                             {u"description"_s, u"2 songs need a look"_s},
+                             {u"metrics"_s, metrics},
+                             {u"actionLabel"_s, u"Review songs"_s}});
+    QVERIFY(root);
+    QJSValue callbacks = m_view->engine()->evaluate(
+        u"(function() { var o = { calls: [], dismiss: null };"
+        " o.tap = function() { o.calls.push('tap') };"
+        " o.action = function() { o.calls.push('action') }; return o })()"_s);
+    root->setProperty("callbacks", QVariant::fromValue(callbacks));
+    QCoreApplication::processEvents();
+    const auto text = [&](const QString &name) {
+        QQuickItem *item = findVisibleItem(root, name);
+        return item ? item->property("text").toString() : QString();
+    };
+    QCOMPARE(text(u"focusEyebrow"_s), u"IMPORT"_s);
+    QCOMPARE(text(u"focusTitle"_s), u"hymns.zip"_s);
+    QCOMPARE(text(u"focusMessage"_s), u"2 songs need a look"_s);
+    QStringList pills;
+    visitItems(findVisibleItem(root, u"focusMetrics"_s), [&](QQuickItem *item) {
+        if (item->property("textStyle").isValid() && item->isVisible())
+            pills.append(item->property("text").toString());
+    });
+    QCOMPARE(pills, (QStringList{u"3 songs saved"_s, u"1 skipped"_s}));
+    QVERIFY(!findVisibleItem(root, u"focusDismiss"_s));
+    shoot(u"home_import_issue_card"_s);
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                      centreOf(findVisibleItem(root, u"focusTitle"_s)));
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                      centreOf(findVisibleItem(root, u"focusAction"_s)));
+    QCOMPARE(callbacks.property(u"calls"_s).toVariant().toStringList(),
+             (QStringList{u"tap"_s, u"action"_s}));
+    callbacks.setProperty(u"dismiss"_s, m_view->engine()->evaluate(u"(function() {})"_s));
+    root->setProperty("callbacks", QVariant::fromValue(callbacks));
+    QVERIFY(findVisibleItem(root, u"focusDismiss"_s));
 }
 
 void ImportActivityCardsTest::reducedMotionShowsEveryChangeAtOnce_data()

@@ -11,6 +11,8 @@
 #include "screen_test_case.h"
 #include "test_host_view.h"
 
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -424,6 +426,40 @@ void ImportHistoryScreensTest::detailsReturnToTheHistoryPage()
     QVERIFY(state->showHistory());
     state->pageRemoved(u"import-workspace-history"_s);
     QVERIFY(!state->showHistory());
+
+    // The workspace's navigator removing pages by itself: Escape takes the details, Back the
+    // history, and a pop to the first page both at once.
+    auto *screenItem = qobject_cast<QQuickItem *>(screen);
+    QQuickItem *pages = findItem(screenItem, u"importWorkspacePages"_s);
+    QVERIFY(pages);
+    state->openHistory();
+    state->openImportDetails(2);
+    QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"importDetailTile"_s));
+    QCOMPARE(pages->property("depth").toInt(), 3);
+    screenItem->forceActiveFocus();
+    QTest::keyClick(m_view.get(), Qt::Key_Escape);
+    QCOMPARE(state->openImportId(), -1);
+    QVERIFY(state->showHistory());
+    QCOMPARE(pages->property("depth").toInt(), 2);
+    QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"import-workspace-history"_s));
+    QTest::keySequence(m_view.get(), QKeySequence::Back);
+    QVERIFY(!state->showHistory());
+    QCOMPARE(pages->property("depth").toInt(), 1);
+    QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"importLaunchPanel"_s));
+    // Escape on the first page is left to whoever is below.
+    QTest::keyClick(m_view.get(), Qt::Key_Escape);
+    QCOMPARE(pages->property("depth").toInt(), 1);
+
+    state->openHistory();
+    state->openImportDetails(2);
+    QTRY_COMPARE(pages->property("depth").toInt(), 3);
+    QQmlExpression popAll(QQmlEngine::contextForObject(screen), screen, u"pages.pop(null)"_s);
+    popAll.evaluate();
+    QVERIFY2(!popAll.hasError(), qPrintable(popAll.error().toString()));
+    QCOMPARE(state->openImportId(), -1);
+    QVERIFY(!state->showHistory());
+    QCOMPARE(pages->property("depth").toInt(), 1);
+    QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"importLaunchPanel"_s));
 }
 
 void ImportHistoryScreensTest::theHistoryPageFiltersAndPages()

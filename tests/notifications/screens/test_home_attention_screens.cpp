@@ -16,6 +16,7 @@
 #include "shell/ports/import_port.h"
 
 #include <QAbstractItemModelTester>
+#include <QJSValue>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -433,6 +434,38 @@ private slots:
         QVERIFY(tapped);
         QCOMPARE(tapped->id, 1);
         QCOMPARE(f.textIn(u"liveAttentionCard-5"_s, u"attentionTitle"_s), u"Evening set"_s);
+    }
+
+    // The import's own issue card takes every input the digest hands it, as properties, and
+    // its tap reaches the home as the notification.
+    void importIssueTakesTheImportsCard()
+    {
+        const QUrl card = QUrl::fromLocalFile(QStringLiteral(
+            MELODECK_SOURCE_DIR "/tests/notifications/screens/FakeImportIssueCard.qml"));
+        DigestFixture f(Json::array({importIssueJson(2)}), Json::array(),
+                        {homeAttentionImportCardsProvider.overrideWithValue(
+                            HomeAttentionImportCards{{}, card})});
+        QVERIFY(f.show({520, 900}));
+        f.clearSamples();
+        QVERIFY(f.settleUntil([&] {
+            return f.textIn(u"fakeImportIssueCard"_s, u"fakeIssueTitle"_s) == u"hymns.zip"_s;
+        }));
+        QQuickItem *issue = f.item(u"fakeImportIssueCard"_s);
+        QCOMPARE(issue->property("badge").toString(), u"Import"_s);
+        QCOMPARE(issue->property("actionLabel").toString(), u"Review songs"_s);
+        QStringList metrics;
+        for (const QVariant &metric : issue->property("metrics").toList())
+            metrics.append(metric.toMap().value(u"text"_s).toString());
+        QCOMPARE(metrics, (QStringList{u"3 songs saved"_s, u"2 to review"_s, u"1 skipped"_s}));
+        const QVariantMap callbacks =
+            issue->property("callbacks").value<QJSValue>().toVariant().toMap();
+        QVERIFY(callbacks.contains(u"dismiss"_s));
+        QVERIFY(callbacks.value(u"dismiss"_s).isNull());
+        QVERIFY(
+            !f.item(u"importIssueAttentionCard"_s)->findChild<QQuickItem *>(u"attentionTitle"_s));
+        f.pump(600);
+        QVERIFY(f.clickItem(issue));
+        QCOMPARE(f.taps(), QStringList{u"notification"_s});
     }
 
     // While import 7 runs, its own notification is no card; a reminder still is.

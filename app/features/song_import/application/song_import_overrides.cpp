@@ -160,9 +160,10 @@ std::vector<Override> songImportProviderOverrides()
             ids.insert(batch.importId());
         return ids;
     }));
-    // The digest's running-import card; its issue cards keep the digest's own look.
-    overrides.push_back(homeAttentionImportCardsProvider.overrideWithValue(HomeAttentionImportCards{
-        QUrl(u"qrc:/Melodeck/SongImport/HomeImportActivityCard.qml"_s), {}}));
+    // The digest's running-import card and the card of each import issue.
+    overrides.push_back(homeAttentionImportCardsProvider.overrideWithValue(
+        HomeAttentionImportCards{QUrl(u"qrc:/Melodeck/SongImport/HomeImportActivityCard.qml"_s),
+                                 QUrl(u"qrc:/Melodeck/SongImport/HomeImportIssueCard.qml"_s)}));
     overrides.push_back(importReviewStatePortProvider.overrideWith([](Ref &ref) {
         const ImportedSongsState imported = ref.watch(importedSongsProvider);
         const QList<qint64> &highlighted = imported.highlightedSongIds.values();

@@ -40,9 +40,7 @@ Loader {
                 chip => ({ icon: loader.chipGlyphs[chip.key] || 0, text: chip.text, color: chip.color }))),
             actionLabel: Qt.binding(() => loader.entry.actionLabel || ""),
             actionIcon: Qt.binding(() => loader.toReview ? NotificationGlyphs.review : NotificationGlyphs.details),
-            onTap: loader.open,
-            onAction: loader.open,
-            onDismiss: null
+            callbacks: { tap: loader.open, action: loader.open, dismiss: null }
         })
     }
 
