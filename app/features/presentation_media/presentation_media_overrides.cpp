@@ -5,6 +5,7 @@
 #include "features/presentation_media/application/presentation_media_controller.h"
 #include "features/presentation_media/application/presentation_media_library_upload_controller.h"
 #include "features/presentation_media/application/presentation_media_providers.h"
+#include "features/presentation_media/application/presentation_media_upload_controller.h"
 #include "features/presentation_media/application/presentation_realtime.h"
 #include "features/presentation_media/application/presentation_settings_controller.h"
 #include "features/setlists/ports/setlist_presentation_ports.h"
@@ -51,7 +52,11 @@ public:
         if (m_container)
             m_container->invalidate(organizationMediaProvider(organizationId));
     }
-    void invalidateMediaUpload(qint64, qint64) override {}
+    void invalidateMediaUpload(qint64 organizationId, qint64 setlistId) override
+    {
+        if (m_container)
+            m_container->invalidate(presentationMediaUploadProvider({organizationId, setlistId}));
+    }
     void invalidateSetlistMedia(qint64 organizationId, qint64 setlistId) override
     {
         if (!m_container)

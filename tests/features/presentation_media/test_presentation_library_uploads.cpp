@@ -48,36 +48,6 @@ struct LibraryUploadFixture : UploadFixture
     Subscription m_library;
 };
 
-PresentationMediaUploadFile picked(const QString &fileName, QByteArray bytes = "IMAGE-BYTES")
-{
-    return {.name = withoutLastExtension(fileName),
-            .filename = fileName,
-            .bytes = std::move(bytes),
-            .path = std::nullopt};
-}
-
-QString writtenFile(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
-{
-    const QString path = folder.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("A test file cannot be written");
-    return path;
-}
-
-QString messageKeyOf(const std::exception_ptr &failure)
-{
-    try {
-        if (failure)
-            std::rethrow_exception(failure);
-    } catch (const PresentationMediaUploadException &error) {
-        return error.messageKey();
-    } catch (const std::exception &error) {
-        return QString::fromUtf8(error.what());
-    }
-    return {};
-}
-
 } // namespace
 
 // The media library's uploads against the fake service: images, documents page by page with
@@ -157,7 +127,7 @@ private Q_SLOTS:
         script->pages = 2;
         LibraryUploadFixture f(true, script);
         const auto added = settle(f.uploads().addFile(picked(u"Intro.final.PDF"_s, "%PDF"), true));
-        QCOMPARE(messageKeyOf(added.error), u"The PDF cannot be read"_s);
+        QCOMPARE(failureText(added.error), u"The PDF cannot be read"_s);
         QCOMPARE(f.uploads().state().items.size(), 1);
         QCOMPARE(f.uploads().state().items[0].extension, u"pdf"_s);
         QCOMPARE(f.phaseOf(-1), Phase::failed);
@@ -200,7 +170,7 @@ private Q_SLOTS:
         QFETCH(QString, key);
         LibraryUploadFixture f(canEdit);
         const auto added = settle(f.uploads().addFile(picked(fileName, bytes), document));
-        QCOMPARE(messageKeyOf(added.error), key);
+        QCOMPARE(failureText(added.error), key);
         QCOMPARE(f.service.count(u"POST"_s, u"/organization/3/media"_s), 0);
         QVERIFY(!f.uploads().isBusy());
     }
@@ -225,7 +195,7 @@ private Q_SLOTS:
         script->pageSize = pageSize;
         LibraryUploadFixture f(true, script);
         const auto added = settle(f.uploads().addFile(picked(u"Set.pdf"_s, "%PDF"), true));
-        QCOMPARE(messageKeyOf(added.error), key);
+        QCOMPARE(failureText(added.error), key);
         QCOMPARE(f.service.count(u"POST"_s, u"/organization/3/media"_s), 0);
         QCOMPARE(f.phaseOf(-1), Phase::failed);
     }

@@ -2,14 +2,17 @@
 
 #include "features/presentation_media/application/presentation_media_providers.h"
 #include "features/presentation_media/data/presentation_media_files.h"
+#include "features/presentation_media/platform/presentation_image_preparation.h"
 #include "features/presentation_media/presentation_media_overrides.h"
 #include "presentation_fixture.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace melodeck::test {
 
-// What the document importer gives: `pages` pages named "<file> - Page <n>" of `pageSize`
+// What the document importer gives for a PDF: `pages` pages named "<file> - Page <n>" of `pageSize`
 // bytes each, after failing `failures` times.
 struct ImportScript
 {
@@ -37,6 +40,43 @@ scriptedImport(std::shared_ptr<ImportScript> script, QString fileName)
     co_return pages;
 }
 
+// A picked file held in memory, named after its file.
+inline PresentationMediaUploadFile picked(const QString &fileName,
+                                          QByteArray bytes = QByteArrayLiteral("IMAGE-BYTES"))
+{
+    return {.name = withoutLastExtension(fileName),
+            .filename = fileName,
+            .bytes = std::move(bytes),
+            .path = std::nullopt};
+}
+
+// A file written into the folder.
+inline QString writtenFile(const QTemporaryDir &folder, const QString &name,
+                           const QByteArray &bytes)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("A test file cannot be written");
+    return path;
+}
+
+// A media failure's key, or any other failure's text.
+inline QString failureText(const std::exception_ptr &failure)
+{
+    try {
+        if (failure)
+            std::rethrow_exception(failure);
+    } catch (const PresentationMediaUploadException &error) {
+        return error.messageKey();
+    } catch (const PresentationBackgroundImageCompressionException &error) {
+        return error.messageKey();
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
 // The presentation fixture with the media overrides, organisation 3 owned by the signed-in
 // user (or, with `canEdit` false, joined without rights) and a scripted document importer.
 // The library's POST answers with the next media id unless `refuse` says otherwise for the
@@ -46,11 +86,18 @@ struct UploadFixture : PresentationFixture
     static std::vector<Override> overrides(const std::shared_ptr<ImportScript> &script)
     {
         std::vector<Override> all = presentationMediaProviderOverrides();
-        all.push_back(presentationMediaDocumentImporterProvider.overrideWithValue(
-            PresentationDocumentImporter(
-                [script](QByteArray, std::optional<QString>, QString fileName) {
-                    return scriptedImport(script, std::move(fileName));
-                })));
+        // A PDF gives the scripted pages; any other file passes through as the importer has it.
+        all.push_back(presentationMediaDocumentImporterProvider.overrideWith(
+            [script](Ref &ref) -> PresentationDocumentImporter {
+                Clock *clock = &ref.clock();
+                return [script, clock](QByteArray bytes, std::optional<QString> extension,
+                                       QString fileName) {
+                    if (extension == QStringLiteral("pdf"))
+                        return scriptedImport(script, std::move(fileName));
+                    return importPresentationDocument(std::move(bytes), std::move(extension),
+                                                      std::move(fileName), *clock);
+                };
+            }));
         return all;
     }
 

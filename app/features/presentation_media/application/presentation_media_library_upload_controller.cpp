@@ -7,7 +7,6 @@
 #include "features/presentation_media/presentation_media_log.h"
 #include "registry/provider_container.h"
 
-#include <QFileInfo>
 #include <QPointer>
 #include <QUuid>
 #include <QVariantMap>
@@ -381,10 +380,9 @@ QCoro::Task<void> PresentationMediaLibraryUploadController::uploadItem(qint64 it
 void PresentationMediaLibraryUploadController::progressed(qint64 itemId, qint64 sent, qint64 total)
 {
     updateItem(itemId, [&](auto &entry) {
-        entry.phase = total < 1 || sent < total ? PresentationLibraryUploadPhase::uploading
-                                                : PresentationLibraryUploadPhase::processing;
-        entry.progress =
-            total < 1 ? std::nullopt : std::optional(std::clamp(double(sent) / total, 0.0, 1.0));
+        entry.phase = uploadSent(sent, total) ? PresentationLibraryUploadPhase::processing
+                                              : PresentationLibraryUploadPhase::uploading;
+        entry.progress = uploadProgress(sent, total);
     });
 }
 
@@ -425,11 +423,7 @@ void PresentationMediaLibraryUploadController::forgetMedia(qint64 mediaId)
 void PresentationMediaLibraryUploadController::add(const QString &path, const QString &name,
                                                    bool document)
 {
-    PresentationMediaUploadFile file{.name = name.isEmpty() ? std::nullopt : std::optional(name),
-                                     .filename = QFileInfo(path).fileName(),
-                                     .bytes = std::nullopt,
-                                     .path = path};
-    auto adding = addFile(std::move(file), document);
+    auto adding = addFile(pickedUploadFile(path, name), document);
     showingPresentationMediaError(&ref().container(), std::move(adding));
 }
 

@@ -1,6 +1,9 @@
 #include "features/presentation_media/data/presentation_media_files.h"
 
+#include <QFileInfo>
 #include <QStringList>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -57,6 +60,26 @@ QStringList presentationMediaExtensions(bool imagesOnly)
             extensions.append(QString(entry.extension));
     }
     return extensions;
+}
+
+PresentationMediaUploadFile pickedUploadFile(const QString &path, const QString &name)
+{
+    return {.name = name.isEmpty() ? std::nullopt : std::optional(name),
+            .filename = QFileInfo(path).fileName(),
+            .bytes = std::nullopt,
+            .path = path};
+}
+
+bool uploadSent(qint64 sent, qint64 total)
+{
+    return total >= 1 && sent >= total;
+}
+
+std::optional<double> uploadProgress(qint64 sent, qint64 total)
+{
+    if (total < 1)
+        return std::nullopt;
+    return std::clamp(double(sent) / double(total), 0.0, 1.0);
 }
 
 } // namespace melodeck

@@ -39,6 +39,14 @@ struct PresentationMediaUploadFile
     }
 };
 
+// A file picked from the computer: its name (none when empty) and path, read or streamed later.
+PresentationMediaUploadFile pickedUploadFile(const QString &path, const QString &name);
+
+// All bytes are sent (the service is answering): a total above 0 reached.
+bool uploadSent(qint64 sent, qint64 total);
+// sent / total within 0..1; none without a total.
+std::optional<double> uploadProgress(qint64 sent, qint64 total);
+
 // A media failure shown to the operator by its translation key.
 class PresentationMediaUploadException : public std::runtime_error
 {
