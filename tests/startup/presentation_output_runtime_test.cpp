@@ -5,6 +5,7 @@
 #include "features/lyrics_presentation/output/lyrics_presentation_output_window_service.h"
 #include "multi_window/process_multi_window.h"
 #include "placed_screens.h"
+#include "private_sound_server.h"
 #include "quick_items.h"
 #include "static_qml_modules.h"
 
@@ -110,8 +111,26 @@ private Q_SLOTS:
         QTRY_COMPARE(output->grabWindow().pixelColor(100, 100), QColor(Qt::black));
         saveScreenshot(output->grabWindow(), u"presentation_e2e_blank.png"_s);
 
+        // A video slide plays in the output, and its player's status reaches this side.
+        QList<LyricsPresentationVideoPlaybackStatus> statuses;
+        service->setOnVideoPlaybackStatus(
+            [&](const LyricsPresentationVideoPlaybackStatus &status) { statuses.append(status); });
+        LyricsPresentationSlide::Fields video;
+        video.setlistSongId = -3;
+        video.songIndex = -1;
+        video.lyrics = u"Test pattern"_s;
+        video.videoPath = QStringLiteral(MELODECK_STANDIN_FIXTURES "/presentation_clip.mp4");
+        video.videoCommand = u"play"_s;
+        video.videoCommandNonce = 1;
+        await(service->update({LyricsPresentationSlide(video), LyricsPresentationStyle()}));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            service->videoPlaybackStatus() && service->videoPlaybackStatus()->isCompleted(), 10000);
+        QVERIFY(std::any_of(statuses.cbegin(), statuses.cend(),
+                            [](const auto &status) { return status.isPlaying(); }));
+
         await(service->close());
         QVERIFY(!service->currentWindowId());
+        QVERIFY(!service->videoPlaybackStatus());
         QTRY_VERIFY(MultiWindowHub::instance().window(id) == nullptr);
     }
 };
@@ -121,6 +140,12 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     if (!placeTwoScreens(dir.path()))
         return 1;
+    // The video's sound output goes to a silent server of the test's own.
+    PrivateSoundServer sound;
+    if (!sound.start()) {
+        qCritical("%s", qPrintable(sound.error()));
+        return 1;
+    }
     QApplication app(argc, argv);
     PresentationOutputRuntimeTest test;
     return QTest::qExec(&test, argc, argv);

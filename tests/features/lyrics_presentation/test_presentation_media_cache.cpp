@@ -1,18 +1,64 @@
 #include "await.h"
+#include "fake_clock.h"
 #include "fake_service.h"
 #include "features/lyrics_presentation/media/presentation_media_cache.h"
 #include "features/lyrics_presentation/media/presentation_video_source.h"
 
-#include <QSignalSpy>
-
 #include <QDir>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace melodeck;
 using namespace melodeck::test;
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+
+namespace {
+
+// A port on 127.0.0.1 that never takes a connection: it listens with room for one waiting
+// connection and that room is taken, so the system drops every further connect attempt.
+class UnansweringPort
+{
+public:
+    UnansweringPort()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), length) ||
+            ::listen(m_listener, 0) ||
+            ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length))
+            return;
+        m_port = ntohs(address.sin_port);
+        m_filler = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (m_filler < 0 ||
+            ::connect(m_filler, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0)
+            m_port = 0;
+    }
+    ~UnansweringPort()
+    {
+        if (m_filler >= 0)
+            ::close(m_filler);
+        if (m_listener >= 0)
+            ::close(m_listener);
+    }
+    quint16 port() const { return m_port; }
+
+private:
+    int m_listener = -1;
+    int m_filler = -1;
+    quint16 m_port = 0;
+};
+
+} // namespace
 
 class PresentationMediaTest : public QObject
 {
@@ -53,7 +99,8 @@ private Q_SLOTS:
         service.on(u"GET"_s, u"/media/a.png"_s,
                    FakeReply::text(200, QByteArray(4096, 'p'), "image/png").after(50ms));
         QTemporaryDir dir;
-        PresentationMediaCache cache(dir.filePath(u"presentation_media"_s));
+        FakeClock clock;
+        PresentationMediaCache cache(dir.filePath(u"presentation_media"_s), clock);
         const QString address = service.baseUrl().toString() + u"/media/a.png"_s;
         auto first = cache.imageBytes(address);
         auto second = cache.imageBytes(address);
@@ -72,7 +119,8 @@ private Q_SLOTS:
         FakeService service;
         service.on(u"GET"_s, u"/media/gone.mp4"_s, FakeReply::text(404, "missing"));
         QTemporaryDir dir;
-        PresentationMediaCache cache(dir.filePath(u"presentation_media"_s));
+        FakeClock clock;
+        PresentationMediaCache cache(dir.filePath(u"presentation_media"_s), clock);
         QVERIFY_THROWS_EXCEPTION(
             PresentationMediaCacheError,
             await(cache.videoPath(service.baseUrl().toString() + u"/media/gone.mp4"_s)));
@@ -87,6 +135,55 @@ private Q_SLOTS:
         service.on(u"GET"_s, u"/media/gone.mp4"_s, FakeReply::text(200, "video"));
         QVERIFY(
             !await(cache.videoPath(service.baseUrl().toString() + u"/media/gone.mp4"_s)).isEmpty());
+    }
+
+    // A server that never takes the connection fails the download after 20 s on the clock;
+    // one that took the request and is slow to answer is left to the transfer time-out.
+    void theConnectLimitIsTwentySeconds()
+    {
+        UnansweringPort silent;
+        QVERIFY(silent.port() != 0);
+        QTemporaryDir dir;
+        FakeClock clock;
+        PresentationMediaCache cache(dir.filePath(u"presentation_media"_s), clock);
+        const QString address = u"http://127.0.0.1:%1/media-files/5/file.mp4"_s.arg(silent.port());
+        bool failed = false;
+        QString message;
+        auto body = [](PresentationMediaCache &cache, QString address, bool &failed,
+                       QString &message) -> QCoro::Task<> {
+            try {
+                auto fetching = cache.videoPath(address);
+                co_await fetching;
+            } catch (const PresentationMediaCacheError &error) {
+                message = QString::fromUtf8(error.what());
+            }
+            failed = true;
+        };
+        auto running = body(cache, address, failed, message);
+        QTRY_COMPARE(clock.pendingTimers(), 1);
+        clock.advance(PresentationMediaCache::kConnectTimeout - 1ms);
+        QCoreApplication::processEvents();
+        QVERIFY(!failed);
+        clock.advance(1ms);
+        QTRY_VERIFY(failed);
+        QCOMPARE(message, u"The media server did not answer within 20 seconds."_s);
+        QVERIFY(QDir(cache.folder()).entryList(QDir::Files).isEmpty());
+
+        auto service = std::make_unique<FakeService>();
+        service->on(u"GET"_s, u"/media/slow.mp4"_s, FakeReply::noAnswer());
+        bool done = false;
+        auto slow =
+            body(cache, service->baseUrl().toString() + u"/media/slow.mp4"_s, done, message);
+        QTRY_COMPARE(service->count(u"GET"_s, u"/media/slow.mp4"_s), 1);
+        // The request is out: its connect limit is gone and time moves on harmlessly.
+        QTRY_COMPARE(clock.pendingTimers(), 0);
+        clock.advance(60s);
+        QCoreApplication::processEvents();
+        QVERIFY(!done);
+        // The server going away ends the download.
+        service.reset();
+        QTRY_VERIFY(done);
+        QVERIFY(QDir(cache.folder()).entryList(QDir::Files).isEmpty());
     }
 
     void videoCommandsRunOncePerNumber()

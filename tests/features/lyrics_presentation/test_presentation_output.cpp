@@ -263,6 +263,20 @@ private Q_SLOTS:
         QVERIFY(f.windows->invocations.isEmpty());
     }
 
+    // The catch-up resend never puts the opening snapshot back over a newer one.
+    void anUpdateBeforeTheResendIsKept()
+    {
+        ServiceFixture f;
+        f.windows->onCreate = [&](qint64 id) { f.ready(id); };
+        auto opened = run(f.service->open(snapshotOf(LyricsPresentationAspectRatio::wide), {}));
+        QTRY_VERIFY(opened->done);
+        await(f.service->update(snapshotOf(LyricsPresentationAspectRatio::classic)));
+        f.windows->invocations.clear();
+        f.registry.clock.advance(300ms);
+        f.registry.settle();
+        QVERIFY(f.windows->invocations.isEmpty());
+    }
+
     void floatingFrameFollowsTheAspectRatioOnce()
     {
         ServiceFixture f;

@@ -15,6 +15,7 @@
 
 #include <coroutine>
 #include <exception>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -54,8 +55,9 @@ struct PresentationMediaCache::Download
     }
 };
 
-PresentationMediaCache::PresentationMediaCache(QString folder)
-    : m_folder(std::move(folder)), m_network(std::make_unique<QNetworkAccessManager>())
+PresentationMediaCache::PresentationMediaCache(QString folder, Clock &clock)
+    : m_folder(std::move(folder)), m_clock(clock),
+      m_network(std::make_unique<QNetworkAccessManager>())
 {
     m_network->setAutoDeleteReplies(false);
 }
@@ -124,7 +126,7 @@ QCoro::Task<QString> PresentationMediaCache::download(QString address, QString p
     const QString partial =
         path + u'.' + QUuid::createUuid().toString(QUuid::WithoutBraces) + u".part"_s;
     QNetworkRequest request{QUrl(address)};
-    request.setTransferTimeout(300000);
+    request.setTransferTimeout(int(kTransferTimeout.count()));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     auto target = std::make_shared<QFile>(partial);
@@ -133,7 +135,32 @@ QCoro::Task<QString> PresentationMediaCache::download(QString address, QString p
     const QPointer<QNetworkReply> reply = m_network->get(request);
     QObject::connect(reply.data(), &QNetworkReply::readyRead, reply.data(),
                      [raw = reply.data(), target] { target->write(raw->readAll()); });
+    // Connected once the request is out (or an answer began): the connect limit ends there.
+    auto connectLimit = std::make_shared<std::optional<Clock::TimerId>>();
+    auto unanswered = std::make_shared<bool>(false);
+    *connectLimit = m_clock.schedule(kConnectTimeout, [reply, connectLimit, unanswered] {
+        connectLimit->reset();
+        if (reply && !reply->isFinished()) {
+            *unanswered = true;
+            reply->abort();
+        }
+    });
+    Clock &clock = m_clock;
+    const auto connected = [&clock, connectLimit] {
+        if (const auto timer = std::exchange(*connectLimit, std::nullopt))
+            clock.cancel(*timer);
+    };
+    QObject::connect(reply.data(), &QNetworkReply::requestSent, reply.data(), connected);
+    QObject::connect(reply.data(), &QNetworkReply::metaDataChanged, reply.data(), connected);
     co_await qCoro(reply.data()).waitForFinished();
+    connected();
+    if (*unanswered) {
+        target->close();
+        QFile::remove(partial);
+        if (reply)
+            reply->deleteLater();
+        throw PresentationMediaCacheError("The media server did not answer within 20 seconds.");
+    }
     if (!reply) {
         target->close();
         QFile::remove(partial);
@@ -221,7 +248,7 @@ const Provider<QString> presentationMediaCacheFolderProvider{
 const Provider<std::shared_ptr<PresentationMediaCache>> presentationMediaCacheProvider{
     u"presentationMediaCacheProvider"_s, [](Ref &ref) {
         return std::make_shared<PresentationMediaCache>(
-            ref.watch(presentationMediaCacheFolderProvider));
+            ref.watch(presentationMediaCacheFolderProvider), ref.clock());
     }};
 
 } // namespace melodeck

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "async/clock.h"
 #include "registry/provider.h"
 
 #include <QByteArray>
@@ -24,11 +25,16 @@ public:
 // One local copy of each public media file, in a folder both engine instances share. A file is
 // downloaded once (concurrent requests for an address share the download) into a ".part" file
 // beside it and renamed into place, so a reader never sees half a file; it is never refreshed.
-// Its own client: public addresses get no session headers.
+// Its own client: public addresses get no session headers. A server that does not take the
+// connection within 20 s (on the clock) fails the download; once the request is out, it fails
+// after 300 s without data.
 class PresentationMediaCache
 {
 public:
-    explicit PresentationMediaCache(QString folder);
+    static constexpr Milliseconds kConnectTimeout{20000};
+    static constexpr Milliseconds kTransferTimeout{300000};
+
+    PresentationMediaCache(QString folder, Clock &clock);
     ~PresentationMediaCache();
 
     // The UUID v5 of the address in the URL namespace, plus the path's extension when it is
@@ -46,6 +52,7 @@ private:
     QCoro::Task<QString> download(QString address, QString path);
 
     QString m_folder;
+    Clock &m_clock;
     std::unique_ptr<QNetworkAccessManager> m_network;
     QHash<QString, std::shared_ptr<Download>> m_inFlight;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -297,10 +297,12 @@ LyricsPresentationOutputWindowService::open(LyricsPresentationOutputSnapshot sna
 void LyricsPresentationOutputWindowService::resendLater(
     qint64 window, const LyricsPresentationOutputSnapshot &snapshot)
 {
-    // A window that started while the control side changed again catches up once.
+    // A window that started while the control side changed again catches up once; a newer
+    // snapshot sent meanwhile is never replaced by this older one.
     const std::weak_ptr<bool> alive = m_alive;
-    m_clock.schedule(kResendDelay, [this, alive, window, snapshot] {
-        if (alive.expired() || m_currentWindowId != window)
+    const quint64 sent = m_sendGeneration;
+    m_clock.schedule(kResendDelay, [this, alive, window, snapshot, sent] {
+        if (alive.expired() || m_currentWindowId != window || m_sendGeneration != sent)
             return;
         auto updating = update(snapshot);
         Q_UNUSED(updating);
