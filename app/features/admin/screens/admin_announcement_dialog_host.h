@@ -1,0 +1,58 @@
+#pragma once
+
+#include "registry/provider_container.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+namespace melodeck {
+
+// What the announcement screens' states share: the registry, the admin check and the dialogs
+// they ask for. A dialog goes out as `dialogRequested` (the screen opens it as the named route
+// and hands its result to `answerDialog`); the state waits for that answer.
+class AdminAnnouncementDialogHost : public QObject
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+public:
+    explicit AdminAnnouncementDialogHost(QObject *parent = nullptr);
+    ~AdminAnnouncementDialogHost() override;
+
+    void attach(ProviderContainer &container);
+    ProviderContainer *container() const { return m_container; }
+    std::optional<qint64> adminId() const;
+    // Still here and still the same admin.
+    bool sameAdmin(std::optional<qint64> adminId) const;
+
+    // Undefined when the dialog was dismissed.
+    Q_INVOKABLE void answerDialog(const QVariant &result);
+    QCoro::Task<QVariant> ask(QString routeName, QString source, QVariantMap properties,
+                              bool barrierDismissible = true);
+    // The shared confirmation: true only for a confirmation.
+    QCoro::Task<bool> confirm(QString routeName, QString title, QString message,
+                              QString confirmLabel, bool destructive);
+
+Q_SIGNALS:
+    void dialogRequested(const QString &routeName, const QString &source,
+                         const QVariantMap &properties, bool barrierDismissible);
+    void dialogAnswered(const QVariant &result);
+
+protected:
+    std::shared_ptr<bool> alive() const { return m_alive; }
+    virtual void attached() {}
+
+private:
+    QPointer<ProviderContainer> m_container;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+// A dialog of this module by file name: "AdminAnnouncementPreviewDialog".
+QString adminAnnouncementDialogSource(const QString &name);
+
+} // namespace melodeck
