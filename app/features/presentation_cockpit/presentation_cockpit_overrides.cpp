@@ -1,7 +1,10 @@
 #include "features/presentation_cockpit/presentation_cockpit_overrides.h"
 
 #include "features/lyrics_presentation/output/presentation_access_loss_port.h"
+#include "features/setlists/ports/setlist_presentation_ports.h"
 #include "organizations/application/organization_access_loss_notifier.h"
+
+using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
@@ -15,7 +18,11 @@ std::vector<Override> presentationCockpitProviderOverrides()
                                            onLoss();
                                    });
     };
-    return {presentationAccessLossPortProvider.overrideWithValue(listen)};
+    SetlistPresentationPort presentation;
+    presentation.controlScreen =
+        QUrl(u"qrc:/Melodeck/PresentationCockpit/LyricsPresentationControlScreen.qml"_s);
+    return {presentationAccessLossPortProvider.overrideWithValue(listen),
+            setlistPresentationPortProvider.overrideWithValue(presentation)};
 }
 
 } // namespace melodeck

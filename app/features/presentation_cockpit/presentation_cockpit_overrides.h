@@ -6,7 +6,8 @@
 
 namespace melodeck {
 
-// What the cockpit fills for the areas before it: the presentation's access-loss notices.
+// What the cockpit fills for the areas before it: the presentation's access-loss notices and
+// the set lists' control screen.
 std::vector<Override> presentationCockpitProviderOverrides();
 
 } // namespace melodeck

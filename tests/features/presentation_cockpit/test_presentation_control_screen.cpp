@@ -1,112 +1,255 @@
-#include "fake_multi_window.h"
-#include "features/lyrics_presentation/output/lyrics_presentation_output_window_service.h"
-#include "features/presentation_cockpit/workspace/lyrics_presentation_control_screen_state.h"
-#include "presentation_fixtures.h"
-
-#include <QSignalSpy>
-#include <QTest>
+#include "control_screen_fixture.h"
 
 using namespace melodeck;
 using namespace melodeck::test;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Set list 7's control screen over a window facility whose output window is 5.
-struct ControlFixture
-{
-    ControlFixture()
-        : windows(std::make_shared<FakeMultiWindow>()), registry([this] {
-              auto overrides = presentationOverrides();
-              overrides.push_back(multiWindowProvider.overrideWithValue(
-                  std::static_pointer_cast<MultiWindow>(windows)));
-              return overrides;
-          }())
-    {
-        windows->nextId = 5;
-        windows->answer = [](qint64, QString, QVariant) -> QCoro::Task<QVariant> {
-            co_return true;
-        };
-        windows->onCreate = [this](qint64 id) {
-            auto ready = windows->deliver(id, u"presentationOutputReady"_s);
-            Q_UNUSED(ready);
-        };
-        screen = std::make_unique<LyricsPresentationControlScreenState>(
-            *registry.container, 7, std::nullopt, u"Sunday"_s,
-            QList<SetlistSongResponse>{entry(1, 10, u"Amazing Grace"_s, verse(3, u"grace"_s)),
-                                       entry(2, 11, u"Be Thou My Vision"_s, verse(3))});
-        screen->start();
-        registry.container->notifier(lyricsPresentationNotifierProvider(7))
-            .configure(u"Sunday"_s, {entry(1, 10, u"Amazing Grace"_s, verse(3, u"grace"_s)),
-                                     entry(2, 11, u"Be Thou My Vision"_s, verse(3))});
-    }
-    LyricsPresentationNotifier &presentation()
-    {
-        return registry.container->notifier(lyricsPresentationNotifierProvider(7));
-    }
-    void openOutput()
-    {
-        auto service = registry.container->read(lyricsPresentationOutputWindowServiceProvider);
-        QVERIFY(await(service->open(presentation().state().outputSnapshot(), std::nullopt)));
-    }
-
-    std::shared_ptr<FakeMultiWindow> windows;
-    TestRegistry registry;
-    std::unique_ptr<LyricsPresentationControlScreenState> screen;
-};
-
-} // namespace
-
 class PresentationControlScreenTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void withoutAnOutputKeysAndNoticesDoNothing()
+    void theOutputToggleWaitsForTheSettings()
     {
         ControlFixture f;
-        f.screen->navigateOutputSlideFromShortcut(1);
-        QCOMPARE(f.presentation().state().liveSlideIndex(), 0);
-        await(f.windows->deliver(5, u"presentationOutputNavigate"_s,
-                                 QVariantMap{{u"windowId"_s, 5}, {u"direction"_s, u"next"_s}}));
-        QCOMPARE(f.presentation().state().liveSlideIndex(), 0);
+        f.service.on(u"GET"_s, u"/setlist/5/presentation-settings"_s, FakeReply::noAnswer());
+        f.screenState->start();
+        f.settle();
+        f.screenState->toggleOutput();
+        f.settle();
+        QVERIFY(!f.screenState->isOutputBusy());
+        QVERIFY(f.windows->createdArguments.isEmpty());
+        QVERIFY(f.dialogs.isEmpty());
     }
 
-    void theOutputWindowStepsSongAndCustomSlides()
+    void automaticPlacementWithOneDisplayFloatsUnwatched()
+    {
+        ControlFixture f(true, {kMain});
+        f.setAutomatic();
+        f.start();
+        f.openOutput();
+        QCOMPARE(f.toast(), u"No second display is connected. The output opens in a window."_s);
+        QCOMPARE(f.windows->createdArguments.size(), 1);
+        // A floating window is left where the operator puts it.
+        f.displays->set({});
+        f.settle();
+        QVERIFY(f.screenState->isOutputOpen());
+        QVERIFY(f.windows->closed.isEmpty());
+    }
+
+    void aCancelledChooserLeavesTheToggleUsable()
+    {
+        ControlFixture f(true, {kMain, kProjector, kSideScreen});
+        f.setAutomatic();
+        f.start();
+        f.screenState->toggleOutput();
+        QVERIFY(f.waitUntil([&] { return f.dialogs.size() == 1; }));
+        f.settle();
+        QCOMPARE(f.dialogs.first(), u"PresentationOutputDisplayChooserDialog.qml"_s);
+        QCOMPARE(f.dialogProperties.first().value(u"displays"_s).toList().size(), 2);
+        QVERIFY(!f.screenState->isOutputOpen());
+        QVERIFY(!f.screenState->isOutputBusy());
+        QVERIFY(f.windows->createdArguments.isEmpty());
+        // Asked again, the second display is chosen and remembered.
+        f.answers = {1};
+        f.openOutput();
+        QCOMPARE(f.dialogs.size(), 2);
+        QCOMPARE(f.container().notifier(presentationOutputPreferencesProvider).state().displayId,
+                 std::optional<QString>(u"C"_s));
+    }
+
+    void aRemovedOutputDisplayClosesTheOutputAndLeavesEditMode()
     {
         ControlFixture f;
+        f.setAutomatic();
+        f.start();
         f.openOutput();
-        QVERIFY(f.screen->isOutputOpen());
-        await(f.windows->deliver(5, u"presentationOutputNavigate"_s,
-                                 QVariantMap{{u"windowId"_s, 5}, {u"direction"_s, u"next"_s}}));
+        f.screenState->toggleEditMode();
+        f.presentation().addCountdownCustomSlide();
+        QVERIFY(f.screenState->isEditMode());
+        // Another display coming does not matter; the projector going does.
+        f.displays->set({kMain, kProjector, kSideScreen});
+        f.settle();
+        QVERIFY(f.screenState->isOutputOpen());
+        f.displays->set({kMain});
+        QVERIFY(f.waitUntil([&] { return !f.screenState->isOutputOpen(); }));
+        QVERIFY(!f.screenState->isEditMode());
+        QVERIFY(!f.screenState->isOutputBusy());
+        QCOMPARE(f.toast(), u"The output display was disconnected."_s);
+        QVERIFY(!f.window());
+        // An organisation's set list keeps the countdown added while editing.
+        QCOMPARE(f.presentation().state().liveCustomSlides().size(), 1);
+        QVERIFY(f.dialogs.isEmpty());
+    }
+
+    void unsavedSlidesAskBeforeLeaving()
+    {
+        ControlFixture f;
+        f.start();
+        QVERIFY(f.waitUntil([&] {
+            return f.container().notifier(presentationMediaControllerProvider({3, 5})).isLoaded();
+        }));
+        QSignalSpy closed(f.screenState.get(),
+                          &LyricsPresentationControlScreenState::closeRequested);
+        QVERIFY(!f.screenState->canPop() || f.presentation().state().draftCustomSlides().isEmpty());
+        f.presentation().addCountdownCustomSlide();
+        QVERIFY(!f.screenState->canPop());
+        f.answers = {false};
+        f.screenState->leaveWorkspace();
+        QVERIFY(f.waitUntil([&] { return !f.screenState->isClosingWorkspace(); }));
+        QCOMPARE(f.dialogs, QStringList{u"ConfirmationDialog.qml"_s});
+        QCOMPARE(f.dialogProperties.first().value(u"title"_s).toString(), u"Unsaved slides"_s);
+        QCOMPARE(closed.size(), 0);
+        f.answers = {true};
+        f.screenState->leaveWorkspace();
+        QVERIFY(f.waitUntil([&] { return closed.size() == 1; }));
+    }
+
+    void leavingWithTheOutputOpenAsksToStopIt()
+    {
+        ControlFixture f(false);
+        f.start();
+        f.openOutput();
+        QSignalSpy closed(f.screenState.get(),
+                          &LyricsPresentationControlScreenState::closeRequested);
+        f.screenState->leaveWorkspace();
+        QVERIFY(f.waitUntil([&] { return !f.screenState->isClosingWorkspace(); }));
+        QCOMPARE(f.dialogs, QStringList{u"LyricsPresentationStopConfirmationDialog.qml"_s});
+        QVERIFY(f.screenState->isOutputOpen());
+        QCOMPARE(closed.size(), 0);
+        f.answers = {true};
+        f.screenState->leaveWorkspace();
+        QVERIFY(f.waitUntil([&] { return closed.size() == 1; }));
+        QVERIFY(!f.screenState->isOutputOpen());
+        QVERIFY(!f.window());
+    }
+
+    void leavingInEditModeKeepsTheDraftLive()
+    {
+        ControlFixture f(false);
+        f.start();
+        f.screenState->toggleEditMode();
+        f.presentation().showSlide(2);
+        QCOMPARE(f.presentation().state().liveSlideIndex(), 0);
+        QSignalSpy closed(f.screenState.get(),
+                          &LyricsPresentationControlScreenState::closeRequested);
+        f.screenState->leaveWorkspace();
+        QVERIFY(f.waitUntil([&] { return closed.size() == 1; }));
+        QVERIFY(!f.presentation().state().isEditMode());
+        QCOMPARE(f.presentation().state().liveSlideIndex(), 2);
+        QVERIFY(f.patches().isEmpty());
+    }
+
+    void anAccessLossClosesOutputAndScreenWithoutAsking()
+    {
+        ControlFixture f;
+        f.start();
+        f.openOutput();
+        QSignalSpy closed(f.screenState.get(),
+                          &LyricsPresentationControlScreenState::closeRequested);
+        // Another organisation's loss leaves the screen alone.
+        f.container().notifier(organizationAccessLossProvider).publish(9);
+        f.settle();
+        QCOMPARE(closed.size(), 0);
+        f.container().notifier(organizationAccessLossProvider).publish(3);
+        QVERIFY(f.waitUntil([&] { return closed.size() == 1; }));
+        QVERIFY(!f.screenState->isOutputOpen());
+        QVERIFY(!f.window());
+        QVERIFY(f.dialogs.isEmpty());
+    }
+
+    void aSavedSongEditWaitsWhileProjecting()
+    {
+        ControlFixture f(false);
+        f.start();
+        f.openOutput();
+        const QString before = f.presentation().state().draftSlides().first().lyrics();
+        // The editor saved new words: the set list's songs are read again.
+        f.detail["songs"][0]["song"]["content"] = verse(3, u"mercy"_s).toStdString();
+        f.detail["songs"][0]["song"]["version"] = 4;
+        auto refreshing = f.container().notifier(resolvedSetlistSongsProvider(5)).refresh();
+        await(std::move(refreshing));
+        f.settle();
+        auto &songs = f.container().notifier(lyricsPresentationSongsRefreshProvider(5));
+        QCOMPARE(songs.state().status, LyricsPresentationSongsRefreshStatus::updatesAvailable);
+        QCOMPARE(f.presentation().state().draftSlides().first().lyrics(), before);
+        f.screenState->applySongUpdates();
+        QVERIFY(f.presentation().state().draftSlides().first().lyrics().contains(u"mercy"_s));
+    }
+
+    void keysStepTheOutputOnlyWhileItIsOpen()
+    {
+        ControlFixture f(false);
+        f.start();
+        QVERIFY(!f.screenState->handleKey(Qt::Key_Right));
+        QCOMPARE(f.presentation().state().liveSlideIndex(), 0);
+        f.openOutput();
+        QVERIFY(f.screenState->handleKey(Qt::Key_Right));
+        QVERIFY(f.screenState->handleKey(Qt::Key_PageDown));
+        QVERIFY(!f.screenState->handleKey(Qt::Key_Space));
+        QVERIFY(!f.screenState->handleKey(Qt::Key_Backspace));
+        QVERIFY(!f.screenState->handleKey(Qt::Key_A));
+        QCOMPARE(f.presentation().state().liveSlideIndex(), 2);
+        QVERIFY(f.screenState->handleKey(Qt::Key_Left));
         QCOMPARE(f.presentation().state().liveSlideIndex(), 1);
-        // Window 8 naming window 5 steers nothing.
-        await(f.windows->deliver(8, u"presentationOutputNavigate"_s,
-                                 QVariantMap{{u"windowId"_s, 5}, {u"direction"_s, u"next"_s}}));
-        QCOMPARE(f.presentation().state().liveSlideIndex(), 1);
+        // With a custom slide selected the keys move among the custom slides.
         f.presentation().addCountdownCustomSlide();
         f.presentation().addCountdownCustomSlide();
         f.presentation().showCustomSlide(0);
-        f.screen->navigateOutputSlideFromShortcut(1);
+        QVERIFY(f.screenState->handleKey(Qt::Key_Down));
         QCOMPARE(f.presentation().state().liveCustomSlideIndex(), 1);
         QCOMPARE(f.presentation().state().liveSlideIndex(), 1);
     }
 
-    void aClosedNoticeTellsTheScreen()
+    void theOutputWindowsNoticesReachTheShownScreenOnly()
     {
-        ControlFixture f;
+        ControlFixture f(false);
+        f.start();
         f.openOutput();
-        QSignalSpy changed(f.screen.get(), &LyricsPresentationControlScreenState::outputChanged);
-        await(f.windows->deliver(5, u"presentationOutputClosed"_s, 5));
-        QCOMPARE(changed.size(), 1);
-        QVERIFY(!f.screen->isOutputOpen());
+        await(f.windows->deliver(40, u"presentationOutputNavigate"_s,
+                                 QVariantMap{{u"windowId"_s, 40}, {u"direction"_s, u"next"_s}}));
+        QCOMPARE(f.presentation().state().liveSlideIndex(), 1);
+        // Window 8 naming window 40 steers nothing.
+        await(f.windows->deliver(8, u"presentationOutputNavigate"_s,
+                                 QVariantMap{{u"windowId"_s, 40}, {u"direction"_s, u"next"_s}}));
+        QCOMPARE(f.presentation().state().liveSlideIndex(), 1);
+        // The window's own close notice closes the output at once.
+        await(f.windows->deliver(40, u"presentationOutputClosed"_s, 40));
+        QVERIFY(!f.screenState->isOutputOpen());
         // A closed screen leaves the service's callbacks empty.
-        f.screen.reset();
+        f.screenState.reset();
+        auto service = f.container().read(lyricsPresentationOutputWindowServiceProvider);
+        QVERIFY(await(service->open(f.presentation().state().outputSnapshot(), std::nullopt)));
+        await(f.windows->deliver(41, u"presentationOutputNavigate"_s,
+                                 QVariantMap{{u"windowId"_s, 41}, {u"direction"_s, u"next"_s}}));
+        QCOMPARE(f.presentation().state().liveSlideIndex(), 1);
+    }
+
+    void editsOutsideEditModeReachTheOutputAndApplyUpdatesIt()
+    {
+        ControlFixture f(false);
+        f.start();
         f.openOutput();
-        await(f.windows->deliver(6, u"presentationOutputNavigate"_s,
-                                 QVariantMap{{u"windowId"_s, 6}, {u"direction"_s, u"next"_s}}));
-        QCOMPARE(f.presentation().state().liveSlideIndex(), 0);
+        const auto sent = [&] {
+            int count = 0;
+            for (const auto &call : f.windows->invocations)
+                count += call.method == u"updatePresentationOutput"_s ? 1 : 0;
+            return count;
+        };
+        const int before = sent();
+        f.presentation().nextSlide();
+        QVERIFY(f.waitUntil([&] { return sent() > before; }));
+        f.screenState->toggleEditMode();
+        f.settle();
+        const int editing = sent();
+        f.presentation().nextSlide();
+        f.settle();
+        QCOMPARE(sent(), editing);
+        f.screenState->applyDraft();
+        QVERIFY(f.waitUntil([&] { return !f.screenState->isApplyingDraft() && sent() > editing; }));
+        QVERIFY(!f.screenState->isEditMode());
+        QCOMPARE(f.presentation().state().liveSlideIndex(), 2);
     }
 };
 
-QTEST_GUILESS_MAIN(PresentationControlScreenTest)
+QTEST_MAIN(PresentationControlScreenTest)
 #include "test_presentation_control_screen.moc"

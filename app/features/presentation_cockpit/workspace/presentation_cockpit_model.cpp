@@ -1,0 +1,210 @@
+#include "features/presentation_cockpit/workspace/presentation_cockpit_model.h"
+
+#include "features/lyrics_presentation/lyrics_presentation_notifier.h"
+#include "features/lyrics_presentation/lyrics_presentation_songs_refresh_notifier.h"
+#include "features/lyrics_presentation/presentation_display_texts.h"
+#include "features/presentation_cockpit/workspace/cockpit_layout_rules.h"
+#include "features/presentation_cockpit/workspace/inspector_tab_rules.h"
+#include "features/presentation_cockpit/workspace/workspace_tile_texts.h"
+#include "localization/translator.h"
+#include "registry/provider_container.h"
+#include "registry/qml_holder.h"
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+PresentationCockpitModel::PresentationCockpitModel(QObject *parent) : QObject(parent) {}
+
+void PresentationCockpitModel::setSetlistId(qint64 setlistId)
+{
+    if (m_setlistId == setlistId)
+        return;
+    m_setlistId = setlistId;
+    Q_EMIT setlistIdChanged();
+    subscribe();
+}
+
+void PresentationCockpitModel::setContainer(ProviderContainer *container)
+{
+    m_container = container;
+    subscribe();
+}
+
+void PresentationCockpitModel::componentComplete()
+{
+    if (!m_container)
+        setContainer(containerForEngine(qmlEngine(this)));
+}
+
+void PresentationCockpitModel::subscribe()
+{
+    m_presentation = {};
+    m_refresh = {};
+    if (!m_container || m_setlistId <= 0)
+        return;
+    m_presentation = m_container->listen(lyricsPresentationNotifierProvider(m_setlistId),
+                                         [this](const auto &, const auto &) { rebuild(); });
+    m_refresh = m_container->listen(lyricsPresentationSongsRefreshProvider(m_setlistId),
+                                    [this](const auto &, const auto &) { Q_EMIT changed(); });
+    rebuild();
+}
+
+void PresentationCockpitModel::rebuild()
+{
+    const LyricsPresentationState &state =
+        m_container->notifier(lyricsPresentationNotifierProvider(m_setlistId)).state();
+    m_selectedSlide = selectedBrowserSlideIndex(state).value_or(-1);
+    m_selectedSong = selectedTimelineSongIndex(state).value_or(-1);
+    QList<QVariantList> slidesBySong(state.songs().size());
+    const auto &slides = state.draftSlides();
+    for (int i = 0; i < slides.size(); ++i) {
+        const LyricsPresentationSlide &slide = slides.at(i);
+        if (slide.songIndex() < 0 || slide.songIndex() >= slidesBySong.size())
+            continue;
+        slidesBySong[slide.songIndex()].append(
+            QVariantMap{{u"index"_s, i},
+                        {u"position"_s, slideTilePosition(slide)},
+                        {u"label"_s, slide.sectionLabel().value_or(QString()).trimmed()},
+                        {u"lyrics"_s, slideTileLyrics(slide.lyrics())},
+                        {u"isEnd"_s, slide.isSongEndSlide()},
+                        {u"selected"_s, i == m_selectedSlide}});
+    }
+    m_sections.clear();
+    m_timeline.clear();
+    for (int i = 0; i < state.songs().size(); ++i) {
+        const SetlistSongResponse &entry = state.songs().at(i);
+        const int count = int(slidesBySong.at(i).size());
+        const bool selected = i == m_selectedSong;
+        const bool live = isLivePresentationSetlistSong(state, entry);
+        std::optional<int> position;
+        if (selected)
+            position = state.draftSlide()->slideIndexInSong() + 1;
+        const TimelineSongProgress progress = timelineSongProgress(count, position);
+        m_sections.append(
+            QVariantMap{{u"songIndex"_s, i},
+                        {u"number"_s, presentationOrdinal(i + 1)},
+                        {u"title"_s, presentationSongTitle(entry)},
+                        {u"live"_s, live},
+                        {u"countText"_s, Tr::plural(u"presentation.slide_count"_s, count)},
+                        {u"slides"_s, slidesBySong.at(i)}});
+        m_timeline.append(QVariantMap{
+            {u"songIndex"_s, i},
+            {u"setlistSongId"_s, entry.id()},
+            {u"number"_s, presentationOrdinal(i + 1)},
+            {u"title"_s, presentationSongTitle(entry)},
+            {u"countLine"_s, progress.countLine},
+            {u"progress"_s, progress.progress},
+            {u"selected"_s, selected},
+            {u"live"_s, live},
+            {u"tappable"_s, count > 0},
+            {u"songOrganizationId"_s, entry.toSongResponse().organizationId().value_or(-1)}});
+    }
+    Q_EMIT changed();
+}
+
+bool PresentationCockpitModel::hasSlides() const
+{
+    return m_container && m_setlistId > 0 &&
+           !m_container->notifier(lyricsPresentationNotifierProvider(m_setlistId))
+                .state()
+                .draftSlides()
+                .isEmpty();
+}
+
+int PresentationCockpitModel::draftSlideIndex() const
+{
+    if (!m_container || m_setlistId <= 0)
+        return 0;
+    return m_container->notifier(lyricsPresentationNotifierProvider(m_setlistId))
+        .state()
+        .draftSlideIndex();
+}
+
+int PresentationCockpitModel::draftSlideCount() const
+{
+    if (!m_container || m_setlistId <= 0)
+        return 0;
+    return int(m_container->notifier(lyricsPresentationNotifierProvider(m_setlistId))
+                   .state()
+                   .draftSlides()
+                   .size());
+}
+
+bool PresentationCockpitModel::isRefreshing() const
+{
+    return m_container && m_setlistId > 0 &&
+           m_container->notifier(lyricsPresentationSongsRefreshProvider(m_setlistId))
+               .state()
+               .isRefreshing;
+}
+
+QString PresentationCockpitModel::refreshStatus() const
+{
+    if (!m_container || m_setlistId <= 0)
+        return u"idle"_s;
+    switch (
+        m_container->notifier(lyricsPresentationSongsRefreshProvider(m_setlistId)).state().status) {
+    case LyricsPresentationSongsRefreshStatus::updated:
+        return u"updated"_s;
+    case LyricsPresentationSongsRefreshStatus::updatesAvailable:
+        return u"updatesAvailable"_s;
+    case LyricsPresentationSongsRefreshStatus::idle:
+        break;
+    }
+    return u"idle"_s;
+}
+
+QString PresentationCockpitModel::pendingFollowKey() const
+{
+    if (!m_container || m_setlistId <= 0)
+        return {};
+    const LyricsPresentationState &state =
+        m_container->notifier(lyricsPresentationNotifierProvider(m_setlistId)).state();
+    if (!state.pendingLiveFollowSetlistSongId() && !state.pendingLiveFollowSongId())
+        return {};
+    return u"%1:%2"_s.arg(state.pendingLiveFollowSetlistSongId().value_or(-1))
+        .arg(state.pendingLiveFollowSongId().value_or(-1));
+}
+
+double PresentationCockpitModel::tileWidth(double bodyWidth) const
+{
+    return slideBrowserTileWidth(bodyWidth);
+}
+
+double PresentationCockpitModel::programColumnWidth(double rowWidth) const
+{
+    return melodeck::programColumnWidth(rowWidth);
+}
+
+double PresentationCockpitModel::timelineScrollTarget(int songIndex, double viewportWidth,
+                                                      double maxOffset) const
+{
+    return melodeck::timelineScrollTarget(songIndex, viewportWidth, maxOffset);
+}
+
+double PresentationCockpitModel::centredScrollTarget(double itemTop, double itemHeight,
+                                                     double offset, double viewportHeight,
+                                                     double maxOffset) const
+{
+    return melodeck::centredScrollTarget(itemTop, itemHeight, offset, viewportHeight, 0, maxOffset);
+}
+
+QString PresentationCockpitModel::showSlide(int index, const QString &inspectorTab)
+{
+    const QString tab =
+        inspectorTabId(inspectorTabForSongSlideSelection(inspectorTabFromId(inspectorTab)));
+    m_container->notifier(lyricsPresentationNotifierProvider(m_setlistId)).showSlide(index);
+    return tab;
+}
+
+QString PresentationCockpitModel::showSong(int songIndex, const QString &inspectorTab)
+{
+    auto &presentation = m_container->notifier(lyricsPresentationNotifierProvider(m_setlistId));
+    const auto first = firstSlideOfSong(presentation.state(), songIndex);
+    if (!first)
+        return {};
+    return showSlide(*first, inspectorTab);
+}
+
+} // namespace melodeck

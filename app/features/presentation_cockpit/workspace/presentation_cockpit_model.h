@@ -1,0 +1,96 @@
+#pragma once
+
+#include "registry/subscription.h"
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+namespace melodeck {
+
+class LyricsPresentationState;
+class ProviderContainer;
+
+// What the cockpit's song regions show of one set list's presentation: the browser's song
+// sections with their slide tiles, the timeline's song tiles, what is selected, and the songs
+// refresh. Taps go to the presentation; the tab a selection fits is handed back to the screen.
+class PresentationCockpitModel : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(qint64 setlistId READ setlistId WRITE setSetlistId NOTIFY setlistIdChanged)
+    Q_PROPERTY(bool hasSlides READ hasSlides NOTIFY changed)
+    // [{ songIndex, number, title, live, countText, slides: [{ index, position, label, lyrics,
+    // isEnd, selected }] }], in set-list order.
+    Q_PROPERTY(QVariantList sections READ sections NOTIFY changed)
+    // [{ songIndex, setlistSongId, number, title, countLine, progress, selected, live, tappable,
+    // songOrganizationId (-1: personal) }].
+    Q_PROPERTY(QVariantList timeline READ timeline NOTIFY changed)
+    Q_PROPERTY(int songCount READ songCount NOTIFY changed)
+    // -1 when nothing is marked.
+    Q_PROPERTY(int selectedSlideIndex READ selectedSlideIndex NOTIFY changed)
+    Q_PROPERTY(int selectedSongIndex READ selectedSongIndex NOTIFY changed)
+    Q_PROPERTY(int draftSlideIndex READ draftSlideIndex NOTIFY changed)
+    Q_PROPERTY(int draftSlideCount READ draftSlideCount NOTIFY changed)
+    Q_PROPERTY(bool isRefreshing READ isRefreshing NOTIFY changed)
+    // "idle", "updated" or "updatesAvailable".
+    Q_PROPERTY(QString refreshStatus READ refreshStatus NOTIFY changed)
+    // The pending follow's key, "" when none (the follow prompt's slot).
+    Q_PROPERTY(QString pendingFollowKey READ pendingFollowKey NOTIFY changed)
+public:
+    explicit PresentationCockpitModel(QObject *parent = nullptr);
+
+    qint64 setlistId() const { return m_setlistId; }
+    void setSetlistId(qint64 setlistId);
+    void setContainer(ProviderContainer *container);
+
+    bool hasSlides() const;
+    QVariantList sections() const { return m_sections; }
+    QVariantList timeline() const { return m_timeline; }
+    int songCount() const { return int(m_timeline.size()); }
+    int selectedSlideIndex() const { return m_selectedSlide; }
+    int selectedSongIndex() const { return m_selectedSong; }
+    int draftSlideIndex() const;
+    int draftSlideCount() const;
+    bool isRefreshing() const;
+    QString refreshStatus() const;
+    QString pendingFollowKey() const;
+
+    // The layout's sizes.
+    Q_INVOKABLE double tileWidth(double bodyWidth) const;
+    Q_INVOKABLE double programColumnWidth(double rowWidth) const;
+    Q_INVOKABLE double timelineScrollTarget(int songIndex, double viewportWidth,
+                                            double maxOffset) const;
+    Q_INVOKABLE double centredScrollTarget(double itemTop, double itemHeight, double offset,
+                                           double viewportHeight, double maxOffset) const;
+
+    // A browser tile: selects the slide and answers the inspector tab that fits it.
+    Q_INVOKABLE QString showSlide(int index, const QString &inspectorTab);
+    // A timeline tile: selects the song's first slide; the tab to show, "" when the song has
+    // none (the browser still scrolls to it).
+    Q_INVOKABLE QString showSong(int songIndex, const QString &inspectorTab);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void setlistIdChanged();
+    void changed();
+
+private:
+    void subscribe();
+    void rebuild();
+
+    ProviderContainer *m_container = nullptr;
+    qint64 m_setlistId = 0;
+    Subscription m_presentation;
+    Subscription m_refresh;
+    QVariantList m_sections;
+    QVariantList m_timeline;
+    int m_selectedSlide = -1;
+    int m_selectedSong = -1;
+};
+
+} // namespace melodeck
