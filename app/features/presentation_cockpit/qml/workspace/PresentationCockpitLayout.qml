@@ -52,14 +52,13 @@ Item {
                 onSongShown: songIndex => browser.scrollToSong(songIndex)
             }
 
-            Loader {
+            PresentationPanel {
+                objectName: "customSlidesPanel"
                 anchors.fill: parent
-                active: cockpit.showsSlides
-                visible: active
-                source: "CustomSlidesPanel.qml"
-                onLoaded: {
-                    item.control = cockpit.control
-                }
+                visible: cockpit.showsSlides
+                title: Tr.t("presentation.additional_slides")
+                subtitle: Tr.t("presentation.extra_presentation_content")
+                subtitleLines: 2
             }
         }
 
