@@ -2,9 +2,12 @@
 // the end-to-end test (LD_PRELOAD); the shipped program never contains it. It listens on
 // the local socket named by MELODECK_AUTOMATION_SOCKET and answers one JSON line per
 // command line, carrying the command's id: find, click, type, key and grab, on items
-// found by objectName; window, which sets the main window's state and reports its place;
-// post, which posts an event of a type to the main window; and call, which calls a method
-// on a channel of the program's messenger, as the application would.
+// found by objectName (inside the item named `within`, when given); names, the names of
+// the shown items that start with a prefix; scrollTo, which scrolls an item's page to it;
+// chooseFile, which picks a path in the open Qt Quick file dialog and accepts it, as a user
+// would; window, which sets the main window's state (and size, when given) and reports its
+// place; post, which posts an event of a type to the main window; and call, which calls a
+// method on a channel of the program's messenger, as the application would.
 #include "app_main.h"
 #include "method_channel/method_channel.h"
 #include "quick_items.h"
@@ -21,6 +24,8 @@
 #include <QTest>
 
 #include <dlfcn.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -93,10 +98,30 @@ QJsonObject callChannel(const QString &channel, const QString &method)
     return answer;
 }
 
-QQuickItem *find(const QString &name)
+QQuickItem *find(const QString &name, const QString &within = {})
 {
     QQuickWindow *window = mainWindow();
-    return window ? melodeck::test::findItem(window->contentItem(), name) : nullptr;
+    QQuickItem *root = window ? window->contentItem() : nullptr;
+    if (root && !within.isEmpty())
+        root = melodeck::test::findItem(root, within);
+    return root ? melodeck::test::findItem(root, name) : nullptr;
+}
+
+// The file dialog's own page made by Qt Quick Dialogs: a popup whose object is a child of
+// the window it opens over.
+QJsonObject chooseFile(const QString &path)
+{
+    QQuickWindow *window = mainWindow();
+    const QList<QObject *> candidates =
+        window ? window->findChildren<QObject *>() : QList<QObject *>();
+    for (QObject *candidate : candidates) {
+        if (!candidate->inherits("QQuickFileDialogImpl") || !candidate->property("opened").toBool())
+            continue;
+        candidate->setProperty("selectedFile", QUrl::fromLocalFile(path));
+        QMetaObject::invokeMethod(candidate, "accept");
+        return {{u"ok"_s, true}};
+    }
+    return {{u"ok"_s, false}};
 }
 
 bool navigatorBusy()
@@ -109,7 +134,8 @@ QJsonObject run(const QJsonObject &command)
 {
     const QString op = command.value(u"op"_s).toString();
     QQuickWindow *window = mainWindow();
-    QQuickItem *item = find(command.value(u"name"_s).toString());
+    QQuickItem *item =
+        find(command.value(u"name"_s).toString(), command.value(u"within"_s).toString());
     const bool usable = item && item->isVisible() && !navigatorBusy();
     if (op == "find"_L1) {
         return {{u"ok"_s, true},
@@ -141,6 +167,29 @@ QJsonObject run(const QJsonObject &command)
                                                                                   : Qt::Key_Escape);
         return {{u"ok"_s, true}};
     }
+    if (op == "names"_L1 && window) {
+        const QString prefix = command.value(u"prefix"_s).toString();
+        QJsonArray names;
+        melodeck::test::visitItems(window->contentItem(), [&](QQuickItem *candidate) {
+            if (candidate->isVisible() && candidate->objectName().startsWith(prefix))
+                names.append(candidate->objectName());
+        });
+        return {{u"ok"_s, true}, {u"names"_s, names}};
+    }
+    if (op == "scrollTo"_L1 && item) {
+        // The nearest list or page that scrolls brings the item to its top.
+        for (QQuickItem *flick = item->parentItem(); flick; flick = flick->parentItem()) {
+            if (!flick->inherits("QQuickFlickable"))
+                continue;
+            auto *content = flick->property("contentItem").value<QQuickItem *>();
+            const qreal top = item->mapToItem(content, QPointF()).y();
+            flick->setProperty("contentY", std::max(0.0, top - 24));
+            return {{u"ok"_s, true}};
+        }
+        return {{u"ok"_s, false}};
+    }
+    if (op == "chooseFile"_L1)
+        return chooseFile(command.value(u"path"_s).toString());
     if (op == "window"_L1) {
         QWindow *main = anyMainWindow();
         if (!main)
@@ -152,6 +201,8 @@ QJsonObject run(const QJsonObject &command)
             main->showMinimized();
         else if (state == "normal"_L1)
             main->showNormal();
+        if (command.contains(u"width"_s))
+            main->resize(command.value(u"width"_s).toInt(), command.value(u"height"_s).toInt());
         return windowReport(main);
     }
     if (op == "post"_L1) {

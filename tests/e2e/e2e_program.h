@@ -4,12 +4,15 @@
 // the automation hook, and the stand-in of the service it talks to.
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <functional>
 
 namespace melodeck::e2e {
 
@@ -98,6 +101,41 @@ public:
             },
             stepTimeoutMs);
         return text;
+    }
+    // The text of the item named `name` inside the item named `within`, once `accept` takes
+    // it (or what it reads at the time-out).
+    QString textWithin(const QString &within, const QString &name,
+                       const std::function<bool(const QString &)> &accept)
+    {
+        QString text;
+        QTest::qWaitFor(
+            [&] {
+                text =
+                    send(
+                        {{u"op"_s, u"find"_s}, {u"name"_s, name}, {u"within"_s, within}})[u"text"_s]
+                        .toString();
+                return accept(text);
+            },
+            stepTimeoutMs);
+        return text;
+    }
+    // The names of the shown items that start with `prefix`, in the order of the items.
+    QStringList names(const QString &prefix)
+    {
+        QStringList names;
+        for (const QJsonValue &name :
+             send({{u"op"_s, u"names"_s}, {u"prefix"_s, prefix}})[u"names"_s].toArray())
+            names.append(name.toString());
+        return names;
+    }
+    // Picks the file in the program's file dialog once it is open.
+    bool chooseFile(const QString &path)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                return send({{u"op"_s, u"chooseFile"_s}, {u"path"_s, path}})[u"ok"_s].toBool();
+            },
+            stepTimeoutMs);
     }
     bool click(const QString &name)
     {

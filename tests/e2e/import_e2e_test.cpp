@@ -1,0 +1,235 @@
+// Drives the real `melodeck` program against the real `melodeck-standin` as a new user
+// imports songs: a document, a photo and an archive from the import workspace, and a document
+// from the songs tab's add-song dialog. Each file is picked in the program's own file dialog
+// (the platform's file-picking port), answered through the automation hook with a path the
+// test wrote; each import is followed to its end in the workspace's latest imports.
+#include "e2e_program.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <zip.h>
+
+using namespace Qt::StringLiterals;
+
+using namespace melodeck::e2e;
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A zip archive of the entries (name, content), written with libzip.
+bool writeArchive(const QString &path, const QList<QPair<QString, QByteArray>> &entries)
+{
+    int error = 0;
+    zip_t *archive =
+        zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive)
+        return false;
+    for (const auto &[name, content] : entries) {
+        zip_source_t *source =
+            zip_source_buffer(archive, content.constData(), zip_uint64_t(content.size()), 0);
+        if (!source || zip_file_add(archive, name.toUtf8().constData(), source, 0) < 0) {
+            zip_source_free(source);
+            zip_discard(archive);
+            return false;
+        }
+    }
+    // The buffers are read as the archive closes.
+    return zip_close(archive) == 0;
+}
+
+// A song sheet as a photo: a light page with dark bars for its lines (no fonts without a
+// display connection).
+bool writePhoto(const QString &path)
+{
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(QColor(0xF4, 0xF1, 0xE8));
+    QPainter painter(&image);
+    for (int line = 0; line < 8; ++line)
+        painter.fillRect(40, 60 + line * 44, line % 2 ? 520 : 180, 10, Qt::black);
+    painter.end();
+    return image.save(path, "PNG");
+}
+
+bool ended(const QString &status)
+{
+    return status == u"Completed"_s || status == u"Completed with errors"_s ||
+           status == u"Failed"_s;
+}
+
+} // namespace
+
+class ImportEndToEndTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_standin;
+    QString m_baseUrl;
+    std::unique_ptr<Program> m_program;
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    // The latest imports of the workspace once they have loaded (the account has earlier ones).
+    QStringList latestImports()
+    {
+        QStringList rows;
+        QTest::qWaitFor(
+            [&] {
+                rows = m_program->names(u"recentImportRow-"_s);
+                return !rows.isEmpty();
+            },
+            stepTimeoutMs);
+        return rows;
+    }
+
+    // The import that the last action added on top of the latest imports, once it has ended.
+    QString endedImport(const QStringList &before)
+    {
+        QString added;
+        QTest::qWaitFor(
+            [&] {
+                const QStringList rows = m_program->names(u"recentImportRow-"_s);
+                if (rows.isEmpty() || before.contains(rows.first()))
+                    return false;
+                added = rows.first();
+                return true;
+            },
+            stepTimeoutMs);
+        if (added.isEmpty())
+            return {};
+        const QString status = m_program->textWithin(
+            added, u"importStatusLabel"_s, [](const QString &text) { return ended(text); });
+        return ended(status) ? added + u' ' + status : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "Run under a virtual display");
+        m_baseUrl = startStandin(m_standin, path(u"standin"_s));
+        QVERIFY2(!m_baseUrl.isEmpty(), m_standin.readAllStandardError().constData());
+        QVERIFY(writeConfiguration(path(u"melodeck.env"_s), m_baseUrl));
+        QVERIFY(writeFile(path(u"Harbour Light.txt"_s),
+                          "Harbour Light\n[C]Lamps along the [G]water\n[F]Bring me [C]home\n"));
+        QVERIFY(writePhoto(path(u"sheet.png"_s)));
+        QVERIFY(writeArchive(path(u"Evening.zip"_s),
+                             {{u"Vespers.cho"_s, "{title: Vespers}\n[D]Evening [G]falls\n"},
+                              {u"Compline.txt"_s, "Compline\n[A]Keep us [E]safe\n"},
+                              {u"cover.jpg"_s, "not a song"}}));
+        QVERIFY(writeFile(path(u"Morning.cho"_s), "{title: Morning}\n[G]Wake and [D]sing\n"));
+
+        m_program = std::make_unique<Program>(path(u"automation"_s));
+        QVERIFY(m_program->start(programEnvironment(m_dir.path())));
+        QVERIFY(m_program->type(u"emailField"_s, u"mara@melodeck.test"_s));
+        QVERIFY(m_program->click(u"sendCodeButton"_s));
+        QVERIFY(m_program->type(u"otpHiddenField"_s, u"123456"_s));
+        QVERIFY(m_program->click(u"confirmButton"_s));
+        QVERIFY(m_program->waitFor(u"mainScreen"_s));
+        // Room for the home's whole digest.
+        m_program->send({{u"op"_s, u"window"_s},
+                         {u"state"_s, u"normal"_s},
+                         {u"width"_s, 1560},
+                         {u"height"_s, 980}});
+    }
+
+    void cleanupTestCase()
+    {
+        m_program.reset();
+        m_standin.terminate();
+        m_standin.waitForFinished(5000);
+    }
+
+    // The first import asks for the library; later ones go to the same one.
+    void aDocumentFromTheWorkspace()
+    {
+        QVERIFY(m_program->click(u"topTabs-4"_s));
+        QVERIFY(m_program->waitFor(u"importWorkspaceScreen"_s));
+        const QStringList before = latestImports();
+        QVERIFY(!before.isEmpty());
+        QVERIFY(m_program->click(u"importSourceDocument"_s));
+        QVERIFY(m_program->waitFor(u"songImportTargetPicker"_s));
+        QVERIFY(m_program->click(u"checklistOption"_s));
+        QVERIFY(m_program->chooseFile(path(u"Harbour Light.txt"_s)));
+        const QString done = endedImport(before);
+        QVERIFY2(done.endsWith(u"Completed"_s), qPrintable(done));
+        m_program->grab(u"e2e_import_document.png"_s);
+    }
+
+    void aPhotoFromTheWorkspace()
+    {
+        const QStringList before = latestImports();
+        QVERIFY(!before.isEmpty());
+        QVERIFY(m_program->click(u"importSourceGallery"_s));
+        QVERIFY(m_program->chooseFile(path(u"sheet.png"_s)));
+        const QString done = endedImport(before);
+        QVERIFY2(!done.isEmpty(), "the photo's import never ended");
+        m_program->grab(u"e2e_import_photo.png"_s);
+    }
+
+    // The archive's picture is skipped; its two songs come in.
+    void anArchiveFromTheWorkspace()
+    {
+        const QStringList before = latestImports();
+        QVERIFY(!before.isEmpty());
+        QVERIFY(m_program->click(u"importSourceDocument"_s));
+        QVERIFY(m_program->chooseFile(path(u"Evening.zip"_s)));
+        const QString done = endedImport(before);
+        QVERIFY2(!done.isEmpty() && !done.endsWith(u"Failed"_s), qPrintable(done));
+        m_program->grab(u"e2e_import_archive.png"_s);
+    }
+
+    // The songs tab's add-song dialog runs the same document import.
+    void aDocumentFromTheSongsTab()
+    {
+        const QStringList before = latestImports();
+        QVERIFY(!before.isEmpty());
+        QVERIFY(m_program->click(u"topTabs-1"_s));
+        QVERIFY(m_program->click(u"addSongButton"_s));
+        QVERIFY(m_program->click(u"addSongTarget"_s));
+        QVERIFY(m_program->waitFor(u"organizationFilterDialog"_s));
+        QVERIFY(m_program->click(u"checklistOption"_s));
+        m_program->grab(u"e2e_import_songs_tab.png"_s);
+        QVERIFY(m_program->click(u"addSongDocument"_s));
+        QVERIFY(m_program->chooseFile(path(u"Morning.cho"_s)));
+        QVERIFY(m_program->click(u"topTabs-4"_s));
+        const QString done = endedImport(before);
+        QVERIFY2(done.endsWith(u"Completed"_s), qPrintable(done));
+    }
+
+    // The home's digest shows each import issue of the inbox on the import's own card, and its
+    // tap opens that import.
+    void theHomeShowsTheImportIssues()
+    {
+        QVERIFY(m_program->click(u"topTabs-0"_s));
+        QVERIFY(m_program->waitFor(u"homeImportIssueCard"_s));
+        m_program->send({{u"op"_s, u"scrollTo"_s}, {u"name"_s, u"homeImportIssueCard"_s}});
+        m_program->grab(u"e2e_import_home_issue.png"_s);
+        QVERIFY(m_program->click(u"homeImportIssueCard"_s));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return m_program
+                           ->send({{u"op"_s, u"find"_s},
+                                   {u"name"_s, u"importResultsScreen"_s}})[u"usable"_s]
+                           .toBool() ||
+                       m_program
+                           ->send({{u"op"_s, u"find"_s},
+                                   {u"name"_s, u"importHistoryScreen"_s}})[u"usable"_s]
+                           .toBool();
+            },
+            stepTimeoutMs));
+        m_program->grab(u"e2e_import_home_issue_opened.png"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(ImportEndToEndTest)
+#include "import_e2e_test.moc"
