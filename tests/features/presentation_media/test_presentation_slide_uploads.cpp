@@ -16,65 +16,6 @@ using namespace melodeck::test;
 namespace {
 
 using Phase = PresentationMediaUploadPhase;
-const PresentationSetlistKey kSlidesKey{PresentationFixture::organizationId,
-                                        PresentationFixture::setlistId};
-
-// The upload fixture with set list 5's slideshow: loaded empty, and a PUT answered with what
-// it wrote.
-struct SlidesFixture : UploadFixture
-{
-    explicit SlidesFixture(bool canEdit = true,
-                           std::shared_ptr<ImportScript> script = std::make_shared<ImportScript>())
-        : UploadFixture(canEdit, std::move(script))
-    {
-        service.on(u"GET"_s, u"/setlist/5/media"_s, FakeReply::json(200, envelope(Json::array())));
-        service.on(u"PUT"_s, u"/setlist/5/media"_s, [](const RecordedRequest &request) {
-            Json saved = Json::array();
-            qint64 order = 0;
-            for (const Json &item : request.json()["items"]) {
-                const std::optional<qint64> media =
-                    item.contains("media_id") ? std::optional(item["media_id"].get<qint64>())
-                                              : std::nullopt;
-                saved.push_back(slideshowItemJson(order + 1, order, media, item["settings"]));
-                ++order;
-            }
-            return FakeReply::json(200, envelope(saved));
-        });
-        kept = container().listen(presentationMediaUploadProvider(kSlidesKey),
-                                  [](const auto &, const auto &) {});
-        slideshowKept = container().listen(presentationMediaControllerProvider(kSlidesKey),
-                                           [](const auto &, const auto &) {});
-        static_cast<void>(melodeck::test::settle(slideshow().load(true)));
-    }
-
-    PresentationMediaUploadController &uploads()
-    {
-        return container().notifier(presentationMediaUploadProvider(kSlidesKey));
-    }
-    PresentationMediaController &slideshow()
-    {
-        return container().notifier(presentationMediaControllerProvider(kSlidesKey));
-    }
-    const CustomSlides &slides() { return presentation().state().draftCustomSlides(); }
-    QStringList keys() { return presentationSlideshowKeys(slides()); }
-    QStringList slideNames()
-    {
-        QStringList names;
-        for (const LyricsPresentationCustomSlide &slide : slides())
-            names.append(slide.documentFileName().value_or(slide.videoFileName().value_or(u"-"_s)));
-        return names;
-    }
-    QList<qint64> slideIds()
-    {
-        QList<qint64> ids;
-        for (const LyricsPresentationCustomSlide &slide : slides())
-            ids.append(slide.id());
-        return ids;
-    }
-
-    Subscription kept;
-    Subscription slideshowKept;
-};
 
 } // namespace
 

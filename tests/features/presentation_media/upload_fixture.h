@@ -1,6 +1,8 @@
 #pragma once
 
+#include "features/presentation_media/application/presentation_media_controller.h"
 #include "features/presentation_media/application/presentation_media_providers.h"
+#include "features/presentation_media/application/presentation_media_upload_controller.h"
 #include "features/presentation_media/data/presentation_media_files.h"
 #include "features/presentation_media/platform/presentation_image_preparation.h"
 #include "features/presentation_media/presentation_media_overrides.h"
@@ -151,6 +153,70 @@ struct UploadFixture : PresentationFixture
     std::shared_ptr<ImportScript> importer;
     std::function<bool(const QString &)> refuse = [](const QString &) { return false; };
     qint64 nextMediaId = 40;
+};
+
+inline const PresentationSetlistKey kSlidesKey{PresentationFixture::organizationId,
+                                               PresentationFixture::setlistId};
+
+// The upload fixture with set list 5's slideshow: loaded empty, and a PUT answered with what
+// it wrote.
+struct SlidesFixture : UploadFixture
+{
+    explicit SlidesFixture(bool canEdit = true,
+                           std::shared_ptr<ImportScript> script = std::make_shared<ImportScript>())
+        : UploadFixture(canEdit, std::move(script))
+    {
+        service.on(QStringLiteral("GET"), QStringLiteral("/setlist/5/media"),
+                   FakeReply::json(200, envelope(Json::array())));
+        service.on(
+            QStringLiteral("PUT"), QStringLiteral("/setlist/5/media"),
+            [](const RecordedRequest &request) {
+                Json saved = Json::array();
+                qint64 order = 0;
+                for (const Json &item : request.json()["items"]) {
+                    const std::optional<qint64> media =
+                        item.contains("media_id") ? std::optional(item["media_id"].get<qint64>())
+                                                  : std::nullopt;
+                    saved.push_back(slideshowItemJson(order + 1, order, media, item["settings"]));
+                    ++order;
+                }
+                return FakeReply::json(200, envelope(saved));
+            });
+        kept = container().listen(presentationMediaUploadProvider(kSlidesKey),
+                                  [](const auto &, const auto &) {});
+        slideshowKept = container().listen(presentationMediaControllerProvider(kSlidesKey),
+                                           [](const auto &, const auto &) {});
+        static_cast<void>(melodeck::test::settle(slideshow().load(true)));
+    }
+
+    PresentationMediaUploadController &uploads()
+    {
+        return container().notifier(presentationMediaUploadProvider(kSlidesKey));
+    }
+    PresentationMediaController &slideshow()
+    {
+        return container().notifier(presentationMediaControllerProvider(kSlidesKey));
+    }
+    const CustomSlides &slides() { return presentation().state().draftCustomSlides(); }
+    QStringList keys() { return presentationSlideshowKeys(slides()); }
+    QStringList slideNames()
+    {
+        QStringList names;
+        for (const LyricsPresentationCustomSlide &slide : slides())
+            names.append(slide.documentFileName().value_or(
+                slide.videoFileName().value_or(QStringLiteral("-"))));
+        return names;
+    }
+    QList<qint64> slideIds()
+    {
+        QList<qint64> ids;
+        for (const LyricsPresentationCustomSlide &slide : slides())
+            ids.append(slide.id());
+        return ids;
+    }
+
+    Subscription kept;
+    Subscription slideshowKept;
 };
 
 } // namespace melodeck::test
