@@ -3,6 +3,8 @@
 #include "features/live/controls/live_viewer_session.h"
 #include "features/live/data/live_session_errors.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -429,6 +431,25 @@ void LiveViewerSession::hideLeaderPositionBanner(bool resetSuppression,
 void LiveViewerSession::dismissLeaderPositionBanner()
 {
     hideLeaderPositionBanner(false, m_leaderPositionBannerKey);
+}
+
+bool LiveViewerSession::leadershipFillRestarts(const QVariant &previousId,
+                                               double previousRemaining, const QVariant &id,
+                                               double remaining) const
+{
+    const std::optional<qint64> previous =
+        previousId.isValid() && !previousId.isNull() ? std::optional(previousId.toLongLong())
+                                                     : std::nullopt;
+    return leadershipProgressRestarts(previous, previousRemaining, id.toLongLong(), remaining);
+}
+
+double LiveViewerSession::bannerRemaining() const
+{
+    if (!m_container || !m_leaderPositionBannerExpiresAt.isValid())
+        return 0;
+    const auto left = m_container->clock().now().msecsTo(m_leaderPositionBannerExpiresAt);
+    const qint64 longest = std::chrono::milliseconds(leaderPositionBannerTime).count();
+    return double(std::clamp<qint64>(left, 0, longest));
 }
 
 } // namespace melodeck

@@ -111,6 +111,8 @@ LiveStripCallbacks liveStripCallbacks(const LiveStripInput &input)
     callbacks.startSession = input.isStaged && input.canStart;
     callbacks.joinLive = input.isStaged && input.runningSessionKnown && !input.isStarting;
     callbacks.endSession = input.isSessionLeader;
+    callbacks.addSongSwitchTarget =
+        input.isLive && state && input.isSessionLeader && input.canEditSetlist && !input.isBusy;
     return callbacks;
 }
 

@@ -113,6 +113,8 @@ struct LiveStripInput
     bool canStart = false;
     bool runningSessionKnown = false;
     bool isStarting = false;
+    // A live request, a pause toggle, a start or a join is running.
+    bool isBusy = false;
 };
 
 struct LiveStripCallbacks
@@ -127,6 +129,8 @@ struct LiveStripCallbacks
     bool startSession = false;
     bool joinLive = false;
     bool endSession = false;
+    // The tools switcher's add-song entry: only while nothing is running.
+    bool addSongSwitchTarget = false;
 
     bool operator==(const LiveStripCallbacks &) const = default;
 };

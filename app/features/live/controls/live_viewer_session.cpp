@@ -257,7 +257,8 @@ LiveStripCallbacks LiveViewerSession::stripCallbacks() const
          .canEditSetlist = m_host.canEditCurrentSetlist(),
          .canStart = isStagedLiveSetlistSession() && canStartCurrentLiveSetlist(),
          .runningSessionKnown = runningSessionId().has_value(),
-         .isStarting = m_isStartingLiveSession});
+         .isStarting = m_isStartingLiveSession,
+         .isBusy = isBusy()});
 }
 
 QVariantMap LiveViewerSession::strip() const
@@ -272,7 +273,8 @@ QVariantMap LiveViewerSession::strip() const
             {u"togglePause"_s, callbacks.togglePause},
             {u"startSession"_s, callbacks.startSession},
             {u"joinLive"_s, callbacks.joinLive},
-            {u"endSession"_s, callbacks.endSession}};
+            {u"endSession"_s, callbacks.endSession},
+            {u"addSongSwitchTarget"_s, callbacks.addSongSwitchTarget}};
 }
 
 QString LiveViewerSession::badgeStatus() const

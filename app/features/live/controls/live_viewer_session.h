@@ -182,11 +182,11 @@ public:
     Q_INVOKABLE bool applyLiveSongSelection(int index);
     Q_INVOKABLE void applyLiveSongsPanel();
     Q_INVOKABLE double songListDialogBodyHeight(double screenHeight) const;
-    // A strip action's visibility as the strip draws it.
-    Q_INVOKABLE bool stripActionVisible(bool shown, bool busy, bool currentlyVisible) const
-    {
-        return liveStripActionVisible(shown, busy, currentlyVisible);
-    }
+    // Whether a leadership panel's fill starts again (ids and times from the panel).
+    Q_INVOKABLE bool leadershipFillRestarts(const QVariant &previousId, double previousRemaining,
+                                            const QVariant &id, double remaining) const;
+    // How long the leader-position banner has left, on the registry's clock (ms, 0..5000).
+    Q_INVOKABLE double bannerRemaining() const;
     Q_INVOKABLE double songListPanelBodyHeight(double screenHeight) const;
 
     // Song requests and adding songs.

@@ -128,6 +128,7 @@ Item {
                 viewer: layout.viewer
                 stackItem: stage
                 displayButton: displayButton
+                liveAddSongAnchor: liveSurface.item && liveSurface.item.addSongAnchor ? liveSurface.item.addSongAnchor : null
                 navigationTitles: !layout.phone
                 previous: PerformanceSongNavButton {
                     objectName: "songPreviewPerformancePrevious"

@@ -12,6 +12,8 @@ Item {
     property var viewer
     property Item stackItem: null
     property Item displayButton: null
+    // The live bar's add-song button, while the leader may add a song.
+    property Item liveAddSongAnchor: null
     property Item previous: null
     property Item next: null
     property bool navigationTitles: false
@@ -94,6 +96,8 @@ Item {
         const targets = []
         if (displayButton)
             targets.push({ item: displayButton, open: () => displayButton.handler() })
+        if (live && liveAddSongAnchor && viewer.live && viewer.live.strip.addSongSwitchTarget === true)
+            targets.push({ item: liveAddSongAnchor, open: () => viewer.live.showLiveSetSongSearch() })
         targets.push({ item: textTool, open: () => openTool("text", textTool) })
         if (canTranspose && transposeTool.visible)
             targets.push({ item: transposeTool, open: () => openTool("transpose", transposeTool) })

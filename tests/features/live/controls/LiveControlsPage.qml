@@ -84,7 +84,8 @@ Rectangle {
         function takeLiveLeadership() { record("take") }
         function selectLiveSong(index) { record("select:" + index); return true }
         function applyLiveSongSelection(index) { record("apply:" + index); return true }
-        function stripActionVisible(shown, busy, current) { return shown || (busy && current) }
+        function leadershipFillRestarts(previousId, previous, id, remaining) { return previousId !== id || remaining > previous }
+        function bannerRemaining() { return 5000 }
         function songListDialogBodyHeight(height) { return Math.min(0.54 * height, Math.max(58 * songEntries.length, 58)) }
         function songListPanelBodyHeight(height) { return Math.min(0.46 * height, Math.max(58 * songEntries.length, 58), 360) }
         function resolveLiveSongRequest(id, accept, done) { record((accept ? "accept:" : "reject:") + id); done(true) }

@@ -321,6 +321,42 @@ private Q_SLOTS:
         shot(u"live_overlay_leadership"_s);
     }
 
+    // The leader's request panel fills over the time it showed with: the countdown's ticks
+    // keep that fill, a new request starts it again.
+    void leadershipPanelFill()
+    {
+        const auto requestOf = [this](qint64 id) {
+            const QDateTime expires = m_fixture->clock().now().addSecs(10);
+            return Json::array({Json{{"id", id},
+                                     {"requested_by_user_id", 8},
+                                     {"countdown_seconds", 10},
+                                     {"expires_at", expires.toString(Qt::ISODate).toStdString()}}});
+        };
+        QVERIFY(open(7, 1280, false, [&](LiveViewerFixture &f) {
+            f.session["pending_leadership_requests"] = requestOf(70);
+        }));
+        QTRY_VERIFY(findVisibleItem(scene(), u"incomingLeadershipRequestPanel"_s));
+        QQuickItem *panel = findVisibleItem(scene(), u"incomingLeadershipRequestPanel"_s);
+        QQuickItem *fill = findItem(panel, u"liveCountdownFill"_s);
+        QVERIFY(fill);
+        const auto share = [&] { return fill->width() / panel->width() * 100; };
+        // Ten seconds' fill: a tenth a second, whatever the ticks say is left.
+        const double first = share();
+        const double remaining = live()->incomingRemaining();
+        m_fixture->advance(1008ms);
+        QCOMPARE_LT(live()->incomingRemaining(), remaining);
+        QVERIFY(qAbs(share() - first - 10) < 1);
+        m_fixture->advance(1008ms);
+        QVERIFY(qAbs(share() - first - 20) < 1);
+        shot(u"live_leadership_panel_fill"_s);
+        m_fixture->session["pending_leadership_requests"] = requestOf(71);
+        auto reloading = m_fixture->holder().refresh();
+        QTRY_COMPARE(live()->bottomSurfaceKey(), u"incoming-leadership-71"_s);
+        QCOMPARE(share(), 0.0);
+        m_fixture->advance(1008ms);
+        QVERIFY(qAbs(share() - 10) < 1);
+    }
+
     // Closing asks how to leave; closing the view keeps the session and pops the viewer.
     void exitDialog()
     {
@@ -452,6 +488,46 @@ private Q_SLOTS:
         shot(u"live_add_song_picker"_s);
     }
 
+    void switcherOffersAddSong_data()
+    {
+        QTest::addColumn<bool>("busy");
+        QTest::newRow("idle: the tap opens the picker") << false;
+        QTest::newRow("pausing: the tap only closes the panel") << true;
+    }
+
+    // With a tools panel open beside the song, a tap on the live bar's add-song button opens
+    // the picker there, unless a live request is running.
+    void switcherOffersAddSong()
+    {
+        QFETCH(bool, busy);
+        QVERIFY(open(7, 1280, false, [](LiveViewerFixture &f) {
+            f.organizationId.reset();
+            f.service.on(u"GET"_s, u"/song"_s, FakeReply::json(200, songPage(1, 6, 1, 25, 6)));
+        }));
+        QTRY_VERIFY(findVisibleItem(scene(), u"liveAddSong"_s));
+        QVERIFY(click(u"preview-settings-button"_s));
+        QTRY_VERIFY(m_state->isToolOpen(u"text"_s));
+        QCOMPARE(m_state->property("toolsForm").toString(), u"tablet"_s);
+        if (busy) {
+            m_fixture->service.on(u"POST"_s, u"/setlist/5/session/pause"_s, FakeReply::noAnswer());
+            live()->toggleLivePause(false);
+            QTRY_VERIFY(live()->isBusy());
+        }
+        QQuickItem *addSong = findVisibleItem(scene(), u"liveAddSong"_s);
+        QVERIFY(addSong);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(addSong));
+        m_fixture->settle();
+        QTRY_VERIFY(!m_state->isToolOpen(u"text"_s));
+        if (busy) {
+            QVERIFY(!m_state->isToolOpen(u"addSong"_s));
+            m_fixture->service.releaseHeld(FakeReply::json(200, envelope(m_fixture->session)));
+            QTRY_VERIFY(!live()->isBusy());
+            return;
+        }
+        QTRY_VERIFY(findVisibleItem(scene(), u"liveAddSongPanel"_s));
+        QVERIFY(m_state->isToolOpen(u"addSong"_s));
+    }
+
     // An action whose condition lapses while the strip is busy stays until it is idle.
     void stripActionWaitsWhileBusy()
     {
@@ -471,12 +547,70 @@ private Q_SLOTS:
         QVERIFY(findVisibleItem(scene(), u"liveInviteAll"_s));
         QVERIFY(!findVisibleItem(scene(), u"liveInviteAll"_s)->isEnabled() ||
                 findVisibleItem(scene(), u"liveInviteAll"_s)->property("disabled").toBool());
+        QQuickItem *invite = findVisibleItem(scene(), u"liveInviteAll"_s);
+        const double fullWidth = invite->width();
+        QVERIFY(fullWidth >= 40);
         page->setProperty("isBusy", false);
-        QTRY_VERIFY(!findVisibleItem(scene(), u"liveInviteAll"_s));
+        // It fades out at its full width, then collapses, on the registry's clock.
+        registry.clock.advance(160ms);
+        QVERIFY(findVisibleItem(scene(), u"liveInviteAll"_s));
+        QCOMPARE(invite->width(), fullWidth);
+        registry.clock.advance(112ms);
+        QVERIFY(invite->width() > 0 && invite->width() < fullWidth);
+        registry.clock.advance(128ms);
+        QVERIFY(!findVisibleItem(scene(), u"liveInviteAll"_s));
         // A show happens at once, busy or not.
         page->setProperty("isBusy", true);
         page->setProperty("strip", QVariantMap{{u"endSession"_s, true}, {u"inviteAll"_s, true}});
         QTRY_VERIFY(findVisibleItem(scene(), u"liveInviteAll"_s));
+        m_view.reset();
+    }
+
+    void sessionActionSwaps_data()
+    {
+        QTest::addColumn<bool>("reduced");
+        QTest::newRow("cross-fades") << false;
+        QTest::newRow("at once under reduced motion") << true;
+    }
+
+    // The session's start becomes its end when the session runs: a 180 ms cross-fade in which
+    // only the incoming one takes input, or at once when the desktop asks for less motion; the
+    // other actions then expand in.
+    void sessionActionSwaps()
+    {
+        QFETCH(bool, reduced);
+        TestRegistry registry;
+        registry.desktopAccessibility->set({reduced, 1.0});
+        registry.settle();
+        Translator::instance().setLocale(AppLocale::english());
+        m_view = showScreen(*registry.container, controlsPage, {1280, 200},
+                            {{u"leads"_s, true},
+                             {u"isStaged"_s, true},
+                             {u"badgeStatus"_s, u"ready"_s},
+                             {u"strip"_s, QVariantMap{{u"startSession"_s, true}}}});
+        QVERIFY(m_view);
+        QObject *page = m_view->rootObject();
+        QTRY_VERIFY(findVisibleItem(scene(), u"liveStartSession"_s));
+        QVERIFY(!findVisibleItem(scene(), u"liveEndSession"_s));
+        QVERIFY(!findVisibleItem(scene(), u"liveInviteAll"_s));
+        page->setProperty("isStaged", false);
+        page->setProperty("strip", QVariantMap{{u"endSession"_s, true}, {u"inviteAll"_s, true}});
+        QCoreApplication::processEvents();
+        double expanding = 0;
+        if (!reduced) {
+            registry.clock.advance(96ms);
+            QVERIFY(findVisibleItem(scene(), u"liveStartSession"_s));
+            QVERIFY(!findVisibleItem(scene(), u"liveStartSession"_s)
+                         ->property("enabledByRule")
+                         .toBool());
+            QVERIFY(
+                findVisibleItem(scene(), u"liveEndSession"_s)->property("enabledByRule").toBool());
+            expanding = findVisibleItem(scene(), u"liveInviteAll"_s)->width();
+            registry.clock.advance(400ms);
+        }
+        QVERIFY(!findVisibleItem(scene(), u"liveStartSession"_s));
+        QVERIFY(findVisibleItem(scene(), u"liveEndSession"_s));
+        QCOMPARE_GT(findVisibleItem(scene(), u"liveInviteAll"_s)->width(), expanding);
         m_view.reset();
     }
 

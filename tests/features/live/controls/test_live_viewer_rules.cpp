@@ -1,3 +1,5 @@
+#include "fake_clock.h"
+#include "features/live/controls/live_strip_action_motion.h"
 #include "features/live/controls/live_viewer_lists.h"
 #include "features/live/controls/live_viewer_rules.h"
 
@@ -59,6 +61,8 @@ private Q_SLOTS:
     void stripCallbacks();
     void stripActionWaitsWhileBusy_data();
     void stripActionWaitsWhileBusy();
+    void stripActionMotion_data();
+    void stripActionMotion();
     void leadershipFillRestarts_data();
     void leadershipFillRestarts();
     void participants();
@@ -220,7 +224,18 @@ void LiveViewerRulesTest::stripCallbacks_data()
                                                             .inviteAll = true,
                                                             .addSong = true,
                                                             .togglePause = true,
-                                                            .endSession = true};
+                                                            .endSession = true,
+                                                            .addSongSwitchTarget = true};
+    // A pause toggle, a join or a live request leaves the switcher without the add-song entry.
+    LiveStripInput busyEditor = editor;
+    busyEditor.isBusy = true;
+    QTest::newRow("leader who edits, busy") << busyEditor
+                                            << LiveStripCallbacks{.syncChanged = true,
+                                                                  .showSongRequests = true,
+                                                                  .inviteAll = true,
+                                                                  .addSong = true,
+                                                                  .togglePause = true,
+                                                                  .endSession = true};
     const LiveStripInput staged{.hasSetlistId = true,
                                 .isStaged = true,
                                 .leads = true,
@@ -259,6 +274,92 @@ void LiveViewerRulesTest::stripActionWaitsWhileBusy()
     QFETCH(bool, current);
     QFETCH(bool, visible);
     QCOMPARE(liveStripActionVisible(shown, busy, current), visible);
+}
+
+// One step of a strip action's life: a new `shown`, `busy` or reduced motion (-1: unchanged),
+// then time.
+struct MotionStep
+{
+    int shown = -1;
+    int busy = -1;
+    int advanceMs = 0;
+    int reduce = -1;
+};
+
+void LiveViewerRulesTest::stripActionMotion_data()
+{
+    QTest::addColumn<bool>("startsShown");
+    QTest::addColumn<bool>("reduceMotion");
+    QTest::addColumn<QList<MotionStep>>("steps");
+    // Width factor, opacity, visible, accepts input.
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("opacity");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("acceptsInput");
+    using Steps = QList<MotionStep>;
+    // The animations step in frames of 16 ms: the expansion's last frame is at 224 ms.
+    QTest::newRow("a show expands first")
+        << false << false << Steps{{1, -1, 112}} << 112.0 / 220 << 0.0 << true << false;
+    QTest::newRow("then fades in")
+        << false << false << Steps{{1, -1, 224}, {-1, -1, 80}} << 1.0 << 0.5 << true << true;
+    QTest::newRow("and is whole after both")
+        << false << false << Steps{{1, -1, 384}} << 1.0 << 1.0 << true << true;
+    QTest::newRow("a hide fades out first")
+        << true << false << Steps{{0, -1, 80}} << 1.0 << 0.5 << false << false;
+    QTest::newRow("then collapses") << true << false << Steps{{0, -1, 160}, {-1, -1, 112}}
+                                    << 1 - 112.0 / 220 << 0.0 << false << false;
+    QTest::newRow("and is gone after both")
+        << true << false << Steps{{0, -1, 384}} << 0.0 << 0.0 << false << false;
+    QTest::newRow("a hide while busy waits, ignoring input")
+        << true << false << Steps{{-1, 1, 0}, {0, -1, 400}} << 1.0 << 1.0 << true << false;
+    QTest::newRow("and goes once the strip is idle")
+        << true << false << Steps{{-1, 1, 0}, {0, -1, 400}, {-1, 0, 384}} << 0.0 << 0.0 << false
+        << false;
+    QTest::newRow("a show while busy happens at once")
+        << false << false << Steps{{-1, 1, 0}, {1, -1, 384}} << 1.0 << 1.0 << true << false;
+    QTest::newRow("a hide during the expansion collapses back")
+        << false << false << Steps{{1, -1, 112}, {0, -1, 64}} << (112.0 - 64) / 220 << 0.0 << false
+        << false;
+    QTest::newRow("a show during the fade out fades back in")
+        << true << false << Steps{{0, -1, 80}, {1, -1, 48}} << 1.0 << 0.8 << true << true;
+    QTest::newRow("reduced motion shows at once")
+        << false << true << Steps{{1, -1, 0}} << 1.0 << 1.0 << true << true;
+    QTest::newRow("reduced motion turned on mid-show snaps")
+        << false << false << Steps{{1, -1, 112}, {-1, -1, 0, 1}} << 1.0 << 1.0 << true << true;
+    QTest::newRow("reduced motion hides at once")
+        << true << true << Steps{{0, -1, 0}} << 0.0 << 0.0 << false << false;
+}
+
+void LiveViewerRulesTest::stripActionMotion()
+{
+    QFETCH(bool, startsShown);
+    QFETCH(bool, reduceMotion);
+    QFETCH(QList<MotionStep>, steps);
+    QFETCH(double, width);
+    QFETCH(double, opacity);
+    QFETCH(bool, visible);
+    QFETCH(bool, acceptsInput);
+    test::FakeClock clock;
+    LiveStripActionMotion motion;
+    motion.setClock(&clock);
+    motion.setReduceMotion(reduceMotion);
+    motion.setShown(startsShown);
+    motion.componentComplete();
+    QCOMPARE(motion.widthFactor(), startsShown ? 1.0 : 0.0);
+    for (const MotionStep &step : steps) {
+        if (step.reduce >= 0)
+            motion.setReduceMotion(step.reduce == 1);
+        if (step.busy >= 0)
+            motion.setBusy(step.busy == 1);
+        if (step.shown >= 0)
+            motion.setShown(step.shown == 1);
+        clock.advance(std::chrono::milliseconds(step.advanceMs));
+    }
+    QCOMPARE(qRound(motion.widthFactor() * 100), qRound(width * 100));
+    QCOMPARE(qRound(motion.opacity() * 100), qRound(opacity * 100));
+    QCOMPARE(motion.isVisible(), visible);
+    QCOMPARE(motion.acceptsInput(), acceptsInput);
+    QCOMPARE(motion.accessible(), visible && motion.isOpaque());
 }
 
 void LiveViewerRulesTest::leadershipFillRestarts_data()

@@ -12,6 +12,8 @@ Item {
     readonly property string kind: live ? live.bottomSurface.split("|")[0] : "liveBar"
     readonly property string key: live ? live.bottomSurfaceKey : "live-bar"
     implicitHeight: 68
+    // The live bar's add-song button while the bar shows (the tools switcher lists it).
+    readonly property Item addSongAnchor: kind === "liveBar" ? liveBar.addSongAnchor : null
 
     onKeyChanged: { enter.restart() }
     NumberAnimation {
@@ -33,6 +35,7 @@ Item {
         opacity: 1 - slide
 
         LivePerformanceBanner {
+            id: liveBar
             visible: surface.kind === "liveBar"
             anchors.fill: parent
             live: surface.live
@@ -85,6 +88,7 @@ Item {
             songTitle: surface.live ? surface.live.bannerTitle : ""
             expiresAt: surface.live ? surface.live.bannerExpiresAt : new Date()
             shown: surface.live && surface.live.bannerVisible
+            remainingAt: () => surface.live ? surface.live.bannerRemaining() : 0
             onFollow: () => surface.live.followLeaderFromBanner()
             onDismiss: () => surface.live.dismissLeaderPositionBanner()
         }
@@ -93,45 +97,37 @@ Item {
     function signedSteps(steps) { return steps > 0 ? "+" + steps : String(steps || 0) }
 
     // The change's fill runs over its seconds and restarts only for another change.
-    QtObject {
-        id: changeFill
-        property real value: 0
-        property string shownKey: ""
-    }
-    NumberAnimation { id: changeRun; target: changeFill; property: "value"; from: 0; to: 1 }
+    property string changeFillKey: ""
+    ClockAnimation { id: changeFill }
     // A leadership panel's fill restarts for a new request or a longer time left.
-    QtObject {
-        id: leadershipFill
-        property real value: 0
-        property var shownId: null
-        property real shownRemaining: 0
-    }
-    NumberAnimation { id: leadershipRun; target: leadershipFill; property: "value"; from: 0; to: 1 }
+    property var leadershipFillId: null
+    property real leadershipFillRemaining: 0
+    ClockAnimation { id: leadershipFill }
 
     function syncFills() {
         if (!live)
             return
-        if (kind === "songChange" && changeFill.shownKey !== key) {
-            changeFill.shownKey = key
-            changeRun.stop()
-            changeRun.duration = Motion.ms(live.pendingChange.seconds * 1000)
-            changeRun.start()
+        if (kind === "songChange" && changeFillKey !== key) {
+            changeFillKey = key
+            changeFill.duration = Motion.ms(live.pendingChange.seconds * 1000)
+            changeFill.value = 0
+            changeFill.forward()
         }
         const incoming = kind === "incomingLeadership"
         if (incoming || kind === "outgoingLeadership") {
             const id = incoming ? live.incomingRequestId : live.outgoingRequestId
             const remaining = incoming ? live.incomingRemaining : live.outgoingRemaining
-            if (id !== leadershipFill.shownId || remaining > leadershipFill.shownRemaining) {
-                leadershipRun.stop()
+            if (live.leadershipFillRestarts(leadershipFillId, leadershipFillRemaining, id, remaining)) {
                 if (remaining > 0) {
-                    leadershipRun.duration = Motion.ms(remaining)
-                    leadershipRun.start()
+                    leadershipFill.duration = Motion.ms(remaining)
+                    leadershipFill.value = 0
+                    leadershipFill.forward()
                 } else {
                     leadershipFill.value = 1
                 }
             }
-            leadershipFill.shownId = id
-            leadershipFill.shownRemaining = remaining
+            leadershipFillId = id
+            leadershipFillRemaining = remaining
         }
     }
     readonly property var watched: live ? [kind, key, live.incomingRemaining, live.outgoingRemaining] : []

@@ -12,29 +12,19 @@ Rectangle {
     property bool shown: true
     property var onDismiss: null
     property var onFollow: null
-    property real fill: 0
+    // The time the banner has left when `expiresAt` is set (ms, at most 5000).
+    property var remainingAt: () => 0
+    readonly property real fill: fillAnimation.value
 
-    implicitHeight: 68
-    radius: 18
-    color: LiveControlsStyle.surface
-    border.width: 1
-    border.color: Accent.primary
-    clip: true
-    opacity: shown ? 1 : 0
-    enabled: shown
-    Behavior on opacity { NumberAnimation { duration: Motion.ms(180) } }
-
+    // The fill grows from the share of the five seconds already gone to full.
     function restartFill() {
-        const expires = banner.expiresAt.getTime()
-        const left = isNaN(expires) ? 0 : Math.max(0, Math.min(5000, expires - Date.now()))
-        fillAnimation.stop()
-        banner.fill = 1 - left / 5000
-        fillAnimation.duration = Motion.ms(left)
-        fillAnimation.start()
+        const left = Math.max(0, Math.min(5000, remainingAt()))
+        fillAnimation.value = 1 - left / 5000
+        fillAnimation.forward()
     }
     onExpiresAtChanged: restartFill()
     Component.onCompleted: restartFill()
-    NumberAnimation { id: fillAnimation; target: banner; property: "fill"; to: 1 }
+    ClockAnimation { id: fillAnimation; duration: Motion.ms(5000) }
 
     Rectangle {
         width: parent.width * banner.fill

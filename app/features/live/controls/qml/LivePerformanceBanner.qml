@@ -13,6 +13,8 @@ Rectangle {
     readonly property var strip: live ? live.strip : ({})
     readonly property bool narrow: ResponsiveContext.isMobile(Window.width)
     readonly property bool joinPrompt: strip.joinLive === true
+    // The add-song button while it can be used: the add-song tools anchor to it.
+    readonly property Item addSongAnchor: addSongAction.visible && live && !live.isBusy ? addSongAction : null
 
     implicitHeight: 68
     radius: 18
@@ -101,25 +103,15 @@ Rectangle {
                     disabled: bar.live.isBusy
                     handler: () => bar.live.createLiveSongRequest()
                 }
-                LiveStripAction {
+                LiveStripSessionAction {
                     live: bar.live
-                    objectName: "liveStartSession"
-                    shown: bar.live.leads && bar.live.isStaged && bar.strip.startSession === true
-                    icon: LiveControlsStyle.start
-                    iconColor: LiveControlsStyle.green
-                    semanticLabel: Tr.t("sets.live_start_session")
-                    label: bar.narrow ? "" : semanticLabel
-                    handler: () => bar.live.startStagedLiveSession()
-                }
-                LiveStripAction {
-                    live: bar.live
-                    objectName: "liveEndSession"
-                    shown: bar.live.leads && !bar.live.isStaged && bar.strip.endSession === true
-                    icon: LiveControlsStyle.end
-                    iconColor: LiveControlsStyle.red
-                    semanticLabel: Tr.t("sets.live_stop_confirm")
-                    label: bar.narrow ? "" : Tr.t("sets.live_end_session")
-                    handler: () => bar.live.stopLiveSession()
+                    objectName: "liveSessionAction"
+                    staged: bar.live.isStaged
+                    narrow: bar.narrow
+                    shown: bar.live.leads && (bar.live.isStaged ? bar.strip.startSession === true
+                                                                : bar.strip.endSession === true)
+                    startHandler: () => bar.live.startStagedLiveSession()
+                    endHandler: () => bar.live.stopLiveSession()
                 }
                 LiveStripAction {
                     live: bar.live
@@ -152,6 +144,7 @@ Rectangle {
                     handler: () => bar.live.inviteAllLiveParticipants()
                 }
                 LiveStripAction {
+                    id: addSongAction
                     live: bar.live
                     objectName: "liveAddSong"
                     shown: bar.live.leads && !bar.live.isStaged && bar.strip.addSong === true
