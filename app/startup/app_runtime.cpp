@@ -3,6 +3,7 @@
 #include "app_root.h"
 #include "chat/chat_overrides.h"
 #include "chat/conversation/conversation_overrides.h"
+#include "chat/screens/chat_screens_overrides.h"
 #include "core/api_image_cache.h"
 #include "core/app_config.h"
 #include "core/app_paths.h"
@@ -203,6 +204,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     for (Override &override : chatProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : conversationProviderOverrides())
+        overrides.push_back(std::move(override));
+    for (Override &override : chatScreensProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : notificationsScreensProviderOverrides())
         overrides.push_back(std::move(override));

@@ -7,8 +7,7 @@
 namespace melodeck {
 
 // What the conversation view fills at start-up: the song picker of the attach menu (the set
-// lists' picker in chat mode) and the set-list page's chat entry (and its share action once
-// the chat has a conversation picker).
+// lists' picker in chat mode) and the view the set-list chat pane embeds.
 std::vector<Override> conversationProviderOverrides();
 
 } // namespace melodeck
