@@ -1,4 +1,6 @@
 #include "await.h"
+#include "fake_clock.h"
+#include "features/lyrics_presentation/media/presentation_media_cache.h"
 #include "features/presentation_media/data/presentation_media_repository.h"
 #include "features/presentation_media/data/presentation_settings_repository.h"
 #include "models/api/presentation_background_template_response.h"
@@ -8,6 +10,7 @@
 #include "../../core/client_test_support.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebSocket>
@@ -393,6 +396,41 @@ private Q_SLOTS:
         QVERIFY(updates[1]["payload"]["changed_fields"] == Json::array({"media"}));
         QVERIFY(updates[0]["setlist_id"] == choirRehearsal);
         QVERIFY(updates[0]["actor_user_id"] != updates[0]["session_id"]);
+    }
+
+    // The output window's media cache (its own client, no session headers) fetches what a
+    // slide shows from the stand-in's public addresses: library images and clips, a clip's
+    // thumbnail and the background templates.
+    void theOutputsMediaComeFromThePublicAddresses()
+    {
+        auto registry = signedInRegistry(*m_client, u"mara@melodeck.test"_s);
+        const auto media = registry->container->read(presentationMediaRepositoryProvider);
+        const QList<MediaResponse> library = valueOf(settle(media->listLibrary(choir)));
+        QTemporaryDir folder;
+        melodeck::test::FakeClock clock;
+        PresentationMediaCache cache(folder.path(), clock);
+        QStringList addresses;
+        for (const MediaResponse &item : library) {
+            addresses.append(item.publicUrl());
+            if (item.kind() == "video"_L1) {
+                QVERIFY(item.thumbnailUrl());
+                addresses.append(*item.thumbnailUrl());
+                const QString path = melodeck::test::await(cache.videoPath(item.publicUrl()));
+                QFile clip(path);
+                QVERIFY(clip.open(QIODevice::ReadOnly));
+                QCOMPARE(clip.readAll(), fixture(u"presentation_clip.mp4"_s));
+            }
+        }
+        const auto templates = registry->container->read(presentationRepositoryProvider);
+        for (const auto &entry : valueOf(settle(templates->listBackgroundTemplates())))
+            addresses.append(entry.publicUrl());
+        QCOMPARE(addresses.size(), 6);
+        for (const QString &address : addresses) {
+            const QByteArray bytes = melodeck::test::await(cache.imageBytes(address));
+            QVERIFY2(!bytes.isEmpty(), qPrintable(address));
+            if (!address.endsWith(u".mp4"_s))
+                QVERIFY2(!QImage::fromData(bytes).isNull(), qPrintable(address));
+        }
     }
 
     // The program's repositories send what the stand-in's checks take.
