@@ -19,12 +19,10 @@ Clock &SliderCommitThrottle::clock() const
 
 void SliderCommitThrottle::push(double value)
 {
-    if (m_timer) {
-        m_pending = value;
-        return;
-    }
-    m_timer = clock().schedule(Milliseconds(m_interval), [this] { fire(); });
-    Q_EMIT committed(value);
+    m_pending = value;
+    // Later values ride on the running interval; it is not restarted.
+    if (!m_timer)
+        m_timer = clock().schedule(Milliseconds(m_interval), [this] { fire(); });
 }
 
 void SliderCommitThrottle::fire()
@@ -34,17 +32,20 @@ void SliderCommitThrottle::fire()
         return;
     const double value = *m_pending;
     m_pending.reset();
-    // The next value waits a full interval after this one too.
-    m_timer = clock().schedule(Milliseconds(m_interval), [this] { fire(); });
     Q_EMIT committed(value);
 }
 
-void SliderCommitThrottle::finish(double value)
+void SliderCommitThrottle::cancel()
 {
     if (m_timer)
         clock().cancel(m_timer);
     m_timer = 0;
     m_pending.reset();
+}
+
+void SliderCommitThrottle::finish(double value)
+{
+    cancel();
     Q_EMIT committed(value);
 }
 

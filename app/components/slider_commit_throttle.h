@@ -9,9 +9,9 @@
 
 namespace melodeck {
 
-// Hands a dragged value on at most once per `interval` ms (the first value at once,
-// the latest one when the interval ends) and once more when the drag ends, so that a
-// slider previews without flooding what it drives. Runs on the screen's clock.
+// Hands a dragged value on at most once per `interval` ms (the latest one, an interval
+// after the change that started it) and once more when the drag ends, so that a slider
+// previews without flooding what it drives. Runs on the screen's clock.
 class SliderCommitThrottle : public QObject
 {
     Q_OBJECT
@@ -27,6 +27,8 @@ public:
     Q_INVOKABLE void push(double value);
     // The drag ended on `value`: drops what waits and hands the final value on.
     Q_INVOKABLE void finish(double value);
+    // Drops what waits without handing it on (a reset, or the slider going).
+    Q_INVOKABLE void cancel();
 
 Q_SIGNALS:
     void intervalChanged();

@@ -13,4 +13,11 @@ QRectF FullWidthSliderTrackShape::getPreferredRect(double width, double height, 
             th};
 }
 
+QRectF PresentationFullWidthSliderTrackShape::getPreferredRect(double width, double height,
+                                                               double trackHeight, QPointF offset)
+{
+    const double th = trackHeight > 0 ? trackHeight : 2;
+    return {offset.x(), offset.y() + (height - th) / 2, std::max(width, 0.0), th};
+}
+
 } // namespace melodeck

@@ -15,6 +15,14 @@ struct FullWidthSliderTrackShape
                                    QPointF offset = {});
 };
 
+// The presentation inspector's track: the slider's whole width, without an inset for the
+// thumb, vertically centred.
+struct PresentationFullWidthSliderTrackShape
+{
+    static QRectF getPreferredRect(double width, double height, double trackHeight = 2,
+                                   QPointF offset = {});
+};
+
 // The slider arithmetic for QML.
 class SliderGeometry : public QObject
 {
@@ -27,6 +35,10 @@ public:
     Q_INVOKABLE QRectF trackRect(double width, double height, double trackHeight) const
     {
         return FullWidthSliderTrackShape::getPreferredRect(width, height, trackHeight);
+    }
+    Q_INVOKABLE QRectF presentationTrackRect(double width, double height, double trackHeight) const
+    {
+        return PresentationFullWidthSliderTrackShape::getPreferredRect(width, height, trackHeight);
     }
 };
 

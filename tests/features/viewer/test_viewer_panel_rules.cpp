@@ -331,8 +331,8 @@ private Q_SLOTS:
         QCOMPARE(placement.opensUpward, !std::isnan(bottom));
     }
 
-    // A drag hands on its first value at once, then at most one every 33 ms, and the last
-    // one when it ends.
+    // A drag hands on the latest value an interval after the change that started the
+    // interval, at most one every 33 ms, and the last one when it ends.
     void sliderThrottlesItsCommits()
     {
         test::FakeClock clock;
@@ -344,19 +344,19 @@ private Q_SLOTS:
         throttle.push(3);
         clock.advance(20ms);
         throttle.push(4);
-        QCOMPARE(committed.size(), 1);
+        QCOMPARE(committed.size(), 0);
         clock.advance(13ms);
-        QCOMPARE(committed.size(), 2);
+        QCOMPARE(committed.size(), 1);
         QCOMPARE(committed.last().first().toDouble(), 4.0);
         clock.advance(33ms); // nothing waited
-        QCOMPARE(committed.size(), 2);
+        QCOMPARE(committed.size(), 1);
         throttle.push(5);
         throttle.finish(6);
         clock.advance(100ms);
         QList<double> values;
         for (const auto &call : committed)
             values.append(call.first().toDouble());
-        QCOMPARE(values, (QList<double>{1, 4, 5, 6}));
+        QCOMPARE(values, (QList<double>{4, 6}));
     }
 };
 

@@ -4,8 +4,12 @@ import Melodeck.Theme
 import Melodeck.Components
 
 // A slider with its value label beside it. While dragged it shows its own position and
-// hands the value to `changeHandler` at most once per `commitInterval` ms and once at the
-// end of the drag; otherwise it shows `value`. `divisions` > 0 snaps to that many steps.
+// hands the latest value to `changeHandler` at most once per `commitInterval` ms (the first
+// an interval after the first change) and once at the end of the drag; otherwise it shows
+// `value`, clamped to the range; values that come back during a drag are ignored.
+// `divisions` > 0 snaps to that many steps. A double tap on the label runs
+// `labelDoubleTapHandler` (the reset) after dropping what waits. `presentationLook` gives
+// the inspector's look: the accent's secondary colour on a track of the whole width.
 Item {
     id: root
 
@@ -19,8 +23,11 @@ Item {
     property real labelWidth: 42
     property var labelDoubleTapHandler: null
     property var changeHandler: null
-    property color activeColor: Accent.primary
+    property bool presentationLook: false
+    property color activeColor: presentationLook ? PresentationSliderTheme.activeTrack : Accent.primary
     property real trackHeight: 2
+    property bool showsThumb: true
+    property real thumbRadius: 10
     readonly property alias pressed: slider.pressed
     readonly property alias shownValue: slider.value
 
@@ -46,22 +53,34 @@ Item {
         to: root.to
         stepSize: root.divisions > 0 ? (root.to - root.from) / root.divisions : 0
         snapMode: root.divisions > 0 ? T.Slider.SnapAlways : T.Slider.NoSnap
-        value: root.value
-        // The thumb's centre stops 10 px inside each end, where the track ends.
+        // The thumb's centre stops 10 px inside each end.
         leftPadding: 10
         rightPadding: 10
-        onMoved: throttle.push(value)
+        // The value the pointer left, kept apart from `value`, which the binding below may
+        // reset first when the press ends.
+        property real draggedValue: 0
+        onMoved: {
+            draggedValue = value
+            throttle.push(value)
+        }
         onPressedChanged: {
             if (pressed)
-                return
-            throttle.finish(value)
-            value = Qt.binding(() => root.value)
+                draggedValue = value
+            else
+                throttle.finish(draggedValue)
+        }
+
+        Binding on value {
+            when: !slider.pressed
+            value: root.value
+            restoreMode: Binding.RestoreNone
         }
 
         background: Item {
             id: trackBox
-            readonly property rect track: SliderGeometry.trackRect(slider.width, slider.height,
-                                                                   root.trackHeight)
+            readonly property rect track: root.presentationLook
+                ? SliderGeometry.presentationTrackRect(slider.width, slider.height, root.trackHeight)
+                : SliderGeometry.trackRect(slider.width, slider.height, root.trackHeight)
             Rectangle {
                 x: trackBox.track.x
                 y: trackBox.track.y
@@ -95,6 +114,7 @@ Item {
         }
 
         handle: Item {
+            visible: root.showsThumb
             x: slider.leftPadding + slider.visualPosition * slider.availableWidth - width / 2
             y: (slider.height - height) / 2
             width: 36
@@ -109,9 +129,9 @@ Item {
             }
             Rectangle {
                 anchors.centerIn: parent
-                width: 20
-                height: 20
-                radius: 10
+                width: 2 * root.thumbRadius
+                height: width
+                radius: root.thumbRadius
                 color: "white"
             }
         }
@@ -129,7 +149,10 @@ Item {
         text: visible ? root.valueLabel(slider.value) : ""
         TapHandler {
             enabled: root.labelDoubleTapHandler !== null && root.labelDoubleTapHandler !== undefined
-            onDoubleTapped: root.labelDoubleTapHandler()
+            onDoubleTapped: {
+                throttle.cancel()
+                root.labelDoubleTapHandler()
+            }
         }
     }
 }

@@ -1,0 +1,298 @@
+#include "features/presentation_cockpit/inspector/background_image_library_state.h"
+
+#include "components/app_toast_notifier.h"
+#include "core/api_error_message.h"
+#include "features/auth/application/app_text_lookup.h"
+#include "features/lyrics_presentation/lyrics_presentation_notifier.h"
+#include "features/presentation_cockpit/inspector/background_panel_rules.h"
+#include "features/presentation_media/application/presentation_background_images_controller.h"
+#include "features/presentation_media/application/presentation_media_providers.h"
+#include "features/presentation_media/platform/presentation_image_preparation.h"
+#include "file_chooser/file_chooser.h"
+#include "localization/translator.h"
+#include "organizations/application/organization_access_policy_providers.h"
+#include "organizations/application/organization_venues.h"
+#include "platform_providers.h"
+#include "registry/provider_container.h"
+#include "registry/qml_holder.h"
+
+#include <QFileInfo>
+#include <QQmlEngine>
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+namespace {
+
+template <typename T> QString phaseOf(const AsyncValue<T> &value)
+{
+    if (value.hasValue())
+        return u"ready"_s;
+    return value.hasError() ? u"failed"_s : u"loading"_s;
+}
+
+QString backgroundImageFailureMessage(std::exception_ptr failure, const QString &fallbackKey)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const PresentationBackgroundImageCompressionException &error) {
+        return Tr::t(error.messageKey());
+    } catch (...) {
+        return buildApiErrorMessage(failure, Tr::t(fallbackKey), appTextLookup());
+    }
+}
+
+} // namespace
+
+BackgroundImageLibraryState::BackgroundImageLibraryState(QObject *parent) : QObject(parent) {}
+
+BackgroundImageLibraryState::~BackgroundImageLibraryState()
+{
+    *m_alive = false;
+}
+
+void BackgroundImageLibraryState::componentComplete()
+{
+    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
+        attach(*container);
+}
+
+void BackgroundImageLibraryState::attach(ProviderContainer &container)
+{
+    m_container = &container;
+    resubscribe();
+}
+
+void BackgroundImageLibraryState::resubscribe()
+{
+    if (!m_container)
+        return;
+    auto tell = [this] { Q_EMIT changed(); };
+    m_templates = m_container->subscribe(presentationBackgroundTemplatesProvider, tell);
+    m_images = {};
+    m_policy = {};
+    m_mutations = {};
+    if (m_organizationId > 0) {
+        m_images =
+            m_container->subscribe(organizationBackgroundImagesProvider(m_organizationId), tell);
+        m_policy = m_container->subscribe(organizationAccessPolicyProvider(m_organizationId), tell);
+        m_mutations = m_container->subscribe(
+            presentationBackgroundImagesControllerProvider({m_organizationId, m_setlistId}), tell);
+    }
+    Q_EMIT changed();
+}
+
+QObject *BackgroundImageLibraryState::notifier() const
+{
+    return m_notifier.data();
+}
+
+void BackgroundImageLibraryState::setNotifier(QObject *notifier)
+{
+    if (m_notifier)
+        disconnect(m_notifier, nullptr, this, nullptr);
+    m_notifier = qobject_cast<LyricsPresentationNotifier *>(notifier);
+    if (m_notifier)
+        connect(m_notifier, &NotifierBase::stateChanged, this,
+                &BackgroundImageLibraryState::changed);
+    Q_EMIT changed();
+}
+
+void BackgroundImageLibraryState::setSetlistId(qint64 id)
+{
+    if (id == m_setlistId)
+        return;
+    m_setlistId = id;
+    resubscribe();
+}
+
+void BackgroundImageLibraryState::setOrganizationId(qint64 id)
+{
+    if (id == m_organizationId)
+        return;
+    m_organizationId = id;
+    resubscribe();
+}
+
+QList<PresentationBackgroundTemplateResponse> BackgroundImageLibraryState::templateList() const
+{
+    if (!m_container)
+        return {};
+    return m_container->read(presentationBackgroundTemplatesProvider)
+        .valueOrNull()
+        .value_or(QList<PresentationBackgroundTemplateResponse>{});
+}
+
+QList<BackgroundImageResponse> BackgroundImageLibraryState::imageList() const
+{
+    if (!m_container || m_organizationId <= 0)
+        return {};
+    return m_container->read(organizationBackgroundImagesProvider(m_organizationId))
+        .valueOrNull()
+        .value_or(QList<BackgroundImageResponse>{});
+}
+
+QString BackgroundImageLibraryState::templatesPhase() const
+{
+    return m_container ? phaseOf(m_container->read(presentationBackgroundTemplatesProvider))
+                       : u"loading"_s;
+}
+
+QVariantList BackgroundImageLibraryState::templates() const
+{
+    QVariantList list;
+    for (const PresentationBackgroundTemplateResponse &item : templateList())
+        list.append(QVariantMap{{u"id"_s, item.id()}, {u"url"_s, item.publicUrl()}});
+    return list;
+}
+
+QString BackgroundImageLibraryState::imagesPhase() const
+{
+    if (!m_container || m_organizationId <= 0)
+        return u"loading"_s;
+    return phaseOf(m_container->read(organizationBackgroundImagesProvider(m_organizationId)));
+}
+
+QVariantList BackgroundImageLibraryState::images() const
+{
+    QVariantList list;
+    for (const BackgroundImageResponse &image : imageList())
+        list.append(QVariantMap{
+            {u"id"_s, image.id()}, {u"url"_s, image.publicUrl()}, {u"name"_s, image.name()}});
+    return list;
+}
+
+bool BackgroundImageLibraryState::canUpload() const
+{
+    if (!m_container || m_organizationId <= 0)
+        return false;
+    const auto policy = m_container->read(organizationAccessPolicyProvider(m_organizationId));
+    return policy.hasValue() && !policy.hasError() && policy.value().canEditOrganization();
+}
+
+bool BackgroundImageLibraryState::isUploading() const
+{
+    return m_container && m_organizationId > 0 &&
+           m_container
+               ->read(
+                   presentationBackgroundImagesControllerProvider({m_organizationId, m_setlistId}))
+               .isUploading;
+}
+
+QVariant BackgroundImageLibraryState::deletingImageId() const
+{
+    if (!m_container || m_organizationId <= 0)
+        return QVariant();
+    const auto deleting =
+        m_container
+            ->read(presentationBackgroundImagesControllerProvider({m_organizationId, m_setlistId}))
+            .deletingImageId;
+    return deleting ? QVariant(*deleting) : QVariant();
+}
+
+int BackgroundImageLibraryState::selectedTemplateIndex() const
+{
+    if (!m_notifier)
+        return -1;
+    const LyricsPresentationStyle style = m_notifier->state().activeRenderableStyle();
+    const auto list = templateList();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (isTemplatePresentationBackgroundActive(style, list.at(i).id()))
+            return int(i);
+    }
+    return -1;
+}
+
+bool BackgroundImageLibraryState::isImageSelected(qint64 imageId) const
+{
+    return m_notifier &&
+           isUploadedBackgroundImageActive(m_notifier->state().activeRenderableStyle(), imageId);
+}
+
+void BackgroundImageLibraryState::selectTemplate(int index)
+{
+    const auto list = templateList();
+    if (m_notifier && index >= 0 && index < list.size())
+        m_notifier->selectTemplateBackgroundImage(list.at(index));
+}
+
+void BackgroundImageLibraryState::selectImage(int index)
+{
+    const auto list = imageList();
+    if (!m_notifier || index < 0 || index >= list.size())
+        return;
+    if (deletingImageId() == QVariant(list.at(index).id()))
+        return;
+    m_notifier->selectOrganizationBackgroundImage(list.at(index));
+}
+
+void BackgroundImageLibraryState::upload()
+{
+    auto running = runUpload();
+    Q_UNUSED(running);
+}
+
+QCoro::Task<> BackgroundImageLibraryState::runUpload()
+{
+    if (!m_container || m_organizationId <= 0)
+        co_return;
+    ProviderContainer &container = *m_container;
+    if (!canUpload()) {
+        container.notifier(appToastProvider)
+            .showNotificationToast(
+                Tr::t(u"api_errors.org_insufficient_permissions"_s,
+                      {{u"permission"_s, Tr::t(u"organization.permission_edit_organization"_s)}}));
+        co_return;
+    }
+    if (isUploading())
+        co_return;
+    auto alive = m_alive;
+    const auto chooser = container.read(fileChooserProvider);
+    const FileChoice choice{Tr::t(u"presentation.background_uploaded"_s),
+                            Tr::t(u"presentation.image"_s),
+                            {u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s}};
+    auto choosing = chooser->chooseFile(choice);
+    const std::optional<QString> path = co_await choosing;
+    if (!*alive || !path)
+        co_return;
+    const QString fileName = QFileInfo(*path).fileName();
+    auto &controller = container.notifier(
+        presentationBackgroundImagesControllerProvider({m_organizationId, m_setlistId}));
+    try {
+        auto uploading = controller.upload(std::nullopt, *path, fileName,
+                                           backgroundImageNameFromFilename(fileName));
+        co_await uploading;
+    } catch (...) {
+        if (*alive)
+            Q_EMIT failed(backgroundImageFailureMessage(
+                std::current_exception(), u"presentation.background_upload_failed"_s));
+    }
+}
+
+void BackgroundImageLibraryState::deleteImage(int index)
+{
+    const auto list = imageList();
+    if (!m_container || index < 0 || index >= list.size() || deletingImageId().isValid())
+        return;
+    auto running = runDelete(list.at(index), list);
+    Q_UNUSED(running);
+}
+
+QCoro::Task<> BackgroundImageLibraryState::runDelete(BackgroundImageResponse image,
+                                                     QList<BackgroundImageResponse> shown)
+{
+    auto alive = m_alive;
+    auto &controller = m_container->notifier(
+        presentationBackgroundImagesControllerProvider({m_organizationId, m_setlistId}));
+    try {
+        auto deleting = controller.deleteImage(image, shown);
+        co_await deleting;
+    } catch (...) {
+        if (*alive)
+            Q_EMIT failed(backgroundImageFailureMessage(
+                std::current_exception(), u"presentation.background_delete_failed"_s));
+    }
+}
+
+} // namespace melodeck

@@ -1,0 +1,207 @@
+#include "features/presentation_cockpit/inspector/media_status_bar_state.h"
+
+#include "features/lyrics_presentation/lyrics_presentation_notifier.h"
+#include "features/presentation_cockpit/inspector/presentation_slideshow_uploads_port.h"
+#include "features/presentation_media/application/presentation_media_controller.h"
+#include "localization/translator.h"
+#include "organizations/application/organization_access_policy_providers.h"
+#include "registry/provider_container.h"
+#include "registry/qml_holder.h"
+
+#include <QQmlEngine>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace melodeck {
+
+MediaStatusBarState::MediaStatusBarState(QObject *parent) : QObject(parent) {}
+
+MediaStatusBarState::~MediaStatusBarState()
+{
+    if (m_stopUploadsWatch)
+        m_stopUploadsWatch();
+}
+
+void MediaStatusBarState::componentComplete()
+{
+    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
+        attach(*container);
+}
+
+void MediaStatusBarState::attach(ProviderContainer &container)
+{
+    m_container = &container;
+    m_savedTimer = std::make_unique<ClockTimer>(container.clock());
+    resubscribe();
+}
+
+void MediaStatusBarState::setSetlistId(qint64 id)
+{
+    if (id == m_setlistId)
+        return;
+    m_setlistId = id;
+    resubscribe();
+}
+
+void MediaStatusBarState::setOrganizationId(qint64 id)
+{
+    if (id == m_organizationId)
+        return;
+    m_organizationId = id;
+    resubscribe();
+}
+
+void MediaStatusBarState::setShowSaveAction(bool show)
+{
+    if (show == m_showSaveAction)
+        return;
+    m_showSaveAction = show;
+    Q_EMIT changed();
+}
+
+void MediaStatusBarState::resubscribe()
+{
+    if (m_stopUploadsWatch)
+        m_stopUploadsWatch();
+    m_stopUploadsWatch = {};
+    m_slideshow = {};
+    m_presentation = {};
+    m_policy = {};
+    m_justSaved = false;
+    if (!m_container || m_organizationId <= 0 || m_setlistId <= 0) {
+        Q_EMIT changed();
+        return;
+    }
+    const PresentationSetlistKey key{m_organizationId, m_setlistId};
+    m_slideshow = m_container->listen(
+        presentationMediaControllerProvider(key),
+        [this](const std::optional<PresentationMediaState> &previous,
+               const PresentationMediaState &next) {
+            const auto &slides = m_container->read(lyricsPresentationNotifierProvider(m_setlistId))
+                                     .draftCustomSlides();
+            if (previous && previous->isSaving && !next.isSaving && !next.error &&
+                !next.hasChanges(slides)) {
+                m_justSaved = true;
+                // The timer goes with the bar, so a late one changes nothing.
+                m_savedTimer->start(2s, [this] {
+                    m_justSaved = false;
+                    Q_EMIT changed();
+                });
+            }
+            Q_EMIT changed();
+        });
+    m_presentation = m_container->subscribe(lyricsPresentationNotifierProvider(m_setlistId),
+                                            [this] { Q_EMIT changed(); });
+    m_policy = m_container->subscribe(organizationAccessPolicyProvider(m_organizationId),
+                                      [this] { Q_EMIT changed(); });
+    m_stopUploadsWatch = m_container->read(presentationSlideshowUploadsPortProvider)
+                             ->watch(*m_container, key, [this] { Q_EMIT changed(); });
+    Q_EMIT changed();
+}
+
+MediaStatusInputs MediaStatusBarState::inputs() const
+{
+    MediaStatusInputs in;
+    in.showSaveAction = m_showSaveAction;
+    in.justSaved = m_justSaved;
+    if (!m_container || m_organizationId <= 0 || m_setlistId <= 0)
+        return in;
+    const PresentationSetlistKey key{m_organizationId, m_setlistId};
+    const auto policy = m_container->read(organizationAccessPolicyProvider(m_organizationId));
+    in.canEdit = policy.hasValue() && !policy.hasError() && policy.value().canEditSetlists();
+    const PresentationMediaState slideshow =
+        m_container->read(presentationMediaControllerProvider(key));
+    in.hasRemoteConflict = slideshow.hasRemoteConflict;
+    in.isLoaded = slideshow.isLoaded;
+    in.isLoading = slideshow.isLoading;
+    in.slideshowSaving = slideshow.isSaving;
+    in.slideshowFailed = bool(slideshow.error);
+    in.changed = slideshow.hasChanges(
+        m_container->read(lyricsPresentationNotifierProvider(m_setlistId)).draftCustomSlides());
+    const PresentationSlideshowUploadsSummary uploads =
+        m_container->read(presentationSlideshowUploadsPortProvider)->summary(*m_container, key);
+    in.uploadHasItems = uploads.hasItems;
+    in.uploadSaving = uploads.isSaving;
+    in.uploadFailed = uploads.failed;
+    in.uploadHasPendingFiles = uploads.hasPendingFiles;
+    return in;
+}
+
+QString MediaStatusBarState::text() const
+{
+    return Tr::t(line().textKey);
+}
+
+QColor MediaStatusBarState::color() const
+{
+    return QColor::fromRgba(line().color);
+}
+
+QString MediaStatusBarState::icon() const
+{
+    switch (line().icon) {
+    case MediaStatusLine::Icon::info:
+        return u"info"_s;
+    case MediaStatusLine::Icon::warning:
+        return u"warning"_s;
+    case MediaStatusLine::Icon::progress:
+        return u"progress"_s;
+    case MediaStatusLine::Icon::pencil:
+        return u"pencil"_s;
+    case MediaStatusLine::Icon::check:
+        return u"check"_s;
+    }
+    return u"info"_s;
+}
+
+QString MediaStatusBarState::actionLabel() const
+{
+    const MediaStatusLine shown = line();
+    return shown.actionKey.isEmpty() ? QString() : Tr::t(shown.actionKey);
+}
+
+bool MediaStatusBarState::showsSaveButton() const
+{
+    const MediaStatusInputs in = inputs();
+    return in.showSaveAction && in.canEdit &&
+           mediaStatusLine(in).action == MediaStatusLine::Action::none;
+}
+
+void MediaStatusBarState::runAction()
+{
+    if (!m_container || m_organizationId <= 0)
+        return;
+    const PresentationSetlistKey key{m_organizationId, m_setlistId};
+    const auto port = m_container->read(presentationSlideshowUploadsPortProvider);
+    switch (line().action) {
+    case MediaStatusLine::Action::none:
+        return;
+    case MediaStatusLine::Action::reload: {
+        auto reloading = port->reload(*m_container, key);
+        Q_UNUSED(reloading);
+        return;
+    }
+    case MediaStatusLine::Action::retrySave: {
+        auto saving = port->save(*m_container, key);
+        Q_UNUSED(saving);
+        return;
+    }
+    case MediaStatusLine::Action::retryLoad: {
+        auto loading = m_container->notifier(presentationMediaControllerProvider(key)).load();
+        Q_UNUSED(loading);
+        return;
+    }
+    }
+}
+
+void MediaStatusBarState::save()
+{
+    if (!m_container || m_organizationId <= 0 || !saveEnabled())
+        return;
+    auto saving = m_container->read(presentationSlideshowUploadsPortProvider)
+                      ->save(*m_container, {m_organizationId, m_setlistId});
+    Q_UNUSED(saving);
+}
+
+} // namespace melodeck

@@ -1,0 +1,152 @@
+#include "features/presentation_cockpit/inspector/output_display_settings_state.h"
+
+#include "components/app_toast_notifier.h"
+#include "features/lyrics_presentation/output/lyrics_presentation_output_window_service.h"
+#include "features/lyrics_presentation/output/presentation_output_preferences.h"
+#include "localization/translator.h"
+#include "registry/provider_container.h"
+#include "registry/qml_holder.h"
+
+#include <QLoggingCategory>
+#include <QQmlEngine>
+
+using namespace Qt::StringLiterals;
+
+namespace melodeck {
+
+namespace {
+Q_LOGGING_CATEGORY(lcOutputDisplaySettings, "melodeck.presentation.output_settings")
+}
+
+OutputDisplaySettingsState::OutputDisplaySettingsState(QObject *parent) : QObject(parent) {}
+
+void OutputDisplaySettingsState::componentComplete()
+{
+    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
+        attach(*container);
+}
+
+void OutputDisplaySettingsState::attach(ProviderContainer &container)
+{
+    m_container = &container;
+    m_preferences =
+        container.subscribe(presentationOutputPreferencesProvider, [this] { Q_EMIT changed(); });
+    Q_EMIT changed();
+}
+
+void OutputDisplaySettingsState::setEnabled(bool enabled)
+{
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    Q_EMIT changed();
+}
+
+bool OutputDisplaySettingsState::automatic() const
+{
+    return m_container && m_container->read(presentationOutputPreferencesProvider).automatic;
+}
+
+QString OutputDisplaySettingsState::displayLabel() const
+{
+    const QString name = m_container ? m_container->read(presentationOutputPreferencesProvider)
+                                           .displayName.value_or(QString())
+                                     : QString();
+    return name.isEmpty() ? Tr::t(u"presentation.output_display_automatic"_s) : name;
+}
+
+void OutputDisplaySettingsState::setBusy(bool busy)
+{
+    m_busy = busy;
+    Q_EMIT changed();
+}
+
+PresentationOutputDisplays OutputDisplaySettingsState::discover() const
+{
+    const auto service = m_container->read(presentationOutputDisplayServiceProvider);
+    const PresentationControlWindowBounds control =
+        m_container->read(presentationControlWindowBoundsProvider)();
+    return service->discover(control.bounds, control.devicePixelRatio);
+}
+
+void OutputDisplaySettingsState::notice(const QString &key)
+{
+    m_container->notifier(appToastProvider).showNotificationToast(Tr::t(key));
+}
+
+void OutputDisplaySettingsState::setAutomatic(bool on)
+{
+    if (!m_container || !interactive())
+        return;
+    setBusy(true);
+    if (on) {
+        try {
+            discover();
+        } catch (const std::exception &error) {
+            qCWarning(lcOutputDisplaySettings) << "display discovery failed:" << error.what();
+            notice(u"presentation.display_detection_failed"_s);
+            setBusy(false);
+            return;
+        }
+    }
+    if (m_enabled)
+        m_container->notifier(presentationOutputPreferencesProvider).setAutomatic(on);
+    setBusy(false);
+}
+
+void OutputDisplaySettingsState::chooseDisplay()
+{
+    if (!m_container || !interactive() || !automatic())
+        return;
+    setBusy(true);
+    try {
+        m_offered = discover().outputDisplays();
+    } catch (const std::exception &error) {
+        qCWarning(lcOutputDisplaySettings) << "display discovery failed:" << error.what();
+        notice(u"presentation.display_detection_failed"_s);
+        setBusy(false);
+        return;
+    }
+    if (m_offered.isEmpty()) {
+        notice(u"presentation.no_external_display"_s);
+        setBusy(false);
+        return;
+    }
+    QVariantList options;
+    for (qsizetype i = 0; i < m_offered.size(); ++i) {
+        const PresentationOutputDisplay &display = m_offered.at(i);
+        const QString label = display.name.isEmpty() ? Tr::t(u"presentation.display_number"_s,
+                                                             {{u"number"_s, int(i + 1)}})
+                                                     : display.name;
+        options.append(QVariantMap{{u"value"_s, display.id}, {u"label"_s, label}});
+    }
+    Q_EMIT displaysOffered(
+        options,
+        m_container->read(presentationOutputPreferencesProvider).displayId.value_or(QString()));
+}
+
+void OutputDisplaySettingsState::pickDisplay(const QString &id)
+{
+    if (!m_busy)
+        return;
+    if (m_enabled && automatic()) {
+        for (const PresentationOutputDisplay &display : std::as_const(m_offered)) {
+            if (display.id == id) {
+                m_container->notifier(presentationOutputPreferencesProvider).selectDisplay(display);
+                break;
+            }
+        }
+    }
+    m_offered.clear();
+    setBusy(false);
+}
+
+void OutputDisplaySettingsState::pickCancelled()
+{
+    if (!m_busy)
+        return;
+    m_offered.clear();
+    setBusy(false);
+}
+
+} // namespace melodeck

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "features/lyrics_presentation/lyrics_presentation_state.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+namespace melodeck {
+
+class LyricsPresentationNotifier;
+
+// The inspector's view of one set list's presentation: which tabs it offers, what the selected
+// slide and its style hold, the footer and the output rows, and the draft snapshot the preview
+// shows; every control's change goes through here to the presentation's operation. The tab
+// follows the selection (a countdown leaves the layout tab for its own, a song slide the
+// custom-slide tabs for text).
+class PresentationInspectorState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject *notifier READ notifier WRITE setNotifier NOTIFY notifierChanged)
+    Q_PROPERTY(QString selectedTab READ selectedTab WRITE selectTab NOTIFY tabChanged)
+    // [{label, value}] for the tab bar.
+    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY changed)
+    Q_PROPERTY(bool selectionCleared READ selectionCleared NOTIFY changed)
+    // "", "countdown", "document" or "video".
+    Q_PROPERTY(QString customKind READ customKind NOTIFY changed)
+    Q_PROPERTY(int customIndex READ customIndex NOTIFY changed)
+    Q_PROPERTY(bool songSlideSelected READ songSlideSelected NOTIFY changed)
+    Q_PROPERTY(QVariantMap style READ style NOTIFY changed)
+    Q_PROPERTY(QVariantMap custom READ custom NOTIFY changed)
+    Q_PROPERTY(QVariantMap presentation READ presentation NOTIFY changed)
+    Q_PROPERTY(QVariant footer READ footer NOTIFY changed)
+    Q_PROPERTY(QVariantMap output READ output NOTIFY changed)
+    Q_PROPERTY(QVariant previewSnapshot READ previewSnapshot NOTIFY changed)
+    Q_PROPERTY(double previewAspectRatio READ previewAspectRatio NOTIFY changed)
+    Q_PROPERTY(QStringList fontFamilies READ fontFamilies CONSTANT)
+public:
+    explicit PresentationInspectorState(QObject *parent = nullptr);
+
+    QObject *notifier() const;
+    void setNotifier(QObject *notifier);
+    QString selectedTab() const;
+    void selectTab(const QString &tab);
+
+    QVariantList tabs() const;
+    bool selectionCleared() const;
+    QString customKind() const;
+    int customIndex() const;
+    bool songSlideSelected() const;
+    QVariantMap style() const;
+    QVariantMap custom() const;
+    QVariantMap presentation() const;
+    QVariant footer() const;
+    QVariantMap output() const;
+    QVariant previewSnapshot() const;
+    double previewAspectRatio() const;
+    QStringList fontFamilies() const;
+
+    // Layout, general and output.
+    Q_INVOKABLE void setHideSongText(bool hide);
+    Q_INVOKABLE void setAppendBlankSongSlide(bool on);
+    Q_INVOKABLE void setSplitSongsIntoColumns(bool on);
+    Q_INVOKABLE void setMaxLinesPerSlide(double lines);
+    Q_INVOKABLE void setFollowLiveSong(bool on);
+    Q_INVOKABLE void setAutoFollowLiveSongOnTimeout(bool on);
+    Q_INVOKABLE void toggleBlank();
+    Q_INVOKABLE void cueLiveSetSong();
+    Q_INVOKABLE void setAspectRatio(const QString &id);
+
+    // Text style of the style being edited.
+    // The family chosen in the menu; nothing when it is the one shown as the menu opened.
+    Q_INVOKABLE void chooseFontFamily(const QString &family, const QString &shownWhenOpened);
+    Q_INVOKABLE void setFontScale(double scale);
+    Q_INVOKABLE void setLineHeight(double height);
+    Q_INVOKABLE void setFontWeightPosition(double position);
+    Q_INVOKABLE void setTextAlign(const QString &align);
+    Q_INVOKABLE void setNoteEnabled(bool on);
+    Q_INVOKABLE void setNotePosition(const QString &id);
+    Q_INVOKABLE void setUppercaseLyrics(bool on);
+    Q_INVOKABLE void setCountdownHorizontalAlignment(double percent);
+    Q_INVOKABLE void setCountdownVerticalAlignment(double percent);
+    Q_INVOKABLE void setTextColor(const QColor &color);
+    Q_INVOKABLE void setTextColorHue(double hue);
+    Q_INVOKABLE void setTextColorDimLevel(double level);
+
+    // The selected custom slide.
+    Q_INVOKABLE void setCountdownHideHoursWhenZero(bool on);
+    Q_INVOKABLE void setCountdownLastSecondsHighlightEnabled(bool on);
+    Q_INVOKABLE void setCountdownLastSecondsThreshold(int seconds);
+    Q_INVOKABLE void setMediaFit(const QString &fit);
+    Q_INVOKABLE void startCountdown();
+    Q_INVOKABLE void stopCountdown();
+    Q_INVOKABLE void resetCountdown();
+    Q_INVOKABLE void seekCountdown(double remainingMs);
+    Q_INVOKABLE void toggleVideoPlay();
+    Q_INVOKABLE void stopVideo();
+    Q_INVOKABLE void seekVideo(double positionMs);
+    Q_INVOKABLE void setVideoVolume(double volume);
+    Q_INVOKABLE void toggleVideoMute();
+
+    // Background.
+    Q_INVOKABLE void setBackgroundColor(const QColor &color);
+    Q_INVOKABLE void setBackgroundColorHue(double hue);
+    Q_INVOKABLE void setSolidBackgroundDimLevel(double level);
+    Q_INVOKABLE void setGeneratedBackgroundDimLevel(double level);
+    Q_INVOKABLE void setImageBackgroundDimLevel(double level);
+    Q_INVOKABLE void useGeneratedBackground();
+    Q_INVOKABLE void generateBackground();
+    Q_INVOKABLE void setRegenerateBackgroundOnSongChange(bool on);
+    Q_INVOKABLE void setCountdownBackgroundImageFit(const QString &fit);
+
+Q_SIGNALS:
+    void notifierChanged();
+    void tabChanged();
+    void changed();
+
+private:
+    const LyricsPresentationState *state() const;
+    std::optional<LyricsPresentationCustomSlide> selectedCustom() const;
+    void onStateChanged();
+    void sendVideoCommand(const QString &command);
+
+    QPointer<LyricsPresentationNotifier> m_notifier;
+    PresentationInspectorTab m_tab = PresentationInspectorTab::text;
+};
+
+} // namespace melodeck
