@@ -149,43 +149,40 @@ private slots:
         m_standin.waitForFinished(5000);
     }
 
-    // The first import asks for the library; later ones go to the same one.
-    void aDocumentFromTheWorkspace()
+    void importsFromTheWorkspace_data()
     {
-        QVERIFY(m_program->click(u"topTabs-4"_s));
-        QVERIFY(m_program->waitFor(u"importWorkspaceScreen"_s));
-        const QStringList before = latestImports();
-        QVERIFY(!before.isEmpty());
-        QVERIFY(m_program->click(u"importSourceDocument"_s));
-        QVERIFY(m_program->waitFor(u"songImportTargetPicker"_s));
-        QVERIFY(m_program->click(u"checklistOption"_s));
-        QVERIFY(m_program->chooseFile(path(u"Harbour Light.txt"_s)));
-        const QString done = endedImport(before);
-        QVERIFY2(done.endsWith(u"Completed"_s), qPrintable(done));
-        m_program->grab(u"e2e_import_document.png"_s);
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("ending");
+        // The first import asks for the library; later ones go to the same one. The archive's
+        // picture is skipped, its two songs come in; the photo may leave songs to review.
+        QTest::newRow("document") << u"importSourceDocument"_s << u"Harbour Light.txt"_s
+                                  << u"Completed"_s;
+        QTest::newRow("photo") << u"importSourceGallery"_s << u"sheet.png"_s << QString();
+        QTest::newRow("archive") << u"importSourceDocument"_s << u"Evening.zip"_s << u"Completed"_s;
     }
-
-    void aPhotoFromTheWorkspace()
+    void importsFromTheWorkspace()
     {
+        QFETCH(QString, source);
+        QFETCH(QString, file);
+        QFETCH(QString, ending);
+        const bool first = qstrcmp(QTest::currentDataTag(), "document") == 0;
+        if (first) {
+            QVERIFY(m_program->click(u"topTabs-4"_s));
+            QVERIFY(m_program->waitFor(u"importWorkspaceScreen"_s));
+        }
         const QStringList before = latestImports();
         QVERIFY(!before.isEmpty());
-        QVERIFY(m_program->click(u"importSourceGallery"_s));
-        QVERIFY(m_program->chooseFile(path(u"sheet.png"_s)));
+        QVERIFY(m_program->click(source));
+        if (first) {
+            QVERIFY(m_program->waitFor(u"songImportTargetPicker"_s));
+            QVERIFY(m_program->click(u"checklistOption"_s));
+        }
+        QVERIFY(m_program->chooseFile(path(file)));
         const QString done = endedImport(before);
-        QVERIFY2(!done.isEmpty(), "the photo's import never ended");
-        m_program->grab(u"e2e_import_photo.png"_s);
-    }
-
-    // The archive's picture is skipped; its two songs come in.
-    void anArchiveFromTheWorkspace()
-    {
-        const QStringList before = latestImports();
-        QVERIFY(!before.isEmpty());
-        QVERIFY(m_program->click(u"importSourceDocument"_s));
-        QVERIFY(m_program->chooseFile(path(u"Evening.zip"_s)));
-        const QString done = endedImport(before);
-        QVERIFY2(!done.isEmpty() && !done.endsWith(u"Failed"_s), qPrintable(done));
-        m_program->grab(u"e2e_import_archive.png"_s);
+        QVERIFY2(!done.isEmpty() && done.endsWith(ending) && !done.endsWith(u"Failed"_s),
+                 qPrintable(done));
+        m_program->grab(u"e2e_import_%1.png"_s.arg(QString::fromLatin1(QTest::currentDataTag())));
     }
 
     // The songs tab's add-song dialog runs the same document import.
@@ -204,6 +201,23 @@ private slots:
         QVERIFY(m_program->click(u"topTabs-4"_s));
         const QString done = endedImport(before);
         QVERIFY2(done.endsWith(u"Completed"_s), qPrintable(done));
+    }
+
+    // An import's details over the workspace close with Escape, as its back button would.
+    void theDetailsCloseWithEscape()
+    {
+        QVERIFY(m_program->click(u"topTabs-4"_s));
+        const QStringList rows = latestImports();
+        QVERIFY(!rows.isEmpty());
+        QVERIFY(m_program->click(rows.first()));
+        QVERIFY(m_program->waitFor(u"importWorkspaceDetail"_s));
+        m_program->grab(u"e2e_import_workspace_detail.png"_s);
+        m_program->send({{u"op"_s, u"key"_s}, {u"key"_s, u"Escape"_s}});
+        QVERIFY(m_program->waitFor(u"importLaunchPanel"_s));
+        QVERIFY(
+            !m_program
+                 ->send({{u"op"_s, u"find"_s}, {u"name"_s, u"importWorkspaceDetail"_s}})[u"found"_s]
+                 .toBool());
     }
 
     // The home's digest shows each import issue of the inbox on the import's own card, and its

@@ -7,21 +7,19 @@
 #include "features/chords/chord_catalog_providers.h"
 #include "features/chords/chord_notation_provider.h"
 #include "features/library/all_songs_notifier.h"
-#include "features/library/bulk_song_copy_flow.h"
-#include "features/library/collection_targets.h"
+#include "features/library/library_view_host.h"
 #include "features/library/paged_song_list_model.h"
 #include "features/library/paged_songs_notifier.h"
-#include "features/library/song_actions_helper.h"
 #include "features/library/song_actions_host.h"
 #include "features/library/song_open_workflows.h"
 #include "features/library/song_repository.h"
 #include "features/library/songbook_providers.h"
 #include "features/library/songbooks_notifier.h"
-#include "features/songs/selection_rules.h"
 #include "features/songs/song_filter_rules.h"
 #include "features/songs/song_library_rows_model.h"
 #include "features/songs/songs_empty_state.h"
 #include "features/songs/songs_header_texts.h"
+#include "features/songs/songs_selection_actions.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "organizations/application/organizations_notifier.h"
@@ -515,59 +513,21 @@ bool SongsScreenState::canEdit(const SongResponse &song) const
            (m_rows && m_rows->inputs().editableOrganizationIds.contains(*song.organizationId()));
 }
 
-QList<qint64> SongsScreenState::editableOrganizationIds() const
-{
-    QList<qint64> ids;
-    if (!m_container)
-        return ids;
-    const auto editable = loadedValue(m_container->read(editableSongOrganizationsProvider));
-    for (const OrganizationResponse &organization :
-         editable.value_or(QList<OrganizationResponse>()))
-        ids.append(organization.id());
-    return ids;
-}
-
-// Songs of one library, and a songbook of that library the user may fill.
 bool SongsScreenState::canAddToSongbook() const
 {
-    if (m_state.isSelectingAll || !m_source || !m_container || m_state.selectedSongIds.isEmpty())
-        return false;
-    const SelectionContext context =
-        selectedCollectionContext(selectedSongOrganizationsForAction(m_state, listedSongs()));
-    return context.known &&
-           hasAvailableSongbookTarget(
-               loadedValue(m_container->read(editableSongbookOrganizationsProvider)),
-               loadedValue(m_container->read(allAccessibleSongbooksProvider)),
-               context.organizationId);
+    return m_container && m_source &&
+           canAddSelectionToSongbook({*m_container, m_state, listedSongs()});
 }
 
-// Songs of one library, and an upcoming set list of that library the user may fill.
 bool SongsScreenState::canAddToSetlist() const
 {
-    if (m_state.isSelectingAll || !m_source || !m_container || m_state.selectedSongIds.isEmpty())
-        return false;
-    const SelectionContext context =
-        selectedCollectionContext(selectedSongOrganizationsForAction(m_state, listedSongs()));
-    return context.known &&
-           hasAvailableSetlistTarget(
-               loadedValue(m_container->read(editableSetlistOrganizationsProvider)),
-               m_container->read(accessibleSetlistsPortProvider), context.organizationId,
-               m_container->clock().now().date());
+    return m_container && m_source &&
+           canAddSelectionToSetlist({*m_container, m_state, listedSongs()});
 }
 
 bool SongsScreenState::canCopy() const
 {
-    if (m_state.isSelectingAll || !m_source || !m_container)
-        return false;
-    QPointer<ProviderContainer> container = m_container;
-    const CopyOutRule copyOut = [container](qint64 organizationId) {
-        const auto policy =
-            loadedValue(container->read(organizationAccessPolicyProvider(organizationId)));
-        return policy && policy->canCopyOutOfOrganization();
-    };
-    return hasValidCopyTargetForSelection(
-        selectedSongOrganizationsForAction(m_state, listedSongs()), copyOut,
-        editableOrganizationIds());
+    return m_container && m_source && canCopySelection({*m_container, m_state, listedSongs()});
 }
 
 bool SongsScreenState::canDelete() const
@@ -705,65 +665,36 @@ void SongsScreenState::removeLyricsSearch()
                           m_state.sortOrder);
 }
 
-// Both collection actions hand the selection's one library to the shared helper and clear
-// the selection once the songs went in.
-template <typename Action>
-void SongsScreenState::runOnSelectedCollection(QObject *songActions, Action action)
+// The selection ends once the songs went in.
+std::function<void()> SongsScreenState::selectionDone(bool refresh)
 {
-    auto *view = qobject_cast<LibraryViewHost *>(songActions);
-    if (!view)
-        return;
-    const SelectionContext context =
-        selectedCollectionContext(selectedSongOrganizationsForAction(m_state, listedSongs()));
     std::weak_ptr<bool> alive = m_alive;
-    action(
-        *view,
-        [this, alive] {
-            if (!alive.expired())
-                clearSelection();
-        },
-        m_state.selectedSongIds,
-        SongCollectionOptions{.compatibleOrganizationId = context.organizationId,
-                              .hasKnownCompatibleOrganizationId = context.known});
+    return [this, alive, refresh] {
+        if (alive.expired())
+            return;
+        clearSelection();
+        if (refresh)
+            refreshSilently();
+    };
 }
 
 void SongsScreenState::addSelectedToSetlist(QObject *songActions)
 {
-    if (canAddToSetlist())
-        runOnSelectedCollection(songActions, &SongActionsHelper::addToSetlist);
+    if (auto *view = qobject_cast<LibraryViewHost *>(songActions); view && canAddToSetlist())
+        addSelectionToSetlist({*m_container, m_state, listedSongs()}, *view, selectionDone(false));
 }
 
 void SongsScreenState::moveSelected(QObject *songActions)
 {
-    if (canAddToSongbook())
-        runOnSelectedCollection(songActions, &SongActionsHelper::moveSongs);
+    if (auto *view = qobject_cast<LibraryViewHost *>(songActions); view && canAddToSongbook())
+        moveSelectionToSongbook({*m_container, m_state, listedSongs()}, *view,
+                                selectionDone(false));
 }
 
-// The personal library when no selected song is personal, and each organisation the user
-// writes songs in that owns none of them.
 void SongsScreenState::copySelected(QObject *songActions)
 {
-    auto *view = qobject_cast<LibraryViewHost *>(songActions);
-    if (!view || !canCopy())
-        return;
-    const SelectionOrganizations map = selectedSongOrganizationsForAction(m_state, listedSongs())
-                                           .value_or(SelectionOrganizations());
-    const QList<qint64> targets = validOrganizationCopyTargets(map, editableOrganizationIds());
-    QList<OrganizationResponse> organizations;
-    const auto editable = loadedValue(m_container->read(editableSongOrganizationsProvider));
-    for (const OrganizationResponse &organization :
-         editable.value_or(QList<OrganizationResponse>())) {
-        if (targets.contains(organization.id()))
-            organizations.append(organization);
-    }
-    std::weak_ptr<bool> alive = m_alive;
-    copySongsWithReview(*view, m_state.selectedSongIds, allowPersonalCopyTarget(map), organizations,
-                        [this, alive] {
-                            if (alive.expired())
-                                return;
-                            clearSelection();
-                            refreshSilently();
-                        });
+    if (auto *view = qobject_cast<LibraryViewHost *>(songActions); view && canCopy())
+        copySelection({*m_container, m_state, listedSongs()}, *view, selectionDone(true));
 }
 
 // The shared flow confirms, deletes, reports and offers the undo of a single song.

@@ -166,11 +166,10 @@ private:
     void watchEmptyStatePolicy();
     std::optional<SongbookResponse> filteredSongbook() const;
     void refreshSilently();
-    QList<qint64> editableOrganizationIds() const;
     QCoro::Task<> fetchAndOpen(qint64 songId);
     QCoro::Task<> writeSongIn(SongEditRequest request);
     QCoro::Task<> importInto(SongImportAction action, std::optional<qint64> organizationId);
-    template <typename Action> void runOnSelectedCollection(QObject *songActions, Action action);
+    std::function<void()> selectionDone(bool refresh);
     bool canEdit(const SongResponse &song) const;
     QList<OrganizationResponse> organizations() const;
     void showError(const QString &message);

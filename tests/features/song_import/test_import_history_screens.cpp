@@ -436,7 +436,6 @@ void ImportHistoryScreensTest::detailsReturnToTheHistoryPage()
     state->openImportDetails(2);
     QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"importDetailTile"_s));
     QCOMPARE(pages->property("depth").toInt(), 3);
-    screenItem->forceActiveFocus();
     QTest::keyClick(m_view.get(), Qt::Key_Escape);
     QCOMPARE(state->openImportId(), -1);
     QVERIFY(state->showHistory());

@@ -86,6 +86,9 @@ Item {
             }
             shownKeys = wanted
             following = false
+            // Escape reaches the pages through the screen.
+            if (screen.visible)
+                screen.forceActiveFocus()
         }
         onDepthChanged: {
             if (following || depth >= shownKeys.length)
