@@ -93,6 +93,7 @@ private Q_SLOTS:
     void songUpdatesReplaceByVersion();
     void updateOfASongNotInTheSetChangesNothing();
     void refreshOvertakenByAnUpdateLeavesTheState();
+    void refreshOvertakenByARefreshEndsWithIt();
     void failedRefreshRestoresOrFails();
     void detailCopyCountsItsSongs();
     void chatAccessModes_data();
@@ -290,6 +291,29 @@ void SetlistsSongsTest::refreshOvertakenByAnUpdateLeavesTheState()
     QVERIFY(f.waitUntil([&] { return refresh->finished; }));
     QVERIFY(!refresh->error);
     QCOMPARE(r.titles(), QStringList({u"Song 8"_s, u"Song 8"_s, u"New"_s}));
+}
+
+// A refresh that a later one takes over (a live event's, then an accepted request's) returns
+// only once the later one has applied its detail: its caller never reads the set as it was.
+void SetlistsSongsTest::refreshOvertakenByARefreshEndsWithIt()
+{
+    SetlistsFixture f;
+    Json four = twiceSongEight();
+    four["songs"].push_back(entryJson(34, 9, 3, 0, 5));
+    f.service.onSequence(u"GET"_s, u"/setlist/5"_s,
+                         {FakeReply::json(200, envelope(twiceSongEight())),
+                          FakeReply::json(200, envelope(twiceSongEight())).after(100ms),
+                          FakeReply::json(200, envelope(four)).after(300ms)});
+    Resolved r(f);
+    QVERIFY(r.load());
+    const auto first = start(r.holder().refresh());
+    QVERIFY(f.service.waitForRequests(2));
+    const auto second = start(r.holder().refresh());
+    QVERIFY(f.waitUntil([&] { return first->finished; }));
+    QVERIFY(!first->error);
+    QCOMPARE(r.titles().size(), 4);
+    QVERIFY(f.waitUntil([&] { return second->finished; }));
+    QVERIFY(!second->error);
 }
 
 void SetlistsSongsTest::failedRefreshRestoresOrFails()

@@ -6,6 +6,8 @@
 #include "features/setlists/application/setlists_notifier.h"
 #include "features/setlists/data/setlist_repository.h"
 
+#include <QCoroSignal>
+
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
@@ -75,8 +77,15 @@ QCoro::Task<> ResolvedSetlistSongsNotifier::refresh()
     if (!alive)
         co_return;
     --m_runningRefreshes;
-    if (generation != m_refreshGeneration)
+    if (generation != m_refreshGeneration) {
+        // A later refresh took over: its detail, not this one's, is what the caller reads.
+        if (m_runningRefreshes > 0) {
+            auto settling = qCoro(this, &ResolvedSetlistSongsNotifier::refreshSettled,
+                                  std::chrono::seconds(30));
+            co_await settling;
+        }
         co_return;
+    }
     if (failure) {
         if (before) {
             ResolvedSetlistSongsState restored = *before;
@@ -85,11 +94,13 @@ QCoro::Task<> ResolvedSetlistSongsNotifier::refresh()
         } else {
             setState(AsyncValue<ResolvedSetlistSongsState>::error(failure));
         }
+        Q_EMIT refreshSettled();
         std::rethrow_exception(failure);
     }
     ResolvedSetlistSongsState refreshed = fromDetail(*detail);
     refreshed.lastRefreshedAt = ref().clock().now().toLocalTime();
     setState(AsyncValue<ResolvedSetlistSongsState>::data(std::move(refreshed)));
+    Q_EMIT refreshSettled();
 }
 
 bool ResolvedSetlistSongsNotifier::applySongUpdate(const SongResponse &song,

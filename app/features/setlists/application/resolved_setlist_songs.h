@@ -37,10 +37,16 @@ class ResolvedSetlistSongsNotifier : public AsyncNotifier<ResolvedSetlistSongsSt
 public:
     ResolvedSetlistSongsNotifier(Ref &ref, qint64 setlistId);
 
-    // Reloads the detail; raises its failure unless a later refresh or update took over.
+    // Reloads the detail; raises its failure unless a later refresh or update took over. One
+    // that a later refresh took over returns once that one has settled, so its caller reads
+    // a detail loaded after it started.
     QCoro::Task<> refresh();
     // True when the state changed (the song is in the set and not older than held there).
     bool applySongUpdate(const SongResponse &song, const QSet<qint64> &setlistSongIds = {});
+
+Q_SIGNALS:
+    // The refresh started last has applied its detail, or failed.
+    void refreshSettled();
 
 protected:
     QCoro::Task<ResolvedSetlistSongsState> build() override;

@@ -66,6 +66,7 @@ private Q_SLOTS:
     void leaderPositionBannerShowsFiveSeconds();
     void spacesSendNoReason();
     void nowAcceptMovesTheLeader();
+    void acceptedSongJoinsTheLeadersSet();
     void onlyTheNewerRequestIsAnnounced();
     void addingASongPlacesIt_data();
     void addingASongPlacesIt();
@@ -621,6 +622,43 @@ void LiveViewerSessionTest::nowAcceptMovesTheLeader()
     QVERIFY(f.waitUntil([&] { return outcome->done; }));
     QVERIFY(accepted);
     QVERIFY(f.waitUntil([&] { return f.shownEntry() == 13; }));
+}
+
+// The service inserts the accepted song and tells every participant over the socket before it
+// answers the leader: the leader's set has the song once the accept is through.
+void LiveViewerSessionTest::acceptedSongJoinsTheLeadersSet()
+{
+    LiveViewerFixture f(7);
+    const Json request{{"id", 91},
+                       {"song_id", 4},
+                       {"song_title", "Song 4"},
+                       {"insertion_position", "NEXT"},
+                       {"status", "PENDING"}};
+    f.service.on(u"GET"_s, u"/setlist/5/session/song-requests"_s,
+                 FakeReply::json(200, envelope(Json{{"requests", Json::array({request})}})));
+    f.service.on(
+        u"POST"_s, u"/setlist/5/session/song-requests/91/accept"_s, [&](const RecordedRequest &) {
+            f.entries = Json::array({entryJson(11, 1, 0), entryJson(12, 2, 1), entryJson(14, 4, 2),
+                                     entryJson(13, 3, 3)});
+            f.send("e-accepted", "song_request_accepted", Json{{"request_id", 91}}, 2);
+            f.send("e-added", "song_added", Json{{"setlist_song_id", 14}}, 3);
+            f.session["session"]["state_version"] = 3;
+            return FakeReply::json(200, envelope(Json{{"id", 91}, {"status", "ACCEPTED"}}));
+        });
+    f.open(joining);
+    QVERIFY(f.foreground());
+    QVERIFY(f.joined());
+    QVERIFY(f.waitUntil([&] { return f.live->songRequestCount() == 1; }));
+    bool accepted = false;
+    auto [outcome, keep] = test::run([&]() -> QCoro::Task<> {
+        auto held = f.holder().current().songRequests().first();
+        accepted = co_await f.live->runResolveSongRequest(held, true);
+    });
+    QVERIFY(f.waitUntil([&] { return outcome->done; }));
+    QVERIFY(accepted);
+    f.settle();
+    QCOMPARE(f.host.entries, (QList<qint64>{11, 12, 14, 13}));
+    QCOMPARE(f.shownEntry(), 12);
 }
 
 void LiveViewerSessionTest::onlyTheNewerRequestIsAnnounced()
