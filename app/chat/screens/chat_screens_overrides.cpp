@@ -62,6 +62,7 @@ std::vector<Override> chatScreensProviderOverrides()
 {
     std::vector<Override> overrides;
     ChatScreensPort screens;
+    screens.workspace = chatScreenUrl(u"ChatsWorkspaceScreen"_s);
     screens.threadsScreen = chatScreenUrl(u"ChatThreadsScreen"_s);
     screens.conversationScreen = chatScreenUrl(u"ConversationChatScreen"_s);
     overrides.push_back(chatScreensPortProvider.overrideWithValue(screens));

@@ -103,8 +103,16 @@ struct ChatScreensFixture : PanelFixture
             frame();
             QTest::qWait(5);
         }
-        // A page slides in and out in real time.
-        if (!QTest::qWaitFor([&] { return !view->rootObject()->property("moving").toBool(); }))
+        // Pages slide in and out in real time, on the root's stack and the screens' own.
+        const auto moving = [this] {
+            bool busy = view->rootObject()->property("moving").toBool();
+            visitItems(view->rootObject(), [&busy](QQuickItem *item) {
+                if (item->inherits("QQuickStackView") && item->property("busy").toBool())
+                    busy = true;
+            });
+            return busy;
+        };
+        if (!QTest::qWaitFor([&] { return !moving(); }))
             return false;
         return QQuickTest::qWaitForPolish(view.get()) && frame();
     }
@@ -123,6 +131,8 @@ struct ChatScreensFixture : PanelFixture
     }
     void screenshot(const QString &name)
     {
+        // Rows and panes grow in on the registry's clock.
+        clock().advance(std::chrono::milliseconds(400));
         settled();
         saveScreenshot(view->grabWindow(), name + QStringLiteral(".png"));
     }
