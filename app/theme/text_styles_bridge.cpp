@@ -97,6 +97,8 @@ TextStyle TextStylesBridge::songPreviewLyric(const QColor &color, bool emphasize
 TextStyle TextStylesBridge::with(const TextStyle &style, const QVariantMap &changes) const
 {
     TextStyle result = style;
+    if (changes.contains(u"family"_s))
+        result.family = changes.value(u"family"_s).toString();
     if (changes.contains(u"size"_s))
         result.size = changes.value(u"size"_s).toDouble();
     if (changes.contains(u"weight"_s))

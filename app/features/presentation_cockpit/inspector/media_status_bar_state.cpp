@@ -1,8 +1,8 @@
 #include "features/presentation_cockpit/inspector/media_status_bar_state.h"
 
 #include "features/lyrics_presentation/lyrics_presentation_notifier.h"
-#include "features/presentation_cockpit/inspector/presentation_slideshow_uploads_port.h"
 #include "features/presentation_media/application/presentation_media_controller.h"
+#include "features/presentation_media/application/presentation_media_upload_controller.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "registry/provider_container.h"
@@ -17,11 +17,7 @@ namespace melodeck {
 
 MediaStatusBarState::MediaStatusBarState(QObject *parent) : QObject(parent) {}
 
-MediaStatusBarState::~MediaStatusBarState()
-{
-    if (m_stopUploadsWatch)
-        m_stopUploadsWatch();
-}
+MediaStatusBarState::~MediaStatusBarState() = default;
 
 void MediaStatusBarState::componentComplete()
 {
@@ -62,9 +58,7 @@ void MediaStatusBarState::setShowSaveAction(bool show)
 
 void MediaStatusBarState::resubscribe()
 {
-    if (m_stopUploadsWatch)
-        m_stopUploadsWatch();
-    m_stopUploadsWatch = {};
+    m_uploads = {};
     m_slideshow = {};
     m_presentation = {};
     m_policy = {};
@@ -95,8 +89,8 @@ void MediaStatusBarState::resubscribe()
                                             [this] { Q_EMIT changed(); });
     m_policy = m_container->subscribe(organizationAccessPolicyProvider(m_organizationId),
                                       [this] { Q_EMIT changed(); });
-    m_stopUploadsWatch = m_container->read(presentationSlideshowUploadsPortProvider)
-                             ->watch(*m_container, key, [this] { Q_EMIT changed(); });
+    m_uploads =
+        m_container->subscribe(presentationMediaUploadProvider(key), [this] { Q_EMIT changed(); });
     Q_EMIT changed();
 }
 
@@ -119,12 +113,12 @@ MediaStatusInputs MediaStatusBarState::inputs() const
     in.slideshowFailed = bool(slideshow.error);
     in.changed = slideshow.hasChanges(
         m_container->read(lyricsPresentationNotifierProvider(m_setlistId)).draftCustomSlides());
-    const PresentationSlideshowUploadsSummary uploads =
-        m_container->read(presentationSlideshowUploadsPortProvider)->summary(*m_container, key);
-    in.uploadHasItems = uploads.hasItems;
+    const PresentationMediaUploadState uploads =
+        m_container->read(presentationMediaUploadProvider(key));
+    in.uploadHasItems = !uploads.items.isEmpty();
     in.uploadSaving = uploads.isSaving;
-    in.uploadFailed = uploads.failed;
-    in.uploadHasPendingFiles = uploads.hasPendingFiles;
+    in.uploadFailed = bool(uploads.error);
+    in.uploadHasPendingFiles = uploads.hasPendingFiles();
     return in;
 }
 
@@ -168,40 +162,29 @@ bool MediaStatusBarState::showsSaveButton() const
            mediaStatusLine(in).action == MediaStatusLine::Action::none;
 }
 
-void MediaStatusBarState::runAction()
+QString MediaStatusBarState::action() const
+{
+    switch (line().action) {
+    case MediaStatusLine::Action::none:
+        return QString();
+    case MediaStatusLine::Action::reload:
+        return u"reload"_s;
+    case MediaStatusLine::Action::retrySave:
+        return u"save"_s;
+    case MediaStatusLine::Action::retryLoad:
+        return u"load"_s;
+    }
+    return QString();
+}
+
+void MediaStatusBarState::load()
 {
     if (!m_container || m_organizationId <= 0)
         return;
-    const PresentationSetlistKey key{m_organizationId, m_setlistId};
-    const auto port = m_container->read(presentationSlideshowUploadsPortProvider);
-    switch (line().action) {
-    case MediaStatusLine::Action::none:
-        return;
-    case MediaStatusLine::Action::reload: {
-        auto reloading = port->reload(*m_container, key);
-        Q_UNUSED(reloading);
-        return;
-    }
-    case MediaStatusLine::Action::retrySave: {
-        auto saving = port->save(*m_container, key);
-        Q_UNUSED(saving);
-        return;
-    }
-    case MediaStatusLine::Action::retryLoad: {
-        auto loading = m_container->notifier(presentationMediaControllerProvider(key)).load();
-        Q_UNUSED(loading);
-        return;
-    }
-    }
-}
-
-void MediaStatusBarState::save()
-{
-    if (!m_container || m_organizationId <= 0 || !saveEnabled())
-        return;
-    auto saving = m_container->read(presentationSlideshowUploadsPortProvider)
-                      ->save(*m_container, {m_organizationId, m_setlistId});
-    Q_UNUSED(saving);
+    auto loading =
+        m_container->notifier(presentationMediaControllerProvider({m_organizationId, m_setlistId}))
+            .load();
+    Q_UNUSED(loading);
 }
 
 } // namespace melodeck

@@ -9,7 +9,6 @@
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
 #include <memory>
 
 namespace melodeck {
@@ -34,6 +33,8 @@ class MediaStatusBarState : public QObject, public QQmlParserStatus
     // "info", "warning", "progress", "pencil" or "check".
     Q_PROPERTY(QString icon READ icon NOTIFY changed)
     Q_PROPERTY(QString actionLabel READ actionLabel NOTIFY changed)
+    // The line's action: "", "reload", "save" (a retry once loaded) or "load".
+    Q_PROPERTY(QString action READ action NOTIFY changed)
     Q_PROPERTY(bool showsSaveButton READ showsSaveButton NOTIFY changed)
     Q_PROPERTY(bool saveEnabled READ saveEnabled NOTIFY changed)
 public:
@@ -57,12 +58,13 @@ public:
     bool accent() const { return line().accent; }
     QString icon() const;
     QString actionLabel() const;
+    QString action() const;
     bool showsSaveButton() const;
     bool saveEnabled() const { return mediaStatusSaveEnabled(inputs()); }
 
-    // The line's own action (reload, retry), and the save button.
-    Q_INVOKABLE void runAction();
-    Q_INVOKABLE void save();
+    // The retry of a slideshow that never loaded (reloading and saving are the media
+    // actions' own, which ask first).
+    Q_INVOKABLE void load();
 
 Q_SIGNALS:
     void changed();
@@ -81,7 +83,7 @@ private:
     Subscription m_slideshow;
     Subscription m_presentation;
     Subscription m_policy;
-    std::function<void()> m_stopUploadsWatch;
+    Subscription m_uploads;
 };
 
 } // namespace melodeck

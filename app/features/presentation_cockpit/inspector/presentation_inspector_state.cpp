@@ -2,6 +2,7 @@
 
 #include "features/lyrics_presentation/canvas/presentation_fonts.h"
 #include "features/lyrics_presentation/lyrics_presentation_notifier.h"
+#include "features/lyrics_presentation/lyrics_presentation_video_playback_status.h"
 #include "features/lyrics_presentation/presentation_display_texts.h"
 #include "features/lyrics_presentation/presentation_enumerations.h"
 #include "features/presentation_cockpit/inspector/inspector_selection.h"
@@ -91,6 +92,14 @@ void PresentationInspectorState::setNotifier(QObject *notifier)
 
 void PresentationInspectorState::onStateChanged()
 {
+    const auto custom = selectedCustom();
+    const std::optional<qint64> videoId =
+        custom && custom->isVideo() ? std::optional<qint64>(custom->id()) : std::nullopt;
+    if (videoId != m_videoSlideId) {
+        m_videoSlideId = videoId;
+        m_videoStatus = QVariant();
+        Q_EMIT videoStatusChanged();
+    }
     if (const LyricsPresentationState *current = state()) {
         const PresentationInspectorTab kept = inspectorTabForSelection(*current, m_tab);
         if (kept != m_tab) {
@@ -302,6 +311,18 @@ double PresentationInspectorState::previewAspectRatio() const
 QStringList PresentationInspectorState::fontFamilies() const
 {
     return presentationFontFamilies();
+}
+
+void PresentationInspectorState::reportVideoStatus(const QVariant &status)
+{
+    if (!status.canConvert<LyricsPresentationVideoPlaybackStatus>() || !m_videoSlideId)
+        return;
+    const auto reported = status.value<LyricsPresentationVideoPlaybackStatus>();
+    m_videoStatus = QVariantMap{{u"position"_s, double(reported.position().count())},
+                                {u"duration"_s, double(reported.duration().count())},
+                                {u"volume"_s, reported.volume()},
+                                {u"muted"_s, reported.isMuted()}};
+    Q_EMIT videoStatusChanged();
 }
 
 // Operations: each reaches the set list's presentation, which ignores what does not apply.

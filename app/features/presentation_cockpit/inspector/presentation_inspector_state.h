@@ -38,6 +38,9 @@ class PresentationInspectorState : public QObject
     Q_PROPERTY(QVariant previewSnapshot READ previewSnapshot NOTIFY changed)
     Q_PROPERTY(double previewAspectRatio READ previewAspectRatio NOTIFY changed)
     Q_PROPERTY(QStringList fontFamilies READ fontFamilies CONSTANT)
+    // The preview's video player: {position, duration (ms), volume, muted}; none before its
+    // first report and after the selection moved to another slide.
+    Q_PROPERTY(QVariant videoStatus READ videoStatus NOTIFY videoStatusChanged)
 public:
     explicit PresentationInspectorState(QObject *parent = nullptr);
 
@@ -59,6 +62,9 @@ public:
     QVariant previewSnapshot() const;
     double previewAspectRatio() const;
     QStringList fontFamilies() const;
+    QVariant videoStatus() const { return m_videoStatus; }
+    // A LyricsPresentationVideoPlaybackStatus the preview's canvas reported.
+    Q_INVOKABLE void reportVideoStatus(const QVariant &status);
 
     // Layout, general and output.
     Q_INVOKABLE void setHideSongText(bool hide);
@@ -117,6 +123,7 @@ Q_SIGNALS:
     void notifierChanged();
     void tabChanged();
     void changed();
+    void videoStatusChanged();
 
 private:
     const LyricsPresentationState *state() const;
@@ -126,6 +133,8 @@ private:
 
     QPointer<LyricsPresentationNotifier> m_notifier;
     PresentationInspectorTab m_tab = PresentationInspectorTab::text;
+    QVariant m_videoStatus;
+    std::optional<qint64> m_videoSlideId;
 };
 
 } // namespace melodeck

@@ -3,7 +3,6 @@
 list(APPEND melodeck_cockpit_sources
   inspector/inspector_selection.cpp inspector/inspector_selection.h
   inspector/media_status_line.cpp inspector/media_status_line.h
-  inspector/presentation_slideshow_uploads_port.cpp inspector/presentation_slideshow_uploads_port.h
 )
 # The elements screens create (QML_ELEMENT).
 list(APPEND melodeck_cockpit_qml_sources
@@ -18,4 +17,42 @@ list(APPEND melodeck_cockpit_qml_sources
   inspector/style_control_values.cpp inspector/style_control_values.h
 )
 list(APPEND melodeck_cockpit_qml_files
+  qml/inspector/AlignmentControl.qml
+  qml/inspector/AspectRatioControl.qml
+  qml/inspector/BackgroundControlsPanel.qml
+  qml/inspector/BackgroundDimControl.qml
+  qml/inspector/BackgroundImageTileFrame.qml
+  qml/inspector/BackgroundTileImage.qml
+  qml/inspector/CountdownControlsPanel.qml
+  qml/inspector/CountdownDurationDialog.qml
+  qml/inspector/CountdownDurationField.qml
+  qml/inspector/CountdownPreviewControls.qml
+  qml/inspector/FontFamilyControl.qml
+  qml/inspector/GeneralControlsPanel.qml
+  qml/inspector/GeneratedBackgroundPreviewPill.qml
+  qml/inspector/InspectorGlyphs.qml
+  qml/inspector/LayoutControlsPanel.qml
+  qml/inspector/MediaControlsPanel.qml
+  qml/inspector/NotePositionControl.qml
+  qml/inspector/OutputPanel.qml
+  qml/inspector/PresentationColorControl.qml
+  qml/inspector/PresentationFitControl.qml
+  qml/inspector/PresentationHelpText.qml
+  qml/inspector/PresentationInspector.qml
+  qml/inspector/PresentationInspectorTabBar.qml
+  qml/inspector/PresentationLivePreview.qml
+  qml/inspector/PresentationMediaStatusBar.qml
+  qml/inspector/PresentationOutputDisplaySettings.qml
+  qml/inspector/PresentationSettingsControls.qml
+  qml/inspector/PresentationStyleSection.qml
+  qml/inspector/PreviewSeekBar.qml
+  qml/inspector/PreviewTransportButton.qml
+  qml/inspector/SelectedSlideFooter.qml
+  qml/inspector/SettingsStatusBar.qml
+  qml/inspector/TemplateBackgroundGrid.qml
+  qml/inspector/TextControlsPanel.qml
+  qml/inspector/UploadedBackgroundImageGrid.qml
+  qml/inspector/VideoPreviewControls.qml
+  qml/inspector/VideoPreviewVolumeButton.qml
 )
+set_source_files_properties(qml/inspector/InspectorGlyphs.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)

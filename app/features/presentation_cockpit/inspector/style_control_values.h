@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QObject>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -39,6 +41,48 @@ public:
 
 private:
     int m_last;
+};
+
+// The dim slider's reporter for QML: commit answers the level to report, or -1 for none.
+class BackgroundDimReporter : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    using QObject::QObject;
+    Q_INVOKABLE void reset(int value) { m_reporter.reset(value); }
+    Q_INVOKABLE int commit(double value) { return m_reporter.commit(value).value_or(-1); }
+
+private:
+    DimLevelReporter m_reporter;
+};
+
+// The colour controls' arithmetic for QML.
+class StyleControlMath : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+    Q_INVOKABLE double hueAt(double x, double width) const { return presentationHueAt(x, width); }
+    Q_INVOKABLE double thumbX(double hue, double width) const
+    {
+        return presentationHueThumbX(hue, width);
+    }
+    Q_INVOKABLE QColor hueColor(double hue) const { return presentationHueColor(hue); }
+    Q_INVOKABLE bool isNeutral(const QColor &color) const
+    {
+        return isNeutralPresentationColor(color.rgba());
+    }
+    Q_INVOKABLE bool swatchCheckIsBlack(const QColor &color) const
+    {
+        return neutralSwatchCheckIsBlack(color.rgba());
+    }
+    Q_INVOKABLE bool thumbCheckIsBlack(const QColor &color) const
+    {
+        return hueThumbCheckIsBlack(color.rgba());
+    }
 };
 
 } // namespace melodeck

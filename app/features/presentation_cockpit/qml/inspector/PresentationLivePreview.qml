@@ -1,0 +1,55 @@
+import QtQuick
+import Melodeck.Platform
+import Melodeck.LyricsPresentation
+import Melodeck.PresentationCockpit
+
+// What the output would show for the draft selection, on the canvas at the style's aspect
+// ratio, with the countdown's or the video's transport over its bottom edge.
+Item {
+    id: preview
+
+    required property int setlistId
+    readonly property alias inspector: previewState
+
+    objectName: "presentationLivePreview"
+    implicitWidth: 480
+    implicitHeight: box.height
+
+    Holder { id: presentation; provider: "lyricsPresentationNotifierProvider"; key: preview.setlistId }
+    PresentationInspectorState { id: previewState; notifier: presentation.object }
+
+    Item {
+        id: box
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: preview.width
+        height: preview.width / previewState.previewAspectRatio
+        Behavior on height { NumberAnimation { duration: Motion.ms(220); easing.type: Easing.OutCubic } }
+
+        LyricsPresentationCanvas {
+            id: canvas
+            anchors.fill: parent
+            framed: true
+            snapshot: previewState.previewSnapshot
+            onVideoStatusReported: status => previewState.reportVideoStatus(status)
+        }
+        CountdownPreviewControls {
+            visible: previewState.customKind === "countdown"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 8
+            anchors.bottomMargin: 7
+            inspector: preview.inspector
+        }
+        VideoPreviewControls {
+            visible: previewState.customKind === "video"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 8
+            anchors.bottomMargin: 7
+            inspector: preview.inspector
+            status: previewState.videoStatus
+        }
+    }
+}
