@@ -19,7 +19,13 @@ public:
     int below(int bound)
     {
         m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return int((m_state >> 33) % quint64(bound));
+        // Mixed on the way out: the raw states of neighbouring seeds share their high bits, so
+        // every user drew the same version.
+        quint64 mixed = m_state;
+        mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111ebULL;
+        mixed ^= mixed >> 31;
+        return int(mixed % quint64(bound));
     }
 
 private:
@@ -52,13 +58,17 @@ void addFacts(ServiceState &state, qint64 userId, int index, bool fixtureUser)
     const bool neverActive = !fixtureUser && neverActiveIndex(index);
     const bool deleted = !fixtureUser && index % 11 == 5;
     const bool inactive = !fixtureUser && index % 13 == 6;
+    // Installations on distinct platforms; the push platforms are those of the installations
+    // that can receive pushes, so a row's platforms and its version chips tell one story.
     QStringList platforms;
     Json clients = Json::array();
     if (!neverActive) {
-        platforms.append(kDevicePlatforms.at(random.below(kDevicePlatforms.size())));
+        QStringList choices = kClientPlatforms;
         const int installations = 1 + random.below(2);
         for (int i = 0; i < installations; ++i) {
-            const QString platform = kClientPlatforms.at(random.below(kClientPlatforms.size()));
+            const QString platform = choices.takeAt(random.below(choices.size()));
+            if (kDevicePlatforms.contains(platform))
+                platforms.append(platform);
             const QDateTime first = now.addDays(-30 - random.below(200));
             Json client{
                 {"platform", platform.toStdString()},

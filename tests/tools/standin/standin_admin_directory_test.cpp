@@ -196,6 +196,27 @@ private Q_SLOTS:
         QCOMPARE(ids.size(), qsizetype(rows.size()));
     }
 
+    // A row's push platforms and version chips tell one story: installations on distinct
+    // platforms, every push platform among them, and the versions vary between users.
+    void generatedInstallationsAgreeWithThePushPlatforms()
+    {
+        const Json reply = page(u"/admin/stats/users?sort=email&order=asc&page_size=100"_s);
+        QVERIFY(reply.is_object());
+        QSet<QString> versions;
+        for (const Json &row : reply["content"]) {
+            QSet<QString> installed;
+            for (const Json &client : row["clients"]) {
+                const QString platform = textOf(client["platform"]);
+                QVERIFY2(!installed.contains(platform), qPrintable(textOf(row["email"])));
+                installed.insert(platform);
+                versions.insert(textOf(client["app_version"]));
+            }
+            for (const Json &platform : row["platforms"])
+                QVERIFY2(installed.contains(textOf(platform)), qPrintable(textOf(row["email"])));
+        }
+        QVERIFY(versions.size() >= 3);
+    }
+
     void filters_data()
     {
         QTest::addColumn<QString>("filter");
