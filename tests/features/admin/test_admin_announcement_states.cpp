@@ -943,6 +943,33 @@ private Q_SLOTS:
         QVERIFY(picker.chips().at(0).toMap().value(u"invalid"_s).toBool());
     }
 
+    // Keys the screens build at run time have their English texts.
+    void runTimeKeys()
+    {
+        QStringList keys;
+        for (const char *kind : {"NEWS", "FEATURE", "MAINTENANCE"})
+            keys.append(u"admin.kinds."_s + QLatin1StringView(kind));
+        for (const char *action : {"none", "url", "screen"})
+            keys.append(u"admin.actions."_s + QLatin1StringView(action));
+        for (const char *screen : {"library", "organizations", "settings_notifications"})
+            keys.append(u"admin.screens."_s + QLatin1StringView(screen));
+        for (const char *status : {"published", "test_audience", "draft"})
+            keys.append(u"admin."_s + QLatin1StringView(status));
+        QStringList missing;
+        for (const QString &key : keys) {
+            if (!Translator::instance().hasKey(key))
+                missing.append(key);
+        }
+        QCOMPARE(missing, QStringList());
+        Json json = adminAnnouncementJson();
+        json["push_sent_at"] = "2026-03-01T10:00:00Z";
+        for (const QVariant &entry : adminAnnouncementMenu(AdminAnnouncement::fromJson(json))) {
+            const QVariantMap item = entry.toMap();
+            QVERIFY(!item.value(u"label"_s).toString().startsWith(u"admin."_s));
+            QVERIFY(!item.value(u"description"_s).toString().startsWith(u"admin."_s));
+        }
+    }
+
     // --- fields ---
 
     void fields()

@@ -2,6 +2,7 @@
 
 #include "features/admin/presentation/admin_format.h"
 #include "localization/translator.h"
+#include <QJSValue>
 
 using namespace Qt::StringLiterals;
 
@@ -125,6 +126,9 @@ QVariantList adminAnnouncementMenu(const AdminAnnouncement &announcement)
 
 std::optional<AdminAnnouncement> adminAnnouncementOf(const QVariant &value)
 {
+    // From QML a card map arrives as a script value.
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        return adminAnnouncementOf(value.value<QJSValue>().toVariant());
     const QVariant record =
         value.typeId() == QMetaType::QVariantMap ? value.toMap().value(u"record"_s) : value;
     if (!record.canConvert<AdminAnnouncement>() ||

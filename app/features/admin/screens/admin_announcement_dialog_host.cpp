@@ -2,7 +2,10 @@
 
 #include "features/admin/application/admin_access.h"
 
+#include "registry/qml_holder.h"
+
 #include <QCoroSignal>
+#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -56,6 +59,19 @@ QCoro::Task<bool> AdminAnnouncementDialogHost::confirm(QString routeName, QStrin
     auto asking = ask(routeName, u"qrc:/Melodeck/Components/ConfirmationDialog.qml"_s, properties);
     const QVariant answer = co_await asking;
     co_return answer.typeId() == QMetaType::Bool &&answer.toBool();
+}
+
+void AdminAnnouncementAccess::componentComplete()
+{
+    if (auto *registry = containerForEngine(qmlEngine(this)))
+        attach(*registry);
+}
+
+void AdminAnnouncementAccess::attached()
+{
+    m_subscription = container()->listen(adminUiUserIdProvider,
+                                         [this](const auto &, const auto &) { Q_EMIT changed(); });
+    Q_EMIT changed();
 }
 
 QString adminAnnouncementDialogSource(const QString &name)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "registry/provider_container.h"
+#include "registry/subscription.h"
 
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -50,6 +52,32 @@ protected:
 private:
     QPointer<ProviderContainer> m_container;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+// Whether the admin a dialog was opened for is still the admin: AdminAnnouncementAccess {
+// adminUserId: 7 } gives `authorized`, kept current.
+class AdminAnnouncementAccess : public AdminAnnouncementDialogHost, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(qint64 adminUserId MEMBER m_adminUserId NOTIFY changed)
+    Q_PROPERTY(bool authorized READ authorized NOTIFY changed)
+public:
+    using AdminAnnouncementDialogHost::AdminAnnouncementDialogHost;
+    void classBegin() override {}
+    void componentComplete() override;
+    bool authorized() const { return adminId() == m_adminUserId; }
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    void attached() override;
+
+private:
+    qint64 m_adminUserId = 0;
+    Subscription m_subscription;
 };
 
 // A dialog of this module by file name: "AdminAnnouncementPreviewDialog".

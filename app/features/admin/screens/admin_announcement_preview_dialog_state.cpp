@@ -40,6 +40,7 @@ void AdminAnnouncementPreviewDialogState::attached()
 {
     m_adminSubscription = container()->listen(
         adminUiUserIdProvider, [this](const auto &, const auto &) { Q_EMIT changed(); });
+    Q_EMIT changed();
 }
 
 void AdminAnnouncementPreviewDialogState::setAdminUserId(qint64 id)

@@ -81,6 +81,7 @@ void AdminAnnouncementUserPickerState::attached()
         adminUiUserIdProvider, [this](const auto &, const auto &) { Q_EMIT changed(); });
     // The users chosen before the picker opened show at once.
     reconcileChips(false);
+    Q_EMIT changed();
 }
 
 void AdminAnnouncementUserPickerState::setSelectedUsers(const QVariantList &users)
