@@ -36,6 +36,11 @@ struct ServiceState
         chatAccessLost;
     // Tells the running sessions whose set lists hold the song that it was saved.
     std::function<void(qint64 songId, qint64 actorUserId)> songSaved;
+    // Tells the set list's running session that its songs changed ("song_added",
+    // "song_removed", "song_reordered"; the entry, or 0).
+    std::function<void(qint64 setlistId, const char *eventType, qint64 actorUserId,
+                       qint64 setlistSongId)>
+        setlistSongsChanged;
     // Where the database, the release signing key and uploaded media files live.
     QString dataFolder;
     // Tells the set list's subscribers that its presentation settings or media changed.

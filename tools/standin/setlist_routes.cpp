@@ -53,6 +53,14 @@ void touch(ServiceState &state, qint64 setlistId)
                  {state.nowText(), setlistId});
 }
 
+// A running session of the set list learns of a change of its songs, as the service's does.
+void tellSession(ServiceState &state, qint64 setlistId, const char *eventType, qint64 actorUserId,
+                 qint64 setlistSongId = 0)
+{
+    if (state.setlistSongsChanged)
+        state.setlistSongsChanged(setlistId, eventType, actorUserId, setlistSongId);
+}
+
 Json listFor(ServiceState &state, const QString &scope, std::optional<qint64> organizationId,
              qint64 userId)
 {
@@ -204,6 +212,7 @@ void addSetlistSongRoutes(Router &router, ServiceState &state)
                                              body.requiredInt("order_index"),
                                              transposeSteps(body, false), context.userId());
             touch(state, context.id());
+            tellSession(state, context.id(), "song_added", context.userId(), entry);
             return HttpReply::content(entryJson(state, entry, context.userId()), "Song added");
         });
 
@@ -215,7 +224,8 @@ void addSetlistSongRoutes(Router &router, ServiceState &state)
                    const Json &songs = body.requiredArray("songs");
                    if (songs.empty())
                        throw validationError(u"songs"_s, u"songs must not be empty"_s);
-                   return state.db.transaction([&] {
+                   QList<qint64> entries;
+                   HttpReply reply = state.db.transaction([&] {
                        qint64 order = nextOrderIndex(state, context.id());
                        Json added = Json::array();
                        for (const Json &song : songs) {
@@ -223,11 +233,15 @@ void addSetlistSongRoutes(Router &router, ServiceState &state)
                            const qint64 entry =
                                insertEntry(state, setlist, item.requiredInt("song_id"), order++,
                                            transposeSteps(item, false), context.userId());
+                           entries.append(entry);
                            added.push_back(entryJson(state, entry, context.userId()));
                        }
                        touch(state, context.id());
                        return HttpReply::content(added, "Songs added");
                    });
+                   for (const qint64 entry : entries)
+                       tellSession(state, context.id(), "song_added", context.userId(), entry);
+                   return reply;
                });
 
     router.add(u"DELETE"_s, u"/setlist/{id}/songs/batch"_s, Access::Session,
@@ -246,6 +260,8 @@ void addSetlistSongRoutes(Router &router, ServiceState &state)
                        }
                        touch(state, context.id());
                    });
+                   for (const qint64 id : ids)
+                       tellSession(state, context.id(), "song_removed", context.userId(), id);
                    return HttpReply::content(nullptr, "Songs removed");
                });
 
@@ -275,6 +291,7 @@ void addSetlistSongRoutes(Router &router, ServiceState &state)
                                         {it.value(), it.key()});
                        touch(state, context.id());
                    });
+                   tellSession(state, context.id(), "song_reordered", context.userId());
                    return HttpReply::content(nullptr, "Songs reordered");
                });
 
@@ -297,6 +314,8 @@ void addSetlistSongRoutes(Router &router, ServiceState &state)
                    requireNoBody(context);
                    state.db.run(u"DELETE FROM setlist_songs WHERE id = ?"_s, {context.id(1)});
                    touch(state, context.id(0));
+                   tellSession(state, context.id(0), "song_removed", context.userId(),
+                               context.id(1));
                    return HttpReply::content(nullptr, "Song removed");
                });
 }

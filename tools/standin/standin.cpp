@@ -89,6 +89,14 @@ Standin::Standin(StandinOptions options, QObject *parent)
     m_state->songSaved = [this](qint64 songId, qint64 actorUserId) {
         m_liveChanges->publishSongUpdated(songId, actorUserId);
     };
+    m_state->setlistSongsChanged = [this](qint64 setlistId, const char *eventType,
+                                          qint64 actorUserId, qint64 setlistSongId) {
+        if (const auto session = activeSession(m_state->db, setlistId)) {
+            m_liveChanges->publish(*session, eventType, actorUserId,
+                                   setlistSongId > 0 ? Json{{"setlist_song_id", setlistSongId}}
+                                                     : Json::object());
+        }
+    };
     addNotificationRoutes(*m_router, *m_state);
     addAnnouncementRoutes(*m_router, *m_state);
     addDeviceTokenRoutes(*m_router, *m_state);

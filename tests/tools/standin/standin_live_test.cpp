@@ -373,6 +373,50 @@ private slots:
         QCOMPARE(socket.framesOfType("song_updated").size(), 1);
     }
 
+    // Songs added to, reordered in and removed from a live set reach its session's sockets;
+    // without a session nobody hears of them.
+    void setChangesReachTheSession()
+    {
+        StandinClient client;
+        const QString mara = client.accessToken(u"mara@melodeck.test"_s);
+        const QString jonas = client.accessToken(u"jonas@melodeck.test"_s);
+        SetlistSocket socket(client, jonas);
+        QVERIFY(socket.waitOpen());
+        socket.send({{"action", "subscribe"}, {"setlist_id", sundayEvensong}});
+        QVERIFY(socket.sync());
+        const QString songs = u"/setlist/%1/songs"_s.arg(sundayEvensong);
+        const Json batch{{"songs", Json::array({Json{{"song_id", choirSong}}})}};
+        QCOMPARE(client.call("POST", songs + u"/batch"_s, mara, batch).status, 200);
+        QVERIFY(socket.sync());
+        QCOMPARE(socket.framesOfType("song_added").size(), 0);
+
+        QCOMPARE(client.call("POST", session("start"), mara).status, 200);
+        const Answer added = client.call("POST", songs + u"/batch"_s, mara, batch);
+        QCOMPARE(added.status, 200);
+        const qint64 entry = added.body["content"][0]["id"].get<qint64>();
+        Json order = Json::array();
+        const Json held =
+            client.call("GET", u"/setlist/%1"_s.arg(sundayEvensong), mara).body["content"]["songs"];
+        for (std::size_t i = 0; i < held.size(); ++i)
+            order.push_back(
+                Json{{"setlist_song_id", held[held.size() - 1 - i]["id"]}, {"order_index", i}});
+        QCOMPARE(client.call("PUT", songs + u"/reorder"_s, mara, Json{{"songs", order}}).status,
+                 200);
+        QCOMPARE(client.call("DELETE", songs + u"/%1"_s.arg(entry), mara).status, 200);
+        QVERIFY(socket.sync());
+        const QList<Json> adds = socket.framesOfType("song_added");
+        QCOMPARE(adds.size(), 1);
+        QCOMPARE(adds.first()["payload"]["setlist_song_id"].get<qint64>(), entry);
+        QCOMPARE(socket.framesOfType("song_reordered").size(), 1);
+        const QList<Json> removals = socket.framesOfType("song_removed");
+        QCOMPARE(removals.size(), 1);
+        QCOMPARE(removals.first()["payload"]["setlist_song_id"].get<qint64>(), entry);
+        // Each raises the session's state version.
+        const auto added0 = LiveSetlistEvent::fromJson(adds.first());
+        const auto removed0 = LiveSetlistEvent::fromJson(removals.first());
+        QCOMPARE(*removed0.stateVersion(), *added0.stateVersion() + 2);
+    }
+
     void changesReachBothUsersOnce()
     {
         StandinClient client;

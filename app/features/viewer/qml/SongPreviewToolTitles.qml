@@ -4,6 +4,11 @@ import Melodeck.Localization
 
 // The titles of the tools panels.
 QtObject {
+    // The diagrams and the live song pickers bring their own title and close button.
+    function drawsOwnHeader(panel) {
+        return panel === "diagrams" || panel === "addSong" || panel === "requestSong"
+    }
+
     function title(panel) {
         switch (panel) {
         case "text": return Tr.t("preview.tools_settings")

@@ -43,7 +43,7 @@ Item {
             width: parent.width
             Item {
                 width: parent.width
-                height: host.panel === "diagrams" ? 0 : 52
+                height: SongPreviewToolTitles.drawsOwnHeader(host.panel) ? 0 : 52
                 visible: height > 0
                 AppText {
                     x: 20

@@ -13,11 +13,10 @@ Rectangle {
     color: "#141427"
     visible: width > 0
     Rectangle { width: 1; height: parent.height; color: Qt.rgba(1, 1, 1, 0.08) }
-    // The diagrams panel brings its own title and close button.
     Item {
         id: header
         width: parent.width
-        height: side.panel === "diagrams" ? 0 : 52
+        height: SongPreviewToolTitles.drawsOwnHeader(side.panel) ? 0 : 52
         visible: height > 0
         AppText {
             x: 20

@@ -474,18 +474,47 @@ private Q_SLOTS:
         shot(u"live_song_request_form"_s);
     }
 
-    // The leader of a personal set list adds a song from the strip's picker.
+    void addSongPicker_data()
+    {
+        QTest::addColumn<bool>("organisation");
+        QTest::newRow("personal set list") << false;
+        QTest::newRow("the choir's set list") << true;
+    }
+
+    // The leader adds a song from the strip's picker, which searches the set list's library
+    // from its first page.
     void addSongPicker()
     {
-        QVERIFY(open(7, 1280, false, [](LiveViewerFixture &f) {
-            f.organizationId.reset();
+        QFETCH(bool, organisation);
+        QVERIFY(open(7, 1280, false, [&](LiveViewerFixture &f) {
+            if (!organisation)
+                f.organizationId.reset();
+            // The leader owns the choir, so may edit its set lists.
+            f.service.on(
+                u"GET"_s, u"/organization"_s,
+                FakeReply::json(
+                    200, envelope(Json::array({Json{{"id", 4},
+                                                    {"name", "Choir"},
+                                                    {"owner_id", 7},
+                                                    {"organization_type", "CHOIR"},
+                                                    {"created_at", "2024-01-01T00:00:00Z"},
+                                                    {"updated_at", "2024-01-02T00:00:00Z"}}}))));
             f.service.on(u"GET"_s, u"/song"_s, FakeReply::json(200, songPage(1, 6, 1, 25, 6)));
         }));
         QTRY_VERIFY(findVisibleItem(scene(), u"liveAddSong"_s));
         QVERIFY(click(u"liveAddSong"_s));
         QTRY_VERIFY(findVisibleItem(scene(), u"liveAddSongPanel"_s));
+        QTRY_VERIFY(m_fixture->count(u"GET"_s, u"/song"_s) > 0);
+        for (const RecordedRequest &request : m_fixture->service.requests(u"GET"_s, u"/song"_s)) {
+            QString library;
+            for (const auto &[key, value] : request.query.queryItems()) {
+                if (key.contains(u"organization"_s))
+                    library = value;
+            }
+            QCOMPARE(library, organisation ? u"4"_s : QString());
+        }
         QTest::qWait(600);
-        shot(u"live_add_song_picker"_s);
+        shot(organisation ? u"live_add_song_picker_choir"_s : u"live_add_song_picker"_s);
     }
 
     void switcherOffersAddSong_data()
@@ -526,6 +555,10 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(findVisibleItem(scene(), u"liveAddSongPanel"_s));
         QVERIFY(m_state->isToolOpen(u"addSong"_s));
+        // The picker's own title and close button stand for the panel's.
+        QVERIFY(!findVisibleItem(scene(), u"songPreviewToolsPanelClose"_s));
+        QTest::qWait(400);
+        shot(u"live_add_song_tablet_panel"_s);
     }
 
     // An action whose condition lapses while the strip is busy stays until it is idle.
