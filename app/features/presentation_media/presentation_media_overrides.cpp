@@ -14,6 +14,7 @@
 #include "registry/provider_container.h"
 #include "registry/qml_holder.h"
 
+#include <QJSValue>
 #include <QPointer>
 
 namespace melodeck {
@@ -118,6 +119,20 @@ void registerPresentationMediaQmlHolders()
                                 presentationSettingsControllerProvider);
     QmlHolderCatalog::addFamily(QStringLiteral("presentationMediaLibraryUploadProvider"),
                                 presentationMediaLibraryUploadProvider);
+    // The set list's holders take the key ({organizationId, setlistId}).
+    if (!QMetaType::hasRegisteredConverterFunction<QJSValue, PresentationSetlistKey>()) {
+        QMetaType::registerConverter<QVariantMap, PresentationSetlistKey>(
+            presentationSetlistKeyFromMap);
+        QMetaType::registerConverter<QJSValue, PresentationSetlistKey>([](const QJSValue &key) {
+            return presentationSetlistKeyFromMap(key.toVariant().toMap());
+        });
+    }
+    QmlHolderCatalog::addFamily(QStringLiteral("presentationMediaUploadProvider"),
+                                presentationMediaUploadProvider);
+    QmlHolderCatalog::addFamily(QStringLiteral("presentationMediaControllerProvider"),
+                                presentationMediaControllerProvider);
+    QmlHolderCatalog::addFamily(QStringLiteral("presentationBackgroundImagesControllerProvider"),
+                                presentationBackgroundImagesControllerProvider);
 }
 
 } // namespace melodeck

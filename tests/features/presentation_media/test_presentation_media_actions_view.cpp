@@ -24,6 +24,12 @@ const QByteArray kActionsHost = navigatorHostQml("import Melodeck.PresentationMe
            property int cancelled: 0
            onSaved: ok => results = results.concat([ok])
            onPickCancelled: cancelled += 1
+       }
+       Holder {
+           id: slideUploads
+           objectName: "slideUploads"
+           provider: "presentationMediaUploadProvider"
+           key: ({organizationId: 3, setlistId: 5})
        })");
 
 } // namespace
@@ -50,7 +56,11 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { setUpScreenTests(); }
+    void initTestCase()
+    {
+        setUpScreenTests();
+        registerPresentationMediaQmlHolders();
+    }
     void init()
     {
         qmlWarnings().clear();
@@ -96,6 +106,13 @@ private Q_SLOTS:
         QCOMPARE(results().first().toBool(), saved);
         QCOMPARE(m_fixture->service.count(u"PUT"_s, u"/setlist/5/media"_s), saved ? 1 : 0);
         QCOMPARE(m_fixture->slideshow().hasRemoteConflict(), !saved);
+    }
+
+    void aSetListsHoldersTakeTheirKeyFromQml()
+    {
+        QObject *holder = m_view->rootObject()->findChild<QObject *>(u"slideUploads"_s);
+        QVERIFY(holder);
+        QCOMPARE(holder->property("object").value<QObject *>(), &m_fixture->uploads());
     }
 
     void theFileDialogOffersTheImageTypes()

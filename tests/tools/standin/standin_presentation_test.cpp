@@ -1,6 +1,10 @@
 #include "await.h"
 #include "fake_clock.h"
+#include "features/lyrics_presentation/lyrics_presentation_notifier.h"
 #include "features/lyrics_presentation/media/presentation_media_cache.h"
+#include "features/presentation_media/application/presentation_media_controller.h"
+#include "features/presentation_media/application/presentation_media_library_upload_controller.h"
+#include "features/presentation_media/application/presentation_media_upload_controller.h"
 #include "features/presentation_media/data/presentation_media_repository.h"
 #include "features/presentation_media/data/presentation_settings_repository.h"
 #include "models/api/presentation_background_template_response.h"
@@ -63,6 +67,19 @@ QByteArray fixture(const QString &name)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("A fixture is missing");
     return file.readAll();
+}
+
+// Runs the task to its end, moving the registry's clock on for the pauses between PDF pages.
+template <typename T>
+melodeck::test::Outcome<T> settleMovingClock(melodeck::test::TestRegistry &registry,
+                                             QCoro::Task<T> task)
+{
+    const auto outcome = melodeck::test::start(std::move(task));
+    for (int turn = 0; turn < 500 && !outcome->finished; ++turn) {
+        registry.clock.advance(std::chrono::milliseconds(20));
+        QTest::qWait(10);
+    }
+    return *outcome;
 }
 
 QStringList errorTypes(const Answer &answer)
@@ -504,6 +521,74 @@ private Q_SLOTS:
         QCOMPARE(presentationValidationErrors(refused.error).size(), 1);
         const auto templates = registry->container->read(presentationRepositoryProvider);
         QCOMPARE(valueOf(settle(templates->listBackgroundTemplates())).size(), 2);
+    }
+
+    void uploadControllersPassTheChecks()
+    {
+        auto registry = signedInRegistry(*m_client, u"mara@melodeck.test"_s);
+        ProviderContainer &container = *registry->container;
+        const auto media = container.read(presentationMediaRepositoryProvider);
+
+        // The library: a three-page document becomes three PNG items.
+        const Subscription library = container.listen(presentationMediaLibraryUploadProvider(choir),
+                                                      [](const auto &, const auto &) {});
+        auto &uploads = container.notifier(presentationMediaLibraryUploadProvider(choir));
+        PresentationMediaUploadFile order{.name = u"Order"_s,
+                                          .filename = u"presentation_order.pdf"_s,
+                                          .bytes = fixture(u"presentation_order.pdf"_s),
+                                          .path = std::nullopt};
+        const auto added = settleMovingClock(*registry, uploads.addFile(order, true));
+        QVERIFY(added.finished && !added.error);
+        QVERIFY(uploads.state().items.isEmpty());
+        QStringList names;
+        for (const MediaResponse &item : valueOf(settle(media->listLibrary(choir)))) {
+            if (item.name().startsWith(u"presentation_order"_s)) {
+                names.append(item.name());
+                QCOMPARE(item.contentType(), u"image/png"_s);
+            }
+        }
+        QCOMPARE(names,
+                 (QStringList{u"presentation_order - Page 1"_s, u"presentation_order - Page 2"_s,
+                              u"presentation_order - Page 3"_s}));
+
+        // A set list's slides: a picked image uploads on the layout save, then the slideshow.
+        const PresentationSetlistKey key{choir, choirRehearsal};
+        const Subscription slides = container.listen(presentationMediaUploadProvider(key),
+                                                     [](const auto &, const auto &) {});
+        const Subscription slideshow = container.listen(presentationMediaControllerProvider(key),
+                                                        [](const auto &, const auto &) {});
+        QVERIFY(
+            !settle(container.notifier(presentationMediaControllerProvider(key)).load(true)).error);
+        auto &slideUploads = container.notifier(presentationMediaUploadProvider(key));
+        PresentationMediaUploadFile stage{.name = u"Stage"_s,
+                                          .filename = u"Stage.jpg"_s,
+                                          .bytes = fixture(u"presentation_stage.jpg"_s),
+                                          .path = std::nullopt};
+        QVERIFY(!settle(slideUploads.addFile(stage, false)).error);
+        container.notifier(lyricsPresentationNotifierProvider(choirRehearsal))
+            .addCountdownCustomSlide();
+        // A video is streamed from its file.
+        QTemporaryDir folder;
+        const QString clipPath = folder.filePath(u"Intro.mp4"_s);
+        {
+            QFile clip(clipPath);
+            QVERIFY(clip.open(QIODevice::WriteOnly));
+            clip.write(fixture(u"presentation_clip.mp4"_s));
+        }
+        QVERIFY(
+            !settle(slideUploads.addFile(
+                        {.name = u"Intro"_s, .filename = u"Intro.mp4"_s, .path = clipPath}, false))
+                 .error);
+        QVERIFY(slideUploads.hasPendingFiles());
+        const auto saved = settle(slideUploads.saveLayout());
+        QVERIFY(!saved.error);
+        const QList<SetlistMediaItemResponse> items =
+            valueOf(settle(media->getSlideshow(choirRehearsal)));
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items[0].media()->name(), u"Stage"_s);
+        QCOMPARE(items[1].key(), u"countdown"_s);
+        QCOMPARE(items[2].media()->contentType(), u"video/mp4"_s);
+        QVERIFY(!slideUploads.hasPendingFiles());
     }
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QHashFunctions>
+#include <QMetaType>
+#include <QVariantMap>
 #include <QtGlobal>
 
 #include <optional>
@@ -22,4 +24,15 @@ inline size_t qHash(const PresentationSetlistKey &key, size_t seed = 0)
                       key.setlistId);
 }
 
+// From QML's ({organizationId, setlistId}); an organisation id of 0 or none is a personal set
+// list.
+inline PresentationSetlistKey presentationSetlistKeyFromMap(const QVariantMap &map)
+{
+    const qint64 organizationId = map.value(QStringLiteral("organizationId")).toLongLong();
+    return {organizationId > 0 ? std::optional(organizationId) : std::nullopt,
+            map.value(QStringLiteral("setlistId")).toLongLong()};
+}
+
 } // namespace melodeck
+
+Q_DECLARE_METATYPE(melodeck::PresentationSetlistKey)
