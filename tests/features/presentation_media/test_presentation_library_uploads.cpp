@@ -276,6 +276,20 @@ private Q_SLOTS:
         QCOMPARE(f.libraryIds(), QList<qint64>{});
     }
 
+    void aDroppedControllerCancelsItsUpload()
+    {
+        LibraryUploadFixture f;
+        f.service.on(u"POST"_s, u"/organization/3/media"_s, FakeReply::noAnswer());
+        const auto adding = start(f.uploads().addFile(picked(u"Stage.jpg"_s), false));
+        QVERIFY(f.waitUntil(
+            [&] { return f.service.count(u"POST"_s, u"/organization/3/media"_s) == 1; }));
+        // The organisation's access went: its controller is dropped.
+        f.container().invalidate(presentationMediaLibraryUploadProvider(3));
+        QVERIFY(f.waitUntil([&] { return adding->finished; }));
+        QVERIFY(adding->error);
+        QVERIFY(f.uploads().state().items.isEmpty());
+    }
+
     void oneAddAtATimeAndTheOrganisationIsBusy()
     {
         LibraryUploadFixture f;

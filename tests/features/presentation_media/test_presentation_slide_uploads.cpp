@@ -1,3 +1,4 @@
+#include "await.h"
 #include "core/api_error_message.h"
 #include "features/presentation_media/application/presentation_media_controller.h"
 #include "features/presentation_media/application/presentation_media_upload_controller.h"
@@ -5,6 +6,9 @@
 #include "organizations/ports/session_cleanup_ports.h"
 #include "upload_fixture.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -111,6 +115,33 @@ private Q_SLOTS:
         QVERIFY(sent[0].body.contains("Content-Type: image/png"));
         QVERIFY(sent[1].body.contains("PNG-page-2"));
         QCOMPARE(f.keys(), (QStringList{u"media:40"_s, u"media:41"_s}));
+    }
+
+    void aLargePictureUploadsRecompressedUnderTheNewExtension()
+    {
+        // Noise does not compress: a 12-megapixel JPEG at full quality is well above 15 MiB.
+        QImage noise(4000, 3000, QImage::Format_RGB32);
+        QRandomGenerator generator(7);
+        for (int y = 0; y < noise.height(); ++y) {
+            auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
+            for (int x = 0; x < noise.width(); ++x)
+                line[x] = 0xFF000000u | (generator.generate() & 0xFFFFFFu);
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(noise.save(&buffer, "JPEG", 100));
+        QVERIFY(bytes.size() > kPresentationImageLimit);
+
+        SlidesFixture f;
+        // A running event loop, not a polling wait: the fake service reads the body as it comes.
+        melodeck::test::await(f.uploads().addFile(picked(u"Poster.jpeg"_s, bytes), false));
+        melodeck::test::await(f.uploads().saveLayout());
+        const auto sent = f.service.requests(u"POST"_s, u"/organization/3/media"_s);
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(sent[0].body.contains("filename=\"Poster.jpg\""));
+        QVERIFY(sent[0].body.size() < kPresentationImageLimit + 4096);
+        QCOMPARE(f.uploadedNames(), QStringList{u"Poster"_s});
     }
 
     void aDeletedSlidesFileIsNotUploaded()
