@@ -3,9 +3,12 @@
 #include "chat/models/conversation_chat_target.h"
 #include "chat/providers/conversation_resolution_provider.h"
 #include "chat/screens/conversation/conversation_target_input.h"
+#include "chat/screens/share/chat_share_modal_state.h"
 #include "chat/workflows/chat_attachment_share_workflow.h"
 #include "features/setlists/ports/setlist_chat_pane_port.h"
 #include "features/setlists/ports/setlist_chat_port.h"
+#include "features/songbooks/songbook_chat_share.h"
+#include "features/viewer/song_preview_hooks.h"
 #include "shell/main_screen/shell_navigator.h"
 #include "shell/ports/chat_screens_port.h"
 
@@ -48,6 +51,18 @@ QCoro::Task<void> shareSetInConversation(ProviderContainer &container, SetlistDe
     co_await sharing;
 }
 
+QCoro::Task<> shareSong(ProviderContainer &container, SongResponse song)
+{
+    auto sharing = shareSongInChat(container, std::move(song));
+    co_await sharing;
+}
+
+QCoro::Task<> shareSongbook(ProviderContainer &container, SongbookResponse songbook, bool modal)
+{
+    auto sharing = shareSongbookInChat(container, std::move(songbook), modal);
+    co_await sharing;
+}
+
 void pushThreadsPicker(ProviderContainer &container,
                        const ConversationMessageAttachment &attachment)
 {
@@ -68,8 +83,16 @@ std::vector<Override> chatScreensProviderOverrides()
     overrides.push_back(chatScreensPortProvider.overrideWithValue(screens));
 
     ChatSharePicker picker;
+    picker.showModal = showChatShareModal;
     picker.pushThreadsPicker = pushThreadsPicker;
     overrides.push_back(chatSharePickerProvider.overrideWithValue(picker));
+    overrides.push_back(
+        songPreviewChatShareHookProvider.overrideWithValue(SongPreviewChatShareHook(shareSong)));
+    overrides.push_back(shareSongbookInChatProvider.overrideWithValue(ShareSongbookInChat(
+        [](ProviderContainer &container, const SongbookResponse &songbook, bool modalPicker) {
+            auto sharing = shareSongbook(container, songbook, modalPicker);
+            static_cast<void>(sharing);
+        })));
 
     overrides.push_back(setlistChatPortProvider.overrideWith([](Ref &ref) {
         SetlistChatPort port;

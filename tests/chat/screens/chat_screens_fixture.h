@@ -95,7 +95,8 @@ struct ChatScreensFixture : PanelFixture
         return page.value<QQuickItem *>();
     }
     int pages() { return view->rootObject()->property("pages").toInt(); }
-    QQuickItem *item(const QString &name) { return findVisibleItem(view->rootObject(), name); }
+    // Dialogs open in the window's layers above the root.
+    QQuickItem *item(const QString &name) { return findVisibleItem(view->contentItem(), name); }
     QQuickItem *anyItem(const QString &name) { return findItem(view->rootObject(), name); }
     bool settled()
     {

@@ -4,7 +4,9 @@
 #include "chat/screens/conversation/conversation_screen_state.h"
 #include "chat/screens/info/chat_info_rules.h"
 #include "chat/screens/info/chat_info_state.h"
+#include "chat/screens/share/chat_share_modal_state.h"
 #include "chat/screens/threads/chat_threads_screen_state.h"
+#include "features/auth/presentation/root_navigator.h"
 #include "localization/translator.h"
 #include "notifications/application/notification_tap_navigation_notifier.h"
 
@@ -447,6 +449,68 @@ private Q_SLOTS:
         QVERIFY(!f.item(u"chatInfoOpenSet"_s));
         // A past set offers no leaving either: no actions at all.
         QVERIFY(!f.item(u"chatInfoSetActions"_s));
+    }
+
+    void shareModalPicksAConversationAndStagesTheItem()
+    {
+        ChatScreensFixture f;
+        Json blank = conversationJson(4, "ORG", 3);
+        blank["title"] = "  ";
+        f.threads = Json::array({conversationJson(3, "ORG", 3), blank});
+        for (qint64 id : {3, 4})
+            f.service.on(u"GET"_s, u"/conversations/%1/messages"_s.arg(id),
+                         [](const RecordedRequest &) {
+                             return FakeReply::json(200, messagePage(1, 2, 1, 2));
+                         });
+        QVERIFY(f.loadThreads());
+        QVERIFY(f.showNavigator({1280, 800}));
+        f.container().read(rootNavigatorProvider)->setEngine(f.view->engine());
+        const int before = f.count(u"GET"_s, u"/conversations"_s);
+        showChatShareModal(f.container(), songAttachment());
+        QTRY_VERIFY(f.item(u"chatSharePicker"_s));
+        QTRY_COMPARE(f.count(u"GET"_s, u"/conversations"_s), before + 1);
+        QTRY_VERIFY(f.item(u"chatShareThread_4"_s));
+        QCOMPARE(findVisibleItem(f.item(u"chatShareThread_4"_s), u"chatShareThreadTitle"_s)
+                     ->property("text"),
+                 u"Chat"_s);
+        f.screenshot(u"chat_share_modal_picker"_s);
+        auto *share =
+            f.view->rootObject()->window()->contentItem()->findChild<ChatShareModalState *>();
+        QVERIFY(share);
+        share->selectThread(3);
+        f.settled();
+        share->back();
+        f.settled();
+        share->selectThread(4);
+        QCOMPARE(share->title(), u"Chat"_s);
+        QTRY_VERIFY(f.item(u"chatShareConversation"_s));
+        const auto panelState = [&f] {
+            QQuickItem *panel = f.item(u"chatSharePanel"_s);
+            return panel ? panel->property("chatState").value<ConversationChatPanelState *>()
+                         : nullptr;
+        };
+        QTRY_VERIFY(panelState() && panelState()->pendingAttachmentValue().isValid());
+        f.screenshot(u"chat_share_modal_conversation"_s);
+        // A refused send keeps the modal; a sent one closes it.
+        f.service.on(u"POST"_s, u"/conversations/4/messages"_s, [](const RecordedRequest &) {
+            return FakeReply::json(500, Json{{"code", "INTERNAL"}, {"detail", "x"}});
+        });
+        panelState()->submitComposer();
+        f.quiet();
+        f.settled();
+        QVERIFY(f.item(u"chatShareModal"_s));
+        f.service.on(u"POST"_s, u"/conversations/4/messages"_s, [](const RecordedRequest &request) {
+            Json sent = messageJson(50, u"Shared"_s, 7, 2000);
+            sent["attachment"] = {
+                {"type", "SONG"}, {"song_id", 12}, {"title", "Ave verum"}, {"is_accessible", true}};
+            static_cast<void>(request);
+            return FakeReply::json(200, chatEnvelope(sent));
+        });
+        panelState()->setComposerText(u"Shared"_s);
+        panelState()->submitComposer();
+        QTRY_VERIFY2(
+            !f.item(u"chatShareModal"_s),
+            qPrintable(QString::number(f.count(u"POST"_s, u"/conversations/4/messages"_s))));
     }
 };
 

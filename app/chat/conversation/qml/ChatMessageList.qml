@@ -75,7 +75,8 @@ Item {
                 root.atNewest = root.offsetFromNewest() <= 2
             root.reportScroll()
         }
-        onHeightChanged: if (root.atNewest) Qt.callLater(() => view.positionViewAtBeginning())
+        // Later, when the list may be gone with its dialog.
+        onHeightChanged: if (root.atNewest) Qt.callLater(() => { if (view) view.positionViewAtBeginning() })
         onContentHeightChanged: root.reportScroll()
         onMovementStarted: listState.scrollStarted()
         delegate: ChatMessageRow {
