@@ -130,7 +130,7 @@ Json backgroundImageJson(const QSqlRecord &image, const QString &baseUrl)
         {"id", image.value(u"id"_s).toLongLong()},
         {"organization_id", image.value(u"organization_id"_s).toLongLong()},
         {"name", text(image, "name")},
-        {"url", imageUrl(baseUrl, image.value(u"image_id"_s).toLongLong()).toStdString()},
+        {"public_url", imageUrl(baseUrl, image.value(u"image_id"_s).toLongLong()).toStdString()},
         {"extension", text(image, "extension")},
         {"content_type", text(image, "content_type")},
         {"size_bytes", integer(image, "size_bytes")},

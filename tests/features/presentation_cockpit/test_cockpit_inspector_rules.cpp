@@ -2,6 +2,7 @@
 #include "features/presentation_cockpit/inspector/countdown_duration_field_state.h"
 #include "features/presentation_cockpit/inspector/inspector_selection.h"
 #include "features/presentation_cockpit/inspector/media_status_line.h"
+#include "features/presentation_cockpit/inspector/presentation_inspector_state.h"
 #include "features/presentation_cockpit/inspector/preview_transport.h"
 #include "features/presentation_cockpit/inspector/style_control_values.h"
 #include "features/presentation_cockpit/workspace/inspector_tab_rules.h"
@@ -242,6 +243,26 @@ private Q_SLOTS:
         for (Tab tab : offeredInspectorTabs(chosen, inspectorTabFlags(f.state())))
             ids.append(inspectorTabId(tab));
         QCOMPARE(ids, tabs);
+    }
+
+    // The output page an empty presentation falls back to gives way once a slide is selected;
+    // a page the operator chose stays.
+    void anEmptySelectionsOutputPageIsNoDeadEnd()
+    {
+        PresentationFixture f;
+        PresentationInspectorState inspector;
+        inspector.setNotifier(&f.notifier());
+        QCOMPARE(inspector.selectedTab(), u"output"_s);
+        selectInspectorSlide(f, u"song"_s);
+        QCOMPARE(inspector.selectedTab(), u"text"_s);
+        inspector.selectTab(u"general"_s);
+        f.notifier().showSlide(1);
+        QCOMPARE(inspector.selectedTab(), u"general"_s);
+        inspector.selectTab(u"layout"_s);
+        QCOMPARE(inspector.selectedTab(), u"layout"_s);
+        f.notifier().addCountdownCustomSlide();
+        f.notifier().showCustomSlide(0);
+        QCOMPARE(inspector.selectedTab(), u"countdown"_s);
     }
 
     // Footer and output rows.

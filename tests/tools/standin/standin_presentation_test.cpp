@@ -8,11 +8,13 @@
 #include "features/presentation_media/data/presentation_media_repository.h"
 #include "features/presentation_media/data/presentation_settings_repository.h"
 #include "models/api/presentation_background_template_response.h"
+#include "organizations/data/organization_repository.h"
 #include "standin_client.h"
 #include "standin_registry.h"
 
 #include "../../core/client_test_support.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -448,6 +450,33 @@ private Q_SLOTS:
             if (!address.endsWith(u".mp4"_s))
                 QVERIFY2(!QImage::fromData(bytes).isNull(), qPrintable(address));
         }
+    }
+
+    // An uploaded background comes back in the list with the public address the program
+    // reads, and that address serves the picture.
+    void anUploadedBackgroundIsServedAtItsPublicAddress()
+    {
+        auto registry = signedInRegistry(*m_client, u"mara@melodeck.test"_s);
+        const auto organizations = registry->container->read(organizationRepositoryProvider);
+        QImage picture(64, 36, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(picture.save(&buffer, "PNG"));
+        const BackgroundImageResponse uploaded =
+            valueOf(settle(organizations->uploadBackgroundImage(choir, bytes, std::nullopt,
+                                                                u"stage.png"_s, u"Stage"_s)));
+        QVERIFY(!uploaded.publicUrl().isEmpty());
+        const QList<BackgroundImageResponse> listed =
+            valueOf(settle(organizations->listBackgroundImages(choir)));
+        QVERIFY(!listed.isEmpty());
+        QCOMPARE(listed.last().publicUrl(), uploaded.publicUrl());
+        QTemporaryDir folder;
+        melodeck::test::FakeClock clock;
+        PresentationMediaCache cache(folder.path(), clock);
+        const QByteArray served = melodeck::test::await(cache.imageBytes(uploaded.publicUrl()));
+        QCOMPARE(QImage::fromData(served).size(), QSize(64, 36));
     }
 
     // The program's repositories send what the stand-in's checks take.

@@ -249,7 +249,7 @@ QCoro::Task<> BackgroundImageLibraryState::runUpload()
         co_return;
     auto alive = m_alive;
     const auto chooser = container.read(fileChooserProvider);
-    const FileChoice choice{Tr::t(u"presentation.background_uploaded"_s),
+    const FileChoice choice{Tr::t(u"common.upload"_s),
                             Tr::t(u"presentation.image"_s),
                             {u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s}};
     auto choosing = chooser->chooseFile(choice);

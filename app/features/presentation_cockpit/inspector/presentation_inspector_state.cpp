@@ -64,11 +64,7 @@ std::optional<LyricsPresentationAspectRatio> aspectRatioOf(const QString &id)
 
 } // namespace
 
-PresentationInspectorState::PresentationInspectorState(QObject *parent) : QObject(parent)
-{
-    // The font menu draws each family in its own face.
-    registerPresentationFonts();
-}
+PresentationInspectorState::PresentationInspectorState(QObject *parent) : QObject(parent) {}
 
 QObject *PresentationInspectorState::notifier() const
 {
@@ -101,7 +97,16 @@ void PresentationInspectorState::onStateChanged()
         Q_EMIT videoStatusChanged();
     }
     if (const LyricsPresentationState *current = state()) {
-        const PresentationInspectorTab kept = inspectorTabForSelection(*current, m_tab);
+        // The output page that an empty selection fell back to gives way to the slide's own
+        // tabs once something is selected; a page the operator chose stays.
+        const bool selected = presentationInspectorSelectionKey(*current).has_value();
+        const PresentationInspectorTab from =
+            m_pageByFallback && selected ? PresentationInspectorTab::text : m_tab;
+        const PresentationInspectorTab kept = inspectorTabForSelection(*current, from);
+        if (m_tab != PresentationInspectorTab::output && kept == PresentationInspectorTab::output)
+            m_pageByFallback = true;
+        else if (selected)
+            m_pageByFallback = false;
         if (kept != m_tab) {
             m_tab = kept;
             Q_EMIT tabChanged();
@@ -128,6 +133,7 @@ QString PresentationInspectorState::selectedTab() const
 void PresentationInspectorState::selectTab(const QString &tab)
 {
     const PresentationInspectorTab chosen = inspectorTabFromId(tab);
+    m_pageByFallback = false;
     if (chosen == m_tab)
         return;
     m_tab = chosen;
@@ -310,6 +316,8 @@ double PresentationInspectorState::previewAspectRatio() const
 
 QStringList PresentationInspectorState::fontFamilies() const
 {
+    // The font menu draws each family in its own face.
+    registerPresentationFonts();
     return presentationFontFamilies();
 }
 

@@ -133,6 +133,7 @@ private:
 
     QPointer<LyricsPresentationNotifier> m_notifier;
     PresentationInspectorTab m_tab = PresentationInspectorTab::text;
+    bool m_pageByFallback = false;
     QVariant m_videoStatus;
     std::optional<qint64> m_videoSlideId;
 };
