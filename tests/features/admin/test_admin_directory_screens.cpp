@@ -390,6 +390,37 @@ private Q_SLOTS:
         fixture.service.releaseHeld();
     }
 
+    // The rows fade in when the skeletons give way to them; another admin's total rolls on a
+    // counter of its own, from 0.
+    void theRowsFadeInAndTheCounterRestartsPerAdmin()
+    {
+        AdminScreenFixture fixture({1280, 800});
+        QVERIFY(fixture.view);
+        scriptDirectory(fixture, fixture.registry.clock.now());
+        QCOMPARE(fixture.loadAdmin(), std::optional<qint64>(7));
+        openDirectory(fixture, u"users"_s, true);
+        QTRY_VERIFY(fixture.item(u"admin-user-1"_s));
+        QQuickItem *body = fixture.item(u"adminDirectoryBody"_s);
+        QCOMPARE(body->property("contentKey").toString(), u"content"_s);
+        QVERIFY(body->property("contentOpacity").toDouble() < 1);
+        fixture.pass();
+        QCOMPARE(body->property("contentOpacity").toDouble(), 1.0);
+        QPointer<QQuickItem> counter = fixture.item(u"admin-user-results"_s);
+        QVERIFY(counter);
+        QCOMPARE(counter->property("value").toDouble(), 120.0);
+
+        fixture.service.on(u"GET"_s, kUsers, FakeReply::json(200, pageOf(Json::array(), 1, 50, 0)));
+        fixture.setMe(true, 8);
+        static_cast<void>(await(fixture.registry.container->notifier(userMeProvider).refresh()));
+        fixture.registry.settle();
+        QTRY_VERIFY(!counter);
+        QTRY_COMPARE(requests(fixture, kUsers), 2);
+        QTRY_VERIFY(fixture.item(u"adminDirectoryEmpty"_s));
+        QQuickItem *next = fixture.item(u"admin-user-results"_s);
+        QVERIFY(next);
+        QCOMPARE(next->property("value").toDouble(), 0.0);
+    }
+
     void quickLettersMakeOneRequestAndAFilterJoinsThem()
     {
         AdminScreenFixture fixture({1280, 800});

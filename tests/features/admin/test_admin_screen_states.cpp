@@ -164,6 +164,26 @@ private Q_SLOTS:
         QCOMPARE(dashboard.scrollPosition(u"users"_s), 0.0);
     }
 
+    void desktopScrollbars_data()
+    {
+        QTest::addColumn<bool>("workspace");
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("workspace on Windows") << true << u"windows"_s << true;
+        QTest::newRow("workspace on Linux") << true << u"linux"_s << true;
+        QTest::newRow("workspace on macOS") << true << u"osx"_s << true;
+        QTest::newRow("workspace on Android") << true << u"android"_s << false;
+        QTest::newRow("phone layout on Windows") << false << u"windows"_s << false;
+    }
+
+    void desktopScrollbars()
+    {
+        QFETCH(bool, workspace);
+        QFETCH(QString, platform);
+        QFETCH(bool, shown);
+        QCOMPARE(AdminDashboardScreenState::desktopScrollbars(workspace, platform), shown);
+    }
+
     void anotherAdminForgetsTheKeptOverview()
     {
         AdminFixture fixture;

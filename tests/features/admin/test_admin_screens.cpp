@@ -86,7 +86,8 @@ private Q_SLOTS:
         QCOMPARE(fixture.loadAdmin(), std::optional<qint64>(7));
         fixture.openDashboard(workspace);
         QTRY_VERIFY(fixture.item(u"adminOverviewColumn"_s));
-        QQuickItem *frame = fixture.item(workspace ? u"adminWorkspaceFrame"_s : u"adminPhoneFrame"_s);
+        QQuickItem *frame =
+            fixture.item(workspace ? u"adminWorkspaceFrame"_s : u"adminPhoneFrame"_s);
         QVERIFY(frame);
         // Over the whole window, the workspace frame keeps the shell's 32 px side insets.
         if (workspace) {
@@ -144,6 +145,59 @@ private Q_SLOTS:
         QVERIFY(fixture.item(u"admin-distribution-tile-failed"_s));
         QTest::qWait(1300);
         saveScreenshot(grab(fixture), u"admin-distributions.png"_s);
+    }
+
+    void sectionScrollbars_data()
+    {
+        QTest::addColumn<bool>("workspace");
+        QTest::newRow("workspace") << true;
+        QTest::newRow("phone") << false;
+    }
+
+    // In the workspace of a desktop platform each section scrolls with a scrollbar of its own,
+    // 20 px right of its content; phones keep the plain views.
+    void sectionScrollbars()
+    {
+        QFETCH(bool, workspace);
+        AdminScreenFixture fixture(workspace ? QSize(1280, 800) : QSize(420, 860));
+        QVERIFY(fixture.view);
+        scriptStatistics(fixture.service);
+        QCOMPARE(fixture.loadAdmin(), std::optional<qint64>(7));
+        fixture.openDashboard(workspace);
+        QTRY_VERIFY(fixture.item(u"adminOverviewColumn"_s));
+        QTRY_VERIFY(fixture.item(u"adminUsersActivitySection"_s));
+        QVERIFY(QQuickTest::qWaitForPolish(fixture.view.get()));
+        QQuickItem *overview = fixture.item(u"admin-overview-content"_s);
+        QQuickItem *overviewBar = fixture.item(u"admin-overview-content-scrollbar"_s);
+        if (!workspace) {
+            QVERIFY(!overviewBar);
+            QCOMPARE(overview->width(), fixture.view->width() * 1.0);
+            return;
+        }
+        QVERIFY(overviewBar);
+        const QRectF content = overview->mapRectToScene(overview->boundingRect());
+        const QRectF bar = overviewBar->mapRectToScene(overviewBar->boundingRect());
+        QCOMPARE(bar.right(), content.right() + 20);
+        QVERIFY(bar.left() >= content.right());
+        overview->setProperty("contentY", 300);
+        QTRY_VERIFY(overviewBar->property("position").toDouble() > 0);
+        const double overviewPosition = overviewBar->property("position").toDouble();
+        // The users' list has its own bar, at the top while the overview stays scrolled.
+        QMetaObject::invokeMethod(fixture.item(u"admin-navigation-tabs"_s), "sectionSelected",
+                                  Q_ARG(QString, u"users"_s));
+        QTRY_VERIFY(fixture.item(u"admin-user-list-scrollbar"_s));
+        QVERIFY(!fixture.item(u"admin-overview-content-scrollbar"_s));
+        QCOMPARE(fixture.item(u"admin-user-list-scrollbar"_s)->property("position").toDouble(),
+                 0.0);
+        QQuickItem *users = fixture.item(u"admin-user-list"_s);
+        QCOMPARE(users->mapRectToScene(users->boundingRect()).right() + 20,
+                 fixture.item(u"admin-user-list-scrollbar"_s)
+                     ->mapRectToScene(fixture.item(u"admin-user-list-scrollbar"_s)->boundingRect())
+                     .right());
+        QMetaObject::invokeMethod(fixture.item(u"admin-navigation-tabs"_s), "sectionSelected",
+                                  Q_ARG(QString, u"overview"_s));
+        QTRY_VERIFY(fixture.item(u"admin-overview-content-scrollbar"_s));
+        QCOMPARE(overviewBar->property("position").toDouble(), overviewPosition);
     }
 
     void aNonAdminSendsNothingAndCloses()

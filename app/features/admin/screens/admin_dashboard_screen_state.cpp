@@ -154,6 +154,12 @@ bool AdminDashboardScreenState::selectSection(const QString &name)
     return true;
 }
 
+bool AdminDashboardScreenState::desktopScrollbars(bool workspaceLayout, const QString &platform)
+{
+    return workspaceLayout &&
+           (platform == u"linux"_s || platform == u"osx"_s || platform == u"windows"_s);
+}
+
 void AdminDashboardScreenState::keepScrollPosition(const QString &name, double position)
 {
     if (const auto section = sectionNamed(name))

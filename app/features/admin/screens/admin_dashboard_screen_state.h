@@ -67,6 +67,9 @@ public:
     // False when the section was already selected (the caller keeps its focus then).
     Q_INVOKABLE bool selectSection(const QString &section);
     Q_INVOKABLE void keepScrollPosition(const QString &section, double position);
+    // Each section gets a scrollbar of its own in the workspace layout of a desktop platform
+    // (`platform` as Qt names it: "linux", "osx", "windows", ...).
+    Q_INVOKABLE static bool desktopScrollbars(bool workspaceLayout, const QString &platform);
     Q_INVOKABLE double scrollPosition(const QString &section) const;
     Q_INVOKABLE void toggleLanguages();
     Q_INVOKABLE void setGrowthDays(int days);

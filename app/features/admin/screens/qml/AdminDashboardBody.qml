@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as C
 import Melodeck.Theme
 import Melodeck.Components
 import Melodeck.Admin
@@ -14,6 +15,10 @@ Item {
     property Component headerSections: null
     readonly property bool phone: width <= 600
     readonly property real textScale: AdminFormat.textScale(fontProbe.font.pixelSize)
+    // On desktop platforms in the workspace each section has a scrollbar of its own, bound to
+    // its own view, 20 px right of the content.
+    readonly property bool desktopScrollbars: dashboard.desktopScrollbars(workspaceLayout, Qt.platform.os)
+    readonly property real scrollbarGap: desktopScrollbars ? 20 : 0
 
     AppText { id: fontProbe; visible: false; text: "0"; font.pixelSize: 14 }
 
@@ -21,6 +26,18 @@ Item {
         const changed = dashboard.selectSection(section)
         if (changed && body.Window.window && body.Window.window.activeFocusItem)
             body.forceActiveFocus()
+    }
+
+    component SectionScrollBar: C.ScrollBar {
+        required property Flickable view
+        objectName: view.objectName + "-scrollbar"
+        parent: view.parent
+        visible: body.desktopScrollbars && view.visible
+        active: visible
+        policy: view.contentHeight > view.height ? C.ScrollBar.AsNeeded : C.ScrollBar.AlwaysOff
+        anchors.top: view.top
+        anchors.bottom: view.bottom
+        anchors.right: parent.right
     }
 
     AdminNavigationTabs {
@@ -40,6 +57,8 @@ Item {
             id: overviewView
             objectName: "admin-overview-content"
             anchors.fill: parent
+            anchors.rightMargin: body.scrollbarGap
+            C.ScrollBar.vertical: SectionScrollBar { view: overviewView }
             visible: body.dashboard.section === "overview"
             triggerPullDistance: 112
             refreshAction: () => new Promise(resolve => {
@@ -82,6 +101,7 @@ Item {
                     workspaceLayout: body.workspaceLayout
                     headerSections: body.workspaceLayout ? null : body.headerSections
                     pinnedHeight: body.workspaceLayout ? 0 : phoneTabs.height
+                    desktopScrollbar: body.desktopScrollbars
                 }
             }
         }

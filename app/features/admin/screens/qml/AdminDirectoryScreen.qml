@@ -19,6 +19,8 @@ Item {
     property string presetStatus
     // The dashboard's tab strip pinned over the list on phones.
     property real pinnedHeight: 0
+    // The dashboard's desktop scrollbar beside the list.
+    property bool desktopScrollbar: false
 
     AdminDirectoryScreenState {
         id: directoryState
@@ -37,6 +39,7 @@ Item {
             directory: directoryState
             workspaceLayout: screen.workspaceLayout
             pinnedHeight: screen.pinnedHeight
+            desktopScrollbar: screen.desktopScrollbar
         }
     }
     Component {

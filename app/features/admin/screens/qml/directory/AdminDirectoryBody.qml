@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as C
 import Melodeck.Localization
 import Melodeck.Theme
 import Melodeck.Components
@@ -16,6 +17,8 @@ Item {
     property bool workspaceLayout: false
     // Pinned above the list by the dashboard (its tab strip on phones).
     property real pinnedHeight: 0
+    // A scrollbar of its own, 20 px right of the rows (the dashboard's desktop sections).
+    property bool desktopScrollbar: false
     // The page's own header on phones, first in the list.
     property Component headerSections: null
     readonly property bool phone: width <= 600
@@ -177,18 +180,25 @@ Item {
                         visible: !body.phone
                         spacing: 6
                         anchors.verticalCenter: body.phone ? parent.verticalCenter : undefined
-                        AnimatedNumbers {
-                            objectName: body.organizations ? "admin-organization-results" : "admin-user-results"
-                            value: body.directory.shownTotal
-                            textStyle: AppTextStyles.bodySmall
-                            color: AppTheme.textMuted
-                            minDuration: 840
-                            durationPerStep: 8
-                            maxDuration: 1200
-                            useGrouping: true
-                            groupingSeparator: ","
-                            speed: 2
-                            mode: 2
+                        // Made anew for each admin, so another admin's total rolls from 0.
+                        Loader {
+                            id: counter
+                            readonly property var adminKey: body.directory.adminId
+                            onAdminKeyChanged: { active = false; active = true }
+                            sourceComponent: AnimatedNumbers {
+                                objectName: body.organizations ? "admin-organization-results" : "admin-user-results"
+                                property var adminKey: counter.adminKey
+                                value: body.directory.shownTotal
+                                textStyle: AppTextStyles.bodySmall
+                                color: AppTheme.textMuted
+                                minDuration: 840
+                                durationPerStep: 8
+                                maxDuration: 1200
+                                useGrouping: true
+                                groupingSeparator: ","
+                                speed: 2
+                                mode: 2
+                            }
                         }
                         AppText {
                             text: AdminFormat.label("results")
@@ -221,6 +231,16 @@ Item {
         }
     }
 
+    // The rows fade in whenever the list turns from its skeletons to its content and back.
+    readonly property string contentKey: directory.initialLoading ? "loading" : "content"
+    readonly property real contentOpacity: contentFade.value
+    ClockAnimation {
+        id: contentFade
+        duration: Motion.ms(250)
+        Component.onCompleted: { value = 0; forward() }
+    }
+    onContentKeyChanged: { contentFade.value = 0; contentFade.forward() }
+
     // A new query starts at the top, with its header in view.
     Connections {
         target: body.directory
@@ -232,6 +252,17 @@ Item {
         objectName: body.prefix + "list"
         anchors.fill: parent
         anchors.topMargin: body.pinnedHeight
+        anchors.rightMargin: body.desktopScrollbar ? 20 : 0
+        C.ScrollBar.vertical: C.ScrollBar {
+            objectName: list.objectName + "-scrollbar"
+            parent: body
+            visible: body.desktopScrollbar
+            active: visible
+            policy: list.contentHeight > list.height ? C.ScrollBar.AsNeeded : C.ScrollBar.AlwaysOff
+            x: body.width - width
+            y: list.y
+            height: list.height
+        }
         model: body.directory.model
         header: controls
         headerPositioning: ListView.PullBackHeader
@@ -255,6 +286,7 @@ Item {
             required property var model
             x: body.sideInset
             width: list.width - 2 * body.sideInset
+            opacity: body.contentOpacity
             sourceComponent: body.organizations ? organizationRow : userRow
             Component {
                 id: userRow
@@ -302,6 +334,7 @@ Item {
             spacing: 16
             SkeletonAnimation {
                 visible: body.directory.initialLoading
+                opacity: body.contentOpacity
                 width: parent.width
                 height: visible ? skeletons.height : 0
                 Column {
@@ -323,6 +356,7 @@ Item {
             EmptyStateWidget {
                 objectName: "adminDirectoryEmpty"
                 visible: body.directory.empty
+                opacity: body.contentOpacity
                 width: parent.width
                 height: visible ? Math.max(implicitHeight, list.height - (list.headerItem ? list.headerItem.height : 0) - 60) : 0
                 iconGlyph: body.organizations ? 0xE102 : 0xE68E
