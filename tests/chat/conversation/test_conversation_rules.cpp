@@ -550,6 +550,86 @@ private slots:
         QCOMPARE(entries.rowCount(), 2);
         QCOMPARE(emojiOf(entries.layoutReactions()), (QStringList{u"👍"_s, u"❤️"_s}));
     }
+
+    // A pill's faces by user: a repeated user counts once, a leaving face keeps its slot (and
+    // the strip its width) until its exit ends, a returning one turns around, and a face whose
+    // picture changed is replaced in place.
+    void reactionFacesLeaveAndReturn()
+    {
+        const auto user = [](int id, const QString &photo = QString()) {
+            return QVariant(
+                QVariantMap{{u"key"_s, u"user-%1"_s.arg(id)}, {u"id"_s, id}, {u"photo"_s, photo}});
+        };
+        const auto keys = [](const ChatReactionFaces &faces) {
+            QStringList keys;
+            for (int i = 0; i < faces.rowCount(); ++i)
+                keys.append(faces.data(faces.index(i), ChatReactionFaces::KeyRole).toString());
+            return keys;
+        };
+        ChatReactionFaces faces;
+        QAbstractItemModelTester tester(&faces);
+        faces.setUsers(QVariantList{user(7), user(9), user(7)});
+        QCOMPARE(keys(faces), (QStringList{u"user-7"_s, u"user-9"_s}));
+        QCOMPARE(faces.stripWidth(), 48.0);
+        QCOMPARE(faces.data(faces.index(0), ChatReactionFaces::AnimateAdditionsRole), false);
+
+        QSignalSpy changed(&faces, &QAbstractItemModel::dataChanged);
+        faces.setUsers(QVariantList{user(9), user(4)});
+        QCOMPARE(keys(faces), (QStringList{u"user-7"_s, u"user-9"_s, u"user-4"_s}));
+        QCOMPARE(faces.data(faces.index(0), ChatReactionFaces::ExitingRole), true);
+        QCOMPARE(faces.data(faces.index(2), ChatReactionFaces::AnimateAdditionsRole), true);
+        QCOMPARE(faces.stripWidth(), 64.0);
+        QCOMPARE(changed.count(), 1);
+
+        // The same users again change nothing; a new picture replaces only that face.
+        faces.setUsers(QVariantList{user(9), user(4)});
+        QCOMPARE(changed.count(), 1);
+        faces.setUsers(QVariantList{user(9, u"https://a.test/9.png"_s), user(4)});
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(
+            faces.data(faces.index(1), ChatReactionFaces::SenderRole).toMap().value(u"photo"_s),
+            u"https://a.test/9.png"_s);
+
+        // Back while leaving: no exit follows.
+        faces.setUsers(QVariantList{user(9), user(4), user(7)});
+        QCOMPARE(faces.data(faces.index(0), ChatReactionFaces::ExitingRole), false);
+        faces.handleFaceExited(u"user-7"_s);
+        QCOMPARE(faces.rowCount(), 3);
+
+        faces.setUsers(QVariantList{user(4)});
+        faces.handleFaceExited(u"user-9"_s);
+        QCOMPARE(keys(faces), (QStringList{u"user-7"_s, u"user-4"_s}));
+        faces.handleFaceExited(u"user-7"_s);
+        QCOMPARE(keys(faces), (QStringList{u"user-4"_s}));
+        QCOMPARE(faces.stripWidth(), 32.0);
+        faces.setUsers(QVariantList());
+        faces.handleFaceExited(u"user-4"_s);
+        QCOMPARE(faces.stripWidth(), 0.0);
+    }
+
+    void reactionScrollHints_data()
+    {
+        QTest::addColumn<double>("offset");
+        QTest::addColumn<double>("maxExtent");
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<bool>("forward");
+        QTest::newRow("at the start") << 0.0 << 120.0 << false << true;
+        QTest::newRow("2 px in") << 2.0 << 120.0 << false << true;
+        QTest::newRow("3 px in") << 3.0 << 120.0 << true << true;
+        QTest::newRow("3 px before the end") << 117.0 << 120.0 << true << true;
+        QTest::newRow("2 px before the end") << 118.0 << 120.0 << true << false;
+        QTest::newRow("bounced past the start") << -12.0 << 120.0 << false << true;
+        QTest::newRow("fits") << 0.0 << -40.0 << false << false;
+    }
+
+    void reactionScrollHints()
+    {
+        QFETCH(double, offset);
+        QFETCH(double, maxExtent);
+        QFETCH(bool, back);
+        QFETCH(bool, forward);
+        QCOMPARE(reactionScrollFlags(offset, maxExtent), (ReactionScrollFlags{back, forward}));
+    }
 };
 
 } // namespace melodeck

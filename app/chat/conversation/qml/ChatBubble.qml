@@ -249,6 +249,8 @@ Item {
                     id: reactionsRow
                     width: parent.width - rowMeta.width - 12
                     reactions: bubble.reactions
+                    hintColor: bubble.emojiOnly ? "#0D0D1A" : !bubble.mine ? "#242430"
+                             : bubble.failed ? "#991B1B" : Qt.darker(Accent.primary, 1.1)
                     canReact: bubble.interactive && bubble.reactionsEnabled
                     reactHandler: bubble.reactHandler
                 }

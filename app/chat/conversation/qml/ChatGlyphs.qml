@@ -19,6 +19,8 @@ QtObject {
     readonly property int failed: 0xE4E2
     readonly property int forward: 0xE13A
     readonly property int caretDown: 0xE136
+    readonly property int caretLeft: 0xE138
+    readonly property int caretRight: 0xE13A
     readonly property int newest: 0xE03E
     readonly property int close: 0xE4F6
     readonly property int readOnly: 0xE3DE

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "chat/conversation/reactions/chat_reactions.h"
+#include "chat/conversation/reactions/animated_entries_model.h"
 
-#include <QAbstractListModel>
 #include <QSet>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -14,19 +13,17 @@ namespace melodeck {
 // ends and gives up its layout space once its animation is at 0.08 or below, and an emoji that
 // comes back while leaving turns its pill around in place. On the first build removals are
 // immediate; later both additions and removals animate.
-class ChatReactionEntries : public QAbstractListModel
+class ChatReactionEntries : public AnimatedEntriesModel
 {
     Q_OBJECT
     QML_ELEMENT
     // The summaries as the list model gives them: { emoji, count, users, width }.
     Q_PROPERTY(QVariant reactions READ reactions WRITE setReactions NOTIFY layoutReactionsChanged)
-    // Whether pills already there at the first build grow in (the bubble decides).
-    Q_PROPERTY(bool animateAdditions MEMBER m_animateAdditions NOTIFY animateAdditionsChanged)
     // The summaries the bubble lays itself out with: the current ones and the leaving pills
     // that have not released their space yet, in row order.
     Q_PROPERTY(QVariantList layoutReactions READ layoutReactions NOTIFY layoutReactionsChanged)
 public:
-    enum Roles { EmojiRole = Qt::UserRole + 1, SummaryRole, ExitingRole, AnimateAdditionsRole };
+    enum Roles { EmojiRole = KeyRole, SummaryRole = ValueRole };
 
     explicit ChatReactionEntries(QObject *parent = nullptr);
 
@@ -39,25 +36,50 @@ public:
     // A leaving pill's exit animation ended.
     Q_INVOKABLE void handlePillExited(const QString &emoji);
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
 Q_SIGNALS:
-    void animateAdditionsChanged();
     void layoutReactionsChanged();
     // The bubble may lay itself out without this pill.
     void reactionExited(const QString &emoji);
 
 private:
     void releaseExitedLayout(const QString &emoji);
-    bool isBack(const QString &emoji) const;
 
     QVariant m_reactions;
-    bool m_animateAdditions = false;
-    bool m_built = false;
-    QList<AnimatedEntry<QVariantMap>> m_entries;
     QSet<QString> m_released;
+};
+
+// The faces of one pill, by user ("user-" and the sender's id; a user listed twice counts
+// once): a face keeps its place, a new one joins at the end, a leaving one stays until its
+// exit ends. Entry i stands 4 + 16 x i px from the start, leaving faces included.
+class ChatReactionFaces : public AnimatedEntriesModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // The pill's users as the list model gives them: { id, key, name, initial, photo, theme }.
+    Q_PROPERTY(QVariant users READ users WRITE setUsers NOTIFY usersChanged)
+    // 0 without faces, else 32 + 16 per further face.
+    Q_PROPERTY(double stripWidth READ stripWidth NOTIFY entriesChanged)
+public:
+    enum Roles { SenderRole = ValueRole };
+
+    explicit ChatReactionFaces(QObject *parent = nullptr) : AnimatedEntriesModel(parent) {}
+
+    QVariant users() const { return m_users; }
+    void setUsers(const QVariant &users);
+    double stripWidth() const { return reactionFaceStripWidth(rowCount()); }
+
+    // A leaving face's exit animation ended.
+    Q_INVOKABLE void handleFaceExited(const QString &key) { removeExited(key); }
+
+    QHash<int, QByteArray> roleNames() const override;
+
+Q_SIGNALS:
+    void usersChanged();
+
+private:
+    QVariant m_users;
 };
 
 } // namespace melodeck

@@ -122,6 +122,11 @@ const QList<EmojiReactionCategory> &emojiReactionCategories()
     return categories;
 }
 
+ReactionScrollFlags reactionScrollFlags(double offset, double maxExtent)
+{
+    return {offset > 2, offset < maxExtent - 2};
+}
+
 int emojiPaneColumns(double width)
 {
     return std::max(1, int(std::floor(width / 39)));

@@ -78,6 +78,16 @@ bool syncAnimatedEntries(QList<AnimatedEntry<Value>> &entries,
     return changed;
 }
 
+// Which edge hints a sideways-scrolled reaction row shows: back once it is scrolled more
+// than 2 px, forward while more than 2 px are left.
+struct ReactionScrollFlags
+{
+    bool back = false;
+    bool forward = false;
+    bool operator==(const ReactionScrollFlags &) const = default;
+};
+ReactionScrollFlags reactionScrollFlags(double offset, double maxExtent);
+
 // The 28 px face's initial: the first character of the first name, else of the display name,
 // upper-cased; "?" for nothing.
 QString chatSenderInitial(const ChatTimelineSender &sender);

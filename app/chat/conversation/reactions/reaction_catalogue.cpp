@@ -38,4 +38,10 @@ double ReactionCatalogue::burstOpacity(double t) const
     return melodeck::burstOpacity(t);
 }
 
+QVariantMap ReactionCatalogue::scrollFlags(double offset, double maxExtent) const
+{
+    const ReactionScrollFlags flags = reactionScrollFlags(offset, maxExtent);
+    return {{u"back"_s, flags.back}, {u"forward"_s, flags.forward}};
+}
+
 } // namespace melodeck

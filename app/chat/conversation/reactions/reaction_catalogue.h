@@ -26,6 +26,8 @@ public:
     // the 220 x 200 box.
     Q_INVOKABLE QVariantMap burstParticle(int seed, int index, double t) const;
     Q_INVOKABLE double burstOpacity(double t) const;
+    // The row's edge hints at a scroll offset: {back, forward}.
+    Q_INVOKABLE QVariantMap scrollFlags(double offset, double maxExtent) const;
 };
 
 } // namespace melodeck
