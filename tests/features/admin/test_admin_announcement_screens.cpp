@@ -139,6 +139,14 @@ private Q_SLOTS:
         screen.shoot(u"admin-announcements-"_s + layout);
         QTRY_VERIFY(screen.item(u"adminJobChip"_s));
 
+        // The details of the failed test push.
+        QQuickItem *details = screen.item(u"announcement-test-details"_s);
+        QVERIFY(details);
+        QVERIFY(waitUntilStill(details));
+        QTest::mouseClick(screen.view.get(), Qt::LeftButton, {}, centreOf(details));
+        QTRY_VERIFY(screen.item(u"adminJobStatusDetails"_s));
+        QVERIFY(!screen.dialog(u"adminAnnouncementEditorDialog"_s));
+        screen.shoot(u"admin-announcements-"_s + layout + u"-jobs"_s);
         // The card under test: no publication or push in its menu.
         QQuickItem *options = nullptr;
         int seen = 0;
@@ -156,11 +164,6 @@ private Q_SLOTS:
         QTest::keyClick(screen.view.get(), Qt::Key_Escape);
         screen.pass();
 
-        // The details of the failed test push.
-        QQuickItem *details = screen.item(u"announcement-test-details"_s);
-        QVERIFY(details);
-        QTest::mouseClick(screen.view.get(), Qt::LeftButton, {}, centreOf(details));
-        screen.shoot(u"admin-announcements-"_s + layout + u"-jobs"_s);
     }
 
     void emptyAndFailed_data()
@@ -244,7 +247,13 @@ private Q_SLOTS:
         QTRY_COMPARE(state->cards().size(), 1);
         state->act(state->cards().at(0), u"preview"_s);
         QTRY_VERIFY(screen.dialog(u"adminAnnouncementPreviewDialog"_s));
-        screen.shoot(u"admin-announcement-preview-dialog-empty"_s);
+        // An empty clearable moment: no clear button, and the time waits for a date.
+        QVERIFY(!screen.item(u"admin-date-clear"_s));
+        QQuickItem *time = screen.item(u"admin-time-input"_s);
+        QVERIFY(time);
+        QVERIFY(time->property("tapHandler").isNull() ||
+                !time->property("tapHandler").isValid());
+        QVERIFY(!time->property("hasValue").toBool());
         QQuickItem *load = screen.item(u"dialogPrimaryButton"_s);
         QVERIFY(load);
         QVERIFY(waitUntilStill(load));

@@ -20,11 +20,16 @@ AppSurfaceCard {
     readonly property color statusColor: shown.status === "published" ? AppTheme.teal
                                        : shown.status === "test" ? Accent.secondary : AppTheme.textMuted
 
+    readonly property var menuIcons: ({ preview: 0xE220, test: 0xE79E, stop_test: 0xE46C,
+                                        toggle: 0xE184, send_push: 0xE398, resend_push: 0xE094,
+                                        delete: 0xE4A6 })
+
     function menu() {
         if (card.busy)
             return
         const items = card.screenState.menu(card.shown).map(entry => ({
-            value: entry.value, label: entry.label, description: entry.description,
+            value: entry.value, icon: card.menuIcons[entry.value], label: entry.label,
+            description: entry.description,
             descriptionMaxLines: 2, destructive: entry.destructive, dividerBefore: entry.dividerAbove
         }))
         const width = Math.max(0, Math.min(360, card.Window.width - 16))

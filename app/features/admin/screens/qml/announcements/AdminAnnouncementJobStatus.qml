@@ -71,7 +71,8 @@ Column {
             spacing: 6
             Rectangle { width: parent.width; height: 1; color: AppTheme.divider }
             AppText {
-                visible: text !== ""
+                objectName: "adminJobStatusDetails"
+                visible: text !== "" && status.detailsOpen
                 width: parent.width
                 text: status.detailsText
                 wrapMode: Text.Wrap
