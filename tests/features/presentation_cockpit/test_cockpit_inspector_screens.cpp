@@ -4,6 +4,7 @@
 #include "features/lyrics_presentation/lyrics_presentation_holders.h"
 #include "features/lyrics_presentation/output/lyrics_presentation_output_window_service.h"
 #include "features/lyrics_presentation/output/presentation_output_preferences.h"
+#include "features/presentation_cockpit/inspector/output_display_settings_state.h"
 #include "features/presentation_cockpit/inspector/presentation_inspector_state.h"
 #include "features/presentation_cockpit/inspector/presentation_settings_actions.h"
 #include "features/presentation_media/application/presentation_media_controller.h"
@@ -20,6 +21,7 @@
 
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 
@@ -544,6 +546,30 @@ private Q_SLOTS:
         QVERIFY(!m_fixture->container().read(presentationOutputPreferencesProvider).automatic);
     }
 
+    void withOneDisplayThePickerSaysSoAndOffersNothing()
+    {
+        auto displays = std::make_shared<FakeDisplays>(
+            QList<DisplayInfo>{{u"main"_s, QRect(0, 0, 1920, 1080), 1.0, true, u"Built-in"_s}});
+        m_fixture = std::make_unique<InspectorScreenFixture>(std::vector<Override>{
+            displaysProvider.overrideWithValue(std::static_pointer_cast<Displays>(displays)),
+            presentationControlWindowBoundsProvider.overrideWithValue(
+                std::function<PresentationControlWindowBounds()>([] {
+                    return PresentationControlWindowBounds{QRectF(10, 10, 800, 600), 1.0};
+                }))});
+        // A window shows the toasts.
+        m_fixture->container().notifier(appToastProvider).attachHost();
+        OutputDisplaySettingsState settings;
+        settings.attach(m_fixture->container());
+        QSignalSpy offered(&settings, &OutputDisplaySettingsState::displaysOffered);
+        settings.setAutomatic(true);
+        QVERIFY(settings.automatic());
+        settings.chooseDisplay();
+        QCOMPARE(m_fixture->container().notifier(appToastProvider).message(),
+                 u"No second display is connected. The output opens in a window."_s);
+        QCOMPARE(offered.size(), 0);
+        QVERIFY(!settings.busy());
+    }
+
     void theOutputRowsNameTheSelection()
     {
         QVERIFY(show(u"song"_s));
@@ -728,6 +754,33 @@ private Q_SLOTS:
         QTRY_VERIFY(visible(u"settingsStatusBar"_s));
         QVERIFY(!visible(u"mediaStatusText"_s));
         delete controls;
+    }
+
+    void theSavedSettingsSection_data()
+    {
+        QTest::addColumn<int>("organization");
+        QTest::addColumn<bool>("saveShown");
+        QTest::newRow("organisation") << int(kOrganization) << true;
+        QTest::newRow("personal") << 0 << false;
+    }
+    void theSavedSettingsSection()
+    {
+        QFETCH(int, organization);
+        QFETCH(bool, saveShown);
+        m_fixture = std::make_unique<InspectorScreenFixture>();
+        selectInspectorSlide(m_fixture->presentation(), u"song"_s);
+        m_view = showScreen(
+            m_fixture->container(),
+            QUrl(u"qrc:/Melodeck/PresentationCockpit/PresentationSettingsControls.qml"_s),
+            {420, 260}, {{u"setlistId"_s, kSetlist}, {u"organizationId"_s, organization}});
+        QVERIFY(m_view);
+        QTRY_COMPARE(findVisibleItem(root(), u"settingsScopeText"_s)->property("text").toString(),
+                     u"These settings are saved with this set list."_s);
+        QCOMPARE(findVisibleItem(root(), u"saveOrgDefaultsButton"_s) != nullptr, saveShown);
+        // Before the first settings reply the save is not offered as a live action.
+        if (saveShown)
+            QVERIFY(!findVisibleItem(root(), u"saveOrgDefaultsButton"_s)->isEnabled());
+        shot(u"cockpit_saved_settings_%1"_s.arg(QString::fromLatin1(QTest::currentDataTag())));
     }
 
     void aRightLostWhileConfirmingSavesNothing()
