@@ -109,15 +109,20 @@ QCoro::Task<> SongReferencePlayerState::initializeDirectAudio()
     m_duration = Milliseconds(0);
     m_position = Milliseconds(0);
     Q_EMIT changed();
-    auto ended = std::make_shared<bool>(false);
+    // The end is handled once per playback: a streamed source that the seek back puts at its
+    // end again reports the end again, and seeking once more would loop for ever.
+    auto endHandled = std::make_shared<bool>(false);
     connect(player, &AudioPlayer::stateChanged, this,
-            [this, player, ended](AudioPlayerState state) {
-                // Once per end: the pause that follows reports the end again.
+            [this, player, endHandled](AudioPlayerState state) {
                 const bool atEnd = state.processingState == AudioProcessingState::completed;
-                const bool reached = atEnd && !*ended;
-                *ended = atEnd;
-                if (reached && m_player.get() == player) {
+                if (state.playing && !atEnd) {
+                    *endHandled = false;
+                    m_heldAtStart = false;
+                } else if (atEnd && !*endHandled && m_player.get() == player) {
                     // An ended reference waits at its start.
+                    *endHandled = true;
+                    m_heldAtStart = true;
+                    m_position = Milliseconds(0);
                     player->pause();
                     player->seek(Milliseconds(0));
                 }
@@ -132,6 +137,9 @@ QCoro::Task<> SongReferencePlayerState::initializeDirectAudio()
                 Q_EMIT changed();
             });
     connect(player, &AudioPlayer::positionChanged, this, [this](Milliseconds position) {
+        // After its end the reference shows its start until it plays or is moved.
+        if (m_heldAtStart)
+            return;
         m_position = position;
         Q_EMIT changed();
     });
@@ -188,8 +196,10 @@ void SongReferencePlayerState::toggle()
 
 void SongReferencePlayerState::seek(double milliseconds)
 {
-    if (m_player)
-        m_player->seek(Milliseconds(std::llround(milliseconds)));
+    if (!m_player)
+        return;
+    m_heldAtStart = false;
+    m_player->seek(Milliseconds(std::llround(milliseconds)));
 }
 
 } // namespace melodeck

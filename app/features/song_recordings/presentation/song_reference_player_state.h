@@ -83,6 +83,8 @@ private:
     bool m_loading = false;
     bool m_failed = false;
     bool m_started = false;
+    // Ended: the start is shown whatever the source reports, until it plays or is moved.
+    bool m_heldAtStart = false;
     Milliseconds m_duration{0};
     Milliseconds m_position{0};
 };

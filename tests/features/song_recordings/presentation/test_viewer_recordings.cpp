@@ -1124,10 +1124,29 @@ private Q_SLOTS:
         QCOMPARE(audio->calls, QStringList({u"pause"_s, u"seek:0"_s}));
         QVERIFY(!player.playing());
         QCOMPARE(player.positionMs(), 0.0);
-        // Play starts it again from the beginning.
+        // A streamed source that the seek back leaves at its end reports the end again: the
+        // reference stays paused at its start and is not sought again.
+        audio->calls.clear();
+        audio->report(1000ms);
+        audio->complete();
+        f.pump();
+        QCOMPARE(audio->calls, QStringList());
+        QVERIFY(!player.playing());
+        QCOMPARE(player.positionText(), u"0:00"_s);
+        // Play starts it again from the beginning, and its next end is handled again.
         player.toggle();
         f.pump();
         QVERIFY(player.playing());
+        audio->report(400ms);
+        QCOMPARE(player.positionMs(), 400.0);
+        audio->calls.clear();
+        audio->complete();
+        f.pump();
+        QCOMPARE(audio->calls, QStringList({u"pause"_s, u"seek:0"_s}));
+        QCOMPARE(player.positionMs(), 0.0);
+        // Moved by hand, it shows where it was moved to.
+        player.seek(300);
+        QCOMPARE(player.positionMs(), 300.0);
 
         // A failed load offers a retry that loads again.
         f.registry.audioPlayers.prepare = [](FakeAudioPlayer &next) {
