@@ -199,6 +199,38 @@ private Q_SLOTS:
         shot(width > 600 ? u"recorder_save_dialog"_s : u"recorder_save_sheet"_s);
     }
 
+    // A control that goes fades, shrinks and closes its place towards its edge over 220 ms
+    // of the registry's clock; one that comes does the reverse. The first state stands at once.
+    void theRowsControlsChangeWithAFadeAndScale()
+    {
+        ViewerRecordings *media = open(songWithRecordings(2), 1280);
+        QVERIFY(media);
+        m_state->toggleBottomPanel();
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"compact-record-start-button"_s));
+        QQuickItem *source = findVisibleItem(m_view->contentItem(), u"compact-companion-source"_s);
+        QVERIFY(source);
+        QQuickItem *holder = source->parentItem();
+        QQuickItem *place = holder->parentItem();
+        QCOMPARE(holder->opacity(), 1.0);
+        const double full = place->width();
+        QVERIFY(full > 0);
+        QVERIFY(waitUntilStill(
+            findVisibleItem(m_view->contentItem(), u"compact-record-start-button"_s)));
+        clickItem(u"compact-record-start-button"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(media->compactStateName(), u"recording"_s, 2000);
+        m_fixture->registry.clock.advance(112ms);
+        QVERIFY(place->isVisible());
+        QVERIFY(holder->opacity() > 0 && holder->opacity() < 1);
+        QVERIFY(holder->scale() > 0.85 && holder->scale() < 1);
+        QVERIFY(place->width() > 0 && place->width() < full);
+        QVERIFY(!source->isEnabled());
+        m_fixture->registry.clock.advance(112ms);
+        QVERIFY(!place->isVisible());
+        QQuickItem *time = findVisibleItem(m_view->contentItem(), u"compact-bottom-time"_s);
+        QVERIFY(time);
+        QCOMPARE(time->parentItem()->opacity(), 1.0);
+    }
+
     void savingHandsTheTakeToTheOverlay()
     {
         ViewerRecordings *media = open(songWithRecordings(2), 1280);

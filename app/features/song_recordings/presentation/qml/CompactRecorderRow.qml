@@ -18,6 +18,9 @@ Item {
 
     implicitWidth: 430
     implicitHeight: column.implicitHeight + 8
+    // The row's first state stands at once; later changes animate.
+    property bool settled: false
+    Component.onCompleted: Qt.callLater(() => panel.settled = true)
 
     Column {
         id: column
@@ -25,16 +28,36 @@ Item {
         y: 4
         width: parent.width - 8
 
+        // The take's track: it fades in over 190 ms while its box grows over 220 ms, the
+        // track held at the box's bottom.
         Item {
+            id: topArea
             objectName: panel.row.showsTrack ? "compact-preview-track" : "compact-empty-top"
+            readonly property bool shown: !!panel.row.showsTrack
             width: parent.width
-            height: panel.row.showsTrack ? 40 : 0
+            height: 40 * NumberMetrics.curve(topSize.reversing ? "easeInCubic" : "easeOutCubic", topSize.value)
+            visible: topSize.value > 0
             clip: true
-            opacity: panel.row.showsTrack ? 1 : 0
-            Behavior on height { NumberAnimation { duration: Motion.ms(220) } }
-            Behavior on opacity { NumberAnimation { duration: Motion.ms(190) } }
+            opacity: NumberMetrics.curve(topFade.reversing ? "easeInCubic" : "easeOutCubic", topFade.value)
+            ClockAnimation { id: topSize; duration: 220 }
+            ClockAnimation { id: topFade; duration: 190 }
+            Component.onCompleted: { topSize.value = shown ? 1 : 0; topFade.value = topSize.value }
+            onShownChanged: {
+                if (!panel.settled) {
+                    topSize.value = shown ? 1 : 0
+                    topFade.value = topSize.value
+                } else if (shown) {
+                    topSize.forward()
+                    topFade.forward()
+                } else {
+                    topSize.reverse()
+                    topFade.reverse()
+                }
+            }
             CompactRecordingSeekSlider {
                 objectName: "compact-seek-track"
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 10
                 width: parent.width
                 height: 30
                 positionMs: panel.media ? panel.media.compactPositionMs : 0
@@ -60,38 +83,90 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 10
 
-                Loader {
+                // Record and play change places in one 54 px spot.
+                Item {
                     anchors.verticalCenter: parent.verticalCenter
-                    sourceComponent: panel.row.main === "play" ? playButton : recordButton
+                    width: 54
+                    height: 54
+                    CompactRowSlot {
+                        anchors.centerIn: parent
+                        animated: panel.settled
+                        grows: false
+                        shown: panel.row.main !== "play"
+                        CompactRecordButton {
+                            objectName: panel.row.main !== "play" && panel.row.mainKey
+                                        ? panel.row.mainKey : "compact-record-start-button"
+                            isActive: panel.row.main !== "play" && !!panel.row.mainActive
+                            tapHandler: panel.row.main !== "play" && panel.row.mainEnabled
+                                        ? () => panel.media.toggleCompactRecording() : null
+                        }
+                    }
+                    CompactRowSlot {
+                        anchors.centerIn: parent
+                        animated: panel.settled
+                        grows: false
+                        shown: panel.row.main === "play"
+                        CompactPlaybackButton {
+                            objectName: "compact-playback-button"
+                            color: panel.accent
+                            iconGlyph: panel.row.main === "play" && panel.row.mainActive
+                                       ? RecordingGlyphs.pause : RecordingGlyphs.play
+                            tapHandler: panel.row.main === "play" && panel.row.mainEnabled
+                                        ? () => panel.media.toggleCompactPlayback() : null
+                        }
+                    }
                 }
-                CompactRecordingTextActionButton {
-                    objectName: "compact-companion-reset"
-                    visible: panel.row.companion === "reset"
+                CompactRowSlot {
                     anchors.verticalCenter: parent.verticalCenter
-                    iconGlyph: RecordingGlyphs.reset
-                    label: panel.row.labels ? Tr.t("common.reset") : ""
-                    foregroundColor: "#FF5555"
-                    tapHandler: panel.row.companionEnabled ? () => panel.media.confirmResetCompactRecording() : null
+                    animated: panel.settled
+                    shown: panel.row.companion === "reset"
+                    CompactRecordingTextActionButton {
+                        objectName: "compact-companion-reset"
+                        iconGlyph: RecordingGlyphs.reset
+                        label: panel.row.labels ? Tr.t("common.reset") : ""
+                        foregroundColor: "#FF5555"
+                        tapHandler: panel.row.companion === "reset" && panel.row.companionEnabled
+                                    ? () => panel.media.confirmResetCompactRecording() : null
+                    }
                 }
-                CompactRecordingSourceButton {
-                    objectName: "compact-companion-source"
-                    visible: panel.row.companion === "source"
+                CompactRowSlot {
                     anchors.verticalCenter: parent.verticalCenter
-                    isSourceAvailable: !!panel.row.sourceOk
-                    tapHandler: panel.row.companionEnabled ? () => panel.media.showCompactMicrophoneInputDialog() : null
+                    animated: panel.settled
+                    shown: panel.row.companion === "source"
+                    CompactRecordingSourceButton {
+                        objectName: "compact-companion-source"
+                        isSourceAvailable: !!panel.row.sourceOk
+                        tapHandler: panel.row.companion === "source" && panel.row.companionEnabled
+                                    ? () => panel.media.showCompactMicrophoneInputDialog() : null
+                    }
                 }
             }
 
-            AppText {
-                objectName: "compact-bottom-time"
-                anchors.centerIn: parent
-                visible: text.length > 0
-                text: panel.media ? panel.media.timeText : ""
-                textStyle: AppTextStyles.titleSmall
-                font.pixelSize: 20
-                lineHeight: 1.0
-                lineHeightMode: Text.ProportionalHeight
-                color: Qt.rgba(1, 1, 1, 0.88)
+            // The recording's length or the take's position, cross-fading over 180 ms.
+            Repeater {
+                model: ["recording", "position"]
+                delegate: CompactRowSlot {
+                    required property string modelData
+                    anchors.centerIn: parent
+                    animated: panel.settled
+                    grows: false
+                    duration: 180
+                    shown: panel.row.time === modelData
+                    AppText {
+                        id: timeLabel
+                        objectName: "compact-bottom-time"
+                        // A leaving label keeps its last time while it fades.
+                        property string heldText: ""
+                        text: panel.media && panel.row.time === parent.parent.modelData
+                              ? panel.media.timeText : heldText
+                        onTextChanged: heldText = timeLabel.text
+                        textStyle: AppTextStyles.titleSmall
+                        font.pixelSize: 20
+                        lineHeight: 1.0
+                        lineHeightMode: Text.ProportionalHeight
+                        color: Qt.rgba(1, 1, 1, 0.88)
+                    }
+                }
             }
 
             Row {
@@ -104,22 +179,34 @@ Item {
                     width: 0
                     height: 40
                 }
-                CompactRecordingTextActionButton {
-                    objectName: "compact-right-save"
-                    visible: panel.row.right === "save"
-                    iconGlyph: RecordingGlyphs.save
-                    label: panel.row.labels ? Tr.t("common.save") : ""
-                    foregroundColor: panel.row.saveForeground !== undefined ? panel.row.saveForeground : "white"
-                    backgroundColor: panel.accent
-                    borderColor: panel.accent
-                    tapHandler: panel.row.rightEnabled ? () => panel.media.showCompactRecordingSaveDialog() : null
+                CompactRowSlot {
+                    anchors.verticalCenter: parent.verticalCenter
+                    animated: panel.settled
+                    fromEnd: true
+                    shown: panel.row.right === "save"
+                    CompactRecordingTextActionButton {
+                        objectName: "compact-right-save"
+                        iconGlyph: RecordingGlyphs.save
+                        label: panel.row.labels ? Tr.t("common.save") : ""
+                        foregroundColor: panel.row.saveForeground !== undefined ? panel.row.saveForeground : "white"
+                        backgroundColor: panel.accent
+                        borderColor: panel.accent
+                        tapHandler: panel.row.right === "save" && panel.row.rightEnabled
+                                    ? () => panel.media.showCompactRecordingSaveDialog() : null
+                    }
                 }
-                CompactRecordingTextActionButton {
-                    objectName: "compact-right-upload"
-                    visible: panel.row.right === "upload"
-                    iconGlyph: RecordingGlyphs.upload
-                    label: panel.row.labels ? Tr.t("common.upload") : ""
-                    tapHandler: panel.row.rightEnabled ? () => panel.media.pickCompactAudioFile() : null
+                CompactRowSlot {
+                    anchors.verticalCenter: parent.verticalCenter
+                    animated: panel.settled
+                    fromEnd: true
+                    shown: panel.row.right === "upload"
+                    CompactRecordingTextActionButton {
+                        objectName: "compact-right-upload"
+                        iconGlyph: RecordingGlyphs.upload
+                        label: panel.row.labels ? Tr.t("common.upload") : ""
+                        tapHandler: panel.row.right === "upload" && panel.row.rightEnabled
+                                    ? () => panel.media.pickCompactAudioFile() : null
+                    }
                 }
                 CompactRecordingTextActionButton {
                     objectName: "compact-right-close"
@@ -127,24 +214,6 @@ Item {
                     tapHandler: panel.row.closeEnabled ? () => panel.media.cancelCompactRecordingPanelFromRow() : null
                 }
             }
-        }
-    }
-
-    Component {
-        id: recordButton
-        CompactRecordButton {
-            objectName: panel.row.mainKey || "compact-record-start-button"
-            isActive: !!panel.row.mainActive
-            tapHandler: panel.row.mainEnabled ? () => panel.media.toggleCompactRecording() : null
-        }
-    }
-    Component {
-        id: playButton
-        CompactPlaybackButton {
-            objectName: "compact-playback-button"
-            color: panel.accent
-            iconGlyph: panel.row.mainActive ? RecordingGlyphs.pause : RecordingGlyphs.play
-            tapHandler: panel.row.mainEnabled ? () => panel.media.toggleCompactPlayback() : null
         }
     }
 }
