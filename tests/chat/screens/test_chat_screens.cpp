@@ -301,6 +301,36 @@ private Q_SLOTS:
         QTRY_COMPARE(f.pages(), 1);
     }
 
+    void conversationScreenOfEachKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("subtitle");
+        QTest::newRow("organisation") << u"ORG"_s << u"2 members"_s;
+        QTest::newRow("set list") << u"SETLIST"_s << u"Jan 4, 2026, 7:30 PM"_s;
+    }
+    void conversationScreenOfEachKind()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, subtitle);
+        ChatScreensFixture f;
+        f.serveSet(setDetail(44, 3));
+        const bool set = kind == u"SETLIST"_s;
+        f.threads = Json::array(
+            {set ? conversationJson(3, "SETLIST", 3, 44) : conversationJson(3, "ORG", 3)});
+        QVERIFY(f.loadThreads());
+        QVERIFY(f.showNavigator());
+        f.push(u"ConversationChatScreen"_s, {{u"conversationId"_s, 3},
+                                             {u"conversationType"_s, kind},
+                                             {u"setlistId"_s, set ? 44 : -1},
+                                             {u"organizationId"_s, 3},
+                                             {u"fallbackTitle"_s, u"Choir"_s}});
+        QTRY_VERIFY(f.item(u"conversationChatScreenPanel"_s));
+        auto *facts = f.view->rootObject()->findChild<ConversationScreenState *>();
+        QVERIFY(facts);
+        QTRY_COMPARE(facts->subtitle(), subtitle);
+        f.screenshot(set ? u"chat_conversation_set"_s : u"chat_conversation_organization"_s);
+    }
+
     void infoOrdersMembersAndFollowsTheirStatus()
     {
         ChatScreensFixture f;
