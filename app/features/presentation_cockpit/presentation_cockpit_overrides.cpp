@@ -3,6 +3,7 @@
 #include "features/lyrics_presentation/output/presentation_access_loss_port.h"
 #include "features/setlists/ports/setlist_presentation_ports.h"
 #include "organizations/application/organization_access_loss_notifier.h"
+#include "organizations/screens/organization_neighbours_port.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,7 +23,9 @@ std::vector<Override> presentationCockpitProviderOverrides()
     presentation.controlScreen =
         QUrl(u"qrc:/Melodeck/PresentationCockpit/LyricsPresentationControlScreen.qml"_s);
     return {presentationAccessLossPortProvider.overrideWithValue(listen),
-            setlistPresentationPortProvider.overrideWithValue(presentation)};
+            setlistPresentationPortProvider.overrideWithValue(presentation),
+            organizationPresentationPanelProvider.overrideWithValue(
+                QUrl(u"qrc:/Melodeck/PresentationCockpit/OrganizationPresentationPanel.qml"_s))};
 }
 
 } // namespace melodeck

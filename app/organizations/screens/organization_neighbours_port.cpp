@@ -30,6 +30,9 @@ OrganizationNeighboursPort defaultPort()
 const Provider<QUrl> organizationVenueDialogProvider{u"organizationVenueDialogProvider"_s,
                                                      [](Ref &) { return QUrl(); }};
 
+const Provider<QUrl> organizationPresentationPanelProvider{
+    u"organizationPresentationPanelProvider"_s, [](Ref &) { return QUrl(); }};
+
 const Provider<std::function<bool(Ref &, qint64)>> organizationMediaBusyPortProvider{
     u"organizationMediaBusyPortProvider"_s,
     [](Ref &) { return std::function<bool(Ref &, qint64)>(); }};
@@ -39,6 +42,7 @@ const Provider<OrganizationNeighboursPort> organizationNeighboursPortProvider{
         OrganizationNeighboursPort port = defaultPort();
         port.venueDialog = ref.watch(organizationVenueDialogProvider);
         port.mediaBusy = ref.watch(organizationMediaBusyPortProvider);
+        port.presentationPanel = ref.watch(organizationPresentationPanelProvider);
         return port;
     }};
 

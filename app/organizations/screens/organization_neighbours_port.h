@@ -40,6 +40,9 @@ extern const Provider<std::function<bool(Ref &, qint64)>> organizationMediaBusyP
 // The set lists' part of the port, a provider of its own so that filling it keeps the
 // other areas' parts: the venue dialog's address, empty until the set lists fill it.
 extern const Provider<QUrl> organizationVenueDialogProvider;
+// The presentation's part: the presentation panel's address, empty until the presentation
+// cockpit fills it.
+extern const Provider<QUrl> organizationPresentationPanelProvider;
 
 // The chat's part: the organisation's conversation, a direct conversation with a user, and
 // opening a conversation in the chats workspace. Absent until the chat fills them.

@@ -16,6 +16,8 @@
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "platform_providers.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -118,6 +120,25 @@ struct ControlFixture : OutputFakes, PresentationFixture
         service.on(u"GET"_s, u"/setlist/5/media"_s, FakeReply::json(200, envelope(Json::array())));
         service.on(u"GET"_s, u"/presentation/background-templates"_s,
                    FakeReply::json(200, envelope(Json::array())));
+        // The signed-in user owns organisation 3, whose library and backgrounds follow
+        // `library` and `backgrounds`.
+        service.on(u"GET"_s, u"/organization"_s,
+                   FakeReply::json(
+                       200, envelope(Json::array({Json{{"id", 3},
+                                                       {"name", "Choir"},
+                                                       {"owner_id", 7},
+                                                       {"organization_type", "CHOIR"},
+                                                       {"created_at", "2024-01-01T00:00:00Z"},
+                                                       {"updated_at", "2024-01-01T00:00:00Z"}}}))));
+        service.on(u"GET"_s, u"/organization/3/members"_s,
+                   FakeReply::json(200, envelope(Json::array())));
+        service.on(u"GET"_s, u"/organization/3/media"_s, [this](const RecordedRequest &) {
+            return FakeReply::json(200, envelope(library));
+        });
+        service.on(u"GET"_s, u"/organization/3/background-images"_s,
+                   [this](const RecordedRequest &) {
+                       return FakeReply::json(200, envelope(backgrounds));
+                   });
         container().notifier(appToastProvider).attachHost();
         screenState = std::make_unique<LyricsPresentationControlScreenState>(
             container(), 5, organization ? std::optional<qint64>(3) : std::nullopt, u"Sunday"_s,
@@ -164,6 +185,28 @@ struct ControlFixture : OutputFakes, PresentationFixture
     }
 
     Json detail = detailJson(5, twoSongs(verse(20, u"grace"_s)), 3);
+    // A library item whose files the fake service serves.
+    Json mediaItem(qint64 id, const char *kind = "image")
+    {
+        Json media = PresentationFixture::mediaJson(id, kind);
+        // Every media file is one small picture.
+        QImage image(48, 32, QImage::Format_RGB32);
+        image.fill(QColor(0x6C, 0x63, 0xFF));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        service.on(u"GET"_s, u"/files/%1"_s.arg(id), FakeReply::text(200, png, "image/png"));
+        const std::string url =
+            service.baseUrl().toString().toStdString() + "/files/" + std::to_string(id);
+        media["public_url"] = url;
+        if (QByteArray(kind) == "video")
+            media["thumbnail_url"] = url;
+        return media;
+    }
+
+    Json library = Json::array();
+    Json backgrounds = Json::array();
     QList<QVariant> answers;
     QStringList dialogs;
     QList<QVariantMap> dialogProperties;

@@ -18,10 +18,14 @@ using namespace std::chrono_literals;
 namespace {
 
 // A root navigator like the program's, with the control screen pushed on it.
-const QByteArray hostQml = navigatorHostQml("", R"(
+const QByteArray hostQml = navigatorHostQml("import Melodeck.PresentationCockpit\n", R"(
     function openControl(properties) {
         return nav.push("qrc:/Melodeck/PresentationCockpit/LyricsPresentationControlScreen.qml",
                         properties)
+    }
+    function openPage(url, properties) { return nav.push(url, properties) }
+    function openDialog(url, properties) {
+        return AppDialogs.open(Qt.createComponent(url), properties)
     }
 )");
 
@@ -128,6 +132,107 @@ private Q_SLOTS:
         QCOMPARE(presentation.state().draftSlide()->songIndex(), 1);
     }
 
+    void theCustomSlidesGridEmptyFilledAndSelecting()
+    {
+        open(true, {1440, 900});
+        clickItem(u"presentationWorkspaceTabs-1"_s);
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"customSlidesEmpty"_s));
+        settleLayout();
+        shot(u"presentation_custom_slides_empty"_s);
+        auto &presentation = m_fixture->presentation();
+        for (int i = 0; i < 5; ++i)
+            presentation.addCountdownCustomSlide();
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"custom-slide-5"_s));
+        clickItem(u"custom-slide-2"_s);
+        QTRY_COMPARE(presentation.state().draftCustomSlideIndex(), 1);
+        // A countdown keeps the text tab.
+        QCOMPARE(state()->inspectorTab(), u"text"_s);
+        settleLayout();
+        shot(u"presentation_custom_slides"_s);
+        clickItem(u"customSlidesSelectButton"_s);
+        clickItem(u"custom-slide-1"_s);
+        clickItem(u"custom-slide-3"_s);
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"customSlideCheck"_s));
+        settleLayout();
+        shot(u"presentation_custom_slides_selection"_s);
+    }
+
+    void theLibraryAsDialogAndPanel()
+    {
+        open(true, {1440, 900});
+        for (qint64 id = 21; id <= 26; ++id) {
+            Json media = m_fixture->mediaItem(id, id % 3 ? "image" : "video");
+            if (id == 24)
+                media["duration_seconds"] = 125.9;
+            m_fixture->library.push_back(media);
+        }
+        const QVariant url =
+            u"qrc:/Melodeck/PresentationCockpit/PresentationMediaLibraryDialog.qml"_s;
+        const QVariant properties =
+            QVariantMap{{u"organizationId"_s, 3}, {u"setlistId"_s, 5}, {u"canAddToSlides"_s, true}};
+        QVariant route;
+        QMetaObject::invokeMethod(m_view->rootObject(), "openDialog", Q_RETURN_ARG(QVariant, route),
+                                  Q_ARG(QVariant, url), Q_ARG(QVariant, properties));
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"media-card-21"_s));
+        settleLayout();
+        shot(u"presentation_media_library_dialog"_s);
+        clickItem(u"media-card-22"_s);
+        clickItem(u"media-card-23"_s);
+        QTRY_COMPARE(findVisibleItem(m_view->contentItem(), u"selectionTrayCount"_s)
+                         ->findChild<QQuickItem *>()
+                         ->property("text")
+                         .toString(),
+                     u"2"_s);
+        settleLayout();
+        shot(u"presentation_media_library_tray"_s);
+    }
+
+    void theNameDialogKeepsSaveForAValidName()
+    {
+        open(true, {1024, 680});
+        const QVariant url = u"qrc:/Melodeck/PresentationCockpit/PresentationMediaNameDialog.qml"_s;
+        const QVariant properties = QVariantMap{{u"currentName"_s, u"Stars"_s}};
+        QVariant route;
+        QMetaObject::invokeMethod(m_view->rootObject(), "openDialog", Q_RETURN_ARG(QVariant, route),
+                                  Q_ARG(QVariant, url), Q_ARG(QVariant, properties));
+        QQuickItem *dialog = nullptr;
+        QTRY_VERIFY(
+            (dialog = findVisibleItem(m_view->contentItem(), u"presentationMediaNameDialog"_s)));
+        settleLayout();
+        shot(u"presentation_media_name_dialog"_s);
+        QVERIFY(dialog->property("valid").toBool());
+        findItem(dialog, u"presentationMediaNameField"_s)->setProperty("text", QString(101, u'a'));
+        QVERIFY(!dialog->property("isPrimaryEnabled").toBool());
+        findItem(dialog, u"presentationMediaNameField"_s)
+            ->setProperty("text", u"  "_s + QString(100, u'a') + u" "_s);
+        QVERIFY(dialog->property("isPrimaryEnabled").toBool());
+        QCOMPARE(dialog->property("candidate").toString(), QString(100, u'a'));
+    }
+
+    void theOrganisationsPresentationPanel()
+    {
+        open(true, {1440, 900});
+        m_fixture->library =
+            Json::array({m_fixture->mediaItem(31), m_fixture->mediaItem(32, "video")});
+        m_fixture->backgrounds = Json::array({Json{
+            {"id", 7}, {"name", "Stars"}, {"public_url", m_fixture->mediaItem(7)["public_url"]}}});
+        const QVariant url =
+            u"qrc:/Melodeck/PresentationCockpit/OrganizationPresentationPanel.qml"_s;
+        const QVariant properties = QVariantMap{{u"organizationId"_s, 3}};
+        QVariant page;
+        QMetaObject::invokeMethod(m_view->rootObject(), "openPage", Q_RETURN_ARG(QVariant, page),
+                                  Q_ARG(QVariant, url), Q_ARG(QVariant, properties));
+        QVERIFY(
+            QTest::qWaitFor([this] { return !m_view->rootObject()->property("busy").toBool(); }));
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"media-card-31"_s));
+        settleLayout();
+        shot(u"organization_presentation_media"_s);
+        clickItem(u"organizationPresentationTabs-1"_s);
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"organizationBackgroundsPanel"_s));
+        settleLayout();
+        shot(u"organization_presentation_backgrounds"_s);
+    }
+
 private:
     void open(bool organization, QSize size)
     {
@@ -165,12 +270,14 @@ private:
         QQuickTest::qWaitForPolish(m_view.get());
         QVERIFY(waitUntilStill(m_page));
     }
-    void clickItem(const QString &name)
+    // A click at `across` of the item's width, half way down.
+    void clickItem(const QString &name, double across = 0.5)
     {
         QQuickItem *item = findVisibleItem(m_view->contentItem(), name);
         QVERIFY2(item, qPrintable(name));
         QVERIFY(waitUntilStill(item));
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        const QPointF centre =
+            item->mapToScene(QPointF(item->width() * across, item->height() / 2));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centre.toPoint());
         m_fixture->registry.settle();
     }

@@ -52,13 +52,11 @@ Item {
                 onSongShown: songIndex => browser.scrollToSong(songIndex)
             }
 
-            PresentationPanel {
-                objectName: "customSlidesPanel"
+            Loader {
                 anchors.fill: parent
-                visible: cockpit.showsSlides
-                title: Tr.t("presentation.additional_slides")
-                subtitle: Tr.t("presentation.extra_presentation_content")
-                subtitleLines: 2
+                active: cockpit.showsSlides
+                visible: active
+                sourceComponent: CustomSlidesPanel { control: cockpit.control }
             }
         }
 
