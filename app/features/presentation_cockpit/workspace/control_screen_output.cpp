@@ -9,6 +9,7 @@
 #include "features/lyrics_presentation/output/lyrics_presentation_output_window_service.h"
 #include "features/lyrics_presentation/output/presentation_output_preferences.h"
 #include "features/presentation_media/application/presentation_media_controller.h"
+#include "features/presentation_media/application/presentation_media_upload_controller.h"
 #include "features/presentation_media/application/presentation_settings_controller.h"
 #include "localization/translator.h"
 #include "platform_providers.h"
@@ -337,6 +338,12 @@ QCoro::Task<> LyricsPresentationControlScreenState::leave()
 {
     if (!m_started || m_closingWorkspace || m_applyingDraft)
         co_return;
+    // The uploads of a layout save show on the slides tab; leaving waits for them.
+    if (const auto key = mediaKey();
+        key && m_container->notifier(presentationMediaUploadProvider(*key)).isSaving()) {
+        setWorkspaceTab(u"slides"_s);
+        co_return;
+    }
     const std::shared_ptr<bool> disposed = m_disposed;
     setFlag(m_closingWorkspace, true);
     bool leaving = false;

@@ -85,11 +85,8 @@ void CustomSlidesPanelState::componentComplete()
 void CustomSlidesPanelState::setContainer(ProviderContainer *container)
 {
     m_container = container;
-    if (!m_showDialog && container) {
-        m_showDialog = [container](QUrl url, QVariantMap properties) {
-            return showDialogOnRootNavigator(*container, std::move(url), std::move(properties));
-        };
-    }
+    if (!m_showDialog && container)
+        m_showDialog = rootNavigatorDialogPresenter(*container);
     subscribe();
 }
 

@@ -12,8 +12,16 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-DialogMediaActionHost::DialogMediaActionHost(ProviderContainer &container, DialogPresenter present,
-                                             QObject *parent)
+WorkspaceDialogPresenter rootNavigatorDialogPresenter(ProviderContainer &container)
+{
+    ProviderContainer *registry = &container;
+    return [registry](QUrl url, QVariantMap properties) {
+        return showDialogOnRootNavigator(*registry, std::move(url), std::move(properties));
+    };
+}
+
+DialogMediaActionHost::DialogMediaActionHost(ProviderContainer &container,
+                                             WorkspaceDialogPresenter present, QObject *parent)
     : PresentationMediaActionHost(parent), m_container(container), m_present(std::move(present))
 {
 }

@@ -9,15 +9,18 @@
 
 namespace melodeck {
 
+// A dialog opened on the root navigator and the value it closed with (invalid: dismissed).
+using WorkspaceDialogPresenter = std::function<QCoro::Task<QVariant>(QUrl, QVariantMap)>;
+// The workspace's dialogs as the screens open them: on the registry's root navigator.
+WorkspaceDialogPresenter rootNavigatorDialogPresenter(ProviderContainer &container);
+
 // The media actions' host for a panel whose dialogs open on the root navigator: its
 // questions in the shared confirmation dialog, its files through the registry's file dialog.
 class DialogMediaActionHost final : public PresentationMediaActionHost
 {
     Q_OBJECT
 public:
-    using DialogPresenter = std::function<QCoro::Task<QVariant>(QUrl, QVariantMap)>;
-
-    DialogMediaActionHost(ProviderContainer &container, DialogPresenter present,
+    DialogMediaActionHost(ProviderContainer &container, WorkspaceDialogPresenter present,
                           QObject *parent = nullptr);
 
     QCoro::Task<bool> confirm(PresentationMediaConfirmation question) override;
@@ -25,7 +28,7 @@ public:
 
 private:
     ProviderContainer &m_container;
-    DialogPresenter m_present;
+    WorkspaceDialogPresenter m_present;
 };
 
 } // namespace melodeck

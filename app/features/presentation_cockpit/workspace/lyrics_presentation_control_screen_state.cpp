@@ -11,10 +11,12 @@
 #include "features/lyrics_presentation/lyrics_presentation_songs_refresh_notifier.h"
 #include "features/lyrics_presentation/output/lyrics_presentation_output_window_service.h"
 #include "features/lyrics_presentation/output/presentation_keys.h"
+#include "features/presentation_cockpit/workspace/dialog_media_action_host.h"
 #include "features/presentation_cockpit/workspace/inspector_tab_rules.h"
 #include "features/presentation_media/application/presentation_media_controller.h"
 #include "features/presentation_media/application/presentation_media_errors.h"
 #include "features/presentation_media/application/presentation_media_providers.h"
+#include "features/presentation_media/application/presentation_media_upload_controller.h"
 #include "features/presentation_media/application/presentation_realtime.h"
 #include "features/presentation_media/application/presentation_settings_controller.h"
 #include "features/setlists/application/resolved_setlist_songs.h"
@@ -212,7 +214,9 @@ bool LyricsPresentationControlScreenState::canPop() const
     if (const auto key = mediaKey()) {
         const PresentationMediaState &slideshow =
             m_container->notifier(presentationMediaControllerProvider(*key)).state();
-        if (slideshow.isSaving || slideshow.hasChanges(presentation().state().draftCustomSlides()))
+        if (slideshow.isSaving ||
+            slideshow.hasChanges(presentation().state().draftCustomSlides()) ||
+            m_container->notifier(presentationMediaUploadProvider(*key)).isSaving())
             return false;
     }
     return true;
@@ -241,12 +245,8 @@ void LyricsPresentationControlScreenState::start()
     if (m_started || !m_container)
         return;
     m_started = true;
-    if (!m_showDialog) {
-        ProviderContainer *container = m_container;
-        m_showDialog = [container](QUrl url, QVariantMap properties) {
-            return showDialogOnRootNavigator(*container, std::move(url), std::move(properties));
-        };
-    }
+    if (!m_showDialog)
+        m_showDialog = rootNavigatorDialogPresenter(*m_container);
     if (!m_showPage) {
         ProviderContainer *container = m_container;
         m_showPage = [container](QUrl url, QVariantMap properties) {

@@ -1,4 +1,5 @@
 #include "features/presentation_cockpit/workspace/media_library_panel_state.h"
+#include "features/presentation_cockpit/workspace/dialog_media_action_host.h"
 
 #include "components/app_toast_notifier.h"
 #include "core/api_error_message.h"
@@ -86,11 +87,8 @@ void PresentationMediaLibraryPanelState::componentComplete()
 void PresentationMediaLibraryPanelState::setContainer(ProviderContainer *container)
 {
     m_container = container;
-    if (!m_showDialog && container) {
-        m_showDialog = [container](QUrl url, QVariantMap properties) {
-            return showDialogOnRootNavigator(*container, std::move(url), std::move(properties));
-        };
-    }
+    if (!m_showDialog && container)
+        m_showDialog = rootNavigatorDialogPresenter(*container);
     subscribe();
 }
 

@@ -1,4 +1,5 @@
 #include "features/presentation_cockpit/workspace/organization_presentation_panel_state.h"
+#include "features/presentation_cockpit/workspace/dialog_media_action_host.h"
 
 #include "components/app_toast_notifier.h"
 #include "core/api_error_message.h"
@@ -61,11 +62,8 @@ void OrganizationPresentationPanelState::componentComplete()
 void OrganizationPresentationPanelState::setContainer(ProviderContainer *container)
 {
     m_container = container;
-    if (!m_showDialog && container) {
-        m_showDialog = [container](QUrl url, QVariantMap properties) {
-            return showDialogOnRootNavigator(*container, std::move(url), std::move(properties));
-        };
-    }
+    if (!m_showDialog && container)
+        m_showDialog = rootNavigatorDialogPresenter(*container);
     subscribe();
 }
 

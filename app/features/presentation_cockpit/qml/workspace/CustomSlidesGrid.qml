@@ -19,7 +19,8 @@ GridView {
 
     objectName: "customSlidesGrid"
     clip: true
-    rightMargin: 16
+    // Each cell holds its card and the 12 after it: the last gap and 4 more make the 16.
+    rightMargin: 4
     bottomMargin: bottomSpace
     cellWidth: slides.tileWidth(width) + 12
     cellHeight: slides.cellHeight(width) + 12

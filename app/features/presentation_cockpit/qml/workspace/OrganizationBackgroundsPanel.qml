@@ -61,7 +61,7 @@ Item {
         anchors.topMargin: progress.visible ? 14 : 0
         visible: panel.presentation.backgroundsState === "data"
         clip: true
-        rightMargin: panel.mobile ? 0 : 16
+        rightMargin: panel.mobile ? 0 : 4
         cellWidth: panel.mobile ? width : panel.presentation.cardWidth(width) + 12
         cellHeight: 0.6 * panel.cardWidth + 62 + 12
         model: panel.presentation.backgrounds

@@ -29,7 +29,7 @@ Item {
         anchors.fill: parent
         visible: cards.library.entries.length > 0
         clip: true
-        rightMargin: cards.mobile ? 0 : 16
+        rightMargin: cards.mobile ? 0 : 4
         bottomMargin: cards.mobile ? 24 : 14
         cellWidth: cards.mobile ? width : cards.cardWidth + 12
         cellHeight: cards.library.cardHeight(cards.cardWidth) + 12
