@@ -265,6 +265,21 @@ private Q_SLOTS:
         QCOMPARE(inspector.selectedTab(), u"countdown"_s);
     }
 
+    // The font menu sends a family only when it differs from the one shown as it opened.
+    void choosingTheShownFamilySendsNothing()
+    {
+        PresentationFixture f;
+        selectInspectorSlide(f, u"song"_s);
+        PresentationInspectorState inspector;
+        inspector.setNotifier(&f.notifier());
+        QSignalSpy edits(&f.notifier(), &LyricsPresentationNotifier::settingsEdited);
+        inspector.chooseFontFamily(u"Inter"_s, u"Inter"_s);
+        QCOMPARE(edits.size(), 0);
+        inspector.chooseFontFamily(u"Oswald"_s, u"Inter"_s);
+        QCOMPARE(f.state().draftStyle().fontFamily(), u"Oswald"_s);
+        QCOMPARE(edits.size(), 1);
+    }
+
     // Footer and output rows.
 
     void theFooterNamesTheSlide()
