@@ -7,6 +7,7 @@
 #include "localization/translator.h"
 #include "screen_test_case.h"
 
+#include <QQmlComponent>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 
@@ -116,6 +117,17 @@ int requests(AdminScreenFixture &fixture, const QString &path)
 QUrlQuery lastQuery(AdminScreenFixture &fixture, const QString &path)
 {
     return fixture.service.requests(u"GET"_s, path).last().query;
+}
+
+// The visible items of that name, each counted once even when it is hidden by an ancestor.
+int visibleCount(QQuickItem *root, const QString &name)
+{
+    int count = 0;
+    visitItems(root, [&](QQuickItem *item) {
+        if (item->objectName() == name && item->isVisible())
+            ++count;
+    });
+    return count;
 }
 
 } // namespace
@@ -421,6 +433,35 @@ private Q_SLOTS:
         QCOMPARE(next->property("value").toDouble(), 0.0);
     }
 
+    // A figure in a larger style than its sentence shares the sentence's baseline, not its
+    // bottom.
+    void aMetricTextStandsOnTheFiguresBaseline()
+    {
+        AdminScreenFixture fixture({400, 200});
+        QVERIFY(fixture.view);
+        QQmlComponent component(fixture.view->engine());
+        component.setData(
+            "import QtQuick\nimport Melodeck.Theme\nimport Melodeck.Admin\n"
+            "AdminAnimatedMetricText { value: 12; leading: 'All '; trailing: ' songs';"
+            " numberStyle: AppTextStyles.with(AppTextStyles.bodySmall, { size: 28 }) }",
+            QUrl(u"qrc:/MetricProbe.qml"_s));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        auto *metric = qobject_cast<QQuickItem *>(object.get());
+        metric->setParentItem(fixture.view->contentItem());
+        QVERIFY(QQuickTest::qWaitForPolish(fixture.view.get()));
+        QQuickItem *figure = findItem(metric, u"adminMetricFigure"_s);
+        QQuickItem *leading = findItem(metric, u"adminMetricLeading"_s);
+        QQuickItem *trailing = findItem(metric, u"adminMetricTrailing"_s);
+        QVERIFY(figure && leading && trailing);
+        QVERIFY(figure->baselineOffset() > 20);
+        const qreal baseline = figure->y() + figure->baselineOffset();
+        QCOMPARE(leading->y() + leading->baselineOffset(), baseline);
+        QCOMPARE(trailing->y() + trailing->baselineOffset(), baseline);
+        // The figure's own descent stays below the words.
+        QVERIFY(figure->y() + figure->height() > trailing->y() + trailing->height());
+    }
+
     void quickLettersMakeOneRequestAndAFilterJoinsThem()
     {
         AdminScreenFixture fixture({1280, 800});
@@ -574,12 +615,29 @@ private Q_SLOTS:
                                                 {"organization_type", "CHOIR"},
                                                 {"members", 1200},
                                                 {"status", "deleted"}}});
-        detail["identities"] = Json::array();
-        detail["devices"] = Json::array();
+        detail["identities"] = Json::array({{{"provider", "google"},
+                                             {"email", nullptr},
+                                             {"created_at", "2026-01-01T10:00:00Z"},
+                                             {"last_login_at", nullptr}}});
+        Json devices = Json::array();
+        for (int i = 1; i <= 5; ++i)
+            devices.push_back({{"platform", i == 5 ? Json(nullptr) : Json("IOS")},
+                               {"device_label", nullptr},
+                               {"created_at", "2026-01-01T10:00:00Z"},
+                               {"last_seen_at", u"2026-05-0%1T10:00:00Z"_s.arg(i).toStdString()}});
+        detail["devices"] = devices;
+        Json windows = detail["clients"][0];
+        Json ios = windows;
+        ios["platform"] = "IOS";
+        windows["app_version"] = "1.5.0";
+        detail["clients"].push_back(ios);
+        detail["clients"].push_back(windows);
         for (const char *key :
-             {"live_sessions_led_30d", "messages_30d", "imports_total", "imports_30d",
-              "ai_imports_this_month", "orgs_owned", "orgs_member"})
+             {"imports_total", "imports_30d", "ai_imports_this_month", "orgs_owned", "orgs_member"})
             detail[key] = 1;
+        detail["live_sessions_30d"] = 2;
+        detail["live_sessions_led_30d"] = 4;
+        detail["messages_30d"] = 0;
         const QString path = u"/admin/stats/users/4"_s;
         if (reply == u"loading"_s)
             fixture.service.on(u"GET"_s, path, FakeReply::noAnswer());
@@ -605,6 +663,15 @@ private Q_SLOTS:
             QCOMPARE(state->title(), u"User 4"_s);
             QCOMPARE(state->counts().value(u"songs"_s).toInt(), 5);
             QCOMPARE(state->counts().value(u"recordings_uploaded"_s).toInt(), 0);
+            // What only the detail knows shimmers: one identity, three devices, the events.
+            QVERIFY(state->identities().isNull());
+            QTRY_VERIFY(fixture.item(u"admin-user-identity-0"_s));
+            QVERIFY(!fixture.item(u"admin-user-identity-1"_s));
+            QCOMPARE(visibleCount(fixture.view->contentItem(), u"admin-user-device"_s), 3);
+            QVERIFY(!fixture.item(u"adminUserOlderDevices"_s));
+            QVERIFY(state->latestActivity().first().toMap().value(u"value"_s).isNull());
+            // The row's installation is known at once.
+            QCOMPARE(state->appClients().toList().size(), 1);
         } else if (reply == u"not found"_s) {
             QTRY_VERIFY(fixture.item(u"adminUserNotFound"_s));
             QVERIFY(!fixture.item(u"adminUserContent"_s));
@@ -614,6 +681,31 @@ private Q_SLOTS:
             QCOMPARE(state->storage().value(u"unit"_s).toString(), u"KB"_s);
             QCOMPARE(state->latestActivity().first().toMap().value(u"label"_s).toString(),
                      u"Last live session"_s);
+            // Bars at a half, full and empty of the largest count.
+            QList<double> fractions;
+            for (const QVariant &bar : state->activityBars())
+                fractions.append(bar.toMap().value(u"fraction"_s).toDouble());
+            QCOMPARE(fractions, (QList<double>{0.5, 1.0, 0.0}));
+            QCOMPARE(state->identities().toList().first().toMap().value(u"email"_s).toString(),
+                     u"—"_s);
+            // Five devices: the three newest, then a closed disclosure of the other two.
+            QTRY_COMPARE(visibleCount(fixture.view->contentItem(), u"admin-user-device"_s), 3);
+            QVERIFY(fixture.item(u"adminUserOlderDevices"_s));
+            QVERIFY(!state->olderDevicesOpen());
+            QQuickItem *toggle = fixture.item(u"adminUserOlderDevicesToggle"_s);
+            QCOMPARE(fixture.item(u"adminUserOlderDevicesTitle"_s)->property("text").toString(),
+                     u"Older registrations (2)"_s);
+            QMetaObject::invokeMethod(toggle, "clicked");
+            QTRY_COMPARE(visibleCount(fixture.view->contentItem(), u"admin-user-device"_s), 5);
+            QVERIFY(state->olderDevicesOpen());
+            // Both Windows installations open together; the iOS one stays closed.
+            state->toggleClient(u"WINDOWS"_s);
+            QTRY_VERIFY(fixture.item(u"admin-user-app-client-facts-0"_s));
+            QVERIFY(fixture.item(u"admin-user-app-client-facts-2"_s));
+            QVERIFY(!fixture.item(u"admin-user-app-client-facts-1"_s));
+            state->toggleClient(u"WINDOWS"_s);
+            QTRY_VERIFY(!fixture.item(u"admin-user-app-client-facts-0"_s));
+            state->toggleClient(u"WINDOWS"_s);
             if (reply == u"failed refresh"_s) {
                 state->refresh();
                 QTRY_VERIFY(fixture.item(u"adminLoadError"_s));
@@ -627,6 +719,13 @@ private Q_SLOTS:
         saveScreenshot(fixture.view->grabWindow(),
                        u"admin-user-detail-%1.png"_s.arg(QString(reply).replace(u' ', u'-')));
         if (reply == u"loaded"_s) {
+            QQuickItem *scroller = fixture.item(u"adminUserScroller"_s);
+            scroller->setProperty("contentY", scroller->property("contentHeight").toDouble() -
+                                                  scroller->height());
+            QVERIFY(QQuickTest::qWaitForPolish(fixture.view.get()));
+            saveScreenshot(fixture.view->grabWindow(), u"admin-user-detail-loaded-devices.png"_s);
+            scroller->setProperty("contentY", 0);
+            QVERIFY(QQuickTest::qWaitForPolish(fixture.view.get()));
             // A deleted organisation opens the directory with its name and the status chip.
             QQuickItem *organization = fixture.item(u"admin-user-organization-0"_s);
             QVERIFY(organization);

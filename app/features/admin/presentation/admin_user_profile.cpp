@@ -60,9 +60,10 @@ AdminStorageFigure adminStorageFigure(qint64 bytes)
 
 QList<AdminActivityEvent> adminLatestActivity(const AdminUserDetail &detail)
 {
-    QList<AdminActivityEvent> events{{adminLabel(u"last_song"_s), detail.lastSongCreatedAt},
-                                     {adminLabel(u"last_setlist"_s), detail.lastSetlistCreatedAt},
-                                     {adminLabel(u"last_live"_s), detail.lastLiveJoinedAt}};
+    QList<AdminActivityEvent> events{
+        {u"last_song"_s, adminLabel(u"last_song"_s), detail.lastSongCreatedAt},
+        {u"last_setlist"_s, adminLabel(u"last_setlist"_s), detail.lastSetlistCreatedAt},
+        {u"last_live"_s, adminLabel(u"last_live"_s), detail.lastLiveJoinedAt}};
     std::stable_sort(events.begin(), events.end(),
                      [](const AdminActivityEvent &a, const AdminActivityEvent &b) {
                          if (a.date && b.date)
@@ -70,6 +71,33 @@ QList<AdminActivityEvent> adminLatestActivity(const AdminUserDetail &detail)
                          return a.date.has_value() && !b.date.has_value();
                      });
     return events;
+}
+
+QList<AdminActivityBar> adminActivityBars(const AdminProfileData &data)
+{
+    QList<AdminActivityBar> bars{
+        {u"live_sessions_30d"_s, adminLabel(u"live_participations_short"_s)},
+        {u"live_sessions_led_30d"_s, adminLabel(u"sessions_led_short"_s)},
+        {u"messages_30d"_s, adminLabel(u"messages"_s)}};
+    qint64 largest = 0;
+    for (AdminActivityBar &bar : bars) {
+        bar.count = data.count(bar.key);
+        largest = std::max(largest, bar.count);
+    }
+    for (AdminActivityBar &bar : bars)
+        bar.fraction = largest > 0 ? double(bar.count) / double(largest) : 0;
+    return bars;
+}
+
+std::optional<QString> adminExpandedPlatform(const QList<AdminAppClient> &clients,
+                                             const std::optional<QString> &expanded)
+{
+    if (!expanded)
+        return std::nullopt;
+    const bool present = std::any_of(clients.begin(), clients.end(), [&](const AdminAppClient &c) {
+        return c.platform == *expanded;
+    });
+    return present ? expanded : std::nullopt;
 }
 
 QList<AdminStatsGroup> adminDevicesBySight(const QList<AdminStatsGroup> &devices)

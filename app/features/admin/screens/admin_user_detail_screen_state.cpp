@@ -66,6 +66,8 @@ void AdminUserDetailScreenState::arrived(const AsyncValue<AdminUserDetail> &valu
     }
     if (adminId && value.hasValue())
         m_detail = value.value();
+    if (const AdminProfileData data = shown(); data.user)
+        m_expandedPlatform = adminExpandedPlatform(data.user->clients, m_expandedPlatform);
     Q_EMIT changed();
 }
 
@@ -131,13 +133,86 @@ QVariantMap AdminUserDetailScreenState::storage() const
 QVariantList AdminUserDetailScreenState::latestActivity() const
 {
     QVariantList list;
-    if (!m_detail)
+    if (!m_detail) {
+        // Placeholders in the given order until the detail arrives.
+        for (const QString &key : {u"last_song"_s, u"last_setlist"_s, u"last_live"_s})
+            list.append(QVariantMap{{u"key"_s, key},
+                                    {u"label"_s, adminLabel(key)},
+                                    {u"dated"_s, false},
+                                    {u"value"_s, QVariant()}});
         return list;
+    }
     for (const AdminActivityEvent &event : adminLatestActivity(*m_detail))
-        list.append(QVariantMap{{u"label"_s, event.label},
+        list.append(QVariantMap{{u"key"_s, event.key},
+                                {u"label"_s, event.label},
                                 {u"dated"_s, event.date.has_value()},
                                 {u"value"_s, adminDate(event.date)}});
     return list;
+}
+
+QVariantList AdminUserDetailScreenState::activityBars() const
+{
+    QVariantList list;
+    for (const AdminActivityBar &bar : adminActivityBars(shown()))
+        list.append(QVariantMap{{u"key"_s, bar.key},
+                                {u"label"_s, bar.label},
+                                {u"count"_s, bar.count},
+                                {u"fraction"_s, bar.fraction}});
+    return list;
+}
+
+QVariant AdminUserDetailScreenState::appClients() const
+{
+    const AdminProfileData data = shown();
+    if (!data.user)
+        return {};
+    QVariantList list;
+    for (const AdminAppClient &client : data.user->clients) {
+        QString version = client.appVersion;
+        if (client.appBuild)
+            version += u" ("_s + QString::number(*client.appBuild) + u")"_s;
+        list.append(QVariantMap{{u"platform"_s, client.platform},
+                                {u"platformLabel"_s, adminEnum(client.platform)},
+                                {u"version"_s, version},
+                                {u"lastUsed"_s, adminDate(client.lastSeenAt)},
+                                {u"firstSeen"_s, adminDate(client.firstSeenAt)},
+                                {u"versionChanged"_s, adminDate(client.versionChangedAt)}});
+    }
+    return list;
+}
+
+void AdminUserDetailScreenState::toggleClient(const QString &platform)
+{
+    m_expandedPlatform =
+        m_expandedPlatform == platform ? std::nullopt : std::optional<QString>(platform);
+    Q_EMIT changed();
+}
+
+QVariant AdminUserDetailScreenState::identities() const
+{
+    if (!m_detail)
+        return {};
+    QVariantList list;
+    for (const AdminStatsGroup &identity : m_detail->identities) {
+        const auto &json = identity.json();
+        const QString email = textOf(json, "email");
+        list.append(QVariantMap{{u"provider"_s, adminEnum(textOf(json, "provider"))},
+                                {u"email"_s, email.isEmpty() ? u"—"_s : email},
+                                {u"createdAt"_s, dateText(json, "created_at")},
+                                {u"lastLogin"_s, dateText(json, "last_login_at")}});
+    }
+    return list;
+}
+
+bool AdminUserDetailScreenState::olderDevicesOpen() const
+{
+    return m_disclosures.value(u"older-device-registrations-"_s + QString::number(m_userId));
+}
+
+void AdminUserDetailScreenState::setOlderDevicesOpen(bool open)
+{
+    m_disclosures.insert(u"older-device-registrations-"_s + QString::number(m_userId), open);
+    Q_EMIT changed();
 }
 
 QVariantList AdminUserDetailScreenState::organizations() const
@@ -174,9 +249,14 @@ QVariantList AdminUserDetailScreenState::devices() const
         const QString label = textOf(json, "device_label");
         list.append(QVariantMap{
             {u"title"_s, platform.isEmpty() ? adminLabel(u"platforms"_s) : adminEnum(platform)},
-            {u"value"_s, !label.isEmpty() ? label : adminEnum(platform)},
-            {u"phone"_s, platform.compare(u"ios"_s, Qt::CaseInsensitive) == 0 ||
-                             platform.compare(u"android"_s, Qt::CaseInsensitive) == 0},
+            {u"value"_s, !label.isEmpty()      ? label
+                         : !platform.isEmpty() ? adminEnum(platform)
+                                               : u"—"_s},
+            {u"kind"_s, platform.isEmpty() ? u"device"_s
+                        : platform.compare(u"ios"_s, Qt::CaseInsensitive) == 0 ||
+                                platform.compare(u"android"_s, Qt::CaseInsensitive) == 0
+                            ? u"phone"_s
+                            : u"desktop"_s},
             {u"createdAt"_s, dateText(json, "created_at")},
             {u"lastSeenAt"_s, dateText(json, "last_seen_at")}});
     }

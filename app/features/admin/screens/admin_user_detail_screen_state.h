@@ -4,6 +4,7 @@
 #include "features/admin/presentation/admin_user_profile.h"
 #include "registry/provider_container.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -35,6 +36,11 @@ class AdminUserDetailScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QVariantList organizations READ organizations NOTIFY changed)
     Q_PROPERTY(QVariantList devices READ devices NOTIFY changed)
     Q_PROPERTY(int olderDevices READ olderDevices NOTIFY changed)
+    Q_PROPERTY(QVariantList activityBars READ activityBars NOTIFY changed)
+    Q_PROPERTY(QVariant appClients READ appClients NOTIFY changed)
+    Q_PROPERTY(QString expandedPlatform READ expandedPlatform NOTIFY changed)
+    Q_PROPERTY(QVariant identities READ identities NOTIFY changed)
+    Q_PROPERTY(bool olderDevicesOpen READ olderDevicesOpen WRITE setOlderDevicesOpen NOTIFY changed)
     Q_PROPERTY(bool failed READ failed NOTIFY changed)
     Q_PROPERTY(bool notFound READ notFound NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
@@ -55,12 +61,23 @@ public:
     QVariantList organizations() const;
     QVariantList devices() const;
     int olderDevices() const;
+    QVariantList activityBars() const;
+    // Null while no user is shown; then one entry per installation in the record's order.
+    QVariant appClients() const;
+    QString expandedPlatform() const { return m_expandedPlatform.value_or(QString()); }
+    // Null while no detail is loaded.
+    QVariant identities() const;
+    // The older devices' disclosure, kept per user while the page lives.
+    bool olderDevicesOpen() const;
+    void setOlderDevicesOpen(bool open);
     bool failed() const { return m_value.hasError() && !m_value.isLoading(); }
     bool notFound() const;
     QString errorMessage() const;
 
     // Asks the detail again; the page shows the outcome through the watched value.
     Q_INVOKABLE void refresh();
+    // Every installation of that platform opens, or closes when it was open.
+    Q_INVOKABLE void toggleClient(const QString &platform);
     Q_INVOKABLE void openOrganization(QQuickItem *from, int index, bool workspaceLayout);
 
 Q_SIGNALS:
@@ -78,6 +95,8 @@ private:
     AsyncValue<AdminUserDetail> m_value = AsyncValue<AdminUserDetail>::loading();
     std::optional<std::pair<std::optional<qint64>, qint64>> m_seen;
     std::optional<AdminUserDetail> m_detail;
+    std::optional<QString> m_expandedPlatform;
+    QHash<QString, bool> m_disclosures;
 };
 
 } // namespace melodeck

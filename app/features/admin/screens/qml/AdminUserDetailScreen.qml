@@ -5,7 +5,8 @@ import Melodeck.Components
 import Melodeck.Admin
 
 // One user for an administrator: who the user is, what the user made, recent activity, the
-// organisations and the devices. The directory row shows at once while the detail loads.
+// organisations, the installations, the sign-ins and the devices. The directory row shows at
+// once while the detail loads; what is not known yet shimmers in its place.
 AdminPageFrame {
     id: screen
     objectName: "adminUserDetailScreen"
@@ -22,25 +23,85 @@ AdminPageFrame {
         initialUser: screen.initialUser
     }
 
-    component Fact: Column {
-        property string label
-        property string value
-        spacing: 2
-        AppText { text: parent.label; textStyle: AppTextStyles.labelSmall; color: AppTheme.textMuted }
-        AppText { text: parent.value; textFormat: Text.PlainText; textStyle: AppTextStyles.bodyMedium }
+    // A shimmering block in place of a text not known yet.
+    component FieldSkeleton: SkeletonAnimation {
+        property real radius: 4
+        Accessible.ignored: true
+        SkeletonBox { anchors.fill: parent; radius: parent.radius }
     }
-    component CountLine: Item {
+    // The text, or a placeholder of `placeholderWidth` while it is undefined; the two
+    // cross-fade over 400 ms, both left-aligned.
+    component LoadingText: Item {
+        id: loading
+        property var value
+        property var textStyle: AppTextStyles.bodyMedium
+        property color color: AppTheme.textPrimary
+        property real placeholderWidth: 90
+        readonly property bool known: value !== undefined && value !== null
+        readonly property real lineHeight: textStyle.size * (textStyle.lineHeight > 0 ? textStyle.lineHeight : 1.4)
+        implicitWidth: known ? shownText.implicitWidth : placeholderWidth
+        implicitHeight: known ? shownText.implicitHeight : lineHeight
+        AppText {
+            id: shownText
+            width: Math.min(implicitWidth, loading.width > 0 ? loading.width : implicitWidth)
+            text: loading.known ? String(loading.value) : ""
+            textFormat: Text.PlainText
+            textStyle: loading.textStyle
+            color: loading.color
+            elide: Text.ElideRight
+            opacity: loading.known ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: Motion.ms(400) } }
+        }
+        FieldSkeleton {
+            width: loading.placeholderWidth
+            height: loading.lineHeight
+            opacity: loading.known ? 0 : 1
+            visible: opacity > 0
+            Behavior on opacity { NumberAnimation { duration: Motion.ms(400) } }
+        }
+    }
+    // A label, ": " and the value on one line.
+    component InlineFact: Row {
         property string label
-        property int count: 0
-        width: parent ? parent.width : 200
-        height: 26
-        AppText { text: parent.label; textStyle: AppTextStyles.bodyMedium; color: AppTheme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
-        AppText { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: AdminFormat.count(parent.count); textStyle: AppTextStyles.titleSmall }
+        property var value
+        spacing: 0
+        AppText { text: parent.label + ": "; textStyle: AppTextStyles.bodySmall; color: AppTheme.textMuted }
+        LoadingText { value: parent.value; textStyle: AppTextStyles.bodySmall; color: AppTheme.textSecondary }
+    }
+    // A small label above its value.
+    component DetailFact: Column {
+        property string label
+        property var value
+        spacing: 2
+        AdminNote { width: parent.width; text: parent.label }
+        LoadingText { width: parent.width; value: parent.value; placeholderWidth: 140 }
+    }
+    // A label with an animated count at its right end.
+    component CountRow: Item {
+        property string label
+        property real count: 0
+        implicitHeight: Math.max(countLabel.implicitHeight, countValue.implicitHeight)
+        AppText {
+            id: countLabel
+            width: parent.width - countValue.width - 8
+            text: parent.label
+            textStyle: AppTextStyles.bodyMedium
+            color: AppTheme.textSecondary
+            elide: Text.ElideRight
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        AdminAnimatedNumber {
+            id: countValue
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            value: parent.count
+        }
     }
 
     body: Component {
         Flickable {
             id: scroller
+            objectName: "adminUserScroller"
             readonly property real inset: screen.workspaceLayout ? 0 : 24
             contentHeight: column.implicitHeight + 40
             clip: true
@@ -59,22 +120,23 @@ AdminPageFrame {
                         imageUrl: detail.identity.photo || ""
                         visible: detail.hasUser
                     }
-                    SkeletonAnimation {
+                    FieldSkeleton {
+                        objectName: "adminUserAvatarPlaceholder"
                         visible: !detail.hasUser
                         width: 60
                         height: 60
-                        SkeletonBox { anchors.fill: parent; radius: 30 }
+                        radius: 30
                     }
                     Column {
                         width: parent.width - 76
                         spacing: 6
-                        AppText {
+                        LoadingText {
                             width: parent.width
-                            text: detail.hasUser ? detail.identity.name : ""
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
+                            value: detail.hasUser ? detail.identity.name : undefined
                             textStyle: AppTextStyles.displayMedium
+                            placeholderWidth: 140
                             Accessible.role: Accessible.Heading
+                            Accessible.name: detail.title
                         }
                         Flow {
                             width: parent.width
@@ -82,25 +144,28 @@ AdminPageFrame {
                             AppMetadataChip { visible: !!detail.identity.admin; label: AdminFormat.label("admin"); iconGlyph: 0xE40C }
                             AdminBadge { visible: !!detail.identity.deleted; label: AdminFormat.label("deleted_account"); tint: AppTheme.error }
                         }
-                        AppText {
-                            visible: (detail.identity.email || "") !== ""
-                            text: detail.identity.email || ""
-                            textFormat: Text.PlainText
-                            textStyle: AppTextStyles.bodyMedium
+                        LoadingText {
+                            visible: !detail.hasUser || (detail.identity.email || "") !== ""
+                            width: parent.width
+                            value: detail.hasUser ? detail.identity.email : undefined
                             color: AppTheme.textSecondary
-                        }
-                        AppText {
-                            text: AdminFormat.label("user_id") + ": " + "#" + screen.userId
-                                  + ((detail.identity.language || "") !== "" ? "  ·  " + AdminFormat.label("language") + ": " + detail.identity.language : "")
-                            textStyle: AppTextStyles.bodySmall
-                            color: AppTheme.textMuted
+                            placeholderWidth: 180
                         }
                         Flow {
-                            visible: detail.hasUser
                             width: parent.width
-                            spacing: 24
-                            Fact { label: AdminFormat.label("created_at"); value: detail.identity.createdAt || "" }
-                            Fact { label: AdminFormat.label("last_active"); value: detail.identity.lastActive || "" }
+                            spacing: 16
+                            InlineFact { label: AdminFormat.label("user_id"); value: "#" + screen.userId }
+                            InlineFact {
+                                visible: !detail.hasUser || (detail.identity.language || "") !== ""
+                                label: AdminFormat.label("language")
+                                value: detail.hasUser ? detail.identity.language : undefined
+                            }
+                        }
+                        Flow {
+                            width: parent.width
+                            spacing: 16
+                            InlineFact { label: AdminFormat.label("created_at"); value: detail.hasUser ? detail.identity.createdAt : undefined }
+                            InlineFact { label: AdminFormat.label("last_active"); value: detail.hasUser ? detail.identity.lastActive : undefined }
                         }
                     }
                 }
@@ -123,120 +188,459 @@ AdminPageFrame {
                     objectName: "adminUserContent"
                     visible: !detail.notFound && (!detail.failed || detail.hasDetail)
                     width: parent.width
-                    spacing: 28
-                    Column {
+                    spacing: 0
+                    AdminDashboardSection {
                         width: parent.width
-                        spacing: 12
-                        SectionTitle { label: AdminFormat.label("content") }
-                        Flow {
+                        title: AdminFormat.label("content")
+                        AdminSummaryGrid {
                             width: parent.width
+                            minItemWidth: 150
+                            runSpacing: 24
+                            AdminOverviewMetric {
+                                objectName: "admin-user-count-songs"
+                                label: AdminFormat.label("songs"); twoLineLabel: true
+                                value: Component { CountFigure { key: "songs" } }
+                            }
+                            AdminOverviewMetric {
+                                objectName: "admin-user-count-setlists"
+                                label: AdminFormat.label("setlists"); twoLineLabel: true
+                                value: Component { CountFigure { key: "setlists" } }
+                            }
+                            AdminOverviewMetric {
+                                objectName: "admin-user-count-songbooks"
+                                label: AdminFormat.label("songbooks"); twoLineLabel: true
+                                value: Component { CountFigure { key: "songbooks" } }
+                            }
+                            AdminOverviewMetric {
+                                objectName: "admin-user-count-recordings_uploaded"
+                                label: AdminFormat.label("recordings_uploaded"); twoLineLabel: true
+                                value: Component { CountFigure { key: "recordings_uploaded" } }
+                                detail: Component { StorageMetric {} }
+                            }
+                        }
+                    }
+                    AdminDashboardSection {
+                        width: parent.width
+                        title: AdminFormat.label("user_activity_section")
+                        AdminSectionColumns {
+                            width: parent.width
+                            minColumnWidth: 300
                             spacing: 32
+                            runSpacing: 28
+                            AdminPanelSection {
+                                objectName: "adminUserActivity"
+                                title: AdminFormat.label("recent_30d")
+                                Repeater {
+                                    model: detail.activityBars
+                                    Column {
+                                        required property var modelData
+                                        required property int index
+                                        width: parent.width
+                                        spacing: 6
+                                        CountRow { width: parent.width; label: modelData.label; count: modelData.count }
+                                        AdminAnimatedBar {
+                                            objectName: "admin-user-activity-bar-" + modelData.key
+                                            width: parent.width
+                                            value: modelData.fraction
+                                            color: index === 0 ? Accent.primary : (index === 1 ? Accent.secondary : Accent.specular)
+                                            Accessible.ignored: true
+                                        }
+                                    }
+                                }
+                                Rectangle { width: parent.width; height: 1; color: AppTheme.divider }
+                                Repeater {
+                                    model: ["imports_total", "imports_30d", "ai_imports_this_month"]
+                                    CountRow {
+                                        required property string modelData
+                                        width: parent.width
+                                        label: AdminFormat.label(modelData)
+                                        count: detail.counts[modelData] || 0
+                                    }
+                                }
+                            }
+                            AdminPanelSection {
+                                objectName: "adminUserLatestActivity"
+                                title: AdminFormat.label("latest_activity")
+                                Repeater {
+                                    model: detail.latestActivity
+                                    Row {
+                                        required property var modelData
+                                        required property int index
+                                        width: parent.width
+                                        spacing: 12
+                                        Column {
+                                            Rectangle {
+                                                width: 28
+                                                height: 28
+                                                radius: 14
+                                                color: Qt.rgba(1, 1, 1, 0.05)
+                                                AppIcon {
+                                                    anchors.centerIn: parent
+                                                    glyph: modelData.key === "last_live" ? 0xE0F2 : (modelData.key === "last_setlist" ? 0xE2F2 : 0xE340)
+                                                    size: 16
+                                                    color: modelData.dated ? Accent.primary : AppTheme.textMuted
+                                                }
+                                            }
+                                            Rectangle {
+                                                visible: index < 2
+                                                x: 13.5
+                                                width: 1
+                                                height: 18
+                                                color: AppTheme.divider
+                                            }
+                                        }
+                                        DetailFact {
+                                            objectName: "admin-user-event-" + index
+                                            width: parent.width - 40
+                                            label: modelData.label
+                                            value: modelData.value
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                    AdminDashboardSection {
+                        width: parent.width
+                        title: AdminFormat.label("organizations")
+                        Column {
+                            width: parent.width
+                            spacing: 12
+                            Flow {
+                                width: parent.width
+                                spacing: 20
+                                AdminAnimatedMetricText {
+                                    value: detail.counts.orgs_owned || 0
+                                    trailing: " · " + AdminFormat.label("orgs_owned")
+                                }
+                                AdminAnimatedMetricText {
+                                    value: detail.counts.orgs_member || 0
+                                    trailing: " · " + AdminFormat.label("orgs_member")
+                                }
+                            }
+                            AdminNote { visible: detail.hasDetail && detail.organizations.length === 0; width: parent.width; text: AdminFormat.label("no_data") }
+                            Grid {
+                                width: parent.width
+                                columns: AdminFormat.sectionColumns(width, 300, 2, 32, 1)
+                                columnSpacing: 32
+                                rowSpacing: 4
+                                Repeater {
+                                    model: detail.hasDetail ? 0 : 2
+                                    FieldSkeleton {
+                                        width: (column.width - 32 * (parent.columns - 1)) / parent.columns
+                                        height: 64
+                                        radius: 12
+                                    }
+                                }
+                                Repeater {
+                                    model: detail.organizations
+                                    AppSurfaceCard {
+                                        required property var modelData
+                                        required property int index
+                                        objectName: "admin-user-organization-" + index
+                                        width: (column.width - 32 * (parent.columns - 1)) / parent.columns
+                                        handler: () => detail.openOrganization(screen, index, screen.workspaceLayout)
+                                        Column {
+                                            spacing: 2
+                                            AppText { text: modelData.name; textFormat: Text.PlainText; textStyle: AppTextStyles.titleSmall }
+                                            AppText { text: modelData.line; textStyle: AppTextStyles.bodySmall; color: AppTheme.textMuted }
+                                            AdminBadge {
+                                                visible: modelData.status !== "active"
+                                                label: modelData.statusLabel
+                                                tint: modelData.status === "deleted" ? AppTheme.error : "transparent"
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                    AdminDashboardSection {
+                        width: parent.width
+                        title: AdminFormat.label("application")
+                        Column {
+                            objectName: "adminUserApplication"
+                            width: parent.width
+                            spacing: 10
+                            AdminNote { width: parent.width; text: AdminFormat.label("app_clients_note") }
+                            AdminNote {
+                                visible: detail.appClients !== undefined && detail.appClients !== null && detail.appClients.length === 0
+                                width: parent.width
+                                text: AdminFormat.label("no_version_data")
+                            }
                             Repeater {
-                                model: ["songs", "setlists", "songbooks", "recordings_uploaded"]
-                                Column {
-                                    required property string modelData
-                                    objectName: "admin-user-count-" + modelData
-                                    spacing: 4
-                                    AppText { text: AdminFormat.label(modelData); textStyle: AppTextStyles.labelMedium; color: AppTheme.textSecondary }
-                                    AppText {
-                                        text: AdminFormat.count(detail.counts[modelData] || 0)
-                                        textStyle: AppTextStyles.with(AppTextStyles.displayMedium, { size: 28, weight: 900 })
-                                    }
-                                    AppText {
-                                        objectName: "adminUserStorage"
-                                        visible: modelData === "recordings_uploaded"
-                                        text: AdminFormat.label("storage_bytes") + ": "
-                                              + AdminFormat.decimal(detail.storage.value, detail.storage.fractionDigits)
-                                              + " " + detail.storage.unit
-                                        textStyle: AppTextStyles.bodySmall
-                                        color: AppTheme.textMuted
-                                        Accessible.name: detail.storage.accessible
+                                model: detail.appClients === undefined || detail.appClients === null ? [null] : detail.appClients
+                                AppClientRow { width: parent.width }
+                            }
+                        }
+                    }
+                    AdminDashboardSection {
+                        width: parent.width
+                        title: AdminFormat.label("signins_devices")
+                        Column {
+                            width: parent.width
+                            spacing: 20
+                            DetailFact {
+                                width: parent.width
+                                label: AdminFormat.label("last_login_at")
+                                value: detail.hasUser ? detail.identity.lastLogin : undefined
+                            }
+                            AdminPanelSection {
+                                objectName: "adminUserIdentities"
+                                width: parent.width
+                                title: AdminFormat.label("identities")
+                                AdminNote {
+                                    visible: detail.identities !== undefined && detail.identities !== null && detail.identities.length === 0
+                                    width: parent.width
+                                    text: AdminFormat.label("otp_only")
+                                }
+                                Grid {
+                                    width: parent.width
+                                    columns: AdminFormat.sectionColumns(width, 300, 2, 32, 1)
+                                    columnSpacing: 32
+                                    rowSpacing: 28
+                                    Repeater {
+                                        model: detail.identities === undefined || detail.identities === null ? [null] : detail.identities
+                                        Column {
+                                            id: identityCell
+                                            required property var modelData
+                                            required property int index
+                                            objectName: "admin-user-identity-" + index
+                                            width: (parent.width - 32 * (parent.columns - 1)) / parent.columns
+                                            spacing: 6
+                                            Row {
+                                                spacing: 8
+                                                AppIcon { glyph: 0xE2D6; size: 18; color: AppTheme.textSecondary }
+                                                LoadingText { value: identityCell.modelData ? identityCell.modelData.provider : undefined; placeholderWidth: 140 }
+                                            }
+                                            LoadingText {
+                                                value: identityCell.modelData ? identityCell.modelData.email : undefined
+                                                color: AppTheme.textSecondary
+                                                placeholderWidth: 180
+                                            }
+                                            Grid {
+                                                width: parent.width
+                                                columns: AdminFormat.sectionColumns(width, 180, 2, 20, 1)
+                                                columnSpacing: 20
+                                                rowSpacing: 28
+                                                DetailFact { width: (parent.width - 20 * (parent.columns - 1)) / parent.columns; label: AdminFormat.label("created_at"); value: identityCell.modelData ? identityCell.modelData.createdAt : undefined }
+                                                DetailFact { width: (parent.width - 20 * (parent.columns - 1)) / parent.columns; label: AdminFormat.label("last_login_at"); value: identityCell.modelData ? identityCell.modelData.lastLogin : undefined }
+                                            }
+                                        }
                                     }
                                 }
                             }
-                        }
-                    }
-                    Column {
-                        width: Math.min(parent.width, 560)
-                        spacing: 6
-                        SectionTitle { label: AdminFormat.label("user_activity_section") }
-                        CountLine { label: AdminFormat.label("live_participations_short"); count: detail.counts.live_sessions_30d || 0 }
-                        CountLine { label: AdminFormat.label("sessions_led_short"); count: detail.counts.live_sessions_led_30d || 0 }
-                        CountLine { label: AdminFormat.label("messages"); count: detail.counts.messages_30d || 0 }
-                        CountLine { label: AdminFormat.label("imports_total"); count: detail.counts.imports_total || 0 }
-                        CountLine { label: AdminFormat.label("imports_30d"); count: detail.counts.imports_30d || 0 }
-                        CountLine { label: AdminFormat.label("ai_imports_this_month"); count: detail.counts.ai_imports_this_month || 0 }
-                        Repeater {
-                            model: detail.latestActivity
-                            Fact {
-                                required property var modelData
-                                label: modelData.label
-                                value: modelData.value
-                                opacity: modelData.dated ? 1 : 0.6
-                            }
-                        }
-                    }
-                    Column {
-                        width: parent.width
-                        spacing: 8
-                        SectionTitle { label: AdminFormat.label("organizations") }
-                        AppText {
-                            text: AdminFormat.count(detail.counts.orgs_owned || 0) + " · " + AdminFormat.label("orgs_owned")
-                                  + "    " + AdminFormat.count(detail.counts.orgs_member || 0) + " · " + AdminFormat.label("orgs_member")
-                            textStyle: AppTextStyles.bodySmall
-                            color: AppTheme.textSecondary
-                        }
-                        AdminNote { visible: detail.hasDetail && detail.organizations.length === 0; width: parent.width; text: AdminFormat.label("no_data") }
-                        Repeater {
-                            model: detail.organizations
-                            AppSurfaceCard {
-                                required property var modelData
-                                required property int index
-                                objectName: "admin-user-organization-" + index
-                                width: Math.min(column.width, 560)
-                                handler: () => detail.openOrganization(screen, index, screen.workspaceLayout)
-                                Column {
-                                    spacing: 2
-                                    AppText { text: modelData.name; textFormat: Text.PlainText; textStyle: AppTextStyles.titleSmall }
-                                    AppText { text: modelData.line; textStyle: AppTextStyles.bodySmall; color: AppTheme.textMuted }
-                                    AdminBadge {
-                                        visible: modelData.status !== "active"
-                                        label: modelData.statusLabel
-                                        tint: modelData.status === "deleted" ? AppTheme.error : "transparent"
+                            Column {
+                                objectName: "adminUserDevices"
+                                width: parent.width
+                                spacing: 10
+                                AdminAnimatedMetricText {
+                                    leading: AdminFormat.label("device_registrations") + " · "
+                                    value: detail.devices.length
+                                    textStyle: AppTextStyles.labelMedium
+                                    textColor: AppTheme.textPrimary
+                                }
+                                AdminNote { width: parent.width; text: AdminFormat.label("device_registrations_note") }
+                                AdminNote { visible: detail.hasDetail && detail.devices.length === 0; width: parent.width; text: AdminFormat.label("no_data") }
+                                Repeater {
+                                    model: detail.hasDetail ? detail.devices.slice(0, 3) : [null, null, null]
+                                    DeviceRow { width: parent.width }
+                                }
+                                Item {
+                                    objectName: "adminUserOlderDevices"
+                                    visible: detail.olderDevices > 0
+                                    width: parent.width
+                                    height: visible ? olderColumn.height : 0
+                                    Column {
+                                        id: olderColumn
+                                        width: parent.width
+                                        spacing: 10
+                                        AppSurfaceCard {
+                                            objectName: "adminUserOlderDevicesToggle"
+                                            width: parent.width
+                                            margin: 0
+                                            padding: 8
+                                            handler: () => detail.olderDevicesOpen = !detail.olderDevicesOpen
+                                            Accessible.role: Accessible.Button
+                                            Accessible.name: olderTitle.text
+                                            Row {
+                                                spacing: 8
+                                                AppText {
+                                                    id: olderTitle
+                                                    objectName: "adminUserOlderDevicesTitle"
+                                                    text: AdminFormat.label("older_registrations") + " (" + AdminFormat.count(detail.olderDevices) + ")"
+                                                    textStyle: AppTextStyles.labelMedium
+                                                }
+                                                AppIcon {
+                                                    glyph: 0xE136
+                                                    size: 16
+                                                    color: AppTheme.textMuted
+                                                    rotation: detail.olderDevicesOpen ? 180 : 0
+                                                    Behavior on rotation { NumberAnimation { duration: Motion.ms(220) } }
+                                                }
+                                            }
+                                        }
+                                        Repeater {
+                                            model: detail.olderDevicesOpen ? detail.devices.slice(3) : []
+                                            DeviceRow { width: olderColumn.width }
+                                        }
                                     }
                                 }
                             }
-                        }
-                    }
-                    Column {
-                        width: parent.width
-                        spacing: 8
-                        SectionTitle { label: AdminFormat.label("signins_devices") }
-                        Fact { label: AdminFormat.label("last_login_at"); value: detail.identity.lastLogin || "" }
-                        AppText {
-                            text: AdminFormat.label("device_registrations") + " · " + AdminFormat.count(detail.devices.length)
-                            textStyle: AppTextStyles.labelMedium
-                        }
-                        Repeater {
-                            model: detail.devices.slice(0, 3)
-                            Row {
-                                required property var modelData
-                                spacing: 12
-                                AppIcon { glyph: modelData.phone ? 0xE1E0 : 0xE560; size: 20; color: AppTheme.textSecondary }
-                                Fact { label: modelData.title; value: modelData.value }
-                                Fact { label: AdminFormat.label("created_at"); value: modelData.createdAt }
-                                Fact { label: AdminFormat.label("last_seen_at"); value: modelData.lastSeenAt }
-                            }
-                        }
-                        AppText {
-                            objectName: "adminUserOlderDevices"
-                            visible: detail.olderDevices > 0
-                            text: AdminFormat.label("older_registrations") + " (" + detail.olderDevices + ")"
-                            textStyle: AppTextStyles.labelMedium
-                            color: AppTheme.textSecondary
                         }
                     }
                 }
+            }
+        }
+    }
+
+    // A headline count of the content summary.
+    component CountFigure: AdminAnimatedNumber {
+        property string key
+        value: detail.counts[key] || 0
+        textStyle: AppTextStyles.with(AppTextStyles.displayMedium, { size: 28, weight: 900 })
+    }
+    // "Storage: " and the scaled bytes, the unit letter fading when it changes; read aloud as
+    // one line.
+    component StorageMetric: Row {
+        objectName: "adminUserStorage"
+        spacing: 0
+        Accessible.role: Accessible.StaticText
+        Accessible.name: detail.storage.accessible
+        AppText {
+            text: AdminFormat.label("storage_bytes") + ": "
+            textStyle: AppTextStyles.bodySmall
+            color: AppTheme.textMuted
+            Accessible.ignored: true
+        }
+        AdminAnimatedNumber {
+            value: detail.storage.value
+            fractionDigits: detail.storage.fractionDigits
+            Accessible.ignored: true
+        }
+        AppText {
+            id: unitText
+            objectName: "adminUserStorageUnit"
+            text: " " + detail.storage.unit
+            textStyle: AppTextStyles.bodySmall
+            color: AppTheme.textMuted
+            Accessible.ignored: true
+            onTextChanged: unitFade.restart()
+            NumberAnimation { id: unitFade; target: unitText; property: "opacity"; from: 0; to: 1; duration: Motion.ms(240) }
+        }
+    }
+    // One installation: platform and version, last use, and on tap its first sight and
+    // version change; every installation of the expanded platform is open.
+    component AppClientRow: Column {
+        id: clientRow
+        required property var modelData
+        required property int index
+        readonly property bool known: modelData !== null && modelData !== undefined
+        readonly property bool expanded: known && detail.expandedPlatform === modelData.platform
+        objectName: "admin-user-app-client-" + index
+        spacing: 0
+        Item {
+            width: parent.width
+            height: clientHeader.height + 16
+            Rectangle {
+                anchors.fill: parent
+                radius: 10
+                color: Qt.rgba(1, 1, 1, clientTap.pressed ? 0.08 : (clientHover.hovered ? 0.04 : 0))
+            }
+            Row {
+                id: clientHeader
+                x: 8
+                y: 8
+                width: parent.width - 16
+                spacing: 12
+                AppIcon { glyph: 0xEBA4; size: 20; color: AppTheme.textSecondary }
+                Column {
+                    width: parent.width - 64
+                    spacing: 2
+                    Row {
+                        spacing: 0
+                        LoadingText { value: clientRow.known ? clientRow.modelData.platformLabel : undefined; placeholderWidth: 48; textStyle: AppTextStyles.titleSmall }
+                        AppText { visible: clientRow.known; text: " · "; textStyle: AppTextStyles.titleSmall; color: AppTheme.textMuted }
+                        LoadingText { value: clientRow.known ? clientRow.modelData.version : undefined; placeholderWidth: 110; textStyle: AppTextStyles.titleSmall }
+                    }
+                    Row {
+                        AppText { text: AdminFormat.label("app_last_used_at") + ": "; textStyle: AppTextStyles.bodySmall; color: AppTheme.textMuted }
+                        LoadingText { value: clientRow.known ? clientRow.modelData.lastUsed : undefined; placeholderWidth: 130; textStyle: AppTextStyles.bodySmall; color: AppTheme.textMuted }
+                    }
+                }
+                AppIcon {
+                    visible: clientRow.known
+                    glyph: 0xE136
+                    size: 16
+                    color: AppTheme.textMuted
+                    rotation: clientRow.expanded ? 180 : 0
+                    Behavior on rotation { NumberAnimation { duration: Motion.ms(220) } }
+                }
+            }
+            TapHandler { id: clientTap; enabled: clientRow.known; onTapped: detail.toggleClient(clientRow.modelData.platform) }
+            HoverHandler { id: clientHover; enabled: clientRow.known; cursorShape: Qt.PointingHandCursor }
+            Accessible.role: clientRow.known ? Accessible.Button : Accessible.NoRole
+            Accessible.name: clientRow.known ? clientRow.modelData.platformLabel + " · " + clientRow.modelData.version : ""
+        }
+        Item {
+            width: parent.width
+            height: clientRow.expanded ? clientFacts.height + 12 : 0
+            clip: true
+            Behavior on height { NumberAnimation { duration: Motion.ms(220); easing.type: Easing.InOutCubic } }
+            Grid {
+                id: clientFacts
+                objectName: "admin-user-app-client-facts-" + clientRow.index
+                visible: clientRow.expanded
+                x: 40
+                y: 4
+                width: parent.width - 48
+                columns: AdminFormat.sectionColumns(width, 180, 2, 20, 1)
+                columnSpacing: 20
+                rowSpacing: 16
+                DetailFact { width: (clientFacts.width - 20 * (clientFacts.columns - 1)) / clientFacts.columns; label: AdminFormat.label("first_seen_at"); value: clientRow.known ? clientRow.modelData.firstSeen : undefined }
+                DetailFact { width: (clientFacts.width - 20 * (clientFacts.columns - 1)) / clientFacts.columns; label: AdminFormat.label("version_changed_at"); value: clientRow.known ? clientRow.modelData.versionChanged : undefined }
+            }
+        }
+    }
+    // One device registration: its kind's icon, its label and when it came and was last seen.
+    component DeviceRow: Item {
+        id: deviceRow
+        required property var modelData
+        readonly property bool known: modelData !== null && modelData !== undefined
+        objectName: "admin-user-device"
+        readonly property bool sideBySide: width >= 720 * AdminFormat.textScale(fontProbe.font.pixelSize)
+        implicitHeight: deviceLayout.height
+        AppText { id: fontProbe; visible: false; text: "0"; font.pixelSize: 14 }
+        Row {
+            id: deviceIcon
+            spacing: 12
+            AppIcon {
+                glyph: !deviceRow.known || deviceRow.modelData.kind === "device" ? 0xEBA4
+                       : (deviceRow.modelData.kind === "phone" ? 0xE1E0 : 0xE560)
+                size: 20
+                color: AppTheme.textSecondary
+            }
+        }
+        Grid {
+            id: deviceLayout
+            x: 32
+            width: parent.width - 32
+            columns: deviceRow.sideBySide ? 2 : 1
+            columnSpacing: 24
+            rowSpacing: 10
+            DetailFact {
+                width: deviceRow.sideBySide ? (deviceLayout.width - 24) / 3 : deviceLayout.width
+                label: deviceRow.known ? deviceRow.modelData.title : AdminFormat.label("platforms")
+                value: deviceRow.known ? deviceRow.modelData.value : undefined
+            }
+            Grid {
+                id: deviceFacts
+                width: deviceRow.sideBySide ? (deviceLayout.width - 24) * 2 / 3 : deviceLayout.width
+                columns: AdminFormat.sectionColumns(width, 150, 2, 20, 1)
+                columnSpacing: 20
+                rowSpacing: 28
+                DetailFact { width: (deviceFacts.width - 20 * (deviceFacts.columns - 1)) / deviceFacts.columns; label: AdminFormat.label("created_at"); value: deviceRow.known ? deviceRow.modelData.createdAt : undefined }
+                DetailFact { width: (deviceFacts.width - 20 * (deviceFacts.columns - 1)) / deviceFacts.columns; label: AdminFormat.label("last_seen_at"); value: deviceRow.known ? deviceRow.modelData.lastSeenAt : undefined }
             }
         }
     }

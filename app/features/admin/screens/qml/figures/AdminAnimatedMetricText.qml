@@ -2,8 +2,8 @@ import QtQuick
 import Melodeck.Theme
 import Melodeck.Admin
 
-// A figure inside a sentence: leading text, the number and trailing text on one line, their
-// bottoms aligned.
+// A figure inside a sentence: leading text, the number and trailing text on one line, all on
+// the baseline of a "0" in the number's style.
 Row {
     id: metric
 
@@ -16,26 +16,40 @@ Row {
     property var numberStyle: undefined
     property color textColor: AppTheme.textSecondary
     property bool startFromZero: false
+    readonly property var shownNumberStyle: numberStyle !== undefined ? numberStyle : textStyle
 
     spacing: 0
+    // Measures the distance from the top to the baseline of "0" in the number's style.
     AppText {
+        id: zero
+        visible: false
+        text: "0"
+        textStyle: metric.shownNumberStyle
+    }
+    AppText {
+        objectName: "adminMetricLeading"
         visible: metric.leading.length > 0
-        anchors.bottom: number.bottom
+        anchors.baseline: figure.baseline
         text: metric.leading
         textStyle: metric.textStyle
         color: metric.textColor
     }
-    AdminAnimatedNumber {
-        id: number
-        value: metric.value
-        fractionDigits: metric.fractionDigits
-        suffix: metric.suffix
-        textStyle: metric.numberStyle !== undefined ? metric.numberStyle : metric.textStyle
-        startFromZero: metric.startFromZero
+    AdminNumberBaseline {
+        id: figure
+        objectName: "adminMetricFigure"
+        distance: zero.baselineOffset
+        AdminAnimatedNumber {
+            value: metric.value
+            fractionDigits: metric.fractionDigits
+            suffix: metric.suffix
+            textStyle: metric.shownNumberStyle
+            startFromZero: metric.startFromZero
+        }
     }
     AppText {
+        objectName: "adminMetricTrailing"
         visible: metric.trailing.length > 0
-        anchors.bottom: number.bottom
+        anchors.baseline: figure.baseline
         text: metric.trailing
         textStyle: metric.textStyle
         color: metric.textColor
