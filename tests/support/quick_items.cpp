@@ -38,6 +38,16 @@ void visitItems(QQuickItem *root, const std::function<void(QQuickItem *)> &visit
         visitItems(child, visitor);
 }
 
+int countVisible(QQuickItem *root, const QString &name)
+{
+    int count = 0;
+    visitItems(root, [&](QQuickItem *item) {
+        if (item->objectName() == name && item->isVisible())
+            ++count;
+    });
+    return count;
+}
+
 QPoint centreOf(QQuickItem *item)
 {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();

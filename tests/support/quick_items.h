@@ -18,6 +18,9 @@ QQuickItem *findVisibleItem(QQuickItem *root, const QString &objectName);
 // Calls `visitor` for `root` and every item under it.
 void visitItems(QQuickItem *root, const std::function<void(QQuickItem *)> &visitor);
 
+// How many items named `name` under `root` are visible.
+int countVisible(QQuickItem *root, const QString &name);
+
 // The centre of `item` in its window, where a click lands on it.
 QPoint centreOf(QQuickItem *item);
 

@@ -119,17 +119,6 @@ QUrlQuery lastQuery(AdminScreenFixture &fixture, const QString &path)
     return fixture.service.requests(u"GET"_s, path).last().query;
 }
 
-// The visible items of that name, each counted once even when it is hidden by an ancestor.
-int visibleCount(QQuickItem *root, const QString &name)
-{
-    int count = 0;
-    visitItems(root, [&](QQuickItem *item) {
-        if (item->objectName() == name && item->isVisible())
-            ++count;
-    });
-    return count;
-}
-
 } // namespace
 
 // The directory: its data bound to the screen, the search debounce on the registry's clock,
@@ -667,7 +656,7 @@ private Q_SLOTS:
             QVERIFY(state->identities().isNull());
             QTRY_VERIFY(fixture.item(u"admin-user-identity-0"_s));
             QVERIFY(!fixture.item(u"admin-user-identity-1"_s));
-            QCOMPARE(visibleCount(fixture.view->contentItem(), u"admin-user-device"_s), 3);
+            QCOMPARE(countVisible(fixture.view->contentItem(), u"admin-user-device"_s), 3);
             QVERIFY(!fixture.item(u"adminUserOlderDevices"_s));
             QVERIFY(state->latestActivity().first().toMap().value(u"value"_s).isNull());
             // The row's installation is known at once.
@@ -689,14 +678,14 @@ private Q_SLOTS:
             QCOMPARE(state->identities().toList().first().toMap().value(u"email"_s).toString(),
                      u"—"_s);
             // Five devices: the three newest, then a closed disclosure of the other two.
-            QTRY_COMPARE(visibleCount(fixture.view->contentItem(), u"admin-user-device"_s), 3);
+            QTRY_COMPARE(countVisible(fixture.view->contentItem(), u"admin-user-device"_s), 3);
             QVERIFY(fixture.item(u"adminUserOlderDevices"_s));
             QVERIFY(!state->olderDevicesOpen());
             QQuickItem *toggle = fixture.item(u"adminUserOlderDevicesToggle"_s);
             QCOMPARE(fixture.item(u"adminUserOlderDevicesTitle"_s)->property("text").toString(),
                      u"Older registrations (2)"_s);
             QMetaObject::invokeMethod(toggle, "clicked");
-            QTRY_COMPARE(visibleCount(fixture.view->contentItem(), u"admin-user-device"_s), 5);
+            QTRY_COMPARE(countVisible(fixture.view->contentItem(), u"admin-user-device"_s), 5);
             QVERIFY(state->olderDevicesOpen());
             // Both Windows installations open together; the iOS one stays closed.
             state->toggleClient(u"WINDOWS"_s);

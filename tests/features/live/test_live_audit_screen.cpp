@@ -37,16 +37,6 @@ Json auditEntries()
               {"occurred_at", "2026-03-01T10:00:00Z"}}});
 }
 
-int countVisible(QQuickItem *root, const QString &name)
-{
-    int count = 0;
-    visitItems(root, [&](QQuickItem *item) {
-        if (item->objectName() == name && item->isVisible())
-            ++count;
-    });
-    return count;
-}
-
 bool showsText(QQuickItem *root, const QString &text)
 {
     bool found = false;

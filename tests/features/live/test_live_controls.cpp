@@ -19,16 +19,6 @@ namespace {
 
 const QUrl gallery(u"qrc:/Melodeck/Live/LiveGallery.qml"_s);
 
-int countVisible(QQuickItem *root, const QString &name)
-{
-    int count = 0;
-    visitItems(root, [&](QQuickItem *item) {
-        if (item->objectName() == name && item->isVisible())
-            ++count;
-    });
-    return count;
-}
-
 QString countText(QQuickItem *root, const char *button)
 {
     QQuickItem *strip = findItem(root, QString::fromLatin1(button));
