@@ -56,6 +56,8 @@ Item {
         : null
 
     anchors.fill: parent
+    // The route gives the popover the keyboard focus; Escape closes it as a tap outside does.
+    Keys.onEscapePressed: finish(undefined)
 
     MouseArea {
         objectName: "toolsPopoverOutsideTapLayer"

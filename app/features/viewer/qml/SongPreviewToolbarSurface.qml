@@ -46,13 +46,9 @@ Item {
 
     // The tool anchored to its button; while shown, its button looks active.
     function showToolPopover(panel, tool) {
-        // The recordings stand in the dialog's 440 px frame here too.
-        if (panel === "recordings") {
-            showToolDialog(panel)
-            return
-        }
         const surface = panel === "text" ? textSettingsPopover
-                      : panel === "transpose" ? transposePopover : null
+                      : panel === "transpose" ? transposePopover
+                      : panel === "recordings" ? recordingsPopover : null
         if (!surface || !tool.visible || tool.width <= 0)
             return
         viewer.setActiveToolsPopoverPanel(panel)
@@ -64,7 +60,9 @@ Item {
             displayButton: displayButton,
             switchTargets: switchTargets(),
             surface: surface,
-            surfaceProperties: panel === "text" ? textSurfaceProperties() : transposeSurfaceProperties()
+            popoverWidth: panel === "recordings" ? 440 : 380,
+            surfaceProperties: panel === "text" ? textSurfaceProperties()
+                             : panel === "transpose" ? transposeSurfaceProperties() : ({})
         }, { barrierColor: "transparent", barrierDismissible: false })
         if (!route) {
             viewer.clearActiveToolsPopoverPanel(panel)
@@ -76,7 +74,7 @@ Item {
             if (!toolbar || !toolbar.viewer)
                 return
             // Unless saved, the song returns to where it was before the next tool reads it.
-            if (popover.surfaceItem)
+            if (popover.surfaceItem && popover.surfaceItem.draft)
                 popover.surfaceItem.draft.finish(result === true)
             toolbar.viewer.clearActiveToolsPopoverPanel(panel)
             if (next)
@@ -131,6 +129,21 @@ Item {
     Component { id: anchoredPopover; SongPreviewAnchoredToolsPopover {} }
     Component { id: textSettingsPopover; TextSettingsPopoverSurface {} }
     Component { id: transposePopover; TransposePopoverSurface {} }
+    // The recordings at their button: their actions close the popover before they act.
+    Component {
+        id: recordingsPopover
+        SongPreviewToolsPopover {
+            id: recordingsCard
+            objectName: "recordings-popover"
+            property var closeHandler: null
+            title: SongPreviewToolTitles.title("recordings")
+            child: SongPreviewToolsPanelBody {
+                viewer: toolbar.viewer
+                panel: "recordings"
+                dialogCloseHandler: () => { if (recordingsCard.closeHandler) recordingsCard.closeHandler(undefined) }
+            }
+        }
+    }
 
     // The screen's saving hooks (the set list's text style) for the dialogs and popovers.
     SongPreviewScreenToolsDraft {

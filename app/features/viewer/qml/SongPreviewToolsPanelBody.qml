@@ -81,11 +81,17 @@ Item {
         active: body.panel === "recordings" && body.viewer !== null
                 && body.viewer.mediaRecordingsContent.toString() !== ""
         source: active ? body.viewer.mediaRecordingsContent : ""
+        onLoaded: body.handOverCloseHandler()
     }
     Binding { target: recordings.item; property: "media"; value: body.viewer ? body.viewer.media : null; when: recordings.item !== null }
     Binding { target: recordings.item; property: "viewer"; value: body.viewer; when: recordings.item !== null }
     Binding { target: recordings.item; property: "listHeightCap"; value: body.dialogCloseHandler ? 360 : 420; when: recordings.item !== null }
-    Binding { target: recordings.item; property: "closeHandler"; value: body.dialogCloseHandler; when: recordings.item !== null }
+    // A function cannot be bound, only handed over.
+    function handOverCloseHandler() {
+        if (recordings.item)
+            recordings.item.closeHandler = body.dialogCloseHandler
+    }
+    onDialogCloseHandlerChanged: handOverCloseHandler()
 
     Component {
         id: draftPanel

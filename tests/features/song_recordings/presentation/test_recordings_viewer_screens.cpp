@@ -335,6 +335,47 @@ private Q_SLOTS:
         m_fixture->service.releaseHeld();
     }
 
+    // Where the viewer shows its tools as popovers, the recordings open at their button with
+    // the keyboard focus in the popover, mark the button, and close on Escape.
+    void thePanelAsAPopoverAtItsButton()
+    {
+        m_routes = [](FakeService &service) {
+            service.on(u"GET"_s, u"/song/42/recordings"_s,
+                       FakeReply::json(200, envelope(Json::array())));
+        };
+        ViewerRecordings *media = open(songWithRecordings(0), 900);
+        QVERIFY(media);
+        QQuickItem *toolbar = findVisibleItem(m_view->contentItem(), u"song-preview-toolbar"_s);
+        QQuickItem *tool = findVisibleItem(m_view->contentItem(), u"preview-recordings-button"_s);
+        QVERIFY(toolbar && tool);
+        // What the viewer does as it opens the tool in any form.
+        media->recordingsToolRequested(42);
+        QMetaObject::invokeMethod(toolbar, "showToolPopover", Q_ARG(QVariant, u"recordings"_s),
+                                  Q_ARG(QVariant, QVariant::fromValue<QObject *>(tool)));
+        m_fixture->registry.settle();
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY((card = findVisibleItem(m_view->contentItem(), u"recordings-popover"_s)));
+        QVERIFY(!findVisibleItem(m_view->contentItem(), u"songPreviewToolDialog"_s));
+        QTRY_VERIFY(findVisibleItem(card, u"recordings-data"_s));
+        QCOMPARE(m_state->activeToolsPopoverPanelName(), u"recordings"_s);
+        QVERIFY(m_state->isToolOpen(u"recordings"_s));
+        // Against its button: above or below it, overlapping it sideways.
+        const QRectF button = tool->mapRectToScene(QRectF(0, 0, tool->width(), tool->height()));
+        const QRectF box = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        QVERIFY2(box.bottom() <= button.top() || box.top() >= button.bottom(),
+                 qPrintable(QDebug::toString(box) + QDebug::toString(button)));
+        QVERIFY(box.left() < button.right() && box.right() > button.left());
+        QCOMPARE(card->width(), 440.0);
+        QQuickItem *popover = findVisibleItem(m_view->contentItem(), u"songPreviewToolsPopover"_s);
+        QVERIFY(popover);
+        QTRY_VERIFY(popover->hasActiveFocus());
+        shot(u"recordings_panel_popover_900"_s);
+
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"recordings-popover"_s));
+        QCOMPARE(m_state->activeToolsPopoverPanelName(), QString());
+    }
+
     void theReferencePlayer_data()
     {
         QTest::addColumn<QString>("kind");
