@@ -5,6 +5,7 @@
 #include "features/live/controls/live_viewer_lists.h"
 #include "features/live/controls/live_viewer_session.h"
 #include "features/setlists/application/setlist_detail_provider.h"
+#include "features/setlists/application/setlists_notifier.h"
 #include "features/setlists/data/setlist_repository.h"
 #include "features/setlists/domain/live_add_song_draft.h"
 #include "features/viewer/song_preview_notifier.h"
@@ -23,6 +24,19 @@ const QUrl addSongDialog(u"qrc:/Melodeck/Setlists/AddSongsToSetlistDialog.qml"_s
 bool opensAsDialog(const QString &form)
 {
     return form == u"dialog"_s || form == u"popover"_s;
+}
+
+// The set list's detail and its row in the cached list: the homes' cards count its songs
+// from the row, which would otherwise keep the count from before the session.
+QCoro::Task<> refreshGrownSetlist(QPointer<ProviderContainer> container, qint64 setlistId)
+{
+    try {
+        auto refreshing = container->notifier(setlistsApiProvider).refreshSetlist(setlistId);
+        co_await refreshing;
+    } catch (...) {
+        if (container)
+            container->invalidate(setlistDetailApiProvider(setlistId));
+    }
 }
 
 } // namespace
@@ -293,8 +307,10 @@ QCoro::Task<> LiveViewerSession::addLiveSetSongAtPosition(LiveSongRequestPositio
             auto reloading = repository->getSetlist(setlistId);
             detail = co_await reloading;
         }
-        if (container)
-            container->invalidate(setlistDetailApiProvider(setlistId));
+        if (container) {
+            auto refreshing = refreshGrownSetlist(container, setlistId);
+            co_await refreshing;
+        }
         if (!*alive)
             co_return;
         // The live state takes the new order too, or its next snapshot would bring the old

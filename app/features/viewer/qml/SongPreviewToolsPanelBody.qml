@@ -24,7 +24,9 @@ Item {
                   : editsDraft && loader.item ? loader.item.implicitHeight
                   : panel === "recordings" && recordings.item ? recordings.item.implicitHeight + 32
                   : panel === "liveSongs" && live.item ? live.item.implicitHeight + 92
-                  : panel === "addSong" || panel === "requestSong" ? 520 : 220
+                  : panel === "addSong" ? 520
+                  // The request form also holds the reason, the position and its send button.
+                  : panel === "requestSong" ? 660 : 220
 
     // The text settings and the key edit the screen's draft of the open panel.
     SongPreviewScreenToolsDraft {

@@ -84,7 +84,8 @@ private:
 
     // The set's performance viewer, opened to join (or to prepare) on entry 11.
     bool open(qint64 leader, int width, bool prepare = false,
-              const std::function<void(LiveViewerFixture &)> &prepareService = {})
+              const std::function<void(LiveViewerFixture &)> &prepareService = {},
+              const QString &hostMode = u"performance"_s)
     {
         m_fixture =
             std::make_unique<LiveViewerFixture>(leader, liveControlsProviderOverrides(), false);
@@ -111,7 +112,7 @@ private:
                                      {u"setlistId"_s, 5},
                                      {u"setlistSongId"_s, 11},
                                      {u"setlistSongIds"_s, QVariantList{11, 12, 13}},
-                                     {u"hostMode"_s, u"performance"_s},
+                                     {u"hostMode"_s, hostMode},
                                      {u"prepareLive"_s, prepare},
                                      {u"joinLive"_s, !prepare}};
         QVariant page;
@@ -472,6 +473,63 @@ private Q_SLOTS:
         QTRY_VERIFY(findVisibleItem(scene(), u"liveSongRequestDialog"_s));
         QTest::qWait(600);
         shot(u"live_song_request_form"_s);
+    }
+
+    void requestFormInToolsPanel_data()
+    {
+        QTest::addColumn<bool>("sends");
+        QTest::newRow("a song and a reason are sent") << true;
+        QTest::newRow("the close button sends nothing") << false;
+    }
+
+    // On a phone whose viewer uses the bottom tools panel the request form is that panel:
+    // its send button sends the chosen song with the reason and position and closes the
+    // panel; its close button only closes it.
+    void requestFormInToolsPanel()
+    {
+        QFETCH(bool, sends);
+        QVERIFY(open(
+            8, 412, false,
+            [](LiveViewerFixture &f) {
+                f.service.on(u"GET"_s, u"/song"_s, FakeReply::json(200, songPage(1, 6, 1, 25, 6)));
+                f.service.on(u"POST"_s, u"/setlist/5/session/song-requests"_s,
+                             FakeReply::json(200, envelope(Json{{"id", 95},
+                                                                {"song_id", 1},
+                                                                {"insertion_position", "NEXT"},
+                                                                {"status", "PENDING"}})));
+            },
+            u"route"_s));
+        QCOMPARE(m_state->property("toolsForm").toString(), u"bottom"_s);
+        live()->createLiveSongRequest();
+        QTRY_VERIFY(findVisibleItem(scene(), u"songPickerRow_1"_s));
+        QVERIFY(m_state->isToolOpen(u"requestSong"_s));
+        QVERIFY(!findVisibleItem(scene(), u"liveSongRequestDialog"_s));
+        QVERIFY(findVisibleItem(scene(), u"liveSongRequestForm"_s));
+        if (!sends) {
+            QVERIFY(click(u"liveSongRequestFormClose"_s));
+            QTRY_VERIFY(!m_state->isToolOpen(u"requestSong"_s));
+            m_fixture->settle();
+            QCOMPARE(m_fixture->count(u"POST"_s, u"/setlist/5/session/song-requests"_s), 0);
+            return;
+        }
+        QVERIFY(click(u"songPickerRow_1"_s));
+        QQuickItem *reason = findVisibleItem(scene(), u"liveSongRequestReason"_s);
+        QVERIFY(reason);
+        reason->setProperty("text", u"  For the choir "_s);
+        m_fixture->settle();
+        QTest::qWait(400);
+        shot(u"live_song_request_panel"_s);
+        QVERIFY(click(u"liveSongRequestFormSend"_s));
+        QTRY_COMPARE(m_fixture->count(u"POST"_s, u"/setlist/5/session/song-requests"_s), 1);
+        const Json body =
+            m_fixture->service.requests(u"POST"_s, u"/setlist/5/session/song-requests"_s)
+                .first()
+                .json();
+        QCOMPARE(body["song_id"], 1);
+        QCOMPARE(body["position"], "NEXT");
+        QCOMPARE(body["reason"], "For the choir");
+        QTRY_VERIFY(!m_state->isToolOpen(u"requestSong"_s));
+        QTRY_COMPARE(m_fixture->toastMessages.last(), Tr::t(u"sets.live_request_song_sent"_s));
     }
 
     void addSongPicker_data()

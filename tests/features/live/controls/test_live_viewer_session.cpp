@@ -1,5 +1,7 @@
 #include "../live_task.h"
+#include "features/setlists/application/setlists_overrides.h"
 #include "live_viewer_fixture.h"
+#include "shell/ports/setlists_port.h"
 
 #include <QtTest>
 
@@ -70,6 +72,7 @@ private Q_SLOTS:
     void onlyTheNewerRequestIsAnnounced();
     void addingASongPlacesIt_data();
     void addingASongPlacesIt();
+    void addingASongRecountsTheHomeCard();
 };
 
 void LiveViewerSessionTest::joinLandsOnTheLeadersSongAtOnce()
@@ -738,6 +741,31 @@ void LiveViewerSessionTest::addingASongPlacesIt()
     } else {
         QCOMPARE(patches.size(), 0);
     }
+}
+
+// The home's card counts the set list's songs from its row in the cached list: a song added
+// during the session is counted there too, not only in the set list's detail.
+void LiveViewerSessionTest::addingASongRecountsTheHomeCard()
+{
+    LiveViewerFixture f(7, {setlistsPortProvider.overrideWithValue(setlistsDataPort())});
+    f.service.on(u"GET"_s, u"/setlist"_s, [&](const RecordedRequest &) {
+        Json row = setlistRowJson(5, u"Set 5"_s, 4);
+        row["song_count"] = f.entries.size();
+        return FakeReply::json(200, envelope(Json::array({row})));
+    });
+    f.service.on(u"POST"_s, u"/setlist/5/songs/batch"_s, [&](const RecordedRequest &) {
+        f.entries.push_back(entryJson(14, 9, 3));
+        return FakeReply::json(200, envelope(Json::array({entryJson(14, 9, 3)})));
+    });
+    f.open(joining);
+    QVERIFY(f.joined());
+    auto watchCount = f.container().subscribe(setlistSongCountPortProvider(5), [] {});
+    QVERIFY(f.waitUntil([&] { return f.container().read(setlistSongCountPortProvider(5)) == 3; }));
+    auto [outcome, keep] = test::run([&]() -> QCoro::Task<> {
+        co_await f.live->addLiveSetSongAtPosition(LiveSongRequestPosition::end, 9);
+    });
+    QVERIFY(f.waitUntil([&] { return outcome->done; }));
+    QVERIFY(f.waitUntil([&] { return f.container().read(setlistSongCountPortProvider(5)) == 4; }));
 }
 
 } // namespace melodeck
