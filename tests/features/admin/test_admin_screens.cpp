@@ -179,6 +179,8 @@ private Q_SLOTS:
         const QRectF bar = overviewBar->mapRectToScene(overviewBar->boundingRect());
         QCOMPARE(bar.right(), content.right() + 20);
         QVERIFY(bar.left() >= content.right());
+        // Shown at rest, as desktop scrollbars are, not only while the view moves.
+        QTRY_VERIFY(overviewBar->property("contentItem").value<QQuickItem *>()->opacity() > 0.5);
         overview->setProperty("contentY", 300);
         QTRY_VERIFY(overviewBar->property("position").toDouble() > 0);
         const double overviewPosition = overviewBar->property("position").toDouble();

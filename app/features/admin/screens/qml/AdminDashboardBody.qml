@@ -33,11 +33,11 @@ Item {
         objectName: view.objectName + "-scrollbar"
         parent: view.parent
         visible: body.desktopScrollbars && view.visible
-        active: visible
-        policy: view.contentHeight > view.height ? C.ScrollBar.AsNeeded : C.ScrollBar.AlwaysOff
+        policy: view.contentHeight > view.height ? C.ScrollBar.AlwaysOn : C.ScrollBar.AlwaysOff
         anchors.top: view.top
         anchors.bottom: view.bottom
         anchors.right: parent.right
+        contentItem: AdminScrollHandle { pressed: parent.pressed }
     }
 
     AdminNavigationTabs {

@@ -257,8 +257,8 @@ Item {
             objectName: list.objectName + "-scrollbar"
             parent: body
             visible: body.desktopScrollbar
-            active: visible
-            policy: list.contentHeight > list.height ? C.ScrollBar.AsNeeded : C.ScrollBar.AlwaysOff
+            policy: list.contentHeight > list.height ? C.ScrollBar.AlwaysOn : C.ScrollBar.AlwaysOff
+            contentItem: AdminScrollHandle { pressed: parent.pressed }
             x: body.width - width
             y: list.y
             height: list.height
