@@ -64,6 +64,13 @@ private Q_SLOTS:
         QTRY_COMPARE(m_fixture->presentation().state().draftSlide()->songIndex(), 1);
         clickItem(u"slideTileFrame0"_s);
         QTRY_COMPARE(m_fixture->presentation().state().draftSlideIndex(), 0);
+        // The program column holds the preview and the inspector, and a tab picked on the
+        // inspector's own bar reaches the control screen.
+        QQuickItem *column = findVisibleItem(m_view->contentItem(), u"presentationProgramColumn"_s);
+        QVERIFY(findVisibleItem(column, u"presentationLivePreview"_s));
+        QVERIFY(findVisibleItem(column, u"presentationInspector"_s));
+        clickItem(u"presentationInspectorTabs-1"_s);
+        QTRY_COMPARE(state()->inspectorTab(), u"background"_s);
     }
 
     void theHeaderFollowsTheOutput()

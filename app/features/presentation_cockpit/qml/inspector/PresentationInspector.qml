@@ -20,6 +20,9 @@ Item {
     property alias selectedTab: inspectorState.selectedTab
     readonly property alias inspector: inspectorState
 
+    // The user chose a tab on the tab bar (not a correction that followed the selection).
+    signal tabPicked(string tab)
+
     objectName: "presentationInspector"
     implicitWidth: 380
     implicitHeight: 640
@@ -36,7 +39,10 @@ Item {
         width: root.width
         items: inspectorState.tabs
         selectedValue: inspectorState.selectedTab
-        onSelected: value => inspectorState.selectedTab = value
+        onSelected: value => {
+            inspectorState.selectedTab = value
+            root.tabPicked(inspectorState.selectedTab)
+        }
     }
 
     Flickable {

@@ -60,14 +60,40 @@ Item {
             }
         }
 
-        // The inspector's column: the program panel sits here.
+        // The program column: the live preview above the inspector. The control screen holds
+        // the tab (the settings button opens "general"; a selection picks the tab that fits
+        // it) and learns the tabs the user picks on the inspector's own bar.
         PresentationPanel {
             id: program
             objectName: "presentationProgramColumn"
             width: model.programColumnWidth(working.width)
             height: working.height
             showHeader: false
-            padding: 0
+            padding: 12
+
+            PresentationLivePreview {
+                id: preview
+                width: program.bodyWidth
+                setlistId: cockpit.control.setlistId
+            }
+            PresentationInspector {
+                id: inspector
+                y: preview.height + 12
+                width: program.bodyWidth
+                height: program.bodyHeight - y
+                setlistId: cockpit.control.setlistId
+                organizationId: Math.max(0, cockpit.control.organizationId)
+                outputSettingsEnabled: !cockpit.control.isOutputOpen && !cockpit.control.isOutputBusy
+                Component.onCompleted: selectedTab = cockpit.control.inspectorTab
+                onTabPicked: tab => { cockpit.control.inspectorTab = tab }
+            }
+            Connections {
+                target: cockpit.control
+                function onChanged() {
+                    if (inspector.selectedTab !== cockpit.control.inspectorTab)
+                        inspector.selectedTab = cockpit.control.inspectorTab
+                }
+            }
         }
     }
 
