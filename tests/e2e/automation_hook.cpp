@@ -138,9 +138,12 @@ QJsonObject run(const QJsonObject &command)
         find(command.value(u"name"_s).toString(), command.value(u"within"_s).toString());
     const bool usable = item && item->isVisible() && !navigatorBusy();
     if (op == "find"_L1) {
+        const QPointF at = item ? item->mapToScene(QPointF(0, 0)) : QPointF();
         return {{u"ok"_s, true},
                 {u"found"_s, item != nullptr},
                 {u"usable"_s, usable},
+                {u"x"_s, at.x()},
+                {u"y"_s, at.y()},
                 {u"text"_s, item ? item->property("text").toString() : QString()}};
     }
     if (op == "click"_L1 && usable) {

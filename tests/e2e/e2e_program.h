@@ -10,6 +10,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QPointF>
 #include <QTest>
 
 #include <functional>
@@ -137,9 +138,23 @@ public:
             },
             stepTimeoutMs);
     }
+    // Clicks once the item is usable and has stopped moving: a click on an item that a
+    // page transition is still carrying would land beside it.
     bool click(const QString &name)
     {
-        return waitFor(name) && send({{u"op"_s, u"click"_s}, {u"name"_s, name}})[u"ok"_s].toBool();
+        QPointF last(-1e9, -1e9);
+        const bool still = QTest::qWaitFor(
+            [&] {
+                const QJsonObject found = send({{u"op"_s, u"find"_s}, {u"name"_s, name}});
+                const QPointF at(found[u"x"_s].toDouble(), found[u"y"_s].toDouble());
+                const bool settled = found[u"usable"_s].toBool() && at == last;
+                last = at;
+                if (!settled)
+                    QTest::qWait(100);
+                return settled;
+            },
+            stepTimeoutMs);
+        return still && send({{u"op"_s, u"click"_s}, {u"name"_s, name}})[u"ok"_s].toBool();
     }
     // Types once the field can take keys (the window is active and the field focused).
     bool type(const QString &name, const QString &text)
