@@ -3,6 +3,7 @@
 // free loopback port. Each round is timed from the leader's call to the moment every follower's
 // live state holds the new song and key; the counters give the median and 95th percentile over
 // all followers' times, and the same for the socket frame's arrival (the stand-in's fan-out).
+#include "../../percentile.h"
 #include "features/live/application/live_setlist_notifier.h"
 #include "features/live/application/setlist_realtime_service.h"
 #include "standin_registry.h"
@@ -15,7 +16,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -186,13 +186,6 @@ LiveStage &stage()
     return instance;
 }
 
-double percentile(std::vector<double> values, double share)
-{
-    std::sort(values.begin(), values.end());
-    const auto at = std::min(values.size() - 1, size_t(share * double(values.size() - 1) + 0.5));
-    return values.at(at);
-}
-
 void run(benchmark::State &state, bool transposing)
 {
     const int count = int(state.range(0));
@@ -209,10 +202,10 @@ void run(benchmark::State &state, bool transposing)
         // transposition) end before the next round.
         QTest::qWait(150);
     }
-    state.counters["target_median_ms"] = percentile(live.targets, 0.5);
-    state.counters["target_p95_ms"] = percentile(live.targets, 0.95);
-    state.counters["fanout_median_ms"] = percentile(live.frames, 0.5);
-    state.counters["fanout_p95_ms"] = percentile(live.frames, 0.95);
+    state.counters["target_median_ms"] = bench::percentile(live.targets, 0.5);
+    state.counters["target_p95_ms"] = bench::percentile(live.targets, 0.95);
+    state.counters["fanout_median_ms"] = bench::percentile(live.frames, 0.5);
+    state.counters["fanout_p95_ms"] = bench::percentile(live.frames, 0.95);
 }
 
 void BM_LeaderMove(benchmark::State &state)
