@@ -377,15 +377,17 @@ private slots:
     }
 
     // 5,000 notifications: the end asks each page once with few tiles alive; a mark changes
-    // one row and never resets the model.
+    // one row and never resets the model. The tapped one leads nowhere, so the page stays.
     void longInboxStaysVirtual()
     {
+        const char *nowhere = "BULK_COPY_COMPLETED";
         Json items = Json::array();
-        for (qint64 id = 1; id <= 5000; ++id)
+        items.push_back(notificationJson(1, false, 1, nowhere));
+        for (qint64 id = 2; id <= 5000; ++id)
             items.push_back(notificationJson(id, id % 2 == 0, int(id % 600)));
         InboxScreenFixture f(items);
         f.service.on(POST, u"/notification/1/mark-read"_s,
-                     FakeReply::json(200, envelope(notificationJson(1, true))));
+                     FakeReply::json(200, envelope(notificationJson(1, true, 1, nowhere))));
         QVERIFY(f.show(u"NotificationsScreen"_s, {400, 860}));
         QVERIFY(f.waitFor([&] { return f.item(u"notificationTile-1"_s) != nullptr; }));
         auto *rows = f.inboxState()->property("rows").value<NotificationListModel *>();
@@ -395,8 +397,9 @@ private slots:
         QSignalSpy resets(rows, &QAbstractItemModel::modelReset);
         QSignalSpy changes(rows, &QAbstractItemModel::dataChanged);
         QVERIFY(f.click(u"notificationTile-1"_s));
-        QVERIFY(
-            f.waitFor([&] { return f.service.count(POST, u"/notification/1/mark-read"_s) == 1; }));
+        QVERIFY(f.waitFor([&] { return changes.count() >= 1; }));
+        QCOMPARE(f.service.count(POST, u"/notification/1/mark-read"_s), 1);
+        QCOMPARE(f.depth(), 2);
         QCOMPARE(resets.count(), 0);
         QVERIFY(changes.count() >= 1);
         QCOMPARE(changes.first().at(0).value<QModelIndex>().row(), 0);
