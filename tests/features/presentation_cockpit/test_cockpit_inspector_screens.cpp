@@ -206,6 +206,18 @@ QList<double> commitsOf(QQuickItem *host)
     return values;
 }
 
+int whitePixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) > 230)
+                ++count;
+        }
+    }
+    return count;
+}
+
 } // namespace
 
 class CockpitInspectorScreensTest : public QObject
@@ -457,6 +469,19 @@ private Q_SLOTS:
     }
 
     // Preview and transport.
+
+    void aCountdownShownFirstDrawsItsTimeInThePreview()
+    {
+        // The preview's canvas gets its first snapshot before it is in the window.
+        QVERIFY(show(u"countdown"_s));
+        QQuickItem *canvas =
+            findItem(findItem(root(), u"previewUnderTest"_s), u"lyricsPresentationCanvas"_s);
+        QVERIFY(canvas);
+        m_fixture->registry.clock.advance(400ms);
+        const QRect area = canvas->mapRectToScene(canvas->boundingRect()).toRect();
+        // The time is white on the black solid background.
+        QTRY_VERIFY(whitePixels(m_view->grabWindow().copy(area)) > 500);
+    }
 
     void aZeroLengthCountdownCannotPlayOrSeekButResets()
     {

@@ -112,6 +112,7 @@ public:
             m_transitionMs = 0;
         }
         m_current = next;
+        m_now = now;
         m_framed = framed;
         m_moving = animated && !style.isBlanked() &&
                    style.backgroundMode() == LyricsPresentationBackgroundMode::generated;
@@ -243,6 +244,7 @@ public:
         }
         m_current = std::move(next);
         m_box = box;
+        m_now = now;
         update();
     }
     void setImage(const QImage &image)
@@ -462,9 +464,14 @@ void LyricsPresentationCanvasItem::geometryChange(const QRectF &newGeometry,
 void LyricsPresentationCanvasItem::itemChange(ItemChange change, const ItemChangeData &value)
 {
     QQuickItem::itemChange(change, value);
-    if (change == ItemSceneChange && value.window == nullptr && m_tick) {
+    if (change != ItemSceneChange)
+        return;
+    if (value.window == nullptr && m_tick) {
         clock().cancel(*m_tick);
         m_tick.reset();
+    } else if (value.window != nullptr) {
+        // A snapshot set before the item had a window started a fade that only ticks move on.
+        scheduleTick();
     }
 }
 
