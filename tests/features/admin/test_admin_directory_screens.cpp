@@ -91,6 +91,48 @@ void scriptDirectory(AdminScreenFixture &fixture, const QDateTime &now)
     });
 }
 
+// A user's detail: every count, one deleted organisation, one identity, five devices (the
+// last without a platform) and three installations, two of them on Windows.
+Json userDetailOf(qint64 id, const QDateTime &now)
+{
+    Json detail = userRow(id, now);
+    detail["recordings_uploaded"] = 2;
+    detail["storage_bytes"] = 1536;
+    detail["last_song_created_at"] = nullptr;
+    detail["last_setlist_created_at"] = "2026-05-01T10:00:00Z";
+    detail["last_live_joined_at"] = "2026-05-03T10:00:00Z";
+    detail["organizations"] = Json::array({{{"id", 3},
+                                            {"name", "Old Choir"},
+                                            {"role", "MEMBER"},
+                                            {"organization_type", "CHOIR"},
+                                            {"members", 1200},
+                                            {"status", "deleted"}}});
+    detail["identities"] = Json::array({{{"provider", "google"},
+                                         {"email", nullptr},
+                                         {"created_at", "2026-01-01T10:00:00Z"},
+                                         {"last_login_at", nullptr}}});
+    Json devices = Json::array();
+    for (int i = 1; i <= 5; ++i)
+        devices.push_back({{"platform", i == 5 ? Json(nullptr) : Json("IOS")},
+                           {"device_label", nullptr},
+                           {"created_at", "2026-01-01T10:00:00Z"},
+                           {"last_seen_at", u"2026-05-0%1T10:00:00Z"_s.arg(i).toStdString()}});
+    detail["devices"] = devices;
+    Json windows = detail["clients"][0];
+    Json ios = windows;
+    ios["platform"] = "IOS";
+    windows["app_version"] = "1.5.0";
+    detail["clients"].push_back(ios);
+    detail["clients"].push_back(windows);
+    for (const char *key :
+         {"imports_total", "imports_30d", "ai_imports_this_month", "orgs_owned", "orgs_member"})
+        detail[key] = 1;
+    detail["live_sessions_30d"] = 2;
+    detail["live_sessions_led_30d"] = 4;
+    detail["messages_30d"] = 0;
+    return detail;
+}
+
 AdminDirectoryScreenState *stateIn(AdminScreenFixture &fixture)
 {
     QQuickItem *screen = fixture.item(u"adminDirectoryScreen"_s);
@@ -592,41 +634,7 @@ private Q_SLOTS:
         AdminScreenFixture fixture({1280, 1000});
         QVERIFY(fixture.view);
         scriptDirectory(fixture, fixture.registry.clock.now());
-        Json detail = userRow(4, fixture.registry.clock.now());
-        detail["recordings_uploaded"] = 2;
-        detail["storage_bytes"] = 1536;
-        detail["last_song_created_at"] = nullptr;
-        detail["last_setlist_created_at"] = "2026-05-01T10:00:00Z";
-        detail["last_live_joined_at"] = "2026-05-03T10:00:00Z";
-        detail["organizations"] = Json::array({{{"id", 3},
-                                                {"name", "Old Choir"},
-                                                {"role", "MEMBER"},
-                                                {"organization_type", "CHOIR"},
-                                                {"members", 1200},
-                                                {"status", "deleted"}}});
-        detail["identities"] = Json::array({{{"provider", "google"},
-                                             {"email", nullptr},
-                                             {"created_at", "2026-01-01T10:00:00Z"},
-                                             {"last_login_at", nullptr}}});
-        Json devices = Json::array();
-        for (int i = 1; i <= 5; ++i)
-            devices.push_back({{"platform", i == 5 ? Json(nullptr) : Json("IOS")},
-                               {"device_label", nullptr},
-                               {"created_at", "2026-01-01T10:00:00Z"},
-                               {"last_seen_at", u"2026-05-0%1T10:00:00Z"_s.arg(i).toStdString()}});
-        detail["devices"] = devices;
-        Json windows = detail["clients"][0];
-        Json ios = windows;
-        ios["platform"] = "IOS";
-        windows["app_version"] = "1.5.0";
-        detail["clients"].push_back(ios);
-        detail["clients"].push_back(windows);
-        for (const char *key :
-             {"imports_total", "imports_30d", "ai_imports_this_month", "orgs_owned", "orgs_member"})
-            detail[key] = 1;
-        detail["live_sessions_30d"] = 2;
-        detail["live_sessions_led_30d"] = 4;
-        detail["messages_30d"] = 0;
+        const Json detail = userDetailOf(4, fixture.registry.clock.now());
         const QString path = u"/admin/stats/users/4"_s;
         if (reply == u"loading"_s)
             fixture.service.on(u"GET"_s, path, FakeReply::noAnswer());
@@ -725,6 +733,73 @@ private Q_SLOTS:
                      u"Old Choir"_s);
         }
         fixture.service.releaseHeld();
+    }
+
+    // The compact page: the dates in two columns of their own, a lone last identity across
+    // the row, and the storage unit's letter fading in while its room widens.
+    void theCompactDetailsLayout()
+    {
+        AdminScreenFixture fixture({800, 1400});
+        QVERIFY(fixture.view);
+        Json detail = userDetailOf(4, fixture.registry.clock.now());
+        Json identity = detail["identities"][0];
+        detail["identities"] = Json::array({identity, identity, identity});
+        fixture.service.on(u"GET"_s, u"/admin/stats/users/4"_s, FakeReply::noAnswer());
+        QCOMPARE(fixture.loadAdmin(), std::optional<qint64>(7));
+        const auto navigator = fixture.registry.container->read(rootNavigatorProvider);
+        navigator->push(navigator->navigator(), adminScreenUrl(u"AdminUserDetailScreen"_s),
+                        {{u"userId"_s, 4}, {u"workspaceLayout"_s, false}}, u"admin/users/4"_s);
+        QTRY_VERIFY(fixture.item(u"adminUserDates"_s));
+        fixture.pass();
+        QVERIFY(!fixture.item(u"adminUserInlineDates"_s));
+        QQuickItem *created = fixture.item(u"adminUserCreatedAt"_s);
+        QQuickItem *lastActive = fixture.item(u"adminUserLastActive"_s);
+        QVERIFY(created && lastActive);
+        QCOMPARE(created->y(), lastActive->y());
+        QCOMPARE(lastActive->x(), created->x() + created->width() + 20);
+        QQuickItem *unit = fixture.item(u"adminUserStorageUnit"_s);
+        QQuickItem *letter = fixture.item(u"adminUserStorageLetter"_s);
+        QVERIFY(unit && letter);
+        QCOMPARE(unit->width(), 0.0);
+
+        fixture.service.releaseHeld(FakeReply::json(200, envelope(detail)));
+        auto *state =
+            fixture.item(u"adminUserDetailScreen"_s)->findChild<AdminUserDetailScreenState *>();
+        QTRY_VERIFY(state->hasDetail());
+        // Bytes turn to kilobytes: "K" fades in as its room opens, on the registry's clock.
+        QCOMPARE(letter->property("text").toString(), u"K"_s);
+        QCOMPARE(letter->opacity(), 0.0);
+        QCOMPARE(unit->width(), 0.0);
+        fixture.registry.settle();
+        fixture.registry.clock.advance(128ms);
+        const double full = letter->implicitWidth();
+        QVERIFY(letter->opacity() > 0.3 && letter->opacity() < 0.7);
+        QVERIFY(unit->width() > 0.3 * full && unit->width() < 0.7 * full);
+        fixture.pass(200ms);
+        QCOMPARE(letter->opacity(), 1.0);
+        QCOMPARE(unit->width(), full);
+
+        // Three identities in two columns: the third has the row to itself.
+        QQuickItem *grid = fixture.item(u"adminUserIdentityGrid"_s);
+        QTRY_VERIFY(fixture.item(u"admin-user-identity-2"_s));
+        QQuickItem *first = fixture.item(u"admin-user-identity-0"_s);
+        QQuickItem *last = fixture.item(u"admin-user-identity-2"_s);
+        QCOMPARE(first->width(), (grid->width() - 32) / 2);
+        QCOMPARE(last->width(), grid->width());
+        QCOMPARE(last->x(), 0.0);
+        QVERIFY(last->y() > first->y());
+        // The page's push runs on real time.
+        QTest::qWait(800);
+        fixture.pass();
+        saveScreenshot(fixture.view->grabWindow(), u"admin-user-detail-compact.png"_s);
+        QQuickItem *scroller = fixture.item(u"adminUserScroller"_s);
+        scroller->setProperty(
+            "contentY",
+            grid->mapToItem(scroller->property("contentItem").value<QQuickItem *>(), QPointF(0, 0))
+                    .y() -
+                200);
+        QVERIFY(QQuickTest::qWaitForPolish(fixture.view.get()));
+        saveScreenshot(fixture.view->grabWindow(), u"admin-user-detail-compact-identities.png"_s);
     }
 
     void enterInTheVersionFieldAppliesTheWholeSelection()

@@ -126,6 +126,7 @@ QVariantMap AdminUserDetailScreenState::storage() const
     const AdminStorageFigure figure = adminStorageFigure(bytes);
     return {{u"value"_s, figure.value},
             {u"fractionDigits"_s, figure.fractionDigits},
+            {u"letter"_s, figure.unitLetter},
             {u"unit"_s, figure.unitLetter + u"B"_s},
             {u"accessible"_s, adminLabel(u"storage_bytes"_s) + u": "_s + adminBytes(bytes)}};
 }

@@ -162,12 +162,25 @@ AdminPageFrame {
                             }
                         }
                         Flow {
+                            objectName: "adminUserInlineDates"
+                            visible: screen.workspaceLayout
                             width: parent.width
                             spacing: 16
                             InlineFact { label: AdminFormat.label("created_at"); value: detail.hasUser ? detail.identity.createdAt : undefined }
                             InlineFact { label: AdminFormat.label("last_active"); value: detail.hasUser ? detail.identity.lastActive : undefined }
                         }
                     }
+                }
+                // The compact page gives the dates a line of their own, in two columns.
+                AdminSectionColumns {
+                    objectName: "adminUserDates"
+                    visible: !screen.workspaceLayout
+                    width: parent.width
+                    minColumnWidth: 150
+                    spacing: 20
+                    runSpacing: 12
+                    DetailFact { objectName: "adminUserCreatedAt"; label: AdminFormat.label("created_at"); value: detail.hasUser ? detail.identity.createdAt : undefined }
+                    DetailFact { objectName: "adminUserLastActive"; label: AdminFormat.label("last_active"); value: detail.hasUser ? detail.identity.lastActive : undefined }
                 }
                 EmptyStateWidget {
                     objectName: "adminUserNotFound"
@@ -394,38 +407,33 @@ AdminPageFrame {
                                     width: parent.width
                                     text: AdminFormat.label("otp_only")
                                 }
-                                Grid {
+                                AdminSectionColumns {
+                                    objectName: "adminUserIdentityGrid"
                                     width: parent.width
-                                    columns: AdminFormat.sectionColumns(width, 300, 2, 32, 1)
-                                    columnSpacing: 32
-                                    rowSpacing: 28
-                                    Repeater {
-                                        model: detail.identities === undefined || detail.identities === null ? [null] : detail.identities
-                                        Column {
-                                            id: identityCell
-                                            required property var modelData
-                                            required property int index
-                                            objectName: "admin-user-identity-" + index
-                                            width: (parent.width - 32 * (parent.columns - 1)) / parent.columns
-                                            spacing: 6
-                                            Row {
-                                                spacing: 8
-                                                AppIcon { glyph: 0xE2D6; size: 18; color: AppTheme.textSecondary }
-                                                LoadingText { value: identityCell.modelData ? identityCell.modelData.provider : undefined; placeholderWidth: 140 }
-                                            }
-                                            LoadingText {
-                                                value: identityCell.modelData ? identityCell.modelData.email : undefined
-                                                color: AppTheme.textSecondary
-                                                placeholderWidth: 180
-                                            }
-                                            Grid {
-                                                width: parent.width
-                                                columns: AdminFormat.sectionColumns(width, 180, 2, 20, 1)
-                                                columnSpacing: 20
-                                                rowSpacing: 28
-                                                DetailFact { width: (parent.width - 20 * (parent.columns - 1)) / parent.columns; label: AdminFormat.label("created_at"); value: identityCell.modelData ? identityCell.modelData.createdAt : undefined }
-                                                DetailFact { width: (parent.width - 20 * (parent.columns - 1)) / parent.columns; label: AdminFormat.label("last_login_at"); value: identityCell.modelData ? identityCell.modelData.lastLogin : undefined }
-                                            }
+                                    model: detail.identities === undefined || detail.identities === null ? [null] : detail.identities
+                                    delegate: Column {
+                                        id: identityCell
+                                        required property var modelData
+                                        required property int index
+                                        objectName: "admin-user-identity-" + index
+                                        spacing: 6
+                                        Row {
+                                            spacing: 8
+                                            AppIcon { glyph: 0xE2D6; size: 18; color: AppTheme.textSecondary }
+                                            LoadingText { value: identityCell.modelData ? identityCell.modelData.provider : undefined; placeholderWidth: 140 }
+                                        }
+                                        LoadingText {
+                                            value: identityCell.modelData ? identityCell.modelData.email : undefined
+                                            color: AppTheme.textSecondary
+                                            placeholderWidth: 180
+                                        }
+                                        AdminSectionColumns {
+                                            width: parent.width
+                                            minColumnWidth: 180
+                                            spacing: 20
+                                            runSpacing: 28
+                                            DetailFact { label: AdminFormat.label("created_at"); value: identityCell.modelData ? identityCell.modelData.createdAt : undefined }
+                                            DetailFact { label: AdminFormat.label("last_login_at"); value: identityCell.modelData ? identityCell.modelData.lastLogin : undefined }
                                         }
                                     }
                                 }
@@ -519,14 +527,56 @@ AdminPageFrame {
             Accessible.ignored: true
         }
         AppText {
-            id: unitText
-            objectName: "adminUserStorageUnit"
-            text: " " + detail.storage.unit
+            text: " "
+            textStyle: AppTextStyles.bodySmall
+            Accessible.ignored: true
+        }
+        StorageUnit { letter: detail.storage.letter }
+        AppText {
+            text: "B"
             textStyle: AppTextStyles.bodySmall
             color: AppTheme.textMuted
             Accessible.ignored: true
-            onTextChanged: unitFade.restart()
-            NumberAnimation { id: unitFade; target: unitText; property: "opacity"; from: 0; to: 1; duration: Motion.ms(240) }
+        }
+    }
+    // The unit letter before "B": a new letter fades in as the old one fades out, while the
+    // room between the figure and "B" turns from the old letter's width to the new one's.
+    component StorageUnit: Item {
+        id: unit
+        property string letter
+        property string arriving
+        property string leaving
+        property real fromWidth: 0
+        readonly property real progress: unitChange.value
+        objectName: "adminUserStorageUnit"
+        implicitWidth: fromWidth + (arrivingText.implicitWidth - fromWidth) * progress
+        implicitHeight: arrivingText.implicitHeight
+        clip: true
+        Accessible.ignored: true
+        Component.onCompleted: arriving = letter
+        onLetterChanged: {
+            if (letter === arriving)
+                return
+            fromWidth = width
+            leaving = arriving
+            arriving = letter
+            unitChange.value = 0
+            unitChange.forward()
+        }
+        ClockAnimation { id: unitChange; duration: Motion.ms(240); value: 1 }
+        AppText {
+            text: unit.leaving
+            textStyle: AppTextStyles.bodySmall
+            color: AppTheme.textMuted
+            opacity: 1 - unit.progress
+        }
+        AppText {
+            id: arrivingText
+            objectName: "adminUserStorageLetter"
+            text: unit.arriving
+            textStyle: AppTextStyles.bodySmall
+            color: AppTheme.textMuted
+            opacity: unit.progress
         }
     }
     // One installation: platform and version, last use, and on tap its first sight and
@@ -587,18 +637,18 @@ AdminPageFrame {
             height: clientRow.expanded ? clientFacts.height + 12 : 0
             clip: true
             Behavior on height { NumberAnimation { duration: Motion.ms(220); easing.type: Easing.InOutCubic } }
-            Grid {
+            AdminSectionColumns {
                 id: clientFacts
                 objectName: "admin-user-app-client-facts-" + clientRow.index
                 visible: clientRow.expanded
                 x: 40
                 y: 4
                 width: parent.width - 48
-                columns: AdminFormat.sectionColumns(width, 180, 2, 20, 1)
-                columnSpacing: 20
-                rowSpacing: 16
-                DetailFact { width: (clientFacts.width - 20 * (clientFacts.columns - 1)) / clientFacts.columns; label: AdminFormat.label("first_seen_at"); value: clientRow.known ? clientRow.modelData.firstSeen : undefined }
-                DetailFact { width: (clientFacts.width - 20 * (clientFacts.columns - 1)) / clientFacts.columns; label: AdminFormat.label("version_changed_at"); value: clientRow.known ? clientRow.modelData.versionChanged : undefined }
+                minColumnWidth: 180
+                spacing: 20
+                runSpacing: 16
+                DetailFact { label: AdminFormat.label("first_seen_at"); value: clientRow.known ? clientRow.modelData.firstSeen : undefined }
+                DetailFact { label: AdminFormat.label("version_changed_at"); value: clientRow.known ? clientRow.modelData.versionChanged : undefined }
             }
         }
     }
@@ -633,14 +683,13 @@ AdminPageFrame {
                 label: deviceRow.known ? deviceRow.modelData.title : AdminFormat.label("platforms")
                 value: deviceRow.known ? deviceRow.modelData.value : undefined
             }
-            Grid {
-                id: deviceFacts
+            AdminSectionColumns {
                 width: deviceRow.sideBySide ? (deviceLayout.width - 24) * 2 / 3 : deviceLayout.width
-                columns: AdminFormat.sectionColumns(width, 150, 2, 20, 1)
-                columnSpacing: 20
-                rowSpacing: 28
-                DetailFact { width: (deviceFacts.width - 20 * (deviceFacts.columns - 1)) / deviceFacts.columns; label: AdminFormat.label("created_at"); value: deviceRow.known ? deviceRow.modelData.createdAt : undefined }
-                DetailFact { width: (deviceFacts.width - 20 * (deviceFacts.columns - 1)) / deviceFacts.columns; label: AdminFormat.label("last_seen_at"); value: deviceRow.known ? deviceRow.modelData.lastSeenAt : undefined }
+                minColumnWidth: 150
+                spacing: 20
+                runSpacing: 28
+                DetailFact { label: AdminFormat.label("created_at"); value: deviceRow.known ? deviceRow.modelData.createdAt : undefined }
+                DetailFact { label: AdminFormat.label("last_seen_at"); value: deviceRow.known ? deviceRow.modelData.lastSeenAt : undefined }
             }
         }
     }

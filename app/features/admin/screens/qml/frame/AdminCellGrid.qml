@@ -3,7 +3,8 @@ import Melodeck.Theme
 
 // Cells laid out in rows of `columns`, each row as high as its tallest cell; the cells of a
 // row share the width with `spacing` between them (and a hairline in its middle when
-// `dividers`). An incomplete last row keeps the cells' width unless `stretchLastRow`.
+// `dividers`). An incomplete last row keeps the cells' width unless `stretchLastRow`. The
+// cells are the children given, then one `delegate` per entry of `model`.
 Item {
     id: grid
 
@@ -13,10 +14,28 @@ Item {
     property bool dividers: false
     property bool stretchLastRow: false
     default property list<Item> cells
+    property alias model: cellRepeater.model
+    property alias delegate: cellRepeater.delegate
     property var rowTops: []
     property var rowHeights: []
+    property var laidCells: []
+
+    function collect() {
+        const list = []
+        for (let i = 0; i < cells.length; ++i)
+            list.push(cells[i])
+        for (let i = 0; i < cellRepeater.count; ++i) {
+            const item = cellRepeater.itemAt(i)
+            if (item)
+                list.push(item)
+        }
+        laidCells = list
+        layout()
+    }
 
     function layout() {
+        // A delegate being removed is gone before the next collect.
+        const cells = laidCells.filter(cell => !!cell)
         const count = cells.length
         const cols = Math.max(1, columns)
         const tops = []
@@ -50,15 +69,20 @@ Item {
 
     onWidthChanged: layout()
     onColumnsChanged: layout()
-    onCellsChanged: layout()
-    Component.onCompleted: layout()
+    onCellsChanged: collect()
+    Component.onCompleted: collect()
 
+    Repeater {
+        id: cellRepeater
+        onItemAdded: Qt.callLater(grid.collect)
+        onItemRemoved: Qt.callLater(grid.collect)
+    }
     // A cell whose content grows asks again.
     Instantiator {
-        model: grid.cells.length
+        model: grid.laidCells.length
         delegate: Connections {
             required property int index
-            target: grid.cells[index]
+            target: grid.laidCells[index] || null
             function onImplicitHeightChanged() { grid.layout() }
         }
     }
