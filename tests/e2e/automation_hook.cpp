@@ -2,7 +2,9 @@
 // the end-to-end test (LD_PRELOAD); the shipped program never contains it. It listens on
 // the local socket named by MELODECK_AUTOMATION_SOCKET and answers one JSON line per
 // command line, carrying the command's id: find, click, type, key and grab, on items
-// found by objectName (inside the item named `within`, when given); names, the names of
+// found by objectName (inside the item named `within`, when given) in the main window, or in
+// the window whose title a command's `window` names; windows, the titles of the shown
+// windows; names, the names of
 // the shown items that start with a prefix; scrollTo, which scrolls an item's page to it;
 // chooseFile, which picks a path in the open Qt Quick file dialog and accepts it, as a user
 // would; window, which sets the main window's state (and size, when given) and reports its
@@ -13,7 +15,10 @@
 #include "quick_items.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -35,6 +40,21 @@ QQuickWindow *mainWindow()
 {
     for (QWindow *window : QGuiApplication::topLevelWindows()) {
         if (auto *quick = qobject_cast<QQuickWindow *>(window); quick && quick->isVisible())
+            return quick;
+    }
+    return nullptr;
+}
+
+// The shown window of that title (the program's other windows, such as the presentation's
+// output), or the main window without one.
+QQuickWindow *commandWindow(const QJsonObject &command)
+{
+    const QString title = command.value(u"window"_s).toString();
+    if (title.isEmpty())
+        return mainWindow();
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (auto *quick = qobject_cast<QQuickWindow *>(window);
+            quick && quick->isVisible() && quick->title() == title)
             return quick;
     }
     return nullptr;
@@ -98,9 +118,8 @@ QJsonObject callChannel(const QString &channel, const QString &method)
     return answer;
 }
 
-QQuickItem *find(const QString &name, const QString &within = {})
+QQuickItem *find(QQuickWindow *window, const QString &name, const QString &within = {})
 {
-    QQuickWindow *window = mainWindow();
     QQuickItem *root = window ? window->contentItem() : nullptr;
     if (root && !within.isEmpty())
         root = melodeck::test::findItem(root, within);
@@ -126,22 +145,23 @@ QJsonObject chooseFile(const QString &path)
 
 bool navigatorBusy()
 {
-    QQuickItem *navigator = find(u"rootNavigator"_s);
+    QQuickItem *navigator = find(mainWindow(), u"rootNavigator"_s);
     return navigator && navigator->property("busy").toBool();
 }
 
 QJsonObject run(const QJsonObject &command)
 {
     const QString op = command.value(u"op"_s).toString();
-    QQuickWindow *window = mainWindow();
+    QQuickWindow *window = commandWindow(command);
     QQuickItem *item =
-        find(command.value(u"name"_s).toString(), command.value(u"within"_s).toString());
+        find(window, command.value(u"name"_s).toString(), command.value(u"within"_s).toString());
     const bool usable = item && item->isVisible() && !navigatorBusy();
     if (op == "find"_L1) {
         const QPointF at = item ? item->mapToScene(QPointF(0, 0)) : QPointF();
         return {{u"ok"_s, true},
                 {u"found"_s, item != nullptr},
                 {u"usable"_s, usable},
+                {u"enabled"_s, item && item->isEnabled()},
                 {u"x"_s, at.x()},
                 {u"y"_s, at.y()},
                 {u"text"_s, item ? item->property("text").toString() : QString()}};
@@ -166,9 +186,30 @@ QJsonObject run(const QJsonObject &command)
         return {{u"ok"_s, true}};
     }
     if (op == "key"_L1 && window) {
-        QTest::keyClick(window, command.value(u"key"_s).toString() == "Return"_L1 ? Qt::Key_Return
-                                                                                  : Qt::Key_Escape);
+        static const QHash<QString, Qt::Key> keys{{u"Return"_s, Qt::Key_Return},
+                                                  {u"Escape"_s, Qt::Key_Escape},
+                                                  {u"Right"_s, Qt::Key_Right},
+                                                  {u"Left"_s, Qt::Key_Left}};
+        // With a name, the key goes to that item once it holds the focus, as `type` does.
+        if (command.contains(u"name"_s)) {
+            if (!usable)
+                return {{u"ok"_s, false}};
+            item->forceActiveFocus();
+            if (!item->hasActiveFocus()) {
+                window->requestActivate();
+                return {{u"ok"_s, false}};
+            }
+        }
+        QTest::keyClick(window, keys.value(command.value(u"key"_s).toString(), Qt::Key_Escape));
         return {{u"ok"_s, true}};
+    }
+    if (op == "windows"_L1) {
+        QJsonArray titles;
+        for (QWindow *shown : QGuiApplication::topLevelWindows()) {
+            if (qobject_cast<QQuickWindow *>(shown) && shown->isVisible())
+                titles.append(shown->title());
+        }
+        return {{u"ok"_s, true}, {u"titles"_s, titles}};
     }
     if (op == "names"_L1 && window) {
         const QString prefix = command.value(u"prefix"_s).toString();
@@ -221,7 +262,13 @@ QJsonObject run(const QJsonObject &command)
                            command.value(u"method"_s).toString());
     }
     if (op == "grab"_L1 && window) {
-        return {{u"ok"_s, window->grabWindow().save(command.value(u"path"_s).toString())}};
+        // The digest tells two frames apart without a file: a step shows on the output.
+        const QImage frame = window->grabWindow().convertToFormat(QImage::Format_ARGB32);
+        const QString path = command.value(u"path"_s).toString();
+        const QByteArray digest = QCryptographicHash::hash(
+            QByteArrayView(frame.constBits(), frame.sizeInBytes()), QCryptographicHash::Md5);
+        return {{u"ok"_s, !frame.isNull() && (path.isEmpty() || frame.save(path))},
+                {u"digest"_s, QString::fromLatin1(digest.toHex())}};
     }
     return {{u"ok"_s, false}};
 }

@@ -8,9 +8,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalSocket>
+#include <QPointF>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QPointF>
 #include <QTest>
 
 #include <functional>
@@ -167,14 +167,70 @@ public:
             },
             stepTimeoutMs);
     }
-    void grab(const QString &fileName)
+    // Presses the key ("Return", "Escape", "Right", "Left") in the item once it holds the focus.
+    bool key(const QString &name, const QString &key)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                return send({{u"op"_s, u"key"_s}, {u"name"_s, name}, {u"key"_s, key}})[u"ok"_s]
+                    .toBool();
+            },
+            stepTimeoutMs);
+    }
+    // Whether the item is enabled, once it reads `expected` (or what it reads at the time-out).
+    bool enabled(const QString &name, bool expected)
+    {
+        bool enabled = !expected;
+        QTest::qWaitFor(
+            [&] {
+                enabled = send({{u"op"_s, u"find"_s}, {u"name"_s, name}})[u"enabled"_s].toBool();
+                return enabled == expected;
+            },
+            stepTimeoutMs);
+        return enabled;
+    }
+    // Waits until a window of that title is shown (or, with `shown` false, until none is).
+    bool window(const QString &title, bool shown = true)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                const QJsonArray titles = send({{u"op"_s, u"windows"_s}})[u"titles"_s].toArray();
+                return titles.contains(title) == shown;
+            },
+            stepTimeoutMs);
+    }
+    // The digest of the window's picture once two grabs in a row agree (a transition has ended);
+    // empty when it never settles. `unlike` waits for a picture other than that one.
+    QString stillPicture(const QString &window, const QString &unlike = {})
+    {
+        QString last;
+        QString settled;
+        QTest::qWaitFor(
+            [&] {
+                const QString digest =
+                    send({{u"op"_s, u"grab"_s}, {u"window"_s, window}})[u"digest"_s].toString();
+                if (!digest.isEmpty() && digest == last && digest != unlike)
+                    settled = digest;
+                last = digest;
+                if (settled.isEmpty())
+                    QTest::qWait(100);
+                return !settled.isEmpty();
+            },
+            stepTimeoutMs);
+        return settled;
+    }
+    // Saves the picture of the main window (or of the window of that title).
+    void grab(const QString &fileName, const QString &window = {})
     {
         const QString directory = qEnvironmentVariable("MELODECK_SCREENSHOT_DIR");
         if (directory.isEmpty())
             return;
         QDir().mkpath(directory);
         QTest::qWait(300); // transitions settle
-        send({{u"op"_s, u"grab"_s}, {u"path"_s, QDir(directory).filePath(fileName)}});
+        QJsonObject command{{u"op"_s, u"grab"_s}, {u"path"_s, QDir(directory).filePath(fileName)}};
+        if (!window.isEmpty())
+            command.insert(u"window"_s, window);
+        send(command);
     }
 
     QProcess &process() { return m_process; }

@@ -18,6 +18,8 @@ T.AbstractButton {
                                        : itemEnabled ? "#F0F0FF" : AppTheme.withOpacity("#8585A5", 0.72)
     readonly property color feedback: item.destructive ? "#FF5555" : feedbackColor
 
+    // An entry may name its row, for finding it in the window.
+    objectName: item.objectName || ""
     width: parent ? parent.width : 244
     implicitHeight: Math.max(40, content.implicitHeight + (hasDescription ? 20 : 10))
     opacity: itemEnabled ? 1 : 0.3

@@ -20,6 +20,8 @@ T.AbstractButton {
     readonly property color contentColor: item.destructive ? "#FF5555" : "#F0F0FF"
     readonly property color feedback: item.destructive ? "#FF5555" : feedbackColor
 
+    // An entry may name its row, for finding it in the window.
+    objectName: item.objectName || ""
     width: parent ? parent.width : 244
     height: PopupMenuMetrics.actionMenuRowHeight(hasDescription, item.descriptionMaxLines || 1)
     opacity: itemEnabled ? 1 : 0.3

@@ -57,7 +57,8 @@ PresentationPanel {
 
     function showAddMenu(anchor) {
         const entries = slides.addMenuEntries().map(entry => ({
-            value: entry.value, label: entry.label, description: entry.description,
+            value: entry.value, objectName: "customSlidesAdd-" + entry.value,
+            label: entry.label, description: entry.description,
             enabled: entry.enabled,
             icon: entry.value === "upload" ? WorkspaceGlyphs.upload
                 : entry.value === "document" ? WorkspaceGlyphs.document

@@ -1,0 +1,148 @@
+// The real `melodeck` against the real `melodeck-standin`, as a new operator would present a
+// set list's lyrics: open the set list's "Present lyrics", open the output window (floating on
+// the one screen of the virtual display), step the projection from the keyboard, add a countdown
+// and save the slides' layout, and leave, answering the question that stops the output.
+#include "e2e_program.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+using namespace melodeck::e2e;
+
+namespace {
+
+const QString kOutput = u"Melodeck Presentation"_s;
+
+} // namespace
+
+class PresentationEndToEndTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_standin;
+    QString m_baseUrl;
+
+    // The kinds of the set list's slideshow as the stand-in keeps them, in their order.
+    QStringList savedSlideshow(const QString &setlistTitle) const
+    {
+        QStringList kinds;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"standin"_s);
+            db.setDatabaseName(m_dir.filePath(u"standin/standin.sqlite"_s));
+            db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
+            if (db.open()) {
+                QSqlQuery query(db);
+                query.prepare(u"SELECT type FROM setlist_media WHERE setlist_id = "
+                              "(SELECT id FROM setlists WHERE title = ?) ORDER BY order_index"_s);
+                query.addBindValue(setlistTitle);
+                query.exec();
+                while (query.next())
+                    kinds.append(query.value(0).toString());
+            }
+        }
+        QSqlDatabase::removeDatabase(u"standin"_s);
+        return kinds;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "Run under a virtual display");
+        m_baseUrl = startStandin(m_standin, m_dir.filePath(u"standin"_s));
+        QVERIFY2(!m_baseUrl.isEmpty(), m_standin.readAllStandardError().constData());
+        QVERIFY(writeConfiguration(m_dir.filePath(u"melodeck.env"_s), m_baseUrl));
+    }
+
+    void cleanupTestCase()
+    {
+        m_standin.terminate();
+        m_standin.waitForFinished(5000);
+    }
+
+    void anOperatorPresentsASetList()
+    {
+        const QStringList seeded = savedSlideshow(u"Sunday Evensong"_s);
+        QCOMPARE(seeded, QStringList({u"countdown"_s, u"media"_s}));
+
+        Program program(m_dir.filePath(u"automation"_s));
+        QVERIFY(program.start(programEnvironment(m_dir.path())));
+        QVERIFY(program.waitFor(u"loginScreen"_s));
+        QVERIFY(program.type(u"emailField"_s, u"mara@melodeck.test"_s));
+        QVERIFY(program.click(u"sendCodeButton"_s));
+        QVERIFY(program.type(u"otpHiddenField"_s, u"123456"_s));
+        QVERIFY(program.click(u"confirmButton"_s));
+        QVERIFY(program.waitFor(u"mainScreen"_s));
+
+        // The next set of the home is the choir's Sunday Evensong; its workspace presents it.
+        QVERIFY(program.click(u"nextSetHeroSurface"_s));
+        // Present only once the set list's songs have loaded.
+        QVERIFY(program.enabled(u"setWorkspaceLyrics"_s, true));
+        QVERIFY(program.click(u"setWorkspaceLyrics"_s));
+        QVERIFY(program.waitFor(u"lyricsPresentationControlScreen"_s));
+        QCOMPARE(program.text(u"presentationSubtitle"_s, u"Sunday Evensong"_s),
+                 u"Sunday Evensong"_s);
+        const QString firstCount =
+            program.textWithin(u"timelineSongTile0"_s, u"timelineCountLine"_s,
+                               [](const QString &text) { return text.startsWith(u"1/"_s); });
+        QVERIFY2(firstCount.startsWith(u"1/"_s), qPrintable(firstCount));
+
+        // One screen: the output opens floating beside the control window.
+        QVERIFY(program.click(u"presentationOpenOutputButton"_s));
+        QVERIFY(program.window(kOutput));
+        QVERIFY(program.waitFor(u"presentationCloseOutputButton"_s));
+        const QString firstSlide = program.stillPicture(kOutput);
+        QVERIFY(!firstSlide.isEmpty());
+        program.grab(u"e2e_presentation_output_first.png"_s, kOutput);
+
+        // Arrow Right steps the projection: the timeline moves on and the output shows it.
+        QVERIFY(program.key(u"lyricsPresentationControlScreen"_s, u"Right"_s));
+        const QString secondCount =
+            program.textWithin(u"timelineSongTile0"_s, u"timelineCountLine"_s,
+                               [](const QString &text) { return text.startsWith(u"2/"_s); });
+        QVERIFY2(secondCount.startsWith(u"2/"_s), qPrintable(secondCount));
+        const QString secondSlide = program.stillPicture(kOutput, firstSlide);
+        QVERIFY2(!secondSlide.isEmpty(), "The output never showed the next slide");
+        program.grab(u"e2e_presentation_control.png"_s);
+        program.grab(u"e2e_presentation_output_second.png"_s, kOutput);
+        // And Arrow Left brings back exactly the first slide's picture.
+        QVERIFY(program.key(u"lyricsPresentationControlScreen"_s, u"Left"_s));
+        QCOMPARE(program.stillPicture(kOutput, secondSlide), firstSlide);
+
+        // The media tab: a countdown joins the seeded slides, and the layout is saved.
+        QVERIFY(program.click(u"presentationWorkspaceTabs-1"_s));
+        QVERIFY(program.waitFor(u"customSlidesPanel"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(program.names(u"custom-slide-"_s).size(), 2, stepTimeoutMs);
+        QVERIFY(program.click(u"customSlidesAddButton"_s));
+        QVERIFY(program.click(u"customSlidesAdd-countdown"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(program.names(u"custom-slide-"_s).size(), 3, stepTimeoutMs);
+        QVERIFY(program.enabled(u"customSlidesSaveButton"_s, true));
+        program.grab(u"e2e_presentation_slides.png"_s);
+        QVERIFY(program.click(u"customSlidesSaveButton"_s));
+        // Saved: nothing is left to save, and the service holds the new layout.
+        QVERIFY(!program.enabled(u"customSlidesSaveButton"_s, false));
+        QTRY_COMPARE_WITH_TIMEOUT(savedSlideshow(u"Sunday Evensong"_s),
+                                  QStringList({u"countdown"_s, u"media"_s, u"countdown"_s}),
+                                  stepTimeoutMs);
+
+        // Leaving with the output open asks first; stopping it closes the output and the page.
+        QVERIFY(program.click(u"presentationCloseButton"_s));
+        QVERIFY(program.waitFor(u"dialogPrimaryButton"_s));
+        program.grab(u"e2e_presentation_leave.png"_s);
+        QVERIFY(program.click(u"dialogPrimaryButton"_s));
+        QVERIFY(program.window(kOutput, false));
+        QVERIFY(program.waitFor(u"setWorkspaceLyrics"_s));
+        QVERIFY(!program
+                     .send({{u"op"_s, u"find"_s},
+                            {u"name"_s, u"lyricsPresentationControlScreen"_s}})[u"found"_s]
+                     .toBool());
+    }
+};
+
+QTEST_GUILESS_MAIN(PresentationEndToEndTest)
+#include "presentation_e2e_test.moc"
