@@ -523,6 +523,9 @@ void ChatTimelineTest::revocationByRequestOnASetlist()
     QFETCH(QStringList, setlists);
     QFETCH(bool, organizationLost);
     TimelineFixture f({4, ConversationType::setlist, 12, 3});
+    // A service that refuses the conversation no longer lists it: the revocation refreshes
+    // the threads, and a listed one would give the access back.
+    f.threads = Json::array();
     f.serveOnePage(Json{});
     f.service.on(u"GET"_s, f.messagesPath(), FakeReply::json(404, refusal(code.constData())));
     QList<OrgAccessForbiddenEvent> lost;
