@@ -7,14 +7,15 @@
 
 namespace melodeck::standin::test {
 
-// A registry whose shared client talks to the stand-in, signed in as `email`.
-inline std::unique_ptr<melodeck::test::TestRegistry> signedInRegistry(StandinClient &service,
-                                                                      const QString &email)
+// A registry whose shared client talks to the stand-in, signed in as `email`, with the areas'
+// `overrides` (the ports they fill).
+inline std::unique_ptr<melodeck::test::TestRegistry>
+signedInRegistry(StandinClient &service, const QString &email, std::vector<Override> overrides = {})
 {
     const Json tokens = service.signIn(email);
-    auto registry = std::make_unique<melodeck::test::TestRegistry>(
-        std::vector<Override>{appConfigProvider.overrideWithValue(
-            AppConfig({{QStringLiteral("API_BASE_URL"), service.standin().baseUrl()}}))});
+    overrides.push_back(appConfigProvider.overrideWithValue(
+        AppConfig({{QStringLiteral("API_BASE_URL"), service.standin().baseUrl()}})));
+    auto registry = std::make_unique<melodeck::test::TestRegistry>(std::move(overrides));
     registry->secureStorage->values.insert(
         QStringLiteral("access_token"),
         QString::fromStdString(tokens["access_token"].get<std::string>()));
