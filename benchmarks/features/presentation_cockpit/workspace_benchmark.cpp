@@ -6,7 +6,7 @@
 #include "preferences/shared_preferences_provider.h"
 #include "registry/provider_container.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -97,10 +97,25 @@ BENCHMARK(BM_ReorderTwoHundredCustomSlides)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
+#ifdef MELODECK_COCKPIT_FRAMES
+void setUpCockpitFrameBenchmarks();
+void tearDownCockpitFrameBenchmarks();
+#endif
+
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The frames are drawn offscreen unless a display is asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+#ifdef MELODECK_COCKPIT_FRAMES
+    setUpCockpitFrameBenchmarks();
+#endif
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+#ifdef MELODECK_COCKPIT_FRAMES
+    tearDownCockpitFrameBenchmarks();
+#endif
+    benchmark::Shutdown();
     return 0;
 }

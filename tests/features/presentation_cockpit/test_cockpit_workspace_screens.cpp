@@ -6,6 +6,7 @@
 #include "screen_test_case.h"
 #include "test_host_view.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QtQuickTest/quicktest.h>
@@ -71,6 +72,27 @@ private Q_SLOTS:
         QVERIFY(findVisibleItem(column, u"presentationInspector"_s));
         clickItem(u"presentationInspectorTabs-1"_s);
         QTRY_COMPARE(state()->inspectorTab(), u"background"_s);
+    }
+
+    // A new selection updates the browser's and the timeline's tiles in place: the same items,
+    // the mark moved from one to the next.
+    void aNewSelectionKeepsTheTiles()
+    {
+        open(true, {1440, 900});
+        QPointer<QQuickItem> first = findVisibleItem(m_view->contentItem(), u"slideTileFrame0"_s);
+        QPointer<QQuickItem> second = findVisibleItem(m_view->contentItem(), u"slideTileFrame1"_s);
+        QPointer<QQuickItem> song = findVisibleItem(m_view->contentItem(), u"timelineSongTile0"_s);
+        QVERIFY(first && second && song);
+        QVERIFY(first->property("selected").toBool());
+        m_fixture->presentation().nextSlide();
+        m_fixture->settle();
+        QTRY_VERIFY(second && second->property("selected").toBool());
+        QVERIFY(first && !first->property("selected").toBool());
+        QVERIFY(song);
+        QQuickItem *count = findItem(song, u"timelineCountLine"_s);
+        QVERIFY(count);
+        QVERIFY2(count->property("text").toString().startsWith(u"2/"_s),
+                 qPrintable(count->property("text").toString()));
     }
 
     void theHeaderFollowsTheOutput()

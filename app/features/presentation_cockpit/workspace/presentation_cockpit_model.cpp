@@ -63,7 +63,8 @@ void PresentationCockpitModel::rebuild()
         if (slide.songIndex() < 0 || slide.songIndex() >= slidesBySong.size())
             continue;
         slidesBySong[slide.songIndex()].append(
-            QVariantMap{{u"index"_s, i},
+            QVariantMap{{u"id"_s, i},
+                        {u"index"_s, i},
                         {u"position"_s, slideTilePosition(slide)},
                         {u"label"_s, slide.sectionLabel().value_or(QString()).trimmed()},
                         {u"lyrics"_s, slideTileLyrics(slide.lyrics())},
@@ -82,13 +83,15 @@ void PresentationCockpitModel::rebuild()
             position = state.draftSlide()->slideIndexInSong() + 1;
         const TimelineSongProgress progress = timelineSongProgress(count, position);
         m_sections.append(
-            QVariantMap{{u"songIndex"_s, i},
+            QVariantMap{{u"id"_s, i},
+                        {u"songIndex"_s, i},
                         {u"number"_s, presentationOrdinal(i + 1)},
                         {u"title"_s, presentationSongTitle(entry)},
                         {u"live"_s, live},
                         {u"countText"_s, Tr::plural(u"presentation.slide_count"_s, count)},
                         {u"slides"_s, slidesBySong.at(i)}});
         m_timeline.append(QVariantMap{
+            {u"id"_s, i},
             {u"songIndex"_s, i},
             {u"setlistSongId"_s, entry.id()},
             {u"number"_s, presentationOrdinal(i + 1)},

@@ -22,11 +22,12 @@ class PresentationCockpitModel : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(qint64 setlistId READ setlistId WRITE setSetlistId NOTIFY setlistIdChanged)
     Q_PROPERTY(bool hasSlides READ hasSlides NOTIFY changed)
-    // [{ songIndex, number, title, live, countText, slides: [{ index, position, label, lyrics,
-    // isEnd, selected }] }], in set-list order.
+    // [{ id, songIndex, number, title, live, countText, slides: [{ id, index, position, label,
+    // lyrics, isEnd, selected }] }], in set-list order. The ids (song and slide indexes) key the
+    // views' rows, so a new selection updates the tiles in place instead of making them anew.
     Q_PROPERTY(QVariantList sections READ sections NOTIFY changed)
-    // [{ songIndex, setlistSongId, number, title, countLine, progress, selected, live, tappable,
-    // songOrganizationId (-1: personal) }].
+    // [{ id, songIndex, setlistSongId, number, title, countLine, progress, selected, live,
+    // tappable, songOrganizationId (-1: personal) }].
     Q_PROPERTY(QVariantList timeline READ timeline NOTIFY changed)
     Q_PROPERTY(int songCount READ songCount NOTIFY changed)
     // -1 when nothing is marked.

@@ -29,7 +29,7 @@ PresentationPanel {
 
     readonly property real tileWidth: model.tileWidth(bodyWidth)
 
-    // A tile's tap: the tiles are made anew by the selection it makes, so this runs here.
+    // A tile's tap.
     function showSlide(index) {
         control.inspectorTab = model.showSlide(index, control.inspectorTab)
         slideShown(index)
@@ -102,9 +102,14 @@ PresentationPanel {
             id: content
             y: 8
             width: scroller.width - 16
+            // Keyed by song index: a rebuilt model updates the sections in place.
+            AnimatedItemModel {
+                id: sectionRows
+                items: browser.model.sections
+            }
             Repeater {
                 id: sections
-                model: browser.model.sections
+                model: sectionRows
                 delegate: SongStatesSection {
                     required property var modelData
                     width: content.width

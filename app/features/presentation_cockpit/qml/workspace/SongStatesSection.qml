@@ -1,4 +1,5 @@
 import QtQuick
+import Melodeck.Components
 import Melodeck.Localization
 import Melodeck.Theme
 import Melodeck.Live
@@ -72,9 +73,14 @@ Column {
         width: songSection.width
         spacing: 12
         visible: songSection.slides.length > 0
+        // Keyed by slide index, so a new selection keeps the tiles.
+        AnimatedItemModel {
+            id: slideRows
+            items: songSection.slides
+        }
         Repeater {
             id: tiles
-            model: songSection.slides
+            model: slideRows
             delegate: Loader {
                 required property var modelData
                 readonly property int slideIndex: modelData.index

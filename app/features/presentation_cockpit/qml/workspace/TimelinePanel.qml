@@ -19,7 +19,7 @@ PresentationPanel {
     subtitle: Tr.plural("presentation.song_count", model.songCount)
     dense: true
 
-    // A tile's tap: the tiles are made anew by the selection it makes, so this runs here.
+    // A tile's tap.
     function showSong(songIndex) {
         const tab = model.showSong(songIndex, control.inspectorTab)
         if (tab !== "")
@@ -48,7 +48,8 @@ PresentationPanel {
         spacing: 10
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: timeline.model.timeline
+        // Keyed by song index: a new selection updates the tiles in place.
+        model: AnimatedItemModel { items: timeline.model.timeline }
         ScrollBar.horizontal: ScrollBar { interactive: true }
         delegate: TimelineSongTile {
             required property var modelData
