@@ -55,8 +55,10 @@ class HeldShareSheet final : public QObject, public ShareSheet
     Q_OBJECT
 public:
     QList<QList<SharedFile>> shares;
+    int asked = 0;
     QCoro::Task<> share(QList<SharedFile> files, QString, QString) override
     {
+        ++asked;
         auto released = qCoro(this, &HeldShareSheet::release);
         co_await std::move(released);
         shares.append(files);
@@ -318,7 +320,9 @@ private Q_SLOTS:
         QVERIFY(!exportActionEnabled());
         QVERIFY(item(u"export-action"_s)->property("isLoading").toBool());
         shoot(u"song_export_exporting"_s);
-        // Held until the share sheet answers.
+        // Held until the share sheet answers; released only once the files reached it.
+        QTRY_COMPARE(m_share->asked, 1);
+        QVERIFY(screenState()->isExporting());
         QVERIFY(m_share->shares.isEmpty());
         Q_EMIT m_share->release();
         QTRY_VERIFY(!screenState()->isExporting());

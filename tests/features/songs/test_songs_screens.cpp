@@ -1014,6 +1014,8 @@ private Q_SLOTS:
             QQuickItem *chip =
                 itemWith(findItem(panel, u"tagSuggestionChip"_s)->parentItem(), "label", tag);
             QVERIFY(chip);
+            // A click aimed at a chip the flow is still placing lands beside it.
+            QVERIFY(waitUntilStill(chip));
             QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(chip));
         };
 
