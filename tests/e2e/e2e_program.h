@@ -219,6 +219,24 @@ public:
             stepTimeoutMs);
         return settled;
     }
+    // Waits until the main window's picture (or that window's) stays the same for half a
+    // second: a page that shows in stages has drawn its last one, so a click at an item's
+    // place meets that item and not what stood there a stage before.
+    bool settled(const QString &window = {})
+    {
+        QString last;
+        return QTest::qWaitFor(
+            [&] {
+                const QString digest =
+                    send({{u"op"_s, u"grab"_s}, {u"window"_s, window}})[u"digest"_s].toString();
+                const bool same = !digest.isEmpty() && digest == last;
+                last = digest;
+                if (!same)
+                    QTest::qWait(500);
+                return same;
+            },
+            stepTimeoutMs);
+    }
     // Saves the picture of the main window (or of the window of that title).
     void grab(const QString &fileName, const QString &window = {})
     {

@@ -80,9 +80,12 @@ private slots:
         QVERIFY(program.waitFor(u"mainScreen"_s));
 
         // The next set of the home is the choir's Sunday Evensong; its workspace presents it.
+        // The home shows in stages and the set's page slides in: each is tapped once drawn.
+        QVERIFY(program.settled());
         QVERIFY(program.click(u"nextSetHeroSurface"_s));
         // Present only once the set list's songs have loaded.
         QVERIFY(program.enabled(u"setWorkspaceLyrics"_s, true));
+        QVERIFY(program.settled());
         QVERIFY(program.click(u"setWorkspaceLyrics"_s));
         QVERIFY(program.waitFor(u"lyricsPresentationControlScreen"_s));
         QCOMPARE(program.text(u"presentationSubtitle"_s, u"Sunday Evensong"_s),
