@@ -619,6 +619,74 @@ private Q_SLOTS:
                        u"admin-directory-users-phone-sort-dialog.png"_s);
     }
 
+    // On a phone's dashboard the users' list scrolls the page header away, pins the tabs at
+    // the top and keeps its floating controls below them: they slide away while the list
+    // scrolls down and come back as soon as it scrolls up.
+    void theFloatingControlsStayBelowThePinnedTabs()
+    {
+        AdminScreenFixture fixture({420, 860});
+        QVERIFY(fixture.view);
+        scriptDirectory(fixture, fixture.registry.clock.now());
+        fixture.service.on(u"GET"_s, u"/admin/stats/overview"_s,
+                           FakeReply::json(200, envelope(adminOverviewJson())));
+        fixture.service.on(
+            u"GET"_s, u"/admin/stats/timeseries"_s, [](const RecordedRequest &request) {
+                return FakeReply::json(200, envelope(adminSeriesJson(
+                                                request.query.queryItemValue(u"metric"_s),
+                                                request.query.queryItemValue(u"days"_s).toInt())));
+            });
+        QCOMPARE(fixture.loadAdmin(), std::optional<qint64>(7));
+        fixture.openDashboard(false);
+        QTRY_VERIFY(fixture.item(u"adminOverviewColumn"_s));
+        QVERIFY(waitUntilStill(fixture.item(u"adminOverviewColumn"_s)));
+        QQuickItem *tabs = fixture.item(u"admin-navigation-tabs"_s);
+        QVERIFY(tabs);
+        QMetaObject::invokeMethod(tabs, "sectionSelected", Q_ARG(QString, u"users"_s));
+        QTRY_VERIFY(fixture.item(u"admin-user-1"_s));
+        fixture.pass();
+        QQuickItem *list = fixture.item(u"admin-user-list"_s);
+        QQuickItem *controls = fixture.item(u"adminDirectoryControls"_s);
+        QVERIFY(list && controls);
+        const auto top = [&](QQuickItem *item) { return item->mapToItem(list, {0, 0}).y(); };
+        const double tabsHeight = tabs->height();
+        const auto scrollTo = [&](double offset) {
+            list->setProperty("contentY", list->property("originY").toDouble() + offset);
+            QVERIFY(QQuickTest::qWaitForPolish(fixture.view.get()));
+        };
+        // At the top: the page header, the tabs under it, the controls under them.
+        const double headerHeight = top(tabs);
+        QVERIFY(headerHeight > 40);
+        QCOMPARE(top(controls), headerHeight + tabsHeight);
+        scrollTo(headerHeight / 2);
+        QCOMPARE(top(tabs), headerHeight / 2);
+        QCOMPARE(top(controls), headerHeight / 2 + tabsHeight);
+        // The tabs reach the top and stay; the controls stay under them until their own
+        // place has passed under the tabs, then slide away.
+        scrollTo(headerHeight + tabsHeight);
+        QCOMPARE(top(tabs), 0.0);
+        QCOMPARE(top(controls), tabsHeight);
+        scrollTo(headerHeight + tabsHeight + 30);
+        QCOMPARE(top(controls), tabsHeight - 30);
+        scrollTo(1500);
+        QCOMPARE(top(tabs), 0.0);
+        QVERIFY(top(controls) + controls->height() <= tabsHeight);
+        // Scrolling back up brings them in under the tabs, however far down the list is.
+        const auto scrollBy = [&](double distance) {
+            list->setProperty("contentY", list->property("contentY").toDouble() + distance);
+            QVERIFY(QQuickTest::qWaitForPolish(fixture.view.get()));
+        };
+        // They come in by as much as the list moved, whatever its origin does meanwhile.
+        const double slidOut = std::min(tabsHeight - top(controls), controls->height());
+        scrollBy(-40);
+        QCOMPARE(top(controls), tabsHeight - slidOut + 40);
+        scrollBy(-400);
+        QCOMPARE(top(controls), tabsHeight);
+        QCOMPARE(top(tabs), 0.0);
+        fixture.pass();
+        QTest::qWait(300);
+        saveScreenshot(fixture.view->grabWindow(), u"admin-directory-users-phone-floating.png"_s);
+    }
+
     void userDetail_data()
     {
         QTest::addColumn<QString>("reply");

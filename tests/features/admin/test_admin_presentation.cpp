@@ -5,6 +5,7 @@
 #include "features/admin/presentation/admin_growth_series.h"
 #include "features/admin/presentation/admin_layout.h"
 #include "features/admin/presentation/admin_overview_figures.h"
+#include "features/admin/presentation/directory_floating_controls.h"
 #include "localization/translator.h"
 #include "models/api/record_format_error.h"
 
@@ -365,6 +366,93 @@ private Q_SLOTS:
         QCOMPARE(series.points.first().date, u"2026-01-31"_s);
         QCOMPARE(series.points.last().date, u"2026-03-01"_s);
         QCOMPARE(series.total, 0);
+    }
+
+    // The floating controls' shift: the overlap clamped to the paint extent left, taken off
+    // what the child is given and added to where it paints.
+    void floatingControlsShift_data()
+    {
+        QTest::addColumn<double>("overlap");
+        QTest::addColumn<double>("remaining");
+        QTest::addColumn<double>("shift");
+        QTest::newRow("nothing pinned above") << 0.0 << 800.0 << 0.0;
+        QTest::newRow("the tabs over its start") << 48.0 << 800.0 << 48.0;
+        QTest::newRow("partly over it") << 24.0 << 800.0 << 24.0;
+        QTest::newRow("more overlap than room") << 60.0 << 40.0 << 40.0;
+        QTest::newRow("no room left") << 48.0 << 0.0 << 0.0;
+        QTest::newRow("pulled past the top") << -10.0 << 800.0 << 0.0;
+    }
+    void floatingControlsShift()
+    {
+        QFETCH(double, overlap);
+        QFETCH(double, remaining);
+        QFETCH(double, shift);
+        const ScrollSegmentConstraints constraints{30, overlap, remaining};
+        QCOMPARE(directoryFloatingControlsShift(constraints), shift);
+        const ScrollSegmentGeometry childGeometry{120, -4, 90, 90, -30};
+        std::optional<ScrollSegmentConstraints> given;
+        const ScrollSegmentLayout child = [&](const ScrollSegmentConstraints &inner) {
+            given = inner;
+            return childGeometry;
+        };
+        const ScrollSegmentGeometry geometry = layoutDirectoryFloatingControls(constraints, child);
+        QVERIFY(given);
+        QCOMPARE(given->scrollOffset, 30.0);
+        QCOMPARE(given->overlap, overlap - shift);
+        QCOMPARE(given->remainingPaintExtent, remaining - shift);
+        ScrollSegmentGeometry expected = childGeometry;
+        expected.paintOrigin += shift;
+        QCOMPARE(geometry, expected);
+    }
+
+    // A page header of 100, tabs of 48 pinned at the top, then controls of 120, in a viewport
+    // of 800 (or the bare controls of a page): where the tabs and the controls paint after
+    // each scroll position in turn.
+    void directoryTopSegments_data()
+    {
+        QTest::addColumn<double>("leading");
+        QTest::addColumn<double>("pinned");
+        QTest::addColumn<QList<double>>("offsets");
+        // How the list moves into each offset: '.' still, '^' towards its start, 'v' down.
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QList<double>>("pinnedY");
+        QTest::addColumn<QList<double>>("headerY");
+        QTest::newRow("scrolling away")
+            << 100.0 << 48.0 << QList<double>{0, 50, 100, 124, 148, 200, 400} << u".vvvvvv"_s
+            << QList<double>{100, 50, 0, 0, 0, 0, 0}
+            << QList<double>{148, 98, 48, 48, 48, -4, -204};
+        QTest::newRow("back up from far away, then down again")
+            << 100.0 << 48.0 << QList<double>{0, 400, 380, 300, 250, 260, 0} << u".v^^^v^"_s
+            << QList<double>{100, 0, 0, 0, 0, 0, 100}
+            << QList<double>{148, -204, -52, 28, 48, 38, 148};
+        QTest::newRow("the list's start re-estimated while it moves down or rests")
+            << 100.0 << 48.0 << QList<double>{0, 400, 396, 420, 410} << u".vvv."_s
+            << QList<double>{100, 0, 0, 0, 0} << QList<double>{148, -204, -200, -224, -214};
+        QTest::newRow("pulled past the top") << 100.0 << 48.0 << QList<double>{0, -30} << u".^"_s
+                                             << QList<double>{100, 130} << QList<double>{148, 178};
+        QTest::newRow("a page without pinned tabs")
+            << 0.0 << 0.0 << QList<double>{0, 300, 290, 200, 150} << u".v^^^"_s
+            << QList<double>{0, 0, 0, 0, 0} << QList<double>{0, -300, -110, -20, 0};
+    }
+    void directoryTopSegments()
+    {
+        QFETCH(double, leading);
+        QFETCH(double, pinned);
+        QFETCH(QList<double>, offsets);
+        QFETCH(QString, moves);
+        QFETCH(QList<double>, pinnedY);
+        QFETCH(QList<double>, headerY);
+        DirectoryTopSegments segments;
+        for (qsizetype i = 0; i < offsets.size(); ++i) {
+            const QChar move = moves.at(i);
+            const ScrollDirection direction = move == u'^'   ? ScrollDirection::TowardStart
+                                              : move == u'v' ? ScrollDirection::TowardEnd
+                                                             : ScrollDirection::Idle;
+            const DirectoryTopPlacement placement =
+                segments.layout(offsets.at(i), direction, leading, pinned, 120, 800);
+            QCOMPARE(placement.pinnedY, pinnedY.at(i));
+            QCOMPARE(placement.headerY, headerY.at(i));
+        }
     }
 };
 

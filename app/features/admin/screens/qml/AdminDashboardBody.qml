@@ -88,6 +88,7 @@ Item {
             }
         }
         Repeater {
+            id: directories
             model: ["users", "organizations"]
             Loader {
                 required property string modelData
@@ -105,16 +106,30 @@ Item {
                 }
             }
         }
-        // On phones the tabs stay under the page header while the overview scrolls.
+        // On phones the tabs stay under the page header while a section scrolls, over an
+        // opaque strip of the page's width, so that rows passing under them are hidden.
+        Rectangle {
+            visible: phoneTabs.visible
+            y: phoneTabs.y
+            width: body.width
+            height: phoneTabs.height
+            color: AppTheme.pageBackground
+        }
         AdminNavigationTabs {
             id: phoneTabs
             visible: !body.workspaceLayout
             width: body.width
             y: body.dashboard.section === "overview"
-               ? Math.max(0, overviewHeader.height - overviewView.contentY - overviewView.topMargin) : 0
+               ? Math.max(0, overviewHeader.height - overviewView.contentY - overviewView.topMargin)
+               : directoryOffset
+            // A directory lays its tabs out with its own list; made when its tab is first chosen.
+            readonly property real directoryOffset: {
+                const loader = directories.count > 0
+                        ? directories.itemAt(body.dashboard.section === "users" ? 0 : 1) : null
+                return loader && loader.item ? loader.item.pinnedOffset : 0
+            }
             section: body.dashboard.section
             onSectionSelected: section => body.choose(section)
-            Rectangle { z: -1; anchors.fill: parent; color: AppTheme.pageBackground }
         }
     }
 }

@@ -21,6 +21,9 @@ Item {
     property real pinnedHeight: 0
     // The dashboard's desktop scrollbar beside the list.
     property bool desktopScrollbar: false
+    // Where the dashboard draws the tab strip pinned over the list: below the page header
+    // while it is in view, then at the top.
+    readonly property real pinnedOffset: embedded && bodyLoader.item ? bodyLoader.item.pinnedOffset : 0
 
     AdminDirectoryScreenState {
         id: directoryState
@@ -30,6 +33,7 @@ Item {
     }
 
     Loader {
+        id: bodyLoader
         anchors.fill: parent
         sourceComponent: screen.embedded ? embeddedBody : page
     }
@@ -38,6 +42,7 @@ Item {
         AdminDirectoryBody {
             directory: directoryState
             workspaceLayout: screen.workspaceLayout
+            headerSections: screen.headerSections
             pinnedHeight: screen.pinnedHeight
             desktopScrollbar: screen.desktopScrollbar
         }

@@ -128,92 +128,118 @@ Item {
         }
     }
 
+    // The list's top segments: the page header scrolling away, the room of the bar pinned
+    // above the list (the dashboard draws it at `pinnedOffset`) and the room of the floating
+    // controls, which are drawn over the list where the layout puts them.
     Component {
-        id: controls
-        Rectangle {
-            id: controlsBox
+        id: topSegments
+        Column {
             width: list.width
-            height: pageHeader.height + controlsColumn.height + 16
-            color: AppTheme.pageBackground
-            z: 2
-            readonly property bool stacked: !body.phone && width - 2 * body.sideInset < 720 * body.textScale
             Loader {
                 id: pageHeader
                 width: parent.width
                 active: body.headerSections !== null
                 sourceComponent: body.headerSections
+                onHeightChanged: body.leadingExtent = height
+                Component.onCompleted: body.leadingExtent = height
+            }
+            Item { width: 1; height: body.pinnedHeight }
+            Item { width: 1; height: controlsBox.height }
+        }
+    }
+    property real leadingExtent: 0
+    // Where the bar pinned above the list paints, from the list's top.
+    readonly property real pinnedOffset: list.y + floating.pinnedY
+    DirectoryFloatingControls {
+        id: floating
+        contentY: list.contentY
+        originY: list.originY
+        leadingExtent: body.leadingExtent
+        pinnedExtent: body.pinnedHeight
+        headerExtent: controlsBox.height
+        viewportExtent: list.height
+    }
+
+    Rectangle {
+        id: controlsBox
+        objectName: "adminDirectoryControls"
+        parent: list
+        y: floating.headerY
+        width: list.width
+        height: controlsColumn.height + 16
+        color: AppTheme.pageBackground
+        z: 2
+        readonly property bool stacked: !body.phone && width - 2 * body.sideInset < 720 * body.textScale
+        Column {
+            id: controlsColumn
+            x: body.sideInset
+            y: 4
+            width: parent.width - 2 * body.sideInset
+            spacing: 12
+            Row {
+                width: parent.width
+                spacing: 10
+                visible: !controlsBox.stacked
+                Loader {
+                    width: parent.width - (body.phone ? 50 : 2 * 170 + 20)
+                    sourceComponent: searchField
+                }
+                MenuButton { filters: true; width: body.phone ? 40 : 170 }
+                MenuButton { visible: !body.phone; width: 170 }
             }
             Column {
-                id: controlsColumn
-                x: body.sideInset
-                y: pageHeader.height + 4
-                width: parent.width - 2 * body.sideInset
-                spacing: 12
+                width: parent.width
+                spacing: 10
+                visible: controlsBox.stacked
+                Loader { width: parent.width; active: controlsBox.stacked; sourceComponent: searchField }
                 Row {
                     width: parent.width
                     spacing: 10
-                    visible: !controlsBox.stacked
+                    MenuButton { filters: true; width: (parent.width - 10) / 3 }
+                    MenuButton { width: (parent.width - 10) * 2 / 3 }
+                }
+            }
+            Item {
+                width: parent.width
+                height: Math.max(countRow.height, chips.height)
+                Row {
+                    id: countRow
+                    visible: !body.phone
+                    spacing: 6
+                    anchors.verticalCenter: body.phone ? parent.verticalCenter : undefined
+                    // Made anew for each admin, so another admin's total rolls from 0.
                     Loader {
-                        width: parent.width - (body.phone ? 50 : 2 * 170 + 20)
-                        sourceComponent: searchField
-                    }
-                    MenuButton { filters: true; width: body.phone ? 40 : 170 }
-                    MenuButton { visible: !body.phone; width: 170 }
-                }
-                Column {
-                    width: parent.width
-                    spacing: 10
-                    visible: controlsBox.stacked
-                    Loader { width: parent.width; active: controlsBox.stacked; sourceComponent: searchField }
-                    Row {
-                        width: parent.width
-                        spacing: 10
-                        MenuButton { filters: true; width: (parent.width - 10) / 3 }
-                        MenuButton { width: (parent.width - 10) * 2 / 3 }
-                    }
-                }
-                Item {
-                    width: parent.width
-                    height: Math.max(countRow.height, chips.height)
-                    Row {
-                        id: countRow
-                        visible: !body.phone
-                        spacing: 6
-                        anchors.verticalCenter: body.phone ? parent.verticalCenter : undefined
-                        // Made anew for each admin, so another admin's total rolls from 0.
-                        Loader {
-                            id: counter
-                            readonly property var adminKey: body.directory.adminId
-                            onAdminKeyChanged: { active = false; active = true }
-                            sourceComponent: AnimatedNumbers {
-                                objectName: body.organizations ? "admin-organization-results" : "admin-user-results"
-                                property var adminKey: counter.adminKey
-                                value: body.directory.shownTotal
-                                textStyle: AppTextStyles.bodySmall
-                                color: AppTheme.textMuted
-                                minDuration: 840
-                                durationPerStep: 8
-                                maxDuration: 1200
-                                useGrouping: true
-                                groupingSeparator: ","
-                                speed: 2
-                                mode: 2
-                            }
-                        }
-                        AppText {
-                            text: AdminFormat.label("results")
+                        id: counter
+                        readonly property var adminKey: body.directory.adminId
+                        onAdminKeyChanged: { active = false; active = true }
+                        sourceComponent: AnimatedNumbers {
+                            objectName: body.organizations ? "admin-organization-results" : "admin-user-results"
+                            property var adminKey: counter.adminKey
+                            value: body.directory.shownTotal
                             textStyle: AppTextStyles.bodySmall
                             color: AppTheme.textMuted
+                            minDuration: 840
+                            durationPerStep: 8
+                            maxDuration: 1200
+                            useGrouping: true
+                            groupingSeparator: ","
+                            speed: 2
+                            mode: 2
                         }
                     }
-                    DirectoryChipBar {
-                        id: chips
-                        x: body.phone ? 0 : countRow.width + 12
-                        width: parent.width - x + (body.phone ? body.sideInset : 0)
-                        directory: body.directory
-                        phone: body.phone
-                        onSortPressed: anchor => body.showMenu(false, anchor)
+                    AppText {
+                        text: AdminFormat.label("results")
+                        textStyle: AppTextStyles.bodySmall
+                        color: AppTheme.textMuted
                     }
+                }
+                DirectoryChipBar {
+                    id: chips
+                    x: body.phone ? 0 : countRow.width + 12
+                    width: parent.width - x + (body.phone ? body.sideInset : 0)
+                    directory: body.directory
+                    phone: body.phone
+                    onSortPressed: anchor => body.showMenu(false, anchor)
                 }
             }
         }
@@ -251,7 +277,6 @@ Item {
         id: list
         objectName: body.prefix + "list"
         anchors.fill: parent
-        anchors.topMargin: body.pinnedHeight
         anchors.rightMargin: body.desktopScrollbar ? 20 : 0
         C.ScrollBar.vertical: C.ScrollBar {
             objectName: list.objectName + "-scrollbar"
@@ -264,8 +289,7 @@ Item {
             height: list.height
         }
         model: body.directory.model
-        header: controls
-        headerPositioning: ListView.PullBackHeader
+        header: topSegments
         spacing: 10
         cacheBuffer: 400
         refreshAction: () => new Promise(resolve => {
