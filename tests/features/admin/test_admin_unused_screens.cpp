@@ -331,6 +331,65 @@ private Q_SLOTS:
         QCOMPARE(f.purges(), 1);
     }
 
+    // Entering and leaving selection mode cross-fades the header's controls and slides them
+    // sideways while their room turns to the new group's width; the group on its way out
+    // takes no input.
+    void theHeaderControlsCrossFade()
+    {
+        AdminScreenFixture fixture({1280, 860});
+        QVERIFY(fixture.view);
+        scriptList(fixture.service, 120);
+        QCOMPARE(fixture.loadAdmin(), std::optional<qint64>(7));
+        const auto navigator = fixture.registry.container->read(rootNavigatorProvider);
+        openAdminUnusedAccounts(*fixture.registry.container, navigator->navigator(), true);
+        QTRY_VERIFY(fixture.item(u"admin-unused-1"_s));
+        fixture.pass();
+        auto *state = fixture.item(u"adminUnusedAccountsScreen"_s)
+                          ->findChild<AdminUnusedAccountsScreenState *>();
+        QQuickItem *actions = fixture.item(u"adminUnusedSelectionActions"_s);
+        QQuickItem *idle = fixture.item(u"adminUnusedIdleActions"_s);
+        QVERIFY(state && actions && idle);
+        QVERIFY(!fixture.item(u"adminUnusedSelectionGroup"_s));
+        const double idleWidth = actions->width();
+        QCOMPARE(idleWidth, idle->implicitWidth());
+
+        state->toggle(1);
+        QQuickItem *selection = findItem(actions, u"adminUnusedSelectionGroup"_s);
+        QVERIFY(selection);
+        const double selectionWidth = selection->implicitWidth();
+        QVERIFY(selectionWidth > idleWidth);
+        // Nothing has moved yet, and select-loaded already takes no input.
+        QCOMPARE(idle->opacity(), 1.0);
+        QVERIFY(!idle->isEnabled());
+        QVERIFY(selection->isEnabled());
+        QCOMPARE(actions->width(), idleWidth);
+        fixture.registry.settle();
+        fixture.registry.clock.advance(96ms);
+        QVERIFY(idle->opacity() > 0.3 && idle->opacity() < 0.7);
+        QCOMPARE(selection->opacity(), 1 - idle->opacity());
+        QVERIFY(selection->x() > (actions->width() - selectionWidth) / 2);
+        QVERIFY(actions->width() > idleWidth && actions->width() < selectionWidth);
+        fixture.registry.clock.advance(96ms);
+        // The fade has ended (180 ms); the room still grows (220 ms).
+        QVERIFY(!idle->isVisible());
+        QCOMPARE(selection->opacity(), 1.0);
+        QVERIFY(actions->width() < selectionWidth);
+        fixture.pass(40ms);
+        QCOMPARE(actions->width(), selectionWidth);
+        QCOMPARE(selection->x(), 0.0);
+        QTest::qWait(800);
+        saveScreenshot(fixture.view->grabWindow(), u"admin-unused-workspace-selecting.png"_s);
+
+        state->clearSelection();
+        QVERIFY(!selection->isEnabled());
+        fixture.registry.settle();
+        fixture.registry.clock.advance(96ms);
+        QVERIFY(idle->isVisible() && idle->opacity() > 0.3 && idle->opacity() < 0.7);
+        fixture.pass();
+        QVERIFY(!selection->isVisible());
+        QCOMPARE(actions->width(), idleWidth);
+    }
+
     void screens_data()
     {
         QTest::addColumn<bool>("workspace");

@@ -28,35 +28,97 @@ AdminPageFrame {
         id: headerActions
         Row {
             spacing: 8
-            AppTextButton {
-                objectName: "adminUnusedSelectLoaded"
-                visible: !accounts.selecting && screen.workspaceLayout
-                label: Tr.t("admin_unused.select_loaded")
-                iconGlyph: 0xE186
-                handler: accounts.canSelectLoaded ? () => accounts.selectLoaded() : null
-            }
-            AppIconButton {
-                objectName: "adminUnusedSelectLoadedIcon"
-                visible: !accounts.selecting && !screen.workspaceLayout
-                iconGlyph: 0xE186
-                Accessible.role: Accessible.Button
-                Accessible.name: Tr.t("admin_unused.select_loaded")
-                handler: accounts.canSelectLoaded ? () => accounts.selectLoaded() : null
-            }
-            AppTextButton {
-                objectName: "adminUnusedCancelSelection"
-                visible: accounts.selecting
-                label: Tr.t("common.cancel")
-                iconGlyph: 0xE4F6
-                handler: !accounts.busy ? () => accounts.clearSelection() : null
-            }
-            AppButton {
-                objectName: "adminUnusedDeleteSelected"
-                visible: accounts.selecting
-                label: accounts.deleteCountLabel
-                isDestructive: true
-                buttonHeight: 40
-                handler: accounts.canDeleteSelected ? () => accounts.purge(true) : null
+            // Select-loaded outside selection mode, cancel and delete-selected in it: on a mode
+            // change the groups cross-fade and slide sideways while the room between them
+            // turns to the new group's width, on the registry's clock; the group on its way out
+            // takes no input.
+            Item {
+                id: selectionActions
+                objectName: "adminUnusedSelectionActions"
+                readonly property bool selecting: accounts.selecting
+                readonly property real progress: modeSwitch.value
+                readonly property real targetWidth: selecting ? selectionGroup.implicitWidth : idleGroup.implicitWidth
+                property real fromWidth: targetWidth
+                readonly property real resizeProgress: NumberMetrics.easeInOutCubic(resize.value)
+                width: fromWidth + (targetWidth - fromWidth) * resizeProgress
+                height: Math.max(idleGroup.implicitHeight, selectionGroup.implicitHeight)
+                clip: true
+                onSelectingChanged: {
+                    fromWidth = width
+                    resize.value = 0
+                    resize.forward()
+                    if (selecting)
+                        modeSwitch.forward()
+                    else
+                        modeSwitch.reverse()
+                }
+                Component.onCompleted: modeSwitch.value = selecting ? 1 : 0
+                ClockAnimation { id: modeSwitch; duration: Motion.ms(180) }
+                ClockAnimation { id: resize; duration: Motion.ms(220); value: 1 }
+
+                Row {
+                    id: idleGroup
+                    objectName: "adminUnusedIdleActions"
+                    readonly property real shown: 1 - selectionActions.progress
+                    x: (selectionActions.width - implicitWidth) / 2 + 12 * (1 - shown)
+                    anchors.verticalCenter: parent.verticalCenter
+                    opacity: shown
+                    visible: shown > 0
+                    enabled: !selectionActions.selecting
+                    AppTextButton {
+                        objectName: "adminUnusedSelectLoaded"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: screen.workspaceLayout
+                        label: Tr.t("admin_unused.select_loaded")
+                        iconGlyph: 0xE186
+                        handler: idleGroup.enabled && accounts.canSelectLoaded ? () => accounts.selectLoaded() : null
+                    }
+                    AppIconButton {
+                        objectName: "adminUnusedSelectLoadedIcon"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: !screen.workspaceLayout
+                        iconGlyph: 0xE186
+                        Accessible.role: Accessible.Button
+                        Accessible.name: Tr.t("admin_unused.select_loaded")
+                        handler: idleGroup.enabled && accounts.canSelectLoaded ? () => accounts.selectLoaded() : null
+                    }
+                }
+                Row {
+                    id: selectionGroup
+                    objectName: "adminUnusedSelectionGroup"
+                    readonly property real shown: selectionActions.progress
+                    x: (selectionActions.width - implicitWidth) / 2 + 12 * (1 - shown)
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
+                    opacity: shown
+                    visible: shown > 0
+                    enabled: selectionActions.selecting
+                    AppTextButton {
+                        objectName: "adminUnusedCancelSelection"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: screen.workspaceLayout
+                        label: Tr.t("common.cancel")
+                        iconGlyph: 0xE4F6
+                        handler: selectionGroup.enabled && !accounts.busy ? () => accounts.clearSelection() : null
+                    }
+                    AppIconButton {
+                        objectName: "adminUnusedCancelSelectionIcon"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: !screen.workspaceLayout
+                        iconGlyph: 0xE4F6
+                        Accessible.role: Accessible.Button
+                        Accessible.name: Tr.t("common.cancel")
+                        handler: selectionGroup.enabled && !accounts.busy ? () => accounts.clearSelection() : null
+                    }
+                    AppButton {
+                        objectName: "adminUnusedDeleteSelected"
+                        anchors.verticalCenter: parent.verticalCenter
+                        label: accounts.deleteCountLabel
+                        isDestructive: true
+                        buttonHeight: screen.workspaceLayout ? 40 : 34
+                        handler: selectionGroup.enabled && accounts.canDeleteSelected ? () => accounts.purge(true) : null
+                    }
+                }
             }
             AppIconButton {
                 objectName: "adminUnusedDeleteAllIcon"
@@ -90,12 +152,16 @@ AdminPageFrame {
                 target: accounts
                 function onQueryApplied() { list.positionViewAtBeginning() }
             }
-            ListView {
+            AppPullToRefreshListView {
                 id: list
                 objectName: "adminUnusedList"
                 anchors.fill: parent
-                clip: true
                 spacing: 4
+                // Pulling reloads from the first page, but not while a purge runs.
+                refreshAction: accounts.busy ? null : () => new Promise(resolve => {
+                    accounts.refresh()
+                    resolve()
+                })
                 model: accounts.accounts
                 function checkEnd() {
                     const remaining = originY + contentHeight - (contentY + height)
