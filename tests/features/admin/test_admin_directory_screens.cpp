@@ -735,6 +735,16 @@ private Q_SLOTS:
             QCOMPARE(countVisible(fixture.view->contentItem(), u"admin-user-device"_s), 3);
             QVERIFY(!fixture.item(u"adminUserOlderDevices"_s));
             QVERIFY(state->latestActivity().first().toMap().value(u"value"_s).isNull());
+            // Two placeholder organisation rows, which open nothing.
+            QCOMPARE(
+                countVisible(fixture.view->contentItem(), u"admin-user-organization-placeholder"_s),
+                2);
+            const int depth = fixture.depth();
+            QMetaObject::invokeMethod(fixture.item(u"admin-user-organization-placeholder"_s),
+                                      "clicked");
+            fixture.registry.settle();
+            QCOMPARE(fixture.depth(), depth);
+            QCOMPARE(requests(fixture, kOrganizations), 0);
             // The row's installation is known at once.
             QCOMPARE(state->appClients().toList().size(), 1);
         } else if (reply == u"not found"_s) {

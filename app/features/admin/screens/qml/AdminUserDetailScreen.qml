@@ -99,12 +99,14 @@ AdminPageFrame {
     }
 
     body: Component {
-        Flickable {
+        AppPullToRefresh {
             id: scroller
             objectName: "adminUserScroller"
             readonly property real inset: screen.workspaceLayout ? 0 : 24
-            contentHeight: column.implicitHeight + 40
-            clip: true
+            refreshAction: () => new Promise(resolve => {
+                detail.refresh()
+                resolve()
+            })
             Column {
                 id: column
                 x: scroller.inset
@@ -337,30 +339,55 @@ AdminPageFrame {
                                 columns: AdminFormat.sectionColumns(width, 300, 2, 32, 1)
                                 columnSpacing: 32
                                 rowSpacing: 4
+                                // Two placeholder rows until the detail names the organisations.
                                 Repeater {
-                                    model: detail.hasDetail ? 0 : 2
-                                    FieldSkeleton {
-                                        width: (column.width - 32 * (parent.columns - 1)) / parent.columns
-                                        height: 64
-                                        radius: 12
-                                    }
-                                }
-                                Repeater {
-                                    model: detail.organizations
+                                    model: detail.hasDetail ? detail.organizations : [null, null]
                                     AppSurfaceCard {
+                                        id: organizationCard
                                         required property var modelData
                                         required property int index
-                                        objectName: "admin-user-organization-" + index
+                                        readonly property bool known: modelData !== null && modelData !== undefined
+                                        objectName: known ? "admin-user-organization-" + index
+                                                          : "admin-user-organization-placeholder"
                                         width: (column.width - 32 * (parent.columns - 1)) / parent.columns
-                                        handler: () => detail.openOrganization(screen, index, screen.workspaceLayout)
-                                        Column {
-                                            spacing: 2
-                                            AppText { text: modelData.name; textFormat: Text.PlainText; textStyle: AppTextStyles.titleSmall }
-                                            AppText { text: modelData.line; textStyle: AppTextStyles.bodySmall; color: AppTheme.textMuted }
-                                            AdminBadge {
-                                                visible: modelData.status !== "active"
-                                                label: modelData.statusLabel
-                                                tint: modelData.status === "deleted" ? AppTheme.error : "transparent"
+                                        fillColor: "transparent"
+                                        handler: known ? () => detail.openOrganization(screen, index, screen.workspaceLayout) : null
+                                        Row {
+                                            width: organizationCard.availableWidth
+                                            spacing: 12
+                                            AppIcon {
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                glyph: 0xE102
+                                                size: 20
+                                                color: AppTheme.textSecondary
+                                            }
+                                            Column {
+                                                width: parent.width - 64
+                                                spacing: 2
+                                                LoadingText {
+                                                    width: parent.width
+                                                    value: organizationCard.known ? organizationCard.modelData.name : undefined
+                                                    textStyle: AppTextStyles.titleSmall
+                                                    placeholderWidth: 140
+                                                }
+                                                LoadingText {
+                                                    width: parent.width
+                                                    value: organizationCard.known ? organizationCard.modelData.line : undefined
+                                                    textStyle: AppTextStyles.bodySmall
+                                                    color: AppTheme.textMuted
+                                                    placeholderWidth: 140
+                                                }
+                                                AdminBadge {
+                                                    visible: organizationCard.known && organizationCard.modelData.status !== "active"
+                                                    label: organizationCard.known ? organizationCard.modelData.statusLabel : ""
+                                                    tint: organizationCard.known && organizationCard.modelData.status === "deleted" ? AppTheme.error : "transparent"
+                                                }
+                                            }
+                                            AppIcon {
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                glyph: Glyphs.caretRight
+                                                size: 16
+                                                color: AppTheme.textMuted
                                             }
                                         }
                                     }
@@ -499,6 +526,7 @@ AdminPageFrame {
                     }
                 }
             }
+            Item { width: 1; height: 40 }
         }
     }
 
