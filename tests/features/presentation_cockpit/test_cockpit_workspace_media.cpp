@@ -1,5 +1,7 @@
 #include "../presentation_media/upload_fixture.h"
 #include "components/app_toast_notifier.h"
+#include "components/deferred_loading_overlay_controller.h"
+#include "components/loading_dialog_presenter.h"
 #include "features/presentation_cockpit/workspace/custom_slides_panel_state.h"
 #include "features/presentation_cockpit/workspace/document_tile_image.h"
 #include "features/presentation_cockpit/workspace/media_library_panel_state.h"
@@ -33,6 +35,36 @@ public:
     }
     std::optional<QString> path;
     QList<FileChoice> choices;
+};
+
+// The deletion's loading overlay: every text it showed while open, and whether it is open.
+class RecordingOverlay final : public LoadingDialogPresenter
+{
+public:
+    bool callerShown() const override { return true; }
+    std::unique_ptr<Dialog> open(DeferredLoadingOverlayController &controller) override
+    {
+        labels.append(controller.label());
+        QObject::connect(&controller, &DeferredLoadingOverlayController::labelChanged, &controller,
+                         [this, &controller] { labels.append(controller.label()); });
+        *open_ = true;
+        return std::make_unique<Shown>(open_);
+    }
+
+    QStringList labels;
+    std::shared_ptr<bool> open_ = std::make_shared<bool>(false);
+
+private:
+    struct Shown : Dialog
+    {
+        explicit Shown(std::shared_ptr<bool> open) : open(std::move(open)) {}
+        QCoro::Task<> close() override
+        {
+            *open = false;
+            co_return;
+        }
+        std::shared_ptr<bool> open;
+    };
 };
 
 Json memberRow(bool setlists, bool organization)
@@ -365,6 +397,95 @@ private Q_SLOTS:
         QCOMPARE(f.service.count(u"DELETE"_s, u"/organization/3/media/41"_s), 1);
         QCOMPARE(f.toast(), u"Removed from Sunday Evensong, Carols"_s);
         QVERIFY(!library.busy());
+    }
+
+    // The usage check and the deletion each show the loading overlay once they take longer
+    // than a second, the deletion with its texts for a long wait.
+    void aSlowDeletionShowsTheLoadingOverlay()
+    {
+        MediaFixture f;
+        const Json item = PresentationFixture::mediaJson(42);
+        f.library = Json::array({item});
+        f.service.on(u"GET"_s, u"/organization/3/media/42"_s, FakeReply::noAnswer());
+        f.service.on(u"DELETE"_s, u"/organization/3/media/42"_s, FakeReply::noAnswer());
+        PresentationMediaLibraryPanelState library;
+        library.setOrganizationId(3);
+        f.attach(library);
+        auto overlay = std::make_shared<RecordingOverlay>();
+        library.setLoadingPresenter([overlay] {
+            // Each run gets its own presenter; this one reports to the test's.
+            struct Forward final : LoadingDialogPresenter
+            {
+                std::shared_ptr<RecordingOverlay> to;
+                bool callerShown() const override { return to->callerShown(); }
+                std::unique_ptr<Dialog> open(DeferredLoadingOverlayController &c) override
+                {
+                    return to->open(c);
+                }
+            };
+            auto forward = std::make_unique<Forward>();
+            forward->to = overlay;
+            return std::unique_ptr<LoadingDialogPresenter>(std::move(forward));
+        });
+        QVERIFY(f.rightsKnown());
+        QVERIFY(f.waitUntil([&] { return library.entries().size() == 1; }));
+        f.answers = {true};
+        auto deleting = library.deleteMedia({MediaResponse::fromJson(item)});
+        QVERIFY(f.waitUntil(
+            [&] { return f.service.count(u"GET"_s, u"/organization/3/media/42"_s) == 1; }));
+        f.clock().advance(999ms);
+        QVERIFY(overlay->labels.isEmpty());
+        f.clock().advance(1ms);
+        QCOMPARE(overlay->labels, QStringList{u"Checking where it is used…"_s});
+        f.service.releaseHeld(FakeReply::json(200, envelope(item)));
+        // The overlay stays its second before the question comes.
+        QVERIFY(f.waitUntil([&] { return f.service.openHeld() == 0; }));
+        f.settle();
+        QVERIFY(f.dialogs.isEmpty());
+        f.clock().advance(1s);
+        QVERIFY(f.waitUntil([&] { return f.dialogs.size() == 1; }));
+        QVERIFY(!*overlay->open_);
+        QVERIFY(f.waitUntil(
+            [&] { return f.service.count(u"DELETE"_s, u"/organization/3/media/42"_s) == 1; }));
+        f.clock().advance(1s);
+        f.clock().advance(6s);
+        f.clock().advance(8s);
+        QCOMPARE(overlay->labels,
+                 (QStringList{u"Checking where it is used…"_s, u"Deleting 1 item…"_s,
+                              u"Still deleting 1 item…"_s, u"Almost there…"_s}));
+        QVERIFY(library.busy());
+        f.service.releaseHeld(FakeReply::json(
+            200, envelope(Json{{"id", 42}, {"removed_from_setlists", Json::array()}})));
+        QVERIFY(f.waitUntil([&] { return !*overlay->open_; }));
+        await(std::move(deleting));
+        QVERIFY(!library.busy());
+    }
+
+    void theEmptyViewWaitsForTheLastCardsToGo()
+    {
+        MediaFixture f;
+        f.library = Json::array({PresentationFixture::mediaJson(71)});
+        PresentationMediaLibraryPanelState library;
+        library.setOrganizationId(3);
+        library.setProperty("showSearchControls", true);
+        f.attach(library);
+        QVERIFY(f.waitUntil([&] { return library.entries().size() == 1; }));
+        QVERIFY(!library.emptyShown());
+        library.setSearchText(u"nothing like it"_s);
+        QVERIFY(library.entries().isEmpty());
+        f.clock().advance(319ms);
+        QVERIFY(!library.emptyShown());
+        f.clock().advance(1ms);
+        QVERIFY(library.emptyShown());
+        QCOMPARE(library.emptyView().value(u"reset"_s).toBool(), true);
+        // Cards coming back hide it at once, and a show still waiting is dropped.
+        library.setSearchText(QString());
+        QVERIFY(!library.emptyShown());
+        library.setSearchText(u"nothing like it"_s);
+        f.clock().advance(100ms);
+        library.setSearchText(u"item"_s);
+        f.clock().advance(1s);
+        QVERIFY(!library.emptyShown());
     }
 
     void libraryCardsReadTheirKindAndLength()

@@ -227,6 +227,7 @@ private Q_SLOTS:
         QQuickItem *dialog = nullptr;
         QTRY_VERIFY(
             (dialog = findVisibleItem(m_view->contentItem(), u"presentationMediaNameDialog"_s)));
+        QTRY_VERIFY(faded(dialog));
         settleLayout();
         shot(u"presentation_media_name_dialog"_s);
         QVERIFY(dialog->property("valid").toBool());
@@ -262,7 +263,59 @@ private Q_SLOTS:
         shot(u"organization_presentation_backgrounds"_s);
     }
 
+    // On a phone-sized window the library is a list of full-width cards, and its type filter
+    // a small dialog.
+    void theLibraryOnAPhone()
+    {
+        openHost({560, 900});
+        m_fixture->library =
+            Json::array({m_fixture->mediaItem(31), m_fixture->mediaItem(32, "video"),
+                         m_fixture->mediaItem(33)});
+        const QVariant url =
+            u"qrc:/Melodeck/PresentationCockpit/OrganizationPresentationPanel.qml"_s;
+        const QVariant properties = QVariantMap{{u"organizationId"_s, 3}};
+        QVariant page;
+        QMetaObject::invokeMethod(m_view->rootObject(), "openPage", Q_RETURN_ARG(QVariant, page),
+                                  Q_ARG(QVariant, url), Q_ARG(QVariant, properties));
+        m_page = page.value<QQuickItem *>();
+        QVERIFY(
+            QTest::qWaitFor([this] { return !m_view->rootObject()->property("busy").toBool(); }));
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY((card = findVisibleItem(m_view->contentItem(), u"media-card-31"_s)));
+        QQuickItem *list = findVisibleItem(m_view->contentItem(), u"mediaCardList"_s);
+        QVERIFY(list);
+        QVERIFY(!findVisibleItem(m_view->contentItem(), u"mediaCardGrid"_s));
+        QCOMPARE(card->width(), list->width());
+        // The cards grow in, and dialogs fade in, on the registry's clock.
+        m_fixture->clock().advance(400ms);
+        settleLayout();
+        shot(u"organization_presentation_media_list"_s);
+        clickItem(u"mediaLibraryCompactFilterButton"_s);
+        QQuickItem *dialog = nullptr;
+        QTRY_VERIFY((dialog = findVisibleItem(m_view->contentItem(), u"mediaTypeFilterDialog"_s)));
+        QCOMPARE(dialog->property("kind").toString(), u"all"_s);
+        QTRY_VERIFY(faded(dialog));
+        QVERIFY(waitUntilStill(dialog));
+        shot(u"presentation_media_type_dialog"_s);
+        clickItem(u"mediaTypeChip-video"_s);
+        QCOMPARE(dialog->property("kind").toString(), u"video"_s);
+        clickItem(u"dialogPrimaryButton"_s);
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"mediaLibraryFilterChip"_s));
+        // The images fold away on the registry's clock.
+        m_fixture->clock().advance(400ms);
+        QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"media-card-31"_s));
+        QVERIFY(findVisibleItem(m_view->contentItem(), u"media-card-32"_s));
+    }
+
 private:
+    void openHost(QSize size)
+    {
+        m_fixture = std::make_unique<ControlFixture>(true);
+        m_fixture->screenState.reset();
+        m_view = showHostView(m_fixture->container(), hostQml, u"cockpit_host.qml"_s);
+        QVERIFY(m_view);
+        m_view->resize(size);
+    }
     void open(bool organization, QSize size)
     {
         m_fixture = std::make_unique<ControlFixture>(organization);
@@ -309,6 +362,15 @@ private:
             item->mapToScene(QPointF(item->width() * across, item->height() / 2));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centre.toPoint());
         m_fixture->registry.settle();
+    }
+    // The item and its dialog route have faded in.
+    static bool faded(QQuickItem *item)
+    {
+        for (; item; item = item->parentItem()) {
+            if (item->opacity() < 1)
+                return false;
+        }
+        return true;
     }
     void shot(const QString &name) { saveScreenshot(m_view->grabWindow(), name + u".png"_s); }
 

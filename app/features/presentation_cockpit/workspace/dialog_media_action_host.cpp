@@ -1,5 +1,7 @@
 #include "features/presentation_cockpit/workspace/dialog_media_action_host.h"
 
+#include "components/loading_dialog_presenter.h"
+#include "features/auth/presentation/root_navigator.h"
 #include "features/library/library_view_host.h"
 #include "file_chooser/file_chooser.h"
 #include "localization/translator.h"
@@ -7,6 +9,8 @@
 #include "registry/provider_container.h"
 
 #include <QColor>
+#include <QQmlComponent>
+#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +22,47 @@ WorkspaceDialogPresenter rootNavigatorDialogPresenter(ProviderContainer &contain
     return [registry](QUrl url, QVariantMap properties) {
         return showDialogOnRootNavigator(*registry, std::move(url), std::move(properties));
     };
+}
+
+namespace {
+
+// Owns the library view whose runner opens the overlay's dialog.
+class NavigatorLoadingPresenter final : public LoadingDialogPresenter
+{
+public:
+    NavigatorLoadingPresenter(std::unique_ptr<QObject> view,
+                              std::unique_ptr<LoadingDialogPresenter> presenter)
+        : m_view(std::move(view)), m_presenter(std::move(presenter))
+    {
+    }
+    bool callerShown() const override { return m_presenter && m_presenter->callerShown(); }
+    std::unique_ptr<Dialog> open(DeferredLoadingOverlayController &controller) override
+    {
+        return m_presenter ? m_presenter->open(controller) : nullptr;
+    }
+
+private:
+    std::unique_ptr<QObject> m_view;
+    std::unique_ptr<LoadingDialogPresenter> m_presenter;
+};
+
+} // namespace
+
+std::unique_ptr<LoadingDialogPresenter> rootNavigatorLoadingPresenter(ProviderContainer &container,
+                                                                      QQuickItem *caller)
+{
+    QQuickItem *navigator = container.read(rootNavigatorProvider)->navigator();
+    QQmlEngine *engine = navigator ? qmlEngine(navigator) : nullptr;
+    if (!engine)
+        return std::make_unique<NavigatorLoadingPresenter>(nullptr, nullptr);
+    QQmlComponent component(engine, QUrl(u"qrc:/Melodeck/Library/SongActions.qml"_s));
+    std::unique_ptr<QObject> object(component.create());
+    auto *view = qobject_cast<LibraryViewHost *>(object.get());
+    if (!view)
+        return std::make_unique<NavigatorLoadingPresenter>(nullptr, nullptr);
+    view->setCaller(caller ? caller : navigator);
+    std::unique_ptr<LoadingDialogPresenter> presenter = view->loadingPresenter();
+    return std::make_unique<NavigatorLoadingPresenter>(std::move(object), std::move(presenter));
 }
 
 DialogMediaActionHost::DialogMediaActionHost(ProviderContainer &container,

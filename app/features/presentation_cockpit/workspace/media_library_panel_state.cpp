@@ -1,7 +1,9 @@
 #include "features/presentation_cockpit/workspace/media_library_panel_state.h"
 #include "features/presentation_cockpit/workspace/dialog_media_action_host.h"
 
+#include "accessibility_settings.h"
 #include "components/app_toast_notifier.h"
+#include "components/deferred_loading_run.h"
 #include "core/api_error_message.h"
 #include "features/library/library_view_host.h"
 #include "features/lyrics_presentation/lyrics_presentation_notifier.h"
@@ -23,6 +25,7 @@
 #include <QColor>
 #include <QFileInfo>
 #include <QMap>
+#include <QQuickItem>
 
 using namespace Qt::StringLiterals;
 
@@ -228,7 +231,30 @@ void PresentationMediaLibraryPanelState::rebuild()
             continue;
         m_entries.append(entry);
     }
+    followEmptyView();
     Q_EMIT changed();
+}
+
+void PresentationMediaLibraryPanelState::followEmptyView()
+{
+    if (!m_entries.isEmpty()) {
+        m_emptyTimer.reset();
+        m_emptyShown = false;
+        return;
+    }
+    if (m_emptyShown || m_emptyTimer)
+        return;
+    if (m_container->read(reducedMotionProvider)) {
+        m_emptyShown = true;
+        return;
+    }
+    // After the last cards' exit.
+    m_emptyTimer = std::make_unique<ClockTimer>(m_container->clock());
+    m_emptyTimer->start(kEmptyViewDelay, [this] {
+        m_emptyShown = true;
+        m_emptyTimer.reset();
+        Q_EMIT changed();
+    });
 }
 
 bool PresentationMediaLibraryPanelState::uploadBusy() const
@@ -439,12 +465,26 @@ QCoro::Task<> PresentationMediaLibraryPanelState::deleteMedia(QList<MediaRespons
     try {
         // The usage as the service knows it now.
         QList<MediaResponse> fetched;
-        for (const MediaResponse &item : std::as_const(media)) {
-            auto reading = repository->detail(organizationId, item.id());
-            fetched.append(co_await reading);
-            if (*disposed)
-                co_return;
+        const std::function<QCoro::Task<>()> checking = [repository, organizationId, media,
+                                                         disposed, &fetched]() -> QCoro::Task<> {
+            for (const MediaResponse &item : media) {
+                auto reading = repository->detail(organizationId, item.id());
+                MediaResponse current = co_await reading;
+                if (*disposed)
+                    co_return;
+                fetched.append(std::move(current));
+            }
+        };
+        {
+            const std::unique_ptr<LoadingDialogPresenter> overlay = loadingPresenter();
+            const QList<DeferredLoadingMessage> messages{
+                {Milliseconds(0), Tr::t(u"presentation.media_checking_usage"_s)}};
+            auto running = runWithDeferredLoadingOverlay<void>(container->clock(), *overlay,
+                                                               checking, messages);
+            co_await running;
         }
+        if (*disposed)
+            co_return;
         QMap<qint64, QString> using_;
         bool used = false;
         for (const MediaResponse &item : std::as_const(fetched)) {
@@ -483,18 +523,34 @@ QCoro::Task<> PresentationMediaLibraryPanelState::deleteMedia(QList<MediaRespons
             co_return;
         if (answer.isValid() && answer.toBool() && canManage()) {
             deleting = true;
-            for (const MediaResponse &item : std::as_const(fetched)) {
-                auto removing = repository->deleteMedia(organizationId, item.id());
-                const MediaDeleteResponse reply = co_await removing;
-                if (*disposed)
-                    co_return;
-                QList<qint64> removedFrom;
-                for (const MediaSetlistReference &setlist : reply.removedFromSetlists()) {
-                    removedFrom.append(setlist.id());
-                    removedTitles.insert(setlist.id(), setlist.title());
+            // Each deletion is taken in as soon as it is done, so an error midway keeps
+            // what went before.
+            const std::function<QCoro::Task<>()> removing = [this, repository, organizationId,
+                                                             fetched, disposed,
+                                                             &removedTitles]() -> QCoro::Task<> {
+                for (const MediaResponse &item : fetched) {
+                    auto request = repository->deleteMedia(organizationId, item.id());
+                    const MediaDeleteResponse reply = co_await request;
+                    if (*disposed)
+                        co_return;
+                    QList<qint64> removedFrom;
+                    for (const MediaSetlistReference &setlist : reply.removedFromSetlists()) {
+                        removedFrom.append(setlist.id());
+                        removedTitles.insert(setlist.id(), setlist.title());
+                    }
+                    applyDeleted(item, removedFrom);
                 }
-                applyDeleted(item, removedFrom);
-            }
+            };
+            const int count = int(fetched.size());
+            const std::unique_ptr<LoadingDialogPresenter> overlay = loadingPresenter();
+            const QList<DeferredLoadingMessage> messages = standardDeferredLoadingMessages(
+                Tr::plural(u"presentation.media_delete_loading"_s, count),
+                Tr::plural(u"presentation.media_delete_loading_still"_s, count),
+                Tr::t(u"songs.loading_almost_there"_s), Tr::t(u"songs.loading_finishing_cleanup"_s),
+                Tr::t(u"songs.loading_taking_longer"_s));
+            auto running = runWithDeferredLoadingOverlay<void>(container->clock(), *overlay,
+                                                               removing, messages);
+            co_await running;
         }
     } catch (const std::exception &) {
         if (*disposed)
@@ -512,6 +568,14 @@ QCoro::Task<> PresentationMediaLibraryPanelState::deleteMedia(QList<MediaRespons
             .showSuccessToast(Tr::t(u"presentation.media_deleted_from_sets"_s,
                                     {{u"setlists"_s, joinedTitles(removedTitles)}}));
     setBusy(false);
+}
+
+std::unique_ptr<LoadingDialogPresenter> PresentationMediaLibraryPanelState::loadingPresenter()
+{
+    if (m_loadingPresenter)
+        return m_loadingPresenter();
+    // The panel's view holds this state.
+    return rootNavigatorLoadingPresenter(*m_container, qobject_cast<QQuickItem *>(parent()));
 }
 
 void PresentationMediaLibraryPanelState::applyDeleted(const MediaResponse &media,

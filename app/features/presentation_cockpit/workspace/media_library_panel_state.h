@@ -1,5 +1,6 @@
 #pragma once
 
+#include "async/clock_timer.h"
 #include "registry/subscription.h"
 
 #include <QCoroTask>
@@ -19,6 +20,7 @@ namespace melodeck {
 
 class MediaResponse;
 class FileChooser;
+class LoadingDialogPresenter;
 class ProviderContainer;
 
 // A library name as the name dialog takes it: trimmed, 1 to 100 characters; none otherwise.
@@ -56,11 +58,17 @@ class PresentationMediaLibraryPanelState : public QObject, public QQmlParserStat
     Q_PROPERTY(QVariantList entries READ entries NOTIFY changed)
     // What shows without cards: { icon, title, text, reset }.
     Q_PROPERTY(QVariantMap emptyView READ emptyView NOTIFY changed)
+    // The empty view: shown at first without cards, gone as soon as cards come, back only
+    // once the last cards have animated out (320 ms, at once under reduced motion).
+    Q_PROPERTY(bool emptyShown READ emptyShown NOTIFY changed)
 public:
     static constexpr int kMaxSlides = 200;
     static constexpr qint64 kDoubleTapMs = 300;
 
+    static constexpr Milliseconds kEmptyViewDelay{320};
+
     using DialogPresenter = std::function<QCoro::Task<QVariant>(QUrl, QVariantMap)>;
+    using LoadingPresenterFactory = std::function<std::unique_ptr<LoadingDialogPresenter>()>;
 
     explicit PresentationMediaLibraryPanelState(QObject *parent = nullptr);
     ~PresentationMediaLibraryPanelState() override;
@@ -71,6 +79,11 @@ public:
     void setSetlistId(qint64 setlistId);
     void setContainer(ProviderContainer *container);
     void setDialogPresenter(DialogPresenter presenter) { m_showDialog = std::move(presenter); }
+    // The deletion's loading overlay; by default on the root navigator, for the panel's view.
+    void setLoadingPresenter(LoadingPresenterFactory factory)
+    {
+        m_loadingPresenter = std::move(factory);
+    }
     // Tests pick files their own way; the panel uses the registry's file dialog.
     void setFileChooser(std::shared_ptr<FileChooser> chooser) { m_chooser = std::move(chooser); }
 
@@ -87,6 +100,7 @@ public:
     int selectedCount() const { return int(m_selected.size()); }
     QVariantList entries() const { return m_entries; }
     QVariantMap emptyView() const;
+    bool emptyShown() const { return m_emptyShown; }
 
     // Columns of the cards for a body width.
     Q_INVOKABLE int columns(double bodyWidth) const;
@@ -129,6 +143,8 @@ private:
     QList<MediaResponse> library() const;
     QList<MediaResponse> selectedMedia() const;
     void applyDeleted(const MediaResponse &media, const QList<qint64> &removedFrom);
+    void followEmptyView();
+    std::unique_ptr<LoadingDialogPresenter> loadingPresenter();
 
     ProviderContainer *m_container = nullptr;
     qint64 m_organizationId = 0;
@@ -142,7 +158,10 @@ private:
     std::optional<qint64> m_lastTappedId;
     QDateTime m_lastTapAt;
     QVariantList m_entries;
+    bool m_emptyShown = true;
+    std::unique_ptr<ClockTimer> m_emptyTimer;
     DialogPresenter m_showDialog;
+    LoadingPresenterFactory m_loadingPresenter;
     std::shared_ptr<FileChooser> m_chooser;
     Subscription m_library;
     Subscription m_uploads;

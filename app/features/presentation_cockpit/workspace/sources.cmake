@@ -28,6 +28,7 @@ list(APPEND melodeck_cockpit_qml_files
   qml/workspace/LiveFollowPromptSlot.qml
   qml/workspace/LyricsPresentationControlScreen.qml
   qml/workspace/MediaCard.qml
+  qml/workspace/MediaTypeFilterDialog.qml
   qml/workspace/OrganizationBackgroundsPanel.qml
   qml/workspace/OrganizationGalleryUploadDialog.qml
   qml/workspace/OrganizationPresentationPanel.qml

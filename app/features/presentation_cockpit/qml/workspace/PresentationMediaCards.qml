@@ -3,8 +3,9 @@ import QtQuick.Controls
 import Melodeck.Components
 import Melodeck.PresentationCockpit
 
-// The library's cards: a list on phone-sized windows, else a grid of four, three, two or one
-// column; cards come and go by their key (320 ms, at once under reduced motion).
+// The library's cards: a list of full-width cards on phone-sized windows, else a grid of
+// four, three, two or one column; cards come and go by their key (320 ms, at once under
+// reduced motion). The empty view comes back only once the last cards have gone.
 Item {
     id: cards
 
@@ -17,59 +18,92 @@ Item {
 
     objectName: "presentationMediaCards"
 
-    AnimatedItemModel {
-        id: rows
-        items: cards.library.entries
-        itemId: entry => entry.key
+    component Card: MediaCard {
+        panelMode: cards.panelMode
+        selectionMode: cards.library.selectedCount > 0
+        manage: cards.library.canManage
+        enabled_: !cards.library.busy && !cards.library.uploadBusy
+        tapHandler: cards.library.tapCard.bind(cards.library, entry.mediaId)
+        renameHandler: cards.library.renameOne.bind(cards.library, entry.mediaId)
+        deleteHandler: cards.library.deleteOne.bind(cards.library, entry.mediaId)
+        retryHandler: cards.library.uploadBusy ? null : cards.library.retryUpload.bind(cards.library, entry.itemId)
     }
 
-    GridView {
-        id: grid
-        objectName: "mediaCardGrid"
+    // Made when the cards first show, so the cards of the first load come without an entry.
+    Loader {
         anchors.fill: parent
-        visible: cards.library.entries.length > 0
-        clip: true
-        rightMargin: cards.mobile ? 0 : 4
-        bottomMargin: cards.mobile ? 24 : 14
-        cellWidth: cards.mobile ? width : cards.cardWidth + 12
-        cellHeight: cards.library.cardHeight(cards.cardWidth) + 12
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
-        model: rows
-        add: Transition {
-            NumberAnimation { properties: "opacity"; from: 0; to: 1; duration: Motion.ms(320); easing.type: Easing.InOutQuad }
-        }
-        remove: Transition {
-            NumberAnimation { properties: "opacity"; to: 0; duration: Motion.ms(320); easing.type: Easing.InOutQuad }
-        }
-        displaced: Transition {
-            NumberAnimation { properties: "x,y"; duration: Motion.ms(200); easing.type: Easing.OutCubic }
-        }
-        delegate: Item {
-            required property var modelData
-            width: grid.cellWidth
-            height: grid.cellHeight
-            MediaCard {
-                width: cards.cardWidth
-                height: parent.height - 12
-                entry: modelData
-                panelMode: cards.panelMode
-                selectionMode: cards.library.selectedCount > 0
-                manage: cards.library.canManage
-                enabled_: !cards.library.busy && !cards.library.uploadBusy
-                tapHandler: cards.library.tapCard.bind(cards.library, modelData.mediaId)
-                renameHandler: cards.library.renameOne.bind(cards.library, modelData.mediaId)
-                deleteHandler: cards.library.deleteOne.bind(cards.library, modelData.mediaId)
-                retryHandler: cards.library.uploadBusy ? null : cards.library.retryUpload.bind(cards.library, modelData.itemId)
+        active: cards.visible && cards.mobile
+        sourceComponent: AnimatedItemList {
+            id: list
+            objectName: "mediaCardList"
+            clip: true
+            interactive: true
+            duration: 320
+            rowSpacing: 12
+            bottomMargin: 24
+            items: cards.library.entries
+            itemId: entry => entry.key
+            ScrollBar.vertical: ScrollBar {}
+            rowDelegate: Component {
+                Card {
+                    property var modelData
+                    width: list.width
+                    height: cards.library.cardHeight(list.width)
+                    entry: modelData
+                }
             }
         }
     }
 
     Loader {
+        anchors.fill: parent
+        active: cards.visible && !cards.mobile
+        sourceComponent: GridView {
+            id: grid
+            objectName: "mediaCardGrid"
+            clip: true
+            rightMargin: 4
+            bottomMargin: 14
+            cellWidth: cards.cardWidth + 12
+            cellHeight: cards.library.cardHeight(cards.cardWidth) + 12
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+            model: AnimatedItemModel {
+                items: cards.library.entries
+                itemId: entry => entry.key
+            }
+            add: Transition {
+                NumberAnimation { properties: "opacity"; from: 0; to: 1; duration: Motion.ms(320); easing.type: Easing.InOutQuad }
+                NumberAnimation { properties: "scale"; from: 0.92; to: 1; duration: Motion.ms(320); easing.type: Easing.InOutQuad }
+            }
+            remove: Transition {
+                NumberAnimation { properties: "opacity"; to: 0; duration: Motion.ms(320); easing.type: Easing.InOutQuad }
+                NumberAnimation { properties: "scale"; to: 0.92; duration: Motion.ms(320); easing.type: Easing.InOutQuad }
+            }
+            displaced: Transition {
+                NumberAnimation { properties: "x,y"; duration: Motion.ms(200); easing.type: Easing.OutCubic }
+            }
+            delegate: Item {
+                required property var modelData
+                width: grid.cellWidth
+                height: grid.cellHeight
+                Card {
+                    width: cards.cardWidth
+                    height: parent.height - 12
+                    entry: modelData
+                }
+            }
+        }
+    }
+
+    Loader {
+        objectName: "mediaCardsEmptyView"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 48
         width: Math.min(parent.width, 380)
-        visible: cards.library.entries.length === 0
+        visible: opacity > 0
+        opacity: cards.library.emptyShown ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: Motion.ms(320); easing.type: Easing.InOutQuad } }
         sourceComponent: cards.empty
     }
 }

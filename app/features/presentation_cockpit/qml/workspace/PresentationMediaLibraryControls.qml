@@ -4,14 +4,15 @@ import Melodeck.Localization
 import Melodeck.Shell
 import Melodeck.PresentationCockpit
 
-// The panel's search and type filter, with the chip of the filter in force.
+// The panel's search and type filter, with the chip of the filter in force. Compact windows
+// choose the type in a small dialog, others in a menu under the filter button.
 Column {
     id: controls
 
     required property PresentationMediaLibraryPanelState library
     property bool enabled_: true
 
-    readonly property bool compact: Window.width < 600
+    readonly property bool compact: ShellLayout.sizeClass(Window.width) === ShellLayout.Compact
 
     objectName: "presentationMediaLibraryControls"
     spacing: 10
@@ -21,20 +22,29 @@ Column {
              : value === "video" ? Tr.t("presentation.media_videos") : Tr.t("common.all")
     }
 
+    function chosen(value) {
+        if (value === undefined || value === null || !controls.enabled_)
+            return
+        library.typeFilter = value === "all" ? "" : value
+    }
+
     function showFilters(anchor) {
         if (!enabled_)
             return
+        search.input.focus = false
         const current = library.typeFilter === "" ? "all" : library.typeFilter
+        if (compact) {
+            AppDialogs.showAppDialog("qrc:/Melodeck/PresentationCockpit/MediaTypeFilterDialog.qml",
+                                     { initialValue: current })
+                .then(value => controls.chosen(value))
+            return
+        }
         const sections = [{ title: Tr.t("organization_workspace.media_type"), options: [
             { value: "all", label: Tr.t("common.all") },
             { value: "image", label: Tr.t("presentation.media_images"), icon: WorkspaceGlyphs.image },
             { value: "video", label: Tr.t("presentation.media_videos"), icon: WorkspaceGlyphs.video }] }]
         AppMenus.showAppSelectionPopupMenu(anchor, current, sections, { resetValue: "all" })
-            .then(value => {
-                if (value === undefined || value === null || !controls.enabled_)
-                    return
-                library.typeFilter = value === "all" ? "" : value
-            })
+            .then(value => controls.chosen(value))
     }
 
     Row {
@@ -43,19 +53,40 @@ Column {
         AppSearchField {
             id: search
             objectName: "mediaLibrarySearch"
-            width: parent.width - filter.width - 10
+            width: parent.width - filterButton.width - 10
             hintText: Tr.t("organization_workspace.media_search")
             enabled: controls.enabled_
             showClear: text !== ""
+            fillColor: controls.compact ? "#202036" : Qt.rgba(1, 1, 1, 0.05)
             clearHandler: () => { text = ""; controls.library.setSearchText("") }
             onTextChanged: controls.library.setSearchText(text)
         }
-        WorkspaceHeaderFilterButton {
-            id: filter
-            objectName: "mediaLibraryFilterButton"
-            label: Tr.t("songbook.filters_title")
-            active: controls.library.typeFilter !== ""
-            handler: controls.enabled_ ? () => controls.showFilters(filter) : null
+        Item {
+            id: filterButton
+            width: controls.compact ? compactFilter.width : wideFilter.width
+            height: controls.compact ? compactFilter.height : wideFilter.height
+            AppIconButton {
+                id: compactFilter
+                objectName: "mediaLibraryCompactFilterButton"
+                visible: controls.compact
+                size: 40
+                iconSize: 20
+                iconGlyph: WorkspaceGlyphs.filter
+                backgroundColor: "#27274A"
+                borderColor: controls.library.typeFilter !== "" ? Qt.rgba(0x6C / 255, 0x63 / 255, 1, 0.42)
+                                                                : Qt.rgba(1, 1, 1, 0.08)
+                pressedColor: Qt.rgba(0x6C / 255, 0x63 / 255, 1, 0.24)
+                Accessible.name: Tr.t("songbook.filters_title")
+                handler: controls.enabled_ ? () => controls.showFilters(compactFilter) : null
+            }
+            WorkspaceHeaderFilterButton {
+                id: wideFilter
+                objectName: "mediaLibraryFilterButton"
+                visible: !controls.compact
+                label: Tr.t("songbook.filters_title")
+                active: controls.library.typeFilter !== ""
+                handler: controls.enabled_ ? () => controls.showFilters(wideFilter) : null
+            }
         }
     }
 
