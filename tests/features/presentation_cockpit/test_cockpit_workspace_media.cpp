@@ -2,6 +2,7 @@
 #include "components/app_toast_notifier.h"
 #include "components/deferred_loading_overlay_controller.h"
 #include "components/loading_dialog_presenter.h"
+#include "features/lyrics_presentation/lyrics_presentation_custom_slide.h"
 #include "features/presentation_cockpit/workspace/custom_slides_panel_state.h"
 #include "features/presentation_cockpit/workspace/document_tile_image.h"
 #include "features/presentation_cockpit/workspace/media_library_panel_state.h"
@@ -505,6 +506,55 @@ private Q_SLOTS:
         library.setSearchText(u"  ITEM 53 "_s);
         QCOMPARE(library.entries().size(), 1);
         QCOMPARE(library.emptyView().value(u"reset"_s).toBool(), false);
+    }
+
+    // A closed dialog or the same name sends nothing; a new name reaches the library and the
+    // open presentation's slide; an item gone from the service reloads the library.
+    void renamingAnItem()
+    {
+        MediaFixture f;
+        Json item = PresentationFixture::mediaJson(81);
+        item["used_in_setlist_count"] = 1;
+        item["used_in_setlists"] = Json::array({Json{{"id", 5}, {"title", "Sunday Evensong"}}});
+        f.library = Json::array({item});
+        Json renamed = item;
+        renamed["name"] = "Stage lights";
+        f.service.on(u"PATCH"_s, u"/organization/3/media/81"_s,
+                     FakeReply::json(200, envelope(renamed)));
+        PresentationMediaLibraryPanelState library;
+        library.setOrganizationId(3);
+        f.attach(library);
+        QVERIFY(f.rightsKnown());
+        QVERIFY(f.waitUntil([&] { return library.entries().size() == 1; }));
+        f.presentation().addLibraryMediaBatch({MediaResponse::fromJson(item)});
+        const MediaResponse current = MediaResponse::fromJson(item);
+        f.answers = {QVariant()};
+        await(library.rename(current));
+        f.answers = {u"Item 81"_s};
+        await(library.rename(current));
+        QCOMPARE(f.dialogs, (QStringList{u"PresentationMediaNameDialog.qml"_s,
+                                         u"PresentationMediaNameDialog.qml"_s}));
+        QCOMPARE(f.dialogProperties.first().value(u"currentName"_s).toString(), u"Item 81"_s);
+        QCOMPARE(f.service.count(u"PATCH"_s, u"/organization/3/media/81"_s), 0);
+        f.answers = {u"Stage lights"_s};
+        await(library.rename(current));
+        const auto patches = f.service.requests(u"PATCH"_s, u"/organization/3/media/81"_s);
+        QCOMPARE(patches.size(), 1);
+        QCOMPARE(patches.first().json().dump(), Json({{"name", "Stage lights"}}).dump());
+        QCOMPARE(library.entries().first().toMap().value(u"name"_s).toString(), u"Stage lights"_s);
+        QCOMPARE(f.presentation().state().draftCustomSlides().first().media()->name(),
+                 u"Stage lights"_s);
+        QVERIFY(!library.busy());
+        // Deleted meanwhile on the service.
+        f.service.on(u"PATCH"_s, u"/organization/3/media/81"_s,
+                     FakeReply::json(404, Json{{"code", "MEDIA_NOT_FOUND"}, {"detail", "gone"}}));
+        const int reads = f.service.count(u"GET"_s, u"/organization/3/media"_s);
+        f.answers = {u"Spotlight"_s};
+        await(library.rename(current));
+        QCOMPARE(f.toast(), u"This media file no longer exists."_s);
+        QVERIFY(f.waitUntil(
+            [&] { return f.service.count(u"GET"_s, u"/organization/3/media"_s) == reads + 1; }));
+        QVERIFY(!library.busy());
     }
 
     void libraryNames_data()

@@ -95,6 +95,37 @@ private Q_SLOTS:
                  qPrintable(count->property("text").toString()));
     }
 
+    // A step keeps the selected slide's tile centred in the browser and its song's tile in the
+    // timeline; a song tapped on the timeline brings its section to the browser's top.
+    void theBrowserAndTheTimelineFollowTheSelection()
+    {
+        open(true, {1440, 900}, 10);
+        auto &presentation = m_fixture->presentation();
+        QCOMPARE(presentation.state().draftSlides().size(), 30);
+        QQuickItem *scroller = findVisibleItem(m_view->contentItem(), u"slideBrowserScroll"_s);
+        QQuickItem *strip = findVisibleItem(m_view->contentItem(), u"timelineStrip"_s);
+        QVERIFY(scroller && strip);
+        presentation.showSlide(16);
+        m_fixture->settle();
+        const auto centreIn = [](QQuickItem *item, QQuickItem *view) {
+            return item->mapToItem(view, QPointF(item->width() / 2, item->height() / 2));
+        };
+        QTRY_VERIFY(findItem(scroller, u"slideTileFrame16"_s) &&
+                    qAbs(centreIn(findItem(scroller, u"slideTileFrame16"_s), scroller).y() -
+                         scroller->height() / 2) < 1);
+        QTRY_VERIFY(findItem(strip, u"timelineSongTile5"_s) &&
+                    qAbs(centreIn(findItem(strip, u"timelineSongTile5"_s), strip).x() -
+                         strip->width() / 2) < 1);
+        QVERIFY(waitUntilStill(m_page));
+        clickItem(u"timelineSongTile6"_s);
+        QTRY_COMPARE(presentation.state().draftSlideIndex(), 18);
+        QTRY_VERIFY(
+            qAbs(findItem(scroller, u"songStatesSection6"_s)->mapToItem(scroller, {0, 0}).y() -
+                 scroller->height() * 0.02) < 1);
+        QTRY_VERIFY(qAbs(centreIn(findItem(strip, u"timelineSongTile6"_s), strip).x() -
+                         strip->width() / 2) < 1);
+    }
+
     void theHeaderFollowsTheOutput()
     {
         open(true, {1440, 900});
@@ -316,10 +347,17 @@ private:
         QVERIFY(m_view);
         m_view->resize(size);
     }
-    void open(bool organization, QSize size)
+    // With `songs` songs of three slides each instead of the fixture's two.
+    void open(bool organization, QSize size, int songCount = 0)
     {
         m_fixture = std::make_unique<ControlFixture>(organization);
         m_fixture->screenState.reset();
+        if (songCount > 0) {
+            Json entries = Json::array();
+            for (int i = 1; i <= songCount; ++i)
+                entries.push_back(songEntry(i, 9 + i, "Song", verse(20)));
+            m_fixture->detail["songs"] = entries;
+        }
         m_view = showHostView(m_fixture->container(), hostQml, u"cockpit_host.qml"_s);
         QVERIFY(m_view);
         m_view->resize(size);

@@ -1,4 +1,6 @@
+#include "../presentation_media/upload_fixture.h"
 #include "control_screen_fixture.h"
+#include "features/presentation_media/application/presentation_media_upload_controller.h"
 
 using namespace melodeck;
 using namespace melodeck::test;
@@ -102,6 +104,38 @@ private Q_SLOTS:
         f.answers = {true};
         f.screenState->leaveWorkspace();
         QVERIFY(f.waitUntil([&] { return closed.size() == 1; }));
+    }
+
+    void leavingWhileTheLayoutsUploadsRunShowsThemAndStays()
+    {
+        ControlFixture f;
+        f.start();
+        QVERIFY(f.waitUntil([&] {
+            return f.container().notifier(presentationMediaControllerProvider({3, 5})).isLoaded();
+        }));
+        f.service.on(u"POST"_s, u"/organization/3/media"_s, FakeReply::noAnswer());
+        auto &uploads = f.container().notifier(presentationMediaUploadProvider({3, 5}));
+        await(uploads.addFile(picked(u"Stage.jpg"_s), false));
+        auto saving = uploads.saveLayout();
+        QVERIFY(f.waitUntil([&] { return f.service.openHeld() == 1; }));
+        QVERIFY(uploads.isSaving());
+        QSignalSpy closed(f.screenState.get(),
+                          &LyricsPresentationControlScreenState::closeRequested);
+        QCOMPARE(f.screenState->workspaceTab(), u"songs"_s);
+        QVERIFY(!f.screenState->canPop());
+        f.screenState->leaveWorkspace();
+        f.settle();
+        QCOMPARE(f.screenState->workspaceTab(), u"slides"_s);
+        // A second try stays as well, and nothing is asked.
+        f.screenState->leaveWorkspace();
+        f.settle();
+        QCOMPARE(f.screenState->workspaceTab(), u"slides"_s);
+        QVERIFY(f.dialogs.isEmpty());
+        QCOMPARE(closed.size(), 0);
+        // The service gives up: the save fails and leaving asks no more than before.
+        f.service.releaseHeld();
+        QVERIFY_THROWS_EXCEPTION(std::exception, await(std::move(saving)));
+        QVERIFY(!uploads.isSaving());
     }
 
     void leavingWithTheOutputOpenAsksToStopIt()

@@ -55,7 +55,7 @@ PresentationPanel {
             const section = sections.itemAt(songIndex)
             if (!section || scroller.height <= 0)
                 return
-            const top = section.mapToItem(content, 0, 0).y - scroller.height * 0.02
+            const top = section.mapToItem(scroller.contentItem, 0, 0).y - scroller.height * 0.02
             const maxOffset = Math.max(0, scroller.contentHeight - scroller.height)
             scrollAnimation.duration = Motion.ms(260)
             scrollAnimation.to = Math.max(0, Math.min(top, maxOffset))
