@@ -2,6 +2,7 @@
 #include "components/app_toast_notifier.h"
 #include "fake_displays.h"
 #include "features/lyrics_presentation/lyrics_presentation_holders.h"
+#include "features/lyrics_presentation/media/presentation_media_cache.h"
 #include "features/lyrics_presentation/output/lyrics_presentation_output_window_service.h"
 #include "features/lyrics_presentation/output/presentation_output_preferences.h"
 #include "features/presentation_cockpit/inspector/output_display_settings_state.h"
@@ -12,6 +13,7 @@
 #include "features/presentation_media/presentation_media_overrides.h"
 #include "inspector_fixtures.h"
 #include "organizations/application/organization_access_policy_providers.h"
+#include "organizations/application/organization_venues.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
@@ -19,9 +21,11 @@
 #include "test_images.h"
 #include "theme/text_style.h"
 
+#include <QDir>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 
@@ -110,11 +114,19 @@ StackView {
 }
 )";
 
-struct InspectorScreenFixture : LiveFixture
+// The media cache's folder of one test, made before the registry that uses it.
+struct MediaCacheFolder
+{
+    QTemporaryDir mediaFolder;
+};
+
+struct InspectorScreenFixture : MediaCacheFolder, LiveFixture
 {
     explicit InspectorScreenFixture(std::vector<Override> extra = {})
         : LiveFixture([&] {
               auto overrides = presentationOverrides();
+              overrides.push_back(
+                  presentationMediaCacheFolderProvider.overrideWithValue(mediaFolder.path()));
               overrides.push_back(
                   organizationAccessPolicyProvider(kOrganization).overrideWith([this](Ref &ref) {
                       return std::make_unique<SwitchablePolicy>(ref, true);
@@ -260,10 +272,12 @@ private:
         QVERIFY(waitUntilStill(item));
         QTest::mouseDClick(m_view.get(), Qt::LeftButton, {}, centreOf(item));
     }
+    // The tab's panel once the old one has faded out.
     void selectTab(const QString &tab)
     {
         inspector()->selectTab(tab);
         QTRY_COMPARE(inspector()->selectedTab(), tab);
+        m_fixture->registry.clock.advance(250ms);
         QQuickTest::qWaitForPolish(m_view.get());
     }
     // The picture once the canvas's cross-fade (on the registry's clock) and the controls'
@@ -287,7 +301,12 @@ private Q_SLOTS:
         registerLyricsPresentationQmlHolders();
         registerPresentationMediaQmlHolders();
     }
-    void init() { qmlWarnings().clear(); }
+    void init()
+    {
+        qmlWarnings().clear();
+        // Pictures shown by an earlier test would skip this one's downloads.
+        PresentationMediaImageMemory::shared().clear();
+    }
     void cleanup()
     {
         m_view.reset();
@@ -322,6 +341,47 @@ private Q_SLOTS:
                 shot(u"cockpit_inspector_%1"_s.arg(page));
             }
         }
+    }
+
+    void aNewTabsPanelFadesInOverTheOldOne_data()
+    {
+        QTest::addColumn<bool>("reduced");
+        QTest::newRow("motion") << false;
+        QTest::newRow("reduced motion") << true;
+    }
+    void aNewTabsPanelFadesInOverTheOldOne()
+    {
+        QFETCH(bool, reduced);
+        QVERIFY(show(u"song"_s));
+        if (reduced) {
+            m_fixture->registry.desktopAccessibility->set({true, 1.0});
+            m_fixture->registry.settle();
+        }
+        QTRY_VERIFY(visible(u"textControlsPanel"_s));
+        inspector()->selectTab(u"background"_s);
+        QQuickItem *incoming = nullptr;
+        QTRY_VERIFY((incoming = findItem(root(), u"backgroundControlsPanel"_s)));
+        QQuickItem *slot = incoming->parentItem();
+        if (reduced) {
+            QTRY_VERIFY(!findItem(root(), u"textControlsPanel"_s));
+            QCOMPARE(slot->opacity(), 1.0);
+            return;
+        }
+        QQuickItem *leaving = findItem(root(), u"textControlsPanel"_s);
+        QVERIFY(leaving);
+        QVERIFY(!leaving->parentItem()->isEnabled());
+        QCOMPARE(slot->opacity(), 0.0);
+        m_fixture->registry.clock.advance(110ms);
+        // Half way: ease-out cubic in, ease-in cubic out.
+        QVERIFY2(slot->opacity() > 0.8 && slot->opacity() < 0.95,
+                 qPrintable(QString::number(slot->opacity())));
+        QVERIFY2(leaving->parentItem()->opacity() > 0.05 && leaving->parentItem()->opacity() < 0.2,
+                 qPrintable(QString::number(leaving->parentItem()->opacity())));
+        shot(u"cockpit_panel_cross_fade"_s);
+        m_fixture->registry.clock.advance(120ms);
+        QTRY_VERIFY(!findItem(root(), u"textControlsPanel"_s));
+        QCOMPARE(slot->opacity(), 1.0);
+        QVERIFY(slot->isEnabled());
     }
 
     void theCountdownsTextPanelHasNoLineHeightOrCapitals()
@@ -493,6 +553,70 @@ private Q_SLOTS:
         QCOMPARE(visible(u"countdownSeekBar"_s)->property("enabled").toBool(), false);
         QCOMPARE(visible(u"countdownReset"_s)->property("enabled").toBool(), true);
         shot(u"cockpit_preview_countdown_zero"_s);
+    }
+
+    void theCountdownBarGlidesToEachSecondOnTheClock_data()
+    {
+        QTest::addColumn<bool>("reduced");
+        QTest::newRow("motion") << false;
+        QTest::newRow("reduced motion") << true;
+    }
+    void theCountdownBarGlidesToEachSecondOnTheClock()
+    {
+        QFETCH(bool, reduced);
+        QVERIFY(show(u"countdown"_s));
+        if (reduced) {
+            m_fixture->registry.desktopAccessibility->set({true, 1.0});
+            m_fixture->registry.settle();
+        }
+        m_fixture->presentation().setCountdownCustomSlideDuration(0, Milliseconds(10000));
+        QQuickItem *bar = visible(u"countdownSeekBar"_s);
+        QVERIFY(bar);
+        m_fixture->presentation().startCountdownCustomSlide(0);
+        QTRY_COMPARE(bar->property("glideMs").toInt(), 950);
+        QCOMPARE(bar->property("value").toDouble(), 0.0);
+        // The notifier's step to 9 s left moves the bar towards a tenth.
+        m_fixture->registry.clock.advance(1000ms);
+        QCOMPARE(m_fixture->presentation()
+                     .state()
+                     .draftCustomSlides()
+                     .at(0)
+                     .countdownRemainingDuration(),
+                 Milliseconds(9000));
+        if (reduced) {
+            QCOMPARE(bar->property("value").toDouble(), 0.1);
+            return;
+        }
+        QVERIFY(bar->property("value").toDouble() < 0.01);
+        m_fixture->registry.clock.advance(475ms);
+        const double halfway = bar->property("value").toDouble();
+        QVERIFY2(halfway > 0.03 && halfway < 0.07, qPrintable(QString::number(halfway)));
+        m_fixture->registry.clock.advance(500ms);
+        QCOMPARE(bar->property("value").toDouble(), 0.1);
+    }
+
+    void thePreviewShowsTheSlideItIsGiven()
+    {
+        QVERIFY(show(u"countdown"_s));
+        QQuickItem *preview = findItem(root(), u"previewUnderTest"_s);
+        auto *state = qobject_cast<PresentationInspectorState *>(
+            preview->property("inspector").value<QObject *>());
+        QVERIFY(state);
+        const LyricsPresentationState &presentation = m_fixture->presentation().state();
+        const LyricsPresentationSlide given = presentation.draftSlides().at(1);
+        QVERIFY(presentation.draftSnapshot().slide != given);
+        preview->setProperty("slide", QVariant::fromValue(given));
+        auto shown = state->previewSnapshot().value<LyricsPresentationOutputSnapshot>();
+        QCOMPARE(shown.slide, std::optional(given));
+        // In the draft's style, and the countdown's transport stays.
+        QCOMPARE(shown.style, presentation.draftSnapshot().style);
+        QVERIFY(visible(u"countdownPreviewControls"_s));
+        QQuickItem *canvas = findItem(preview, u"lyricsPresentationCanvas"_s);
+        QCOMPARE(canvas->property("snapshot").value<LyricsPresentationOutputSnapshot>().slide,
+                 std::optional(given));
+        preview->setProperty("slide", QVariant());
+        shown = state->previewSnapshot().value<LyricsPresentationOutputSnapshot>();
+        QCOMPARE(shown, presentation.draftSnapshot());
     }
 
     void aSeekReleasedAtTheRightEndLeavesNothingAndStops()
@@ -676,19 +800,146 @@ private Q_SLOTS:
     {
         QVERIFY(show(u"song"_s));
         selectTab(u"background"_s);
-        auto *library = findItem(root(), u"uploaded-background-grid"_s);
-        QVERIFY(library);
-        QObject *state = library->property("library").value<QObject *>();
+        auto *panel = findItem(root(), u"backgroundControlsPanel"_s);
+        QVERIFY(panel);
+        QObject *state = panel->property("library").value<QObject *>();
         QTRY_COMPARE(state->property("imagesPhase").toString(), u"ready"_s);
         QMetaObject::invokeMethod(state, "selectImage", Q_ARG(int, 0));
         QTRY_VERIFY(visible(u"uploaded-background-grid"_s));
         QTRY_VERIFY(visible(u"uploadedTile_41"_s));
         shot(u"cockpit_background_image_uploaded"_s);
-        QMetaObject::invokeMethod(state, "deleteImage", Q_ARG(int, 0));
+        QMetaObject::invokeMethod(state, "deleteImage", Q_ARG(qint64, 41));
         QTRY_COMPARE(style().backgroundMode(), LyricsPresentationBackgroundMode::generated);
         QVERIFY(visible(u"image-background-panel"_s));
         QTRY_VERIFY(visible(u"uploadedBackgroundEmpty"_s));
         shot(u"cockpit_background_image_uploaded_empty"_s);
+    }
+
+    void theTemplateTilesShowTheCachedMediaImage()
+    {
+        QVERIFY(show(u"song"_s));
+        QTRY_VERIFY(
+            m_fixture->container().read(presentationBackgroundTemplatesProvider).hasValue());
+        m_fixture->presentation().selectTemplateBackgroundImage(
+            m_fixture->container().read(presentationBackgroundTemplatesProvider).value().at(0));
+        selectTab(u"background"_s);
+        QQuickItem *tile = visible(u"templateTile_dawn"_s);
+        QVERIFY(tile);
+        QQuickItem *picture = findItem(tile, u"backgroundTilePicture"_s);
+        QVERIFY(picture);
+        QTRY_COMPARE(picture->property("status").toString(), u"ready"_s);
+        QTRY_VERIFY(picture->property("hasImage").toBool());
+        // One download for the tile and the preview's canvas, kept in the shared folder.
+        const QString address =
+            m_fixture->service.baseUrl().resolved(QUrl(u"/files/dawn.png"_s)).toString();
+        QCOMPARE(m_fixture->service.count(u"GET"_s, u"/files/dawn.png"_s), 1);
+        QVERIFY(QDir(m_fixture->mediaFolder.path())
+                    .exists(PresentationMediaCache::cachedFileName(address)));
+        // Shown again, the tile takes the picture from memory without a loading phase.
+        selectTab(u"text"_s);
+        selectTab(u"background"_s);
+        tile = visible(u"templateTile_dawn"_s);
+        QVERIFY(tile);
+        picture = findItem(tile, u"backgroundTilePicture"_s);
+        QCOMPARE(picture->property("status").toString(), u"ready"_s);
+        QTRY_VERIFY(picture->property("hasImage").toBool());
+        QCOMPARE(m_fixture->service.count(u"GET"_s, u"/files/dawn.png"_s), 1);
+    }
+
+    void anUploadedTileWhosePictureFailsShowsThePlaceholder()
+    {
+        m_fixture = std::make_unique<InspectorScreenFixture>();
+        m_fixture->backgroundImages[0]["public_url"] = m_fixture->service.baseUrl()
+                                                           .resolved(QUrl(u"/files/gone.png"_s))
+                                                           .toString()
+                                                           .toStdString();
+        m_fixture->service.on(u"GET"_s, u"/files/gone.png"_s, FakeReply::text(404, "missing"));
+        selectInspectorSlide(m_fixture->presentation(), u"song"_s);
+        m_view = showHostView(m_fixture->container(), kHost, u"InspectorHost.qml"_s);
+        QVERIFY(m_view);
+        selectTab(u"background"_s);
+        QObject *library =
+            findItem(root(), u"backgroundControlsPanel"_s)->property("library").value<QObject *>();
+        QTRY_COMPARE(library->property("imagesPhase").toString(), u"ready"_s);
+        QMetaObject::invokeMethod(library, "selectImage", Q_ARG(int, 0));
+        QTRY_VERIFY(visible(u"uploadedTile_41"_s));
+        QQuickItem *picture = findItem(visible(u"uploadedTile_41"_s), u"backgroundTilePicture"_s);
+        QTRY_COMPARE(picture->property("status").toString(), u"failed"_s);
+        QVERIFY(findVisibleItem(visible(u"uploadedTile_41"_s), u"backgroundTilePlaceholder"_s));
+        // Nothing of it stays in the cache folder, not even half written.
+        const QDir folder(m_fixture->mediaFolder.path());
+        const QString address =
+            m_fixture->service.baseUrl().resolved(QUrl(u"/files/gone.png"_s)).toString();
+        QVERIFY(!folder.exists(PresentationMediaCache::cachedFileName(address)));
+        QCOMPARE(folder.entryList({u"*.part"_s}, QDir::Files), QStringList());
+    }
+
+    void aTileClosedWhileItsPictureDownloadsIsLeftAlone()
+    {
+        m_fixture = std::make_unique<InspectorScreenFixture>();
+        m_fixture->service.on(
+            u"GET"_s, u"/files/field.png"_s,
+            FakeReply::text(200, filledImageBytes({96, 96}, QColor(0x4C, 0x9A, 0x6A), "PNG"),
+                            "image/png")
+                .after(300ms));
+        selectInspectorSlide(m_fixture->presentation(), u"song"_s);
+        m_view = showHostView(m_fixture->container(), kHost, u"InspectorHost.qml"_s);
+        QVERIFY(m_view);
+        QTRY_VERIFY(
+            m_fixture->container().read(presentationBackgroundTemplatesProvider).hasValue());
+        m_fixture->presentation().selectTemplateBackgroundImage(
+            m_fixture->container().read(presentationBackgroundTemplatesProvider).value().at(1));
+        selectTab(u"background"_s);
+        QQuickItem *tile = visible(u"templateTile_field"_s);
+        QVERIFY(tile);
+        QCOMPARE(findItem(tile, u"backgroundTilePicture"_s)->property("status").toString(),
+                 u"loading"_s);
+        // The panel goes while the picture is on its way; the download still lands in the
+        // folder, and the tile that asked for it is not touched.
+        selectTab(u"text"_s);
+        QTRY_VERIFY(!findItem(root(), u"templateTile_field"_s));
+        const QString address =
+            m_fixture->service.baseUrl().resolved(QUrl(u"/files/field.png"_s)).toString();
+        QTRY_VERIFY(QDir(m_fixture->mediaFolder.path())
+                        .exists(PresentationMediaCache::cachedFileName(address)));
+        QTRY_VERIFY(PresentationMediaImageMemory::shared().contains(address));
+        m_fixture->settleFor(50);
+    }
+
+    void aDeleteConfirmedAfterTheListChangedDeletesTheImageAskedAbout()
+    {
+        QVERIFY(show(u"song"_s));
+        const QUrl base = m_fixture->service.baseUrl();
+        auto image = [&](int id, const char *name) {
+            return Json{
+                {"id", id},
+                {"organization_id", kOrganization},
+                {"name", name},
+                {"public_url", base.resolved(QUrl(u"/files/41.png"_s)).toString().toStdString()}};
+        };
+        m_fixture->backgroundImages = Json::array({image(41, "Stage"), image(42, "Hall")});
+        m_fixture->service.on(u"DELETE"_s, u"/organization/3/background-images/42"_s,
+                              FakeReply::json(200, envelope(nullptr)));
+        selectTab(u"background"_s);
+        QObject *library =
+            findItem(root(), u"backgroundControlsPanel"_s)->property("library").value<QObject *>();
+        QTRY_COMPARE(library->property("images").toList().size(), 2);
+        QMetaObject::invokeMethod(library, "selectImage", Q_ARG(int, 1));
+        QTRY_VERIFY(visible(u"uploadedTile_42"_s));
+        m_fixture->registry.clock.advance(250ms);
+        click(findVisibleItem(visible(u"uploadedTile_42"_s), u"deleteBackgroundButton"_s));
+        QQuickItem *confirm = nullptr;
+        QTRY_VERIFY((confirm = findVisibleItem(m_view->contentItem(), u"dialogPrimaryButton"_s)));
+        // Another operator's change puts a new image first while the question is open.
+        m_fixture->backgroundImages =
+            Json::array({image(43, "Porch"), image(41, "Stage"), image(42, "Hall")});
+        m_fixture->container().invalidate(organizationBackgroundImagesProvider(kOrganization));
+        QTRY_COMPARE(library->property("images").toList().size(), 3);
+        click(confirm);
+        QTRY_COMPARE(
+            m_fixture->service.count(u"DELETE"_s, u"/organization/3/background-images/42"_s), 1);
+        QCOMPARE(m_fixture->service.count(u"DELETE"_s, u"/organization/3/background-images/41"_s),
+                 0);
     }
 
     void solidBackground()

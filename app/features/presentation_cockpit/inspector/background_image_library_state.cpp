@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QQmlEngine>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
@@ -270,12 +272,14 @@ QCoro::Task<> BackgroundImageLibraryState::runUpload()
     }
 }
 
-void BackgroundImageLibraryState::deleteImage(int index)
+void BackgroundImageLibraryState::deleteImage(qint64 imageId)
 {
     const auto list = imageList();
-    if (!m_container || index < 0 || index >= list.size() || deletingImageId().isValid())
+    const auto image = std::find_if(list.begin(), list.end(),
+                                    [imageId](const auto &item) { return item.id() == imageId; });
+    if (!m_container || image == list.end() || deletingImageId().isValid())
         return;
-    auto running = runDelete(list.at(index), list);
+    auto running = runDelete(*image, list);
     Q_UNUSED(running);
 }
 

@@ -71,8 +71,9 @@ public:
     Q_INVOKABLE void selectImage(int index);
     // The upload tile: the permission notice without the right, else a picked file uploaded.
     Q_INVOKABLE void upload();
-    // The delete button, after the operator confirmed.
-    Q_INVOKABLE void deleteImage(int index);
+    // The delete button, after the operator confirmed: the image of that id, when the list
+    // still holds it.
+    Q_INVOKABLE void deleteImage(qint64 imageId);
 
 Q_SIGNALS:
     void changed();

@@ -300,11 +300,25 @@ QVariantMap PresentationInspectorState::output() const
     };
 }
 
+void PresentationInspectorState::setPreviewSlide(const QVariant &slide)
+{
+    const QVariant given = slide.canConvert<LyricsPresentationSlide>() ? slide : QVariant();
+    if (given.isValid() == m_previewSlide.isValid() &&
+        (!given.isValid() ||
+         given.value<LyricsPresentationSlide>() == m_previewSlide.value<LyricsPresentationSlide>()))
+        return;
+    m_previewSlide = given;
+    Q_EMIT changed();
+}
+
 QVariant PresentationInspectorState::previewSnapshot() const
 {
     if (!state())
         return QVariant::fromValue(LyricsPresentationOutputSnapshot{});
-    return QVariant::fromValue(state()->draftSnapshot());
+    LyricsPresentationOutputSnapshot snapshot = state()->draftSnapshot();
+    if (m_previewSlide.isValid())
+        snapshot.slide = m_previewSlide.value<LyricsPresentationSlide>();
+    return QVariant::fromValue(snapshot);
 }
 
 double PresentationInspectorState::previewAspectRatio() const

@@ -35,6 +35,9 @@ class PresentationInspectorState : public QObject
     Q_PROPERTY(QVariantMap presentation READ presentation NOTIFY changed)
     Q_PROPERTY(QVariant footer READ footer NOTIFY changed)
     Q_PROPERTY(QVariantMap output READ output NOTIFY changed)
+    // A LyricsPresentationSlide the preview shows instead of the draft's, in the draft's style;
+    // none (the draft's slide) when empty.
+    Q_PROPERTY(QVariant previewSlide READ previewSlide WRITE setPreviewSlide NOTIFY changed)
     Q_PROPERTY(QVariant previewSnapshot READ previewSnapshot NOTIFY changed)
     Q_PROPERTY(double previewAspectRatio READ previewAspectRatio NOTIFY changed)
     Q_PROPERTY(QStringList fontFamilies READ fontFamilies CONSTANT)
@@ -59,6 +62,8 @@ public:
     QVariantMap presentation() const;
     QVariant footer() const;
     QVariantMap output() const;
+    QVariant previewSlide() const { return m_previewSlide; }
+    void setPreviewSlide(const QVariant &slide);
     QVariant previewSnapshot() const;
     double previewAspectRatio() const;
     QStringList fontFamilies() const;
@@ -135,6 +140,7 @@ private:
     PresentationInspectorTab m_tab = PresentationInspectorTab::text;
     bool m_pageByFallback = false;
     QVariant m_videoStatus;
+    QVariant m_previewSlide;
     std::optional<qint64> m_videoSlideId;
 };
 

@@ -12,6 +12,7 @@ list(APPEND melodeck_cockpit_qml_sources
   inspector/media_status_bar_state.cpp inspector/media_status_bar_state.h
   inspector/output_display_settings_state.cpp inspector/output_display_settings_state.h
   inspector/presentation_inspector_state.cpp inspector/presentation_inspector_state.h
+  inspector/presentation_media_image.cpp inspector/presentation_media_image.h
   inspector/presentation_settings_actions.cpp inspector/presentation_settings_actions.h
   inspector/preview_transport.cpp inspector/preview_transport.h
   inspector/style_control_values.cpp inspector/style_control_values.h
@@ -31,6 +32,7 @@ list(APPEND melodeck_cockpit_qml_files
   qml/inspector/GeneralControlsPanel.qml
   qml/inspector/GeneratedBackgroundPreviewPill.qml
   qml/inspector/InspectorGlyphs.qml
+  qml/inspector/InspectorPanelSwitcher.qml
   qml/inspector/LayoutControlsPanel.qml
   qml/inspector/MediaControlsPanel.qml
   qml/inspector/NotePositionControl.qml

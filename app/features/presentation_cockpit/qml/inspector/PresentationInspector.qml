@@ -54,16 +54,21 @@ Item {
         anchors.bottomMargin: 10
         width: root.width
         contentWidth: width
-        contentHeight: panel.item ? panel.item.implicitHeight + 24 : 0
+        contentHeight: panel.currentItem ? panel.currentItem.implicitHeight + 24 : 0
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        Loader {
+        // A new tab's panel cross-fades in over the old one in 220 ms.
+        InspectorPanelSwitcher {
             id: panel
+            objectName: "inspectorPanelSwitcher"
             width: scroller.width - 22
-            sourceComponent: ({ general: generalPanel, document: documentPanel, video: videoPanel,
-                                countdown: countdownPanel, text: textPanel, background: backgroundPanel,
-                                layout: layoutPanel, output: outputPanel })[inspectorState.selectedTab] || textPanel
+            key: ({ general: "general", document: "document", video: "video", countdown: "countdown",
+                    text: "text", background: "background", layout: "layout",
+                    output: "output" })[inspectorState.selectedTab] || "text"
+            components: ({ general: generalPanel, document: documentPanel, video: videoPanel,
+                           countdown: countdownPanel, text: textPanel, background: backgroundPanel,
+                           layout: layoutPanel, output: outputPanel })
         }
     }
 

@@ -9,6 +9,8 @@ Item {
     id: preview
 
     required property int setlistId
+    // A LyricsPresentationSlide to show instead of the draft's; undefined for the draft's.
+    property var slide: undefined
     readonly property alias inspector: previewState
 
     objectName: "presentationLivePreview"
@@ -16,7 +18,11 @@ Item {
     implicitHeight: box.height
 
     Holder { id: presentation; provider: "lyricsPresentationNotifierProvider"; key: preview.setlistId }
-    PresentationInspectorState { id: previewState; notifier: presentation.object }
+    PresentationInspectorState {
+        id: previewState
+        notifier: presentation.object
+        previewSlide: preview.slide
+    }
 
     Item {
         id: box

@@ -21,11 +21,29 @@ T.Slider {
     implicitHeight: 24
     live: true
 
-    property real shown: seek ? seek.shownValue : 0
-    Behavior on shown {
-        enabled: bar.glideMs > 0 && !bar.pressed
-        NumberAnimation { duration: bar.glideMs }
+    // What the bar shows: the state's value, reached over `glideMs` on the screen's clock
+    // (at once under reduced motion) while gliding is asked for and the bar is not held.
+    property real shown: 0
+    readonly property real target: seek ? seek.shownValue : 0
+    property real glideFrom: 0
+    ClockAnimation {
+        id: glide
+        duration: Motion.ms(bar.glideMs)
+        onValueChanged: bar.shown = bar.glideFrom + (bar.target - bar.glideFrom) * value
     }
+    function follow() {
+        if (glideMs > 0 && !pressed && target !== shown) {
+            glideFrom = shown
+            glide.value = 0
+            glide.forward()
+        } else {
+            glide.stop()
+            shown = target
+        }
+    }
+    onTargetChanged: follow()
+    onGlideMsChanged: follow()
+    Component.onCompleted: shown = target
     Binding on value {
         when: !bar.pressed
         value: bar.shown

@@ -151,13 +151,17 @@ Item {
     function confirmDelete(index) {
         if (library.deletingImageId !== undefined)
             return
+        // The image asked about, by id: the list may change while the question is open.
+        const imageId = library.images[index].id
+        const state = library
+        const self = grid
         AppDialogs.showAppDialog(confirmation, {
             title: Tr.t("presentation.background_delete_title"),
             message: Tr.t("presentation.background_delete_desc"),
             confirmLabel: Tr.t("common.delete"),
             confirmColor: "#FF5555",
             destructive: true
-        }).then(ok => { if (ok && grid.visible) grid.library.deleteImage(index) })
+        }).then(ok => { if (ok && self && self.visible && state) state.deleteImage(imageId) })
     }
 
     Connections {
