@@ -384,6 +384,19 @@ private Q_SLOTS:
         QVERIFY(slot->isEnabled());
     }
 
+    void aNewTabsPanelStartsAtItsTop()
+    {
+        QVERIFY(show(u"song"_s));
+        inspectorItem()->setHeight(420);
+        QQuickItem *scroller = findItem(root(), u"inspectorPanelScroller"_s);
+        QVERIFY(scroller);
+        QTRY_VERIFY(scroller->property("contentHeight").toDouble() > scroller->height() + 60);
+        scroller->setProperty("contentY", 60.0);
+        selectTab(u"layout"_s);
+        QTRY_VERIFY(visible(u"layoutControlsPanel"_s));
+        QCOMPARE(scroller->property("contentY").toDouble(), 0.0);
+    }
+
     void theCountdownsTextPanelHasNoLineHeightOrCapitals()
     {
         QVERIFY(show(u"countdown"_s));

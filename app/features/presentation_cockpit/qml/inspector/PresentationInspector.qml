@@ -69,6 +69,8 @@ Item {
             components: ({ general: generalPanel, document: documentPanel, video: videoPanel,
                            countdown: countdownPanel, text: textPanel, background: backgroundPanel,
                            layout: layoutPanel, output: outputPanel })
+            // Each tab's panel starts at its top, not where the last one was scrolled to.
+            onShownKeyChanged: scroller.contentY = 0
         }
     }
 

@@ -27,7 +27,8 @@ Rectangle {
             model: tray.actions
             delegate: WorkspaceSelectionButton {
                 required property var modelData
-                anchors.verticalCenter: parent.verticalCenter
+                // A delegate leaving with its dialog has no parent any more.
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 iconGlyph: modelData.icon
                 label: modelData.label
                 handler: modelData.handler
