@@ -1,120 +1,16 @@
 #include "chat/conversation/text/chat_text_layout.h"
 
 #include "chat/conversation/text/chat_emoji.h"
+#include "chat/conversation/text/chat_inline_emoji.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
-#include <QHash>
-#include <QMutex>
 #include <QPainter>
-#include <QTextBlock>
 #include <QTextBoundaryFinder>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextLine>
 
+#include <algorithm>
 #include <cmath>
 
-using namespace Qt::StringLiterals;
-
 namespace melodeck {
-
-namespace {
-
-constexpr int kEmojiObject = QTextFormat::UserObject + 1;
-constexpr int kEmojiTextProperty = QTextFormat::UserProperty + 1;
-constexpr qsizetype kMaxShapedEmoji = 4096;
-
-// One emoji at one font, shaped once for the whole program. Painting may run on the render
-// thread while the UI thread waits, hence the lock.
-struct ShapedEmoji
-{
-    QTextLayout layout;
-    double width = 0;
-    double ascent = 0;
-    double descent = 0;
-};
-
-std::shared_ptr<const ShapedEmoji> shapedEmoji(const QString &grapheme, const QFont &font)
-{
-    static QMutex mutex;
-    static QHash<QString, std::shared_ptr<const ShapedEmoji>> shaped;
-    const QString key = font.key() + u'\x1f' + grapheme;
-    const QMutexLocker lock(&mutex);
-    if (const auto found = shaped.constFind(key); found != shaped.constEnd())
-        return *found;
-    auto emoji = std::make_shared<ShapedEmoji>();
-    emoji->layout.setText(grapheme);
-    emoji->layout.setFont(font);
-    emoji->layout.setCacheEnabled(true);
-    emoji->layout.beginLayout();
-    QTextLine line = emoji->layout.createLine();
-    if (line.isValid()) {
-        line.setLineWidth(100000);
-        line.setPosition({0, 0});
-        emoji->width = line.naturalTextWidth();
-        emoji->ascent = line.ascent();
-        emoji->descent = line.descent();
-    }
-    emoji->layout.endLayout();
-    if (shaped.size() >= kMaxShapedEmoji)
-        shaped.clear();
-    shaped.insert(key, emoji);
-    return emoji;
-}
-
-// Sizes and draws the emoji objects of one text; the document itself is never laid out as a
-// whole, only its one block's QTextLayout is.
-class InlineEmojiLayout final : public QAbstractTextDocumentLayout
-{
-public:
-    InlineEmojiLayout(QTextDocument *document, QFont font)
-        : QAbstractTextDocumentLayout(document), m_font(std::move(font))
-    {
-    }
-
-    void draw(QPainter *, const PaintContext &) override {}
-    int hitTest(const QPointF &, Qt::HitTestAccuracy) const override { return -1; }
-    int pageCount() const override { return 1; }
-    QSizeF documentSize() const override { return {}; }
-    QRectF frameBoundingRect(QTextFrame *) const override { return {}; }
-    QRectF blockBoundingRect(const QTextBlock &) const override { return {}; }
-
-protected:
-    void documentChanged(int, int, int) override {}
-
-    void resizeInlineObject(QTextInlineObject item, int, const QTextFormat &format) override
-    {
-        const auto emoji = emojiOf(format);
-        item.setWidth(emoji ? emoji->width : 0);
-        item.setAscent(emoji ? emoji->ascent : 0);
-        item.setDescent(emoji ? emoji->descent : 0);
-    }
-
-    void positionInlineObject(QTextInlineObject, int, const QTextFormat &) override {}
-
-    void drawInlineObject(QPainter *painter, const QRectF &rect, QTextInlineObject, int,
-                          const QTextFormat &format) override
-    {
-        if (const auto emoji = emojiOf(format))
-            emoji->layout.draw(painter, rect.topLeft());
-    }
-
-private:
-    std::shared_ptr<const ShapedEmoji> emojiOf(const QTextFormat &format) const
-    {
-        if (format.objectType() != kEmojiObject)
-            return nullptr;
-        QFont font = m_font;
-        if (format.hasProperty(QTextFormat::FontPixelSize))
-            font.setPixelSize(format.intProperty(QTextFormat::FontPixelSize));
-        return shapedEmoji(format.stringProperty(kEmojiTextProperty), font);
-    }
-
-    QFont m_font;
-};
-
-} // namespace
 
 QFont resolveChatTextStyleForAccessibility(QFont font, bool boldText)
 {
@@ -122,8 +18,7 @@ QFont resolveChatTextStyleForAccessibility(QFont font, bool boldText)
         font.setWeight(QFont::Bold);
     // Emoji come from the colour emoji font (Windows has its own) before any symbol font.
     QStringList families = font.families().isEmpty() ? QStringList{font.family()} : font.families();
-    for (const QString &emoji :
-         {QStringLiteral("Noto Color Emoji"), QStringLiteral("Segoe UI Emoji")}) {
+    for (const QString &emoji : chatEmojiFamilies()) {
         if (!families.contains(emoji))
             families.append(emoji);
     }
@@ -146,85 +41,73 @@ ChatTextLayout::ChatTextLayout(QString text, Options options)
     const QFont font = resolveChatTextStyleForAccessibility(m_options.font, m_options.boldText);
     if (m_options.links)
         m_links = findChatLinks(m_text);
-    const auto linkAtPosition = [&](qsizetype at) -> const ChatLink * {
-        for (const ChatLink &link : m_links) {
-            if (at >= link.start && at < link.start + link.length)
-                return &link;
-        }
-        return nullptr;
-    };
 
-    m_document = std::make_unique<QTextDocument>();
-    m_document->setUndoRedoEnabled(false);
-    m_document->setDocumentLayout(new InlineEmojiLayout(m_document.get(), font));
-    m_document->setDefaultFont(font);
-    m_document->setDocumentMargin(0);
-    QTextCursor cursor(m_document.get());
+    QFont emojiSized = font;
+    if (m_options.enlargeInlineEmoji) {
+        const double base = font.pixelSize() > 0 ? font.pixelSize() : 16;
+        emojiSized.setPixelSize(int(std::lround(inlineEmojiSize(base))));
+    }
+    // The stand-in is the emoji's own characters in the text font: they break lines as the
+    // emoji do and are shaped without reaching the colour font.
+    QFont standInFont = font;
+    standInFont.setFamilies({font.families().constFirst()});
+    standInFont.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
+    const ChatInlineEmojiFonts emojiFonts(emojiSized, standInFont);
+
+    QList<QTextLayout::FormatRange> formats;
     QTextCharFormat linked;
     const QColor color = chatLinkColor(m_options.color);
     linked.setForeground(color);
     linked.setFontUnderline(true);
     linked.setUnderlineColor(color);
     linked.setFontWeight(QFont::ExtraBold);
-    const QTextCharFormat plain;
-    const double base = font.pixelSize() > 0 ? font.pixelSize() : 16;
-    const int enlarged = int(std::lround(inlineEmojiSize(base)));
-    // Line breaks stay in the one block the layout is made of.
-    const auto inserted = [](QString part) {
-        part.replace(u'\n', QChar::LineSeparator);
-        part.replace(QChar::ParagraphSeparator, QChar::LineSeparator);
-        return part;
-    };
-    // Text is added in pieces of one format: plain, a link, or one emoji object.
-    qsizetype pieceStart = 0;
-    const ChatLink *pieceLink = nullptr;
-    int layoutAt = 0;
-    const auto flush = [&](qsizetype end) {
-        if (end > pieceStart) {
-            if (pieceLink)
-                m_layoutLinks.append({layoutAt, end - pieceStart, pieceLink->url});
-            cursor.insertText(inserted(m_text.mid(pieceStart, end - pieceStart)),
-                              pieceLink ? linked : plain);
-            layoutAt += int(end - pieceStart);
-        }
-        pieceStart = end;
-    };
+    for (const ChatLink &link : std::as_const(m_links))
+        formats.append({int(link.start), int(link.length), linked});
+
+    // Emoji inside a link stay in the link's text.
+    qsizetype nextLink = 0;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, m_text);
     qsizetype position = 0;
     while (finder.toNextBoundary() != -1) {
         const qsizetype end = finder.position();
         if (end <= position)
             continue;
-        const ChatLink *link = linkAtPosition(position);
-        if (link != pieceLink) {
-            flush(position);
-            pieceLink = link;
-        }
+        while (nextLink < m_links.size() &&
+               m_links[nextLink].start + m_links[nextLink].length <= position)
+            ++nextLink;
+        const bool inLink = nextLink < m_links.size() && m_links[nextLink].start <= position;
         // A single character below the emoji blocks is never one; most text is such.
-        const bool emojiCandidate = end - position > 1 || m_text[position].unicode() >= 0x2300;
-        if (!link && emojiCandidate) {
+        const bool candidate = end - position > 1 || m_text[position].unicode() >= 0x2300;
+        if (!inLink && candidate) {
             const QString grapheme = m_text.mid(position, end - position);
             if (isEmojiCharacter(grapheme)) {
-                flush(position);
-                QTextCharFormat emoji;
-                emoji.setObjectType(kEmojiObject);
-                emoji.setProperty(kEmojiTextProperty, grapheme);
-                if (m_options.enlargeInlineEmoji)
-                    emoji.setProperty(QTextFormat::FontPixelSize, enlarged);
-                cursor.insertText(QString(QChar::ObjectReplacementCharacter), emoji);
-                ++layoutAt;
-                pieceStart = end;
+                auto shaped = emojiFonts.emoji(grapheme);
+                QTextCharFormat standIn;
+                standIn.setFontFamilies(standInFont.families());
+                standIn.setFontStyleStrategy(standInFont.styleStrategy());
+                standIn.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+                standIn.setFontLetterSpacing(shaped->standInSpacing);
+                standIn.setForeground(Qt::transparent);
+                formats.append({int(position), int(end - position), standIn});
+                m_emoji.append({position, end - position, std::move(shaped)});
             }
         }
         position = end;
     }
-    flush(position);
+    std::sort(formats.begin(), formats.end(),
+              [](const auto &a, const auto &b) { return a.start < b.start; });
 
-    m_layout = m_document->firstBlock().layout();
+    // Line breaks break lines inside the one paragraph; the offsets stay those of the text.
+    QString laidOut = m_text;
+    laidOut.replace(u'\n', QChar::LineSeparator);
+    laidOut.replace(QChar::ParagraphSeparator, QChar::LineSeparator);
+    m_layout.setText(laidOut);
+    m_layout.setFont(font);
+    m_layout.setFormats(formats);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    m_layout->setTextOption(option);
-    m_layout->setCacheEnabled(true);
+    m_layout.setTextOption(option);
+    m_layout.setCacheEnabled(true);
 }
 
 ChatTextLayout::~ChatTextLayout() = default;
@@ -232,53 +115,78 @@ ChatTextLayout::~ChatTextLayout() = default;
 ChatTextMetrics ChatTextLayout::layout(double maxWidth)
 {
     const double limit = maxWidth > 0 ? maxWidth : 1;
-    m_layout->beginLayout();
+    m_lines.clear();
+    m_layout.beginLayout();
     double y = 0;
     double widest = 0;
     double last = 0;
-    int lines = 0;
+    qsizetype nextEmoji = 0;
     while (true) {
-        QTextLine line = m_layout->createLine();
+        QTextLine line = m_layout.createLine();
         if (!line.isValid())
             break;
         line.setLineWidth(limit);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
+        // A line holding emoji is as tall as they are.
+        double ascent = line.ascent();
+        double descent = line.descent();
+        double height = line.height();
+        const qsizetype lineEnd = line.textStart() + line.textLength();
+        bool emoji = false;
+        for (; nextEmoji < m_emoji.size() && m_emoji[nextEmoji].start < lineEnd; ++nextEmoji) {
+            Emoji &item = m_emoji[nextEmoji];
+            item.line = line.lineNumber();
+            item.x = std::min(line.cursorToX(int(item.start)),
+                              line.cursorToX(int(item.start + item.length)));
+            ascent = std::max(ascent, item.shaped->ascent);
+            descent = std::max(descent, item.shaped->descent);
+            emoji = true;
+        }
+        if (emoji)
+            height = std::max(height, std::ceil(ascent + descent));
+        line.setPosition(QPointF(0, y + ascent - line.ascent()));
+        m_lines.append({y, height, ascent});
+        y += height;
         widest = std::max(widest, line.naturalTextWidth());
         last = line.naturalTextWidth();
-        ++lines;
     }
-    m_layout->endLayout();
+    m_layout.endLayout();
     const double width = std::min(limit, std::max(1.0, std::ceil(widest) + 1));
-    m_width = width;
     m_size = QSizeF(width, y);
-    return {width, lines ? std::min(limit, std::max(0.0, std::ceil(last))) : 0.0};
+    return {width, m_lines.isEmpty() ? 0.0 : std::min(limit, std::max(0.0, std::ceil(last)))};
 }
 
 void ChatTextLayout::draw(QPainter &painter, QPointF at, Qt::Alignment alignment) const
 {
+    // Right-aligned lines (an own emoji-only message) end at the right edge.
+    const auto lineOffset = [&](const QTextLine &line) {
+        return QPointF(alignment & Qt::AlignRight ? m_size.width() - line.naturalTextWidth() : 0,
+                       0);
+    };
     painter.setPen(m_options.color);
-    if (!(alignment & Qt::AlignRight)) {
-        m_layout->draw(&painter, at);
-        return;
+    for (int i = 0; i < m_layout.lineCount(); ++i) {
+        const QTextLine line = m_layout.lineAt(i);
+        line.draw(&painter, at + lineOffset(line));
     }
-    // Right-aligned lines (an own emoji-only message) are drawn line by line.
-    for (int i = 0; i < m_layout->lineCount(); ++i) {
-        const QTextLine line = m_layout->lineAt(i);
-        line.draw(&painter, at + QPointF(m_size.width() - line.naturalTextWidth(), 0));
+    for (const Emoji &emoji : m_emoji) {
+        if (emoji.line < 0 || emoji.line >= m_lines.size())
+            continue;
+        const Line &box = m_lines[emoji.line];
+        const QPointF offset = lineOffset(m_layout.lineAt(emoji.line));
+        emoji.shaped->draw(painter, at + offset + QPointF(emoji.x, box.top + box.ascent));
     }
 }
 
 std::optional<QUrl> ChatTextLayout::linkAt(QPointF point) const
 {
-    for (int i = 0; i < m_layout->lineCount(); ++i) {
-        const QTextLine line = m_layout->lineAt(i);
-        if (point.y() < line.y() || point.y() >= line.y() + line.height())
+    for (int i = 0; i < m_lines.size(); ++i) {
+        const Line &box = m_lines[i];
+        if (point.y() < box.top || point.y() >= box.top + box.height)
             continue;
+        const QTextLine line = m_layout.lineAt(i);
         if (point.x() > line.naturalTextWidth())
             return std::nullopt;
         const int at = line.xToCursor(point.x(), QTextLine::CursorOnCharacter);
-        for (const ChatLink &link : m_layoutLinks) {
+        for (const ChatLink &link : m_links) {
             if (at >= link.start && at < link.start + link.length)
                 return link.url;
         }

@@ -7,8 +7,6 @@
 #include <QList>
 #include <QTextLayout>
 
-class QTextDocument;
-
 #include <memory>
 #include <optional>
 
@@ -28,10 +26,11 @@ QFont resolveChatTextStyleForAccessibility(QFont font, bool boldText);
 // The colour of a link on text of `base`: 72 % of the way to a clear blue.
 QColor chatLinkColor(const QColor &base);
 
+struct ChatInlineEmoji;
+
 // One message text laid out once for measuring and drawing: inline emoji enlarged and web
-// links as ranges in the link style. Never markup: the text is shown as typed. Emoji stand in
-// the layout as inline objects whose glyphs are shaped once for the whole program, since the
-// colour font's bitmaps are decoded each time a text holding them is shaped.
+// links as format ranges in the link style. Never markup: the text is shown as typed. Each
+// emoji is shaped once for the whole program and drawn over its stand-in in the layout.
 class ChatTextLayout
 {
 public:
@@ -56,15 +55,30 @@ public:
     const QString &text() const { return m_text; }
 
 private:
+    struct Emoji
+    {
+        qsizetype start = 0;
+        qsizetype length = 0;
+        std::shared_ptr<const ChatInlineEmoji> shaped;
+        // Where the last layout put it: its line and its left edge on that line.
+        int line = -1;
+        double x = 0;
+    };
+    // A laid-out line as tall as the text and the emoji on it.
+    struct Line
+    {
+        double top = 0;
+        double height = 0;
+        double ascent = 0;
+    };
+
     QString m_text;
     Options m_options;
     QList<ChatLink> m_links;
-    // The links' ranges in the laid-out text, where each emoji is one object character.
-    QList<ChatLink> m_layoutLinks;
-    std::unique_ptr<QTextDocument> m_document;
-    QTextLayout *m_layout = nullptr;
+    QList<Emoji> m_emoji;
+    QTextLayout m_layout;
+    QList<Line> m_lines;
     QSizeF m_size;
-    double m_width = 0;
 };
 
 // The width of a text on one line, without limit.
