@@ -356,6 +356,9 @@ private Q_SLOTS:
         state->toggle(1);
         QQuickItem *selection = findItem(actions, u"adminUnusedSelectionGroup"_s);
         QVERIFY(selection);
+        // The group's width is its row's, laid out at the next polish ("Delete 1", no longer
+        // "Delete 0"); the registry's clock stands still meanwhile.
+        QVERIFY(QQuickTest::qWaitForPolish(fixture.view.get()));
         const double selectionWidth = selection->implicitWidth();
         QVERIFY(selectionWidth > idleWidth);
         // Nothing has moved yet, and select-loaded already takes no input.
