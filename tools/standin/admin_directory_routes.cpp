@@ -50,7 +50,8 @@ Json texts(const QVariant &value)
 }
 
 // The user columns a directory row shows; the counts are kept columns, so sorting reads
-// indexes and only the page's rows count their organisations and imports.
+// indexes and only the page's rows count their organisations and imports (`kPageCounts`, in
+// the same statement).
 const QString kUserRows = u"FROM users u JOIN admin_user_counts c ON c.user_id = u.id"
                           " LEFT JOIN admin_user_facts f ON f.user_id = u.id"_s;
 const QString kUserColumns =
@@ -61,11 +62,16 @@ const QString kUserColumns =
     " COALESCE(f.active, 1) AS active, COALESCE(f.deleted, 0) AS deleted, c.songs, c.setlists,"
     " c.songbooks, c.live_sessions_30d"_s;
 
-Json userRow(ServiceState &state, const QSqlRecord &row)
+const QString kPageCounts =
+    u"(SELECT COUNT(*) FROM organizations o WHERE o.owner_id = p.id) AS orgs_owned,"
+    " (SELECT COUNT(*) FROM members m WHERE m.user_id = p.id AND m.status = 'ACCEPTED' AND"
+    " m.role <> 'OWNER') AS orgs_member,"
+    " (SELECT COUNT(*) FROM song_imports i WHERE i.user_id = p.id AND i.created_at >= ?)"
+    " AS ai_imports_this_month"_s;
+
+Json userRow(const QSqlRecord &row)
 {
-    const qint64 id = row.value(u"id"_s).toLongLong();
-    const QString month = state.now().toUTC().toString(u"yyyy-MM-01"_s);
-    return {{"id", id},
+    return {{"id", row.value(u"id"_s).toLongLong()},
             {"email", textOrNull(row.value(u"email"_s))},
             {"first_name", textOrNull(row.value(u"first_name"_s))},
             {"last_name", textOrNull(row.value(u"last_name"_s))},
@@ -83,15 +89,9 @@ Json userRow(ServiceState &state, const QSqlRecord &row)
             {"setlists", row.value(u"setlists"_s).toLongLong()},
             {"songbooks", row.value(u"songbooks"_s).toLongLong()},
             {"live_sessions_30d", row.value(u"live_sessions_30d"_s).toLongLong()},
-            {"orgs_owned",
-             state.db.count(u"SELECT COUNT(*) FROM organizations WHERE owner_id = ?"_s, {id})},
-            {"orgs_member", state.db.count(u"SELECT COUNT(*) FROM members WHERE user_id = ? AND"
-                                           " status = 'ACCEPTED' AND role <> 'OWNER'"_s,
-                                           {id})},
-            {"ai_imports_this_month",
-             state.db.count(u"SELECT COUNT(*) FROM song_imports WHERE user_id = ? AND"
-                            " created_at >= ?"_s,
-                            {id, month})}};
+            {"orgs_owned", row.value(u"orgs_owned"_s).toLongLong()},
+            {"orgs_member", row.value(u"orgs_member"_s).toLongLong()},
+            {"ai_imports_this_month", row.value(u"ai_imports_this_month"_s).toLongLong()}};
 }
 
 struct PageArguments
@@ -155,14 +155,18 @@ HttpReply users(ServiceState &state, RouteContext &context)
         {u"songs"_s, u"c.songs"_s},
         {u"setlists"_s, u"c.setlists"_s},
         {u"live_sessions_30d"_s, u"c.live_sessions_30d"_s}};
-    QVariantList values = where.values;
+    const QString month = state.now().toUTC().toString(u"yyyy-MM-01"_s);
+    QVariantList values{month};
+    values.append(where.values);
     values << page.pageSize << (page.page - 1) * page.pageSize;
-    // One pass: the filters run once for the page and its total.
-    const QList<QSqlRecord> rows = state.db.all(
-        u"SELECT %1, COUNT(*) OVER () AS total_items %2 WHERE %3 ORDER BY %4 %5, u.id %5"
-        " LIMIT ? OFFSET ?"_s.arg(kUserColumns, kUserRows, where.sql(), columns.value(sort),
-                                  page.order),
-        values);
+    // One pass: the filters run once for the page and its total, and only the page's rows
+    // count their organisations and imports.
+    const QList<QSqlRecord> rows =
+        state.db.all(u"SELECT p.*, %6 FROM (SELECT %1, COUNT(*) OVER () AS total_items %2 WHERE %3"
+                     " ORDER BY %4 %5, u.id %5 LIMIT ? OFFSET ?) p ORDER BY p.%7 %5, p.id %5"_s.arg(
+                         kUserColumns, kUserRows, where.sql(), columns.value(sort), page.order,
+                         kPageCounts, sort),
+                     values);
     const qint64 total =
         !rows.isEmpty()
             ? rows.first().value(u"total_items"_s).toLongLong()
@@ -170,7 +174,7 @@ HttpReply users(ServiceState &state, RouteContext &context)
                              where.values);
     Json items = Json::array();
     for (const QSqlRecord &row : rows)
-        items.push_back(userRow(state, row));
+        items.push_back(userRow(row));
     return HttpReply::page(items, page.page, page.pageSize, total);
 }
 

@@ -187,6 +187,9 @@ const char *const schema[] = {
     "CREATE INDEX IF NOT EXISTS admin_user_facts_last_active ON admin_user_facts"
     " (last_active, user_id)",
     "CREATE INDEX IF NOT EXISTS users_by_creation ON users (created_at, id)",
+    // A directory row counts the user's organisations.
+    "CREATE INDEX IF NOT EXISTS organizations_by_owner ON organizations (owner_id)",
+    "CREATE INDEX IF NOT EXISTS members_by_user ON members (user_id, status)",
     "CREATE TABLE IF NOT EXISTS admin_organization_status (organization_id INTEGER PRIMARY KEY,"
     " status TEXT NOT NULL)",
     "CREATE TRIGGER IF NOT EXISTS admin_counts_user AFTER INSERT ON users BEGIN"
@@ -239,6 +242,8 @@ Database::Database(const QString &path)
             (u"Cannot open "_s + path + u": "_s + m_db.lastError().text()).toStdString());
     run(u"PRAGMA journal_mode = WAL"_s);
     run(u"PRAGMA synchronous = NORMAL"_s);
+    // Pages over 10,000 generated users read far more than the default 2 MB of pages.
+    run(u"PRAGMA cache_size = -65536"_s);
     createSchema();
 }
 

@@ -101,14 +101,21 @@ void BM_StandinSortedPage(benchmark::State &state)
                                    u"songs"_s,       u"setlists"_s,   u"live_sessions_30d"_s};
     static std::unique_ptr<standin::test::StandinClient> client;
     static QString token;
+    const auto pathOf = [](const QString &sort) {
+        return u"/admin/stats/users?sort=%1&order=desc&page=3&platform=ANDROID"
+               "&active_within_days=30&search=user"_s.arg(sort);
+    };
     if (!client) {
         standin::StandinOptions options;
         options.users = 10000;
         client = std::make_unique<standin::test::StandinClient>(options);
         token = client->accessToken(u"ada@melodeck.test"_s);
+        // A stand-in in use holds its pages in memory: the first key is not timed reading
+        // them from the files.
+        for (const QString &sort : sorts)
+            client->call("GET", pathOf(sort), token);
     }
-    const QString path = u"/admin/stats/users?sort=%1&order=desc&page=3&platform=ANDROID"
-                         "&active_within_days=30&search=user"_s.arg(sorts.at(state.range(0)));
+    const QString path = pathOf(sorts.at(state.range(0)));
     for (auto _ : state) {
         const auto answer = client->call("GET", path, token);
         if (answer.status != 200)

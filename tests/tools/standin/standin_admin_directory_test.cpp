@@ -311,6 +311,17 @@ private Q_SLOTS:
               "imports_30d", "ai_imports_this_month", "orgs_owned", "orgs_member"})
             QVERIFY2(detail.counts.count(key) >= 0, key);
         QVERIFY(detail.counts.count("orgs_owned") >= 1);
+        // The owner's directory row counts the same organisations and imports as the detail.
+        AdminDirectoryQuery byEmail;
+        byEmail.sort = u"email"_s;
+        byEmail.search = *detail.user.email;
+        const auto ownerPage = melodeck::test::await(repository->directory(byEmail, 1, 50));
+        const auto row = std::find_if(
+            ownerPage.content().cbegin(), ownerPage.content().cend(),
+            [&](const AdminDirectoryItem &item) { return item.id() == detail.user.id; });
+        QVERIFY(row != ownerPage.content().cend());
+        for (const char *key : {"orgs_owned", "orgs_member", "ai_imports_this_month"})
+            QCOMPARE(row->user()->figures.count(key), detail.counts.count(key));
     }
 
     void purgeBodies_data()

@@ -28,6 +28,18 @@ QList<AdminStatsGroup> records(const JsonReader &reader, const char *key)
     return reader.requiredRecordList<AdminStatsGroup>(key);
 }
 
+// The object's numbers, which are all a row's counts are read from; copying the whole row
+// (its installations and dates) costs a page of 50 more than its reading.
+AdminStatsGroup numbersOf(const Json &json)
+{
+    Json numbers = Json::object();
+    for (const auto &[key, value] : json.items()) {
+        if (value.is_number())
+            numbers[key] = value;
+    }
+    return AdminStatsGroup(std::move(numbers));
+}
+
 } // namespace
 
 QString adminPersonName(const std::optional<QString> &firstName,
@@ -67,7 +79,7 @@ AdminUser AdminUser::fromJson(const Json &json)
     user.platforms = requiredTexts(reader, "platforms");
     user.loginProviders = requiredTexts(reader, "login_providers");
     user.clients = reader.requiredRecordList<AdminAppClient>("clients");
-    user.figures = AdminStatsGroup(json);
+    user.figures = numbersOf(json);
     return user;
 }
 
@@ -91,7 +103,7 @@ AdminOrganization AdminOrganization::fromJson(const Json &json)
     organization.lastLiveAt =
         adminStatsDate(reader.value("last_live_at"), "AdminOrganization", "last_live_at");
     organization.owner = reader.requiredNestedObject<AdminOrganizationOwner>("owner");
-    organization.figures = AdminStatsGroup(json);
+    organization.figures = numbersOf(json);
     return organization;
 }
 

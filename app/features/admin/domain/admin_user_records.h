@@ -39,7 +39,7 @@ struct AdminDirectoryEntry
     friend bool operator==(const AdminDirectoryEntry &, const AdminDirectoryEntry &) = default;
 };
 
-// A user as the console sees it; `figures` covers the whole object for counts read by key.
+// A user as the console sees it; `figures` holds the object's numbers, for counts read by key.
 struct AdminUser : AdminDirectoryEntry
 {
     std::optional<QString> email;
