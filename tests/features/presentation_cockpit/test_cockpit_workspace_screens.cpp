@@ -217,6 +217,61 @@ private Q_SLOTS:
         shot(u"presentation_custom_slides_selection"_s);
     }
 
+    // A long press lifts a tile; the others make room where it would land while the drag goes
+    // on, and the drop puts the slide there.
+    void aLiftedTileMovesBetweenTheCells()
+    {
+        open(true, {1440, 900});
+        clickItem(u"presentationWorkspaceTabs-1"_s);
+        auto &presentation = m_fixture->presentation();
+        for (int i = 0; i < 5; ++i)
+            presentation.addCountdownCustomSlide();
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"custom-slide-5"_s));
+        settleLayout();
+        const auto ids = [&] {
+            QList<qint64> list;
+            for (const auto &slide : presentation.state().draftCustomSlides())
+                list.append(slide.id());
+            return list;
+        };
+        const QList<qint64> before = ids();
+        QQuickItem *grid = findVisibleItem(m_view->contentItem(), u"customSlidesGrid"_s);
+        QQuickItem *first = findItem(findItem(grid, u"custom-slide-1"_s), u"customSlideDragArea"_s);
+        QQuickItem *second = findItem(findItem(grid, u"custom-slide-2"_s), u"customSlideTile"_s);
+        QQuickItem *third = findItem(findItem(grid, u"custom-slide-3"_s), u"customSlideTile"_s);
+        QVERIFY(first && second && third);
+        // The tiles have grown in.
+        QTRY_COMPARE(findItem(grid, u"custom-slide-2"_s)->scale(), 1.0);
+        QTRY_COMPARE(findItem(grid, u"custom-slide-3"_s)->scale(), 1.0);
+        QVERIFY(waitUntilStill(second) && waitUntilStill(third));
+        const QPointF start = first->mapToScene({first->width() / 2, first->height() / 2});
+        const QPointF secondPlace = second->mapToScene({0, 0});
+        const QPointF thirdPlace = third->mapToScene({0, 0});
+        QTest::mousePress(m_view.get(), Qt::LeftButton, {}, start.toPoint());
+        QTRY_COMPARE(grid->property("liftedFrom").toInt(), 0);
+        // Carried onto the third cell: the second and third tiles move one cell back.
+        const QPointF firstPlace =
+            findItem(findItem(grid, u"custom-slide-1"_s), u"customSlideTile"_s)->mapToScene({0, 0});
+        const QPointF target = start + (thirdPlace - firstPlace);
+        for (int step = 1; step <= 8; ++step)
+            QTest::mouseMove(m_view.get(), (start + (target - start) * step / 8.0).toPoint());
+        QTRY_COMPARE(grid->property("liftedTo").toInt(), 2);
+        QTRY_COMPARE(third->mapToScene({0, 0}), secondPlace);
+        QVERIFY(waitUntilStill(second));
+        shot(u"presentation_custom_slides_dragging"_s);
+        QCOMPARE(ids(), before);
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, target.toPoint());
+        QTRY_COMPARE(ids(), (QList<qint64>{before[1], before[2], before[0], before[3], before[4]}));
+        QTRY_COMPARE(grid->property("liftedFrom").toInt(), -1);
+        // Every tile stands in its own cell again, the moved one in the third.
+        QQuickItem *moved = nullptr;
+        QTRY_VERIFY((moved = findItem(findItem(grid, u"custom-slide-1"_s), u"customSlideTile"_s)));
+        QTRY_COMPARE(moved->mapToScene({0, 0}), thirdPlace);
+        QCOMPARE(
+            findItem(findItem(grid, u"custom-slide-3"_s), u"customSlideTile"_s)->mapToScene({0, 0}),
+            secondPlace);
+    }
+
     void theLibraryAsDialogAndPanel()
     {
         open(true, {1440, 900});

@@ -24,6 +24,14 @@ Item {
     z: lifted ? 10 : 0
     Behavior on scale { NumberAnimation { duration: Motion.ms(150); easing.type: Easing.OutCubic } }
 
+    SoftShadow {
+        anchors.fill: parent
+        visible: tile.lifted
+        radius: 16
+        offsetY: 10
+        blur: 18
+        color: Qt.rgba(0, 0, 0, 0.28)
+    }
     Rectangle {
         anchors.fill: parent
         visible: tile.lifted
