@@ -955,6 +955,51 @@ private Q_SLOTS:
                  0);
     }
 
+    void aDurationPickedAfterItsPanelWentChangesNothing()
+    {
+        QVERIFY(show(u"countdown"_s));
+        selectTab(u"countdown"_s);
+        click(visible(u"countdownDurationPicker"_s));
+        QQuickItem *accept = nullptr;
+        QTRY_VERIFY((accept = findVisibleItem(m_view->contentItem(), u"dialogPrimaryButton"_s)));
+        const Milliseconds before =
+            m_fixture->presentation().state().draftCustomSlides().at(0).countdownDuration();
+        // The output steps to a song slide meanwhile: the tab follows, the panel goes.
+        m_fixture->presentation().showSlide(0);
+        QTRY_COMPARE(inspector()->selectedTab(), u"text"_s);
+        m_fixture->registry.clock.advance(250ms);
+        QTRY_VERIFY(!findItem(root(), u"countdownControlsPanel"_s));
+        click(accept);
+        m_fixture->registry.clock.advance(500ms);
+        QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"countdownDurationDialog"_s));
+        m_fixture->settleFor(50);
+        QCOMPARE(m_fixture->presentation().state().draftCustomSlides().at(0).countdownDuration(),
+                 before);
+    }
+
+    void aDeleteConfirmedAfterTheGridWentDeletesNothing()
+    {
+        QVERIFY(show(u"song"_s));
+        selectTab(u"background"_s);
+        QObject *library =
+            findItem(root(), u"backgroundControlsPanel"_s)->property("library").value<QObject *>();
+        QTRY_COMPARE(library->property("imagesPhase").toString(), u"ready"_s);
+        QMetaObject::invokeMethod(library, "selectImage", Q_ARG(int, 0));
+        QTRY_VERIFY(visible(u"uploadedTile_41"_s));
+        m_fixture->registry.clock.advance(250ms);
+        click(findVisibleItem(visible(u"uploadedTile_41"_s), u"deleteBackgroundButton"_s));
+        QQuickItem *confirm = nullptr;
+        QTRY_VERIFY((confirm = findVisibleItem(m_view->contentItem(), u"dialogPrimaryButton"_s)));
+        selectTab(u"text"_s);
+        QTRY_VERIFY(!findItem(root(), u"backgroundControlsPanel"_s));
+        click(confirm);
+        m_fixture->registry.clock.advance(500ms);
+        QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"dialogPrimaryButton"_s));
+        m_fixture->settleFor(50);
+        QCOMPARE(m_fixture->service.count(u"DELETE"_s, u"/organization/3/background-images/41"_s),
+                 0);
+    }
+
     void solidBackground()
     {
         QVERIFY(show(u"song"_s));

@@ -87,14 +87,19 @@ AppTextField {
         }
     }
 
-    Component { id: dialog; CountdownDurationDialog {} }
+    // By address, so that the dialog still closes when the field goes while it is open (the
+    // countdown left the selection); its answer then changes nothing.
+    readonly property string dialog: "qrc:/Melodeck/PresentationCockpit/CountdownDurationDialog.qml"
 
     function openPicker() {
         editor.suppressInlineFocusForPickerButton()
         const initial = editor.pickerInitialMs()
+        const state = editor
         AppDialogs.showAppDialog(dialog, { initialSeconds: Math.round(initial / 1000) }).then(seconds => {
-            editor.pickerClosed(seconds === undefined || seconds === null ? -1 : seconds * 1000)
-            Qt.callLater(editor.endPickerDialog)
+            if (!state)
+                return
+            state.pickerClosed(seconds === undefined || seconds === null ? -1 : seconds * 1000)
+            Qt.callLater(state.endPickerDialog)
         })
     }
 }

@@ -48,6 +48,9 @@ PresentationControlRow {
 
     function openMenu() {
         const shown = row.family
+        // Nothing is chosen when the panel went while the menu was open.
+        const self = row
+        const state = inspector
         const options = inspector.fontFamilies.map(name => ({
             value: name, label: name, labelStyle: { family: name, weight: 700 },
             checkboxColor: Accent.primary,
@@ -56,7 +59,7 @@ PresentationControlRow {
         AppMenus.showAppSelectionPopupMenu(field, shown, [{ title: "", options: options }],
                                            { width: 300, anchorAlignment: "start",
                                              applyOnOptionPressed: true })
-            .then(chosen => { if (chosen !== undefined) inspector.chooseFontFamily(chosen, shown) })
+            .then(chosen => { if (chosen !== undefined && self && state) state.chooseFontFamily(chosen, shown) })
     }
     function fontPreview(name) {
         if (!previews[name])

@@ -74,11 +74,15 @@ Column {
         const route = AppMenus.showAppSelectionPopupMenu(picker, selectedId, [{ title: "", options: entries }],
                                                          { width: 300, anchorAlignment: "start",
                                                            applyOnOptionPressed: true })
+        // The panel may have gone while the menu was open: then nothing is chosen.
+        const settings = state
         route.then(chosen => {
+            if (!settings)
+                return
             if (chosen === undefined || chosen === selectedId)
-                state.pickCancelled()
+                settings.pickCancelled()
             else
-                state.pickDisplay(chosen)
+                settings.pickDisplay(chosen)
         })
     }
 }

@@ -55,20 +55,26 @@ PresentationStyleSection {
         }
     }
 
-    Component { id: confirmation; ConfirmationDialog {} }
+    // By address, so that the question still answers when this section goes while it is open;
+    // the answer then does nothing.
+    readonly property string confirmation: "qrc:/Melodeck/Components/ConfirmationDialog.qml"
 
     function confirmSave() {
+        const self = section
+        const state = actions
         AppDialogs.showAppDialog(confirmation, {
             title: Tr.t("presentation.save_org_defaults"),
             message: Tr.t("presentation.save_org_defaults_desc"),
             confirmLabel: Tr.t("common.save")
-        }).then(ok => { if (ok === true && section.visible) actions.saveOrganizationDefaults() })
+        }).then(ok => { if (ok === true && self && self.visible && state) state.saveOrganizationDefaults() })
     }
     function confirmRestore() {
+        const self = section
+        const state = actions
         AppDialogs.showAppDialog(confirmation, {
             title: Tr.t("presentation.restore_defaults"),
             message: Tr.t("presentation.restore_defaults_desc"),
             confirmLabel: Tr.t("presentation.restore_defaults")
-        }).then(ok => { if (ok === true) actions.restoreDefaults() })
+        }).then(ok => { if (ok === true && self && self.visible && state) state.restoreDefaults() })
     }
 }

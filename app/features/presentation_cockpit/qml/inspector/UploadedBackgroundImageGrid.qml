@@ -146,7 +146,8 @@ Item {
         }
     }
 
-    Component { id: confirmation; ConfirmationDialog {} }
+    // By address, so that the question still answers when the grid goes while it is open.
+    readonly property string confirmation: "qrc:/Melodeck/Components/ConfirmationDialog.qml"
 
     function confirmDelete(index) {
         if (library.deletingImageId !== undefined)
