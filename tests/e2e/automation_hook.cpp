@@ -118,12 +118,21 @@ QJsonObject callChannel(const QString &channel, const QString &method)
     return answer;
 }
 
+// A name used twice (the compact and the wide header of a screen, a hidden tab's card) means
+// the item on screen, else the first.
+QQuickItem *findShown(QQuickItem *root, const QString &name)
+{
+    if (QQuickItem *shown = melodeck::test::findVisibleItem(root, name))
+        return shown;
+    return melodeck::test::findItem(root, name);
+}
+
 QQuickItem *find(QQuickWindow *window, const QString &name, const QString &within = {})
 {
     QQuickItem *root = window ? window->contentItem() : nullptr;
     if (root && !within.isEmpty())
-        root = melodeck::test::findItem(root, within);
-    return root ? melodeck::test::findItem(root, name) : nullptr;
+        root = findShown(root, within);
+    return root ? findShown(root, name) : nullptr;
 }
 
 // The file dialog's own page made by Qt Quick Dialogs: a popup whose object is a child of

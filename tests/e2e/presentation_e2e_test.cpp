@@ -1,7 +1,8 @@
 // The real `melodeck` against the real `melodeck-standin`, as a new operator would present a
 // set list's lyrics: open the set list's "Present lyrics", open the output window (floating on
 // the one screen of the virtual display), step the projection from the keyboard, add a countdown
-// and save the slides' layout, and leave, answering the question that stops the output.
+// and save the slides' layout, and leave, answering the question that stops the output; then, in
+// the organisation's presentation panel, add a background image and a PDF to its gallery.
 #include "e2e_program.h"
 
 #include <QSqlDatabase>
@@ -27,26 +28,48 @@ private:
     QProcess m_standin;
     QString m_baseUrl;
 
-    // The kinds of the set list's slideshow as the stand-in keeps them, in their order.
-    QStringList savedSlideshow(const QString &setlistTitle) const
+    // The first column of `sql`'s rows in the stand-in's database, `value` bound to its `?`.
+    QStringList standinColumn(const QString &sql, const QVariant &value) const
     {
-        QStringList kinds;
+        QStringList values;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"standin"_s);
             db.setDatabaseName(m_dir.filePath(u"standin/standin.sqlite"_s));
             db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
             if (db.open()) {
                 QSqlQuery query(db);
-                query.prepare(u"SELECT type FROM setlist_media WHERE setlist_id = "
-                              "(SELECT id FROM setlists WHERE title = ?) ORDER BY order_index"_s);
-                query.addBindValue(setlistTitle);
+                query.prepare(sql);
+                query.addBindValue(value);
                 query.exec();
                 while (query.next())
-                    kinds.append(query.value(0).toString());
+                    values.append(query.value(0).toString());
             }
         }
         QSqlDatabase::removeDatabase(u"standin"_s);
-        return kinds;
+        return values;
+    }
+    // The kinds of the set list's slideshow as the stand-in keeps them, in their order.
+    QStringList savedSlideshow(const QString &setlistTitle) const
+    {
+        return standinColumn(u"SELECT type FROM setlist_media WHERE setlist_id = "
+                             "(SELECT id FROM setlists WHERE title = ?) ORDER BY order_index"_s,
+                             setlistTitle);
+    }
+    QStringList backgroundNames(const QString &organization) const
+    {
+        return standinColumn(u"SELECT name FROM background_images WHERE organization_id = "
+                             "(SELECT id FROM organizations WHERE name = ?) ORDER BY id"_s,
+                             organization);
+    }
+    QStringList mediaNames(const QString &organization) const
+    {
+        return standinColumn(u"SELECT name FROM media WHERE organization_id = "
+                             "(SELECT id FROM organizations WHERE name = ?) ORDER BY id"_s,
+                             organization);
+    }
+    static QString fixture(const QString &name)
+    {
+        return QStringLiteral(MELODECK_SOURCE_DIR "/tools/standin/fixtures/") + name;
     }
 
 private slots:
@@ -144,6 +167,45 @@ private slots:
                      .send({{u"op"_s, u"find"_s},
                             {u"name"_s, u"lyricsPresentationControlScreen"_s}})[u"found"_s]
                      .toBool());
+
+        // The choir's presentation panel, from the account's organisations: its library
+        // holds the seeded three items and no background yet.
+        const QString choir = u"St. Columba Choir"_s;
+        QCOMPARE(backgroundNames(choir), QStringList());
+        QVERIFY(program.click(u"accountButton"_s));
+        QVERIFY(program.settled());
+        QVERIFY(program.click(u"profileOrganizationsRow"_s));
+        QVERIFY(program.settled());
+        QVERIFY(program.click(u"homeOrganizationCard"_s));
+        QVERIFY(program.settled());
+        QVERIFY(program.click(u"organizationSection_presentation"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(program.names(u"media-card-"_s).size(), 3, stepTimeoutMs);
+        QVERIFY(program.settled());
+        program.grab(u"e2e_presentation_organization_media.png"_s);
+
+        // A background image: the panel shows its backgrounds with the new one.
+        QVERIFY(program.click(u"organizationGalleryUploadAction"_s));
+        QVERIFY(program.click(u"galleryChoiceBackground"_s));
+        QVERIFY(program.chooseFile(fixture(u"presentation_stage.jpg"_s)));
+        QTRY_COMPARE_WITH_TIMEOUT(program.names(u"backgroundDelete"_s).size(), 1, stepTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(backgroundNames(choir), QStringList{u"presentation_stage"_s},
+                                  stepTimeoutMs);
+        QVERIFY(program.settled());
+        program.grab(u"e2e_presentation_organization_backgrounds.png"_s);
+
+        // A PDF: each of its three pages joins the library as an image, first in the panel
+        // (an upload's card keeps its upload's key, a negative number).
+        QVERIFY(program.click(u"organizationGalleryUploadAction"_s));
+        QVERIFY(program.click(u"galleryChoicePdf"_s));
+        QVERIFY(program.chooseFile(fixture(u"presentation_order.pdf"_s)));
+        QTRY_COMPARE_WITH_TIMEOUT(program.names(u"media-card--"_s).size(), 3, stepTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            mediaNames(choir).mid(3),
+            (QStringList{u"presentation_order - Page 1"_s, u"presentation_order - Page 2"_s,
+                         u"presentation_order - Page 3"_s}),
+            stepTimeoutMs);
+        QVERIFY(program.settled());
+        program.grab(u"e2e_presentation_organization_pdf.png"_s);
     }
 };
 

@@ -83,7 +83,7 @@ void OrganizationPresentationPanelState::subscribe()
     m_controller = {};
     if (!ready())
         return;
-    const auto again = [this](const auto &, const auto &) { Q_EMIT changed(); };
+    const auto again = [this](const auto &, const auto &) { m_changedLater.request(); };
     m_policy = m_container->listen(organizationAccessPolicyProvider(m_organizationId), again);
     m_images = m_container->listen(organizationBackgroundImagesProvider(m_organizationId), again);
     m_controller = m_container->listen(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "async/coalesced_call.h"
 #include "registry/subscription.h"
 
 #include <QCoroTask>
@@ -111,6 +112,9 @@ private:
     Subscription m_policy;
     Subscription m_images;
     Subscription m_controller;
+    // The lists are read lazily by the getters: a read that rebuilds one must not tell the
+    // view of a change while it evaluates a binding.
+    CoalescedCall m_changedLater{this, [this] { Q_EMIT changed(); }};
     std::shared_ptr<bool> m_disposed = std::make_shared<bool>(false);
 };
 
