@@ -378,9 +378,7 @@ private Q_SLOTS:
         QCOMPARE(selection->opacity(), 1.0);
         QVERIFY(actions->width() < selectionWidth);
         fixture.pass(40ms);
-        // The room ends at the group's width as it is now: its buttons may still settle
-        // their size after the toggle (by a few pixels when other tests ran first).
-        QCOMPARE(actions->width(), selection->implicitWidth());
+        QCOMPARE(actions->width(), selectionWidth);
         QCOMPARE(selection->x(), 0.0);
         QTest::qWait(800);
         saveScreenshot(fixture.view->grabWindow(), u"admin-unused-workspace-selecting.png"_s);
