@@ -110,8 +110,10 @@ Item {
             return
         const hadOne = rememberedTarget !== undefined
         rememberedTarget = target
+        // After the frame, unless the strip went or moved on meanwhile.
+        const self = grid
         if (target !== undefined)
-            Qt.callLater(() => { if (grid.rememberedTarget === target) grid.scrollTo(target, hadOne) })
+            Qt.callLater(() => { if (self && self.rememberedTarget === target) self.scrollTo(target, hadOne) })
     }
     function tapTemplate(index) {
         rememberedTarget = targetFor(index)
