@@ -608,6 +608,26 @@ private Q_SLOTS:
         QCOMPARE(bar->property("value").toDouble(), 0.1);
     }
 
+    void anotherAspectRatioResizesThePreviewOnTheClock()
+    {
+        QVERIFY(show(u"song"_s));
+        QQuickItem *box = findItem(findItem(root(), u"previewUnderTest"_s), u"previewBox"_s);
+        QVERIFY(box);
+        m_fixture->presentation().setAspectRatio(LyricsPresentationAspectRatio::wide);
+        m_fixture->registry.clock.advance(250ms);
+        QTRY_COMPARE(box->height(), 620 * 9 / 16.0);
+        m_fixture->presentation().setAspectRatio(LyricsPresentationAspectRatio::classic);
+        QCOMPARE(box->height(), 620 * 9 / 16.0);
+        m_fixture->registry.clock.advance(110ms);
+        // Half way in time is most of the way on ease-out cubic.
+        const double from = 620 * 9 / 16.0;
+        const double to = 620 * 3 / 4.0;
+        QVERIFY2(box->height() > from + 0.8 * (to - from) && box->height() < to,
+                 qPrintable(QString::number(box->height())));
+        m_fixture->registry.clock.advance(120ms);
+        QCOMPARE(box->height(), to);
+    }
+
     void thePreviewShowsTheSlideItIsGiven()
     {
         QVERIFY(show(u"countdown"_s));

@@ -1,5 +1,6 @@
 import QtQuick
 import Melodeck.Platform
+import Melodeck.Components
 import Melodeck.LyricsPresentation
 import Melodeck.PresentationCockpit
 
@@ -28,8 +29,28 @@ Item {
         id: box
         anchors.horizontalCenter: parent.horizontalCenter
         width: preview.width
-        height: preview.width / previewState.previewAspectRatio
-        Behavior on height { NumberAnimation { duration: Motion.ms(220); easing.type: Easing.OutCubic } }
+        objectName: "previewBox"
+        // A new size is reached in 220 ms, ease-out cubic, on the screen's clock (at once under
+        // reduced motion), growing from the top.
+        readonly property real targetHeight: preview.width / previewState.previewAspectRatio
+        property real heightFrom: 0
+        height: 0
+        ClockAnimation {
+            id: resize
+            duration: Motion.ms(220)
+            onValueChanged: box.height = box.heightFrom
+                            + (box.targetHeight - box.heightFrom) * NumberMetrics.curve("easeOutCubic", value)
+        }
+        onTargetHeightChanged: {
+            if (height <= 0) {
+                height = targetHeight
+                return
+            }
+            heightFrom = height
+            resize.value = 0
+            resize.forward()
+        }
+        Component.onCompleted: height = targetHeight
 
         LyricsPresentationCanvas {
             id: canvas
