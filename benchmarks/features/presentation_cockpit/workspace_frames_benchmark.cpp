@@ -5,6 +5,7 @@
 #include "../../../tests/features/presentation_cockpit/control_screen_fixture.h"
 #include "../../percentile.h"
 #include "features/lyrics_presentation/lyrics_presentation_holders.h"
+#include "features/presentation_cockpit/workspace/custom_slides_panel_state.h"
 #include "features/presentation_media/presentation_media_overrides.h"
 #include "organizations/application/organizations_qml_holders.h"
 #include "quick_items.h"
@@ -271,6 +272,77 @@ void BM_TimelineScrollFrame(benchmark::State &state)
     scrollBenchmark(state, u"timelineStrip"_s, "contentX", "contentWidth", 12);
 }
 BENCHMARK(BM_TimelineScrollFrame)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A drag among 200 custom slides on the slides tab: the lifted tile carried 8 pixels a frame
+// over three cells and back, the tiles it passes making room; the time of each frame from the
+// pointer's move to its swap.
+void BM_CustomSlideDragFrame(benchmark::State &state)
+{
+    Cockpit &host = cockpit();
+    host.open();
+    host.settle();
+    LyricsPresentationNotifier &presentation = host.fixture.presentation();
+    for (int i = 0; i < 200; ++i)
+        presentation.addCountdownCustomSlide();
+    host.page->findChild<LyricsPresentationControlScreenState *>()->setWorkspaceTab(u"slides"_s);
+    QQuickItem *grid = nullptr;
+    if (!QTest::qWaitFor([&] {
+            grid = findVisibleItem(host.view->contentItem(), u"customSlidesGrid"_s);
+            return grid && findVisibleItem(grid, u"customSlideDragArea"_s) &&
+                   host.page->findChild<CustomSlidesPanelState *>() &&
+                   host.page->findChild<CustomSlidesPanelState *>()->canEdit();
+        }) ||
+        !waitUntilStill(grid))
+        qFatal("The custom slides never showed");
+    QEventLoop waiting;
+    const QMetaObject::Connection swaps =
+        QObject::connect(host.view.get(), &QQuickWindow::frameSwapped, &waiting, &QEventLoop::quit);
+    const double cell = grid->property("cellWidth").toDouble();
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const qint64 first = presentation.state().draftCustomSlides().first().id();
+        QQuickItem *area =
+            findItem(findItem(grid, u"custom-slide-%1"_s.arg(first)), u"customSlideDragArea"_s);
+        const QPoint start = area->mapToScene({area->width() / 2, area->height() / 2}).toPoint();
+        QTest::mousePress(host.view.get(), Qt::LeftButton, {}, start);
+        if (!QTest::qWaitFor([&] { return grid->property("liftedFrom").toInt() == 0; }))
+            qFatal("The tile was never lifted");
+        std::vector<int> offsets;
+        for (int x = 8; x <= int(3 * cell); x += 8)
+            offsets.push_back(x);
+        for (int x = int(3 * cell) - 8; x >= 0; x -= 8)
+            offsets.push_back(x);
+        double total = 0;
+        for (const int x : offsets) {
+            QElapsedTimer frame;
+            frame.start();
+            QTest::mouseMove(host.view.get(), start + QPoint(x, 0));
+            QTimer::singleShot(2000, &waiting, &QEventLoop::quit);
+            waiting.exec();
+            frames.push_back(double(frame.nsecsElapsed()) / 1e6);
+            total += frames.back();
+        }
+        state.SetIterationTime(total / 1e3 / double(offsets.size()));
+        state.PauseTiming();
+        QTest::mouseRelease(host.view.get(), Qt::LeftButton, {}, start);
+        if (!QTest::qWaitFor([&] { return grid->property("liftedFrom").toInt() < 0; }))
+            qFatal("The tile was never dropped");
+        state.ResumeTiming();
+    }
+    QObject::disconnect(swaps);
+    const double median = bench::percentile(frames, 0.5);
+    state.counters["frame_median_ms"] = median;
+    state.counters["frame_p95_ms"] = bench::percentile(frames, 0.95);
+    state.counters["fps_median"] = median > 0 ? 1000.0 / median : 0;
+    presentation.removeCustomSlidesByIds([&] {
+        QSet<qint64> ids;
+        for (const auto &slide : presentation.state().draftCustomSlides())
+            ids.insert(slide.id());
+        return ids;
+    }());
+    host.close();
+}
+BENCHMARK(BM_CustomSlideDragFrame)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -391,6 +391,24 @@ private Q_SLOTS:
         m_fixture->clock().advance(400ms);
         QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"media-card-31"_s));
         QVERIFY(findVisibleItem(m_view->contentItem(), u"media-card-32"_s));
+        // The picking dialog takes the whole width and lists its cards too.
+        const QVariant dialogUrl =
+            u"qrc:/Melodeck/PresentationCockpit/PresentationMediaLibraryDialog.qml"_s;
+        const QVariant dialogProperties =
+            QVariantMap{{u"organizationId"_s, 3}, {u"setlistId"_s, 5}, {u"canAddToSlides"_s, true}};
+        QVariant route;
+        QMetaObject::invokeMethod(m_view->rootObject(), "openDialog", Q_RETURN_ARG(QVariant, route),
+                                  Q_ARG(QVariant, dialogUrl), Q_ARG(QVariant, dialogProperties));
+        QQuickItem *picker = nullptr;
+        QTRY_VERIFY(
+            (picker = findVisibleItem(m_view->contentItem(), u"presentationMediaLibraryDialog"_s)));
+        QQuickItem *pickerList = nullptr;
+        QTRY_VERIFY((pickerList = findVisibleItem(picker, u"mediaCardList"_s)) &&
+                    findVisibleItem(pickerList, u"media-card-33"_s));
+        m_fixture->clock().advance(400ms);
+        QTRY_VERIFY(faded(picker));
+        QVERIFY(waitUntilStill(picker));
+        shot(u"presentation_media_library_dialog_list"_s);
     }
 
 private:
