@@ -1,3 +1,4 @@
+#include "admin_directory_list_model.h"
 #include "admin_directory_screen_state.h"
 #include "admin_screen_fixture.h"
 #include "admin_user_detail_screen_state.h"
@@ -8,6 +9,7 @@
 #include "screen_test_case.h"
 
 #include <QQmlComponent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 
@@ -177,6 +179,60 @@ private Q_SLOTS:
         Translator::instance().setLocale(AppLocale::english());
     }
     void cleanup() { QCOMPARE(qmlWarnings().join(u'\n'), QString()); }
+
+    // A page merges as inserted rows and changed rows; another query's rows replace the held
+    // ones by removal and insertion. Never a reset, which would cancel the delegates the list
+    // is still making.
+    void theRowsChangeWithoutAReset()
+    {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const auto users = [&](const QList<qint64> &ids, qint64 songsOfThree = -1) {
+            QList<AdminDirectoryItem> items;
+            for (const qint64 id : ids) {
+                Json row = userRow(id, now);
+                if (id == 3 && songsOfThree >= 0)
+                    row["songs"] = songsOfThree;
+                items.append(AdminDirectoryItem::userFromJson(row));
+            }
+            return items;
+        };
+        // The first and last row of the one signal a spy holds, which it gives up.
+        const auto span = [](QSignalSpy &spy) {
+            if (spy.size() != 1)
+                return std::pair(-1, int(spy.size()));
+            const QList<QVariant> signal = spy.takeFirst();
+            return std::pair(signal.at(1).toInt(), signal.at(2).toInt());
+        };
+        AdminDirectoryListModel model;
+        QSignalSpy resets(&model, &QAbstractItemModel::modelAboutToBeReset);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.show(users({1, 2, 3}));
+        QCOMPARE(span(inserted), std::pair(0, 2));
+        // Page 2 repeats user 3 with newer figures.
+        model.show(users({1, 2, 3, 4, 5}, 99));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 2);
+        QCOMPARE(model.data(model.index(2), AdminDirectoryListModel::MetricsRole)
+                     .toMap()
+                     .value(u"songs"_s)
+                     .toInt(),
+                 99);
+        QCOMPARE(span(inserted), std::pair(3, 4));
+        // Another query starts empty, then brings its own first page.
+        model.show({});
+        QCOMPARE(span(removed), std::pair(0, 4));
+        QCOMPARE(model.rowCount(), 0);
+        model.show(users({7, 8}));
+        QCOMPARE(span(inserted), std::pair(0, 1));
+        model.show(users({8, 9, 10}));
+        QCOMPARE(span(removed), std::pair(0, 1));
+        QCOMPARE(span(inserted), std::pair(0, 2));
+        QCOMPARE(model.data(model.index(0), AdminDirectoryListModel::IdRole).toLongLong(), 8);
+        QCOMPARE(resets.size(), 0);
+        QVERIFY(inserted.isEmpty() && removed.isEmpty());
+    }
 
     void listLayout_data()
     {
@@ -389,6 +445,7 @@ private Q_SLOTS:
             AdminDirectoryScreenState *state = stateIn(fixture);
             QVERIFY(state);
             QCOMPARE(state->footerText(), u"50 / 120"_s);
+            QCOMPARE(state->resultsLabel(), u"results"_s);
         }
     }
 
@@ -398,6 +455,7 @@ private Q_SLOTS:
         QTest::newRow("loading") << u"loading"_s;
         QTest::newRow("empty") << u"empty"_s;
         QTest::newRow("error") << u"error"_s;
+        QTest::newRow("one") << u"one"_s;
     }
 
     void theStatesOfTheList()
@@ -410,6 +468,11 @@ private Q_SLOTS:
         else if (state == u"empty"_s)
             fixture.service.on(u"GET"_s, kUsers,
                                FakeReply::json(200, pageOf(Json::array(), 1, 50, 0)));
+        else if (state == u"one"_s)
+            fixture.service.on(
+                u"GET"_s, kUsers,
+                FakeReply::json(200,
+                                pageOf(Json{userRow(2, fixture.registry.clock.now())}, 1, 50, 1)));
         else
             fixture.service.on(u"GET"_s, kUsers, FakeReply::json(500, Json{{"code", "BOOM"}}));
         QCOMPARE(fixture.loadAdmin(), std::optional<qint64>(7));
@@ -422,6 +485,10 @@ private Q_SLOTS:
         } else if (state == u"empty"_s) {
             QTRY_VERIFY(fixture.item(u"adminDirectoryEmpty"_s));
             QVERIFY(!fixture.item(u"adminLoadError"_s));
+        } else if (state == u"one"_s) {
+            QTRY_VERIFY(fixture.item(u"admin-user-2"_s));
+            QCOMPARE(directory->resultsLabel(), u"result"_s);
+            QCOMPARE(directory->footerText(), u"1 / 1"_s);
         } else {
             QTRY_VERIFY(fixture.item(u"adminLoadError"_s));
             // A first page that failed shows the error alone, without the empty state.

@@ -179,7 +179,7 @@ private Q_SLOTS:
         QTest::newRow("two skipped")
             << QByteArray(
                    R"({"deleted":[4],"skipped":[{"id":2,"reason":"not_found"},{"id":6,"reason":"not_unused"}]})")
-            << u"Deleted 1 accounts."_s
+            << u"Deleted 1 account."_s
             << QStringList{u"#2 · no longer exists"_s, u"#6 · no longer unused"_s};
     }
 

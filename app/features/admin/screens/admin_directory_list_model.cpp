@@ -181,12 +181,10 @@ void AdminDirectoryListModel::show(const QList<AdminDirectoryItem> &items)
     for (qsizetype i = 0; prefix && i < held; ++i)
         prefix = m_rows.at(i).item.id() == items.at(i).id();
     if (!prefix) {
-        beginResetModel();
+        beginRemoveRows({}, 0, int(held - 1));
         m_rows.clear();
-        m_rows.reserve(items.size());
-        for (const AdminDirectoryItem &item : items)
-            m_rows.append(rowOf(item));
-        endResetModel();
+        endRemoveRows();
+        insert(items);
         return;
     }
     for (qsizetype i = 0; i < held; ++i) {
@@ -195,12 +193,18 @@ void AdminDirectoryListModel::show(const QList<AdminDirectoryItem> &items)
         m_rows[i] = rowOf(items.at(i));
         Q_EMIT dataChanged(index(int(i)), index(int(i)));
     }
-    if (items.size() > held) {
-        beginInsertRows({}, int(held), int(items.size() - 1));
-        for (qsizetype i = held; i < items.size(); ++i)
-            m_rows.append(rowOf(items.at(i)));
-        endInsertRows();
-    }
+    insert(items);
+}
+
+void AdminDirectoryListModel::insert(const QList<AdminDirectoryItem> &items)
+{
+    const qsizetype held = m_rows.size();
+    if (items.size() <= held)
+        return;
+    beginInsertRows({}, int(held), int(items.size() - 1));
+    for (qsizetype i = held; i < items.size(); ++i)
+        m_rows.append(rowOf(items.at(i)));
+    endInsertRows();
 }
 
 const AdminDirectoryItem *AdminDirectoryListModel::itemAt(int row) const

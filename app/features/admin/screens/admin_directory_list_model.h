@@ -46,7 +46,9 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     // Brings the rows to `items`: an unchanged start is kept, replaced entries change in
-    // place, new ones are inserted at the end; anything else (a reload) resets.
+    // place, new ones are inserted at the end; anything else (a reload, another query) removes
+    // the rows before inserting the new ones. A reset would cancel the delegates the view is
+    // still making for rows that are gone.
     void show(const QList<AdminDirectoryItem> &items);
     const AdminDirectoryItem *itemAt(int row) const;
 
@@ -61,6 +63,8 @@ private:
         bool deleted = false;
     };
     static Row rowOf(const AdminDirectoryItem &item);
+    // Appends the entries of `items` past the rows held.
+    void insert(const QList<AdminDirectoryItem> &items);
 
     QList<Row> m_rows;
 };

@@ -165,6 +165,11 @@ QString AdminDirectoryScreenState::footerText() const
     return adminNumber(loaded) + u" / "_s + adminNumber(m_state.list.totalItems().value_or(loaded));
 }
 
+QString AdminDirectoryScreenState::resultsLabel() const
+{
+    return Tr::plural(u"admin_dashboard.results"_s, double(m_shownTotal));
+}
+
 QVariant AdminDirectoryScreenState::adminIdValue() const
 {
     return m_shownAdminId ? QVariant(*m_shownAdminId) : QVariant();

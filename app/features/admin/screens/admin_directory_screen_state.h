@@ -46,6 +46,7 @@ class AdminDirectoryScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(int loadedCount READ loadedCount NOTIFY listChanged)
     Q_PROPERTY(QString footerText READ footerText NOTIFY listChanged)
     Q_PROPERTY(qint64 shownTotal READ shownTotal NOTIFY listChanged)
+    Q_PROPERTY(QString resultsLabel READ resultsLabel NOTIFY listChanged)
     Q_PROPERTY(QVariant adminId READ adminIdValue NOTIFY listChanged)
 public:
     explicit AdminDirectoryScreenState(QObject *parent = nullptr);
@@ -72,6 +73,8 @@ public:
     int loadedCount() const { return int(m_state.list.items().size()); }
     QString footerText() const;
     qint64 shownTotal() const { return m_shownTotal; }
+    // The word after the rolling count, in the plural form of the total it rolls to.
+    QString resultsLabel() const;
     QVariant adminIdValue() const;
     const AdminDirectoryQuery &query() const { return m_query; }
 

@@ -26,6 +26,13 @@ QString unusedLabel(const QString &suffix, const QVariantMap &args = {})
     return Tr::t(u"admin_unused."_s + suffix, args);
 }
 
+// A sentence of so many accounts, in the plural form of `count`.
+QString countedLabel(const QString &suffix, qint64 count)
+{
+    return Tr::plural(u"admin_unused."_s + suffix, double(count),
+                      {{u"count"_s, adminNumber(count)}});
+}
+
 // The dry run's "would delete" sentence; a table without plural forms for it gives the "one"
 // and "other" keys.
 QString confirmMessage(qint64 count)
@@ -148,8 +155,8 @@ void AdminUnusedAccountsScreenState::listArrived(const AdminUnusedPage &state)
             {u"id"_s, account.id},
             {u"email"_s, account.email},
             {u"facts"_s, facts},
-            {u"dates"_s, unusedLabel(u"created"_s) + u": "_s + adminDate(account.createdAt) +
-                             u"  ·  "_s + unusedLabel(u"otp_requested"_s) + u": "_s + otp}});
+            {u"created"_s, unusedLabel(u"created"_s) + u": "_s + adminDate(account.createdAt)},
+            {u"otpRequested"_s, unusedLabel(u"otp_requested"_s) + u": "_s + otp}});
     }
     Q_EMIT changed();
 }
@@ -212,7 +219,7 @@ QString AdminUnusedAccountsScreenState::pendingRemaining() const
 {
     if (!m_pendingPlan)
         return {};
-    return unusedLabel(u"remaining"_s, {{u"count"_s, adminNumber(m_pendingPlan->remaining)}});
+    return countedLabel(u"remaining"_s, m_pendingPlan->remaining);
 }
 
 QString AdminUnusedAccountsScreenState::deleteCountLabel() const
@@ -421,9 +428,7 @@ QCoro::Task<> AdminUnusedAccountsScreenState::runPurge(bool selectedOnly)
                      ? QString()
                      : unusedLabel(u"search_scope"_s, {{u"search"_s, query.search}})},
                 {u"remaining"_s,
-                 plan->remaining > 0
-                     ? unusedLabel(u"remaining"_s, {{u"count"_s, adminNumber(plan->remaining)}})
-                     : QString()},
+                 plan->remaining > 0 ? countedLabel(u"remaining"_s, plan->remaining) : QString()},
                 {u"skipped"_s, skippedLines(plan->result.skipped)},
                 {u"skippedTitle"_s,
                  unusedLabel(u"skipped"_s,
@@ -446,8 +451,7 @@ QCoro::Task<> AdminUnusedAccountsScreenState::runPurge(bool selectedOnly)
                     co_return;
                 m_selected.clear();
                 m_selecting = false;
-                m_resultMessage =
-                    unusedLabel(u"deleted"_s, {{u"count"_s, adminNumber(result.deleted.size())}});
+                m_resultMessage = countedLabel(u"deleted"_s, result.deleted.size());
                 m_skipped = mergedSkipped(plan->result.skipped, result.skipped);
                 if (!plan->fromSelection && plan->remaining > 0)
                     m_pendingPlan = plan;

@@ -228,7 +228,7 @@ Item {
                         }
                     }
                     AppText {
-                        text: AdminFormat.label("results")
+                        text: body.directory.resultsLabel
                         textStyle: AppTextStyles.bodySmall
                         color: AppTheme.textMuted
                     }

@@ -58,12 +58,20 @@ T.AbstractButton {
                     textStyle: AppTextStyles.bodySmall
                     color: AppTheme.textSecondary
                 }
-                AppText {
+                // Each date keeps its label: a narrow row puts the second one on a line of its own.
+                Flow {
                     width: parent.width
-                    text: row.account.dates || ""
-                    wrapMode: Text.Wrap
-                    textStyle: AppTextStyles.labelSmall
-                    color: AppTheme.textMuted
+                    Repeater {
+                        model: [row.account.created || "", row.account.otpRequested || ""]
+                        AppText {
+                            width: Math.min(implicitWidth, parent.width)
+                            rightPadding: index === 0 ? 16 : 0
+                            text: modelData
+                            elide: Text.ElideRight
+                            textStyle: AppTextStyles.labelSmall
+                            color: AppTheme.textMuted
+                        }
+                    }
                 }
             }
         }
