@@ -8,8 +8,14 @@ SliderCommitThrottle::SliderCommitThrottle(QObject *parent) : QObject(parent) {}
 
 SliderCommitThrottle::~SliderCommitThrottle()
 {
-    if (m_timer)
-        clock().cancel(m_timer);
+    cancelTimer();
+}
+
+void SliderCommitThrottle::cancelTimer()
+{
+    if (m_timer && !m_timerClockLifetime.expired())
+        m_timerClock->cancel(m_timer);
+    m_timer = 0;
 }
 
 Clock &SliderCommitThrottle::clock() const
@@ -21,8 +27,11 @@ void SliderCommitThrottle::push(double value)
 {
     m_pending = value;
     // Later values ride on the running interval; it is not restarted.
-    if (!m_timer)
-        m_timer = clock().schedule(Milliseconds(m_interval), [this] { fire(); });
+    if (!m_timer) {
+        m_timerClock = &clock();
+        m_timerClockLifetime = m_timerClock->lifetime();
+        m_timer = m_timerClock->schedule(Milliseconds(m_interval), [this] { fire(); });
+    }
 }
 
 void SliderCommitThrottle::fire()
@@ -37,9 +46,7 @@ void SliderCommitThrottle::fire()
 
 void SliderCommitThrottle::cancel()
 {
-    if (m_timer)
-        clock().cancel(m_timer);
-    m_timer = 0;
+    cancelTimer();
     m_pending.reset();
 }
 

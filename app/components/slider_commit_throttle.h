@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
 
 namespace melodeck {
@@ -37,10 +38,14 @@ Q_SIGNALS:
 private:
     Clock &clock() const;
     void fire();
+    void cancelTimer();
 
     int m_interval = 33;
     std::optional<double> m_pending;
     Clock::TimerId m_timer = 0;
+    // The clock the waiting commit is on: a destroyed slider's engine may be gone already.
+    Clock *m_timerClock = nullptr;
+    std::weak_ptr<const void> m_timerClockLifetime;
     Clock *m_clock = nullptr;
 };
 

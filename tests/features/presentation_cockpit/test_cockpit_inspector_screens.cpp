@@ -1,5 +1,6 @@
 #include "../live/live_fixture.h"
 #include "components/app_toast_notifier.h"
+#include "components/slider_commit_throttle.h"
 #include "fake_displays.h"
 #include "features/lyrics_presentation/lyrics_presentation_holders.h"
 #include "features/lyrics_presentation/media/presentation_media_cache.h"
@@ -22,6 +23,7 @@
 #include "theme/text_style.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
@@ -206,6 +208,25 @@ Rectangle {
         value: parent.shown
         valueLabel: v => v.toFixed(2)
         changeHandler: v => parent.commits = parent.commits.concat([v])
+    }
+}
+)";
+
+// A slider in a loader, which a test empties as a panel goes.
+const QByteArray kLoadedSliderHost = R"(
+import QtQuick
+import Melodeck.Components
+Rectangle {
+    color: "#0D0D1A"
+    property int commits: 0
+    Loader {
+        objectName: "sliderLoader"
+        x: 20; y: 20; width: 400; height: 36
+        sourceComponent: PresentationSlider {
+            objectName: "slider"
+            presentationLook: true
+            changeHandler: v => parent.parent.commits += 1
+        }
     }
 }
 )";
@@ -516,6 +537,28 @@ private Q_SLOTS:
         QCOMPARE(commits.last(), released);
         // Nothing came back from the application: the slider shows its input again.
         QCOMPARE(slider->property("shownValue").toDouble(), 0.5);
+    }
+
+    void aSliderGoneWithACommitWaitingLeavesNothingOnTheClock()
+    {
+        m_fixture = std::make_unique<InspectorScreenFixture>();
+        m_view = std::make_unique<QQuickView>();
+        QVERIFY(showScreenQml(*m_view, m_fixture->container(), kLoadedSliderHost,
+                              u"LoadedSliderHost.qml"_s, {480, 100}));
+        QPointer<QQuickItem> slider = findItem(root(), u"slider"_s);
+        QVERIFY(slider);
+        auto *throttle = slider->findChild<SliderCommitThrottle *>();
+        QVERIFY(throttle);
+        auto &clock = m_fixture->registry.clock;
+        const int before = clock.pendingTimers();
+        throttle->push(0.8);
+        QCOMPARE(clock.pendingTimers(), before + 1);
+        // The loader lets go of the slider's engine before the slider itself goes.
+        findItem(root(), u"sliderLoader"_s)->setProperty("active", false);
+        QTRY_VERIFY(!slider);
+        QCOMPARE(clock.pendingTimers(), before);
+        clock.advance(100ms);
+        QCOMPARE(root()->property("commits").toInt(), 0);
     }
 
     void aTapCommitsOnceAndOutsideValuesShowAtTheEnds()
