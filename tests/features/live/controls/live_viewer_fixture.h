@@ -152,8 +152,7 @@ struct LiveViewerFixture : LiveFixture
                          &container().notifier(appToastProvider), [this] {
                              const QString message =
                                  container().notifier(appToastProvider).message();
-                             if (!message.isEmpty() &&
-                                 (toastMessages.isEmpty() || toastMessages.last() != message))
+                             if (!message.isEmpty() && lastToast() != message)
                                  toastMessages.append(message);
                          });
     }
@@ -179,6 +178,8 @@ struct LiveViewerFixture : LiveFixture
         live->start();
     }
 
+    // None yet reads as empty: a QTRY_COMPARE on it polls before the first toast comes.
+    QString lastToast() const { return toastMessages.isEmpty() ? QString() : toastMessages.last(); }
     LiveSetlistNotifier &holder() { return container().notifier(liveSetlistProvider(setlistId)); }
     SongPreviewState preview() { return host.liveHostNotifier()->state(); }
     std::optional<qint64> shownEntry() { return preview().currentSetlistSongId; }

@@ -251,8 +251,7 @@ private Q_SLOTS:
         QFETCH(int, width);
         QVERIFY(open(8, width));
         QCOMPARE(m_state->openTool(u"transpose"_s), QString());
-        QTRY_COMPARE(m_fixture->toastMessages.last(),
-                     u"Only the leader changes the key while you follow"_s);
+        QTRY_COMPARE(m_fixture->lastToast(), u"Only the leader changes the key while you follow"_s);
         QVERIFY(!m_state->isToolOpen(u"transpose"_s));
         live()->setLiveSyncEnabled(false);
         m_fixture->settle();
@@ -529,7 +528,7 @@ private Q_SLOTS:
         QCOMPARE(body["position"], "NEXT");
         QCOMPARE(body["reason"], "For the choir");
         QTRY_VERIFY(!m_state->isToolOpen(u"requestSong"_s));
-        QTRY_COMPARE(m_fixture->toastMessages.last(), Tr::t(u"sets.live_request_song_sent"_s));
+        QTRY_COMPARE(m_fixture->lastToast(), Tr::t(u"sets.live_request_song_sent"_s));
     }
 
     void addSongPicker_data()

@@ -360,7 +360,7 @@ void LiveViewerSessionTest::syncedFollowerIsGuarded()
     QVERIFY(f.joined());
     f.host.liveHostNotifier()->goToContextIndex(0);
     QVERIFY(f.live->guardCurrentSyncedParticipantAction(u"sets.live_transpose_leader_only"_s));
-    QCOMPARE(f.toastMessages.last(), u"Only the leader changes the key while you follow"_s);
+    QCOMPARE(f.lastToast(), u"Only the leader changes the key while you follow"_s);
     QCOMPARE(f.shownEntry(), 12);
     QVERIFY(!f.live->selectLiveSong(0));
     f.live->setLiveSyncEnabled(false);
@@ -482,7 +482,7 @@ void LiveViewerSessionTest::leadershipRequestCooldown()
     f.live->requestLiveLeadership();
     f.settle();
     QCOMPARE(f.count(u"POST"_s, u"/setlist/5/session/leadership-requests"_s), 1);
-    QCOMPARE(f.toastMessages.last(),
+    QCOMPARE(f.lastToast(),
              u"You asked to lead a moment ago. Wait a little before asking again."_s);
     f.advance(2s);
     f.live->requestLiveLeadership();
@@ -528,7 +528,7 @@ void LiveViewerSessionTest::takeRefusedWhileLeaderActiveAsksInstead()
     f.settle();
     // Only the still-active notice; the silent request shows no success.
     QCOMPARE(f.toastMessages.size(), toasts + 1);
-    QCOMPARE(f.toastMessages.last(), u"The leader is still active in this session."_s);
+    QCOMPARE(f.lastToast(), u"The leader is still active in this session."_s);
 }
 
 void LiveViewerSessionTest::failedDeclineBringsThePanelBack()
