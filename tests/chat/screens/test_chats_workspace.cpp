@@ -339,6 +339,49 @@ private Q_SLOTS:
         QVERIFY(f.container().read(appToastProvider).toast.has_value());
     }
 
+    // The request goes on after the board closed: its answer still reaches the workspace, and
+    // a failure still says so.
+    void aBoardClosedWhileResolvingHandsTheResultOn_data()
+    {
+        QTest::addColumn<bool>("found");
+        QTest::newRow("found") << true;
+        QTest::newRow("failed") << false;
+    }
+    void aBoardClosedWhileResolvingHandsTheResultOn()
+    {
+        QFETCH(bool, found);
+        Workspace f;
+        f.service.on(u"POST"_s, u"/conversations/dm/8"_s,
+                     [](const RecordedRequest &) { return FakeReply::noAnswer(); });
+        f.service.on(u"GET"_s, u"/conversations/70/messages"_s, [](const RecordedRequest &) {
+            return FakeReply::json(200, messagePage(1, 2, 1, 2));
+        });
+        QVERIFY(f.show());
+        f.state()->openNewChat();
+        f.settled();
+        auto *targets = f.view->rootObject()->findChild<ChatTargetsState *>();
+        QVERIFY(targets);
+        QTRY_COMPARE(targets->phase(), u"data"_s);
+        QPointer<ChatTargetsState> board = targets;
+        targets->openMember(8);
+        QTRY_COMPARE(f.count(u"POST"_s, u"/conversations/dm/8"_s), 1);
+        f.state()->closeNewChat();
+        QTRY_VERIFY(!board);
+        QVERIFY(!f.state()->newChatOpen());
+        Json dm = conversationJson(70, "DM", std::nullopt);
+        f.service.releaseHeld(
+            found ? FakeReply::json(200, chatEnvelope(dm))
+                  : FakeReply::json(500, Json{{"code", "INTERNAL"}, {"detail", "x"}}));
+        if (found) {
+            QTRY_COMPARE(f.state()->selectedConversationId(), qint64(70));
+            QTRY_VERIFY(f.pane(u"chat-thread-70"_s));
+            QVERIFY(!f.container().read(appToastProvider).toast.has_value());
+        } else {
+            QTRY_VERIFY(f.container().read(appToastProvider).toast.has_value());
+            QCOMPARE(f.state()->selectedConversationId(), qint64(-1));
+        }
+    }
+
     void aKnownSetConversationOpensDirectly()
     {
         Workspace f;

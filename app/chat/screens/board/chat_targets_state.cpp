@@ -249,6 +249,10 @@ void ChatTargetsState::retry()
 void ChatTargetsState::choose(const ConversationSummaryResponse &summary,
                               const QString &fallbackTitle, std::optional<qint64> setlistId)
 {
+    if (m_workspace) {
+        m_workspace->selectConversation(QVariant::fromValue(summary));
+        return;
+    }
     QVariantMap properties =
         conversationScreenProperties(summary, fallbackTitle, m_attachment, true);
     if (!summary.setlistId() && setlistId)
@@ -271,7 +275,10 @@ void ChatTargetsState::openSet(qint64 setlistId)
         return;
     }
     if (m_board) {
-        Q_EMIT setlistChosen(setlistId);
+        if (m_workspace)
+            m_workspace->selectSetlist(setlistId);
+        else
+            Q_EMIT setlistChosen(setlistId);
         return;
     }
     Resolve resolve =
@@ -329,6 +336,7 @@ QCoro::Task<> ChatTargetsState::open(Resolve resolve, QString fallbackTitle,
     m_opening = true;
     Q_EMIT changed();
     QPointer<ProviderContainer> container = m_container;
+    QPointer<ChatsWorkspaceState> workspace = m_workspace;
     std::weak_ptr<bool> alive = m_alive;
     try {
         auto resolving = resolve(*container);
@@ -337,6 +345,8 @@ QCoro::Task<> ChatTargetsState::open(Resolve resolve, QString fallbackTitle,
         const auto shown = alive.lock();
         if (shown && *shown)
             choose(summary, fallbackTitle, setlistId);
+        else if (workspace)
+            workspace->selectConversation(QVariant::fromValue(summary));
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         if (container)

@@ -3,6 +3,7 @@
 #include "chat/models/api/conversation_message_attachment.h"
 #include "chat/models/api/conversation_summary_response.h"
 #include "chat/screens/board/chat_targets.h"
+#include "chat/screens/workspace/chats_workspace_state.h"
 #include "registry/subscription.h"
 
 #include <QCoroTask>
@@ -35,6 +36,9 @@ class ChatTargetsState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY changed)
     // The workspace's board; otherwise the phone's screen.
     Q_PROPERTY(bool board MEMBER m_board NOTIFY changed)
+    // The board's workspace: its choices go there, also one that resolves after the board
+    // closed.
+    Q_PROPERTY(ChatsWorkspaceState *workspace MEMBER m_workspace NOTIFY changed)
     Q_PROPERTY(
         QVariant initialAttachment READ initialAttachment WRITE setInitialAttachment NOTIFY changed)
     // "loading", "error" or "data".
@@ -71,9 +75,11 @@ public:
 
 Q_SIGNALS:
     void changed();
-    // The found or created conversation, and the conversation screen's inputs for it.
+    // Without a workspace: the found or created conversation, and the conversation screen's
+    // inputs for it.
     void conversationChosen(const QVariant &summary, const QVariantMap &screenProperties);
-    // The board's set list without a known conversation, for its chat pane.
+    // Without a workspace: the board's set list without a known conversation, for its chat
+    // pane.
     void setlistChosen(qint64 setlistId);
 
 private:
@@ -87,6 +93,7 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     QString m_query;
     bool m_board = false;
+    QPointer<ChatsWorkspaceState> m_workspace;
     bool m_opening = false;
     QSet<QString> m_expanded;
     std::optional<ConversationMessageAttachment> m_attachment;

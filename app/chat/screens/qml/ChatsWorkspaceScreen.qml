@@ -66,8 +66,7 @@ Rectangle {
         NewChatWorkspaceRoute {
             objectName: "chats-workspace-new-chat"
             closeHandler: () => workspace.closeNewChat()
-            selectSetlistHandler: id => workspace.selectSetlist(id)
-            selectConversationHandler: summary => workspace.selectConversation(summary)
+            workspaceState: workspace
         }
     }
 

@@ -7,14 +7,14 @@ import Melodeck.Chat
 
 // The new-chat board over the chats workspace: a search over everything the user can open a
 // conversation with, in three sections; a choice hands the found conversation (or the set
-// list) back to the workspace.
+// list) to the workspace.
 WorkspaceContentScaffold {
     id: route
     objectName: "newChatWorkspaceRoute"
 
     property var closeHandler: null
-    property var selectSetlistHandler: null
-    property var selectConversationHandler: null
+    // Where a choice goes, also one found after the board closed.
+    property ChatsWorkspaceState workspaceState: null
 
     maxWidth: 1320
     headerLeftInset: 24
@@ -22,10 +22,7 @@ WorkspaceContentScaffold {
 
     readonly property ChatTargetsState targets: ChatTargetsState {
         board: true
-        onConversationChosen: (summary, properties) => {
-            if (route.selectConversationHandler) route.selectConversationHandler(summary)
-        }
-        onSetlistChosen: id => { if (route.selectSetlistHandler) route.selectSetlistHandler(id) }
+        workspace: route.workspaceState
     }
     function open(item) {
         if (item.kind === "set") route.targets.openSet(item.id)
