@@ -402,6 +402,44 @@ private Q_SLOTS:
         QCOMPARE(setlist.count(), 1);
     }
 
+    // Seven members show four and "+3"; expanded, the fifth to seventh come in after 0, 28
+    // and 56 ms of the registry's clock.
+    void phoneEntrancesFollowTheRegistryClock()
+    {
+        Workspace f;
+        f.members.insert(4,
+                         Json::array({chatMemberJson(4, 9, "Cy"), chatMemberJson(4, 10, "Dee"),
+                                      chatMemberJson(4, 11, "Eve"), chatMemberJson(4, 12, "Flo"),
+                                      chatMemberJson(4, 13, "Gus"), chatMemberJson(4, 14, "Hal")}));
+        QVERIFY(f.loadThreads());
+        QVERIFY(f.showNavigator({420, 800}));
+        f.push(u"NewConversationScreen"_s);
+        QTRY_VERIFY(f.item(u"chatTargetShowMore_members"_s));
+        QCOMPARE(f.item(u"chatTargetShowMore_members"_s)->property("label"), u"+3"_s);
+        QVERIFY(f.item(u"chatTarget_members-11"_s));
+        QVERIFY(!f.item(u"chatTarget_members-12"_s));
+        QVERIFY(f.tap(u"chatTargetShowMore_members"_s));
+        const auto entered = [&f](int userId) {
+            QQuickItem *tile = f.item(u"chatTarget_members-%1"_s.arg(userId));
+            return tile && tile->property("entered").toBool();
+        };
+        QTRY_VERIFY(f.item(u"chatTarget_members-14"_s));
+        QVERIFY(entered(11));
+        QVERIFY(entered(12));
+        QVERIFY(!entered(13));
+        f.clock().advance(27ms);
+        QVERIFY(!entered(13));
+        f.clock().advance(1ms);
+        QVERIFY(entered(13));
+        QVERIFY(!entered(14));
+        f.clock().advance(28ms);
+        QVERIFY(entered(14));
+        // The fade runs on the same clock.
+        QVERIFY(f.item(u"chatTarget_members-14"_s)->opacity() < 0.5);
+        f.clock().advance(400ms);
+        QCOMPARE(f.item(u"chatTarget_members-14"_s)->opacity(), 1.0);
+    }
+
     void phoneChoiceReplacesTheScreen()
     {
         Workspace f;

@@ -2,6 +2,7 @@ import QtQuick
 import Melodeck.Localization
 import Melodeck.Theme
 import Melodeck.Components
+import Melodeck.Library
 import Melodeck.Chat
 
 // One section of the targets (`section` as the chat's targets state gives it): its title,
@@ -68,15 +69,26 @@ Column {
                 avatarSize: root.board ? (modelData.kind === "member" ? 40 : 48) : (modelData.kind === "member" ? 40 : 44)
                 enabledTile: !root.targets.opening || !root.board
                 tapHandler: it => { if (root.openHandler) root.openHandler(it) }
-                // Phones: the item appears after its delay, sliding down a little.
-                property bool entered: root.board
-                opacity: entered ? (enabledTile ? 1 : 0.58) : 0
-                transform: Translate { y: tile.entered ? 0 : -tile.height * 0.04 }
-                Behavior on opacity { enabled: !root.board; NumberAnimation { duration: Motion.ms(220); easing.type: Easing.OutCubic } }
-                Timer {
-                    running: !root.board && !tile.entered
-                    interval: Math.max(1, tile.modelData.delay || 0)
-                    onTriggered: tile.entered = true
+                // Phones: the item appears after its delay, sliding down a little, on the
+                // registry's clock.
+                property bool entered: root.board || !(tile.modelData.delay > 0)
+                readonly property real shown: root.board ? 1 : 1 - Math.pow(1 - fade.value, 3)
+                opacity: (enabledTile ? 1 : 0.58) * shown
+                transform: Translate { y: -tile.height * 0.04 * (1 - tile.shown) }
+                ClockDelay {
+                    id: wait
+                    onElapsed: tile.entered = true
+                }
+                ClockAnimation {
+                    id: fade
+                    duration: Motion.ms(220)
+                }
+                onEnteredChanged: if (entered && !root.board) fade.forward()
+                Component.onCompleted: {
+                    if (!tile.entered)
+                        wait.start(tile.modelData.delay)
+                    else if (!root.board)
+                        fade.forward()
                 }
             }
         }
