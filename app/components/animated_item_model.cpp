@@ -30,15 +30,30 @@ void AnimatedItemModel::setItemId(const QJSValue &itemId)
 
 int AnimatedItemModel::modelRow(int shown) const
 {
-    int seen = 0;
-    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+    if (shown < m_cursorShown || m_cursorRow > m_rows.size()) {
+        m_cursorShown = 0;
+        m_cursorRow = 0;
+    }
+    int seen = m_cursorShown;
+    for (qsizetype i = m_cursorRow; i < m_rows.size(); ++i) {
         if (m_rows[i].leaving)
             continue;
-        if (seen == shown)
-            return static_cast<int>(i);
+        if (seen == shown) {
+            m_cursorShown = seen;
+            m_cursorRow = static_cast<int>(i);
+            return m_cursorRow;
+        }
         ++seen;
     }
     return static_cast<int>(m_rows.size());
+}
+
+void AnimatedItemModel::rowsChangedAt(int row)
+{
+    if (row < m_cursorRow) {
+        m_cursorShown = 0;
+        m_cursorRow = 0;
+    }
 }
 
 QVariantList AnimatedItemModel::shownIds() const
@@ -62,6 +77,7 @@ void AnimatedItemModel::setItems(const QVariantList &items)
     if (sync.reset) {
         beginResetModel();
         m_rows.clear();
+        rowsChangedAt(-1);
         for (qsizetype i = 0; i < items.size(); ++i)
             m_rows.append({items[i], ids[i], m_nextSerial++, false, false});
         endResetModel();
@@ -72,6 +88,7 @@ void AnimatedItemModel::setItems(const QVariantList &items)
         const int at = modelRow(step.row);
         switch (step.kind) {
         case ListSyncStep::Remove:
+            rowsChangedAt(at);
             if (m_keepLeavingRows) {
                 m_rows[at].leaving = true;
                 Q_EMIT dataChanged(index(at), index(at), {LeavingRole});
@@ -82,6 +99,7 @@ void AnimatedItemModel::setItems(const QVariantList &items)
             }
             break;
         case ListSyncStep::Insert:
+            rowsChangedAt(at);
             beginInsertRows({}, at, at);
             m_rows.insert(at, {items[step.item], ids[step.item], m_nextSerial++, false, entering});
             endInsertRows();
@@ -102,6 +120,7 @@ void AnimatedItemModel::release(int serial)
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         if (m_rows[i].serial != serial || !m_rows[i].leaving)
             continue;
+        rowsChangedAt(static_cast<int>(i));
         beginRemoveRows({}, static_cast<int>(i), static_cast<int>(i));
         m_rows.removeAt(i);
         endRemoveRows();

@@ -56,6 +56,8 @@ private:
     QVariant idOf(const QVariant &item) const;
     // The model row of the shown row `shown` (leaving rows are not shown), or the end.
     int modelRow(int shown) const;
+    // The rows before `row` changed: a look-up walks from the start again.
+    void rowsChangedAt(int row);
     QVariantList shownIds() const;
 
     QVariantList m_items;
@@ -64,6 +66,10 @@ private:
     int m_nextSerial = 1;
     bool m_keepLeavingRows = false;
     bool m_primed = false;
+    // Where the last look-up ended: this many shown rows precede that model row. A sync's
+    // steps mostly move forward, so each look-up walks on from there.
+    mutable int m_cursorShown = 0;
+    mutable int m_cursorRow = 0;
 };
 
 } // namespace melodeck

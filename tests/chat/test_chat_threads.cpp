@@ -28,6 +28,25 @@ Json refusal(const char *code)
     return Json{{"code", code}, {"detail", "refused"}};
 }
 
+// A thread of that id whose last activity is `minute` minutes into the day.
+ConversationSummaryResponse threadAt(qint64 id, int minute)
+{
+    ConversationSummaryResponse::Fields fields;
+    fields.conversationId = id;
+    fields.title = u"Thread %1"_s.arg(id);
+    fields.lastActivityAt = ChatInstant::fromDateTime(
+        QDateTime(QDate(2026, 3, 1), QTime(0, 0), Qt::UTC).addSecs(minute * 60));
+    return ConversationSummaryResponse(fields);
+}
+
+QList<ConversationSummaryResponse> threadsAt(const QList<std::pair<qint64, int>> &threads)
+{
+    QList<ConversationSummaryResponse> list;
+    for (const auto &[id, minute] : threads)
+        list.append(threadAt(id, minute));
+    return list;
+}
+
 Json unreadSummary(int messages)
 {
     return Json{{"unread_messages", messages},
@@ -80,6 +99,8 @@ private Q_SLOTS:
     void nextPageRepeatsAThread();
     void reloadsAnsweredOutOfOrder();
     void localPatches();
+    void mergingOneThreadMatchesAFullMerge_data();
+    void mergingOneThreadMatchesAFullMerge();
     void unreadSummaryKeepsTheNewest();
     void unreadSummaryWhenSignedOut();
     void unreadCountOfTheShell();
@@ -100,6 +121,9 @@ void ChatThreadsTest::resolvesOneDirectConversationAtATime()
     QVERIFY(f.waitUntil([&] { return first->finished && second->finished; }));
     QCOMPARE(first->value->conversationId(), 20);
     QCOMPARE(second->value->conversationId(), 20);
+    // Each waiter gets the whole summary.
+    QVERIFY(!second->value->title().isEmpty());
+    QVERIFY(*second->value == *first->value);
     QCOMPARE(f.count(u"POST"_s, u"/conversations/dm/9"_s), 1);
     QVERIFY(f.cache().find(20));
     QVERIFY(settle(f.resolver().resolveDirectMessage(9)).value);
@@ -359,6 +383,40 @@ void ChatThreadsTest::localPatches()
     inbox.leave();
     inbox.leave();
     QCOMPARE(f.container().read(activeChatInboxProvider), 0);
+}
+
+void ChatThreadsTest::mergingOneThreadMatchesAFullMerge_data()
+{
+    QTest::addColumn<QList<ConversationSummaryResponse>>("threads");
+    QTest::addColumn<ConversationSummaryResponse>("updated");
+    QTest::addColumn<QList<qint64>>("order");
+    const auto merged = threadsAt({{1, 50}, {2, 40}, {3, 30}, {4, 20}});
+    QTest::newRow("to the top") << merged << threadAt(4, 60) << QList<qint64>{4, 1, 2, 3};
+    QTest::newRow("after one as new") << merged << threadAt(4, 40) << QList<qint64>{1, 2, 4, 3};
+    QTest::newRow("down") << merged << threadAt(1, 10) << QList<qint64>{2, 3, 4, 1};
+    QTest::newRow("stays") << merged << threadAt(2, 45) << QList<qint64>{1, 2, 3, 4};
+    // As a page came from the service: out of order, or a thread twice.
+    QTest::newRow("out of order") << threadsAt({{2, 40}, {1, 50}, {3, 30}}) << threadAt(3, 60)
+                                  << QList<qint64>{3, 1, 2};
+    QTest::newRow("a thread twice")
+        << threadsAt({{1, 50}, {2, 40}, {1, 35}}) << threadAt(2, 60) << QList<qint64>{2, 1};
+}
+
+void ChatThreadsTest::mergingOneThreadMatchesAFullMerge()
+{
+    QFETCH(QList<ConversationSummaryResponse>, threads);
+    QFETCH(ConversationSummaryResponse, updated);
+    QFETCH(QList<qint64>, order);
+    const QList<ConversationSummaryResponse> merged = mergeConversation(threads, updated);
+    QList<qint64> ids;
+    for (const ConversationSummaryResponse &thread : merged)
+        ids.append(thread.conversationId());
+    QCOMPARE(ids, order);
+    QList<ConversationSummaryResponse> replaced = threads;
+    replaced.removeIf(
+        [&](const auto &t) { return t.conversationId() == updated.conversationId(); });
+    replaced.append(updated);
+    QVERIFY(merged == mergeConversations(replaced));
 }
 
 void ChatThreadsTest::unreadSummaryKeepsTheNewest()

@@ -158,7 +158,9 @@ QCoro::Task<ConversationSummaryResponse> ConversationResolver::resolve(QString k
     }
     auto waiting = flight->run->wait();
     co_await waiting;
-    co_return *flight->result;
+    // A copy for each waiter: QCoro moves from an lvalue that is co_returned, which would
+    // leave the next waiter of the same request an empty summary.
+    co_return ConversationSummaryResponse(*flight->result);
 }
 
 std::optional<ConversationSummaryResponse>

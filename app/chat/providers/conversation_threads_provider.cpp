@@ -82,6 +82,33 @@ QList<ConversationSummaryResponse> mergeConversations(QList<ConversationSummaryR
     return merged;
 }
 
+QList<ConversationSummaryResponse> mergeConversation(QList<ConversationSummaryResponse> threads,
+                                                     const ConversationSummaryResponse &updated)
+{
+    threads.removeIf(
+        [&](const auto &entry) { return entry.conversationId() == updated.conversationId(); });
+    const auto newer = [](const ConversationSummaryResponse &a,
+                          const ConversationSummaryResponse &b) {
+        return a.lastActivityAt() > b.lastActivityAt();
+    };
+    // A page as the service sent it may be in another order or repeat a thread.
+    QSet<qint64> ids;
+    ids.reserve(threads.size());
+    const bool merged = std::ranges::is_sorted(threads, newer) &&
+                        std::ranges::all_of(threads, [&ids](const auto &entry) {
+                            const qsizetype before = ids.size();
+                            ids.insert(entry.conversationId());
+                            return ids.size() > before;
+                        });
+    if (!merged) {
+        threads.append(updated);
+        return mergeConversations(std::move(threads));
+    }
+    // After the threads at least as new, as a stable sort puts the one appended last.
+    threads.insert(std::ranges::upper_bound(threads, updated, newer) - threads.begin(), updated);
+    return threads;
+}
+
 ConversationThreadsNotifier::ConversationThreadsNotifier(Ref &ref) : AsyncNotifier(ref) {}
 
 ConversationThreadsNotifier::~ConversationThreadsNotifier() = default;
@@ -217,10 +244,7 @@ bool ConversationThreadsNotifier::syncConversationLastMessage(
     }
     const ConversationSummaryResponse updated = thread->copyWith(
         {.lastMessage = lastMessageOf(message), .lastActivityAt = message.createdAt()});
-    current->conversations.removeIf(
-        [&](const auto &entry) { return entry.conversationId() == conversationId; });
-    current->conversations.append(updated);
-    current->conversations = mergeConversations(std::move(current->conversations));
+    current->conversations = mergeConversation(std::move(current->conversations), updated);
     publishThreads(std::move(*current));
     return true;
 }
@@ -274,10 +298,7 @@ void ConversationThreadsNotifier::updateConversationSummaryLocally(
     std::optional<ConversationThreadsState> current = state().valueOrNull();
     if (!current || !current->find(summary.conversationId()))
         return;
-    current->conversations.removeIf(
-        [&](const auto &entry) { return entry.conversationId() == summary.conversationId(); });
-    current->conversations.append(summary);
-    current->conversations = mergeConversations(std::move(current->conversations));
+    current->conversations = mergeConversation(std::move(current->conversations), summary);
     publishThreads(std::move(*current));
 }
 

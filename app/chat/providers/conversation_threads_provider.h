@@ -32,6 +32,10 @@ struct ConversationThreadsState
 
 // One thread per conversation id (the later one wins), newest activity first.
 QList<ConversationSummaryResponse> mergeConversations(QList<ConversationSummaryResponse> threads);
+// The same for the threads with `updated` in place of its earlier copy: in merged threads
+// only that one moves.
+QList<ConversationSummaryResponse> mergeConversation(QList<ConversationSummaryResponse> threads,
+                                                     const ConversationSummaryResponse &updated);
 
 // The paged threads list, with the local patches the other chat holders keep it current by.
 // It loads page 1 again on every change of the session (nothing when signed out).

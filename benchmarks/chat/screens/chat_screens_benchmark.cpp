@@ -8,6 +8,8 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
+
 #include <benchmark/benchmark.h>
 
 using namespace melodeck;
@@ -49,26 +51,35 @@ void BM_NewMessageMovesThreadToTop(benchmark::State &state)
     context.intlLocale = QStringLiteral("en");
     context.workspace = true;
     ChatThreadRows rows;
+    // As the thread list holds it: a moved row leaves its old place with an animation.
     AnimatedItemModel model;
+    model.setProperty("keepLeavingRows", true);
     model.setItems(rows.rows(threads, context));
     qint64 moving = 1000;
     qint64 message = 1;
     for (auto _ : state) {
-        // The thread takes the new message, the list puts it first, the rows and the list follow.
-        QList<ConversationSummaryResponse> next = threads;
-        for (ConversationSummaryResponse &summary : next) {
-            if (summary.conversationId() != moving)
-                continue;
-            ConversationLastMessage last = *summary.lastMessage();
-            last.id = 100000 + message;
-            summary = summary.copyWith(
-                {.unreadCount = summary.unreadCount() + 1,
-                 .lastMessage = last,
-                 .lastActivityAt = ChatInstant::fromDateTime(kStart.addSecs(message))});
-        }
-        threads = mergeConversations(std::move(next));
+        // The thread takes the new message as the threads holder's sync gives it (from a copy
+        // of the held list), moves to the top, and the rows and the list follow.
+        const auto found =
+            std::ranges::find(threads, moving, &ConversationSummaryResponse::conversationId);
+        ConversationLastMessage last = *found->lastMessage();
+        last.id = 100000 + message;
+        const ConversationSummaryResponse updated =
+            found->copyWith({.unreadCount = found->unreadCount() + 1,
+                             .lastMessage = last,
+                             .lastActivityAt = ChatInstant::fromDateTime(kStart.addSecs(message))});
+        const QList<ConversationSummaryResponse> held = threads;
+        threads = mergeConversation(held, updated);
         model.setItems(rows.rows(threads, context));
         benchmark::DoNotOptimize(model.rowCount());
+        // The old row's exit animation ends.
+        state.PauseTiming();
+        for (int row = model.rowCount() - 1; row >= 0; --row) {
+            const QModelIndex index = model.index(row);
+            if (model.data(index, AnimatedItemModel::LeavingRole).toBool())
+                model.release(model.data(index, AnimatedItemModel::SerialRole).toInt());
+        }
+        state.ResumeTiming();
         moving = moving == 1 ? 1000 : moving - 1;
         ++message;
     }

@@ -88,9 +88,15 @@ ConversationSummaryResponse ConversationSummaryResponse::fromJson(const Json &js
     });
 }
 
+const ConversationSummaryResponse::Fields &ConversationSummaryResponse::defaultFields()
+{
+    static const Fields defaults;
+    return defaults;
+}
+
 ConversationSummaryResponse ConversationSummaryResponse::copyWith(const Changes &changes) const
 {
-    Fields fields = m_fields;
+    Fields fields = this->fields();
     if (changes.unreadCount)
         fields.unreadCount = *changes.unreadCount;
     if (changes.lastMessage)

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <optional>
 
 namespace melodeck {
@@ -77,29 +78,39 @@ public:
     };
 
     ConversationSummaryResponse() = default;
-    explicit ConversationSummaryResponse(Fields fields) : m_fields(std::move(fields)) {}
+    explicit ConversationSummaryResponse(Fields fields)
+        : m_fields(std::make_shared<const Fields>(std::move(fields)))
+    {
+    }
     static ConversationSummaryResponse fromJson(const nlohmann::ordered_json &json);
 
     ConversationSummaryResponse copyWith(const Changes &changes) const;
 
-    const Fields &fields() const { return m_fields; }
-    qint64 conversationId() const { return m_fields.conversationId; }
-    ConversationType type() const { return m_fields.type; }
-    const QString &title() const { return m_fields.title; }
-    std::optional<qint64> organizationId() const { return m_fields.organizationId; }
-    std::optional<qint64> setlistId() const { return m_fields.setlistId; }
-    qint64 unreadCount() const { return m_fields.unreadCount; }
+    const Fields &fields() const { return m_fields ? *m_fields : defaultFields(); }
+    qint64 conversationId() const { return fields().conversationId; }
+    ConversationType type() const { return fields().type; }
+    const QString &title() const { return fields().title; }
+    std::optional<qint64> organizationId() const { return fields().organizationId; }
+    std::optional<qint64> setlistId() const { return fields().setlistId; }
+    qint64 unreadCount() const { return fields().unreadCount; }
     const std::optional<ConversationLastMessage> &lastMessage() const
     {
-        return m_fields.lastMessage;
+        return fields().lastMessage;
     }
-    const ChatInstant &lastActivityAt() const { return m_fields.lastActivityAt; }
-    const DmAvailabilityResponse &dmAvailability() const { return m_fields.dmAvailability; }
+    const ChatInstant &lastActivityAt() const { return fields().lastActivityAt; }
+    const DmAvailabilityResponse &dmAvailability() const { return fields().dmAvailability; }
 
-    bool operator==(const ConversationSummaryResponse &) const = default;
+    bool operator==(const ConversationSummaryResponse &other) const
+    {
+        return m_fields == other.m_fields || fields() == other.fields();
+    }
 
 private:
-    Fields m_fields;
+    static const Fields &defaultFields();
+
+    // Copies share their fields: the threads list, its rows and the panes copy summaries
+    // all the time, and an unchanged one compares equal without reading them.
+    std::shared_ptr<const Fields> m_fields;
 };
 
 } // namespace melodeck
