@@ -68,7 +68,8 @@ public:
     // Adds the emoji, or removes it when the user has it on the message.
     QCoro::Task<> reactToMessage(qint64 messageId, QString emoji);
 
-    // The conversation's events while the view is on screen.
+    // The conversation's events while a view is on screen: each view that activates
+    // deactivates once.
     void activateRealtime();
     void deactivateRealtime();
 
@@ -152,6 +153,8 @@ private:
     ClockTimer m_idleTimer;
 
     bool m_realtimeWanted = false;
+    // The views on screen that asked for the socket's events.
+    int m_realtimeViews = 0;
     bool m_subscribed = false;
     bool m_recoveryAfterFirstLoad = false;
     std::shared_ptr<ChatRealtimeService> m_socket;

@@ -34,12 +34,16 @@ void ConversationChatNotifier::activateRealtime()
 {
     if (!mounted())
         return;
+    ++m_realtimeViews;
     m_realtimeWanted = true;
     subscribeToConversation();
 }
 
 void ConversationChatNotifier::deactivateRealtime()
 {
+    // Views of one conversation share this holder: it follows the socket until the last goes.
+    if (m_realtimeViews > 0 && --m_realtimeViews > 0)
+        return;
     m_realtimeWanted = false;
     unsubscribeRealtime();
 }

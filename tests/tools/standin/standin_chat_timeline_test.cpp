@@ -148,6 +148,32 @@ private slots:
         QVERIFY(std::ranges::none_of(held, [](qint64 id) { return id < 0; }));
     }
 
+    // Two views of one conversation (the workspace's pane and the share modal): the one that
+    // stays on screen goes on following it when the other goes.
+    void aViewThatStaysKeepsFollowing()
+    {
+        ChatSocketHub &socket = m_service->standin().chatSocket();
+        const QString jonas = m_service->accessToken(u"jonas@melodeck.test"_s);
+        auto listener =
+            container().listen(conversationChatProvider(choir), [](const auto &, const auto &) {});
+        QVERIFY(waitMoving([&] { return timelineIds().size() == 3; }));
+        ConversationChatNotifier &holder = container().notifier(conversationChatProvider(choir));
+        holder.activateRealtime();
+        holder.activateRealtime();
+        QVERIFY(waitMoving([&] { return socket.subscriberCount(choirChat) == 1; }));
+        holder.deactivateRealtime();
+        m_service->advance(1);
+        const Json sent = m_service
+                              ->call("POST", u"/conversations/%1/messages"_s.arg(choirChat), jonas,
+                                     Json{{"content", "Still there?"}})
+                              .body;
+        const qint64 id = sent["content"]["id"].get<qint64>();
+        QVERIFY(waitMoving([&] { return timelineIds().contains(id); }));
+        QCOMPARE(socket.subscriberCount(choirChat), 1);
+        holder.deactivateRealtime();
+        QVERIFY(waitMoving([&] { return socket.subscriberCount(choirChat) == 0; }));
+    }
+
     // 2,000 messages of three users, 2 % of their events sent twice and 1 % beside a frame
     // that cannot be read, the socket dropped every 150 events, while the timeline pages,
     // refreshes and sends.

@@ -219,8 +219,12 @@ void ConversationChatPanelState::activateChat()
     if (m_activeIds)
         m_activeIds->set(m_target.conversationId);
     ConversationChatNotifier *holder = chat();
-    m_activated = holder;
-    holder->activateRealtime();
+    // Once per view: the holder counts its views.
+    if (m_activated != holder) {
+        deactivateRealtime();
+        m_activated = holder;
+        holder->activateRealtime();
+    }
     const auto resolver = m_container->read(conversationResolverProvider);
     auto summary = [](std::shared_ptr<ConversationResolver> resolver, qint64 id) -> QCoro::Task<> {
         try {
