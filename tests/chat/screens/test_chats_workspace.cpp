@@ -262,7 +262,7 @@ private Q_SLOTS:
     {
         Workspace f;
         f.threads = Json::array({conversationJson(90, "SETLIST", 3, 44)});
-        Json detail = chatSetJson(44, "Evensong", 3);
+        Json detail = chatSetJson(44, "Evensong", std::nullopt);
         detail["participants"] = Json::array({participantJson(7), participantJson(8, "Bo")});
         f.serveSet(detail);
         f.service.on(u"GET"_s, u"/conversations/90/messages"_s, [](const RecordedRequest &) {
@@ -273,6 +273,15 @@ private Q_SLOTS:
         QVERIFY(f.tap(u"chatThreadDetailInfo"_s));
         QTRY_VERIFY(f.item(u"chatInfoPaneSplit"_s));
         f.screenshot(u"chats_workspace_info_two_columns"_s);
+        // The pane holds a body for each layout: one tap asks once.
+        QVERIFY(f.tap(u"chatInfoLeave"_s));
+        int questions = 0;
+        visitItems(f.view->contentItem(), [&questions](QQuickItem *item) {
+            if (item->objectName() == u"dialogCloseButton"_s && item->isVisible())
+                ++questions;
+        });
+        QCOMPARE(questions, 1);
+        QVERIFY(f.tap(u"dialogCloseButton"_s));
     }
 
     void boardSearchAndColumns_data()

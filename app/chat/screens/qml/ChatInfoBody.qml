@@ -31,8 +31,10 @@ Item {
     function leave() {
         body.info.requestLeave()
     }
+    // A pane holds a body for each layout: the one shown asks.
     Connections {
         target: body.info
+        enabled: body.visible
         function onLeaveConfirmationRequested() {
             AppDialogs.showAppDialog(confirm, {
                 title: Tr.t("sets.remove_participant_title"),
