@@ -323,6 +323,21 @@ Json userDetail(ServiceState &state, qint64 userId)
             u"SELECT MAX(%2) FROM %1 WHERE user_id = ?"_s.arg(table, column), {userId});
         return found ? optionalText(found->value(0)) : Json(nullptr);
     };
+    // A generated user's content is only counted: its newest item of a kind it has falls in
+    // the days before its last activity, after its creation.
+    const auto latestCounted = [&](const QString &table, const QString &column, qint64 counted,
+                                   int salt) {
+        const Json found = latest(table, column);
+        if (!found.is_null() || counted == 0)
+            return found;
+        const QDateTime created =
+            QDateTime::fromString(user.value(u"created_at"_s).toString(), Qt::ISODate);
+        const QVariant active = row->value(u"last_active"_s);
+        const QDateTime until =
+            active.isNull() ? state.now() : QDateTime::fromString(active.toString(), Qt::ISODate);
+        const QDateTime day = until.addSecs(-3600 * ((userId * 7 + salt) % 120));
+        return Json(ServiceState::isoText(std::max(created, day)).toStdString());
+    };
     const QString cutoff30 = ServiceState::isoText(state.now().addDays(-30));
     const QString month = state.now().toUTC().toString(u"yyyy-MM-01"_s);
     Json organizations = Json::array();
@@ -407,9 +422,11 @@ Json userDetail(ServiceState &state, qint64 userId)
             {"orgs_member", state.db.count(u"SELECT COUNT(*) FROM members WHERE user_id = ? AND"
                                            " status = 'ACCEPTED' AND role <> 'OWNER'"_s,
                                            {userId})},
-            {"last_song_created_at", latest(u"songs"_s, u"created_at"_s)},
-            {"last_setlist_created_at", latest(u"setlists"_s, u"created_at"_s)},
-            {"last_live_joined_at", latest(u"live_presence"_s, u"joined_at"_s)},
+            {"last_song_created_at", latestCounted(u"songs"_s, u"created_at"_s, kept("songs"), 1)},
+            {"last_setlist_created_at",
+             latestCounted(u"setlists"_s, u"created_at"_s, kept("setlists"), 2)},
+            {"last_live_joined_at",
+             latestCounted(u"live_presence"_s, u"joined_at"_s, kept("live_sessions_30d"), 3)},
             {"organizations", std::move(organizations)},
             {"devices", std::move(devices)},
             {"identities", std::move(identities)}};

@@ -322,6 +322,13 @@ private Q_SLOTS:
         QVERIFY(row != ownerPage.content().cend());
         for (const char *key : {"orgs_owned", "orgs_member", "ai_imports_this_month"})
             QCOMPARE(row->user()->figures.count(key), detail.counts.count(key));
+        // A generated user with counted songs has a last song, after the account was made.
+        const qint64 prolific = userPage.content().first().id();
+        const AdminUserDetail busy = melodeck::test::await(repository->user(prolific));
+        QVERIFY(busy.counts.count("songs") > 0);
+        QVERIFY(busy.lastSongCreatedAt);
+        QVERIFY(*busy.lastSongCreatedAt >= busy.user.createdAt);
+        QVERIFY(*busy.lastSongCreatedAt <= m_client->now());
     }
 
     void purgeBodies_data()
