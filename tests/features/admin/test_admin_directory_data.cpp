@@ -2,6 +2,7 @@
 #include "await.h"
 #include "core/state_error.h"
 #include "features/admin/application/admin_directory_notifier.h"
+#include "features/admin/application/admin_stats_providers.h"
 #include "features/admin/application/admin_unused_accounts_notifier.h"
 #include "features/admin/application/admin_unused_actions.h"
 
@@ -454,11 +455,24 @@ private Q_SLOTS:
         m_fixture->service.on(u"GET"_s, kUnused,
                               FakeReply::json(200, pageJson(Json{unusedAccount(4)}, 1, 50, 1)));
         m_fixture->service.on(u"POST"_s, kPurge, FakeReply::noAnswer());
+        // The statistics and the directory are shown too, and reload with the list.
+        const QString overview = u"/admin/stats/overview"_s;
+        m_fixture->service.on(u"GET"_s, overview,
+                              FakeReply::json(200, envelope(adminOverviewJson())));
+        m_fixture->service.on(u"GET"_s, kUsers,
+                              FakeReply::json(200, pageJson(usersOf(1, 3), 1, 50, 3)));
+        const Subscription overviewWatch =
+            container().listen(adminOverviewProvider, [](const auto &, const auto &) {});
+        const Subscription directoryWatch =
+            container().listen(adminDirectoryProvider(users()), [](const auto &, const auto &) {});
         const AdminUnusedQuery query{u""_s, 24};
         m_watch = container().listen(adminUnusedAccountsProvider(query),
                                      [](const auto &, const auto &) {});
-        QVERIFY(
-            m_fixture->waitUntil([&] { return m_fixture->service.count(u"GET"_s, kUnused) == 1; }));
+        QVERIFY(m_fixture->waitUntil([&] {
+            return m_fixture->service.count(u"GET"_s, kUnused) == 1 &&
+                   m_fixture->service.count(u"GET"_s, overview) == 1 &&
+                   m_fixture->service.count(u"GET"_s, kUsers) == 1;
+        }));
         const auto actions = container().read(adminUnusedActionsProvider);
         AdminUnusedPurgePlan plan;
         plan.adminId = 7;
@@ -483,8 +497,11 @@ private Q_SLOTS:
             return done;
         }));
         QVERIFY(failure);
-        QVERIFY(
-            m_fixture->waitUntil([&] { return m_fixture->service.count(u"GET"_s, kUnused) == 2; }));
+        QVERIFY(m_fixture->waitUntil([&] {
+            return m_fixture->service.count(u"GET"_s, kUnused) == 2 &&
+                   m_fixture->service.count(u"GET"_s, overview) == 2 &&
+                   m_fixture->service.count(u"GET"_s, kUsers) == 2;
+        }));
     }
 };
 

@@ -560,6 +560,29 @@ private Q_SLOTS:
         QVERIFY(figure->y() + figure->height() > trailing->y() + trailing->height());
     }
 
+    void aZeroMetricIsDimmedUnlessSortedByIt()
+    {
+        AdminScreenFixture fixture({1280, 900});
+        QVERIFY(fixture.view);
+        scriptDirectory(fixture, fixture.registry.clock.now());
+        QCOMPARE(fixture.loadAdmin(), std::optional<qint64>(7));
+        openDirectory(fixture, u"users"_s, true);
+        // User 7 has no songs or songbooks and one set list.
+        const auto dimmed = [&](const QString &key) {
+            QQuickItem *row = fixture.item(u"admin-user-7"_s);
+            QQuickItem *metric = row ? findItem(row, u"admin-directory-metric-"_s + key) : nullptr;
+            return metric ? QVariant(metric->property("dimmed")) : QVariant();
+        };
+        QTRY_VERIFY(dimmed(u"songs"_s).isValid());
+        QVERIFY(dimmed(u"songs"_s).toBool());
+        QVERIFY(!dimmed(u"setlists"_s).toBool());
+        AdminDirectoryScreenState *directory = stateIn(fixture);
+        directory->applyMenu(directory->captureAdmin(), false,
+                             QVariantMap{{u"sort"_s, u"songs"_s}, {u"order"_s, u"desc"_s}});
+        QTRY_COMPARE(dimmed(u"songs"_s), QVariant(false));
+        QCOMPARE(dimmed(u"songbooks"_s), QVariant(true));
+    }
+
     void quickLettersMakeOneRequestAndAFilterJoinsThem()
     {
         AdminScreenFixture fixture({1280, 800});
@@ -684,6 +707,19 @@ private Q_SLOTS:
         QTest::qWait(400);
         saveScreenshot(fixture.view->grabWindow(),
                        u"admin-directory-users-phone-sort-dialog.png"_s);
+        // The filters dialog holds the version field above the sections.
+        QMetaObject::invokeMethod(fixture.item(u"directoryFiltersDialog"_s), "close",
+                                  Q_ARG(QVariant, QVariant()));
+        QTRY_VERIFY(!fixture.item(u"directoryFiltersDialog"_s));
+        QQuickItem *filters = fixture.item(u"admin-user-filters"_s);
+        QVERIFY(filters && waitUntilStill(filters));
+        QTest::mouseClick(fixture.view.get(), Qt::LeftButton, {}, centreOf(filters));
+        QTRY_VERIFY(fixture.item(u"directoryFiltersDialog"_s));
+        QVERIFY(fixture.item(u"admin-directory-version"_s));
+        fixture.pass();
+        QTest::qWait(400);
+        saveScreenshot(fixture.view->grabWindow(),
+                       u"admin-directory-users-phone-filters-dialog.png"_s);
     }
 
     // On a phone's dashboard the users' list scrolls the page header away, pins the tabs at

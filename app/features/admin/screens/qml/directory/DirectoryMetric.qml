@@ -7,9 +7,13 @@ Column {
     id: metric
 
     property int value: 0
+    property string key
     property string label
     property bool highlighted: false
     property bool alignEnd: false
+    readonly property bool dimmed: value === 0 && !highlighted
+
+    objectName: "admin-directory-metric-" + key
 
     Accessible.role: Accessible.StaticText
     Accessible.name: label + ": " + AdminFormat.count(value)
@@ -23,7 +27,7 @@ Column {
         maximumLineCount: 1
         textStyle: AppTextStyles.with(AppTextStyles.titleSmall,
                                       { weight: metric.highlighted ? 800 : 600 })
-        opacity: metric.value === 0 && !metric.highlighted ? 0.4 : 1
+        opacity: metric.dimmed ? 0.4 : 1
         Accessible.ignored: true
     }
     AppText {

@@ -112,6 +112,7 @@ AppSurfaceCard {
                 DirectoryMetric {
                     required property string modelData
                     width: grid.available / grid.columns
+                    key: modelData
                     value: row.metrics[modelData] || 0
                     label: row.layout.metricLabel(modelData)
                     highlighted: row.sort === modelData
@@ -144,6 +145,7 @@ AppSurfaceCard {
                     required property string modelData
                     width: 88 * row.scale
                     anchors.verticalCenter: parent.verticalCenter
+                    key: modelData
                     value: row.metrics[modelData] || 0
                     label: row.layout.metricLabel(modelData)
                     highlighted: row.sort === modelData
