@@ -57,7 +57,7 @@ void OrganizationScreenState::subscribe()
     m_subscriptions.clear();
     if (!m_container || m_organizationId <= 0)
         return;
-    const auto onChange = [this](const auto &, const auto &) { Q_EMIT changed(); };
+    const auto onChange = [this](const auto &, const auto &) { m_changedLater.request(); };
     m_subscriptions.push_back(m_container->listen(accessibleOrganizationsProvider, onChange));
     m_subscriptions.push_back(
         m_container->listen(organizationAccessPolicyProvider(m_organizationId), onChange));

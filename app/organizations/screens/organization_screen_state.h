@@ -1,5 +1,6 @@
 #pragma once
 
+#include "async/coalesced_call.h"
 #include "organizations/domain/organization_access_policy.h"
 #include "registry/provider_container.h"
 
@@ -99,6 +100,9 @@ private:
     QVariant m_frozenOrganization;
     std::optional<OrganizationAccessPolicy> m_frozenPolicy;
     bool m_frozenPolicyKnown = false;
+    // The getters read the registry lazily: a read that rebuilds a provider must not tell the
+    // view of a change while it evaluates a binding.
+    CoalescedCall m_changedLater{this, [this] { Q_EMIT changed(); }};
 };
 
 } // namespace melodeck

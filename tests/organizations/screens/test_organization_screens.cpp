@@ -390,15 +390,20 @@ private Q_SLOTS:
     }
 
     // While busy (the presentation panel at work, or the organisation's media as the media
-    // area reports it), section choices and back do nothing; once idle they work again.
+    // area reports it), section choices and back do nothing; once idle they work again. Both
+    // in one turn is what an upload from the panel does: the screen's busy binding then reads
+    // a media state that changed in the same turn.
     void busyScreenIgnoresEverything_data()
     {
+        QTest::addColumn<bool>("fromPanel");
         QTest::addColumn<bool>("fromMedia");
-        QTest::newRow("presentation panel") << false;
-        QTest::newRow("presentation media") << true;
+        QTest::newRow("presentation panel") << true << false;
+        QTest::newRow("presentation media") << false << true;
+        QTest::newRow("both in one turn") << true << true;
     }
     void busyScreenIgnoresEverything()
     {
+        QFETCH(bool, fromPanel);
         QFETCH(bool, fromMedia);
         OrganizationNeighboursPort port;
         port.mediaBusy = [](Ref &ref, qint64 organizationId) {
@@ -417,7 +422,7 @@ private Q_SLOTS:
         const auto setBusy = [&](bool busy) {
             if (fromMedia)
                 f.container().notifier(mediaBusyProvider).set(busy);
-            else
+            if (fromPanel)
                 state->setProperty("presentationBusy", busy);
         };
         setBusy(true);
