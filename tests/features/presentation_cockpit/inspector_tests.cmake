@@ -15,3 +15,8 @@ target_include_directories(test_cockpit_inspector_screens PRIVATE
   "${PROJECT_SOURCE_DIR}/tests/features/chords" "${PROJECT_SOURCE_DIR}/tests/features/lyrics_presentation"
   "${PROJECT_SOURCE_DIR}/tests/features/live" "${PROJECT_SOURCE_DIR}/tests/features/setlists"
   "${PROJECT_SOURCE_DIR}/tests/features/library")
+melodeck_add_test(test_program_video_status
+  SOURCES test_program_video_status.cpp inspector_fixtures.h
+  LINKS melodeck_features_presentation_cockpit melodeck_test_support)
+target_include_directories(test_program_video_status PRIVATE
+  "${PROJECT_SOURCE_DIR}/tests/features/chords" "${PROJECT_SOURCE_DIR}/tests/features/lyrics_presentation")

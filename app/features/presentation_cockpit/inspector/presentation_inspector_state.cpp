@@ -10,6 +10,10 @@
 #include "features/presentation_cockpit/inspector/style_control_values.h"
 #include "features/presentation_cockpit/workspace/inspector_tab_rules.h"
 #include "localization/translator.h"
+#include "registry/provider_container.h"
+#include "registry/qml_holder.h"
+
+#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -79,6 +83,7 @@ void PresentationInspectorState::setNotifier(QObject *notifier)
     if (m_notifier)
         disconnect(m_notifier, nullptr, this, nullptr);
     m_notifier = presentation;
+    m_video.setNotifier(presentation);
     if (m_notifier)
         connect(m_notifier, &NotifierBase::stateChanged, this,
                 &PresentationInspectorState::onStateChanged);
@@ -88,14 +93,9 @@ void PresentationInspectorState::setNotifier(QObject *notifier)
 
 void PresentationInspectorState::onStateChanged()
 {
-    const auto custom = selectedCustom();
-    const std::optional<qint64> videoId =
-        custom && custom->isVideo() ? std::optional<qint64>(custom->id()) : std::nullopt;
-    if (videoId != m_videoSlideId) {
-        m_videoSlideId = videoId;
-        m_videoStatus = QVariant();
-        Q_EMIT videoStatusChanged();
-    }
+    // The preview redraws from what is published here; its player may report meanwhile.
+    const auto building = m_video.buildingFrame();
+    followVideo();
     if (const LyricsPresentationState *current = state()) {
         // The output page that an empty selection fell back to gives way to the slide's own
         // tabs once something is selected; a page the operator chose stays.
@@ -308,6 +308,8 @@ void PresentationInspectorState::setPreviewSlide(const QVariant &slide)
          given.value<LyricsPresentationSlide>() == m_previewSlide.value<LyricsPresentationSlide>()))
         return;
     m_previewSlide = given;
+    const auto building = m_video.buildingFrame();
+    followVideo();
     Q_EMIT changed();
 }
 
@@ -335,16 +337,41 @@ QStringList PresentationInspectorState::fontFamilies() const
     return presentationFontFamilies();
 }
 
+void PresentationInspectorState::followVideo()
+{
+    if (const LyricsPresentationState *current = state()) {
+        const std::optional<LyricsPresentationSlide> given =
+            m_previewSlide.isValid()
+                ? std::optional(m_previewSlide.value<LyricsPresentationSlide>())
+                : std::nullopt;
+        m_video.follow(*current, given);
+    }
+}
+
+Scheduler *PresentationInspectorState::scheduler() const
+{
+    ProviderContainer *container =
+        m_container ? m_container : containerForEngine(qmlEngine(this));
+    return container ? &container->scheduler() : nullptr;
+}
+
+QVariant PresentationInspectorState::videoStatus() const
+{
+    const auto &status = m_video.status();
+    if (!status)
+        return QVariant();
+    return QVariantMap{{u"position"_s, double(status->position().count())},
+                       {u"duration"_s, double(status->duration().count())},
+                       {u"volume"_s, status->volume()},
+                       {u"muted"_s, status->isMuted()}};
+}
+
 void PresentationInspectorState::reportVideoStatus(const QVariant &status)
 {
-    if (!status.canConvert<LyricsPresentationVideoPlaybackStatus>() || !m_videoSlideId)
+    if (!status.canConvert<LyricsPresentationVideoPlaybackStatus>())
         return;
-    const auto reported = status.value<LyricsPresentationVideoPlaybackStatus>();
-    m_videoStatus = QVariantMap{{u"position"_s, double(reported.position().count())},
-                                {u"duration"_s, double(reported.duration().count())},
-                                {u"volume"_s, reported.volume()},
-                                {u"muted"_s, reported.isMuted()}};
-    Q_EMIT videoStatusChanged();
+    m_video.setScheduler(scheduler());
+    m_video.handleVideoPlaybackStatusChanged(status.value<LyricsPresentationVideoPlaybackStatus>());
 }
 
 // Operations: each reaches the set list's presentation, which ignores what does not apply.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/lyrics_presentation/lyrics_presentation_state.h"
+#include "features/presentation_cockpit/inspector/program_video_status.h"
 
 #include <QColor>
 #include <QObject>
@@ -11,12 +12,14 @@
 namespace melodeck {
 
 class LyricsPresentationNotifier;
+class ProviderContainer;
+class Scheduler;
 
 // The inspector's view of one set list's presentation: which tabs it offers, what the selected
 // slide and its style hold, the footer and the output rows, and the draft snapshot the preview
 // shows; every control's change goes through here to the presentation's operation. The tab
 // follows the selection (a countdown leaves the layout tab for its own, a song slide the
-// custom-slide tabs for text).
+// custom-slide tabs for text). A video whose player ran to its end is stopped once per playback.
 class PresentationInspectorState : public QObject
 {
     Q_OBJECT
@@ -42,7 +45,7 @@ class PresentationInspectorState : public QObject
     Q_PROPERTY(double previewAspectRatio READ previewAspectRatio NOTIFY changed)
     Q_PROPERTY(QStringList fontFamilies READ fontFamilies CONSTANT)
     // The preview's video player: {position, duration (ms), volume, muted}; none before its
-    // first report and after the selection moved to another slide.
+    // first report and after the preview moved to another video or none.
     Q_PROPERTY(QVariant videoStatus READ videoStatus NOTIFY videoStatusChanged)
 public:
     explicit PresentationInspectorState(QObject *parent = nullptr);
@@ -67,9 +70,11 @@ public:
     QVariant previewSnapshot() const;
     double previewAspectRatio() const;
     QStringList fontFamilies() const;
-    QVariant videoStatus() const { return m_videoStatus; }
+    QVariant videoStatus() const;
     // A LyricsPresentationVideoPlaybackStatus the preview's canvas reported.
     Q_INVOKABLE void reportVideoStatus(const QVariant &status);
+    // The registry whose scheduler runs the post-frame steps; QML's engine's when not set.
+    void setContainer(ProviderContainer *container) { m_container = container; }
 
     // Layout, general and output.
     Q_INVOKABLE void setHideSongText(bool hide);
@@ -135,13 +140,15 @@ private:
     std::optional<LyricsPresentationCustomSlide> selectedCustom() const;
     void onStateChanged();
     void sendVideoCommand(const QString &command);
+    void followVideo();
+    Scheduler *scheduler() const;
 
     QPointer<LyricsPresentationNotifier> m_notifier;
+    ProviderContainer *m_container = nullptr;
     PresentationInspectorTab m_tab = PresentationInspectorTab::text;
     bool m_pageByFallback = false;
-    QVariant m_videoStatus;
     QVariant m_previewSlide;
-    std::optional<qint64> m_videoSlideId;
+    ProgramVideoStatus m_video{[this] { Q_EMIT videoStatusChanged(); }};
 };
 
 } // namespace melodeck

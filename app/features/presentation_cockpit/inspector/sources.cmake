@@ -3,6 +3,7 @@
 list(APPEND melodeck_cockpit_sources
   inspector/inspector_selection.cpp inspector/inspector_selection.h
   inspector/media_status_line.cpp inspector/media_status_line.h
+  inspector/program_video_status.cpp inspector/program_video_status.h
 )
 # The elements screens create (QML_ELEMENT).
 list(APPEND melodeck_cockpit_qml_sources
