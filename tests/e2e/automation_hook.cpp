@@ -1,7 +1,8 @@
 // Test-only remote control of the real program's screens, preloaded into `melodeck` by
 // the end-to-end test (LD_PRELOAD); the shipped program never contains it. It listens on
 // the local socket named by MELODECK_AUTOMATION_SOCKET and answers one JSON line per
-// command line, carrying the command's id: find, click, type, key and grab, on items
+// command line, carrying the command's id: find, click, hold (a long press), type, key and
+// grab, on items
 // found by objectName (inside the item named `within`, when given) in the main window, or in
 // the window whose title a command's `window` names; windows, the titles of the shown
 // windows; names, the names of
@@ -178,6 +179,15 @@ QJsonObject run(const QJsonObject &command)
     if (op == "click"_L1 && usable) {
         const QPointF center = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, {}, center.toPoint());
+        return {{u"ok"_s, true}};
+    }
+    if (op == "hold"_L1 && usable) {
+        // A press held past the long-press threshold, as a finger or a mouse button would.
+        const QPoint center =
+            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mousePress(window, Qt::LeftButton, {}, center);
+        QTest::qWait(command.value(u"ms"_s).toInt(800));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, center);
         return {{u"ok"_s, true}};
     }
     if (op == "type"_L1 && usable) {

@@ -81,13 +81,12 @@ public:
         return reply;
     }
 
-    // Waits until the item is shown and the navigator has settled.
-    bool waitFor(const QString &name)
+    // Waits until the item (inside the item named `within`, when given) is shown and the
+    // navigator has settled.
+    bool waitFor(const QString &name, const QString &within = {})
     {
         return QTest::qWaitFor(
-            [&] {
-                return send({{u"op"_s, u"find"_s}, {u"name"_s, name}})[u"usable"_s].toBool();
-            },
+            [&] { return send(command(u"find"_s, name, within))[u"usable"_s].toBool(); },
             stepTimeoutMs);
     }
     // The item's text once it is shown and reads `expected` (or what it reads at the
@@ -140,12 +139,21 @@ public:
     }
     // Clicks once the item is usable and has stopped moving: a click on an item that a
     // page transition is still carrying would land beside it.
-    bool click(const QString &name)
+    bool click(const QString &name, const QString &within = {})
+    {
+        return stillThen(u"click"_s, name, within);
+    }
+    // A long press, once the item is usable and has stopped moving.
+    bool hold(const QString &name, const QString &within = {})
+    {
+        return stillThen(u"hold"_s, name, within);
+    }
+    bool stillThen(const QString &op, const QString &name, const QString &within)
     {
         QPointF last(-1e9, -1e9);
         const bool still = QTest::qWaitFor(
             [&] {
-                const QJsonObject found = send({{u"op"_s, u"find"_s}, {u"name"_s, name}});
+                const QJsonObject found = send(command(u"find"_s, name, within));
                 const QPointF at(found[u"x"_s].toDouble(), found[u"y"_s].toDouble());
                 const bool settled = found[u"usable"_s].toBool() && at == last;
                 last = at;
@@ -154,28 +162,22 @@ public:
                 return settled;
             },
             stepTimeoutMs);
-        return still && send({{u"op"_s, u"click"_s}, {u"name"_s, name}})[u"ok"_s].toBool();
+        return still && send(command(op, name, within))[u"ok"_s].toBool();
     }
     // Types once the field can take keys (the window is active and the field focused).
-    bool type(const QString &name, const QString &text)
+    bool type(const QString &name, const QString &text, const QString &within = {})
     {
+        QJsonObject typing = command(u"type"_s, name, within);
+        typing.insert(u"text"_s, text);
         return QTest::qWaitFor(
-            [&] {
-                return waitFor(name) &&
-                       send({{u"op"_s, u"type"_s}, {u"name"_s, name}, {u"text"_s, text}})[u"ok"_s]
-                           .toBool();
-            },
-            stepTimeoutMs);
+            [&] { return waitFor(name, within) && send(typing)[u"ok"_s].toBool(); }, stepTimeoutMs);
     }
     // Presses the key ("Return", "Escape", "Right", "Left") in the item once it holds the focus.
-    bool key(const QString &name, const QString &key)
+    bool key(const QString &name, const QString &key, const QString &within = {})
     {
-        return QTest::qWaitFor(
-            [&] {
-                return send({{u"op"_s, u"key"_s}, {u"name"_s, name}, {u"key"_s, key}})[u"ok"_s]
-                    .toBool();
-            },
-            stepTimeoutMs);
+        QJsonObject pressing = command(u"key"_s, name, within);
+        pressing.insert(u"key"_s, key);
+        return QTest::qWaitFor([&] { return send(pressing)[u"ok"_s].toBool(); }, stepTimeoutMs);
     }
     // Whether the item is enabled, once it reads `expected` (or what it reads at the time-out).
     bool enabled(const QString &name, bool expected)
@@ -254,18 +256,29 @@ public:
     QProcess &process() { return m_process; }
 
 private:
+    static QJsonObject command(const QString &op, const QString &name, const QString &within)
+    {
+        QJsonObject command{{u"op"_s, op}, {u"name"_s, name}};
+        if (!within.isEmpty())
+            command.insert(u"within"_s, within);
+        return command;
+    }
+
     QString m_socketName;
     QProcess m_process;
     QLocalSocket m_socket;
     int m_lastId = 0;
 };
 
-// Starts the stand-in on a free port with its state in `folder`; its base address, or empty.
-inline QString startStandin(QProcess &standin, const QString &folder)
+// Starts the stand-in on a free port with its state in `folder` (and the extra options); its
+// base address, or empty.
+inline QString startStandin(QProcess &standin, const QString &folder,
+                            const QStringList &extraArguments = {})
 {
     standin.start(QStringLiteral(MELODECK_STANDIN),
-                  {u"--port"_s, u"0"_s, u"--data"_s, folder, u"--fixed-code"_s, u"123456"_s,
-                   u"--token-lifetime"_s, u"60s"_s});
+                  QStringList{u"--port"_s, u"0"_s, u"--data"_s, folder, u"--fixed-code"_s,
+                              u"123456"_s, u"--token-lifetime"_s, u"60s"_s} +
+                      extraArguments);
     static const QRegularExpression listening(u"listening on (http://127\\.0\\.0\\.1:\\d+)"_s);
     QString baseUrl;
     QTest::qWaitFor(

@@ -296,4 +296,21 @@ void addChatRoutes(Router &router, ServiceState &state, ChatSocketHub &socket)
                });
 }
 
+void addChatControlRoutes(Router &router, ChatSocketHub &socket)
+{
+    router.add(u"POST"_s, u"/standin/chat-socket/drop"_s, Access::Open,
+               [&socket](RouteContext &context) {
+                   requireNoBody(context);
+                   socket.setRefusing(true);
+                   socket.dropConnections(std::nullopt);
+                   return HttpReply::content(nullptr, "Chat sockets dropped");
+               });
+    router.add(u"POST"_s, u"/standin/chat-socket/resume"_s, Access::Open,
+               [&socket](RouteContext &context) {
+                   requireNoBody(context);
+                   socket.setRefusing(false);
+                   return HttpReply::content(nullptr, "Chat sockets accepted");
+               });
+}
+
 } // namespace melodeck::standin

@@ -46,6 +46,11 @@ ChatSocketHub::~ChatSocketHub() = default;
 void ChatSocketHub::accept(std::unique_ptr<QWebSocket> socket)
 {
     const QUrl url = socket->requestUrl();
+    if (m_refusing) {
+        socket->abort();
+        socket.release()->deleteLater();
+        return;
+    }
     if (url.path() != "/ws/chat"_L1) {
         socket->close(QWebSocketProtocol::CloseCodePolicyViolated, u"Unknown socket"_s);
         socket.release()->deleteLater();

@@ -41,6 +41,8 @@ public:
     // Ends every connection with the close code, or without a close frame for none: what a
     // restart or a failing network does to the clients.
     void dropConnections(std::optional<quint16> closeCode);
+    // While set, a new connection ends at once, as if the service could not be reached.
+    void setRefusing(bool refusing) { m_refusing = refusing; }
     // What goes out for each event frame (a test sends one twice, or garbage beside it).
     void setEventFaults(std::function<QStringList(const QString &frame)> faults)
     {
@@ -56,6 +58,7 @@ private:
     Authenticator m_authenticate;
     std::vector<std::unique_ptr<Client>> m_clients;
     qint64 m_nextEvent = 0;
+    bool m_refusing = false;
     std::function<QStringList(const QString &)> m_eventFaults;
 };
 

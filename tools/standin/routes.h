@@ -27,6 +27,8 @@ void addImportRoutes(Router &router, ServiceState &state);
 void requireNoBody(RouteContext &context);
 void addSetlistRoutes(Router &router, ServiceState &state);
 void addChatRoutes(Router &router, ServiceState &state, class ChatSocketHub &socket);
+// With --test-controls: a test ends the chat sockets and lets them back.
+void addChatControlRoutes(Router &router, class ChatSocketHub &socket);
 void addVenueRoutes(Router &router, ServiceState &state);
 
 // The largest image an upload may carry, and the largest profile photo.

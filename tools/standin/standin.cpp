@@ -110,6 +110,8 @@ Standin::Standin(StandinOptions options, QObject *parent)
         m_chatSocket->revokeAccess(userId, conversations, setlists);
     };
     addChatRoutes(*m_router, *m_state, *m_chatSocket);
+    if (m_options.testControls)
+        addChatControlRoutes(*m_router, *m_chatSocket);
     addRecordingRoutes(*m_router, *m_state);
     addAdminRoutes(*m_router, *m_state);
     addAdminDirectoryRoutes(*m_router, *m_state);

@@ -64,6 +64,9 @@ std::variant<StandinOptions, QString> parseOptions(const QStringList &arguments)
          u"How long an uploaded video stays pending in the media library, e.g. 10s"
          " (default 3s)."_s,
          u"duration"_s},
+        {u"test-controls"_s,
+         u"Answer POST /standin/chat-socket/drop (end every chat socket and refuse new"
+         " ones) and /standin/chat-socket/resume."_s},
         {u"chat-peer-every"_s,
          u"Let the second user write in the first organisation's chat this"
          " often, e.g. 20s."_s,
@@ -122,6 +125,7 @@ std::variant<StandinOptions, QString> parseOptions(const QStringList &arguments)
         if (!options.offlineAfter)
             return u"--offline-after needs a duration, e.g. 30s"_s;
     }
+    options.testControls = parser.isSet(u"test-controls"_s);
     if (parser.isSet(u"ws-drop-every"_s)) {
         options.wsDropEvery = parseDuration(parser.value(u"ws-drop-every"_s));
         if (!options.wsDropEvery || options.wsDropEvery->count() < 1000)

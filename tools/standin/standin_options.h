@@ -45,6 +45,8 @@ struct StandinOptions
     std::chrono::milliseconds mediaProcessing = std::chrono::seconds(3);
     // The set-list sockets are dropped at this interval.
     std::optional<std::chrono::milliseconds> wsDropEvery;
+    // "POST /standin/chat-socket/drop" and "/resume" are answered, for end-to-end tests.
+    bool testControls = false;
     // Tests move time; the program uses the wall clock.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
 };

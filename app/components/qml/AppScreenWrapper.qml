@@ -108,6 +108,7 @@ Rectangle {
         Component {
             id: backButton
             AppIconButton {
+                objectName: "screenBackButton"
                 iconGlyph: Icons.caretLeft
                 size: 40
                 handler: () => screen.goBack()

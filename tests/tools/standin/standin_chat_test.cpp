@@ -337,6 +337,30 @@ private slots:
         QCOMPARE(socket.events().size(), 3);
     }
 
+    // What an end-to-end test drops the program's socket with, and only when asked for.
+    void testControlsDropAndResumeTheSockets()
+    {
+        StandinClient plain;
+        QCOMPARE(plain.call("POST", u"/standin/chat-socket/drop"_s, QString()).status, 404);
+
+        StandinOptions options;
+        options.testControls = true;
+        StandinClient client(options);
+        const QString mara = client.accessToken(u"mara@melodeck.test"_s);
+        ChatSocket before(client, mara);
+        QVERIFY(before.open());
+        QCOMPARE(client.call("POST", u"/standin/chat-socket/drop"_s, QString()).status, 200);
+        QVERIFY(QTest::qWaitFor([&] { return before.closeCode.has_value(); }, 5000));
+        // Held: a new connection ends at once.
+        ChatSocket held(client, mara);
+        QVERIFY(QTest::qWaitFor([&] { return held.closeCode.has_value(); }, 5000));
+        QCOMPARE(client.standin().chatSocket().connectionCount(), 0);
+        QCOMPARE(client.call("POST", u"/standin/chat-socket/resume"_s, QString()).status, 200);
+        ChatSocket after(client, mara);
+        QVERIFY(after.open());
+        QVERIFY(after.settle());
+    }
+
     void refusedFramesKeepTheSocket_data()
     {
         QTest::addColumn<QString>("frame");

@@ -12,6 +12,7 @@ QtObject {
 
     function popupItems(items) {
         return items.map(item => Object.assign({}, item, {
+            objectName: "songAction_" + item.value,
             icon: ViewerGlyphs.forCommand(item.value),
             trailing: item.checked ? checkMark : undefined,
             disabledTapHandler: item.refusal ? () => Toasts.showErrorToast(item.refusal) : undefined

@@ -1,0 +1,420 @@
+// The real `melodeck` against the real `melodeck-standin`, as Mara chats: in the workspace of a
+// 1280 × 800 window she writes, replies, reacts, edits and deletes in the choir's conversation;
+// Jonas, posting through the service from the test, reaches her without a reload, also across
+// a dropped socket; she shares a song from the viewer into the choir's conversation, opens a set
+// list from a message and asks to leave a set's conversation; in a 420 × 800 window she goes
+// from the threads to a conversation and its information and back.
+#include "e2e_program.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+using namespace melodeck::e2e;
+
+namespace {
+
+// The stand-in's seeded conversations and a song of the choir.
+constexpr qint64 kChoirChat = 1;
+constexpr qint64 kEvensongChat = 2;
+constexpr qint64 kChoirSong = 17;
+
+// A user of the service as another device would be: the test writes as Jonas through it and
+// reads what the service holds.
+class ServiceUser
+{
+public:
+    ServiceUser(const QString &baseUrl, const QString &email) : m_baseUrl(baseUrl), m_email(email)
+    {
+    }
+
+    QJsonObject call(const QByteArray &method, const QString &path, const QJsonObject &body = {})
+    {
+        // Tokens live a minute on this stand-in: every call signs in afresh.
+        if (!path.startsWith(u"/auth/"_s) && !path.startsWith(u"/standin/"_s))
+            signIn();
+        QNetworkRequest request(QUrl(m_baseUrl + path));
+        request.setRawHeader("Content-Type", "application/json");
+        request.setRawHeader("device-id", "chat-e2e-test");
+        if (!m_token.isEmpty())
+            request.setRawHeader("token", m_token.toUtf8());
+        QNetworkReply *reply = m_network.sendCustomRequest(
+            request, method,
+            body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact));
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        if (!reply->isFinished())
+            finished.wait(stepTimeoutMs);
+        m_status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+        reply->deleteLater();
+        return answer;
+    }
+    int status() const { return m_status; }
+
+    // The id of the message written, or 0.
+    qint64 post(qint64 conversationId, const QString &content, const QJsonObject &attachment = {})
+    {
+        QJsonObject body{{u"content"_s, content}};
+        if (!attachment.isEmpty())
+            body.insert(u"attachment"_s, attachment);
+        const QJsonObject answer =
+            call("POST", u"/conversations/%1/messages"_s.arg(conversationId), body);
+        return answer[u"content"_s][u"id"_s].toInteger();
+    }
+    // The newest messages of the conversation, newest first.
+    QJsonArray messages(qint64 conversationId)
+    {
+        return call("GET", u"/conversations/%1/messages?page=1&page_size=50"_s.arg(
+                               conversationId))[u"content"_s]
+            .toArray();
+    }
+    // The newest message that `accept` takes, or an empty object.
+    QJsonObject message(qint64 conversationId,
+                        const std::function<bool(const QJsonObject &)> &accept)
+    {
+        for (const QJsonValue &value : messages(conversationId)) {
+            if (accept(value.toObject()))
+                return value.toObject();
+        }
+        return {};
+    }
+    // Waits until the service holds a message that `accept` takes.
+    QJsonObject waitForMessage(qint64 conversationId,
+                               const std::function<bool(const QJsonObject &)> &accept)
+    {
+        QJsonObject found;
+        QTest::qWaitFor(
+            [&] {
+                found = message(conversationId, accept);
+                if (found.isEmpty())
+                    QTest::qWait(100);
+                return !found.isEmpty();
+            },
+            stepTimeoutMs);
+        return found;
+    }
+
+private:
+    void signIn()
+    {
+        m_token.clear();
+        call("POST", u"/auth/otp"_s, {{u"email"_s, m_email}});
+        const QJsonObject answer =
+            call("POST", u"/auth/token"_s,
+                 {{u"email"_s, m_email}, {u"one_time_password"_s, u"123456"_s}});
+        m_token = answer[u"content"_s][u"access_token"_s].toString();
+    }
+
+    QString m_baseUrl;
+    QString m_email;
+    QString m_token;
+    int m_status = 0;
+    QNetworkAccessManager m_network;
+};
+
+bool hasContent(const QJsonObject &message, const QString &content)
+{
+    return message[u"content"_s].toString() == content;
+}
+
+QString bubble(qint64 messageId)
+{
+    return u"chat-bubble-message-%1"_s.arg(messageId);
+}
+
+} // namespace
+
+class ChatEndToEndTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_standin;
+    QString m_baseUrl;
+
+    // The bubble's text once it reads `expected` (or what it reads at the time-out).
+    static QString bubbleText(Program &program, qint64 messageId, const QString &expected)
+    {
+        return program.textWithin(bubble(messageId), u"chat-message-text"_s,
+                                  [&](const QString &text) { return text == expected; });
+    }
+
+    // The shown bubble that reads `text`, once there is one: a message the user sent keeps the
+    // key its pending row had.
+    static QString bubbleReading(Program &program, const QString &text)
+    {
+        QString found;
+        QTest::qWaitFor(
+            [&] {
+                for (const QString &name : program.names(u"chat-bubble-"_s)) {
+                    const QJsonObject item = program.send({{u"op"_s, u"find"_s},
+                                                           {u"name"_s, u"chat-message-text"_s},
+                                                           {u"within"_s, name}});
+                    if (item[u"text"_s].toString() == text)
+                        found = name;
+                }
+                if (found.isEmpty())
+                    QTest::qWait(100);
+                return !found.isEmpty();
+            },
+            stepTimeoutMs);
+        return found;
+    }
+
+    // A long press on the bubble's text (its middle may hold a reaction, which a press would
+    // take back), then the action of its menu once the overlay has come in: its menu takes no
+    // taps before.
+    static bool messageAction(Program &program, const QString &bubbleName, const QString &action)
+    {
+        return program.waitFor(u"chat-message-text"_s, bubbleName) && program.settled() &&
+               program.hold(u"chat-message-text"_s, bubbleName) && program.waitFor(action) &&
+               program.settled() && program.click(action);
+    }
+
+    // The composer's banner once it starts with `start`: the menu's action reaches the composer
+    // once the overlay has closed.
+    static QString composerBanner(Program &program, const QString &pane, const QString &start)
+    {
+        return program.textWithin(pane, u"chat-composer-banner-title"_s,
+                                  [&](const QString &text) { return text.startsWith(start); });
+    }
+
+    static bool send(Program &program, const QString &pane, const QString &text)
+    {
+        return program.type(u"chat-composer-field"_s, text, pane) &&
+               program.key(u"chat-composer-field"_s, u"Return"_s, pane);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "Run under a virtual display");
+        m_baseUrl = startStandin(m_standin, m_dir.filePath(u"standin"_s), {u"--test-controls"_s});
+        QVERIFY2(!m_baseUrl.isEmpty(), m_standin.readAllStandardError().constData());
+        QVERIFY(writeConfiguration(m_dir.filePath(u"melodeck.env"_s), m_baseUrl));
+    }
+
+    void cleanupTestCase()
+    {
+        m_standin.terminate();
+        m_standin.waitForFinished(5000);
+    }
+
+    void maraChats()
+    {
+        ServiceUser jonas(m_baseUrl, u"jonas@melodeck.test"_s);
+        Program program(m_dir.filePath(u"automation"_s));
+        QVERIFY(program.start(programEnvironment(m_dir.path())));
+        const QJsonObject placed = program.send({{u"op"_s, u"window"_s},
+                                                 {u"state"_s, u"normal"_s},
+                                                 {u"width"_s, 1280},
+                                                 {u"height"_s, 800}});
+        QVERIFY(placed[u"ok"_s].toBool());
+        QVERIFY(program.waitFor(u"loginScreen"_s));
+        QVERIFY(program.type(u"emailField"_s, u"mara@melodeck.test"_s));
+        QVERIFY(program.click(u"sendCodeButton"_s));
+        QVERIFY(program.type(u"otpHiddenField"_s, u"123456"_s));
+        QVERIFY(program.click(u"confirmButton"_s));
+        QVERIFY(program.waitFor(u"mainScreen"_s));
+        QVERIFY(program.settled());
+
+        // The choir's conversation in the workspace.
+        const QString pane = u"chat-pane-%1"_s.arg(kChoirChat);
+        QVERIFY(program.click(u"chatsButton"_s));
+        QVERIFY(program.waitFor(u"chatsWorkspaceScreen"_s));
+        QVERIFY(program.click(u"chatThread_%1"_s.arg(kChoirChat)));
+        QVERIFY(program.waitFor(u"chat-composer-field"_s, pane));
+
+        // Sent: the service holds it and the bubble shows it.
+        QVERIFY(send(program, pane, u"hello from mara"_s));
+        const QJsonObject first = jonas.waitForMessage(
+            kChoirChat, [](const QJsonObject &m) { return hasContent(m, u"hello from mara"_s); });
+        const qint64 sent = first[u"id"_s].toInteger();
+        const qint64 mara = first[u"sender"_s][u"id"_s].toInteger();
+        QVERIFY(sent > 0);
+        const QString sentBubble = bubbleReading(program, u"hello from mara"_s);
+        QVERIFY(!sentBubble.isEmpty());
+        program.grab(u"e2e_chat_sent.png"_s);
+
+        // A reply to it.
+        QVERIFY(messageAction(program, sentBubble, u"chat-action-reply"_s));
+        QVERIFY(composerBanner(program, pane, u"Reply to "_s).startsWith(u"Reply to "_s));
+        QVERIFY(send(program, pane, u"a reply"_s));
+        const QJsonObject reply = jonas.waitForMessage(
+            kChoirChat, [](const QJsonObject &m) { return hasContent(m, u"a reply"_s); });
+        QCOMPARE(reply[u"reply_to_message_id"_s].toInteger(), sent);
+        const qint64 replyId = reply[u"id"_s].toInteger();
+        const QString replyBubble = bubbleReading(program, u"a reply"_s);
+        QVERIFY(!replyBubble.isEmpty());
+
+        // A reaction from the menu's quick strip.
+        QVERIFY(messageAction(program, sentBubble, u"quick-reaction-👍"_s));
+        QVERIFY(program.waitFor(u"reaction-pill-👍"_s, sentBubble));
+        QVERIFY(!jonas
+                     .waitForMessage(kChoirChat,
+                                     [sent](const QJsonObject &m) {
+                                         return m[u"id"_s].toInteger() == sent &&
+                                                !m[u"reactions"_s].toArray().isEmpty();
+                                     })
+                     .isEmpty());
+        program.grab(u"e2e_chat_reaction.png"_s);
+
+        // An edit: the composer holds the text, which takes more.
+        QVERIFY(messageAction(program, sentBubble, u"chat-action-edit"_s));
+        QCOMPARE(composerBanner(program, pane, u"Edit message"_s), u"Edit message"_s);
+        QVERIFY(send(program, pane, u" again"_s));
+        QVERIFY(!jonas
+                     .waitForMessage(kChoirChat,
+                                     [sent](const QJsonObject &m) {
+                                         return m[u"id"_s].toInteger() == sent &&
+                                                hasContent(m, u"hello from mara again"_s);
+                                     })
+                     .isEmpty());
+        QVERIFY(!bubbleReading(program, u"hello from mara again"_s).isEmpty());
+
+        // The reply deleted, after its question.
+        QVERIFY(messageAction(program, replyBubble, u"chat-action-delete"_s));
+        QVERIFY(program.click(u"dialogPrimaryButton"_s));
+        QVERIFY(!jonas
+                     .waitForMessage(kChoirChat,
+                                     [replyId](const QJsonObject &m) {
+                                         return m[u"id"_s].toInteger() == replyId &&
+                                                m[u"is_deleted"_s].toBool();
+                                     })
+                     .isEmpty());
+        // The thread's preview goes back to the edited message.
+        const QString thread = u"chatThread_%1"_s.arg(kChoirChat);
+        QCOMPARE(program.textWithin(
+                     thread, u"chatThreadPreview"_s,
+                     [](const QString &text) { return text == u"hello from mara again"_s; }),
+                 u"hello from mara again"_s);
+        program.grab(u"e2e_chat_deleted.png"_s);
+
+        // Jonas writes: it shows without a reload.
+        const qint64 evening = jonas.post(kChoirChat, u"evening from jonas"_s);
+        QVERIFY(evening > 0);
+        QCOMPARE(bubbleText(program, evening, u"evening from jonas"_s), u"evening from jonas"_s);
+
+        // The socket drops; what Jonas writes meanwhile shows once it is back.
+        jonas.call("POST", u"/standin/chat-socket/drop"_s);
+        QCOMPARE(jonas.status(), 200);
+        const qint64 away = jonas.post(kChoirChat, u"while you were away"_s);
+        QVERIFY(away > 0);
+        jonas.call("POST", u"/standin/chat-socket/resume"_s);
+        QCOMPARE(jonas.status(), 200);
+        QCOMPARE(bubbleText(program, away, u"while you were away"_s), u"while you were away"_s);
+        program.grab(u"e2e_chat_reconnected.png"_s);
+
+        // A song of the choir, from a message of Jonas, opens in the viewer; shared from there
+        // into the choir's conversation, it arrives as a message with the song.
+        const qint64 songMessage = jonas.post(kChoirChat, u"this one"_s,
+                                              {{u"type"_s, u"SONG"_s}, {u"song_id"_s, kChoirSong}});
+        QVERIFY(songMessage > 0);
+        QVERIFY(program.waitFor(u"chat-attachment-card"_s, bubble(songMessage)));
+        QVERIFY(program.settled());
+        QVERIFY(program.click(u"chat-attachment-card"_s, bubble(songMessage)));
+        QVERIFY(program.waitFor(u"songActionsButton"_s));
+        QVERIFY(program.settled());
+        QVERIFY(program.click(u"songActionsButton"_s));
+        QVERIFY(program.click(u"songAction_shareInChat"_s));
+        QVERIFY(program.waitFor(u"chatShareModal"_s));
+        QVERIFY(program.click(u"chatShareThread_%1"_s.arg(kChoirChat)));
+        QVERIFY(program.waitFor(u"chat-attachment-card"_s, u"chatSharePanel"_s));
+        program.grab(u"e2e_chat_share.png"_s);
+        QVERIFY(program.click(u"chat-send-button"_s, u"chatSharePanel"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !program.send({{u"op"_s, u"find"_s}, {u"name"_s, u"chatShareModal"_s}})[u"usable"_s]
+                 .toBool(),
+            stepTimeoutMs);
+        QVERIFY(!jonas
+                     .waitForMessage(kChoirChat,
+                                     [mara](const QJsonObject &m) {
+                                         return m[u"sender"_s][u"id"_s].toInteger() == mara &&
+                                                m[u"attachment"_s][u"type"_s].toString() ==
+                                                    u"SONG"_s;
+                                     })
+                     .isEmpty());
+
+        // A set list from a message opens in the set lists.
+        const QJsonArray sets = jonas.call("GET", u"/setlist"_s)[u"content"_s].toArray();
+        qint64 evensong = 0;
+        for (const QJsonValue &set : sets) {
+            if (set[u"title"_s].toString() == u"Sunday Evensong"_s)
+                evensong = set[u"id"_s].toInteger();
+        }
+        QVERIFY(evensong > 0);
+        const qint64 setMessage = jonas.post(
+            kChoirChat, u"the set"_s, {{u"type"_s, u"SETLIST"_s}, {u"setlist_id"_s, evensong}});
+        QVERIFY(setMessage > 0);
+        QVERIFY(program.click(u"songPreviewCloseButton"_s));
+        QVERIFY(program.waitFor(u"chat-attachment-card"_s, bubble(setMessage)));
+        // The viewer has gone and the new message has come in.
+        QVERIFY(program.settled());
+        QVERIFY(program.click(u"chat-attachment-card"_s, bubble(setMessage)));
+        QVERIFY(program.waitFor(u"setWorkspaceLyrics"_s));
+        program.grab(u"e2e_chat_open_set.png"_s);
+
+        // Leaving a set's conversation asks first; cancelled, nothing changes.
+        const QString setPane = u"chat-pane-%1"_s.arg(kEvensongChat);
+        QVERIFY(program.click(u"chatsButton"_s));
+        QVERIFY(program.click(u"chatThread_%1"_s.arg(kEvensongChat)));
+        QVERIFY(program.click(u"chatThreadDetailInfo"_s, setPane));
+        QVERIFY(program.waitFor(u"chatInfoLeave"_s));
+        QVERIFY(program.settled());
+        QVERIFY(program.click(u"chatInfoLeave"_s));
+        QVERIFY(program.waitFor(u"dialogCloseButton"_s));
+        QVERIFY(program.settled());
+        program.grab(u"e2e_chat_leave.png"_s);
+        // One question, whichever layout the pane shows.
+        QCOMPARE(program.names(u"dialogCloseButton"_s).size(), 1);
+        QVERIFY(program.click(u"dialogCloseButton"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !program.send({{u"op"_s, u"find"_s}, {u"name"_s, u"dialogCloseButton"_s}})[u"usable"_s]
+                 .toBool(),
+            stepTimeoutMs);
+        QVERIFY(program.waitFor(u"chatInfoLeave"_s));
+        const QJsonArray participants =
+            jonas.call("GET", u"/setlist/%1"_s.arg(evensong))[u"content"_s][u"participants"_s]
+                .toArray();
+        QVERIFY(std::ranges::any_of(participants, [mara](const QJsonValue &participant) {
+            return participant[u"user_id"_s].toInteger() == mara;
+        }));
+
+        // A phone-sized window: threads, a conversation, its information and back.
+        QVERIFY(program
+                    .send({{u"op"_s, u"window"_s},
+                           {u"state"_s, u"normal"_s},
+                           {u"width"_s, 420},
+                           {u"height"_s, 800}})[u"ok"_s]
+                    .toBool());
+        QVERIFY(program.click(u"navItem0"_s));
+        QVERIFY(program.settled());
+        QVERIFY(program.click(u"dashboardChatsButton"_s));
+        QVERIFY(program.waitFor(u"chatThreadsScreen"_s));
+        QVERIFY(program.click(u"chatThread_%1"_s.arg(kChoirChat), u"chatThreadsScreen"_s));
+        QVERIFY(program.waitFor(u"conversationChatScreen"_s));
+        QVERIFY(program.waitFor(bubble(away), u"conversationChatScreen"_s));
+        program.grab(u"e2e_chat_phone_conversation.png"_s);
+        QVERIFY(program.click(u"conversationInfoButton"_s));
+        QVERIFY(program.waitFor(u"chatInfoScreen"_s));
+        program.grab(u"e2e_chat_phone_info.png"_s);
+        QVERIFY(program.click(u"screenBackButton"_s, u"chatInfoScreen"_s));
+        QVERIFY(program.waitFor(u"conversationInfoButton"_s));
+        QVERIFY(program.click(u"screenBackButton"_s, u"conversationChatScreen"_s));
+        QVERIFY(program.waitFor(u"chatThreadsScreen"_s));
+        QVERIFY(!program
+                     .send({{u"op"_s, u"find"_s},
+                            {u"name"_s, u"conversationChatScreen"_s}})[u"usable"_s]
+                     .toBool());
+    }
+};
+
+QTEST_GUILESS_MAIN(ChatEndToEndTest)
+#include "chat_e2e_test.moc"
