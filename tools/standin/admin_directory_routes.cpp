@@ -366,6 +366,14 @@ HttpReply purge(ServiceState &state, RouteContext &context)
 
 } // namespace admin_directory_routes
 
+qint64 unusedAccountCount(ServiceState &state, qint64 minAgeHours)
+{
+    namespace routes = admin_directory_routes;
+    return state.db.count(u"SELECT COUNT(*) "_s + routes::kUserRows + u" WHERE "_s +
+                              routes::unusedWhere(),
+                          {routes::ageCutoff(state, minAgeHours)});
+}
+
 void addAdminDirectoryRoutes(Router &router, ServiceState &state)
 {
     namespace routes = admin_directory_routes;

@@ -52,7 +52,7 @@ bool within(ServiceState &state, const QVariant &time, int days)
 Json usersGroup(ServiceState &state, const QList<QSqlRecord> &facts, Json &loginProviders)
 {
     Json users = Json::object();
-    qint64 neverActive = 0, deleted = 0, unused = 0, neverLoggedIn = 0;
+    qint64 neverActive = 0, deleted = 0, neverLoggedIn = 0;
     qint64 google = 0, apple = 0, otpOnly = 0;
     QMap<QString, qint64> languages;
     QList<QString> languageOrder;
@@ -73,7 +73,6 @@ Json usersGroup(ServiceState &state, const QList<QSqlRecord> &facts, Json &login
         neverActive += never;
         deleted += row.value(u"deleted"_s).toBool();
         neverLoggedIn += row.value(u"last_login_at"_s).isNull();
-        unused += never && !within(state, row.value(u"created_at"_s), 1);
         const Json providers = parsed(row, "login_providers");
         const bool hasGoogle =
             std::find(providers.begin(), providers.end(), "google") != providers.end();
@@ -90,7 +89,8 @@ Json usersGroup(ServiceState &state, const QList<QSqlRecord> &facts, Json &login
     users["total"] = qint64(facts.size());
     users["never_active"] = neverActive;
     users["deleted"] = deleted;
-    users["unused_purgeable"] = unused;
+    // What the unused accounts page lists and a purge of all would take.
+    users["unused_purgeable"] = unusedAccountCount(state, 24);
     users["never_logged_in"] = neverLoggedIn;
     Json byLanguage = Json::array();
     for (const QString &language : languageOrder)

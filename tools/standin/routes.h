@@ -40,6 +40,8 @@ void addAdminRoutes(Router &router, ServiceState &state);
 bool isAdminUser(Database &db, qint64 userId);
 // The user and organisation directories, the unused accounts and their purge.
 void addAdminDirectoryRoutes(Router &router, ServiceState &state);
+// How many accounts at least this old the unused list holds (what the overview can purge).
+qint64 unusedAccountCount(ServiceState &state, qint64 minAgeHours);
 // The announcements' admin side under "/admin/announcements", on the users' announcements.
 void addAdminAnnouncementRoutes(Router &router, ServiceState &state);
 // The release manifest "/melodeck/latest.json", its artifact files and the "/download" page.

@@ -404,6 +404,10 @@ private Q_SLOTS:
         const qint64 unused =
             page(u"/admin/users/unused?page_size=1"_s)["meta"]["total_items"].get<qint64>();
         QVERIFY(unused > 1000);
+        // The overview's purgeable accounts are the ones the list holds.
+        QCOMPARE(
+            page(u"/admin/stats/overview"_s)["content"]["users"]["unused_purgeable"].get<qint64>(),
+            unused);
         const Answer dryRun = purge({{"all", true}, {"min_age_hours", 24}, {"dry_run", true}});
         QCOMPARE(dryRun.status, 200);
         QCOMPARE(dryRun.body["content"]["deleted"].size(), size_t(1000));
