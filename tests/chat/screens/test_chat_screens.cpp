@@ -7,6 +7,7 @@
 #include "chat/screens/share/chat_share_modal_state.h"
 #include "chat/screens/threads/chat_threads_screen_state.h"
 #include "features/auth/presentation/root_navigator.h"
+#include "features/setlists/application/setlist_detail_provider.h"
 #include "localization/translator.h"
 #include "notifications/application/notification_tap_navigation_notifier.h"
 
@@ -329,6 +330,29 @@ private Q_SLOTS:
         QVERIFY(facts);
         QTRY_COMPARE(facts->subtitle(), subtitle);
         f.screenshot(set ? u"chat_conversation_set"_s : u"chat_conversation_organization"_s);
+    }
+
+    void aSubtitleReadThatRebuildsTheSetTellsTheViewLater()
+    {
+        ChatScreensFixture f;
+        f.serveSet(setDetail(44, 3));
+        f.threads = Json::array({conversationJson(3, "SETLIST", 3, 44)});
+        QVERIFY(f.loadThreads());
+        QVERIFY(f.showNavigator());
+        f.push(u"ConversationChatScreen"_s, {{u"conversationId"_s, 3},
+                                             {u"conversationType"_s, u"SETLIST"_s},
+                                             {u"setlistId"_s, 44},
+                                             {u"organizationId"_s, 3},
+                                             {u"fallbackTitle"_s, u"Choir"_s}});
+        QTRY_VERIFY(f.item(u"conversationChatScreenPanel"_s));
+        auto *facts = f.view->rootObject()->findChild<ConversationScreenState *>();
+        QVERIFY(facts);
+        QTRY_COMPARE(facts->subtitle(), u"Jan 4, 2026, 7:30 PM"_s);
+        // The set's detail is rebuilt only when read next: by the subtitle's binding, which
+        // must not hear of the rebuild while it evaluates.
+        f.container().invalidate(setlistDetailApiProvider(44));
+        facts->setTitle(u"Choir again"_s);
+        QTRY_COMPARE(facts->subtitle(), u"Jan 4, 2026, 7:30 PM"_s);
     }
 
     void infoOrdersMembersAndFollowsTheirStatus()
