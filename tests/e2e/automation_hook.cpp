@@ -9,7 +9,8 @@
 // the shown items that start with a prefix; scrollTo, which scrolls an item's page to it;
 // chooseFile, which picks a path in the open Qt Quick file dialog and accepts it, as a user
 // would; window, which sets the main window's state (and size, when given) and reports its
-// place; post, which posts an event of a type to the main window; and call, which calls a
+// place (or, given a `window` title, reports that window's place, screen and ratio); post,
+// which posts an event of a type to the main window; and call, which calls a
 // method on a channel of the program's messenger, as the application would.
 #include "app_main.h"
 #include "method_channel/method_channel.h"
@@ -27,6 +28,7 @@
 #include <QLocalSocket>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTest>
 
 #include <dlfcn.h>
@@ -84,6 +86,8 @@ QJsonObject windowReport(QWindow *window)
     const qreal ratio = window->devicePixelRatio();
     return {{u"ok"_s, true},
             {u"states"_s, states},
+            {u"screen"_s, window->screen() ? window->screen()->name() : QString()},
+            {u"screenRatio"_s, window->screen() ? window->screen()->devicePixelRatio() : 0.0},
             {u"visible"_s, window->isVisible()},
             {u"active"_s, window->isActive()},
             {u"title"_s, window->title()},
@@ -253,6 +257,8 @@ QJsonObject run(const QJsonObject &command)
     }
     if (op == "chooseFile"_L1)
         return chooseFile(command.value(u"path"_s).toString());
+    if (op == "window"_L1 && command.contains(u"window"_s))
+        return window ? windowReport(window) : QJsonObject{{u"ok"_s, false}};
     if (op == "window"_L1) {
         QWindow *main = anyMainWindow();
         if (!main)

@@ -3,8 +3,12 @@
 // the one screen of the virtual display), step the projection from the keyboard, add a countdown
 // and save the slides' layout, and leave, answering the question that stops the output; then, in
 // the organisation's presentation panel, add a background image and a PDF to its gallery.
+// Then once more on two placed screens, from the sets tab: the output opens full screen on the
+// projector, steps and blanks.
 #include "e2e_program.h"
+#include "placed_screens.h"
 
+#include <QImage>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -67,6 +71,46 @@ private:
                              "(SELECT id FROM organizations WHERE name = ?) ORDER BY id"_s,
                              organization);
     }
+    // Signs in with the stand-in's code, unless the program kept an earlier run's session.
+    static bool signIn(Program &program)
+    {
+        bool atLogin = false;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                atLogin =
+                    program.send({{u"op"_s, u"find"_s}, {u"name"_s, u"loginScreen"_s}})[u"usable"_s]
+                        .toBool();
+                return atLogin ||
+                       program
+                           .send({{u"op"_s, u"find"_s}, {u"name"_s, u"mainScreen"_s}})[u"usable"_s]
+                           .toBool();
+            },
+            stepTimeoutMs);
+        if (shown && atLogin) {
+            return program.type(u"emailField"_s, u"mara@melodeck.test"_s) &&
+                   program.click(u"sendCodeButton"_s) &&
+                   program.type(u"otpHiddenField"_s, u"123456"_s) &&
+                   program.click(u"confirmButton"_s) && program.waitFor(u"mainScreen"_s);
+        }
+        return shown;
+    }
+    // The window's picture, saved in the test's folder.
+    QImage picture(Program &program, const QString &window, const QString &name) const
+    {
+        const QString path = m_dir.filePath(name);
+        program.send({{u"op"_s, u"grab"_s}, {u"window"_s, window}, {u"path"_s, path}});
+        return QImage(path);
+    }
+    // How many pixels of the picture are not black.
+    static int litPixels(const QImage &image)
+    {
+        int lit = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                lit += (image.pixel(x, y) & 0xFFFFFF) != 0;
+        }
+        return lit;
+    }
     static QString fixture(const QString &name)
     {
         return QStringLiteral(MELODECK_SOURCE_DIR "/tools/standin/fixtures/") + name;
@@ -95,12 +139,7 @@ private slots:
 
         Program program(m_dir.filePath(u"automation"_s));
         QVERIFY(program.start(programEnvironment(m_dir.path())));
-        QVERIFY(program.waitFor(u"loginScreen"_s));
-        QVERIFY(program.type(u"emailField"_s, u"mara@melodeck.test"_s));
-        QVERIFY(program.click(u"sendCodeButton"_s));
-        QVERIFY(program.type(u"otpHiddenField"_s, u"123456"_s));
-        QVERIFY(program.click(u"confirmButton"_s));
-        QVERIFY(program.waitFor(u"mainScreen"_s));
+        QVERIFY(signIn(program));
 
         // The next set of the home is the choir's Sunday Evensong; its workspace presents it.
         // The home shows in stages and the set's page slides in: each is tapped once drawn.
@@ -206,6 +245,87 @@ private slots:
             stepTimeoutMs);
         QVERIFY(program.settled());
         program.grab(u"e2e_presentation_organization_pdf.png"_s);
+    }
+
+    // Two placed offscreen screens, the projector at a ratio of 1.5: the output opens full
+    // screen on the projector on its own, steps with Arrow Right and blanks to black.
+    void anOperatorPresentsOnTwoScreens()
+    {
+        const QString folder = m_dir.filePath(u"two-screens"_s);
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeConfiguration(QDir(folder).filePath(u"melodeck.env"_s), m_baseUrl));
+        const QString platform = melodeck::test::twoScreensPlatform(folder);
+        QVERIFY(!platform.isEmpty());
+        QProcessEnvironment environment = programEnvironment(folder);
+        environment.insert(u"QT_QPA_PLATFORM"_s, platform);
+        Program program(QDir(folder).filePath(u"automation"_s));
+        QVERIFY(program.start(environment));
+        QVERIFY(signIn(program));
+
+        // The sets tab lists Sunday Evensong; its page presents it.
+        const QStringList ids =
+            standinColumn(u"SELECT id FROM setlists WHERE title = ?"_s, u"Sunday Evensong"_s);
+        QCOMPARE(ids.size(), 1);
+        QVERIFY(program.settled());
+        QVERIFY(program.click(u"topTabs-3"_s));
+        QVERIFY(program.settled());
+        QVERIFY(program.click(u"setsWorkspaceTile_"_s + ids.first()));
+        QVERIFY(program.enabled(u"setWorkspaceLyrics"_s, true));
+        QVERIFY(program.settled());
+        QVERIFY(program.click(u"setWorkspaceLyrics"_s));
+        QVERIFY(program.waitFor(u"lyricsPresentationControlScreen"_s));
+
+        // With automatic placement on (the settings' output tab), the output takes the
+        // projector, the one other screen, full screen at its ratio.
+        QVERIFY(program.click(u"presentationSettingsButton"_s));
+        QVERIFY(program.click(u"presentationInspectorTabs-1"_s));
+        QVERIFY(program.click(u"automaticOutputSwitch"_s));
+        QVERIFY(program.click(u"presentationOpenOutputButton"_s));
+        QVERIFY(program.window(kOutput));
+        QVERIFY(program.waitFor(u"presentationCloseOutputButton"_s));
+        QJsonObject output;
+        QTest::qWaitFor(
+            [&] {
+                output = program.send({{u"op"_s, u"window"_s}, {u"window"_s, kOutput}});
+                return output[u"states"_s].toArray().contains(u"fullscreen"_s);
+            },
+            stepTimeoutMs);
+        QCOMPARE(output[u"screen"_s].toString(), u"Projector"_s);
+        QCOMPARE(output[u"screenRatio"_s].toDouble(), 1.5);
+        QCOMPARE(output[u"width"_s].toInt(), 1920);
+        QCOMPARE(output[u"height"_s].toInt(), 1080);
+        const QString firstSlide = program.stillPicture(kOutput);
+        QVERIFY(!firstSlide.isEmpty());
+        program.grab(u"e2e_presentation_two_screens_control.png"_s);
+        program.grab(u"e2e_presentation_two_screens_output.png"_s, kOutput);
+
+        QVERIFY(program.key(u"lyricsPresentationControlScreen"_s, u"Right"_s));
+        const QString secondCount =
+            program.textWithin(u"timelineSongTile0"_s, u"timelineCountLine"_s,
+                               [](const QString &text) { return text.startsWith(u"2/"_s); });
+        QVERIFY2(secondCount.startsWith(u"2/"_s), qPrintable(secondCount));
+        const QString secondSlide = program.stillPicture(kOutput, firstSlide);
+        QVERIFY2(!secondSlide.isEmpty(), "The output never showed the next slide");
+
+        // Blanking, further down the same tab: the projector goes black.
+        QVERIFY(
+            program.send({{u"op"_s, u"scrollTo"_s}, {u"name"_s, u"blankOutputSwitch"_s}})[u"ok"_s]
+                .toBool());
+        QVERIFY(program.click(u"blankOutputSwitch"_s));
+        QVERIFY(!program.stillPicture(kOutput, secondSlide).isEmpty());
+        const QImage blank = picture(program, kOutput, u"blank.png"_s);
+        QCOMPARE(blank.size(), QSize(1920, 1080));
+        QCOMPARE(litPixels(blank), 0);
+        program.grab(u"e2e_presentation_two_screens_blank_control.png"_s);
+        program.grab(u"e2e_presentation_two_screens_blank.png"_s, kOutput);
+
+        // Closing the output asks first; leaving then asks nothing.
+        QVERIFY(program.click(u"presentationCloseOutputButton"_s));
+        QVERIFY(program.waitFor(u"dialogPrimaryButton"_s));
+        QVERIFY(program.click(u"dialogPrimaryButton"_s));
+        QVERIFY(program.window(kOutput, false));
+        QVERIFY(program.click(u"presentationCloseButton"_s));
+        QVERIFY(program.waitFor(u"setWorkspaceLyrics"_s));
     }
 };
 
