@@ -112,7 +112,8 @@ ChordCatalogRepository::refresh(ChordCatalogSnapshotPtr current)
 {
     if (std::shared_ptr<PendingRefresh> pending = m_inFlight) {
         co_await *pending;
-        co_return pending->result ? pending->result : current;
+        // A copy: every caller that joined reads the same shared result.
+        co_return ChordCatalogSnapshotPtr(pending->result ? pending->result : current);
     }
     const auto pending = std::make_shared<PendingRefresh>();
     m_inFlight = pending;

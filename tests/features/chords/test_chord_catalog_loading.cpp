@@ -210,11 +210,15 @@ private slots:
         const auto repository = r.container().read(chordCatalogRepositoryProvider);
         auto first = repository->refresh(current);
         auto second = repository->refresh(current);
+        auto third = repository->refresh(current);
         const ChordCatalogSnapshotPtr a = await(std::move(first));
         const ChordCatalogSnapshotPtr b = await(std::move(second));
+        const ChordCatalogSnapshotPtr c = await(std::move(third));
         QCOMPARE(service.count(u"GET"_s, u"/chord-catalog"_s), 1);
         QCOMPARE(a->catalog.revision(), 3);
         QCOMPARE(a.get(), b.get());
+        // Each caller that joined gets the shared result, not one emptied by the caller before.
+        QCOMPARE(a.get(), c.get());
     }
 
     void cacheEntryChoice_data()

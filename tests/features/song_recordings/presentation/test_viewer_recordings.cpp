@@ -1228,9 +1228,13 @@ private Q_SLOTS:
         f.service.on(u"GET"_s, u"/files/7"_s, FakeReply::text(200, audio, "audio/wav"));
         const RecordingResponse recording = RecordingResponse::fromJson(recordingJson(7, url));
         auto first = start(f.media->ensureSavedRecordingCached(recording));
+        auto joined = start(f.media->ensureSavedRecordingCached(recording));
         QTRY_VERIFY(first->finished);
+        QTRY_VERIFY(joined->finished);
         const QString path = f.folder.filePath(u"melodeck-recording-7.audio"_s);
         QCOMPARE(*first->value, std::optional(path));
+        // A caller that joined the download gets the same path, not an emptied one.
+        QCOMPARE(*joined->value, std::optional(path));
         QCOMPARE(QFile(path).size(), audio.size());
         QVERIFY(f.service.requests(u"GET"_s, u"/files/7"_s).first().header("token").isEmpty());
         auto again = start(f.media->ensureSavedRecordingCached(recording));

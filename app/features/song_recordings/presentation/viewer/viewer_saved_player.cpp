@@ -159,7 +159,8 @@ ViewerRecordings::ensureSavedRecordingCached(RecordingResponse recording)
     }
     auto waiting = download->run->wait();
     co_await waiting;
-    co_return download->result;
+    // A copy: every caller that joined reads the same download's result.
+    co_return std::optional<QString>(download->result);
 }
 
 QCoro::Task<std::optional<QString>>
