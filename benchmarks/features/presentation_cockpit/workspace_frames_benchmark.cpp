@@ -64,6 +64,11 @@ struct Cockpit
         if (!view)
             qFatal("The navigator did not load");
         view->resize(1440, 900);
+        // As the program does: work after a frame waits for that frame.
+        Scheduler &scheduler = fixture.container().scheduler();
+        scheduler.setFramesReported(true);
+        QObject::connect(view.get(), &QQuickWindow::frameSwapped, view.get(),
+                         [&scheduler] { scheduler.frameRendered(); });
         for (const SetlistSongResponse &entry : entriesOf(fixture.detail["songs"]))
             songs.append(QVariant::fromValue(entry));
     }

@@ -53,6 +53,32 @@ private Q_SLOTS:
         QCOMPARE(slideBrowserTileWidth(body), tile);
     }
 
+    // A song's tiles as the browser's Flow places them: 190 a row, 12 between rows, the end
+    // slide's 52 on its own row; four 212 tiles fill 884 exactly.
+    void aSongsTilesTakeTheirRows_data()
+    {
+        QTest::addColumn<int>("tiles");
+        QTest::addColumn<bool>("endTile");
+        QTest::addColumn<double>("tileWidth");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::newRow("nothing") << 0 << false << 212.0 << 884.0 << 0.0;
+        QTest::newRow("only the end slide") << 0 << true << 212.0 << 884.0 << 52.0;
+        QTest::newRow("four fill a row") << 4 << false << 212.0 << 884.0 << 190.0;
+        QTest::newRow("a fifth starts a row") << 5 << true << 212.0 << 884.0 << 456.0;
+        QTest::newRow("a pixel short") << 4 << false << 212.0 << 883.0 << 392.0;
+        QTest::newRow("one column") << 3 << true << 384.0 << 384.0 << 658.0;
+    }
+    void aSongsTilesTakeTheirRows()
+    {
+        QFETCH(int, tiles);
+        QFETCH(bool, endTile);
+        QFETCH(double, tileWidth);
+        QFETCH(double, width);
+        QFETCH(double, height);
+        QCOMPARE(slideBrowserTilesHeight(tiles, endTile, tileWidth, width), height);
+    }
+
     void theProgramColumnIsAThirdClamped_data()
     {
         QTest::addColumn<double>("row");

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QRegularExpression>
 #include <QtQuickTest/quicktest.h>
 
 using namespace melodeck;
@@ -43,7 +44,13 @@ private Q_SLOTS:
         registerPresentationMediaQmlHolders();
         registerOrganizationsQmlHolders();
     }
-    void init() { qmlWarnings().clear(); }
+    void init()
+    {
+        qmlWarnings().clear();
+        m_framesReported = false;
+        m_tilesAtFirstFrame = -1;
+        m_placesAtFirstFrame.clear();
+    }
     void cleanup()
     {
         m_view.reset();
@@ -124,6 +131,40 @@ private Q_SLOTS:
                  scroller->height() * 0.02) < 1);
         QTRY_VERIFY(qAbs(centreIn(findItem(strip, u"timelineSongTile6"_s), strip).x() -
                          strip->width() / 2) < 1);
+    }
+
+    // Forty songs, as the program reports frames: the first frame holds the tiles of the songs
+    // in view only, the others come a few songs a frame after it, and each song's place keeps
+    // its height meanwhile, so nothing moves. A slide of a song not tiled yet, selected then,
+    // is centred all the same.
+    void aLongSetListMakesItsTilesAfterTheFirstFrame_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("four columns") << QSize(1440, 900);
+        QTest::newRow("two columns") << QSize(1024, 680);
+    }
+    void aLongSetListMakesItsTilesAfterTheFirstFrame()
+    {
+        QFETCH(QSize, size);
+        m_framesReported = true;
+        bool untiled = false;
+        open(true, size, 40, [&, this] {
+            untiled = !findItem(m_view->contentItem(), u"slideTile105"_s);
+            m_fixture->presentation().showSlide(105);
+        });
+        QVERIFY(untiled);
+        QVERIFY2(m_tilesAtFirstFrame > 0, qPrintable(QString::number(m_tilesAtFirstFrame)));
+        QVERIFY2(m_tilesAtFirstFrame < 40, qPrintable(QString::number(m_tilesAtFirstFrame)));
+        QQuickItem *scroller = findVisibleItem(m_view->contentItem(), u"slideBrowserScroll"_s);
+        QVERIFY(scroller);
+        QTRY_COMPARE(tileCount(), int(m_fixture->presentation().state().draftSlides().size()));
+        settleLayout();
+        QCOMPARE(sectionPlaces(), m_placesAtFirstFrame);
+        QQuickItem *tile = findItem(scroller, u"slideTileFrame105"_s);
+        QVERIFY(tile);
+        const QPointF centre = tile->mapToItem(scroller, QPointF(0, tile->height() / 2));
+        QVERIFY2(qAbs(centre.y() - scroller->height() / 2) < 1,
+                 qPrintable(QString::number(centre.y())));
     }
 
     void theHeaderFollowsTheOutput()
@@ -421,7 +462,33 @@ private:
         m_view->resize(size);
     }
     // With `songs` songs of three slides each instead of the fixture's two.
-    void open(bool organization, QSize size, int songCount = 0)
+    // The made tiles of the browser, end slides included.
+    int tileCount() const
+    {
+        static const QRegularExpression tileName(u"^slideTile\\d+$"_s);
+        int count = 0;
+        visitItems(m_view->contentItem(), [&](QQuickItem *item) {
+            count += tileName.match(item->objectName()).hasMatch();
+        });
+        return count;
+    }
+    // Each song section's top and height in the browser.
+    QList<QPointF> sectionPlaces() const
+    {
+        QList<QPointF> places;
+        for (int i = 0;; ++i) {
+            QQuickItem *section = findItem(m_view->contentItem(), u"songStatesSection%1"_s.arg(i));
+            if (!section)
+                return places;
+            places.append({section->y(), section->height()});
+        }
+    }
+
+    // With `m_framesReported`, after-frame work waits for frames as in the program, and the
+    // tiles and song places of the first frame that shows the songs are kept; `atFirstFrame`
+    // runs then.
+    void open(bool organization, QSize size, int songCount = 0,
+              const std::function<void()> &atFirstFrame = {})
     {
         m_fixture = std::make_unique<ControlFixture>(organization);
         m_fixture->screenState.reset();
@@ -434,6 +501,26 @@ private:
         m_view = showHostView(m_fixture->container(), hostQml, u"cockpit_host.qml"_s);
         QVERIFY(m_view);
         m_view->resize(size);
+        bool pushed = false;
+        QMetaObject::Connection firstFrame;
+        if (m_framesReported) {
+            Scheduler &scheduler = m_fixture->container().scheduler();
+            scheduler.setFramesReported(true);
+            QObject::connect(m_view.get(), &QQuickWindow::frameSwapped, m_view.get(),
+                             [&scheduler] { scheduler.frameRendered(); });
+            firstFrame = QObject::connect(m_view.get(), &QQuickWindow::frameSwapped, [&, this] {
+                if (!pushed || m_tilesAtFirstFrame >= 0)
+                    return;
+                // The first frame that shows the songs.
+                const QList<QPointF> places = sectionPlaces();
+                if (places.isEmpty())
+                    return;
+                m_tilesAtFirstFrame = tileCount();
+                m_placesAtFirstFrame = places;
+                if (atFirstFrame)
+                    atFirstFrame();
+            });
+        }
         QVariantList songs;
         for (const SetlistSongResponse &entry : entriesOf(m_fixture->detail["songs"]))
             songs.append(QVariant::fromValue(entry));
@@ -446,12 +533,14 @@ private:
                                   Q_ARG(QVariant, properties));
         m_page = page.value<QQuickItem *>();
         QVERIFY(m_page);
+        pushed = true;
         // The push slides the page in.
         QVERIFY(
             QTest::qWaitFor([this] { return !m_view->rootObject()->property("busy").toBool(); }));
         QVERIFY(m_fixture->waitUntil([&] { return m_fixture->settingsController().loaded(); }));
         m_fixture->settle();
         settleLayout();
+        QObject::disconnect(firstFrame);
     }
     LyricsPresentationControlScreenState *state() const
     {
@@ -488,6 +577,9 @@ private:
     std::unique_ptr<ControlFixture> m_fixture;
     std::unique_ptr<QQuickView> m_view;
     QQuickItem *m_page = nullptr;
+    bool m_framesReported = false;
+    int m_tilesAtFirstFrame = -1;
+    QList<QPointF> m_placesAtFirstFrame;
 };
 
 QTEST_MAIN(CockpitWorkspaceScreensTest)

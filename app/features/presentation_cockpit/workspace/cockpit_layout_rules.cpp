@@ -33,6 +33,27 @@ double slideBrowserTileWidth(double bodyWidth)
     return presentationGridForBody(bodyWidth).cardWidth();
 }
 
+double slideBrowserTilesHeight(int slideTiles, bool endTile, double tileWidth, double width)
+{
+    constexpr double tileHeight = 190;
+    constexpr double endTileHeight = 52;
+    constexpr double gap = PresentationMediaGridLayout::gap;
+    // As the browser's Flow places them: a tile that would pass the edge starts a row.
+    int rows = 0;
+    double x = 0;
+    for (int i = 0; i < slideTiles; ++i) {
+        if (rows == 0 || (x != 0 && x + tileWidth > width)) {
+            ++rows;
+            x = 0;
+        }
+        x += tileWidth + gap;
+    }
+    double height = rows > 0 ? rows * tileHeight + (rows - 1) * gap : 0;
+    if (endTile)
+        height += (rows > 0 ? gap : 0) + endTileHeight;
+    return height;
+}
+
 double programColumnWidth(double rowWidth)
 {
     return std::clamp(rowWidth * 0.34, 360.0, 440.0);

@@ -23,6 +23,9 @@ PresentationMediaGridLayout presentationGridForBody(double bodyWidth);
 
 // The width of every slide tile of the browser for the browser's body width.
 double slideBrowserTileWidth(double bodyWidth);
+// The height of a song's tiles in the browser `width` wide: slide tiles of 190 in rows 12
+// apart, as many to a row as fit, and the blank end slide's 52 on a row of its own.
+double slideBrowserTilesHeight(int slideTiles, bool endTile, double tileWidth, double width);
 // The program column beside the working area: 34 % of the row, between 360 and 440.
 double programColumnWidth(double rowWidth);
 // A custom slide cell and a library card: 10 of padding round a 28 header, a 7 gap and a

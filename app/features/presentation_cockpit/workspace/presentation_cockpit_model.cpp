@@ -10,9 +10,20 @@
 #include "registry/provider_container.h"
 #include "registry/qml_holder.h"
 
+#include <QPointer>
+
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
+
+namespace {
+
+// About a dozen tiles a frame.
+constexpr int kSongsTiledPerFrame = 4;
+
+} // namespace
 
 PresentationCockpitModel::PresentationCockpitModel(QObject *parent) : QObject(parent) {}
 
@@ -104,6 +115,27 @@ void PresentationCockpitModel::rebuild()
             {u"songOrganizationId"_s, entry.toSongResponse().organizationId().value_or(-1)}});
     }
     Q_EMIT changed();
+    if (!m_sections.isEmpty())
+        tileLater();
+}
+
+void PresentationCockpitModel::tileLater()
+{
+    if (m_tiling || m_tiledSongs == std::numeric_limits<int>::max())
+        return;
+    m_tiling = true;
+    m_container->scheduler().afterFrame([model = QPointer(this)] {
+        if (!model)
+            return;
+        model->m_tiling = false;
+        model->m_tiledSongs += kSongsTiledPerFrame;
+        // Done: songs that come later are tiled at once.
+        if (model->m_tiledSongs >= model->m_sections.size())
+            model->m_tiledSongs = std::numeric_limits<int>::max();
+        Q_EMIT model->tilingChanged();
+        if (model->m_tiledSongs != std::numeric_limits<int>::max())
+            model->tileLater();
+    });
 }
 
 bool PresentationCockpitModel::hasSlides() const
@@ -173,6 +205,12 @@ QString PresentationCockpitModel::pendingFollowKey() const
 double PresentationCockpitModel::tileWidth(double bodyWidth) const
 {
     return slideBrowserTileWidth(bodyWidth);
+}
+
+double PresentationCockpitModel::tilesHeight(int slideTiles, bool endTile, double tileWidth,
+                                             double width) const
+{
+    return slideBrowserTilesHeight(slideTiles, endTile, tileWidth, width);
 }
 
 double PresentationCockpitModel::programColumnWidth(double rowWidth) const

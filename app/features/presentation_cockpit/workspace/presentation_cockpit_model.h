@@ -40,6 +40,10 @@ class PresentationCockpitModel : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString refreshStatus READ refreshStatus NOTIFY changed)
     // The pending follow's key, "" when none (the follow prompt's slot).
     Q_PROPERTY(QString pendingFollowKey READ pendingFollowKey NOTIFY changed)
+    // The browser's songs below this index make their tiles later (unless shown): a few
+    // songs a frame after the first frame, so a long set list opens without making every
+    // tile at once.
+    Q_PROPERTY(int tiledSongs READ tiledSongs NOTIFY tilingChanged)
 public:
     explicit PresentationCockpitModel(QObject *parent = nullptr);
 
@@ -58,9 +62,12 @@ public:
     bool isRefreshing() const;
     QString refreshStatus() const;
     QString pendingFollowKey() const;
+    int tiledSongs() const { return m_tiledSongs; }
 
     // The layout's sizes.
     Q_INVOKABLE double tileWidth(double bodyWidth) const;
+    Q_INVOKABLE double tilesHeight(int slideTiles, bool endTile, double tileWidth,
+                                   double width) const;
     Q_INVOKABLE double programColumnWidth(double rowWidth) const;
     Q_INVOKABLE double timelineScrollTarget(int songIndex, double viewportWidth,
                                             double maxOffset) const;
@@ -79,10 +86,12 @@ public:
 Q_SIGNALS:
     void setlistIdChanged();
     void changed();
+    void tilingChanged();
 
 private:
     void subscribe();
     void rebuild();
+    void tileLater();
 
     ProviderContainer *m_container = nullptr;
     qint64 m_setlistId = 0;
@@ -92,6 +101,8 @@ private:
     QVariantList m_timeline;
     int m_selectedSlide = -1;
     int m_selectedSong = -1;
+    int m_tiledSongs = 0;
+    bool m_tiling = false;
 };
 
 } // namespace melodeck

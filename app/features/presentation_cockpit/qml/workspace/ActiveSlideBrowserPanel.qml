@@ -116,6 +116,13 @@ PresentationPanel {
                     song: modelData
                     tileWidth: browser.tileWidth
                     tapHandler: browser.showSlide
+                    // Due, or in view (a song not placed yet reads y 0: only the first is there).
+                    tilesWanted: modelData.songIndex < browser.model.tiledSongs
+                                 || ((modelData.songIndex === 0 || y > 0)
+                                     && y < scroller.contentY + scroller.height
+                                     && y + height > scroller.contentY)
+                    pendingTilesHeight: browser.model.tilesHeight(slideTileCount, hasEndTile,
+                                                                  browser.tileWidth, width)
                 }
             }
         }

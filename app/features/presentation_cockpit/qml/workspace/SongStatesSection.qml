@@ -17,12 +17,28 @@ Column {
     property var tapHandler: null
 
     readonly property var slides: section.slides || []
+    readonly property int slideTileCount: slides.filter(slide => !slide.isEnd).length
+    readonly property bool hasEndTile: slides.some(slide => slide.isEnd)
+
+    // The browser makes a song's tiles once they are due or in view, and keeps them; until
+    // then their place keeps the tiles' height, so nothing below moves when they come.
+    property bool tilesWanted: true
+    property real pendingTilesHeight: 0
+    property bool tilesMade: false
+    readonly property bool tilesShown: tilesMade || tilesWanted
+    onTilesWantedChanged: if (tilesWanted) tilesMade = true
+    Component.onCompleted: if (tilesWanted) tilesMade = true
 
     objectName: "songStatesSection" + songSection.section.songIndex
     spacing: 10
     bottomPadding: 18
 
+    // The tile of that slide index, made now (and placed) when it is this song's.
     function tileFor(index) {
+        if (!tilesShown && slides.some(slide => slide.index === index)) {
+            tilesMade = true
+            flow.forceLayout()
+        }
         for (let i = 0; i < tiles.count; ++i) {
             const tile = tiles.itemAt(i)
             if (tile && tile.slideIndex === index)
@@ -70,7 +86,9 @@ Column {
     }
 
     Flow {
+        id: flow
         width: songSection.width
+        height: implicitHeight > 0 ? implicitHeight : songSection.pendingTilesHeight
         spacing: 12
         visible: songSection.slides.length > 0
         // Keyed by slide index, so a new selection keeps the tiles.
@@ -80,7 +98,7 @@ Column {
         }
         Repeater {
             id: tiles
-            model: slideRows
+            model: songSection.tilesShown ? slideRows : null
             delegate: Loader {
                 required property var modelData
                 readonly property int slideIndex: modelData.index
