@@ -77,7 +77,12 @@ private:
         if (!item)
             return false;
         waitUntilStill(item);
-        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(item));
+        // A press and its release a moment apart, as a hand gives them: a click sent as one
+        // was now and then not taken by the join prompt's button on a loaded machine.
+        const QPoint at = centreOf(item);
+        QTest::mousePress(m_view.get(), Qt::LeftButton, {}, at);
+        QTest::qWait(20);
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, at);
         m_fixture->settle();
         return true;
     }
