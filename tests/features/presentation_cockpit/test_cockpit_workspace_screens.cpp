@@ -244,6 +244,7 @@ private Q_SLOTS:
         for (int i = 0; i < 5; ++i)
             presentation.addCountdownCustomSlide();
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"custom-slide-5"_s));
+        QTRY_COMPARE(mediaStatusText(), u"Unsaved slideshow changes"_s);
         clickItem(u"custom-slide-2"_s);
         QTRY_COMPARE(presentation.state().draftCustomSlideIndex(), 1);
         // A countdown keeps the text tab.
@@ -254,8 +255,78 @@ private Q_SLOTS:
         clickItem(u"custom-slide-1"_s);
         clickItem(u"custom-slide-3"_s);
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"customSlideCheck"_s));
+        // The selection bar comes to rest 12 px above the status bar.
+        QQuickItem *card = findVisibleItem(m_view->contentItem(), u"selectionActionBar"_s);
+        QQuickItem *status =
+            findVisibleItem(m_view->contentItem(), u"presentationMediaStatusBar"_s);
+        QVERIFY(card && status);
+        QTRY_COMPARE(card->mapToScene({0, card->height()}).y() + 12,
+                     status->mapToScene({0, 0}).y());
         settleLayout();
         shot(u"presentation_custom_slides_selection"_s);
+    }
+
+    // Under the tiles, 14 px above the panel's bottom edge, the information box tells whether
+    // the layout is saved, and a user without the right to edit set lists that it is read only.
+    void theCustomSlidesStatusBar_data()
+    {
+        QTest::addColumn<bool>("canEdit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("screenshot");
+        QTest::newRow("saved") << true << u"Drag slides to change their order"_s
+                               << u"presentation_custom_slides_status_saved"_s;
+        QTest::newRow("read only") << false << u"You can view this media but not change it."_s
+                                   << u"presentation_custom_slides_status_read_only"_s;
+    }
+    void theCustomSlidesStatusBar()
+    {
+        QFETCH(bool, canEdit);
+        QFETCH(QString, text);
+        QFETCH(QString, screenshot);
+        open(true, {1440, 900}, 0, {}, [&](ControlFixture &f) {
+            f.service.on(
+                u"GET"_s, u"/setlist/5/media"_s,
+                FakeReply::json(200, envelope(Json::array({PresentationFixture::slideshowItemJson(
+                                         1, 0, std::nullopt)}))));
+            if (canEdit)
+                return;
+            f.service.on(
+                u"GET"_s, u"/organization"_s,
+                FakeReply::json(
+                    200, envelope(Json::array({Json{{"id", 3},
+                                                    {"name", "Choir"},
+                                                    {"owner_id", 1},
+                                                    {"organization_type", "CHOIR"},
+                                                    {"created_at", "2024-01-01T00:00:00Z"},
+                                                    {"updated_at", "2024-01-01T00:00:00Z"}}}))));
+            f.service.on(
+                u"GET"_s, u"/organization/3/members"_s,
+                FakeReply::json(200, envelope(Json::array({Json{{"organization_id", 3},
+                                                                {"user_id", 7},
+                                                                {"status", "ACCEPTED"},
+                                                                {"role", "MEMBER"},
+                                                                {"can_edit_setlists", false}}}))));
+        });
+        clickItem(u"presentationWorkspaceTabs-1"_s);
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"custom-slide-1"_s));
+        QTRY_COMPARE(mediaStatusText(), text);
+        QQuickItem *panel = findVisibleItem(m_view->contentItem(), u"customSlidesPanel"_s);
+        QQuickItem *bar = findVisibleItem(panel, u"presentationMediaStatusBar"_s);
+        QQuickItem *grid = findVisibleItem(panel, u"customSlidesGrid"_s);
+        QVERIFY(bar && grid);
+        // The box, not the compact row with its own save button.
+        QVERIFY(findVisibleItem(bar, u"presentationHelpText"_s));
+        QVERIFY(!findVisibleItem(bar, u"mediaSaveLayoutButton"_s));
+        QCOMPARE(bar->mapToItem(panel, {0, bar->height()}).y(), panel->height() - 14);
+        QCOMPARE(grid->mapToItem(panel, {0, grid->height()}).y(),
+                 bar->mapToItem(panel, {0, 0}).y());
+        QCOMPARE(bool(findVisibleItem(panel, u"customSlidesSelectButton"_s)), canEdit);
+        QCOMPARE(bool(findVisibleItem(panel, u"customSlideDelete"_s)), canEdit);
+        // The tile has grown in.
+        QTRY_COMPARE(findItem(grid, u"custom-slide-1"_s)->opacity(), 1.0);
+        QTRY_COMPARE(findItem(grid, u"custom-slide-1"_s)->scale(), 1.0);
+        settleLayout();
+        shot(screenshot);
     }
 
     // A long press lifts a tile; the others make room where it would land while the drag goes
@@ -486,12 +557,15 @@ private:
 
     // With `m_framesReported`, after-frame work waits for frames as in the program, and the
     // tiles and song places of the first frame that shows the songs are kept; `atFirstFrame`
-    // runs then.
+    // runs then. `prepare` scripts the service before the screen asks it anything.
     void open(bool organization, QSize size, int songCount = 0,
-              const std::function<void()> &atFirstFrame = {})
+              const std::function<void()> &atFirstFrame = {},
+              const std::function<void(ControlFixture &)> &prepare = {})
     {
         m_fixture = std::make_unique<ControlFixture>(organization);
         m_fixture->screenState.reset();
+        if (prepare)
+            prepare(*m_fixture);
         if (songCount > 0) {
             Json entries = Json::array();
             for (int i = 1; i <= songCount; ++i)
@@ -571,6 +645,12 @@ private:
                 return false;
         }
         return true;
+    }
+    QString mediaStatusText() const
+    {
+        QQuickItem *panel = findVisibleItem(m_view->contentItem(), u"customSlidesPanel"_s);
+        QQuickItem *text = panel ? findVisibleItem(panel, u"presentationHelpText"_s) : nullptr;
+        return text ? text->property("text").toString() : QString();
     }
     void shot(const QString &name) { saveScreenshot(m_view->grabWindow(), name + u".png"_s); }
 

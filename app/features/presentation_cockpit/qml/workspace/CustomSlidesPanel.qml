@@ -7,7 +7,8 @@ import Melodeck.Songs
 import Melodeck.PresentationCockpit
 
 // The custom slides of an organisation's set list as a grid of tiles: select, add, remove,
-// reorder by a long press and drag, and save the layout.
+// reorder by a long press and drag, and save the layout; under them whether the layout is
+// saved.
 PresentationPanel {
     id: panel
 
@@ -71,8 +72,10 @@ PresentationPanel {
 
     Item {
         id: content
-        anchors.fill: parent
-        anchors.bottomMargin: 14
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: mediaStatus.top
 
         AppWaveformLoader {
             anchors.centerIn: parent
@@ -123,8 +126,20 @@ PresentationPanel {
             isSelectionMode: slides.selectionActive
             bottomOffset: 12
             deleteLabel: Tr.t("common.remove")
-            deleteIcon: WorkspaceGlyphs.trash
+            deleteIcon: removeIcon
             deleteHandler: slides.canEdit ? () => slides.removeSelected() : null
         }
+    }
+
+    // The header holds the save button, so this is the information box.
+    PresentationMediaStatusBar {
+        id: mediaStatus
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 14
+        setlistId: panel.control.setlistId
+        organizationId: panel.control.organizationId
+        showSaveAction: false
     }
 }
