@@ -105,10 +105,10 @@ void ChatTargetsState::componentComplete()
 void ChatTargetsState::start(ProviderContainer &container)
 {
     m_container = &container;
-    const auto changedNow = [this](const auto &, const auto &) { Q_EMIT changed(); };
-    m_subscriptions.push_back(container.listen(setlistsApiProvider, changedNow));
-    m_subscriptions.push_back(container.listen(chatTargetOrganizationsProvider, changedNow));
-    m_subscriptions.push_back(container.listen(chatTargetMembersProvider, changedNow));
+    const auto changedLater = [this](const auto &, const auto &) { m_changedLater.request(); };
+    m_subscriptions.push_back(container.listen(setlistsApiProvider, changedLater));
+    m_subscriptions.push_back(container.listen(chatTargetOrganizationsProvider, changedLater));
+    m_subscriptions.push_back(container.listen(chatTargetMembersProvider, changedLater));
     Q_EMIT changed();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "async/coalesced_call.h"
 #include "chat/models/api/conversation_message_attachment.h"
 #include "chat/models/api/conversation_summary_response.h"
 #include "chat/screens/board/chat_targets.h"
@@ -97,6 +98,9 @@ private:
     bool m_opening = false;
     QSet<QString> m_expanded;
     std::optional<ConversationMessageAttachment> m_attachment;
+    // The getters read the registry lazily: a read that rebuilds a provider must not tell the
+    // view of a change while it evaluates a binding.
+    CoalescedCall m_changedLater{this, [this] { Q_EMIT changed(); }};
     std::vector<Subscription> m_subscriptions;
 };
 

@@ -40,13 +40,13 @@ void ChatInfoAvatarState::follow()
     m_subscriptions.clear();
     if (!m_container)
         return;
-    const auto changedNow = [this](const auto &, const auto &) { Q_EMIT changed(); };
+    const auto changedLater = [this](const auto &, const auto &) { m_changedLater.request(); };
     const ConversationType type = conversationTypeFromString(m_kind);
-    m_subscriptions = listenToChatSources(*m_container, [this] { Q_EMIT changed(); });
+    m_subscriptions = listenToChatSources(*m_container, [this] { m_changedLater.request(); });
     if (type == ConversationType::setlist) {
         if (const auto id = positiveChatId(m_setlistId))
             m_subscriptions.push_back(
-                m_container->listen(setlistDetailApiProvider(*id), changedNow));
+                m_container->listen(setlistDetailApiProvider(*id), changedLater));
     }
 }
 

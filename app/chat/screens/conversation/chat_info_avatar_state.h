@@ -1,5 +1,6 @@
 #pragma once
 
+#include "async/coalesced_call.h"
 #include "registry/subscription.h"
 
 #include <QObject>
@@ -61,6 +62,9 @@ private:
     QVariant m_organizationId;
     QVariantMap m_peer;
     QString m_title;
+    // The getters read the registry lazily: a read that rebuilds a provider must not tell the
+    // view of a change while it evaluates a binding.
+    CoalescedCall m_changedLater{this, [this] { Q_EMIT changed(); }};
     std::vector<Subscription> m_subscriptions;
 };
 

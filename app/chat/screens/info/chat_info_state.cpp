@@ -97,14 +97,14 @@ void ChatInfoState::follow()
     if (!m_container)
         return;
     ProviderContainer &container = *m_container;
-    m_subscriptions = listenToChatSources(container, [this] { Q_EMIT changed(); });
-    const auto changedNow = [this](const auto &, const auto &) { Q_EMIT changed(); };
+    m_subscriptions = listenToChatSources(container, [this] { m_changedLater.request(); });
+    const auto changedLater = [this](const auto &, const auto &) { m_changedLater.request(); };
     if (m_target.type == ConversationType::org && m_target.organizationId)
-        m_subscriptions.push_back(
-            container.listen(organizationMembersApiProvider(*m_target.organizationId), changedNow));
+        m_subscriptions.push_back(container.listen(
+            organizationMembersApiProvider(*m_target.organizationId), changedLater));
     if (m_target.type == ConversationType::setlist && m_target.setlistId)
         m_subscriptions.push_back(
-            container.listen(setlistDetailApiProvider(*m_target.setlistId), changedNow));
+            container.listen(setlistDetailApiProvider(*m_target.setlistId), changedLater));
 }
 
 QVariantMap ChatInfoState::target() const

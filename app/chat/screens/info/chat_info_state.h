@@ -1,5 +1,6 @@
 #pragma once
 
+#include "async/coalesced_call.h"
 #include "chat/models/api/conversation_summary_response.h"
 #include "chat/models/conversation_chat_target.h"
 #include "models/api/setlist_detail_response.h"
@@ -107,6 +108,9 @@ private:
     QString m_title;
     DmAvailabilityResponse m_dmAvailability = DmAvailabilityResponse::available();
     bool m_closesOnAccessLoss = false;
+    // The getters read the registry lazily: a read that rebuilds a provider must not tell the
+    // view of a change while it evaluates a binding.
+    CoalescedCall m_changedLater{this, [this] { Q_EMIT changed(); }};
     std::vector<Subscription> m_subscriptions;
     Subscription m_accessLoss;
 };

@@ -89,7 +89,7 @@ void ChatShareModalState::componentComplete()
 void ChatShareModalState::start(ProviderContainer &container)
 {
     m_container = &container;
-    m_subscriptions = listenToChatSources(container, [this] { Q_EMIT changed(); });
+    m_subscriptions = listenToChatSources(container, [this] { m_changedLater.request(); });
     std::weak_ptr<bool> alive = m_alive;
     // Every kind of conversation, freshly loaded.
     container.scheduler().afterFrame([this, alive] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "async/coalesced_call.h"
 #include "chat/models/api/conversation_message_attachment.h"
 #include "registry/subscription.h"
 
@@ -64,6 +65,9 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::optional<ConversationMessageAttachment> m_attachment;
     QVariantMap m_selected;
+    // The getters read the registry lazily: a read that rebuilds a provider must not tell the
+    // view of a change while it evaluates a binding.
+    CoalescedCall m_changedLater{this, [this] { Q_EMIT changed(); }};
     std::vector<Subscription> m_subscriptions;
 };
 
