@@ -4,12 +4,11 @@
 // a dropped socket; she shares a song from the viewer into the choir's conversation, opens a set
 // list from a message and asks to leave a set's conversation; in a 420 × 800 window she goes
 // from the threads to a conversation and its information and back.
-#include "e2e_program.h"
+#include "e2e_standin.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -134,9 +133,7 @@ class ChatEndToEndTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    QProcess m_standin;
-    QString m_baseUrl;
+    StandinFixture m_e2e;
 
     // The bubble's text once it reads `expected` (or what it reads at the time-out).
     static QString bubbleText(Program &program, qint64 messageId, const QString &expected)
@@ -194,24 +191,18 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "Run under a virtual display");
-        m_baseUrl = startStandin(m_standin, m_dir.filePath(u"standin"_s), {u"--test-controls"_s});
-        QVERIFY2(!m_baseUrl.isEmpty(), m_standin.readAllStandardError().constData());
-        QVERIFY(writeConfiguration(m_dir.filePath(u"melodeck.env"_s), m_baseUrl));
+        QVERIFY2(m_e2e.start({u"--test-controls"_s}), m_e2e.failure());
+        QVERIFY(m_e2e.configure());
     }
 
-    void cleanupTestCase()
-    {
-        m_standin.terminate();
-        m_standin.waitForFinished(5000);
-    }
+    void cleanup() { m_e2e.reportIfFailed(); }
+    void cleanupTestCase() { m_e2e.stop(); }
 
     void maraChats()
     {
-        ServiceUser jonas(m_baseUrl, u"jonas@melodeck.test"_s);
-        Program program(m_dir.filePath(u"automation"_s));
-        QVERIFY(program.start(programEnvironment(m_dir.path())));
+        ServiceUser jonas(m_e2e.baseUrl(), u"jonas@melodeck.test"_s);
+        Program program(m_e2e.filePath(u"automation"_s));
+        QVERIFY(program.start(programEnvironment(m_e2e.path())));
         const QJsonObject placed = program.send({{u"op"_s, u"window"_s},
                                                  {u"state"_s, u"normal"_s},
                                                  {u"width"_s, 1280},

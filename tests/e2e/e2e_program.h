@@ -1,7 +1,8 @@
 #pragma once
 
 // What the end-to-end tests share: the real program as a separate process, driven through
-// the automation hook, and the stand-in of the service it talks to.
+// the automation hook, its environment and its configuration (the stand-in is in
+// e2e_standin.h).
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -269,29 +270,6 @@ private:
     QLocalSocket m_socket;
     int m_lastId = 0;
 };
-
-// Starts the stand-in on a free port with its state in `folder` (and the extra options); its
-// base address, or empty.
-inline QString startStandin(QProcess &standin, const QString &folder,
-                            const QStringList &extraArguments = {})
-{
-    standin.start(QStringLiteral(MELODECK_STANDIN),
-                  QStringList{u"--port"_s, u"0"_s, u"--data"_s, folder, u"--fixed-code"_s,
-                              u"123456"_s, u"--token-lifetime"_s, u"60s"_s} +
-                      extraArguments);
-    static const QRegularExpression listening(u"listening on (http://127\\.0\\.0\\.1:\\d+)"_s);
-    QString baseUrl;
-    QTest::qWaitFor(
-        [&] {
-            standin.waitForReadyRead(50);
-            const auto match = listening.match(QString::fromUtf8(standin.peek(4096)));
-            if (match.hasMatch())
-                baseUrl = match.captured(1);
-            return !baseUrl.isEmpty() || standin.state() == QProcess::NotRunning;
-        },
-        stepTimeoutMs);
-    return baseUrl;
-}
 
 // The program's environment: the configuration in `folder`, the automation hook preloaded
 // (unless `automated` is false) and the virtual display's X server with software drawing.

@@ -1,10 +1,9 @@
 // Drives the real `melodeck` program as a user's desktop starts it: its main window's place at
 // a scale of 1.5, a second start while the first window is minimised from maximised, the
 // update channel, the end that the updater asks for, and a start from another folder.
-#include "e2e_program.h"
+#include "e2e_standin.h"
 
 #include <QJsonArray>
-#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 using namespace melodeck::e2e;
@@ -21,12 +20,11 @@ class HostEndToEndTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    QProcess m_standin;
+    StandinFixture m_e2e;
 
     QProcessEnvironment environment(bool automated = true) const
     {
-        return programEnvironment(m_dir.path(), automated);
+        return programEnvironment(m_e2e.path(), automated);
     }
 
     static QJsonObject window(Program &program, const QString &state = QString())
@@ -44,22 +42,16 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "Run under a virtual display");
-        const QString baseUrl = startStandin(m_standin, m_dir.filePath(u"standin"_s));
-        QVERIFY2(!baseUrl.isEmpty(), m_standin.readAllStandardError().constData());
-        QVERIFY(writeConfiguration(m_dir.filePath(u"melodeck.env"_s), baseUrl));
+        QVERIFY2(m_e2e.start(), m_e2e.failure());
+        QVERIFY(m_e2e.configure());
     }
 
-    void cleanupTestCase()
-    {
-        m_standin.terminate();
-        m_standin.waitForFinished(5000);
-    }
+    void cleanup() { m_e2e.reportIfFailed(); }
+    void cleanupTestCase() { m_e2e.stop(); }
 
     void theWindowStandsAtItsPlaceInPhysicalPixels()
     {
-        Program program(m_dir.filePath(u"automation"_s));
+        Program program(m_e2e.filePath(u"automation"_s));
         QProcessEnvironment scaled = environment();
         scaled.insert(u"QT_SCALE_FACTOR"_s, u"1.5"_s);
         QVERIFY(program.start(scaled));
@@ -78,7 +70,7 @@ private slots:
 
     void aSecondStartBringsBackTheWindowMaximisedAndLeaves()
     {
-        Program program(m_dir.filePath(u"automation"_s));
+        Program program(m_e2e.filePath(u"automation"_s));
         QVERIFY(program.start(environment()));
         QVERIFY(program.waitFor(u"loginScreen"_s));
         window(program, u"maximized"_s);
@@ -110,7 +102,7 @@ private slots:
 
     void theUpdateChannelAnswersFromTheStart()
     {
-        Program program(m_dir.filePath(u"automation"_s));
+        Program program(m_e2e.filePath(u"automation"_s));
         QVERIFY(program.start(environment()));
         const QString channel = u"com.brightkelp.melodeck/app_updates"_s;
         // This desktop has no feed-driven updater: it cannot be set up.
@@ -126,7 +118,7 @@ private slots:
 
     void theOutputWindowsProcessHasNoUpdateChannel()
     {
-        Program program(m_dir.filePath(u"automation"_s));
+        Program program(m_e2e.filePath(u"automation"_s));
         QVERIFY(program.start(environment(),
                               {u"multi_window"_s, u"1"_s, uR"({"slide":null,"style":{}})"_s}));
         QVERIFY(QTest::qWaitFor([&] { return window(program)[u"ok"_s].toBool(); }, stepTimeoutMs));
@@ -139,7 +131,7 @@ private slots:
 
     void aShutdownRequestEndsTheProgramWithCode0()
     {
-        Program program(m_dir.filePath(u"automation"_s));
+        Program program(m_e2e.filePath(u"automation"_s));
         QVERIFY(program.start(environment()));
         QVERIFY(program.waitFor(u"loginScreen"_s));
         QVERIFY(program.send({{u"op"_s, u"post"_s}, {u"type"_s, kShutdownRequestEvent}})[u"ok"_s]
@@ -153,19 +145,19 @@ private slots:
     {
         // The program in a folder of its own with its configuration beside it, started from
         // a third folder without MELODECK_CONFIG.
-        const QString programFolder = m_dir.filePath(u"Program Files/Melodeck"_s);
-        const QString elsewhere = m_dir.filePath(u"elsewhere"_s);
+        const QString programFolder = m_e2e.filePath(u"Program Files/Melodeck"_s);
+        const QString elsewhere = m_e2e.filePath(u"elsewhere"_s);
         QVERIFY(QDir().mkpath(programFolder));
         QVERIFY(QDir().mkpath(elsewhere));
         const QString copy = programFolder + u"/melodeck"_s;
         QFile::remove(copy);
         QVERIFY(QFile::copy(QStringLiteral(MELODECK_PROGRAM), copy));
         QFile::remove(programFolder + u"/.env"_s);
-        QVERIFY(QFile::copy(m_dir.filePath(u"melodeck.env"_s), programFolder + u"/.env"_s));
+        QVERIFY(QFile::copy(m_e2e.filePath(u"melodeck.env"_s), programFolder + u"/.env"_s));
 
         QProcessEnvironment unconfigured = environment();
         unconfigured.remove(u"MELODECK_CONFIG"_s);
-        Program program(m_dir.filePath(u"automation"_s));
+        Program program(m_e2e.filePath(u"automation"_s));
         QVERIFY(program.start(unconfigured, {}, copy, elsewhere));
         QVERIFY(program.waitFor(u"loginScreen"_s));
     }

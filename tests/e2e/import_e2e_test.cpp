@@ -3,12 +3,11 @@
 // from the songs tab's add-song dialog. Each file is picked in the program's own file dialog
 // (the platform's file-picking port), answered through the automation hook with a path the
 // test wrote; each import is followed to its end in the workspace's latest imports.
-#include "e2e_program.h"
+#include "e2e_standin.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <zip.h>
 
@@ -71,12 +70,10 @@ class ImportEndToEndTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    QProcess m_standin;
-    QString m_baseUrl;
+    StandinFixture m_e2e;
     std::unique_ptr<Program> m_program;
 
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString path(const QString &name) const { return m_e2e.filePath(name); }
 
     // The latest imports of the workspace once they have loaded (the account has earlier ones).
     QStringList latestImports()
@@ -114,11 +111,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "Run under a virtual display");
-        m_baseUrl = startStandin(m_standin, path(u"standin"_s));
-        QVERIFY2(!m_baseUrl.isEmpty(), m_standin.readAllStandardError().constData());
-        QVERIFY(writeConfiguration(path(u"melodeck.env"_s), m_baseUrl));
+        QVERIFY2(m_e2e.start(), m_e2e.failure());
+        QVERIFY(m_e2e.configure());
         QVERIFY(writeFile(path(u"Harbour Light.txt"_s),
                           "Harbour Light\n[C]Lamps along the [G]water\n[F]Bring me [C]home\n"));
         QVERIFY(writePhoto(path(u"sheet.png"_s)));
@@ -129,7 +123,7 @@ private slots:
         QVERIFY(writeFile(path(u"Morning.cho"_s), "{title: Morning}\n[G]Wake and [D]sing\n"));
 
         m_program = std::make_unique<Program>(path(u"automation"_s));
-        QVERIFY(m_program->start(programEnvironment(m_dir.path())));
+        QVERIFY(m_program->start(programEnvironment(m_e2e.path())));
         QVERIFY(m_program->type(u"emailField"_s, u"mara@melodeck.test"_s));
         QVERIFY(m_program->click(u"sendCodeButton"_s));
         QVERIFY(m_program->type(u"otpHiddenField"_s, u"123456"_s));
@@ -142,11 +136,11 @@ private slots:
                          {u"height"_s, 980}});
     }
 
+    void cleanup() { m_e2e.reportIfFailed(); }
     void cleanupTestCase()
     {
         m_program.reset();
-        m_standin.terminate();
-        m_standin.waitForFinished(5000);
+        m_e2e.stop();
     }
 
     void importsFromTheWorkspace_data()

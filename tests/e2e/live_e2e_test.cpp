@@ -1,9 +1,7 @@
 // Two real `melodeck` programs, each with its own home folder and keyring, signed in as the
 // stand-in's two users on their shared set list: one starts a live session, the other joins
 // and follows the leader's song, sees the pause and is closed when the session ends.
-#include "e2e_program.h"
-
-#include <QTemporaryDir>
+#include "e2e_standin.h"
 
 #include <csignal>
 
@@ -15,16 +13,14 @@ class LiveEndToEndTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    QProcess m_standin;
-    QString m_baseUrl;
+    StandinFixture m_e2e;
 
     // A program in a keyring session of its own, the automation hook preloaded into it alone.
     bool startAs(Program &program, const QString &who)
     {
-        const QString folder = m_dir.filePath(who);
+        const QString folder = m_e2e.filePath(who);
         QDir().mkpath(folder);
-        if (!writeConfiguration(QDir(folder).filePath(u"melodeck.env"_s), m_baseUrl))
+        if (!m_e2e.configure(folder))
             return false;
         QProcessEnvironment environment = programEnvironment(folder);
         const QString hook = environment.value(u"LD_PRELOAD"_s);
@@ -70,23 +66,14 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "Run under a virtual display");
-        m_baseUrl = startStandin(m_standin, m_dir.filePath(u"standin"_s));
-        QVERIFY2(!m_baseUrl.isEmpty(), m_standin.readAllStandardError().constData());
-    }
-    void cleanupTestCase()
-    {
-        m_standin.terminate();
-        m_standin.waitForFinished(5000);
-    }
+    void initTestCase() { QVERIFY2(m_e2e.start(), m_e2e.failure()); }
+    void cleanup() { m_e2e.reportIfFailed(); }
+    void cleanupTestCase() { m_e2e.stop(); }
 
     void aFollowerFollowsTheLeader()
     {
-        Program mara(m_dir.filePath(u"mara/automation"_s));
-        Program jonas(m_dir.filePath(u"jonas/automation"_s));
+        Program mara(m_e2e.filePath(u"mara/automation"_s));
+        Program jonas(m_e2e.filePath(u"jonas/automation"_s));
         // Whatever fails, both programs end with the test.
         struct Stops
         {

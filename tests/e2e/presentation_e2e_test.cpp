@@ -5,13 +5,12 @@
 // the organisation's presentation panel, add a background image and a PDF to its gallery.
 // Then once more on two placed screens, from the sets tab: the output opens full screen on the
 // projector, steps and blanks.
-#include "e2e_program.h"
+#include "e2e_standin.h"
 #include "placed_screens.h"
 
 #include <QImage>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -28,9 +27,7 @@ class PresentationEndToEndTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    QProcess m_standin;
-    QString m_baseUrl;
+    StandinFixture m_e2e;
 
     // The first column of `sql`'s rows in the stand-in's database, `value` bound to its `?`.
     QStringList standinColumn(const QString &sql, const QVariant &value) const
@@ -38,7 +35,7 @@ private:
         QStringList values;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"standin"_s);
-            db.setDatabaseName(m_dir.filePath(u"standin/standin.sqlite"_s));
+            db.setDatabaseName(QDir(m_e2e.dataFolder()).filePath(u"standin.sqlite"_s));
             db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
             if (db.open()) {
                 QSqlQuery query(db);
@@ -97,7 +94,7 @@ private:
     // The window's picture, saved in the test's folder.
     QImage picture(Program &program, const QString &window, const QString &name) const
     {
-        const QString path = m_dir.filePath(name);
+        const QString path = m_e2e.filePath(name);
         program.send({{u"op"_s, u"grab"_s}, {u"window"_s, window}, {u"path"_s, path}});
         return QImage(path);
     }
@@ -119,26 +116,20 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "Run under a virtual display");
-        m_baseUrl = startStandin(m_standin, m_dir.filePath(u"standin"_s));
-        QVERIFY2(!m_baseUrl.isEmpty(), m_standin.readAllStandardError().constData());
-        QVERIFY(writeConfiguration(m_dir.filePath(u"melodeck.env"_s), m_baseUrl));
+        QVERIFY2(m_e2e.start(), m_e2e.failure());
+        QVERIFY(m_e2e.configure());
     }
 
-    void cleanupTestCase()
-    {
-        m_standin.terminate();
-        m_standin.waitForFinished(5000);
-    }
+    void cleanup() { m_e2e.reportIfFailed(); }
+    void cleanupTestCase() { m_e2e.stop(); }
 
     void anOperatorPresentsASetList()
     {
         const QStringList seeded = savedSlideshow(u"Sunday Evensong"_s);
         QCOMPARE(seeded, QStringList({u"countdown"_s, u"media"_s}));
 
-        Program program(m_dir.filePath(u"automation"_s));
-        QVERIFY(program.start(programEnvironment(m_dir.path())));
+        Program program(m_e2e.filePath(u"automation"_s));
+        QVERIFY(program.start(programEnvironment(m_e2e.path())));
         QVERIFY(signIn(program));
 
         // The next set of the home is the choir's Sunday Evensong; its workspace presents it.
@@ -251,9 +242,9 @@ private slots:
     // screen on the projector on its own, steps with Arrow Right and blanks to black.
     void anOperatorPresentsOnTwoScreens()
     {
-        const QString folder = m_dir.filePath(u"two-screens"_s);
+        const QString folder = m_e2e.filePath(u"two-screens"_s);
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(writeConfiguration(QDir(folder).filePath(u"melodeck.env"_s), m_baseUrl));
+        QVERIFY(m_e2e.configure(folder));
         const QString platform = melodeck::test::twoScreensPlatform(folder);
         QVERIFY(!platform.isEmpty());
         QProcessEnvironment environment = programEnvironment(folder);

@@ -1,9 +1,7 @@
 // Drives the real `melodeck` program against the real `melodeck-standin`, as two separate
 // processes under a virtual display and a private keyring: sign in through the screens,
 // restart the program into the kept session, sign out.
-#include "e2e_program.h"
-
-#include <QTemporaryDir>
+#include "e2e_standin.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,35 +12,26 @@ class SignInEndToEndTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    QProcess m_standin;
-    QString m_baseUrl;
+    StandinFixture m_e2e;
 
     QProcessEnvironment programEnvironment() const
     {
-        return melodeck::e2e::programEnvironment(m_dir.path());
+        return melodeck::e2e::programEnvironment(m_e2e.path());
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "Run under a virtual display");
-        m_baseUrl = startStandin(m_standin, m_dir.filePath(u"standin"_s));
-        QVERIFY2(!m_baseUrl.isEmpty(), m_standin.readAllStandardError().constData());
-        QVERIFY(writeConfiguration(m_dir.filePath(u"melodeck.env"_s), m_baseUrl));
+        QVERIFY2(m_e2e.start(), m_e2e.failure());
+        QVERIFY(m_e2e.configure());
     }
-
-    void cleanupTestCase()
-    {
-        m_standin.terminate();
-        m_standin.waitForFinished(5000);
-    }
+    void cleanup() { m_e2e.reportIfFailed(); }
+    void cleanupTestCase() { m_e2e.stop(); }
 
     void signInRestartAndSignOut()
     {
         {
-            Program program(m_dir.filePath(u"automation"_s));
+            Program program(m_e2e.filePath(u"automation"_s));
             QVERIFY(program.start(programEnvironment()));
             QVERIFY(program.waitFor(u"loginScreen"_s));
             program.grab(u"e2e_login.png"_s);
@@ -59,7 +48,7 @@ private slots:
         }
         {
             // The kept session opens the main screen without signing in again.
-            Program program(m_dir.filePath(u"automation"_s));
+            Program program(m_e2e.filePath(u"automation"_s));
             QVERIFY(program.start(programEnvironment()));
             QVERIFY(program.click(u"accountButton"_s));
             QVERIFY(program.waitFor(u"profileDisplayName"_s));
@@ -69,7 +58,7 @@ private slots:
             QVERIFY(program.waitFor(u"loginScreen"_s));
         }
         {
-            Program program(m_dir.filePath(u"automation"_s));
+            Program program(m_e2e.filePath(u"automation"_s));
             QVERIFY(program.start(programEnvironment()));
             QVERIFY(program.waitFor(u"loginScreen"_s));
         }
@@ -80,7 +69,7 @@ private slots:
     void aNewUserDeletesTheAccount()
     {
         {
-            Program program(m_dir.filePath(u"automation"_s));
+            Program program(m_e2e.filePath(u"automation"_s));
             QVERIFY(program.start(programEnvironment()));
             QVERIFY(program.type(u"emailField"_s, u"ida.berg@melodeck.test"_s));
             QVERIFY(program.click(u"sendCodeButton"_s));
@@ -99,7 +88,7 @@ private slots:
             QVERIFY(program.waitFor(u"loginScreen"_s));
         }
         {
-            Program program(m_dir.filePath(u"automation"_s));
+            Program program(m_e2e.filePath(u"automation"_s));
             QVERIFY(program.start(programEnvironment()));
             QVERIFY(program.waitFor(u"loginScreen"_s));
         }
