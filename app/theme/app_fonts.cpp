@@ -1,6 +1,7 @@
 #include "theme/app_fonts.h"
 
 #include <QDir>
+#include <QFont>
 #include <QFontDatabase>
 #include <QLoggingCategory>
 
@@ -30,6 +31,11 @@ QString AppFonts::icons()
     return u"Phosphor"_s;
 }
 
+QStringList AppFonts::emoji()
+{
+    return {u"Noto Color Emoji"_s, u"Segoe UI Emoji"_s};
+}
+
 QStringList registerAppFonts()
 {
     static QStringList families;
@@ -47,6 +53,9 @@ QStringList registerAppFonts()
                 families.append(family);
         }
     }
+    // Without this a plain text's emoji come from whichever font the system's fallback lists
+    // first for the character, often a monochrome symbol font.
+    QFont::insertSubstitutions(AppFonts::display(), AppFonts::emoji());
     return families;
 }
 

@@ -14,10 +14,13 @@ QString body();
 QString symbols();
 // The regular-weight icon font whose glyphs screens address by code point.
 QString icons();
+// The colour emoji fonts: the one set up on Linux, then Windows' own.
+QStringList emoji();
 } // namespace AppFonts
 
-// Adds the built-in font files to the application's font database; returns the families
-// that were registered. Called once by the program's entry, before any screen is shown.
+// Adds the built-in font files to the application's font database and makes the text font
+// fall back to the colour emoji fonts first; returns the families that were registered.
+// Called once by the program's entry, before any screen is shown.
 QStringList registerAppFonts();
 
 } // namespace melodeck

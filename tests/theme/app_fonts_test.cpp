@@ -1,8 +1,10 @@
 #include "theme/app_fonts.h"
 
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QRawFont>
 #include <QTest>
+#include <QTextLayout>
 
 using namespace melodeck;
 using namespace Qt::StringLiterals;
@@ -52,6 +54,40 @@ private Q_SLOTS:
         const QRawFont font(file, 16);
         QVERIFY2(font.isValid(), qPrintable(file));
         QVERIFY(font.supportsCharacter(codePoint));
+    }
+
+    // A plain text in the text font, such as a field or a preview, draws an emoji the text
+    // font lacks from the colour font, not from a monochrome symbol font the system lists first.
+    void textFontFallsBackToColourEmoji_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("emojiAt");
+        QTest::addColumn<int>("emojiLength");
+        QTest::newRow("thumbs up") << u"ok \U0001F44D"_s << 3 << 2;
+        QTest::newRow("star") << u"\u2B50 now"_s << 0 << 1;
+        QTest::newRow("grinning face") << u"hi \U0001F600!"_s << 3 << 2;
+    }
+    void textFontFallsBackToColourEmoji()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, emojiAt);
+        QFETCH(int, emojiLength);
+        registerAppFonts();
+        QFont font(AppFonts::body());
+        font.setPixelSize(15);
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const auto familiesOf = [&](int from, int length) {
+            QStringList families;
+            for (const QGlyphRun &run : layout.glyphRuns(from, length))
+                families.append(run.rawFont().familyName());
+            return families;
+        };
+        QCOMPARE(familiesOf(emojiAt, emojiLength), QStringList{AppFonts::emoji().constFirst()});
+        QCOMPARE(familiesOf(emojiAt == 0 ? emojiLength + 1 : 0, 1),
+                 QStringList{AppFonts::display()});
     }
 };
 

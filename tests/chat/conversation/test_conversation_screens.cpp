@@ -12,8 +12,14 @@
 #include "localization/translator.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QQuickTextDocument>
 #include <QQuickView>
+#include <QRawFont>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtQuickTest/quicktest.h>
 
 using namespace melodeck;
@@ -196,6 +202,7 @@ private Q_SLOTS:
     void skeletonErrorAndEmpty();
     void longConversation();
     void composerKeys();
+    void composerDrawsEmojiInColour();
     void contextOverlay();
     void readOnlyNotice();
     void setPicker();
@@ -338,6 +345,36 @@ void ConversationScreensTest::composerKeys()
     // No attach button while editing.
     QVERIFY(!f.item(u"chat-attach-button"_s));
     f.screenshot(u"chat_composer_edit"_s);
+}
+
+// The field draws a typed emoji from the colour font, even one the text font also has.
+void ConversationScreensTest::composerDrawsEmojiInColour()
+{
+    ScreenFixture f;
+    QVERIFY(f.show(messagePage(1, 3, 1, 3)));
+    QQuickItem *field = nullptr;
+    QTRY_VERIFY(f.settled() && (field = f.item(u"chat-composer-field"_s)));
+    // "a", heart with its emoji selector, "b", thumbs up, "c".
+    f.state()->setComposerText(u"a\u2764\uFE0Fb\U0001F44Dc"_s);
+    QTRY_COMPARE(field->property("text").toString(), f.state()->composerText());
+    QTextDocument *document =
+        field->property("textDocument").value<QQuickTextDocument *>()->textDocument();
+    const auto familiesOf = [&](int from, int length) {
+        QStringList families;
+        QTextLayout *layout = document->firstBlock().layout();
+        for (int line = 0; line < layout->lineCount(); ++line) {
+            for (const QGlyphRun &run : layout->lineAt(line).glyphRuns(from, length)) {
+                if (!run.glyphIndexes().isEmpty() && !families.contains(run.rawFont().familyName()))
+                    families.append(run.rawFont().familyName());
+            }
+        }
+        return families;
+    };
+    const QString colour = u"Noto Color Emoji"_s;
+    QTRY_COMPARE(familiesOf(1, 1), QStringList{colour});
+    QCOMPARE(familiesOf(4, 2), QStringList{colour});
+    QCOMPARE(familiesOf(0, 1), QStringList{u"Inter"_s});
+    QCOMPARE(familiesOf(3, 1), QStringList{u"Inter"_s});
 }
 
 void ConversationScreensTest::contextOverlay()

@@ -189,6 +189,9 @@ Item {
                                 if (decision === "submit")
                                     root.panel.submitComposer()
                             }
+                            ComposerEmojiFonts {
+                                textDocument: area.textDocument
+                            }
                             AppText {
                                 visible: area.length === 0 && !area.preeditText
                                 text: Tr.t("chat.message_hint")

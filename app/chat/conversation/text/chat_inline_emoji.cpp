@@ -1,5 +1,7 @@
 #include "chat/conversation/text/chat_inline_emoji.h"
 
+#include "theme/app_fonts.h"
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QMutex>
@@ -59,8 +61,7 @@ void ChatInlineEmoji::draw(QPainter &painter, QPointF baseline) const
 
 const QStringList &chatEmojiFamilies()
 {
-    static const QStringList families{QStringLiteral("Noto Color Emoji"),
-                                      QStringLiteral("Segoe UI Emoji")};
+    static const QStringList families = AppFonts::emoji();
     return families;
 }
 

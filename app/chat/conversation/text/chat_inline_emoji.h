@@ -30,7 +30,7 @@ struct ChatInlineEmoji
     void draw(QPainter &painter, QPointF baseline) const;
 };
 
-// The colour emoji fonts: the one set up on Linux, then Windows' own.
+// The colour emoji fonts (AppFonts::emoji()).
 const QStringList &chatEmojiFamilies();
 
 // The fonts the emoji of one text are shaped in, keyed once for all its emoji.
