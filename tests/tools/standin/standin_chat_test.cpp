@@ -100,20 +100,8 @@ class StandinChatTest : public QObject
 private slots:
     void endpoints_data()
     {
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("who");
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("code");
-
-        const auto row = [](const char *name, const char *method, const QString &path,
-                            const char *who, const Json &body, int status, const char *code) {
-            QTest::newRow(name) << QByteArray(method) << path << QString::fromLatin1(who)
-                                << (body.is_null() ? QByteArray()
-                                                   : QByteArray::fromStdString(body.dump()))
-                                << status << QString::fromLatin1(code);
-        };
+        addRequestColumns();
+        const auto row = addRequestRow;
         const QString messages = u"/conversations/%1/messages"_s.arg(choirChat);
         const QString message = messages + u"/%1"_s;
 
@@ -208,9 +196,8 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, code);
         StandinClient client;
-        const QString token = client.accessToken(who + u"@melodeck.test"_s);
-        const Answer answer = client.send(
-            method, path, body, {{"device-id", "test-device"}, {"token", token.toUtf8()}});
+        const Answer answer =
+            client.sendAs(client.accessToken(who + u"@melodeck.test"_s), method, path, body);
         QCOMPARE(answer.status, status);
         QCOMPARE(answer.code(), code);
     }

@@ -31,6 +31,53 @@ struct Answer
     }
 };
 
+// A table of requests: each row's method, path, seeded user ("mara", "jonas"), body and the
+// reply's status and code. A test adds its own columns after these.
+inline void addRequestColumns()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("who");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("code");
+}
+inline QTestData &addRequestRow(const char *name, const char *method, const QString &path,
+                                const char *who, const Json &body, int status, const char *code)
+{
+    return QTest::newRow(name) << QByteArray(method) << path << QString::fromLatin1(who)
+                               << (body.is_null() ? QByteArray()
+                                                  : QByteArray::fromStdString(body.dump()))
+                               << status << QString::fromLatin1(code);
+}
+
+// A part of a multipart/form-data body; a file's part has a file name and a type.
+struct FormPart
+{
+    QByteArray name;
+    QByteArray value;
+    QByteArray fileName = {};
+    QByteArray type = {};
+};
+
+inline const QByteArray formBoundary = "form-boundary";
+
+inline QByteArray multipartForm(const QList<FormPart> &parts)
+{
+    QByteArray body;
+    for (const FormPart &part : parts) {
+        body +=
+            "--" + formBoundary + "\r\nContent-Disposition: form-data; name=\"" + part.name + '"';
+        if (!part.fileName.isEmpty())
+            body += "; filename=\"" + part.fileName + '"';
+        body += "\r\n";
+        if (!part.type.isEmpty())
+            body += "Content-Type: " + part.type + "\r\n";
+        body += "\r\n" + part.value + "\r\n";
+    }
+    return body + "--" + formBoundary + "--\r\n";
+}
+
 // A stand-in in a temporary folder on a free port, with a clock the test moves, and a
 // plain HTTP client that talks to it the way the program does.
 class StandinClient
@@ -71,6 +118,22 @@ public:
         answer.body = Json::parse(answer.raw.constBegin(), answer.raw.constEnd(), nullptr, false);
         reply->deleteLater();
         return answer;
+    }
+
+    // The request with its body as it stands, as the holder of the token sends it.
+    Answer sendAs(const QString &token, const QByteArray &method, const QString &path,
+                  const QByteArray &body)
+    {
+        return send(method, path, body, {{"device-id", "test-device"}, {"token", token.toUtf8()}});
+    }
+
+    // A multipart/form-data POST of the parts, as the holder of the token sends it.
+    Answer postForm(const QString &path, const QString &token, const QList<FormPart> &parts)
+    {
+        return send("POST", path, multipartForm(parts),
+                    {{"device-id", "test-device"},
+                     {"token", token.toUtf8()},
+                     {"Content-Type", "multipart/form-data; boundary=" + formBoundary}});
     }
 
     Answer call(const QByteArray &method, const QString &path, const QString &token,

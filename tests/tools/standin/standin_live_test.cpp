@@ -112,22 +112,14 @@ private:
 private slots:
     void endpoints_data()
     {
+        addRequestColumns();
         QTest::addColumn<Before>("before");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("who");
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("code");
 
-        const auto row =
-            [](const char *name, Before before, const char *method, const QString &path,
-               const char *who, const Json &body, int status, const char *code) {
-                QTest::newRow(name)
-                    << before << QByteArray(method) << path << QString::fromLatin1(who)
-                    << (body.is_null() ? QByteArray() : QByteArray::fromStdString(body.dump()))
-                    << status << QString::fromLatin1(code);
-            };
+        const auto row = [](const char *name, Before before, const char *method,
+                            const QString &path, const char *who, const Json &body, int status,
+                            const char *code) {
+            addRequestRow(name, method, path, who, body, status, code) << before;
+        };
         const Before none = Before::nothing;
         const Before started = Before::started;
         const Before paused = Before::paused;
@@ -233,8 +225,7 @@ private slots:
         const QString jonas = client.accessToken(u"jonas@melodeck.test"_s);
         prepare(client, before, mara, jonas);
         const QString token = who == "mara"_L1 ? mara : jonas;
-        const Answer answer = client.send(
-            method, path, body, {{"device-id", "test-device"}, {"token", token.toUtf8()}});
+        const Answer answer = client.sendAs(token, method, path, body);
         QVERIFY2(answer.status == status, answer.raw.constData());
         QCOMPARE(answer.code(), code);
         if (status >= 400)

@@ -125,8 +125,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(int, status);
         QFETCH(QString, code);
-        const Answer answer = client().send(
-            method, path, body, {{"device-id", "test-device"}, {"token", m_mara.toUtf8()}});
+        const Answer answer = client().sendAs(m_mara, method, path, body);
         QVERIFY2(answer.status == status, answer.raw.constData());
         QCOMPARE(answer.code(), code);
         if (status >= 400)

@@ -38,31 +38,6 @@ constexpr qint64 band = 2;           // Jonas owns it; Mara only invited
 constexpr qint64 stageImage = 1;     // seeded in the choir's library
 constexpr int kVideoMiB = 100;
 
-struct Part
-{
-    QByteArray name;
-    QByteArray value;
-    QByteArray fileName = {};
-    QByteArray type = {};
-};
-
-const QByteArray kBoundary = "presentation-boundary";
-
-QByteArray form(const QList<Part> &parts)
-{
-    QByteArray body;
-    for (const Part &part : parts) {
-        body += "--" + kBoundary + "\r\nContent-Disposition: form-data; name=\"" + part.name + '"';
-        if (!part.fileName.isEmpty())
-            body += "; filename=\"" + part.fileName + '"';
-        body += "\r\n";
-        if (!part.type.isEmpty())
-            body += "Content-Type: " + part.type + "\r\n";
-        body += "\r\n" + part.value + "\r\n";
-    }
-    return body + "--" + kBoundary + "--\r\n";
-}
-
 QByteArray fixture(const QString &name)
 {
     QFile file(u":/standin/fixtures/"_s + name);
@@ -109,12 +84,9 @@ private:
     QString m_mara;
     QString m_jonas;
 
-    Answer upload(qint64 organization, const QList<Part> &parts, const QString &token)
+    Answer upload(qint64 organization, const QList<FormPart> &parts, const QString &token)
     {
-        return m_client->send("POST", u"/organization/%1/media"_s.arg(organization), form(parts),
-                              {{"device-id", "test-device"},
-                               {"token", token.toUtf8()},
-                               {"Content-Type", "multipart/form-data; boundary=" + kBoundary}});
+        return m_client->postForm(u"/organization/%1/media"_s.arg(organization), token, parts);
     }
 
     QString settingsPath(qint64 setlist) const
@@ -251,46 +223,48 @@ private Q_SLOTS:
 
     void libraryUploads_data()
     {
-        QTest::addColumn<QList<Part>>("parts");
+        QTest::addColumn<QList<FormPart>>("parts");
         QTest::addColumn<bool>("asJonas");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("code");
         const QByteArray png = fixture(u"presentation_lyrics.png"_s);
-        const Part name{"name", "Lyrics"};
-        const Part id{"client_upload_id", "upload-1"};
-        const Part file{"file", png, "lyrics.png", "image/png"};
-        QTest::newRow("an image") << QList<Part>{name, id, file} << false << 201 << QString();
+        const FormPart name{"name", "Lyrics"};
+        const FormPart id{"client_upload_id", "upload-1"};
+        const FormPart file{"file", png, "lyrics.png", "image/png"};
+        QTest::newRow("an image") << QList<FormPart>{name, id, file} << false << 201 << QString();
         QTest::newRow("by a set-list editor")
-            << QList<Part>{name, id, file} << true << 201 << QString();
+            << QList<FormPart>{name, id, file} << true << 201 << QString();
         QTest::newRow("fields out of order")
-            << QList<Part>{id, name, file} << false << 422 << u"VALIDATION_ERROR"_s;
+            << QList<FormPart>{id, name, file} << false << 422 << u"VALIDATION_ERROR"_s;
         QTest::newRow("no client upload id")
-            << QList<Part>{name, file} << false << 422 << u"VALIDATION_ERROR"_s;
+            << QList<FormPart>{name, file} << false << 422 << u"VALIDATION_ERROR"_s;
         QTest::newRow("a blank name")
-            << QList<Part>{{"name", "  "}, id, file} << false << 422 << u"VALIDATION_ERROR"_s;
+            << QList<FormPart>{{"name", "  "}, id, file} << false << 422 << u"VALIDATION_ERROR"_s;
         QTest::newRow("a type that does not fit")
-            << QList<Part>{name, id, {"file", png, "lyrics.png", "image/jpeg"}} << false << 422
+            << QList<FormPart>{name, id, {"file", png, "lyrics.png", "image/jpeg"}} << false << 422
             << u"MEDIA_CONTENT_TYPE_MISMATCH"_s;
         QTest::newRow("a document")
-            << QList<Part>{name, id, {"file", "%PDF", "order.pdf", "application/pdf"}} << false
+            << QList<FormPart>{name, id, {"file", "%PDF", "order.pdf", "application/pdf"}} << false
             << 422 << u"MEDIA_INVALID_TYPE"_s;
-        QTest::newRow("no extension") << QList<Part>{name, id, {"file", png, "lyrics", "image/png"}}
-                                      << false << 422 << u"MEDIA_INVALID_TYPE"_s;
+        QTest::newRow("no extension")
+            << QList<FormPart>{name, id, {"file", png, "lyrics", "image/png"}} << false << 422
+            << u"MEDIA_INVALID_TYPE"_s;
         QTest::newRow("an image over 15 MiB")
-            << QList<Part>{name,
-                           id,
-                           {"file", QByteArray(15 * 1024 * 1024 + 1, 'p'), "big.png", "image/png"}}
+            << QList<FormPart>{name,
+                               id,
+                               {"file", QByteArray(15 * 1024 * 1024 + 1, 'p'), "big.png",
+                                "image/png"}}
             << false << 413 << u"FILE_TOO_LARGE"_s;
         QTest::newRow("a video over 15 MiB")
-            << QList<Part>{name,
-                           id,
-                           {"file", QByteArray(16 * 1024 * 1024, 'v'), "long.mp4", "video/mp4"}}
+            << QList<FormPart>{name,
+                               id,
+                               {"file", QByteArray(16 * 1024 * 1024, 'v'), "long.mp4", "video/mp4"}}
             << false << 201 << QString();
     }
 
     void libraryUploads()
     {
-        QFETCH(QList<Part>, parts);
+        QFETCH(QList<FormPart>, parts);
         QFETCH(bool, asJonas);
         QFETCH(int, status);
         QFETCH(QString, code);
@@ -304,9 +278,9 @@ private Q_SLOTS:
     void libraryItemsAreProcessedAndServed()
     {
         const QByteArray clip = fixture(u"presentation_clip.mp4"_s);
-        const QList<Part> parts{{"name", "Intro"},
-                                {"client_upload_id", "clip-1"},
-                                {"file", clip, "intro.mp4", "video/mp4"}};
+        const QList<FormPart> parts{{"name", "Intro"},
+                                    {"client_upload_id", "clip-1"},
+                                    {"file", clip, "intro.mp4", "video/mp4"}};
         const Answer first = upload(choir, parts, m_mara);
         QCOMPARE(first.status, 201);
         const MediaResponse pending = MediaResponse::fromJson(first.body["content"]);

@@ -24,31 +24,6 @@ namespace {
 constexpr qint64 personalSong = 1; // Oh! Susanna, Mara's own, with two recorded tones
 constexpr qint64 bandSong = 32;    // Shenandoah, Harbour Folk Band (Mara only invited)
 
-struct Part
-{
-    QByteArray name;
-    QByteArray value;
-    QByteArray fileName = {};
-    QByteArray type = {};
-};
-
-const QByteArray kBoundary = "recording-boundary";
-
-QByteArray form(const QList<Part> &parts)
-{
-    QByteArray body;
-    for (const Part &part : parts) {
-        body += "--" + kBoundary + "\r\nContent-Disposition: form-data; name=\"" + part.name + '"';
-        if (!part.fileName.isEmpty())
-            body += "; filename=\"" + part.fileName + '"';
-        body += "\r\n";
-        if (!part.type.isEmpty())
-            body += "Content-Type: " + part.type + "\r\n";
-        body += "\r\n" + part.value + "\r\n";
-    }
-    return body + "--" + kBoundary + "--\r\n";
-}
-
 QByteArray take(qsizetype samples = 4410)
 {
     return WavEncoder::encodePcm16(1, melodeck::test::constantPcm16(samples, 900), 44100);
@@ -66,14 +41,10 @@ private:
     std::unique_ptr<StandinClient> m_client;
     QString m_mara;
 
-    Answer upload(qint64 song, const QByteArray &endpoint, const QList<Part> &parts)
+    Answer upload(qint64 song, const QByteArray &endpoint, const QList<FormPart> &parts)
     {
-        return m_client->send(
-            "POST", u"/song/%1/recordings%2"_s.arg(song).arg(QString::fromLatin1(endpoint)),
-            form(parts),
-            {{"device-id", "test-device"},
-             {"token", m_mara.toUtf8()},
-             {"Content-Type", "multipart/form-data; boundary=" + kBoundary}});
+        return m_client->postForm(
+            u"/song/%1/recordings%2"_s.arg(song).arg(QString::fromLatin1(endpoint)), m_mara, parts);
     }
 
 private Q_SLOTS:
@@ -106,65 +77,66 @@ private Q_SLOTS:
     {
         QTest::addColumn<qint64>("song");
         QTest::addColumn<QByteArray>("endpoint");
-        QTest::addColumn<QList<Part>>("parts");
+        QTest::addColumn<QList<FormPart>>("parts");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("code");
-        const Part wavFile{"file", take(), "take.wav", "audio/wav"};
-        const Part duration{"duration_seconds", "3"};
+        const FormPart wavFile{"file", take(), "take.wav", "audio/wav"};
+        const FormPart duration{"duration_seconds", "3"};
         QTest::newRow("a WAV take")
             << personalSong << QByteArray("/wav")
-            << QList<Part>{wavFile, duration, {"label", "Verse"}} << 201 << QString();
+            << QList<FormPart>{wavFile, duration, {"label", "Verse"}} << 201 << QString();
         QTest::newRow("an MP3 file")
             << personalSong << QByteArray()
-            << QList<Part>{{"file", "ID3 frames", "take.mp3", "audio/mpeg"}, duration} << 201
+            << QList<FormPart>{{"file", "ID3 frames", "take.mp3", "audio/mpeg"}, duration} << 201
             << QString();
         QTest::newRow("an unknown field")
-            << personalSong << QByteArray("/wav") << QList<Part>{wavFile, duration, {"tempo", "90"}}
-            << 422 << u"VALIDATION_ERROR"_s;
+            << personalSong << QByteArray("/wav")
+            << QList<FormPart>{wavFile, duration, {"tempo", "90"}} << 422 << u"VALIDATION_ERROR"_s;
         QTest::newRow("a blank label")
             << personalSong << QByteArray("/wav")
-            << QList<Part>{wavFile, duration, {"label", "   "}} << 422 << u"VALIDATION_ERROR"_s;
+            << QList<FormPart>{wavFile, duration, {"label", "   "}} << 422 << u"VALIDATION_ERROR"_s;
         QTest::newRow("a duration of zero")
-            << personalSong << QByteArray("/wav") << QList<Part>{wavFile, {"duration_seconds", "0"}}
-            << 422 << u"VALIDATION_ERROR"_s;
+            << personalSong << QByteArray("/wav")
+            << QList<FormPart>{wavFile, {"duration_seconds", "0"}} << 422 << u"VALIDATION_ERROR"_s;
         QTest::newRow("a duration that is no integer")
             << personalSong << QByteArray("/wav")
-            << QList<Part>{wavFile, {"duration_seconds", "2.5"}} << 422 << u"VALIDATION_ERROR"_s;
-        QTest::newRow("no file") << personalSong << QByteArray("/wav") << QList<Part>{duration}
+            << QList<FormPart>{wavFile, {"duration_seconds", "2.5"}} << 422
+            << u"VALIDATION_ERROR"_s;
+        QTest::newRow("no file") << personalSong << QByteArray("/wav") << QList<FormPart>{duration}
                                  << 422 << u"VALIDATION_ERROR"_s;
         QTest::newRow("a FLAC file")
             << personalSong << QByteArray()
-            << QList<Part>{{"file", "fLaC", "take.flac", "application/octet-stream"}, duration}
+            << QList<FormPart>{{"file", "fLaC", "take.flac", "application/octet-stream"}, duration}
             << 422 << u"RECORDING_INVALID_TYPE"_s;
         QTest::newRow("an MP3 as WAV")
             << personalSong << QByteArray("/wav")
-            << QList<Part>{{"file", "ID3", "take.wav", "audio/mpeg"}, duration} << 422
+            << QList<FormPart>{{"file", "ID3", "take.wav", "audio/mpeg"}, duration} << 422
             << u"RECORDING_FORMAT_MISMATCH"_s;
         QTest::newRow("a WAV the reader refuses")
             << personalSong << QByteArray("/wav")
-            << QList<Part>{{"file", "RIFF but nothing more", "take.wav", "audio/wav"}, duration}
+            << QList<FormPart>{{"file", "RIFF but nothing more", "take.wav", "audio/wav"}, duration}
             << 422 << u"RECORDING_INVALID_AUDIO"_s;
         QByteArray floatTake = take();
         qToLittleEndian<quint16>(32, floatTake.data() + 34);
         QTest::newRow("a WAV of 32 bits")
             << personalSong << QByteArray("/wav")
-            << QList<Part>{{"file", floatTake, "take.wav", "audio/wav"}, duration} << 422
+            << QList<FormPart>{{"file", floatTake, "take.wav", "audio/wav"}, duration} << 422
             << u"RECORDING_INVALID_AUDIO"_s;
         QTest::newRow("a WAV over 50 MiB")
             << personalSong << QByteArray("/wav")
-            << QList<Part>{{"file", take(26'300'000), "take.wav", "audio/wav"}, duration} << 413
+            << QList<FormPart>{{"file", take(26'300'000), "take.wav", "audio/wav"}, duration} << 413
             << u"FILE_TOO_LARGE"_s;
         QTest::newRow("an MP3 over 15 MiB")
             << personalSong << QByteArray()
-            << QList<Part>{{"file", QByteArray(15 * 1024 * 1024 + 1, 'm'), "take.mp3",
-                            "audio/mpeg"},
-                           duration}
+            << QList<FormPart>{{"file", QByteArray(15 * 1024 * 1024 + 1, 'm'), "take.mp3",
+                                "audio/mpeg"},
+                               duration}
             << 413 << u"FILE_TOO_LARGE"_s;
         QTest::newRow("another organisation's song")
-            << bandSong << QByteArray("/wav") << QList<Part>{wavFile, duration} << 403
+            << bandSong << QByteArray("/wav") << QList<FormPart>{wavFile, duration} << 403
             << u"SONG_FORBIDDEN"_s;
         QTest::newRow("an unknown song")
-            << qint64(99999) << QByteArray("/wav") << QList<Part>{wavFile, duration} << 404
+            << qint64(99999) << QByteArray("/wav") << QList<FormPart>{wavFile, duration} << 404
             << u"SONG_NOT_FOUND"_s;
     }
 
@@ -172,7 +144,7 @@ private Q_SLOTS:
     {
         QFETCH(qint64, song);
         QFETCH(QByteArray, endpoint);
-        QFETCH(QList<Part>, parts);
+        QFETCH(QList<FormPart>, parts);
         QFETCH(int, status);
         QFETCH(QString, code);
         const Answer answer = upload(song, endpoint, parts);

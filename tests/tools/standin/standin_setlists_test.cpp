@@ -55,20 +55,8 @@ class StandinSetlistsTest : public QObject
 private slots:
     void endpoints_data()
     {
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("who");
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("code");
-
-        const auto row = [](const char *name, const char *method, const QString &path,
-                            const char *who, const Json &body, int status, const char *code) {
-            QTest::newRow(name) << QByteArray(method) << path << QString::fromLatin1(who)
-                                << (body.is_null() ? QByteArray()
-                                                   : QByteArray::fromStdString(body.dump()))
-                                << status << QString::fromLatin1(code);
-        };
+        addRequestColumns();
+        const auto row = addRequestRow;
         const QString one = u"/setlist/%1"_s;
         const QString songs = u"/setlist/%1/songs"_s;
         const QString people = u"/setlist/%1/participants"_s;
@@ -241,9 +229,8 @@ private slots:
         QFETCH(QString, code);
 
         StandinClient client;
-        const QString token = client.accessToken(who + u"@melodeck.test"_s);
-        const Answer answer = client.send(
-            method, path, body, {{"device-id", "test-device"}, {"token", token.toUtf8()}});
+        const Answer answer =
+            client.sendAs(client.accessToken(who + u"@melodeck.test"_s), method, path, body);
         QVERIFY2(answer.status == status, answer.raw.constData());
         QCOMPARE(answer.code(), code);
         if (status >= 400)

@@ -81,22 +81,14 @@ private slots:
     // and a detail.
     void endpoints_data()
     {
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("who");
-        QTest::addColumn<QByteArray>("body");
+        addRequestColumns();
         QTest::addColumn<bool>("chordHeader");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("code");
 
-        const auto row =
-            [](const char *name, const char *method, const QString &path, const char *who,
-               const Json &body, int status, const char *code, bool chordHeader = false) {
-                QTest::newRow(name)
-                    << QByteArray(method) << path << QString::fromLatin1(who)
-                    << (body.is_null() ? QByteArray() : QByteArray::fromStdString(body.dump()))
-                    << chordHeader << status << QString::fromLatin1(code);
-            };
+        const auto row = [](const char *name, const char *method, const QString &path,
+                            const char *who, const Json &body, int status, const char *code,
+                            bool chordHeader = false) {
+            addRequestRow(name, method, path, who, body, status, code) << chordHeader;
+        };
         const QString song = u"/song/%1"_s;
         row("me", "GET", u"/user/me"_s, "mara", nullptr, 200, "");
         row("me without token", "GET", u"/user/me"_s, "none", nullptr, 401,
