@@ -3,6 +3,7 @@
 #include "features/setlists/screens/setlists_screens_overrides.h"
 #include "registry/qml_holder.h"
 #include "setlist_pages_fixture.h"
+#include "setlists_screen_test_case.h"
 #include "shell/ports/setlists_port.h"
 
 #include <QQmlEngine>
@@ -82,23 +83,10 @@ struct AddSelected : Pages
 
 } // namespace
 
-class SetlistsAddSelectedTest : public QObject
+class SetlistsAddSelectedTest : public SetlistsScreenTestCase
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qputenv("TZ", "Europe/Zagreb");
-        setUpScreenTests();
-    }
-    void cleanupTestCase() { uninstallQmlWarningCollector(); }
-    void init()
-    {
-        Translator::instance().setLocale(AppLocale::english());
-        qmlWarnings().clear();
-    }
-    void cleanup() { QCOMPARE(qmlWarnings().join(u'\n'), QString()); }
-
     void targets_data();
     void targets();
     void setsAreHandledInTickOrder();

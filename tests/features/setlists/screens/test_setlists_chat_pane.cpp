@@ -6,6 +6,7 @@
 #include "features/setlists/screens/workspace_detail/set_workspace_detail_screen_state.h"
 #include "registry/notifier.h"
 #include "setlist_pages_fixture.h"
+#include "setlists_screen_test_case.h"
 
 #include <QSignalSpy>
 
@@ -108,23 +109,10 @@ struct ChatPane : Pages
 
 } // namespace
 
-class SetlistsChatPaneTest : public QObject
+class SetlistsChatPaneTest : public SetlistsScreenTestCase
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qputenv("TZ", "Europe/Zagreb");
-        setUpScreenTests();
-    }
-    void cleanupTestCase() { uninstallQmlWarningCollector(); }
-    void init()
-    {
-        Translator::instance().setLocale(AppLocale::english());
-        qmlWarnings().clear();
-    }
-    void cleanup() { QCOMPARE(qmlWarnings().join(u'\n'), QString()); }
-
     void subtitle_data();
     void subtitle();
     void activeUnder340MsResolvesNothing();

@@ -3,10 +3,8 @@
 #include "components/app_toast_notifier.h"
 #include "features/chords/chord_catalog_providers.h"
 #include "features/setlists/screens/participants/add_participant_dialog_state.h"
-#include "localization/translator.h"
-#include "qml_warnings.h"
-#include "screen_test_case.h"
 #include "screen_test_support.h"
+#include "setlists_screen_test_case.h"
 #include "test_host_view.h"
 
 #include <QQuickItem>
@@ -75,23 +73,10 @@ struct Participants : SetlistsFixture
 
 } // namespace
 
-class SetlistsParticipantDialogTest : public QObject
+class SetlistsParticipantDialogTest : public SetlistsScreenTestCase
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qputenv("TZ", "Europe/Zagreb");
-        setUpScreenTests();
-    }
-    void cleanupTestCase() { uninstallQmlWarningCollector(); }
-    void init()
-    {
-        Translator::instance().setLocale(AppLocale::english());
-        qmlWarnings().clear();
-    }
-    void cleanup() { QCOMPARE(qmlWarnings().join(u'\n'), QString()); }
-
     void searchMatchesNamesOnly_data();
     void searchMatchesNamesOnly();
     void choiceKeepsUnlistedParticipantsAndItsOrder();

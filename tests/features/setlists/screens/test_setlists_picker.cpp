@@ -8,11 +8,9 @@
 #include "features/setlists/screens/picker/add_songs_to_setlist_dialog_state.h"
 #include "features/setlists/screens/picker/duplicate_setlist_songs_state.h"
 #include "features/setlists/screens/picker/song_picker_filter_dialog_state.h"
-#include "localization/translator.h"
 #include "models/api/song_tags.h"
-#include "qml_warnings.h"
-#include "screen_test_case.h"
 #include "screen_test_support.h"
+#include "setlists_screen_test_case.h"
 #include "test_host_view.h"
 
 #include <QQuickItem>
@@ -105,23 +103,10 @@ struct Picker : SetlistsFixture
 
 } // namespace
 
-class SetlistsPickerTest : public QObject
+class SetlistsPickerTest : public SetlistsScreenTestCase
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qputenv("TZ", "Europe/Zagreb");
-        setUpScreenTests();
-    }
-    void cleanupTestCase() { uninstallQmlWarningCollector(); }
-    void init()
-    {
-        Translator::instance().setLocale(AppLocale::english());
-        qmlWarnings().clear();
-    }
-    void cleanup() { QCOMPARE(qmlWarnings().join(u'\n'), QString()); }
-
     void tagKeys_data();
     void tagKeys();
     void sortLabels_data();

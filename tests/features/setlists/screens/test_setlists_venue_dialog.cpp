@@ -2,12 +2,10 @@
 #include "components/app_toast_notifier.h"
 #include "features/setlists/screens/setlists_screens_overrides.h"
 #include "features/setlists/screens/venues/add_edit_venue_dialog_state.h"
-#include "localization/translator.h"
 #include "organizations/application/organization_venues.h"
 #include "organizations/screens/organization_neighbours_port.h"
-#include "qml_warnings.h"
-#include "screen_test_case.h"
 #include "screen_test_support.h"
+#include "setlists_screen_test_case.h"
 #include "test_host_view.h"
 
 #include <QQuickItem>
@@ -72,23 +70,10 @@ const QVariantMap kHall{{u"id"_s, 9}, {u"name"_s, u"Hall"_s}, {u"address"_s, u"M
 
 } // namespace
 
-class SetlistsVenueDialogTest : public QObject
+class SetlistsVenueDialogTest : public SetlistsScreenTestCase
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qputenv("TZ", "Europe/Zagreb");
-        setUpScreenTests();
-    }
-    void cleanupTestCase() { uninstallQmlWarningCollector(); }
-    void init()
-    {
-        Translator::instance().setLocale(AppLocale::english());
-        qmlWarnings().clear();
-    }
-    void cleanup() { QCOMPARE(qmlWarnings().join(u'\n'), QString()); }
-
     void blankNameKeepsConfirmDisabled_data();
     void blankNameKeepsConfirmDisabled();
     void sendsTrimmedTextsAndReloadsTheVenues_data();

@@ -5,6 +5,7 @@
 #include "features/setlists/screens/workspace_detail/set_detail_layout.h"
 #include "features/setlists/screens/workspace_detail/set_workspace_detail_screen_state.h"
 #include "setlist_pages_fixture.h"
+#include "setlists_screen_test_case.h"
 #include "shell/ports/song_viewer_port.h"
 
 using namespace melodeck;
@@ -98,23 +99,10 @@ QStringList enabledEntries(const QVariantList &items)
 
 } // namespace
 
-class SetlistsWorkspaceDetailTest : public QObject
+class SetlistsWorkspaceDetailTest : public SetlistsScreenTestCase
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qputenv("TZ", "Europe/Zagreb");
-        setUpScreenTests();
-    }
-    void cleanupTestCase() { uninstallQmlWarningCollector(); }
-    void init()
-    {
-        Translator::instance().setLocale(AppLocale::english());
-        qmlWarnings().clear();
-    }
-    void cleanup() { QCOMPARE(qmlWarnings().join(u'\n'), QString()); }
-
     void bodyLayout_data();
     void bodyLayout();
     void collapseFrame_data();

@@ -1,5 +1,6 @@
 #include "features/setlists/screens/workspace/sets_workspace_screen_state.h"
 #include "setlist_pages_fixture.h"
+#include "setlists_screen_test_case.h"
 
 using namespace melodeck;
 using namespace melodeck::test;
@@ -18,23 +19,10 @@ Json boardRows()
 
 } // namespace
 
-class SetlistsWorkspaceScreensTest : public QObject
+class SetlistsWorkspaceScreensTest : public SetlistsScreenTestCase
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qputenv("TZ", "Europe/Zagreb");
-        setUpScreenTests();
-    }
-    void cleanupTestCase() { uninstallQmlWarningCollector(); }
-    void init()
-    {
-        Translator::instance().setLocale(AppLocale::english());
-        qmlWarnings().clear();
-    }
-    void cleanup() { QCOMPARE(qmlWarnings().join(u'\n'), QString()); }
-
     void boardShowsItsSectionsAndOpensASet();
     void emptyBoardShowsTheStarter();
     void shortSearchOnAnEmptyBoardHasNoResults();
