@@ -155,6 +155,15 @@ QCoro::Task<ApiResponse> ApiClient::runErrorStage(ApiClientError error)
     // an earlier rejection): nothing is left to refresh, and it ends only once.
     if (request.session != m_setup.tokens->sessionCount())
         throw error;
+    // Sent while nobody was signed in (a reload that the sign-out itself started): there is
+    // no session to refresh or to end, and ending one would greet the user with a notice that
+    // their session ended.
+    const auto sentToken = request.headers.value(tokenHeader);
+    if (!sentToken || sentToken->isEmpty()) {
+        const auto storedRefresh = co_await m_setup.tokens->getRefreshToken();
+        if (!storedRefresh)
+            throw error;
+    }
     co_return co_await recoverFromRejection(std::move(error));
 }
 

@@ -90,6 +90,7 @@ private Q_SLOTS:
     void lineBreaksInAFileNameStayInsideItsHeader();
     void missingRefreshTokenSignsOut_data();
     void missingRefreshTokenSignsOut();
+    void rejectionWhileSignedOutEndsNoSession();
     void failedRepeatSignsOut();
     void refreshThatNeverAnswersFailsWithinLimits();
     void refreshFailureLogsNoTokens();
@@ -489,6 +490,22 @@ void ApiClientTest::missingRefreshTokenSignsOut()
     QCOMPARE(fixture.service.count(u"POST"_s, u"/auth/refresh-token"_s), 0);
     QCOMPARE(fixture.sessionEnd->calls, (QStringList{u"logout"_s, u"resetToAuthRoot"_s}));
     QVERIFY(log.anyContains(u"🔴 SIGNOUT | Unauthorized | "_s + reason));
+}
+
+void ApiClientTest::rejectionWhileSignedOutEndsNoSession()
+{
+    // A list that reloads because the user signed out asks without a token.
+    ClientFixture fixture;
+    fixture.service.on(u"GET"_s, u"/song-imports/7"_s,
+                       FakeReply::json(401, errorBody("AUTH_NOT_AUTHENTICATED")));
+
+    const auto outcome = settle(fixture.client()->get(u"/song-imports/7"_s));
+    const auto error = outcome.errorAs<ApiClientError>();
+    QVERIFY(error);
+    QCOMPARE(error->status(), std::optional<int>(401));
+    QVERIFY(!fixture.service.requests(u"GET"_s, u"/song-imports/7"_s).first().hasHeader("token"));
+    QCOMPARE(fixture.service.count(u"POST"_s, u"/auth/refresh-token"_s), 0);
+    QCOMPARE(fixture.sessionEnd->calls, QStringList());
 }
 
 void ApiClientTest::failedRepeatSignsOut()
