@@ -145,6 +145,7 @@ private Q_SLOTS:
     void joiningShowsSuccessWhenOnlyTheReloadFails();
     void draggedRowReportsItsDrop();
     void formCreatesAPersonalSetByKeys();
+    void ownerPickerClosesOnItsChoice();
     void datePickerTakesThePickedDay();
     void reminderWheelsSaveTheirMinutes();
 };
@@ -334,6 +335,34 @@ void SetlistsScreensTest::formCreatesAPersonalSetByKeys()
              QStringList{uR"({"title":"Summer Concert","performance_date":)"
                          uR"("2025-07-15T06:00:00.000Z","set_type":"performance"})"_s});
     QCOMPARE(s.container().read(setlistsApiProvider).value().size(), 1);
+}
+
+void SetlistsScreensTest::ownerPickerClosesOnItsChoice()
+{
+    Screen s;
+    QMetaObject::invokeMethod(s.scene(), "openForm", Q_ARG(QVariant, QVariantMap()));
+    QTRY_VERIFY(formOf(s));
+    QObject *form = formOf(s);
+    QTRY_VERIFY(!form->property("organizationsLoading").toBool());
+    s.settleScreen();
+    click(s.view, s.item(u"setlistOwnerSelector"_s));
+    QTRY_COMPARE(countVisible(s.items(), u"setlistOwnerOption"_s), 2);
+    s.settleScreen();
+    saveScreenshot(s.view.grabWindow(), u"setlists_owner_picker.png"_s);
+
+    // The picker's tiles outlive their column for a moment as it closes.
+    QQuickItem *choir = nullptr;
+    visitItems(s.items(), [&](QQuickItem *item) {
+        if (item->objectName() == u"setlistOwnerOption"_s && item->isVisible() &&
+            item->property("title").toString() == u"St. Columba Choir"_s)
+            choir = item;
+    });
+    QVERIFY(choir);
+    click(s.view, choir);
+    QTRY_VERIFY(!s.item(u"setlistOwnerPicker"_s));
+    QTRY_VERIFY(!form->property("isPersonalOwner").toBool());
+    s.settleScreen();
+    QCOMPARE(form->property("ownerLabel").toString(), u"St. Columba Choir"_s);
 }
 
 void SetlistsScreensTest::datePickerTakesThePickedDay()

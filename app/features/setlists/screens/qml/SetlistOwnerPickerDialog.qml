@@ -30,7 +30,6 @@ PremiumDialog {
                 id: option
                 required property var modelData
                 objectName: "setlistOwnerOption"
-                width: parent.width
                 title: modelData.label
                 selected: modelData.ticked
                 tapHandler: () => dialog.close(modelData.value)
