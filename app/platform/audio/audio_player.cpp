@@ -129,7 +129,16 @@ QCoro::Task<> QtAudioPlayer::play()
     // device (a machine without a sound server), so nothing plays then.
     if (QMediaDevices::audioOutputs().isEmpty())
         throw AudioPlayerError("No audio output device is available.");
+    const bool fromStop = m_player->playbackState() == QMediaPlayer::StoppedState;
     m_player->play();
+    // Starting from a stop, the FFmpeg back end wakes its reading thread without holding that
+    // thread's lock, so a thread just about to sleep misses it and the source never plays (seen
+    // on a loaded machine). A seek to where playback starts takes that lock before it wakes
+    // the thread again, and that wake-up cannot be missed. The seek reads on this thread, so
+    // only a local source gets it: an address could keep this thread waiting on the network.
+    const QUrl source = m_player->source();
+    if (fromStop && (source.isLocalFile() || source.scheme() == QLatin1String("qrc")))
+        m_player->setPosition(m_player->position());
     if (m_player->error() != QMediaPlayer::NoError)
         throw AudioPlayerError(m_player->errorString().toStdString());
     co_return;
