@@ -28,7 +28,7 @@ public:
         if (!holdAuthenticate) {
             if (failure)
                 std::rethrow_exception(failure);
-            co_return idToken;
+            co_return std::optional<QString>(idToken);
         }
         m_pending = std::make_shared<QPromise<std::optional<QString>>>();
         m_pending->start();

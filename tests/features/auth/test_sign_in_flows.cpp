@@ -218,6 +218,21 @@ private Q_SLOTS:
         QCOMPARE(f.session().email, std::optional(u"ana@example.com"_s));
     }
 
+    // A sign-in tried again after the service failed sends the same identity token.
+    void googleSignsInAgainAfterAFailure()
+    {
+        FlowFixture f;
+        f.service.onSequence(u"POST"_s, u"/auth/google"_s,
+                             {errorReply(503, "SERVICE_UNAVAILABLE"), tokenReply()});
+        await(f.googleLogin().signIn(u"en"_s));
+        QCOMPARE(f.session().isAuthenticated, false);
+        await(f.googleLogin().signIn(u"en"_s));
+        const QList<RecordedRequest> requests = f.service.requests(u"POST"_s, u"/auth/google"_s);
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.at(1).json().dump(), Json({{"id_token", "google-id-token"}}).dump());
+        QCOMPARE(f.session().isAuthenticated, true);
+    }
+
     void googleCancelledOrRepeated()
     {
         FlowFixture f;

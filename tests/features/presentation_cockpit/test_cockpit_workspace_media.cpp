@@ -32,7 +32,7 @@ public:
     QCoro::Task<std::optional<QString>> chooseFile(FileChoice choice) override
     {
         choices.append(choice);
-        co_return path;
+        co_return std::optional<QString>(path);
     }
     std::optional<QString> path;
     QList<FileChoice> choices;

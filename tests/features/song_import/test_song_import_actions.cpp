@@ -45,7 +45,7 @@ public:
     QCoro::Task<std::optional<QString>> chooseFile(FileChoice choice) override
     {
         choices.append(choice);
-        co_return path;
+        co_return std::optional<QString>(path);
     }
     std::optional<QString> path;
     QList<FileChoice> choices;
@@ -59,7 +59,7 @@ public:
         ++asked;
         if (fail)
             throw std::runtime_error("no picker");
-        co_return path;
+        co_return std::optional<QString>(path);
     }
     std::optional<QString> path;
     bool fail = false;
@@ -73,7 +73,7 @@ public:
     QCoro::Task<std::optional<QString>> showImportTextDialog() override
     {
         ++dialogs;
-        co_return text;
+        co_return std::optional<QString>(text);
     }
     void showErrorToast(const QString &message) override { toasts.append(message); }
 
@@ -277,10 +277,17 @@ void SongImportActionsTest::documents()
     QVERIFY(f.view->toasts.isEmpty());
     f.registry.container().notifier(songImportProvider).reset();
 
+    // The same file chosen again is sent again.
+    QVERIFY(f.run(SongImportAction::Document, 9));
+    QCOMPARE(f.registry.service.count(u"POST"_s, route), 2);
+    QVERIFY(f.registry.service.requests(u"POST"_s, route).at(1).body.contains("[C]La"));
+    QVERIFY(f.view->toasts.isEmpty());
+    f.registry.container().notifier(songImportProvider).reset();
+
     // Nothing chosen: nothing sent.
     f.files->path.reset();
     QVERIFY(f.run(SongImportAction::Document));
-    QCOMPARE(f.registry.service.count(u"POST"_s, route), 1);
+    QCOMPARE(f.registry.service.count(u"POST"_s, route), 2);
 }
 
 void SongImportActionsTest::blankTextSendsNothing()

@@ -55,7 +55,7 @@ protected:
             co_await this->ref().clock().sleep(24h);
         if (script->error)
             std::rethrow_exception(script->error);
-        co_return *script->value;
+        co_return Value(*script->value);
     }
 
 private:
