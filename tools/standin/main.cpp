@@ -20,11 +20,7 @@ int main(int argc, char *argv[])
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     if (arguments.contains(u"--help"_s) || arguments.contains(u"-h"_s)) {
-        out << "melodeck-standin [--port 8080] [--data folder] [--fixed-code 123456]\n"
-               "  [--token-lifetime 1h] [--songs N] [--notifications N] [--messages N]\n"
-               "  [--reset] [--no-catalog]\n"
-               "  [--latency 800ms] [--fail-rate 0.1] [--offline-after 30s]\n"
-               "  [--refuse-refresh] [--ws-drop-every 30s] [--chat-peer-every 20s]\n";
+        out << usageText();
         return 0;
     }
     auto parsed = parseOptions(arguments);

@@ -26,10 +26,11 @@ std::optional<std::chrono::milliseconds> parseDuration(const QString &text, bool
     return std::chrono::milliseconds(sign * amount * factor);
 }
 
-std::variant<StandinOptions, QString> parseOptions(const QStringList &arguments)
+namespace {
+
+const QList<QCommandLineOption> &optionList()
 {
-    QCommandLineParser parser;
-    parser.addOptions({
+    static const QList<QCommandLineOption> options{
         {u"port"_s, u"Port on 127.0.0.1 (0 picks a free one)."_s, u"port"_s, u"8080"_s},
         {u"data"_s, u"Folder of the state file."_s, u"folder"_s},
         {u"fixed-code"_s, u"Sign-in code to accept instead of a random one."_s, u"code"_s},
@@ -71,7 +72,35 @@ std::variant<StandinOptions, QString> parseOptions(const QStringList &arguments)
          u"Let the second user write in the first organisation's chat this"
          " often, e.g. 20s."_s,
          u"duration"_s},
-    });
+    };
+    return options;
+}
+
+} // namespace
+
+QString usageText()
+{
+    QString text = u"melodeck-standin [options]\n"_s;
+    const auto line = [&text](const QString &names, const QString &description) {
+        text += u"  "_s + names.leftJustified(33) + u' ' + description + u'\n';
+    };
+    for (const QCommandLineOption &option : optionList()) {
+        QString names = u"--"_s + option.names().constFirst();
+        if (!option.valueName().isEmpty())
+            names += u" <"_s + option.valueName() + u'>';
+        QString description = option.description();
+        if (!option.defaultValues().isEmpty())
+            description += u" Default: "_s + option.defaultValues().constFirst() + u'.';
+        line(names, description);
+    }
+    line(u"-h, --help"_s, u"Show this text."_s);
+    return text;
+}
+
+std::variant<StandinOptions, QString> parseOptions(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.addOptions(optionList());
     if (!parser.parse(QStringList{u"melodeck-standin"_s} + arguments))
         return parser.errorText();
     if (!parser.positionalArguments().isEmpty())

@@ -56,6 +56,9 @@ struct StandinOptions
 std::optional<std::chrono::milliseconds> parseDuration(const QString &text,
                                                        bool signedAllowed = false);
 
+// What `--help` prints: every option `parseOptions` accepts, with its value and default.
+QString usageText();
+
 // The options of a command line (without the program name), or the text of what is wrong.
 std::variant<StandinOptions, QString> parseOptions(const QStringList &arguments);
 

@@ -809,6 +809,51 @@ private slots:
             QCOMPARE(options.refuseRefresh, true);
         }
     }
+
+    // `--help` names every option the command line takes, so none is found only by reading
+    // the code.
+    void usageListsEveryOption_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("value");
+        const QList<std::pair<QString, QString>> options{
+            {u"port"_s, u"0"_s},
+            {u"data"_s, u"/tmp/standin"_s},
+            {u"fixed-code"_s, u"123456"_s},
+            {u"token-lifetime"_s, u"60s"_s},
+            {u"refuse-refresh"_s, {}},
+            {u"songs"_s, u"10"_s},
+            {u"notifications"_s, u"10"_s},
+            {u"users"_s, u"2000"_s},
+            {u"messages"_s, u"10"_s},
+            {u"server-clock-offset"_s, u"-5m"_s},
+            {u"reset"_s, {}},
+            {u"no-catalog"_s, {}},
+            {u"latency"_s, u"800ms"_s},
+            {u"fail-rate"_s, u"0.1"_s},
+            {u"offline-after"_s, u"30s"_s},
+            {u"ws-drop-every"_s, u"30s"_s},
+            {u"offer-update"_s, u"1.9.0+90"_s},
+            {u"media-processing"_s, u"10s"_s},
+            {u"test-controls"_s, {}},
+            {u"chat-peer-every"_s, u"20s"_s},
+        };
+        for (const auto &[option, value] : options)
+            QTest::newRow(qPrintable(option)) << option << value;
+    }
+    void usageListsEveryOption()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, value);
+        QStringList arguments{u"--"_s + option};
+        if (!value.isNull())
+            arguments.append(value);
+        QVERIFY(std::holds_alternative<StandinOptions>(parseOptions(arguments)));
+        const QString usage = usageText();
+        const QString listed =
+            value.isNull() ? u"  --"_s + option + u' ' : u"  --"_s + option + u" <"_s;
+        QVERIFY2(usage.contains(listed), qPrintable(usage));
+    }
 };
 
 QTEST_GUILESS_MAIN(StandinTest)
