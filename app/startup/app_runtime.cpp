@@ -29,6 +29,7 @@
 #include "features/lyrics_presentation/lyrics_presentation_holders.h"
 #include "features/lyrics_presentation/output/lyrics_presentation_output_payload.h"
 #include "features/presentation_cockpit/presentation_cockpit_overrides.h"
+#include "features/presentation_cockpit/workspace/control_screen_preparation.h"
 #include "features/presentation_media/presentation_media_overrides.h"
 #include "features/setlists/application/setlists_overrides.h"
 #include "features/setlists/screens/setlists_screens_overrides.h"
@@ -199,6 +200,15 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
             co_await checking;
         };
     }));
+    // The control screen's types take longer to load than its first frame may: they are
+    // compiled once the first screen has shown.
+    overrides.push_back(
+        screenPreparationProvider.overrideWithValue(ScreenPreparation([self = runtime.get()] {
+            if (!self->m_engine)
+                return;
+            // Not awaited: it ends on its own once compiled.
+            auto preparing = prepareLyricsPresentationControlScreen(*self->m_engine);
+        })));
     for (Override &override : dashboardsProviderOverrides())
         overrides.push_back(std::move(override));
     for (Override &override : chatProviderOverrides())

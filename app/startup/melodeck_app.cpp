@@ -39,6 +39,7 @@ void MelodeckApp::afterFirstFrame()
     // Started, not awaited: their failures are handled where the work lives.
     m_container.read(chordCatalogRefreshProvider)();
     checkForUpdates();
+    m_container.read(screenPreparationProvider)();
 }
 
 void MelodeckApp::checkForUpdates()

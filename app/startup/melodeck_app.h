@@ -7,9 +7,9 @@
 
 namespace melodeck {
 
-// The root view's state: refreshes the chord catalogue and checks for updates after the
-// first frame of the first screen (the splash gone), and checks again on every return to
-// the foreground.
+// The root view's state: refreshes the chord catalogue, checks for updates and prepares the
+// screens slow to open the first time after the first frame of the first screen (the splash
+// gone), and checks again on every return to the foreground.
 class MelodeckApp : public QObject
 {
     Q_OBJECT

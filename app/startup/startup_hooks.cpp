@@ -15,4 +15,7 @@ const Provider<AppUpdateCheck> appUpdateCheckProvider{
     QStringLiteral("appUpdateCheckProvider"),
     [](Ref &) -> AppUpdateCheck { return [](bool) -> QCoro::Task<> { co_return; }; }};
 
+const Provider<ScreenPreparation> screenPreparationProvider{
+    QStringLiteral("screenPreparationProvider"), [](Ref &) -> ScreenPreparation { return [] {}; }};
+
 } // namespace melodeck

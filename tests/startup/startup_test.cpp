@@ -50,7 +50,7 @@ private Q_SLOTS:
         QCOMPARE(parsed->payload["slide"]["index"].get<int>(), 3);
     }
 
-    void refreshesCatalogueThenChecksUpdatesAfterTheFirstScreensFrameAndOnEveryResume()
+    void afterTheFirstScreensFrameRefreshesChecksAndPreparesThenChecksOnEveryResume()
     {
         QStringList calls;
         auto lifecycle = std::make_shared<FakeAppLifecycle>();
@@ -62,7 +62,9 @@ private Q_SLOTS:
                         appUpdateCheckProvider.overrideWithValue([&](bool force) -> QCoro::Task<> {
                             calls.append(force ? u"forced check"_qs : u"check"_qs);
                             co_return;
-                        })});
+                        }),
+                        screenPreparationProvider.overrideWithValue(
+                            ScreenPreparation([&] { calls.append(u"prepare"_qs); }))});
         r.container->scheduler().setFramesReported(true);
         MelodeckApp app(*r.container);
         r.settle();
@@ -76,25 +78,32 @@ private Q_SLOTS:
         QCOMPARE(calls, QStringList{});
         r.container->scheduler().frameRendered();
         r.settle();
-        QCOMPARE(calls, (QStringList{u"catalogue"_qs, u"check"_qs}));
+        QCOMPARE(calls, (QStringList{u"catalogue"_qs, u"check"_qs, u"prepare"_qs}));
 
         for (int i = 0; i < 3; ++i) {
             lifecycle->moveTo(AppLifecycle::State::Hidden);
             lifecycle->moveTo(AppLifecycle::State::Resumed);
         }
         lifecycle->moveTo(AppLifecycle::State::Inactive);
+        r.container->scheduler().frameRendered();
+        r.settle();
         QCOMPARE(calls.count(u"check"_qs), 4);
+        // The screens are prepared once a process.
+        QCOMPARE(calls.count(u"prepare"_qs), 1);
     }
 
     void nothingRunsWhenTheRootViewIsGoneBeforeTheFirstFrame()
     {
         int refreshes = 0;
+        int preparations = 0;
         TestRegistry r(
             {appLifecycleProvider.overrideWithValue(std::make_shared<FakeAppLifecycle>()),
              chordCatalogRefreshProvider.overrideWithValue([&]() -> QCoro::Task<> {
                  ++refreshes;
                  co_return;
-             })});
+             }),
+             screenPreparationProvider.overrideWithValue(
+                 ScreenPreparation([&] { ++preparations; }))});
         r.container->scheduler().setFramesReported(true);
         {
             MelodeckApp app(*r.container);
@@ -102,6 +111,7 @@ private Q_SLOTS:
         r.container->scheduler().frameRendered();
         r.settle();
         QCOMPARE(refreshes, 0);
+        QCOMPARE(preparations, 0);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "features/presentation_cockpit/presentation_cockpit_overrides.h"
 
 #include "features/lyrics_presentation/output/presentation_access_loss_port.h"
+#include "features/presentation_cockpit/workspace/control_screen_preparation.h"
 #include "features/setlists/ports/setlist_presentation_ports.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "organizations/screens/organization_neighbours_port.h"
@@ -20,8 +21,7 @@ std::vector<Override> presentationCockpitProviderOverrides()
                                    });
     };
     SetlistPresentationPort presentation;
-    presentation.controlScreen =
-        QUrl(u"qrc:/Melodeck/PresentationCockpit/LyricsPresentationControlScreen.qml"_s);
+    presentation.controlScreen = lyricsPresentationControlScreenUrl();
     return {presentationAccessLossPortProvider.overrideWithValue(listen),
             setlistPresentationPortProvider.overrideWithValue(presentation),
             organizationPresentationPanelProvider.overrideWithValue(

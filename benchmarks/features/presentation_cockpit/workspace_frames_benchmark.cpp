@@ -4,7 +4,9 @@
 // the software renderer (as the screen tests draw), 1440 × 900, against the fake service.
 #include "../../../tests/features/presentation_cockpit/control_screen_fixture.h"
 #include "../../percentile.h"
+#include "await.h"
 #include "features/lyrics_presentation/lyrics_presentation_holders.h"
+#include "features/presentation_cockpit/workspace/control_screen_preparation.h"
 #include "features/presentation_cockpit/workspace/custom_slides_panel_state.h"
 #include "features/presentation_media/presentation_media_overrides.h"
 #include "organizations/application/organizations_qml_holders.h"
@@ -27,7 +29,8 @@ using namespace melodeck::test;
 
 namespace {
 
-const QByteArray hostQml = navigatorHostQml("import Melodeck.PresentationCockpit\n", R"(
+// Like the program's root view, it imports nothing of the cockpit.
+const QByteArray hostQml = navigatorHostQml("", R"(
     function openControl(properties) {
         return nav.push("qrc:/Melodeck/PresentationCockpit/LyricsPresentationControlScreen.qml",
                         properties)
@@ -53,10 +56,11 @@ Json fortySongs()
     return songs;
 }
 
-// The fixture's registry behind a root navigator in a 1440 × 900 window.
+// The fixture's registry behind a root navigator in a 1440 × 900 window. `prepared`: as the
+// program does after its first frame, the control screen is compiled before it is opened.
 struct Cockpit
 {
-    Cockpit()
+    explicit Cockpit(bool prepared = true)
     {
         fixture.detail = detailJson(5, fortySongs(), 3);
         fixture.screenState.reset();
@@ -71,6 +75,8 @@ struct Cockpit
                          [&scheduler] { scheduler.frameRendered(); });
         for (const SetlistSongResponse &entry : entriesOf(fixture.detail["songs"]))
             songs.append(QVariant::fromValue(entry));
+        if (prepared && !await(prepareLyricsPresentationControlScreen(*view->engine())))
+            qFatal("The control screen did not compile");
     }
 
     // Pushes the control screen; the time until the first frame that holds it is swapped.
@@ -183,8 +189,8 @@ Cockpit &cockpit()
     return *cockpitHost();
 }
 
-// The push of the control screen to its first frame. The first run also loads the cockpit's
-// QML types; it is reported on its own.
+// The push of the control screen to its first frame. The first run is the process's first
+// opening, after the program's preparation; it is reported on its own.
 void BM_CockpitFirstFrameFortySongs(benchmark::State &state)
 {
     Cockpit &host = cockpit();
@@ -206,6 +212,73 @@ void BM_CockpitFirstFrameFortySongs(benchmark::State &state)
 }
 BENCHMARK(BM_CockpitFirstFrameFortySongs)
     ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The first opening on a fresh engine each time, prepared (1) as the program does or not (0):
+// what the preparation saves. The process's fonts and caches are warm by then.
+void BM_CockpitFirstOpeningFreshEngine(benchmark::State &state)
+{
+    const bool prepared = state.range(0) != 0;
+    std::vector<double> opens;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto host = std::make_unique<Cockpit>(prepared);
+        state.ResumeTiming();
+        opens.push_back(host->open());
+        state.SetIterationTime(opens.back() / 1e3);
+        state.PauseTiming();
+        host->settle();
+        host->close();
+        host.reset();
+        state.ResumeTiming();
+    }
+    state.counters["median_ms"] = bench::percentile(opens, 0.5);
+    state.counters["p95_ms"] = bench::percentile(opens, 0.95);
+}
+BENCHMARK(BM_CockpitFirstOpeningFreshEngine)
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(8)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The program's preparation on a fresh engine: the time until the control screen is compiled,
+// and the longest the UI thread went without turning meanwhile (a 1 ms timer's widest gap).
+void BM_ControlScreenPreparation(benchmark::State &state)
+{
+    std::vector<double> gaps;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto host = std::make_unique<Cockpit>(false);
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        double last = 0;
+        double widest = 0;
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        tick.setInterval(1);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const double now = double(timer.nsecsElapsed()) / 1e6;
+            widest = std::max(widest, now - last);
+            last = now;
+        });
+        tick.start();
+        if (!await(prepareLyricsPresentationControlScreen(*host->view->engine())))
+            qFatal("The control screen did not compile");
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        gaps.push_back(widest);
+        state.PauseTiming();
+        tick.stop();
+        host.reset();
+        state.ResumeTiming();
+    }
+    state.counters["ui_gap_median_ms"] = bench::percentile(gaps, 0.5);
+    state.counters["ui_gap_max_ms"] = bench::percentile(gaps, 1.0);
+}
+BENCHMARK(BM_ControlScreenPreparation)
+    ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

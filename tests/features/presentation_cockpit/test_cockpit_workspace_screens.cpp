@@ -1,5 +1,7 @@
+#include "await.h"
 #include "control_screen_fixture.h"
 #include "features/lyrics_presentation/lyrics_presentation_holders.h"
+#include "features/presentation_cockpit/workspace/control_screen_preparation.h"
 #include "features/presentation_media/presentation_media_overrides.h"
 #include "organizations/application/organizations_qml_holders.h"
 #include "quick_items.h"
@@ -7,6 +9,8 @@
 #include "test_host_view.h"
 
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QRegularExpression>
@@ -28,6 +32,14 @@ const QByteArray hostQml = navigatorHostQml("import Melodeck.PresentationCockpit
     function openPage(url, properties) { return nav.push(url, properties) }
     function openDialog(url, properties) {
         return AppDialogs.open(Qt.createComponent(url), properties)
+    }
+)");
+
+// The program's root view, which imports nothing of the cockpit.
+const QByteArray plainHostQml = navigatorHostQml("", R"(
+    function openControl(properties) {
+        return nav.push("qrc:/Melodeck/PresentationCockpit/LyricsPresentationControlScreen.qml",
+                        properties)
     }
 )");
 
@@ -79,6 +91,68 @@ private Q_SLOTS:
         QVERIFY(findVisibleItem(column, u"presentationInspector"_s));
         clickItem(u"presentationInspectorTabs-1"_s);
         QTRY_COMPARE(state()->inspectorTab(), u"background"_s);
+    }
+
+    // As the program does after its first frame: the control screen is compiled on a fresh
+    // engine without a request or an object, and its first opening finds every type ready.
+    void aPreparedControlScreenOpensWithItsTypesCompiled()
+    {
+        m_fixture = std::make_unique<ControlFixture>(true);
+        m_fixture->screenState.reset();
+        m_view = showHostView(m_fixture->container(), plainHostQml, u"plain_host.qml"_s);
+        QVERIFY(m_view);
+        m_view->resize(1440, 900);
+        m_fixture->settle();
+        QQmlEngine &engine = *m_view->engine();
+        const qsizetype requests = m_fixture->service.requests().size();
+        QVERIFY(await(prepareLyricsPresentationControlScreen(engine)));
+        m_fixture->settle();
+        QCOMPARE(m_fixture->service.requests().size(), requests);
+        QVERIFY(!m_view->rootObject()->findChild<LyricsPresentationControlScreenState *>());
+        // Compiled: an asynchronous load of the page is ready at once. A page nothing prepared
+        // still loads.
+        QQmlComponent prepared(&engine, lyricsPresentationControlScreenUrl(),
+                               QQmlComponent::Asynchronous);
+        QCOMPARE(prepared.status(), QQmlComponent::Ready);
+        QQmlComponent unprepared(
+            &engine, QUrl(u"qrc:/Melodeck/PresentationCockpit/OrganizationPresentationPanel.qml"_s),
+            QQmlComponent::Asynchronous);
+        QCOMPARE(unprepared.status(), QQmlComponent::Loading);
+        QTRY_VERIFY(!unprepared.isLoading());
+        // The page stays compiled while other pages load, and a second preparation keeps the
+        // first one's.
+        for (const char *page : {"PresentationMediaLibraryDialog", "MediaTypeFilterDialog",
+                                 "PresentationMediaNameDialog"}) {
+            QQmlComponent other(
+                &engine,
+                QUrl(u"qrc:/Melodeck/PresentationCockpit/%1.qml"_s.arg(QLatin1String(page))),
+                QQmlComponent::PreferSynchronous);
+            QTRY_VERIFY(!other.isLoading());
+        }
+        QVERIFY(await(prepareLyricsPresentationControlScreen(engine)));
+        QCOMPARE(engine.findChildren<QQmlComponent *>(QString(), Qt::FindDirectChildrenOnly).size(),
+                 1);
+        QQmlComponent again(&engine, lyricsPresentationControlScreenUrl(),
+                            QQmlComponent::Asynchronous);
+        QCOMPARE(again.status(), QQmlComponent::Ready);
+
+        QVariantList songs;
+        for (const SetlistSongResponse &entry : entriesOf(m_fixture->detail["songs"]))
+            songs.append(QVariant::fromValue(entry));
+        const QVariantMap properties{{u"setlistId"_s, 5},
+                                     {u"title"_s, u"Sunday"_s},
+                                     {u"songs"_s, songs},
+                                     {u"organizationId"_s, 3}};
+        QVariant page;
+        QMetaObject::invokeMethod(m_view->rootObject(), "openControl", Q_RETURN_ARG(QVariant, page),
+                                  Q_ARG(QVariant, properties));
+        m_page = page.value<QQuickItem *>();
+        QVERIFY(m_page);
+        QVERIFY(
+            QTest::qWaitFor([this] { return !m_view->rootObject()->property("busy").toBool(); }));
+        QVERIFY(m_fixture->waitUntil([&] { return m_fixture->settingsController().loaded(); }));
+        settleLayout();
+        QVERIFY(findVisibleItem(m_view->contentItem(), u"slideTile0"_s));
     }
 
     // A new selection updates the browser's and the timeline's tiles in place: the same items,

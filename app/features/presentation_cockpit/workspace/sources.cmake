@@ -6,6 +6,7 @@ list(APPEND melodeck_cockpit_sources
   workspace/inspector_tab_rules.cpp workspace/inspector_tab_rules.h
   workspace/workspace_tile_texts.cpp workspace/workspace_tile_texts.h
   workspace/dialog_media_action_host.cpp workspace/dialog_media_action_host.h
+  workspace/control_screen_preparation.cpp workspace/control_screen_preparation.h
 )
 # The elements screens create (QML_ELEMENT).
 list(APPEND melodeck_cockpit_qml_sources
