@@ -15,6 +15,7 @@
 #include "features/setlists/application/resolved_setlist_songs.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "platform_providers.h"
+#include "scripted_dialogs.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -106,7 +107,7 @@ inline QList<SetlistSongResponse> entriesOf(const Json &songs)
 // Set list 5 of organisation 3 (or personal) on its control screen, signed in against the fake
 // service. Dialogs are answered from `answers` in turn (none left: dismissed), pages are
 // recorded.
-struct ControlFixture : OutputFakes, PresentationFixture
+struct ControlFixture : OutputFakes, PresentationFixture, ScriptedDialogs
 {
     explicit ControlFixture(bool organization = true,
                             QList<DisplayInfo> screens = {kMain, kProjector})
@@ -123,13 +124,7 @@ struct ControlFixture : OutputFakes, PresentationFixture
         // The signed-in user owns organisation 3, whose library and backgrounds follow
         // `library` and `backgrounds`.
         service.on(u"GET"_s, u"/organization"_s,
-                   FakeReply::json(
-                       200, envelope(Json::array({Json{{"id", 3},
-                                                       {"name", "Choir"},
-                                                       {"owner_id", 7},
-                                                       {"organization_type", "CHOIR"},
-                                                       {"created_at", "2024-01-01T00:00:00Z"},
-                                                       {"updated_at", "2024-01-01T00:00:00Z"}}}))));
+                   FakeReply::json(200, envelope(Json::array({choirJson(3)}))));
         service.on(u"GET"_s, u"/organization/3/members"_s,
                    FakeReply::json(200, envelope(Json::array())));
         service.on(u"GET"_s, u"/organization/3/media"_s, [this](const RecordedRequest &) {
@@ -152,12 +147,6 @@ struct ControlFixture : OutputFakes, PresentationFixture
         });
     }
 
-    QCoro::Task<QVariant> present(QUrl url, QVariantMap properties)
-    {
-        dialogs.append(url.fileName());
-        dialogProperties.append(properties);
-        co_return answers.isEmpty() ? QVariant() : answers.takeFirst();
-    }
     void start()
     {
         screenState->start();
@@ -207,9 +196,6 @@ struct ControlFixture : OutputFakes, PresentationFixture
 
     Json library = Json::array();
     Json backgrounds = Json::array();
-    QList<QVariant> answers;
-    QStringList dialogs;
-    QList<QVariantMap> dialogProperties;
     QStringList pages;
     std::unique_ptr<LyricsPresentationControlScreenState> screenState;
 };

@@ -11,6 +11,7 @@
 #include "file_chooser/file_chooser.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "platform_providers.h"
+#include "scripted_dialogs.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -77,7 +78,7 @@ Json memberRow(bool setlists, bool organization)
 
 // Set list 5 of organisation 3 with its slideshow loaded, the panels on the registry, their
 // dialogs answered from `answers` in turn and the file dialog scripted.
-struct MediaFixture : UploadFixture
+struct MediaFixture : UploadFixture, ScriptedDialogs
 {
     explicit MediaFixture(bool owner = true)
         : UploadFixture(owner), chooser(std::make_shared<ScriptedFileChooser>())
@@ -107,12 +108,6 @@ struct MediaFixture : UploadFixture
         panel.setFileChooser(chooser);
         panel.setContainer(&container());
     }
-    QCoro::Task<QVariant> present(QUrl url, QVariantMap properties)
-    {
-        dialogs.append(url.fileName());
-        dialogProperties.append(properties);
-        co_return answers.isEmpty() ? QVariant() : answers.takeFirst();
-    }
     bool rightsKnown()
     {
         return waitUntil(
@@ -127,9 +122,6 @@ struct MediaFixture : UploadFixture
 
     std::shared_ptr<ScriptedFileChooser> chooser;
     Json library = Json::array();
-    QList<QVariant> answers;
-    QStringList dialogs;
-    QList<QVariantMap> dialogProperties;
     Subscription keepSlideshow;
     QTemporaryDir folder;
 };

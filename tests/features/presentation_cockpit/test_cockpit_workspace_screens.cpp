@@ -364,15 +364,8 @@ private Q_SLOTS:
                                          1, 0, std::nullopt)}))));
             if (canEdit)
                 return;
-            f.service.on(
-                u"GET"_s, u"/organization"_s,
-                FakeReply::json(
-                    200, envelope(Json::array({Json{{"id", 3},
-                                                    {"name", "Choir"},
-                                                    {"owner_id", 1},
-                                                    {"organization_type", "CHOIR"},
-                                                    {"created_at", "2024-01-01T00:00:00Z"},
-                                                    {"updated_at", "2024-01-01T00:00:00Z"}}}))));
+            f.service.on(u"GET"_s, u"/organization"_s,
+                         FakeReply::json(200, envelope(Json::array({choirJson(3, "Choir", 1)}))));
             f.service.on(
                 u"GET"_s, u"/organization/3/members"_s,
                 FakeReply::json(200, envelope(Json::array({Json{{"organization_id", 3},

@@ -108,13 +108,8 @@ struct UploadFixture : PresentationFixture
         : PresentationFixture(overrides(script)), importer(script)
     {
         service.on(QStringLiteral("GET"), QStringLiteral("/organization"),
-                   FakeReply::json(
-                       200, envelope(Json::array({Json{{"id", organizationId},
-                                                       {"name", "Choir"},
-                                                       {"owner_id", canEdit ? 7 : 1},
-                                                       {"organization_type", "CHOIR"},
-                                                       {"created_at", "2024-01-01T00:00:00Z"},
-                                                       {"updated_at", "2024-01-01T00:00:00Z"}}}))));
+                   FakeReply::json(200, envelope(Json::array({choirJson(organizationId, "Choir",
+                                                                        canEdit ? 7 : 1)}))));
         service.on(QStringLiteral("GET"), QStringLiteral("/organization/3/members"),
                    FakeReply::json(200, envelope(Json::array({Json{{"organization_id", 3},
                                                                    {"user_id", 7},

@@ -59,6 +59,17 @@ inline Json detailJson(qint64 id, Json entries, std::optional<qint64> organizati
     return detail;
 }
 
+// A choir as the service lists it among the user's organisations (user 7 owns it by default).
+inline Json choirJson(qint64 id, const char *name = "Choir", qint64 ownerId = 7)
+{
+    return Json{{"id", id},
+                {"name", name},
+                {"owner_id", ownerId},
+                {"organization_type", "CHOIR"},
+                {"created_at", "2024-01-01T00:00:00Z"},
+                {"updated_at", "2024-01-01T00:00:00Z"}};
+}
+
 inline Json participantJson(qint64 userId, const char *firstName = "Ann")
 {
     return Json{

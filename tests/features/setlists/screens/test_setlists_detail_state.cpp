@@ -32,14 +32,9 @@ struct Detail : SetlistsFixture
                     std::vector<Override> overrides = {})
         : SetlistsFixture(std::move(overrides)), detailBody(std::move(detail))
     {
-        service.on(u"GET"_s, u"/organization"_s,
-                   FakeReply::json(
-                       200, envelope(Json::array({Json{{"id", 4},
-                                                       {"name", "Choir"},
-                                                       {"owner_id", owner ? 7 : 99},
-                                                       {"organization_type", "CHOIR"},
-                                                       {"created_at", "2024-01-01T00:00:00Z"},
-                                                       {"updated_at", "2024-01-01T00:00:00Z"}}}))));
+        service.on(
+            u"GET"_s, u"/organization"_s,
+            FakeReply::json(200, envelope(Json::array({choirJson(4, "Choir", owner ? 7 : 99)}))));
         service.on(u"GET"_s, u"/organization/4/members"_s,
                    FakeReply::json(
                        200, envelope(Json::array({Json{{"organization_id", 4},

@@ -5,10 +5,10 @@
 #include "features/setlists/screens/participants/add_participant_dialog_state.h"
 #include "screen_test_support.h"
 #include "setlists_screen_test_case.h"
+#include "setlists_test_root_view.h"
 #include "test_host_view.h"
 
 #include <QQuickItem>
-#include <QQuickView>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -45,13 +45,7 @@ struct Participants : SetlistsFixture
     {
         service.on(u"GET"_s, u"/organization/4/members"_s, FakeReply::json(200, membersJson()));
         service.on(u"GET"_s, u"/organization"_s,
-                   FakeReply::json(
-                       200, envelope(Json::array({Json{{"id", 4},
-                                                       {"name", "Choir"},
-                                                       {"owner_id", 7},
-                                                       {"organization_type", "CHOIR"},
-                                                       {"created_at", "2024-01-01T00:00:00Z"},
-                                                       {"updated_at", "2024-01-01T00:00:00Z"}}}))));
+                   FakeReply::json(200, envelope(Json::array({choirJson(4)}))));
         container().notifier(appToastProvider).attachHost();
     }
     std::unique_ptr<AddParticipantDialogState> open(QVariant organizationId, QVariantList ids)
@@ -171,33 +165,14 @@ void SetlistsParticipantDialogTest::membersReloadAfterTheFirstFrameAndFailuresSh
 void SetlistsParticipantDialogTest::dialogOnScreen()
 {
     Participants f;
-    QQuickView view;
-    QVERIFY(showScreen(
-        view, f.container(),
-        QUrl::fromLocalFile(QStringLiteral(
-            MELODECK_SOURCE_DIR "/tests/features/setlists/screens/SetlistsTestRoot.qml")),
-        {400, 860}));
-    QObject *root = view.rootObject();
-    const auto item = [&](const QString &name) {
-        return findVisibleItem(view.contentItem(), name);
-    };
-    const auto pump = [&](int ms = 120) {
-        for (int i = 0; i < 4; ++i) {
-            QTest::qWait(ms / 4);
-            f.registry.clock.advance(60ms);
-            f.registry.settle();
-        }
-    };
-    QVariant ok;
-    const QVariantMap properties{{u"organizationId"_s, 4},
-                                 {u"participantUserIds"_s, QVariantList{7}}};
-    QMetaObject::invokeMethod(root, "openDialog", Q_RETURN_ARG(QVariant, ok),
-                              Q_ARG(QVariant, u"qrc:/Melodeck/Setlists/AddParticipantDialog.qml"_s),
-                              Q_ARG(QVariant, properties));
-    QTRY_VERIFY(item(u"addParticipantDialog"_s));
-    QTRY_VERIFY(item(u"checklistOption_8"_s));
-    pump(400);
-    saveScreenshot(view.grabWindow(), u"setlists-participant-dialog.png"_s);
+    SetlistsTestRootView screen(f.registry);
+    QVERIFY(screen.show());
+    screen.openDialog(u"AddParticipantDialog"_s,
+                      {{u"organizationId"_s, 4}, {u"participantUserIds"_s, QVariantList{7}}});
+    QTRY_VERIFY(screen.item(u"addParticipantDialog"_s));
+    QTRY_VERIFY(screen.item(u"checklistOption_8"_s));
+    screen.pump(400);
+    saveScreenshot(screen.view.grabWindow(), u"setlists-participant-dialog.png"_s);
 }
 
 QTEST_MAIN(SetlistsParticipantDialogTest)

@@ -11,10 +11,10 @@
 #include "models/api/song_tags.h"
 #include "screen_test_support.h"
 #include "setlists_screen_test_case.h"
+#include "setlists_test_root_view.h"
 #include "test_host_view.h"
 
 #include <QQuickItem>
-#include <QQuickView>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -586,35 +586,17 @@ void SetlistsPickerTest::chatAttachmentPicksOneOrganisationSong()
 void SetlistsPickerTest::dialogsOnScreen()
 {
     Picker f;
-    QQuickView view;
-    QVERIFY(showScreen(
-        view, f.container(),
-        QUrl::fromLocalFile(QStringLiteral(
-            MELODECK_SOURCE_DIR "/tests/features/setlists/screens/SetlistsTestRoot.qml")),
-        {400, 860}));
-    QObject *root = view.rootObject();
-    const auto item = [&](const QString &name) {
-        return findVisibleItem(view.contentItem(), name);
-    };
-    const auto pump = [&](int ms = 120) {
-        for (int i = 0; i < 4; ++i) {
-            QTest::qWait(ms / 4);
-            f.registry.clock.advance(60ms);
-            f.registry.settle();
-        }
-    };
+    SetlistsTestRootView screen(f.registry);
+    QVERIFY(screen.show());
     const auto open = [&](const QString &dialog, const QVariantMap &properties) {
-        QVariant ok;
-        QMetaObject::invokeMethod(root, "openDialog", Q_RETURN_ARG(QVariant, ok),
-                                  Q_ARG(QVariant, u"qrc:/Melodeck/Setlists/%1.qml"_s.arg(dialog)),
-                                  Q_ARG(QVariant, properties));
-        pump();
+        screen.openDialog(dialog, properties);
+        screen.pump();
     };
     const auto press = [&](QQuickItem *target) {
         QVERIFY(target);
         QVERIFY(waitUntilStill(target));
-        click(view, target);
-        pump();
+        click(screen.view, target);
+        screen.pump();
     };
 
     // Add mode: the set's songs are chosen like any other; the confirm adds them.
@@ -623,28 +605,28 @@ void SetlistsPickerTest::dialogsOnScreen()
     open(u"AddSongsToSetlistDialog"_s,
          {{u"setlistId"_s, 5},
           {u"existingSongs"_s, QVariantList{QVariant::fromValue(Picker::existing(51, 2, 0))}}});
-    QTRY_VERIFY(item(u"songPickerRow_1"_s));
-    QVERIFY(!item(u"songPickerFilterButton"_s));
-    press(item(u"songPickerRow_1"_s));
-    pump(400);
-    saveScreenshot(view.grabWindow(), u"setlists-picker-add.png"_s);
-    press(item(u"dialogPrimaryButton"_s));
-    QTRY_COMPARE(root->property("dialogAnswers").toInt(), 1);
-    QCOMPARE(root->property("dialogResult").toBool(), true);
+    QTRY_VERIFY(screen.item(u"songPickerRow_1"_s));
+    QVERIFY(!screen.item(u"songPickerFilterButton"_s));
+    press(screen.item(u"songPickerRow_1"_s));
+    screen.pump(400);
+    saveScreenshot(screen.view.grabWindow(), u"setlists-picker-add.png"_s);
+    press(screen.item(u"dialogPrimaryButton"_s));
+    QTRY_COMPARE(screen.root()->property("dialogAnswers").toInt(), 1);
+    QCOMPARE(screen.root()->property("dialogResult").toBool(), true);
     QCOMPARE(bodiesOf(f.service, u"POST"_s, u"/setlist/5/songs/batch"_s),
              QStringList{u"{\"songs\":[{\"song_id\":1,\"transpose_steps\":0}]}"_s});
-    pump(300);
+    screen.pump(300);
 
     // A repeat asks first; closing that question adds nothing and keeps the picker.
     open(u"AddSongsToSetlistDialog"_s,
          {{u"setlistId"_s, 5},
           {u"existingSongs"_s, QVariantList{QVariant::fromValue(Picker::existing(51, 2, 0))}}});
-    QTRY_VERIFY(item(u"songPickerRow_2"_s));
-    press(item(u"songPickerRow_2"_s));
-    press(item(u"dialogPrimaryButton"_s));
-    QTRY_VERIFY(item(u"duplicateSetlistSongsDialog"_s));
-    pump(400);
-    saveScreenshot(view.grabWindow(), u"setlists-picker-duplicates.png"_s);
+    QTRY_VERIFY(screen.item(u"songPickerRow_2"_s));
+    press(screen.item(u"songPickerRow_2"_s));
+    press(screen.item(u"dialogPrimaryButton"_s));
+    QTRY_VERIFY(screen.item(u"duplicateSetlistSongsDialog"_s));
+    screen.pump(400);
+    saveScreenshot(screen.view.grabWindow(), u"setlists-picker-duplicates.png"_s);
     QList<QQuickItem *> closeButtons;
     const auto collect = [&](auto &&self, QQuickItem *from) -> void {
         for (QQuickItem *child : from->childItems()) {
@@ -653,69 +635,69 @@ void SetlistsPickerTest::dialogsOnScreen()
             self(self, child);
         }
     };
-    collect(collect, view.contentItem());
+    collect(collect, screen.view.contentItem());
     QCOMPARE(closeButtons.size(), 2);
     press(closeButtons.last());
-    QTRY_VERIFY(!item(u"duplicateSetlistSongsDialog"_s));
-    QVERIFY(item(u"addSongsToSetlistDialog"_s));
+    QTRY_VERIFY(!screen.item(u"duplicateSetlistSongsDialog"_s));
+    QVERIFY(screen.item(u"addSongsToSetlistDialog"_s));
     QCOMPARE(f.service.count(u"POST"_s, u"/setlist/5/songs/batch"_s), 1);
     QCOMPARE(f.service.count(u"POST"_s, u"/setlist/5/songs"_s), 0);
     press(closeButtons.first());
-    QTRY_COMPARE(root->property("dialogAnswers").toInt(), 2);
-    QVERIFY(!root->property("dialogResult").isValid());
-    pump(300);
+    QTRY_COMPARE(screen.root()->property("dialogAnswers").toInt(), 2);
+    QVERIFY(!screen.root()->property("dialogResult").isValid());
+    screen.pump(300);
 
     // Live add with its position row, then its filters.
     open(u"AddSongsToSetlistDialog"_s,
          {{u"setlistId"_s, 5}, {u"liveMode"_s, true}, {u"liveAddAtPosition"_s, true}});
-    QTRY_VERIFY(item(u"songPickerRow_3"_s));
-    press(item(u"songPickerRow_3"_s));
-    QVERIFY(item(u"livePositionControl"_s));
-    QVERIFY(item(u"songPickerActiveFilters"_s));
-    pump(400);
-    saveScreenshot(view.grabWindow(), u"setlists-picker-live-add.png"_s);
-    press(item(u"songPickerFilterButton"_s));
-    QTRY_VERIFY(item(u"songPickerFilterDialog"_s));
-    QTRY_VERIFY(item(u"tagSuggestionChip"_s));
+    QTRY_VERIFY(screen.item(u"songPickerRow_3"_s));
+    press(screen.item(u"songPickerRow_3"_s));
+    QVERIFY(screen.item(u"livePositionControl"_s));
+    QVERIFY(screen.item(u"songPickerActiveFilters"_s));
+    screen.pump(400);
+    saveScreenshot(screen.view.grabWindow(), u"setlists-picker-live-add.png"_s);
+    press(screen.item(u"songPickerFilterButton"_s));
+    QTRY_VERIFY(screen.item(u"songPickerFilterDialog"_s));
+    QTRY_VERIFY(screen.item(u"tagSuggestionChip"_s));
     // Last viewed has no order to choose.
-    QQuickItem *order = item(u"pickerSortOrderSection"_s);
+    QQuickItem *order = screen.item(u"pickerSortOrderSection"_s);
     QVERIFY(!order || !order->property("shown").toBool());
-    pump(400);
-    saveScreenshot(view.grabWindow(), u"setlists-picker-filters.png"_s);
-    press(item(u"pickerSortChip_title"_s));
-    press(item(u"dialogPrimaryButton"_s));
-    QTRY_VERIFY(!item(u"songPickerFilterDialog"_s));
+    screen.pump(400);
+    saveScreenshot(screen.view.grabWindow(), u"setlists-picker-filters.png"_s);
+    press(screen.item(u"pickerSortChip_title"_s));
+    press(screen.item(u"dialogPrimaryButton"_s));
+    QTRY_VERIFY(!screen.item(u"songPickerFilterDialog"_s));
     QTRY_VERIFY(f.songRequests([](const RecordedRequest &r) {
         return r.query.queryItemValue(u"sort_by"_s) == u"title"_s &&
                r.query.queryItemValue(u"sort_order"_s) == u"asc"_s;
     }) > 0);
-    press(item(u"dialogPrimaryButton"_s));
-    QTRY_COMPARE(root->property("dialogAnswers").toInt(), 3);
-    QCOMPARE(root->property("dialogResult").toMap().value(u"songId"_s).toLongLong(), 3);
-    pump(300);
+    press(screen.item(u"dialogPrimaryButton"_s));
+    QTRY_COMPARE(screen.root()->property("dialogAnswers").toInt(), 3);
+    QCOMPARE(screen.root()->property("dialogResult").toMap().value(u"songId"_s).toLongLong(), 3);
+    screen.pump(300);
 
     // Chat attachment: no confirm; an organisation song closes at once.
     open(u"AddSongsToSetlistDialog"_s,
          {{u"organizationId"_s, 4}, {u"liveMode"_s, true}, {u"chatAttachment"_s, true}});
-    QTRY_VERIFY(item(u"songPickerRow_2"_s));
-    QVERIFY(!item(u"dialogPrimaryButton"_s));
-    pump(400);
-    saveScreenshot(view.grabWindow(), u"setlists-picker-chat.png"_s);
-    press(item(u"songPickerRow_2"_s));
-    QTRY_COMPARE(root->property("dialogAnswers").toInt(), 4);
-    QCOMPARE(root->property("dialogResult").value<SongResponse>().id(), 2);
-    pump(300);
+    QTRY_VERIFY(screen.item(u"songPickerRow_2"_s));
+    QVERIFY(!screen.item(u"dialogPrimaryButton"_s));
+    screen.pump(400);
+    saveScreenshot(screen.view.grabWindow(), u"setlists-picker-chat.png"_s);
+    press(screen.item(u"songPickerRow_2"_s));
+    QTRY_COMPARE(screen.root()->property("dialogAnswers").toInt(), 4);
+    QCOMPARE(screen.root()->property("dialogResult").value<SongResponse>().id(), 2);
+    screen.pump(300);
 
     // The embedded live panel.
     QVariant ok;
     const QVariantMap panelProperties{{u"setlistId"_s, 5}};
     QMetaObject::invokeMethod(
-        root, "showPage", Q_RETURN_ARG(QVariant, ok),
+        screen.root(), "showPage", Q_RETURN_ARG(QVariant, ok),
         Q_ARG(QVariant, u"qrc:/Melodeck/Setlists/AddSongsToSetlistPanel.qml"_s),
         Q_ARG(QVariant, panelProperties));
-    QTRY_VERIFY(item(u"songPickerRow_1"_s));
-    pump(400);
-    saveScreenshot(view.grabWindow(), u"setlists-picker-panel.png"_s);
+    QTRY_VERIFY(screen.item(u"songPickerRow_1"_s));
+    screen.pump(400);
+    saveScreenshot(screen.view.grabWindow(), u"setlists-picker-panel.png"_s);
 }
 
 QTEST_MAIN(SetlistsPickerTest)

@@ -23,12 +23,7 @@ namespace {
 Json organizationsJson()
 {
     Json list = Json::array();
-    list.push_back(Json{{"id", 4},
-                        {"name", "St. Columba Choir"},
-                        {"owner_id", 7},
-                        {"organization_type", "CHOIR"},
-                        {"created_at", "2024-01-01T00:00:00Z"},
-                        {"updated_at", "2024-01-01T00:00:00Z"}});
+    list.push_back(choirJson(4, "St. Columba Choir"));
     return envelope(list);
 }
 

@@ -32,16 +32,6 @@ Json dated(Json row, const QDateTime &date)
     return row;
 }
 
-Json organizationJson(qint64 id, const char *name)
-{
-    return Json{{"id", id},
-                {"name", name},
-                {"owner_id", 7},
-                {"organization_type", "CHOIR"},
-                {"created_at", "2024-01-01T00:00:00Z"},
-                {"updated_at", "2024-01-01T00:00:00Z"}};
-}
-
 struct HeldNavigator
 {
     std::shared_ptr<RecordingNavigator> navigator = std::make_shared<RecordingNavigator>();
@@ -55,7 +45,7 @@ struct Sets : HeldNavigator, SetlistsFixture
               std::shared_ptr<ShellNavigator>(navigator))})
     {
         service.on(u"GET"_s, u"/organization"_s,
-                   FakeReply::json(200, envelope(Json::array({organizationJson(4, "Choir")}))));
+                   FakeReply::json(200, envelope(Json::array({choirJson(4)}))));
         service.on(u"GET"_s, u"/organization/4/members"_s,
                    FakeReply::json(200, envelope(Json::array({Json{{"organization_id", 4},
                                                                    {"user_id", 7},

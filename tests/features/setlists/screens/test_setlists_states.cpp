@@ -17,16 +17,6 @@ using namespace melodeck::test;
 
 namespace {
 
-Json organizationJson(qint64 id, const char *name)
-{
-    return Json{{"id", id},
-                {"name", name},
-                {"owner_id", 7},
-                {"organization_type", "CHOIR"},
-                {"created_at", "2024-01-01T00:00:00Z"},
-                {"updated_at", "2024-01-01T00:00:00Z"}};
-}
-
 Json venueJson(qint64 id, const char *name)
 {
     return Json{{"id", id},
@@ -46,7 +36,7 @@ struct States : SetlistsFixture
     {
         Json organizations = Json::array();
         if (withOrganization)
-            organizations.push_back(organizationJson(4, "St. Columba Choir"));
+            organizations.push_back(choirJson(4, "St. Columba Choir"));
         service.on(u"GET"_s, u"/organization"_s, FakeReply::json(200, envelope(organizations)));
         service.on(u"GET"_s, u"/organization/4/members"_s,
                    FakeReply::json(200, envelope(Json::array({Json{{"organization_id", 4},

@@ -6,10 +6,10 @@
 #include "organizations/screens/organization_neighbours_port.h"
 #include "screen_test_support.h"
 #include "setlists_screen_test_case.h"
+#include "setlists_test_root_view.h"
 #include "test_host_view.h"
 
 #include <QQuickItem>
-#include <QQuickView>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -198,45 +198,30 @@ void SetlistsVenueDialogTest::refusalToastsAndKeepsTheTexts()
 void SetlistsVenueDialogTest::dialogOnScreen()
 {
     Venues f;
-    QQuickView view;
-    QVERIFY(showScreen(
-        view, f.container(),
-        QUrl::fromLocalFile(QStringLiteral(
-            MELODECK_SOURCE_DIR "/tests/features/setlists/screens/SetlistsTestRoot.qml")),
-        {1280, 800}));
-    QObject *root = view.rootObject();
-    const auto item = [&](const QString &name) {
-        return findVisibleItem(view.contentItem(), name);
-    };
-    QVariant ok;
-    const QVariantMap properties{{u"organizationId"_s, 4}, {u"venue"_s, QVariant()}};
-    QMetaObject::invokeMethod(root, "openDialog", Q_RETURN_ARG(QVariant, ok),
-                              Q_ARG(QVariant, u"qrc:/Melodeck/Setlists/AddEditVenueDialog.qml"_s),
-                              Q_ARG(QVariant, properties));
-    QTRY_VERIFY(item(u"addEditVenueDialog"_s));
-    QQuickItem *dialog = item(u"addEditVenueDialog"_s);
+    SetlistsTestRootView screen(f.registry);
+    QVERIFY(screen.show({1280, 800}));
+    screen.openDialog(u"AddEditVenueDialog"_s,
+                      {{u"organizationId"_s, 4}, {u"venue"_s, QVariant()}});
+    QTRY_VERIFY(screen.item(u"addEditVenueDialog"_s));
+    QQuickItem *dialog = screen.item(u"addEditVenueDialog"_s);
     QVERIFY(waitUntilStill(dialog));
     QObject *state = dialog->property("venueState").value<QObject *>();
     QVERIFY(state);
     QVERIFY(!state->property("canConfirm").toBool());
     // The name field has the keys when the dialog opens; Enter moves on to the address.
-    typeInto(&view, u"Town Hall"_s);
+    typeInto(&screen.view, u"Town Hall"_s);
     QCOMPARE(state->property("name").toString(), u"Town Hall"_s);
     QVERIFY(state->property("canConfirm").toBool());
-    QTest::keyClick(&view, Qt::Key_Return);
-    typeInto(&view, u"Main St 1"_s);
+    QTest::keyClick(&screen.view, Qt::Key_Return);
+    typeInto(&screen.view, u"Main St 1"_s);
     QCOMPARE(state->property("address").toString(), u"Main St 1"_s);
-    for (int i = 0; i < 4; ++i) {
-        QTest::qWait(100);
-        f.registry.clock.advance(60ms);
-        f.registry.settle();
-    }
-    saveScreenshot(view.grabWindow(), u"setlists-venue-dialog.png"_s);
+    screen.pump(400);
+    saveScreenshot(screen.view.grabWindow(), u"setlists-venue-dialog.png"_s);
     // Enter twice in the address field: one request, and the dialog closes with no value.
-    QTest::keyClick(&view, Qt::Key_Return);
-    QTest::keyClick(&view, Qt::Key_Return);
-    QTRY_COMPARE(root->property("dialogAnswers").toInt(), 1);
-    QVERIFY(!root->property("dialogResult").isValid());
+    QTest::keyClick(&screen.view, Qt::Key_Return);
+    QTest::keyClick(&screen.view, Qt::Key_Return);
+    QTRY_COMPARE(screen.root()->property("dialogAnswers").toInt(), 1);
+    QVERIFY(!screen.root()->property("dialogResult").isValid());
     QCOMPARE(f.service.count(u"POST"_s, u"/venue"_s), 1);
     QCOMPARE(bodiesOf(f.service, u"POST"_s, u"/venue"_s),
              QStringList{uR"({"name":"Town Hall","organization_id":4,"address":"Main St 1"})"_s});
@@ -256,13 +241,7 @@ void SetlistsVenueDialogTest::aNewVenueIsFoundByItsIdAfterTheSave()
     Venues f;
     bool created = false;
     f.service.on(u"GET"_s, u"/organization"_s,
-                 FakeReply::json(
-                     200, envelope(Json::array({Json{{"id", 4},
-                                                     {"name", "Choir"},
-                                                     {"owner_id", 7},
-                                                     {"organization_type", "CHOIR"},
-                                                     {"created_at", "2024-01-01T00:00:00Z"},
-                                                     {"updated_at", "2024-01-01T00:00:00Z"}}}))));
+                 FakeReply::json(200, envelope(Json::array({choirJson(4)}))));
     f.service.on(u"GET"_s, u"/venue"_s, [&created](const RecordedRequest &) {
         Json venues = Json::array({venueJson(9, "Hall", "Main St 1")});
         if (created)

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "quick_items.h"
+#include "test_host_view.h"
+#include "test_registry.h"
+
+#include <QQuickView>
+#include <QTest>
+
+#include <chrono>
+
+namespace melodeck::test {
+
+// SetlistsTestRoot, a root like the program's, over a test's registry: the set lists' dialogs
+// open on it as on the program's navigator.
+struct SetlistsTestRootView
+{
+    explicit SetlistsTestRootView(TestRegistry &registry) : registry(registry) {}
+
+    bool show(QSize size = {400, 860})
+    {
+        return showScreen(
+            view, *registry.container,
+            QUrl::fromLocalFile(QStringLiteral(
+                MELODECK_SOURCE_DIR "/tests/features/setlists/screens/SetlistsTestRoot.qml")),
+            size);
+    }
+    QObject *root() const { return view.rootObject(); }
+    QQuickItem *item(const QString &name) { return findVisibleItem(view.contentItem(), name); }
+    // The set lists' dialog of that name (its QML file), with its properties.
+    void openDialog(const QString &dialog, const QVariantMap &properties)
+    {
+        QVariant ok;
+        QMetaObject::invokeMethod(
+            root(), "openDialog", Q_RETURN_ARG(QVariant, ok),
+            Q_ARG(QVariant, QStringLiteral("qrc:/Melodeck/Setlists/%1.qml").arg(dialog)),
+            Q_ARG(QVariant, properties));
+    }
+    // Four turns of the event loop over `ms`, the registry's clock 60 ms on after each: the
+    // dialogs' transitions run on it.
+    void pump(int ms = 120)
+    {
+        for (int i = 0; i < 4; ++i) {
+            QTest::qWait(ms / 4);
+            registry.clock.advance(std::chrono::milliseconds(60));
+            registry.settle();
+        }
+    }
+
+    TestRegistry &registry;
+    QQuickView view;
+};
+
+} // namespace melodeck::test
