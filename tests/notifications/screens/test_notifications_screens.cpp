@@ -314,6 +314,27 @@ private slots:
 
     // Markup from the service is shown as text and loads nothing; a file or script address
     // shows the image placeholder.
+    // An inbox emptied while its page is hidden (the user signed out from the profile) keeps
+    // its tiles until it shows again; their due pills then ask for no label of a row gone.
+    void hiddenInboxEmptiedShowsAgainQuietly()
+    {
+        Json items = fifteen();
+        items[0]["notification_type"] = "SETLIST_REMINDER";
+        items[0]["data"] = Json{{"setlist_id", 3}, {"due_at", "2026-03-02T18:00:00Z"}};
+        InboxScreenFixture f(items);
+        QVERIFY(f.show(u"NotificationsWorkspaceScreen"_s, {1280, 900}));
+        QVERIFY(f.waitFor([&] { return f.item(u"notificationTile-1"_s) != nullptr; }));
+
+        f.view.rootObject()->setVisible(false);
+        f.items = Json::array();
+        auto reloading = f.inbox().refresh();
+        await(std::move(reloading));
+        f.pump();
+        f.view.rootObject()->setVisible(true);
+        QVERIFY(f.waitFor([&] { return !f.item(u"notificationTile-1"_s); }));
+        f.shoot(u"notifications_emptied_while_hidden"_s);
+    }
+
     void hostileContentIsPlainText()
     {
         const std::string hostile = "<b>x</b><img src=\"" +

@@ -125,7 +125,9 @@ Rectangle {
             NotificationMetaPill {
                 visible: tile.row.dueAt !== undefined && tile.row.dueAt !== null
                 iconGlyph: NotificationGlyphs.of("due")
-                label: visible && tile.inbox ? tile.inbox.dueLabel(tile.row.dueAt) : ""
+                // The row itself, not `visible`: a row emptied while the page was hidden still
+                // reads as visible when the page shows again.
+                label: tile.inbox && tile.row.dueAt ? tile.inbox.dueLabel(tile.row.dueAt) : ""
                 tone: "#4ADE80"
             }
             Repeater {
