@@ -32,6 +32,19 @@ void serveChoir(AccountScreenFixture &f)
     f.service.on(u"GET"_s, u"/venue"_s, FakeReply::json(200, envelope(Json::array())));
 }
 
+// The texts under `root` that cut themselves short with an ellipsis when too long.
+QList<QQuickItem *> elidingTexts(QQuickItem *root)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->metaObject()->indexOfProperty("truncated") >= 0 &&
+            child->property("elide").toInt() != Qt::ElideNone)
+            found.append(child);
+        found += elidingTexts(child);
+    }
+    return found;
+}
+
 } // namespace
 
 // The account workspace: its two layouts, its sections and the requests it adopts.
@@ -95,6 +108,29 @@ private Q_SLOTS:
         QCOMPARE(about->property("contentY").toReal(), 120.0);
     }
 
+    // Every navigation label reads whole in the 270 px column of a 1280 px window, plain and
+    // in the selected tile's bolder weight.
+    void navigationLabelsReadWhole()
+    {
+        AccountScreenFixture f({1280, 720});
+        f.push(u"AccountWorkspaceScreen"_s, request(u"profile"_s, 0));
+        QTRY_VERIFY(f.item(u"accountNavigation"_s));
+        const QStringList sections{u"profile"_s, u"preferences"_s, u"notifications"_s, u"about"_s};
+        for (const QString &selected : sections) {
+            f.tap(u"accountNav-"_s + selected);
+            QTRY_VERIFY(f.item(u"accountNav-"_s + selected)->property("selected").toBool());
+            for (const QString &section : sections) {
+                QQuickItem *tile = f.item(u"accountNav-"_s + section);
+                const QList<QQuickItem *> labels = elidingTexts(tile);
+                QCOMPARE(labels.size(), 1);
+                QVERIFY2(!labels.constFirst()->property("truncated").toBool(),
+                         qPrintable(section + u" with "_s + selected + u" selected: "_s +
+                                    labels.constFirst()->property("text").toString()));
+            }
+        }
+        f.shot(u"account_workspace_navigation_1280.png"_s);
+    }
+
     // The organisations row opens the organisations over the profile pane; its back action
     // returns to the profile.
     void organisationsPageAndBack()
@@ -153,9 +189,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("content");
         QTest::newRow("preferences")
             << u"quickLinkPreferences"_s << u"Preferences"_s << u"settingsWorkspaceScreen"_s;
-        QTest::newRow("notifications")
-            << u"quickLinkNotifications"_s << u"Notifications and permissions"_s
-            << u"settingsWorkspaceScreen"_s;
+        QTest::newRow("notifications") << u"quickLinkNotifications"_s << u"Alerts and permissions"_s
+                                       << u"settingsWorkspaceScreen"_s;
         QTest::newRow("about") << u"quickLinkAbout"_s << u"About"_s << u"aboutSettingsPanel"_s;
         QTest::newRow("organizations") << u"profileOrganizationsRow"_s << u"Organizations"_s
                                        << u"profileOrganizationsContent"_s;
