@@ -2,6 +2,7 @@
 #include "control_screen_fixture.h"
 #include "features/lyrics_presentation/lyrics_presentation_holders.h"
 #include "features/presentation_cockpit/workspace/control_screen_preparation.h"
+#include "features/presentation_cockpit/workspace/media_library_panel_state.h"
 #include "features/presentation_media/presentation_media_overrides.h"
 #include "organizations/application/organizations_qml_holders.h"
 #include "quick_items.h"
@@ -526,6 +527,89 @@ private Q_SLOTS:
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"organizationBackgroundsPanel"_s));
         settleLayout();
         shot(u"organization_presentation_backgrounds"_s);
+    }
+
+    // The type filter in force shows below the search row as a chip that grows in over 320 ms
+    // (at once under reduced motion); removing it clears the filter and keeps the search.
+    void theActiveFilterChip_data()
+    {
+        QTest::addColumn<bool>("reduced");
+        QTest::newRow("motion") << false;
+        QTest::newRow("reduced motion") << true;
+    }
+    void theActiveFilterChip()
+    {
+        QFETCH(bool, reduced);
+        openHost({1440, 900});
+        if (reduced) {
+            m_fixture->registry.desktopAccessibility->set({true, 1.0});
+            m_fixture->registry.settle();
+        }
+        m_fixture->library =
+            Json::array({m_fixture->mediaItem(31), m_fixture->mediaItem(32, "video"),
+                         m_fixture->mediaItem(33)});
+        const QVariant url =
+            u"qrc:/Melodeck/PresentationCockpit/OrganizationPresentationPanel.qml"_s;
+        const QVariant properties = QVariantMap{{u"organizationId"_s, 3}};
+        QVariant page;
+        QMetaObject::invokeMethod(m_view->rootObject(), "openPage", Q_RETURN_ARG(QVariant, page),
+                                  Q_ARG(QVariant, url), Q_ARG(QVariant, properties));
+        m_page = page.value<QQuickItem *>();
+        QVERIFY(
+            QTest::qWaitFor([this] { return !m_view->rootObject()->property("busy").toBool(); }));
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"media-card-33"_s));
+        m_fixture->clock().advance(400ms);
+        settleLayout();
+        QQuickItem *controls =
+            findVisibleItem(m_view->contentItem(), u"presentationMediaLibraryControls"_s);
+        QQuickItem *filters = findItem(controls, u"mediaLibraryActiveFilters"_s);
+        QQuickItem *search = findVisibleItem(controls, u"mediaLibrarySearch"_s);
+        QVERIFY(filters && search);
+        QCOMPARE(filters->height(), 0.0);
+        QCOMPARE(controls->height(), search->height());
+        auto *library = m_page->findChild<PresentationMediaLibraryPanelState *>();
+        QVERIFY(library);
+        search->setProperty("text", u"3"_s);
+        QCOMPARE(library->searchQuery(), u"3"_s);
+
+        library->setTypeFilter(u"video"_s);
+        QQuickItem *chip = nullptr;
+        QTRY_VERIFY((chip = findItem(filters, u"mediaLibraryFilterChip"_s)));
+        QCOMPARE(chip->property("label").toString(), u"Videos"_s);
+        QVERIFY(chip->property("selected").toBool());
+        const double full = chip->height() + 10;
+        if (!reduced) {
+            QCOMPARE(filters->height(), 0.0);
+            m_fixture->clock().advance(160ms);
+            QTRY_VERIFY(filters->height() > 0 && filters->height() < full);
+            m_fixture->clock().advance(160ms);
+        }
+        QTRY_COMPARE(filters->height(), full);
+        QCOMPARE(controls->height(), search->height() + full);
+        // Left aligned, 10 px below the row.
+        QCOMPARE(chip->mapToItem(controls, QPointF(0, 0)).toPoint(),
+                 QPointF(0, search->height() + 10).toPoint());
+        // The images have folded away and the video taken the first place.
+        m_fixture->clock().advance(700ms);
+        settleLayout();
+        QVERIFY(!findVisibleItem(m_view->contentItem(), u"media-card-31"_s));
+        QVERIFY(waitUntilStill(findVisibleItem(m_view->contentItem(), u"media-card-32"_s)));
+        if (!reduced)
+            shot(u"presentation_media_filter_chip"_s);
+
+        // The chip's remove icon ends it, on the right of its label.
+        clickItem(u"mediaLibraryFilterChip"_s, 0.9);
+        QCOMPARE(library->typeFilter(), QString());
+        QCOMPARE(library->searchQuery(), u"3"_s);
+        QCOMPARE(search->property("text").toString(), u"3"_s);
+        if (!reduced) {
+            m_fixture->clock().advance(160ms);
+            QTRY_VERIFY(filters->height() > 0 && filters->height() < full);
+            m_fixture->clock().advance(160ms);
+        }
+        QTRY_COMPARE(filters->height(), 0.0);
+        QTRY_VERIFY(!findItem(filters, u"mediaLibraryFilterChip"_s));
+        QCOMPARE(controls->height(), search->height());
     }
 
     // On a phone-sized window the library is a list of full-width cards, and its type filter

@@ -4,8 +4,8 @@ import Melodeck.Localization
 import Melodeck.Shell
 import Melodeck.PresentationCockpit
 
-// The panel's search and type filter, with the chip of the filter in force. Compact windows
-// choose the type in a small dialog, others in a menu under the filter button.
+// The panel's search and type filter, with the chip of the filter in force below them. Compact
+// windows choose the type in a small dialog, others in a menu under the filter button.
 Column {
     id: controls
 
@@ -15,7 +15,6 @@ Column {
     readonly property bool compact: ShellLayout.sizeClass(Window.width) === ShellLayout.Compact
 
     objectName: "presentationMediaLibraryControls"
-    spacing: 10
 
     function kindLabel(value) {
         return value === "image" ? Tr.t("presentation.media_images")
@@ -90,12 +89,31 @@ Column {
         }
     }
 
-    AppFilterChip {
-        objectName: "mediaLibraryFilterChip"
-        visible: controls.library.typeFilter !== ""
-        label: controls.kindLabel(controls.library.typeFilter)
-        selected: true
-        trailingIcon: WorkspaceGlyphs.close
-        handler: controls.enabled_ ? () => { controls.library.typeFilter = "" } : null
+    // The active filters: one chip at most, keyed by its value. Its row carries the 10 px above
+    // it, so the gap grows in and folds away with the chip.
+    AnimatedItemList {
+        objectName: "mediaLibraryActiveFilters"
+        width: controls.width
+        height: contentHeight
+        interactive: false
+        duration: 320
+        items: controls.library.typeFilter !== "" ? [controls.library.typeFilter] : []
+        itemId: value => value
+        rowDelegate: Component {
+            Item {
+                required property var modelData
+                width: chip.width
+                height: chip.height + 10
+                AppFilterChip {
+                    id: chip
+                    objectName: "mediaLibraryFilterChip"
+                    y: 10
+                    label: controls.kindLabel(parent.modelData)
+                    selected: true
+                    trailingIcon: WorkspaceGlyphs.close
+                    handler: controls.enabled_ ? () => { controls.library.typeFilter = "" } : null
+                }
+            }
+        }
     }
 }
