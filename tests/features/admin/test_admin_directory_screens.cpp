@@ -9,6 +9,7 @@
 #include "screen_test_case.h"
 
 #include <QQmlComponent>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
@@ -659,6 +660,33 @@ private Q_SLOTS:
         fixture.pass(10ms);
         QCOMPARE(requests(fixture, kUsers), 2);
         QTRY_VERIFY(fixture.item(u"adminLoadError"_s));
+    }
+
+    // A filter applied far down the list starts the new query at the top without asking the
+    // list for a row it was making among the rows of the old query, which are gone by then.
+    void aFilterFarDownStartsAtTheTopWithoutStaleRows()
+    {
+        QTest::failOnWarning(QRegularExpression(u"DelegateModel"_s));
+        AdminScreenFixture fixture({1280, 800});
+        QVERIFY(fixture.view);
+        scriptDirectory(fixture, fixture.registry.clock.now());
+        QCOMPARE(fixture.loadAdmin(), std::optional<qint64>(7));
+        openDirectory(fixture, u"users"_s, true);
+        QTRY_VERIFY(fixture.item(u"admin-user-1"_s));
+        AdminDirectoryScreenState *directory = stateIn(fixture);
+        QQuickItem *list = fixture.item(u"admin-user-list"_s);
+        QVERIFY(list);
+        const qreal start = list->property("contentY").toReal();
+        fixture.service.on(u"GET"_s, kUsers, FakeReply::noAnswer());
+        list->setProperty("contentY", start + 3000);
+        QTRY_VERIFY(fixture.item(u"admin-user-30"_s));
+        QVariantMap selection = directory->menuSelection();
+        selection.insert(u"platform"_s, u"IOS"_s);
+        directory->applyMenu(directory->captureAdmin(), true, selection);
+        QTRY_COMPARE(list->property("count").toInt(), 0);
+        fixture.pass(100ms);
+        QTRY_COMPARE(list->property("contentY").toReal(), list->property("originY").toReal());
+        QVERIFY(!fixture.item(u"admin-user-30"_s));
     }
 
     void openedFromADeletedOrganisation()

@@ -72,8 +72,10 @@ void AdminDirectoryScreenState::watchQuery()
     const auto &member = adminDirectoryProvider(m_query);
     m_subscription = m_container->listen(
         member, [this](const auto &, const AdminDirectoryPage &next) { stateArrived(next); });
-    Q_EMIT queryChanged();
+    // The old query's rows go before the list jumps to the top: jumping first, it would start
+    // making rows that are removed while it makes them.
     stateArrived(m_container->read(member));
+    Q_EMIT queryChanged();
 }
 
 void AdminDirectoryScreenState::stateArrived(const AdminDirectoryPage &state)
