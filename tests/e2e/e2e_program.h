@@ -22,6 +22,18 @@ using namespace Qt::StringLiterals;
 
 constexpr int stepTimeoutMs = 20'000;
 
+// Asks the process to end, and ends it when it has not within 5 s.
+inline void endProcess(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+}
+
 class Program
 {
 public:
@@ -51,13 +63,7 @@ public:
     void stop()
     {
         m_socket.abort();
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
+        endProcess(m_process);
     }
 
     // The reply to this command: a busy program may answer late, and a late reply to an

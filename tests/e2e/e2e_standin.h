@@ -78,16 +78,7 @@ public:
         m_reported = m_log.size();
     }
 
-    void stop()
-    {
-        if (m_standin.state() == QProcess::NotRunning)
-            return;
-        m_standin.terminate();
-        if (!m_standin.waitForFinished(5000)) {
-            m_standin.kill();
-            m_standin.waitForFinished();
-        }
-    }
+    void stop() { endProcess(m_standin); }
 
 private:
     bool fail(const QByteArray &why)
