@@ -20,6 +20,14 @@ void FakeClock::cancel(TimerId id)
     m_timers.erase(id);
 }
 
+int FakeClock::timersDueWithin(Milliseconds span) const
+{
+    const QDateTime end = m_now.addMSecs(span.count());
+    return static_cast<int>(std::count_if(m_timers.begin(), m_timers.end(), [&](const auto &timer) {
+        return timer.second.due <= end;
+    }));
+}
+
 void FakeClock::advance(Milliseconds by)
 {
     const QDateTime end = m_now.addMSecs(by.count());

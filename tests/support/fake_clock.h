@@ -21,6 +21,9 @@ public:
     // Moves time forward, firing every timer that falls due on the way.
     void advance(Milliseconds by);
     int pendingTimers() const { return static_cast<int>(m_timers.size()); }
+    // How many timers fall due within `span` from now, so a test can tell that a limit it
+    // is about to pass has stopped (a client that heard its request go out).
+    int timersDueWithin(Milliseconds span) const;
     // How many timers were ever scheduled: a restarted timer counts anew.
     int scheduledTimers() const { return static_cast<int>(m_nextId - 1); }
 

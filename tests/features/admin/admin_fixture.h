@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../auth/auth_fixture.h"
+#include "core/transport_limits.h"
 #include "features/admin/application/admin_access.h"
 #include "features/auth/application/user_me_notifier.h"
 
@@ -109,6 +110,17 @@ struct AdminFixture : AuthFixture
         return QTest::qWaitFor([&] {
             registry.settle();
             return condition();
+        });
+    }
+
+    // Until the service holds `count` requests and the client has heard each one go out: the
+    // service can read a request before the client hears that it went, and time moved past
+    // the connect limit meanwhile would end as a failure to connect.
+    bool waitUntilHeldAndSent(int count)
+    {
+        return waitUntil([&] {
+            return service.openHeld() == count &&
+                   registry.clock.timersDueWithin(TransportLimits{}.connect) == 0;
         });
     }
 };

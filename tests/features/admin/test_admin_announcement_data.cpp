@@ -249,7 +249,7 @@ private Q_SLOTS:
         const auto repository = repositoryOf(fixture);
         const auto created = start(repository->create(Json{{"slug", "x"}}));
         const auto read = start(repository->get(5));
-        QVERIFY(fixture.waitUntil([&] { return fixture.service.openHeld() == 2; }));
+        QVERIFY(fixture.waitUntilHeldAndSent(2));
         fixture.registry.clock.advance(45s);
         QVERIFY(fixture.waitUntil([&] { return read->finished; }));
         QCOMPARE(read->errorAs<ApiClientError>()->kind(), ApiErrorKind::ReceiveTimeout);
@@ -310,7 +310,7 @@ private Q_SLOTS:
         Subscription watching = container.listen(adminAnnouncementsProvider, [](auto &&...) {});
         QVERIFY(fixture.waitUntil([&] { return fixture.service.requests().size() >= 2; }));
         if (!forbidden) {
-            QVERIFY(fixture.waitUntil([&] { return fixture.service.openHeld() == 1; }));
+            QVERIFY(fixture.waitUntilHeldAndSent(1));
             fixture.registry.clock.advance(31s);
         }
         if (forbidden) {
