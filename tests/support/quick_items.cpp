@@ -55,10 +55,15 @@ QPoint centreOf(QQuickItem *item)
 
 namespace {
 
-bool scrollsInMovingView(const QQuickItem *item)
+// A press on a moving view only stops it, and a navigator in a transition keeps every press
+// from its pages. Its pages slide on animators, which move what is drawn but leave the
+// items' positions as they are, so only the navigator tells.
+bool heldByAView(const QQuickItem *item)
 {
     for (const QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
         if (parent->inherits("QQuickFlickable") && parent->property("moving").toBool())
+            return true;
+        if (parent->inherits("QQuickStackView") && parent->property("busy").toBool())
             return true;
     }
     return false;
@@ -73,7 +78,7 @@ bool waitUntilStill(QQuickItem *item, int timeoutMs)
         [&] {
             QTest::qWait(30);
             const QPoint now = centreOf(item);
-            const bool still = now == last && !scrollsInMovingView(item);
+            const bool still = now == last && !heldByAView(item);
             last = now;
             return still;
         },

@@ -24,8 +24,9 @@ int countVisible(QQuickItem *root, const QString &name);
 // The centre of `item` in its window, where a click lands on it.
 QPoint centreOf(QQuickItem *item);
 
-// Waits until `item` stays in one place and no view it scrolls in moves: a press on a
-// moving view only stops it, and a click aimed at a sliding item misses. False on timeout.
+// Waits until `item` stays in one place, no view it scrolls in moves and no navigator it is
+// on is in a transition: a press on a moving view only stops it, a navigator in a transition
+// takes every press, and a click aimed at a sliding item misses. False on timeout.
 bool waitUntilStill(QQuickItem *item, int timeoutMs = 5000);
 
 // Saves a screen under $MELODECK_SCREENSHOT_DIR so anyone can look at it; nothing

@@ -117,11 +117,9 @@ void SetlistsPagesTest::pastSetIsReadOnly()
     QVERIFY(page->isPastSet());
     QVERIFY(!page->canEdit());
     QCOMPARE(page->songsState(), u"value"_s);
-    // A tap on a view still settling only stops it.
-    for (int i = 0; i < 3 && f.toast().isEmpty(); ++i) {
-        click(f.view, f.item(u"setlistSelectPill"_s));
-        f.pump();
-    }
+    // One tap: the click waits until the page has come in and stands still.
+    click(f.view, f.item(u"setlistSelectPill"_s));
+    f.pump();
     QTRY_COMPARE(f.toast(), u"This set list is in the past and can no longer be changed"_s);
     f.shoot(u"setlists-detail-read-only.png"_s);
 }
