@@ -150,6 +150,32 @@ private Q_SLOTS:
         QCOMPARE(workspace->property("section").toString(), u"profile"_s);
     }
 
+    // A request for the organisations (as a notification tap makes) shows their page over the
+    // profile pane, whether it creates the workspace or reaches one already shown.
+    void anOrganisationsRequestShowsTheirPage_data()
+    {
+        QTest::addColumn<bool>("alreadyShown");
+        QTest::newRow("first show") << false;
+        QTest::newRow("already shown") << true;
+    }
+    void anOrganisationsRequestShowsTheirPage()
+    {
+        QFETCH(bool, alreadyShown);
+        AccountScreenFixture f({1280, 720});
+        serveChoir(f);
+        QObject *screen = f.push(u"AccountWorkspaceScreen"_s,
+                                 request(alreadyShown ? u"profile"_s : u"organizations"_s, 1));
+        QTRY_VERIFY(f.item(u"accountNavigation"_s));
+        if (alreadyShown) {
+            QTRY_VERIFY(f.item(u"profileDisplayName"_s));
+            screen->setProperty("section", u"organizations"_s);
+            screen->setProperty("sectionSignal", 2);
+        }
+        QTRY_VERIFY(f.item(u"account-organizations-pane"_s));
+        f.shot(alreadyShown ? u"account_workspace_organizations_requested.png"_s
+                            : u"account_workspace_organizations_first.png"_s);
+    }
+
     // A request for an organisation at its members shows it over the workspace; going back
     // clears it; the same request with a new counter shows it again, a stale one nothing.
     void aMembersRequestRepeatedWithANewCounter()

@@ -335,17 +335,25 @@ Item {
                         popEnter: null
                         popExit: null
                         initialItem: paneRoot
+                        // Only the page this pane pushed reports its removal: the root page
+                        // arriving (depth 0 to 1) is no organisations page going.
+                        property bool organizationsShown: false
                         function syncSection() {
-                            if (workspace.section === "organizations" && depth === 1)
+                            if (workspace.section === "organizations" && depth === 1) {
                                 push(organizationsPage)
-                            else if (workspace.section !== "organizations" && depth > 1)
+                                organizationsShown = true
+                            } else if (workspace.section !== "organizations" && depth > 1) {
                                 pop(null)
+                            }
                         }
-                        onDepthChanged: if (depth === 1 && workspace.section === "organizations")
-                                            workspace.organizationsPageRemoved()
+                        onDepthChanged: if (depth === 1 && organizationsShown) {
+                            organizationsShown = false
+                            workspace.organizationsPageRemoved()
+                        }
                         readonly property string shownSection: workspace.section
                         onShownSectionChanged: syncSection()
-                        Component.onCompleted: syncSection()
+                        // The root page is pushed after this item completes.
+                        Component.onCompleted: Qt.callLater(syncSection)
                         Shortcut {
                             sequences: [StandardKey.Back]
                             enabled: screen.active && pane.depth > 1
