@@ -7,6 +7,7 @@
 #include <QCoroSignal>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QSignalBlocker>
 
 namespace melodeck {
 
@@ -134,11 +135,21 @@ QCoro::Task<> QtAudioPlayer::play()
     // Starting from a stop, the FFmpeg back end wakes its reading thread without holding that
     // thread's lock, so a thread just about to sleep misses it and the source never plays (seen
     // on a loaded machine). A seek to where playback starts takes that lock before it wakes
-    // the thread again, and that wake-up cannot be missed. The seek reads on this thread, so
-    // only a local source gets it: an address could keep this thread waiting on the network.
+    // the thread again, and that wake-up cannot be missed. A short source may have been read
+    // to its end already, and a seek leaves the reader stopped there: a pause and a play start
+    // it again. The seek reads on this thread, so only a local source gets it: an address
+    // could keep this thread waiting on the network.
     const QUrl source = m_player->source();
-    if (fromStop && (source.isLocalFile() || source.scheme() == QLatin1String("qrc")))
-        m_player->setPosition(m_player->position());
+    if (fromStop && (source.isLocalFile() || source.scheme() == QLatin1String("qrc"))) {
+        {
+            // Owners hear the play, not the steps that make sure of it.
+            const QSignalBlocker quiet(m_player.get());
+            m_player->setPosition(m_player->position());
+            m_player->pause();
+            m_player->play();
+        }
+        updateState();
+    }
     if (m_player->error() != QMediaPlayer::NoError)
         throw AudioPlayerError(m_player->errorString().toStdString());
     co_return;
