@@ -308,7 +308,9 @@ void addSessionRoutes(Router &router, ServiceState &state, LiveChanges &changes)
             const QSqlRecord session = requireActiveSession(state.db, context.id());
             requireLeader(session, context.userId());
             const auto entry =
-                state.db.one(u"SELECT song_id FROM setlist_songs WHERE id = ? AND setlist_id = ?"_s,
+                state.db.one(u"SELECT setlist_songs.song_id, songs.title FROM setlist_songs"
+                             " JOIN songs ON songs.id = setlist_songs.song_id"
+                             " WHERE setlist_songs.id = ? AND setlist_songs.setlist_id = ?"_s,
                              {entryId, context.id()});
             if (!entry)
                 throw ApiError(404, u"SESSION_SETLIST_SONG_NOT_FOUND"_s,
@@ -323,19 +325,29 @@ void addSessionRoutes(Router &router, ServiceState &state, LiveChanges &changes)
                          " current_setlist_song_id = ?, current_transpose_steps = ?"
                          " WHERE id = ?"_s,
                          {entry->value(0), entryId, newSteps, idOf(session)});
+            const QString toTitle = entry->value(1).toString();
             if (songChanged) {
                 state.db.run(u"UPDATE live_sessions SET current_line_offset = 0 WHERE id = ?"_s,
                              {idOf(session)});
+                Json titles{{"to_song_title", toTitle.toStdString()}};
+                if (const auto from = state.db.one(u"SELECT title FROM songs WHERE id = ?"_s,
+                                                   {session.value(u"current_song_id"_s)}))
+                    titles["from_song_title"] = from->value(0).toString().toStdString();
                 changes.publish(session, "current_song_changed", context.userId(),
                                 {{"current_song_id", entry->value(0).toLongLong()},
                                  {"current_setlist_song_id", entryId},
                                  {"current_transpose_steps", newSteps},
-                                 {"current_line_offset", 0}});
+                                 {"current_line_offset", 0}},
+                                titles);
             } else if (stepsChanged) {
-                changes.publish(session, "transpose_changed", context.userId(),
-                                {{"current_transpose_steps", newSteps},
-                                 {"current_setlist_song_id", entryId},
-                                 {"is_current_song", true}});
+                changes.publish(
+                    session, "transpose_changed", context.userId(),
+                    {{"current_transpose_steps", newSteps},
+                     {"current_setlist_song_id", entryId},
+                     {"is_current_song", true}},
+                    {{"song_title", toTitle.toStdString()},
+                     {"from_steps", session.value(u"current_transpose_steps"_s).toLongLong()},
+                     {"to_steps", newSteps}});
             }
             return sessionReply(state, idOf(session), context.userId());
         });

@@ -212,7 +212,7 @@ Json LiveChanges::eventFrame(const QSqlRecord &session, const char *type, qint64
 }
 
 Json LiveChanges::publish(const QSqlRecord &session, const char *type, qint64 actorUserId,
-                          Json payload)
+                          Json payload, const Json &auditDetails)
 {
     Database &db = m_state.db;
     const QVariant sessionId = session.value(u"id"_s);
@@ -222,10 +222,12 @@ Json LiveChanges::publish(const QSqlRecord &session, const char *type, qint64 ac
         db.one(u"SELECT state_version FROM live_sessions WHERE id = ?"_s, {sessionId})
             ->value(0)
             .toLongLong();
+    Json logged = payload;
+    logged.update(auditDetails);
     db.insert(u"INSERT INTO live_audit (setlist_id, session_id, event_type, actor_user_id,"
               " occurred_at, payload) VALUES (?, ?, ?, ?, ?, ?)"_s,
               {session.value(u"setlist_id"_s), sessionId, QString::fromLatin1(type), actorUserId,
-               m_state.nowText(), QString::fromStdString(payload.dump())});
+               m_state.nowText(), QString::fromStdString(logged.dump())});
     Json frame = eventFrame(session, type, actorUserId, version, payload);
     m_broadcast(session.value(u"setlist_id"_s).toLongLong(), frame, false);
     return frame;

@@ -45,8 +45,10 @@ public:
     }
 
     // Raises the session's state version and sends one event of `type`; the frame it sent.
+    // `auditDetails` go into the session log's entry only (the songs' titles, as the service
+    // names them there).
     Json publish(const QSqlRecord &session, const char *type, qint64 actorUserId,
-                 Json payload = Json::object());
+                 Json payload = Json::object(), const Json &auditDetails = Json::object());
     // A start or an end: the event, and the same event as a lifecycle frame.
     void publishLifecycle(const QSqlRecord &session, const char *type, qint64 actorUserId);
     // A "song_updated" event, with the song's version and entries, to every running session

@@ -2,7 +2,9 @@
 // checks and broadcasts, and replies read by the program's own records.
 #include "standin_client.h"
 
+#include "features/live/application/live_audit_texts.h"
 #include "features/live/domain/active_live_session_summary.h"
+#include "features/live/domain/live_session_audit_entry.h"
 #include "features/live/domain/live_session_response.h"
 #include "features/live/domain/live_setlist_event.h"
 
@@ -266,6 +268,26 @@ private slots:
         const auto faded = LiveSetlistSessionResponse::fromJson(later.body["content"]);
         QVERIFY(!faded.leaderIsActive());
         QVERIFY(faded.takeoverAllowed());
+    }
+
+    // The session log names the songs the leader moved between and the song transposed.
+    void auditNamesTheSongs()
+    {
+        StandinClient client;
+        const QString mara = client.accessToken(u"mara@melodeck.test"_s);
+        client.call("POST", session("start"), mara);
+        client.call("PATCH", session("state"), mara, Json{{"current_setlist_song_id", 10}});
+        client.call("PATCH", session("state"), mara,
+                    Json{{"current_setlist_song_id", 10}, {"current_transpose_steps", 2}});
+
+        const Answer log = client.call(
+            "GET", u"/setlist/%1/session-audit?limit=200&offset=0"_s.arg(sundayEvensong), mara);
+        QStringList summaries;
+        for (const Json &event : log.body["content"]["events"])
+            summaries.append(liveAuditSummary(LiveSessionAuditEntry::fromJson(event)));
+        QCOMPARE(summaries.mid(0, 2),
+                 (QStringList{u"Abide with Me transposed from 0 to 2"_s,
+                              u"Mara Lind moved from Amazing Grace to Abide with Me"_s}));
     }
 
     void leadershipRequestIsAcceptedAtItsDeadline()
