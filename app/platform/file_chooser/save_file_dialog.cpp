@@ -11,10 +11,18 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
+QString dialogStartFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists())
+        return documents;
+    return QDir::homePath();
+}
+
 QCoro::Task<std::optional<QString>> QtSaveFileDialog::chooseSavePath(QString suggestedName,
                                                                      QString extension)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = dialogStartFolder();
     auto choosing = runQuickDialog(
         "import QtQuick.Dialogs\nFileDialog { fileMode: FileDialog.SaveFile }",
         {{u"currentFolder"_s, QUrl::fromLocalFile(folder)},

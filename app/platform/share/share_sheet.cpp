@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include <stdexcept>
@@ -16,7 +15,7 @@ namespace melodeck {
 
 QCoro::Task<std::optional<QString>> QtFolderDialog::chooseFolder(QString title)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = dialogStartFolder();
     auto choosing = runQuickDialog(
         "import QtQuick.Dialogs\nFolderDialog {}",
         {{u"title"_s, title}, {u"currentFolder"_s, QUrl::fromLocalFile(folder)}}, "selectedFolder");

@@ -38,7 +38,7 @@ public:
     virtual QCoro::Task<std::optional<QString>> chooseFolder(QString title) = 0;
 };
 
-// Qt Quick's folder dialog over the active window, starting in the documents folder.
+// Qt Quick's folder dialog over the active window, starting in `dialogStartFolder()`.
 class QtFolderDialog final : public FolderDialog
 {
 public:
