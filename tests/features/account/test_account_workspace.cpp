@@ -131,6 +131,24 @@ private Q_SLOTS:
         f.shot(u"account_workspace_navigation_1280.png"_s);
     }
 
+    // The push and inbox labels of every notification group read whole in the 218 px column
+    // beside the group's title, in a 1280 px window.
+    void notificationSwitchLabelsReadWhole()
+    {
+        AccountScreenFixture f({1280, 720});
+        f.push(u"AccountWorkspaceScreen"_s, request(u"notifications"_s, 0));
+        QTRY_COMPARE(visibleItems(f.items(), u"notificationPreferenceTile"_s).size(), 5);
+        for (QQuickItem *tile : visibleItems(f.items(), u"notificationPreferenceTile"_s)) {
+            QVERIFY(tile->property("sideBySide").toBool());
+            const QList<QQuickItem *> labels = elidingTexts(tile);
+            QCOMPARE(labels.size(), 2);
+            for (QQuickItem *label : labels)
+                QVERIFY2(!label->property("truncated").toBool(),
+                         qPrintable(label->property("text").toString()));
+        }
+        f.shot(u"account_workspace_notification_switches_1280.png"_s);
+    }
+
     // The organisations row opens the organisations over the profile pane; its back action
     // returns to the profile.
     void organisationsPageAndBack()

@@ -83,9 +83,10 @@ Rectangle {
                         size: 18
                         color: Qt.rgba(1, 1, 1, 0.6)
                     }
+                    // Tight gaps: "Push notifications" has to read whole in the 218 px column.
                     AppText {
-                        x: 30
-                        width: parent.width - 30 - toggle.width - 12
+                        x: 26
+                        width: parent.width - 26 - toggle.width - 8
                         anchors.verticalCenter: parent.verticalCenter
                         text: Tr.t(modelData.label)
                         elide: Text.ElideRight
