@@ -1,6 +1,7 @@
-// The Qt player starts a source even when the back end's reading thread was just about to
-// sleep as play came: this program stands in for Qt's QWaitCondition::wait (the executable
-// exports it), so the test holds that thread there, as a loaded machine does now and then.
+// The Qt player plays a short sound to its end, even when the back end's reading thread was
+// just about to sleep as play came: this program stands in for Qt's QWaitCondition::wait (the
+// executable exports it), so the test holds that thread there, as a loaded machine does now
+// and then.
 #include "audio/audio_player.h"
 #include "await.h"
 #include "private_sound_server.h"
@@ -66,8 +67,18 @@ private:
 private Q_SLOTS:
     void initTestCase() { QVERIFY2(m_server.start(), qPrintable(m_server.error())); }
 
-    void playsWhenTheReaderWasAboutToSleep()
+    void playsToTheEnd_data()
     {
+        QTest::addColumn<bool>("readerAboutToSleep");
+        // Nothing but the player wakes the reader again.
+        QTest::newRow("reader about to sleep") << true;
+        // The reader reads the whole sound at once: nothing may throw that away.
+        QTest::newRow("reader awake") << false;
+    }
+
+    void playsToTheEnd()
+    {
+        QFETCH(bool, readerAboutToSleep);
         // Shorter than what the reader buffers, so it reads to the end without sleeping.
         QFile file(m_dir.filePath(u"chime.wav"_s));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -75,11 +86,12 @@ private Q_SLOTS:
         file.close();
 
         QtAudioPlayer player;
-        g_holdReader = true;
+        g_holdReader = readerAboutToSleep;
+        g_readerHeld = false;
         g_playReturned = false;
         g_decoderSlept = false;
         QVERIFY(test::await(player.loadFile(file.fileName())));
-        QTRY_VERIFY(g_readerHeld && g_decoderSlept);
+        QTRY_VERIFY(g_readerHeld == readerAboutToSleep && g_decoderSlept);
         test::await(player.play());
         g_playReturned = true;
         QTRY_COMPARE_WITH_TIMEOUT(player.state().processingState, AudioProcessingState::completed,

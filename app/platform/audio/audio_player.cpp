@@ -7,7 +7,6 @@
 #include <QCoroSignal>
 #include <QMediaDevices>
 #include <QMediaPlayer>
-#include <QSignalBlocker>
 
 namespace melodeck {
 
@@ -41,6 +40,10 @@ bool loadSettled(QMediaPlayer::MediaStatus status)
            status == QMediaPlayer::InvalidMedia;
 }
 
+// A playing source has moved this far by the time it is looked at, unless it is stuck.
+constexpr qint64 kStartedMs = 20;
+constexpr int kStartCheckMs = 250;
+
 } // namespace
 
 QtAudioPlayer::QtAudioPlayer(QObject *parent)
@@ -48,6 +51,8 @@ QtAudioPlayer::QtAudioPlayer(QObject *parent)
       m_player(std::make_unique<QMediaPlayer>())
 {
     m_player->setAudioOutput(m_output.get());
+    m_startCheck.setInterval(kStartCheckMs);
+    connect(&m_startCheck, &QTimer::timeout, this, &QtAudioPlayer::checkStarted);
     connect(m_player.get(), &QMediaPlayer::positionChanged, this, [this](qint64 position) {
         // The FFmpeg back end can report a frame from before the end after the end: once the
         // end was reported, only a seek, stop, load or new play moves the position back.
@@ -101,6 +106,7 @@ QCoro::Task<std::optional<Milliseconds>> QtAudioPlayer::load(QUrl source)
         throw AudioPlayerError("No audio back end is available.");
     m_loaded = false;
     m_reachedEnd = false;
+    m_startCheck.stop();
     m_player->stop();
     m_player->setSource(source);
     while (true) {
@@ -130,25 +136,16 @@ QCoro::Task<> QtAudioPlayer::play()
     // device (a machine without a sound server), so nothing plays then.
     if (QMediaDevices::audioOutputs().isEmpty())
         throw AudioPlayerError("No audio output device is available.");
-    const bool fromStop = m_player->playbackState() == QMediaPlayer::StoppedState;
     m_player->play();
-    // Starting from a stop, the FFmpeg back end wakes its reading thread without holding that
-    // thread's lock, so a thread just about to sleep misses it and the source never plays (seen
-    // on a loaded machine). A seek to where playback starts takes that lock before it wakes
-    // the thread again, and that wake-up cannot be missed. A short source may have been read
-    // to its end already, and a seek leaves the reader stopped there: a pause and a play start
-    // it again. The seek reads on this thread, so only a local source gets it: an address
-    // could keep this thread waiting on the network.
+    // Qt 6.4's FFmpeg back end sets its reading thread going without holding that thread's
+    // lock, so a thread just about to sleep misses it and the source never moves (seen on a
+    // loaded machine). A seek would wake it for sure but throws away what the thread already
+    // read, and the end of a short sound with it. Only a local source is watched: an address
+    // can rightly wait on the network.
     const QUrl source = m_player->source();
-    if (fromStop && (source.isLocalFile() || source.scheme() == QLatin1String("qrc"))) {
-        {
-            // Owners hear the play, not the steps that make sure of it.
-            const QSignalBlocker quiet(m_player.get());
-            m_player->setPosition(m_player->position());
-            m_player->pause();
-            m_player->play();
-        }
-        updateState();
+    if (source.isLocalFile() || source.scheme() == QLatin1String("qrc")) {
+        m_startCheckFrom = m_player->position();
+        m_startCheck.start();
     }
     if (m_player->error() != QMediaPlayer::NoError)
         throw AudioPlayerError(m_player->errorString().toStdString());
@@ -157,6 +154,7 @@ QCoro::Task<> QtAudioPlayer::play()
 
 QCoro::Task<> QtAudioPlayer::pause()
 {
+    m_startCheck.stop();
     m_player->pause();
     co_return;
 }
@@ -170,6 +168,7 @@ QCoro::Task<> QtAudioPlayer::seek(Milliseconds position)
 
 QCoro::Task<> QtAudioPlayer::stop()
 {
+    m_startCheck.stop();
     m_reachedEnd = false;
     m_player->stop();
     co_return;
@@ -186,8 +185,28 @@ std::optional<Milliseconds> QtAudioPlayer::duration() const
     return duration > 0 ? std::optional(Milliseconds(duration)) : std::nullopt;
 }
 
+void QtAudioPlayer::checkStarted()
+{
+    if (m_player->playbackState() != QMediaPlayer::PlayingState ||
+        m_player->mediaStatus() == QMediaPlayer::EndOfMedia ||
+        m_player->position() - m_startCheckFrom >= kStartedMs) {
+        m_startCheck.stop();
+        return;
+    }
+    // Still where it started: the reading thread has long been asleep, so the wake-up that
+    // pausing and playing again sends reaches it. It reads on from where it stopped.
+    m_restarting = true;
+    m_player->pause();
+    m_player->play();
+    m_restarting = false;
+    updateState();
+}
+
 void QtAudioPlayer::updateState()
 {
+    // A restart of a source that did not move is no change of state to the caller.
+    if (m_restarting)
+        return;
     const AudioPlayerState next{processingStateOf(m_player->mediaStatus()),
                                 m_player->playbackState() == QMediaPlayer::PlayingState};
     if (next == m_state)

@@ -5,6 +5,7 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 #include <functional>
@@ -98,9 +99,15 @@ Q_SIGNALS:
 private:
     QCoro::Task<std::optional<Milliseconds>> load(QUrl source);
     void updateState();
+    void checkStarted();
 
     std::unique_ptr<QAudioOutput> m_output;
     std::unique_ptr<QMediaPlayer> m_player;
+    // Looks, in real time as the back end plays, whether a local source that was asked to
+    // play is moving; one that is not gets its reading thread woken again.
+    QTimer m_startCheck;
+    qint64 m_startCheckFrom = 0;
+    bool m_restarting = false;
     AudioPlayerState m_state;
     quint64 m_loadGeneration = 0;
     // The last load succeeded (a failed load can leave the media status looking loaded).
