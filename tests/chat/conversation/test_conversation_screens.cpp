@@ -158,9 +158,10 @@ struct JumpFixture : ScreenFixture
         }
         return show(chatPage(items, 1, count, count)) && waitSettled();
     }
+    // The rows laid out: settling after the data came, not only before.
     bool waitSettled()
     {
-        return QTest::qWaitFor([&] { return settled() && state() && state()->hasData(); });
+        return QTest::qWaitFor([&] { return state() && state()->hasData(); }) && settled();
     }
     ChatJumpState *jump()
     {
@@ -177,6 +178,9 @@ struct JumpFixture : ScreenFixture
         return at < 0 ? -1 : row(at, ChatMessageRowsModel::HighlightRole).toInt();
     }
     QQuickItem *rowItem(qint64 id) { return item(u"chat-row-message-%1"_s.arg(id)); }
+    // A frame as the window draws it: the layout first, then the after-frame work, so a step
+    // that looks at rows never sees them before the list has placed them.
+    bool drawnFrame() { return QQuickTest::qWaitForPolish(view.get()) && frame(); }
     // One 16 ms frame of the clock, laid out and with its after-frame work done.
     void step(int frames = 1)
     {
@@ -591,7 +595,7 @@ void ConversationScreensTest::jumpToAVisibleMessage()
     QVERIFY(f.showMessages(8, 5));
     const double before = f.contentY();
     f.jump()->handleReplyPreviewTap(5);
-    f.frame();
+    QVERIFY(f.drawnFrame());
     QVERIFY(!f.jump()->pending());
     f.registry.clock.advance(79ms);
     QCOMPARE(f.highlightOf(5), 0);
@@ -633,7 +637,7 @@ void ConversationScreensTest::jumpCentresARowAtTheTop()
     }
     QVERIFY(target > 0);
     f.jump()->handleReplyPreviewTap(target);
-    f.frame();
+    QVERIFY(f.drawnFrame());
     f.step(20);
     QQuickItem *row = f.rowItem(target);
     QVERIFY(row);
