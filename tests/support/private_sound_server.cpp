@@ -13,17 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck::test {
 
-PrivateSoundServer::~PrivateSoundServer()
-{
-    if (m_server.state() == QProcess::NotRunning)
-        return;
-    m_server.terminate();
-    if (!m_server.waitForFinished(3000)) {
-        m_server.kill();
-        m_server.waitForFinished(3000);
-    }
-}
-
 bool PrivateSoundServer::start()
 {
     const QString program = QStandardPaths::findExecutable(u"pulseaudio"_s);
@@ -59,20 +48,20 @@ bool PrivateSoundServer::start()
     environment.insert(u"XDG_CONFIG_HOME"_s, m_dir.path());
     environment.insert(u"PULSE_RUNTIME_PATH"_s, m_dir.path());
     environment.remove(u"DBUS_SESSION_BUS_ADDRESS"_s);
-    m_server.setProcessEnvironment(environment);
-    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // Ends with the test even when the test is killed (a time-out), never left running.
-    m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    m_server.start(program,
-                   {u"-n"_s, u"--daemonize=no"_s, u"--exit-idle-time=-1"_s, u"--use-pid-file=no"_s,
-                    u"--disable-shm=yes"_s, u"--log-level=error"_s, u"-F"_s, config.fileName()});
-    if (!m_server.waitForStarted(5000)) {
-        m_error = u"pulseaudio did not start: "_s + m_server.errorString();
+    m_server->setProcessEnvironment(environment);
+    m_server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Ends with the test, also when the test is killed (a time-out): never left running.
+    m_server->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    m_server->start(program,
+                    {u"-n"_s, u"--daemonize=no"_s, u"--exit-idle-time=-1"_s, u"--use-pid-file=no"_s,
+                     u"--disable-shm=yes"_s, u"--log-level=error"_s, u"-F"_s, config.fileName()});
+    if (!m_server->waitForStarted(5000)) {
+        m_error = u"pulseaudio did not start: "_s + m_server->errorString();
         return false;
     }
     const QDeadlineTimer deadline(10000);
     while (!deadline.hasExpired()) {
-        if (m_server.state() == QProcess::NotRunning) {
+        if (m_server->state() == QProcess::NotRunning) {
             m_error = u"pulseaudio ended at start-up"_s;
             return false;
         }
