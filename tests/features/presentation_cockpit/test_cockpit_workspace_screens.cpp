@@ -512,14 +512,7 @@ private Q_SLOTS:
             Json::array({m_fixture->mediaItem(31), m_fixture->mediaItem(32, "video")});
         m_fixture->backgrounds = Json::array({Json{
             {"id", 7}, {"name", "Stars"}, {"public_url", m_fixture->mediaItem(7)["public_url"]}}});
-        const QVariant url =
-            u"qrc:/Melodeck/PresentationCockpit/OrganizationPresentationPanel.qml"_s;
-        const QVariant properties = QVariantMap{{u"organizationId"_s, 3}};
-        QVariant page;
-        QMetaObject::invokeMethod(m_view->rootObject(), "openPage", Q_RETURN_ARG(QVariant, page),
-                                  Q_ARG(QVariant, url), Q_ARG(QVariant, properties));
-        QVERIFY(
-            QTest::qWaitFor([this] { return !m_view->rootObject()->property("busy").toBool(); }));
+        openPresentationPanel();
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"media-card-31"_s));
         settleLayout();
         shot(u"organization_presentation_media"_s);
@@ -548,15 +541,7 @@ private Q_SLOTS:
         m_fixture->library =
             Json::array({m_fixture->mediaItem(31), m_fixture->mediaItem(32, "video"),
                          m_fixture->mediaItem(33)});
-        const QVariant url =
-            u"qrc:/Melodeck/PresentationCockpit/OrganizationPresentationPanel.qml"_s;
-        const QVariant properties = QVariantMap{{u"organizationId"_s, 3}};
-        QVariant page;
-        QMetaObject::invokeMethod(m_view->rootObject(), "openPage", Q_RETURN_ARG(QVariant, page),
-                                  Q_ARG(QVariant, url), Q_ARG(QVariant, properties));
-        m_page = page.value<QQuickItem *>();
-        QVERIFY(
-            QTest::qWaitFor([this] { return !m_view->rootObject()->property("busy").toBool(); }));
+        openPresentationPanel();
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"media-card-33"_s));
         m_fixture->clock().advance(400ms);
         settleLayout();
@@ -620,15 +605,7 @@ private Q_SLOTS:
         m_fixture->library =
             Json::array({m_fixture->mediaItem(31), m_fixture->mediaItem(32, "video"),
                          m_fixture->mediaItem(33)});
-        const QVariant url =
-            u"qrc:/Melodeck/PresentationCockpit/OrganizationPresentationPanel.qml"_s;
-        const QVariant properties = QVariantMap{{u"organizationId"_s, 3}};
-        QVariant page;
-        QMetaObject::invokeMethod(m_view->rootObject(), "openPage", Q_RETURN_ARG(QVariant, page),
-                                  Q_ARG(QVariant, url), Q_ARG(QVariant, properties));
-        m_page = page.value<QQuickItem *>();
-        QVERIFY(
-            QTest::qWaitFor([this] { return !m_view->rootObject()->property("busy").toBool(); }));
+        openPresentationPanel();
         QQuickItem *card = nullptr;
         QTRY_VERIFY((card = findVisibleItem(m_view->contentItem(), u"media-card-31"_s)));
         QQuickItem *list = findVisibleItem(m_view->contentItem(), u"mediaCardList"_s);
@@ -766,6 +743,20 @@ private:
         m_fixture->settle();
         settleLayout();
         QObject::disconnect(firstFrame);
+    }
+    // The organisation's presentation panel pushed on the host's navigator, once in place.
+    void openPresentationPanel()
+    {
+        const QVariant url =
+            u"qrc:/Melodeck/PresentationCockpit/OrganizationPresentationPanel.qml"_s;
+        const QVariant properties = QVariantMap{{u"organizationId"_s, 3}};
+        QVariant page;
+        QMetaObject::invokeMethod(m_view->rootObject(), "openPage", Q_RETURN_ARG(QVariant, page),
+                                  Q_ARG(QVariant, url), Q_ARG(QVariant, properties));
+        m_page = page.value<QQuickItem *>();
+        QVERIFY(m_page);
+        QVERIFY(
+            QTest::qWaitFor([this] { return !m_view->rootObject()->property("busy").toBool(); }));
     }
     LyricsPresentationControlScreenState *state() const
     {

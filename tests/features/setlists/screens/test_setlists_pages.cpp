@@ -1,25 +1,13 @@
 #include "setlist_pages_fixture.h"
+#include "setlists_screen_test_case.h"
 
 using namespace melodeck;
 using namespace melodeck::test;
 
-class SetlistsPagesTest : public QObject
+class SetlistsPagesTest : public SetlistsScreenTestCase
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qputenv("TZ", "Europe/Zagreb");
-        setUpScreenTests();
-    }
-    void cleanupTestCase() { uninstallQmlWarningCollector(); }
-    void init()
-    {
-        Translator::instance().setLocale(AppLocale::english());
-        qmlWarnings().clear();
-    }
-    void cleanup() { QCOMPARE(qmlWarnings().join(u'\n'), QString()); }
-
     void setsListTabsAndSelection();
     void emptySetsOfferCreating();
     void detailShowsTheSummaryOverSkeletonRows();
