@@ -137,17 +137,7 @@ private Q_SLOTS:
                             QQmlComponent::Asynchronous);
         QCOMPARE(again.status(), QQmlComponent::Ready);
 
-        QVariantList songs;
-        for (const SetlistSongResponse &entry : entriesOf(m_fixture->detail["songs"]))
-            songs.append(QVariant::fromValue(entry));
-        const QVariantMap properties{{u"setlistId"_s, 5},
-                                     {u"title"_s, u"Sunday"_s},
-                                     {u"songs"_s, songs},
-                                     {u"organizationId"_s, 3}};
-        QVariant page;
-        QMetaObject::invokeMethod(m_view->rootObject(), "openControl", Q_RETURN_ARG(QVariant, page),
-                                  Q_ARG(QVariant, properties));
-        m_page = page.value<QQuickItem *>();
+        m_page = pushControl(true);
         QVERIFY(m_page);
         QVERIFY(
             QTest::qWaitFor([this] { return !m_view->rootObject()->property("busy").toBool(); }));
@@ -723,17 +713,7 @@ private:
                     atFirstFrame();
             });
         }
-        QVariantList songs;
-        for (const SetlistSongResponse &entry : entriesOf(m_fixture->detail["songs"]))
-            songs.append(QVariant::fromValue(entry));
-        const QVariantMap properties{{u"setlistId"_s, 5},
-                                     {u"title"_s, u"Sunday"_s},
-                                     {u"songs"_s, songs},
-                                     {u"organizationId"_s, organization ? 3 : -1}};
-        QVariant page;
-        QMetaObject::invokeMethod(m_view->rootObject(), "openControl", Q_RETURN_ARG(QVariant, page),
-                                  Q_ARG(QVariant, properties));
-        m_page = page.value<QQuickItem *>();
+        m_page = pushControl(organization);
         QVERIFY(m_page);
         pushed = true;
         // The push slides the page in.
@@ -757,6 +737,21 @@ private:
         QVERIFY(m_page);
         QVERIFY(
             QTest::qWaitFor([this] { return !m_view->rootObject()->property("busy").toBool(); }));
+    }
+    // The control screen of the fixture's set list pushed on the host's navigator.
+    QQuickItem *pushControl(bool organization)
+    {
+        QVariantList songs;
+        for (const SetlistSongResponse &entry : entriesOf(m_fixture->detail["songs"]))
+            songs.append(QVariant::fromValue(entry));
+        const QVariantMap properties{{u"setlistId"_s, 5},
+                                     {u"title"_s, u"Sunday"_s},
+                                     {u"songs"_s, songs},
+                                     {u"organizationId"_s, organization ? 3 : -1}};
+        QVariant page;
+        QMetaObject::invokeMethod(m_view->rootObject(), "openControl", Q_RETURN_ARG(QVariant, page),
+                                  Q_ARG(QVariant, properties));
+        return page.value<QQuickItem *>();
     }
     LyricsPresentationControlScreenState *state() const
     {
