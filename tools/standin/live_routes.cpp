@@ -304,6 +304,7 @@ void addSessionRoutes(Router &router, ServiceState &state, LiveChanges &changes)
                                   {"current_setlist_song_id", "current_transpose_steps"});
             const qint64 entryId = body.requiredInt("current_setlist_song_id");
             const std::optional<qint64> steps = body.optionalInt("current_transpose_steps", false);
+            requireTransposeSteps(steps, "current_transpose_steps");
             requireReadableSetlist(state.db, context.id(), context.userId());
             const QSqlRecord session = requireActiveSession(state.db, context.id());
             requireLeader(session, context.userId());

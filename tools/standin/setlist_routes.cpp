@@ -110,8 +110,7 @@ qint64 transposeSteps(const BodyReader &body, bool required)
     const std::optional<qint64> steps = required
                                             ? std::optional(body.requiredInt("transpose_steps"))
                                             : body.optionalInt("transpose_steps", false);
-    if (steps && (*steps < -24 || *steps > 24))
-        throw validationError(u"transpose_steps"_s, u"transpose_steps must lie in -24..24"_s);
+    requireTransposeSteps(steps, "transpose_steps");
     return steps.value_or(0);
 }
 

@@ -134,6 +134,14 @@ QString readSetlistDate(const QString &text)
     return ServiceState::isoText(parsed);
 }
 
+void requireTransposeSteps(std::optional<qint64> steps, const char *field)
+{
+    if (steps && (*steps < -24 || *steps > 24)) {
+        const QString name = QString::fromLatin1(field);
+        throw validationError(name, name + u" must lie in -24..24"_s);
+    }
+}
+
 QString readSetType(const QString &text)
 {
     if (!setTypes.contains(text))

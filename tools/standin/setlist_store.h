@@ -33,6 +33,8 @@ QSqlRecord requireSongForSetlist(Database &db, const QSqlRecord &setlist, qint64
 QString readSetlistDate(const QString &text);
 // One of the six set types; a 422 for anything else.
 QString readSetType(const QString &text);
+// A transposition a set-list song may hold, -24..24 steps; a 422 naming the field otherwise.
+void requireTransposeSteps(std::optional<qint64> steps, const char *field);
 
 // The set list as the viewer sees it; with its songs for the detail.
 Json setlistJson(Database &db, const QSqlRecord &setlist, qint64 viewerId, bool withSongs);

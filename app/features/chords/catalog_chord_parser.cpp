@@ -251,7 +251,8 @@ QString CatalogChordParser::transposeNote(const QString &noteId, int steps,
     const CatalogNote *source = m_catalog.notes().find(noteId);
     if (!source)
         return noteId;
-    const int target = pitchMod(source->pitchClass + steps);
+    // Reduced first: any int is a transposition, and the sum must not overflow.
+    const int target = pitchMod(source->pitchClass + steps % 12);
     for (const CatalogNote &note : m_catalog.notes()) {
         if (note.pitchClass == target && !note.accidental)
             return note.id;

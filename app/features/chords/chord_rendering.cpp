@@ -85,7 +85,8 @@ bool ChordRendering::preferFlatsForTranspose(const QString &key, int steps) cons
     const std::optional<int> pitch = keyPitch(key);
     if (!pitch)
         return false;
-    const int target = (((*pitch + steps) % 12) + 12) % 12;
+    // Reduced first, so that no step count overflows the sum.
+    const int target = (*pitch + steps % 12 + 12) % 12;
     return target == 3 || target == 5 || target == 8 || target == 10;
 }
 

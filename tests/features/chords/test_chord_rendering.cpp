@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 using namespace melodeck;
 using namespace melodeck::test;
@@ -65,6 +67,11 @@ private slots:
         QTest::newRow("modifiers kept") << u"F7b9#11"_s << 5 << QString() << u"A#7b9#11"_s;
         QTest::newRow("unreadable") << u"Xyz"_s << 3 << QString() << u"Xyz"_s;
         QTest::newRow("ambiguous") << u"C2"_s << 3 << QString() << u"C2"_s;
+        // 2^31 - 1 is 7 steps up modulo 12, and -2^31 is 4 steps up.
+        QTest::newRow("largest step count")
+            << u"Am/C"_s << std::numeric_limits<int>::max() << QString() << u"Em/G"_s;
+        QTest::newRow("smallest step count")
+            << u"Am/C"_s << std::numeric_limits<int>::min() << QString() << u"C#m/E"_s;
     }
 
     void transposeStorage()
@@ -141,6 +148,11 @@ private slots:
         QCOMPARE(rendering().preferFlatsForTranspose(u"C"_s, 7), false);
         QCOMPARE(rendering().preferFlatsForTranspose(u"Dm"_s, -4), true);
         QCOMPARE(rendering().preferFlatsForTranspose(u"X"_s, 5), false);
+        // 2^31 - 1 steps are 7: C# goes to Ab, D to A.
+        QCOMPARE(rendering().preferFlatsForTranspose(u"C#"_s, std::numeric_limits<int>::max()),
+                 true);
+        QCOMPARE(rendering().preferFlatsForTranspose(u"D"_s, std::numeric_limits<int>::max()),
+                 false);
     }
 
     void extractBaseKey()

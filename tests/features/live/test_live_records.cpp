@@ -41,6 +41,8 @@ private Q_SLOTS:
     void nestedSessionReply();
     void flatSessionReplyReadsTheSame();
     void sessionDefaultsAndLenientValues();
+    void sessionTranspositionBeyondASetsRange_data();
+    void sessionTranspositionBeyondASetsRange();
     void copyWithClearsWinOverValues();
     void startReplyNeedsASession();
     void auditEntryDefaults();
@@ -167,6 +169,27 @@ void LiveRecordsTest::sessionDefaultsAndLenientValues()
     QVERIFY(!session.leaderIsActive());
     QVERIFY(session.presence().isEmpty());
     QVERIFY_THROWS_EXCEPTION(RecordFormatError, LiveSetlistSessionResponse::fromJson(Json(3)));
+}
+
+void LiveRecordsTest::sessionTranspositionBeyondASetsRange_data()
+{
+    QTest::addColumn<QByteArray>("steps");
+    QTest::addColumn<qint64>("expected");
+    QTest::newRow("lowest") << QByteArray("-24") << qint64(-24);
+    QTest::newRow("highest as text") << QByteArray(R"("24")") << qint64(24);
+    QTest::newRow("one below") << QByteArray("-25") << qint64(0);
+    QTest::newRow("2^32 - 1") << QByteArray("4294967295") << qint64(0);
+    QTest::newRow("2^63 - 1 as text") << QByteArray(R"("9223372036854775807")") << qint64(0);
+}
+
+// A transposition no set-list song may hold reads as none.
+void LiveRecordsTest::sessionTranspositionBeyondASetsRange()
+{
+    QFETCH(QByteArray, steps);
+    QFETCH(qint64, expected);
+    const auto session = LiveSetlistSessionResponse::fromJson(
+        Json::parse(R"({"id": 7, "current_transpose_steps": )" + steps.toStdString() + "}"));
+    QCOMPARE(session.currentTransposeSteps(), expected);
 }
 
 void LiveRecordsTest::copyWithClearsWinOverValues()

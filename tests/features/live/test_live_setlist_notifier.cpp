@@ -31,6 +31,8 @@ private Q_SLOTS:
     void reloadKeepsANewerSnapshotOfTheSameSession_data();
     void reloadKeepsANewerSnapshotOfTheSameSession();
     void currentSongEventsCountAndClear();
+    void transpositionsBeyondASetsRangeAreNotTaken_data();
+    void transpositionsBeyondASetsRangeAreNotTaken();
     void songAddedDuringASetlistReloadCoalesces();
     void setlistEditOvertakenByAReplyIsStillRead();
     void reconnectRecoversWhatWasMissed();
@@ -135,6 +137,43 @@ void LiveSetlistNotifierTest::currentSongEventsCountAndClear()
     QVERIFY(f.waitUntil([&] { return !f.state().session()->currentSongId(); }));
     QCOMPARE(f.state().session()->currentSetlistSongId(), 402);
     QCOMPARE(f.version(), 9);
+}
+
+void LiveSetlistNotifierTest::transpositionsBeyondASetsRangeAreNotTaken_data()
+{
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QByteArray>("steps");
+    QTest::addColumn<qint64>("expected");
+    for (const QByteArray type : {"current_song_changed", "transpose_changed"}) {
+        const auto row = [&](const char *name, const char *steps, qint64 expected) {
+            QTest::addRow("%s, %s", type.constData(), name)
+                << type << QByteArray(steps) << expected;
+        };
+        row("lowest", "-24", -24);
+        row("highest", "24", 24);
+        row("one beyond", "25", 1);
+        row("2^31 - 1", "2147483647", 1);
+        row("2^32 - 1", "4294967295", 1);
+        row("2^63 - 1", "9223372036854775807", 1);
+    }
+}
+
+// The held transposition (1) stays when an event's lies beyond what a set-list song holds:
+// narrowed to an int, 2^32 - 1 would read as -1 and show Am as G#m.
+void LiveSetlistNotifierTest::transpositionsBeyondASetsRangeAreNotTaken()
+{
+    QFETCH(QByteArray, type);
+    QFETCH(QByteArray, steps);
+    QFETCH(qint64, expected);
+    LiveHolderFixture f;
+    QVERIFY(f.foreground());
+    QVERIFY(f.live());
+    f.send("e-1", type.constData(),
+           Json{{"current_setlist_song_id", 400},
+                {"current_transpose_steps", Json::parse(steps.toStdString())}},
+           7);
+    QVERIFY(f.waitUntil([&] { return f.version() == 7; }));
+    QCOMPARE(f.state().session()->currentTransposeSteps(), expected);
 }
 
 void LiveSetlistNotifierTest::songAddedDuringASetlistReloadCoalesces()

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QWebSocket>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 using namespace melodeck;
 using namespace melodeck::standin;
@@ -158,6 +160,15 @@ private slots:
             Json{{"current_setlist_song_id", 10}}, 200, "");
         row("state with steps", started, "PATCH", session("state"), "mara",
             Json{{"current_setlist_song_id", 11}, {"current_transpose_steps", 2}}, 200, "");
+        row("state at the lowest steps", started, "PATCH", session("state"), "mara",
+            Json{{"current_setlist_song_id", 11}, {"current_transpose_steps", -24}}, 200, "");
+        row("state with steps beyond a set's", started, "PATCH", session("state"), "mara",
+            Json{{"current_setlist_song_id", 11}, {"current_transpose_steps", 25}}, 422,
+            "VALIDATION_ERROR");
+        row("state with the largest steps", started, "PATCH", session("state"), "mara",
+            Json{{"current_setlist_song_id", 11},
+                 {"current_transpose_steps", std::numeric_limits<qint64>::max()}},
+            422, "VALIDATION_ERROR");
         row("state with an extra key", started, "PATCH", session("state"), "mara",
             Json{{"current_setlist_song_id", 10}, {"current_line_offset", 2}}, 422,
             "VALIDATION_ERROR");

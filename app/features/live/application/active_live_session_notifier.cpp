@@ -4,6 +4,7 @@
 #include "features/auth/application/auth_notifier.h"
 #include "features/live/application/live_setlist_lifecycle_ledger.h"
 #include "features/live/data/live_setlist_repository.h"
+#include "features/live/domain/live_values.h"
 #include "organizations/application/settled_watch.h"
 
 using namespace Qt::StringLiterals;
@@ -240,7 +241,7 @@ bool ActiveLiveSessionNotifier::applyRealtimeEvent(const LiveSetlistEvent &event
             changes.currentSetlistSongId = intPayload(payload, "current_setlist_song_id");
             changes.clearCurrentSetlistSongId = !changes.currentSetlistSongId;
         }
-        changes.currentTransposeSteps = intPayload(payload, "current_transpose_steps");
+        changes.currentTransposeSteps = liveTransposeSteps(payload, "current_transpose_steps");
         break;
     }
     case LiveSetlistEventType::transposeChanged: {
@@ -251,7 +252,7 @@ bool ActiveLiveSessionNotifier::applyRealtimeEvent(const LiveSetlistEvent &event
                                                intPayload(payload, "current_setlist_song_id") ==
                                                    current->currentSetlistSongId();
         if (concernsCurrent)
-            changes.currentTransposeSteps = intPayload(payload, "current_transpose_steps");
+            changes.currentTransposeSteps = liveTransposeSteps(payload, "current_transpose_steps");
         break;
     }
     case LiveSetlistEventType::pauseStarted:

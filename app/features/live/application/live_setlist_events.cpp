@@ -4,6 +4,7 @@
 #include "features/live/application/live_setlist_notifier.h"
 #include "features/live/data/live_session_errors.h"
 #include "features/live/data/live_setlist_repository.h"
+#include "features/live/domain/live_values.h"
 
 using namespace Qt::StringLiterals;
 
@@ -173,7 +174,7 @@ void LiveSetlistNotifier::applyLiveStateEvent(const LiveSetlistEvent &event)
     const auto &payload = event.payload();
     const auto songId = intPayload(payload, "current_song_id");
     const auto setlistSongId = intPayload(payload, "current_setlist_song_id");
-    const auto transpose = intPayload(payload, "current_transpose_steps");
+    const auto transpose = liveTransposeSteps(payload, "current_transpose_steps");
     const auto pausedAt = dateTimePayload(payload, "paused_at");
     const auto lineOffset = intPayload(payload, "current_line_offset");
     const bool isCurrentSong =

@@ -86,7 +86,7 @@ LiveSetlistSessionResponse LiveSetlistSessionResponse::fromJson(const Json &json
         .leaderUserId = liveInt(session, "leader_user_id"),
         .currentSongId = liveInt(session, "current_song_id"),
         .currentSetlistSongId = liveInt(session, "current_setlist_song_id"),
-        .currentTransposeSteps = liveInt(session, "current_transpose_steps").value_or(0),
+        .currentTransposeSteps = liveTransposeSteps(session, "current_transpose_steps").value_or(0),
         .currentLineOffset = liveInt(session, "current_line_offset").value_or(0),
         .stateVersion = liveInt(session, "state_version").value_or(0),
         .inviteBroadcastAt = liveDateTime(session, "invite_broadcast_at"),

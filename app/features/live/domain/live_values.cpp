@@ -15,6 +15,7 @@ namespace melodeck {
 namespace {
 
 constexpr double kInt64Bound = 9223372036854775808.0; // 2^63
+constexpr qint64 kMaxTransposeSteps = 24;
 
 } // namespace
 
@@ -107,6 +108,14 @@ std::optional<QDateTime> liveDateTime(const Json &object, std::string_view key)
 {
     const Json *found = liveField(object, key);
     return found ? liveDateTime(*found) : std::nullopt;
+}
+
+std::optional<qint64> liveTransposeSteps(const Json &object, std::string_view key)
+{
+    const std::optional<qint64> steps = liveInt(object, key);
+    if (!steps || *steps < -kMaxTransposeSteps || *steps > kMaxTransposeSteps)
+        return std::nullopt;
+    return steps;
 }
 
 Json liveMap(const Json &object, std::string_view key)

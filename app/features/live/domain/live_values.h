@@ -29,6 +29,10 @@ std::optional<qint64> liveInt(const nlohmann::ordered_json &object, std::string_
 std::optional<QString> liveText(const nlohmann::ordered_json &object, std::string_view key);
 std::optional<bool> liveBool(const nlohmann::ordered_json &object, std::string_view key);
 std::optional<QDateTime> liveDateTime(const nlohmann::ordered_json &object, std::string_view key);
+// A transposition as a set-list song may hold one, -24..24 steps; nothing for any other value,
+// so that no step count from the wire reaches the chord engine unbounded.
+std::optional<qint64> liveTransposeSteps(const nlohmann::ordered_json &object,
+                                         std::string_view key);
 // A copy of the key's object; an empty object for anything else.
 nlohmann::ordered_json liveMap(const nlohmann::ordered_json &object, std::string_view key);
 
