@@ -12,19 +12,16 @@ constexpr qint64 kMinute = 60;
 constexpr qint64 kHour = 60 * kMinute;
 constexpr qint64 kDay = 24 * kHour;
 
-// Whole units of the span in seconds: cut toward zero for time gone by, and, for time left,
-// up to the unit it runs into (a song deleted a moment ago of 30 days keeps "30 days").
+// Whole units of the span in seconds, cut toward zero both ways: a row never promises more
+// time left than there is.
 QString spanText(qint64 seconds, const QString &minutesKey, const QString &hoursKey,
-                 const QString &daysKey, bool roundUp)
+                 const QString &daysKey)
 {
-    const auto whole = [seconds, roundUp](qint64 unit) {
-        return static_cast<double>(roundUp ? (seconds + unit - 1) / unit : seconds / unit);
-    };
     if (seconds < kHour)
-        return Tr::plural(minutesKey, whole(kMinute));
+        return Tr::plural(minutesKey, static_cast<double>(seconds / kMinute));
     if (seconds < kDay)
-        return Tr::plural(hoursKey, whole(kHour));
-    return Tr::plural(daysKey, whole(kDay));
+        return Tr::plural(hoursKey, static_cast<double>(seconds / kHour));
+    return Tr::plural(daysKey, static_cast<double>(seconds / kDay));
 }
 
 } // namespace
@@ -39,7 +36,7 @@ QString formatRestoreRemaining(const QDateTime &restoreExpiresAt, const QDateTim
         return Tr::t(u"recently_deleted.restore_less_than_minute"_s);
     return spanText(seconds, u"recently_deleted.restore_minutes_remaining"_s,
                     u"recently_deleted.restore_hours_remaining"_s,
-                    u"recently_deleted.restore_days_remaining"_s, true);
+                    u"recently_deleted.restore_days_remaining"_s);
 }
 
 QString formatDeletedAgo(const QDateTime &deletedAt, const QDateTime &now)
@@ -48,8 +45,8 @@ QString formatDeletedAgo(const QDateTime &deletedAt, const QDateTime &now)
     if (seconds < kMinute)
         return Tr::t(u"recently_deleted.deleted_just_now"_s);
     return spanText(seconds, u"recently_deleted.deleted_minutes_ago"_s,
-                    u"recently_deleted.deleted_hours_ago"_s, u"recently_deleted.deleted_days_ago"_s,
-                    false);
+                    u"recently_deleted.deleted_hours_ago"_s,
+                    u"recently_deleted.deleted_days_ago"_s);
 }
 
 } // namespace melodeck

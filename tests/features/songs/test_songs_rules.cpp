@@ -174,7 +174,7 @@ private Q_SLOTS:
         QCOMPARE(formatRelativeDate(clock.now().addSecs(-secondsAgo), clock), text);
     }
 
-    // Time left to restore counts the unit it runs into; time gone by counts whole units.
+    // Both texts count whole units cut toward zero; the deletion is 30 days before the expiry.
     void restoreTimes_data()
     {
         QTest::addColumn<qint64>("secondsLeft");
@@ -182,15 +182,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("deleted");
         constexpr qint64 day = 86400;
         QTest::newRow("deleted just now")
-            << 30 * day - 5 << u"30 days left to restore"_s << u"Deleted just now"_s;
-        QTest::newRow("a day and an hour left")
-            << day + 3600 << u"2 days left to restore"_s << u"Deleted 28 days ago"_s;
+            << 30 * day - 5 << u"29 days left to restore"_s << u"Deleted just now"_s;
+        QTest::newRow("47 hours left")
+            << qint64(47 * 3600) << u"1 day left to restore"_s << u"Deleted 28 days ago"_s;
         QTest::newRow("exactly a day left")
             << day << u"1 day left to restore"_s << u"Deleted 29 days ago"_s;
-        QTest::newRow("90 minutes left")
-            << qint64(5400) << u"2 hours left to restore"_s << u"Deleted 29 days ago"_s;
+        QTest::newRow("23 hours 59 minutes left")
+            << day - 60 << u"23 hours left to restore"_s << u"Deleted 29 days ago"_s;
+        QTest::newRow("59 minutes 59 seconds left")
+            << qint64(3599) << u"59 minutes left to restore"_s << u"Deleted 29 days ago"_s;
         QTest::newRow("90 seconds left")
-            << qint64(90) << u"2 minutes left to restore"_s << u"Deleted 29 days ago"_s;
+            << qint64(90) << u"1 minute left to restore"_s << u"Deleted 29 days ago"_s;
+        QTest::newRow("expiring now")
+            << qint64(0) << u"Less than a minute left to restore"_s << u"Deleted 30 days ago"_s;
+        QTest::newRow("a second past")
+            << qint64(-1) << u"Restore period ended"_s << u"Deleted 30 days ago"_s;
     }
     void restoreTimes()
     {
