@@ -116,6 +116,8 @@ private Q_SLOTS:
     void accessLossClosesTheOpenSetAndKeepsTheScope();
     void accessLossOfTheScopeResetsIt();
     void savedScopeOfAMissingOrganisationIsKept();
+    void longPressInSelectionModeAddsTheSet();
+    void choosingTheCurrentScopeKeepsTheBoard();
 };
 
 void SetlistsWorkspaceTest::board_data()
@@ -389,6 +391,38 @@ void SetlistsWorkspaceTest::savedScopeOfAMissingOrganisationIsKept()
     QCOMPARE(state->scope().toLongLong(), 99);
     QCOMPARE(state->scopeLabel(), u"All set lists"_s);
     QVERIFY(state->showControls());
+}
+
+void SetlistsWorkspaceTest::longPressInSelectionModeAddsTheSet()
+{
+    Board f;
+    SetsWorkspaceScreenState &sets = f.open();
+    sets.longPressSetlist(1);
+    sets.longPressSetlist(2);
+    QVERIFY(sets.isSelectionMode());
+    QCOMPARE(sets.selectedCount(), 2);
+    // Pressed again, a selected set stays selected.
+    sets.longPressSetlist(2);
+    QCOMPARE(sets.selectedCount(), 2);
+    QVERIFY(sets.isSelected(2));
+}
+
+void SetlistsWorkspaceTest::choosingTheCurrentScopeKeepsTheBoard()
+{
+    Board f;
+    SetsWorkspaceScreenState &sets = f.open();
+    sets.longPressSetlist(1);
+    const int loads = f.service.count(u"GET"_s, u"/setlist"_s);
+    sets.setOrganizationScope(QVariant());
+    f.settle();
+    QCOMPARE(sets.bodyKind(), u"sections"_s);
+    QVERIFY(sets.isSelectionMode());
+    QCOMPARE(f.service.count(u"GET"_s, u"/setlist"_s), loads);
+
+    sets.setOrganizationScope(4);
+    QCOMPARE(sets.bodyKind(), u"skeleton"_s);
+    QVERIFY(!sets.isSelectionMode());
+    QCOMPARE(sets.scope().toLongLong(), 4);
 }
 
 QTEST_MAIN(SetlistsWorkspaceTest)

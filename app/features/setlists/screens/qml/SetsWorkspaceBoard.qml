@@ -131,7 +131,7 @@ WorkspaceContentScaffold {
     function pickScope(anchor) {
         OrganizationFilter.showOrganizationFilterPopupMenu(anchor, page, sets.organizations,
             sets.scope, Tr.t("sets.scope_picker_title"), { allLabel: Tr.t("sets.scope_all_title") })
-            .then(choice => { if (choice && page.sets) page.sets.setScopeOrganizationId(choice.organizationId) })
+            .then(choice => { if (choice && page.sets) page.sets.setOrganizationScope(choice.organizationId) })
     }
     function pickDateFilter(anchor) {
         const options = sets.dateFilterOptions()

@@ -431,8 +431,12 @@ void SetsScreenState::tapSetlist(qint64 id)
 
 void SetsScreenState::longPressSetlist(qint64 id)
 {
-    if (m_selectionMode || !canEditSetlist(id))
+    if (!canEditSetlist(id))
         return;
+    if (m_selectionMode) {
+        longPressInSelectionMode(id);
+        return;
+    }
     m_selectionMode = true;
     m_selected = {id};
     changeSelection();

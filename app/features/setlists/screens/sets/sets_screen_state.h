@@ -122,6 +122,8 @@ protected:
     virtual void handleAccessLoss(const OrganizationAccessLoss &loss);
     // A selection reset or a scope change: ends selection mode.
     virtual void resetView();
+    // A long press on an editable set list while selection mode is on: the phone ignores it.
+    virtual void longPressInSelectionMode(qint64) {}
     // The delete run ended: `failure` is empty when every deletion went through.
     virtual void finishDelete(const QList<qint64> &ids, std::exception_ptr failure);
 

@@ -2,6 +2,7 @@
 
 #include "components/app_toast_notifier.h"
 #include "core/api_error_message.h"
+#include "core/qml_ids.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/setlists/application/setlists_notifier.h"
 #include "localization/translator.h"
@@ -253,10 +254,24 @@ void SetsWorkspaceScreenState::closeSetDetail()
     clearOpenSet();
 }
 
+void SetsWorkspaceScreenState::setOrganizationScope(const QVariant &scope)
+{
+    if (idFromVariant(scope) != m_scope)
+        setScopeOrganizationId(scope);
+}
+
 void SetsWorkspaceScreenState::resetView()
 {
     clearOpenSet();
     clearSelectionMode();
+}
+
+void SetsWorkspaceScreenState::longPressInSelectionMode(qint64 id)
+{
+    if (m_selected.contains(id))
+        return;
+    m_selected.append(id);
+    changeSelection();
 }
 
 void SetsWorkspaceScreenState::handleAccessLoss(const OrganizationAccessLoss &loss)

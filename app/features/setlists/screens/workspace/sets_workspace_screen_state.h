@@ -64,6 +64,9 @@ public:
     // The date filter menu's options: { value, label, icon }.
     Q_INVOKABLE QVariantList dateFilterOptions() const;
     Q_INVOKABLE void closeSetDetail();
+    // The scope menu's answer: -1 personal, an organisation id, or undefined for all. The scope
+    // already in force changes nothing.
+    Q_INVOKABLE void setOrganizationScope(const QVariant &scope);
     Q_INVOKABLE static int columnsForWidth(qreal width) { return setSectionColumns(width); }
 
     void componentComplete() override;
@@ -77,6 +80,7 @@ protected:
     void openExternalSetlist(std::optional<qint64> id) override;
     void handleAccessLoss(const OrganizationAccessLoss &loss) override;
     void resetView() override;
+    void longPressInSelectionMode(qint64 id) override;
     void finishDelete(const QList<qint64> &ids, std::exception_ptr failure) override;
 
 private:
