@@ -138,6 +138,7 @@ private Q_SLOTS:
 
     void tilesCardsAndRows();
     void joiningShowsSuccessWhenOnlyTheReloadFails();
+    void ownArrivalOpensFromNoWidth();
     void draggedRowReportsItsDrop();
     void formCreatesAPersonalSetByKeys();
     void ownerPickerClosesOnItsChoice();
@@ -260,6 +261,25 @@ void SetlistsScreensTest::joiningShowsSuccessWhenOnlyTheReloadFails()
     QTRY_COMPARE(s.toastText(), u"You joined the set list"_s);
     QCOMPARE(bodiesOf(s.service, u"POST"_s, u"/setlist/13/participants"_s), QStringList{u"{}"_s});
     QVERIFY(s.container().read(setlistsApiProvider).value().first().isChatParticipant());
+}
+
+void SetlistsScreensTest::ownArrivalOpensFromNoWidth()
+{
+    const Json before = withParticipants(setlistRowJson(13, u"Harvest Rehearsal"_s, 4), 1, false);
+    Screen s({{u"tiles"_s, QVariantList{QVariantMap{{u"setlist"_s, setlistVariant(before)}}}}});
+    s.settleScreen();
+    QQuickItem *tile = s.item(u"galleryTile0"_s);
+    QVERIFY(tile);
+    QCOMPARE(findVisibleItem(tile, u"participant-21"_s)->width(), 28.0);
+
+    Json after = before;
+    after["participants"].push_back(participantJson(7));
+    after["is_chat_participant"] = true;
+    tile->setProperty("setlist", setlistVariant(after));
+    QQuickItem *own = findItem(tile, u"participant-7"_s);
+    QVERIFY(own);
+    QCOMPARE(own->width(), 0.0);
+    QTRY_COMPARE(own->width(), 28.0);
 }
 
 void SetlistsScreensTest::draggedRowReportsItsDrop()

@@ -25,18 +25,33 @@ Item {
             required property int index
             objectName: "participant-" + modelData.userId
             readonly property bool joining: row.joiningUserId !== null && row.joiningUserId === modelData.userId
+            // The user's own arrival starts with no width and opens from the leading edge
+            // once it has been drawn.
+            property bool grown: true
+            function growIn() {
+                grown = false
+                Qt.callLater(() => { grown = true })
+            }
+            onJoiningChanged: if (joining) growIn()
+            Component.onCompleted: if (joining) growIn()
             x: index * row.step
             z: row.participants.length - index
-            width: 28
+            width: grown ? 28 : 0
             height: 28
+            clip: joining
             Behavior on x { NumberAnimation { duration: Motion.ms(450); easing.type: Easing.OutQuart } }
+            Behavior on width {
+                enabled: slot.joining && slot.grown
+                NumberAnimation { duration: Motion.ms(450); easing.type: Easing.OutCubic }
+            }
             SetlistParticipantAvatar {
-                anchors.centerIn: parent
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
                 participant: slot.modelData
                 transformOrigin: Item.Left
                 scale: 1
                 SequentialAnimation on scale {
-                    running: slot.joining
+                    running: slot.joining && slot.grown
                     NumberAnimation { from: 0.72; to: 1.12; duration: Motion.ms(306); easing.type: Easing.OutCubic }
                     NumberAnimation { to: 1.0; duration: Motion.ms(144); easing.type: Easing.OutCubic }
                 }
