@@ -310,6 +310,43 @@ private Q_SLOTS:
         QTRY_COMPARE(m_state->currentSetlistSongId().toLongLong(), 13);
     }
 
+    // A new surface slides in over the one it replaces, which keeps what it showed, takes no
+    // input and then goes.
+    void surfacesSwitchOverEachOther()
+    {
+        QVERIFY(open(8, 1280));
+        QTRY_VERIFY(findVisibleItem(scene(), u"livePerformanceBanner"_s));
+        QQuickItem *surface = findVisibleItem(scene(), u"liveBottomSurface"_s);
+        QVERIFY(surface);
+        // Looked at in the turn the surface changes, before any frame has moved the animations.
+        bool seen = false;
+        bool barLeaving = false;
+        bool leavingTakesInput = true;
+        bool panelEntering = false;
+        const auto look = [&] {
+            if (seen || !live()->bottomSurfaceName().startsWith(u"songChange"_s))
+                return;
+            seen = true;
+            QQuickItem *leaving = findVisibleItem(surface, u"liveBottomSurfaceLeaving"_s);
+            QQuickItem *current = findVisibleItem(surface, u"liveBottomSurfaceCurrent"_s);
+            barLeaving = leaving && findVisibleItem(leaving, u"livePerformanceBanner"_s);
+            leavingTakesInput = !leaving || leaving->isEnabled();
+            panelEntering = current && findVisibleItem(current, u"liveSongChangePanel"_s);
+        };
+        connect(live(), &LiveViewerSession::changed, this, look);
+        m_fixture->send("e1", "current_song_changed",
+                        Json{{"current_setlist_song_id", 13}, {"current_song_id", 3}}, 2);
+        QTRY_VERIFY(seen);
+        QVERIFY(barLeaving);
+        QVERIFY(!leavingTakesInput);
+        QVERIFY(panelEntering);
+        QTRY_VERIFY(!findVisibleItem(surface, u"liveBottomSurfaceLeaving"_s));
+        QQuickItem *current = findVisibleItem(surface, u"liveBottomSurfaceCurrent"_s);
+        QTRY_COMPARE(current->y(), 0.0);
+        QCOMPARE(current->opacity(), 1.0);
+        QVERIFY(!findVisibleItem(surface, u"livePerformanceBanner"_s));
+    }
+
     void overlays()
     {
         QVERIFY(open(8, 1280));

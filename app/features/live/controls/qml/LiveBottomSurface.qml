@@ -9,42 +9,122 @@ Item {
     id: surface
     objectName: "liveBottomSurface"
     property var live
-    readonly property string kind: live ? live.bottomSurface.split("|")[0] : "liveBar"
-    readonly property string key: live ? live.bottomSurfaceKey : "live-bar"
+    // "kind|key" of the surface to show.
+    readonly property string surfaceName: live ? live.bottomSurface : "liveBar|live-bar"
+    readonly property string kind: surfaceName.split("|")[0]
+    readonly property string key: surfaceName.split("|")[1] || ""
     implicitHeight: 68
     // The live bar's add-song button while the bar shows (the tools switcher lists it).
-    readonly property Item addSongAnchor: kind === "liveBar" ? liveBar.addSongAnchor : null
+    readonly property Item addSongAnchor: kind === "liveBar" && currentSlot ? currentSlot.addSongAnchor : null
 
-    onKeyChanged: { enter.restart() }
+    // Two slots take turns: a new key's surface slides in (190 ms, ease-out cubic) over the
+    // one it replaces, which keeps what it showed and slides out (150 ms, ease-in cubic).
+    property int currentIndex: 0
+    property string shownKey
+    property bool shown: false
+    readonly property Item currentSlot: slots.count > 1 ? slots.itemAt(currentIndex) : null
+    readonly property Item leavingSlot: slots.count > 1 ? slots.itemAt(1 - currentIndex) : null
+
+    // Reads the surface afresh: a change told while a slot is being filled comes round again.
+    property bool switching: false
+    property bool switchAgain: false
+    function switchSurface() {
+        if (switching) {
+            switchAgain = true
+            return
+        }
+        switching = true
+        do {
+            switchAgain = false
+            const parts = (live ? live.bottomSurface : "liveBar|live-bar").split("|")
+            showSurface(parts[0], parts[1] || "")
+        } while (switchAgain)
+        switching = false
+    }
+    function showSurface(newKind, newKey) {
+        if (!currentSlot)
+            return
+        if (shown && newKey === shownKey) {
+            currentSlot.kind = newKind
+            return
+        }
+        shownKey = newKey
+        if (!shown) {
+            shown = true
+            currentSlot.kind = newKind
+            return
+        }
+        leave.stop()
+        enter.stop()
+        currentIndex = 1 - currentIndex
+        currentSlot.kind = newKind
+        leave.restart()
+        enter.restart()
+    }
+    onSurfaceNameChanged: switchSurface()
+    onCurrentSlotChanged: switchSurface()
+
     NumberAnimation {
         id: enter
-        target: content
+        target: surface.currentSlot
         property: "slide"
         from: 1
         to: 0
         duration: Motion.ms(190)
         easing.type: Easing.OutCubic
     }
-
-    Item {
-        id: content
-        property real slide: 0
-        width: parent.width
-        height: parent.height
-        y: slide * height * 0.16
-        opacity: 1 - slide
-
-        LivePerformanceBanner {
-            id: liveBar
-            visible: surface.kind === "liveBar"
-            anchors.fill: parent
-            live: surface.live
+    SequentialAnimation {
+        id: leave
+        NumberAnimation {
+            target: surface.leavingSlot
+            property: "slide"
+            from: 0
+            to: 1
+            duration: Motion.ms(150)
+            easing.type: Easing.InCubic
         }
+        ScriptAction { script: if (surface.leavingSlot) surface.leavingSlot.kind = "" }
+    }
+
+    Repeater {
+        id: slots
+        model: 2
+        delegate: Item {
+            id: slot
+            required property int index
+            readonly property bool current: surface.currentIndex === index
+            property string kind: ""
+            property real slide: 0
+            readonly property Item addSongAnchor: kind === "liveBar" && panel.item ? panel.item.addSongAnchor : null
+            objectName: current ? "liveBottomSurfaceCurrent" : "liveBottomSurfaceLeaving"
+            width: surface.width
+            height: surface.height
+            z: current ? 1 : 0
+            enabled: current
+            visible: kind !== ""
+            y: slide * height * 0.16
+            opacity: 1 - slide
+
+            // Only the surface a slot shows is made, so a leaving one costs nothing later.
+            Loader {
+                id: panel
+                anchors.fill: parent
+                sourceComponent: ({ liveBar: liveBarPanel, songChange: songChangePanel,
+                                    incomingLeadership: incomingLeadershipPanel,
+                                    outgoingLeadership: outgoingLeadershipPanel,
+                                    leaderPosition: leaderPositionPanel })[slot.kind] || null
+            }
+        }
+    }
+
+    Component {
+        id: liveBarPanel
+        LivePerformanceBanner { live: surface.live }
+    }
+    Component {
+        id: songChangePanel
         LiveCountdownPromptFrame {
-            id: change
             objectName: "liveSongChangePanel"
-            visible: surface.kind === "songChange"
-            anchors.fill: parent
             readonly property var pending: surface.live ? surface.live.pendingChange : ({})
             icon: pending.kind === "transpose" ? LiveControlsStyle.transposeChange : LiveControlsStyle.songChange
             title: Tr.t(pending.kind === "transpose" ? "sets.live_transpose_change_title" : "sets.live_song_change_title")
@@ -55,10 +135,11 @@ Item {
             onPrimary: () => surface.live.applyPendingLiveSongChangeNow()
             progress: changeFill.value
         }
+    }
+    Component {
+        id: incomingLeadershipPanel
         LiveCountdownPromptFrame {
             objectName: "incomingLeadershipRequestPanel"
-            visible: surface.kind === "incomingLeadership"
-            anchors.fill: parent
             icon: LiveControlsStyle.leadership
             title: Tr.t("sets.live_leadership_request_title")
             message: Tr.t("sets.live_leadership_request_desc")
@@ -69,10 +150,11 @@ Item {
             onPrimary: () => surface.live.acceptLiveLeadershipRequest()
             progress: leadershipFill.value
         }
+    }
+    Component {
+        id: outgoingLeadershipPanel
         LiveCountdownPromptFrame {
             objectName: "outgoingLeadershipRequestPanel"
-            visible: surface.kind === "outgoingLeadership"
-            anchors.fill: parent
             icon: LiveControlsStyle.waiting
             title: Tr.t("sets.live_leadership_waiting")
             message: Tr.t("sets.live_leadership_waiting_desc")
@@ -82,9 +164,10 @@ Item {
             onSecondary: () => surface.live.cancelLiveLeadershipRequest()
             progress: leadershipFill.value
         }
+    }
+    Component {
+        id: leaderPositionPanel
         LiveLeaderPositionBanner {
-            visible: surface.kind === "leaderPosition"
-            anchors.fill: parent
             songTitle: surface.live ? surface.live.bannerTitle : ""
             expiresAt: surface.live ? surface.live.bannerExpiresAt : new Date()
             shown: surface.live && surface.live.bannerVisible
