@@ -48,6 +48,7 @@ private Q_SLOTS:
     void nonObjectReplyFails();
     void classification_data();
     void classification();
+    void codeIsKeptAsTheServiceWroteIt();
     void dmAvailabilityOfAFailure();
 };
 
@@ -208,6 +209,12 @@ void ChatRepositoryTest::classification_data()
     row("set-list message gone", 404, "SETLIST_CHAT_MESSAGE_NOT_FOUND",
         ChatRestFailureKind::messageMissing, false);
     row("the status plays no part", 404, "SONG_NOT_FOUND", ChatRestFailureKind::preserve, false);
+    row("a blank after the code counts", 403, "ORG_FORBIDDEN ", ChatRestFailureKind::preserve,
+        false);
+    row("a blank before the code counts", 404, " CONVERSATION_NOT_FOUND",
+        ChatRestFailureKind::preserve, false);
+    QTest::newRow("a code that is no text")
+        << 403 << QByteArray(R"({"code":403})") << ChatRestFailureKind::preserve << false;
     QTest::newRow("an HTML page") << 502 << QByteArray("<html>bad gateway</html>")
                                   << ChatRestFailureKind::preserve << false;
 }
@@ -222,6 +229,14 @@ void ChatRepositoryTest::classification()
     QCOMPARE(failure.kind, kind);
     QCOMPARE(failure.revokesConversation(), revokes);
     QCOMPARE(failure.statusCode, std::optional<int>(status));
+}
+
+void ChatRepositoryTest::codeIsKeptAsTheServiceWroteIt()
+{
+    QCOMPARE(classifyChatRestFailure(clientFailure(403, R"({"code":" ORG_FORBIDDEN "})")).code,
+             std::optional<QString>(u" ORG_FORBIDDEN "_s));
+    QCOMPARE(classifyChatRestFailure(clientFailure(403, R"({"code":403})")).code, std::nullopt);
+    QCOMPARE(classifyChatRestFailure(clientFailure(403, R"({"code":true})")).code, std::nullopt);
 }
 
 void ChatRepositoryTest::dmAvailabilityOfAFailure()

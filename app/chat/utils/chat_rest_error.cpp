@@ -30,15 +30,23 @@ constexpr CodeKind kCodeKinds[] = {
     {"SETLIST_CHAT_MESSAGE_NOT_FOUND", ChatRestFailureKind::messageMissing},
 };
 
-// Whether the failure is the shared client's, and its reply's status.
-bool isClientError(const std::exception_ptr &failure, std::optional<int> &status)
+// Whether the failure is the shared client's; its reply's status and its body's code, the
+// code only when it is text and exactly as written (the chat's codes are matched whole, case
+// and blanks included, unlike the trimmed reading the shared messages use).
+bool readClientError(const std::exception_ptr &failure, ChatRestFailure &result)
 {
     if (!failure)
         return false;
     try {
         std::rethrow_exception(failure);
     } catch (const ApiClientError &error) {
-        status = error.status();
+        result.statusCode = error.status();
+        if (error.response() && error.response()->data.is_object()) {
+            const auto &body = error.response()->data;
+            const auto code = body.find("code");
+            if (code != body.end() && code->is_string())
+                result.code = utf8Text(code->get_ref<const std::string &>());
+        }
         return true;
     } catch (...) {
     }
@@ -70,9 +78,8 @@ bool ChatRestFailure::revokesConversation() const
 ChatRestFailure classifyChatRestFailure(std::exception_ptr failure)
 {
     ChatRestFailure result;
-    if (!isClientError(failure, result.statusCode))
+    if (!readClientError(failure, result))
         return {};
-    result.code = apiErrorCode(failure);
     if (const auto params = apiErrorParams(failure)) {
         const auto reason = params->find("reason");
         if (reason != params->end() && reason->is_string())
