@@ -34,6 +34,12 @@ struct ShareFixture : OpenedHolder, TimelineFixture
     explicit ShareFixture(double width = 1000)
         : TimelineFixture({3, ConversationType::org, std::nullopt, 3}, pickers(width, opened))
     {
+        service.on(u"GET"_s, u"/organization"_s, organizations());
+        container().notifier(appToastProvider).attachHost();
+    }
+
+    static FakeReply organizations()
+    {
         const Json choir{{"id", 3},
                          {"name", "Choir"},
                          {"owner_id", 7},
@@ -41,9 +47,7 @@ struct ShareFixture : OpenedHolder, TimelineFixture
                          {"image_url", "https://img.test/choir.png"},
                          {"created_at", "2025-01-01T00:00:00Z"},
                          {"updated_at", "2025-01-01T00:00:00Z"}};
-        service.on(u"GET"_s, u"/organization"_s,
-                   FakeReply::json(200, chatEnvelope(Json::array({choir}))));
-        container().notifier(appToastProvider).attachHost();
+        return FakeReply::json(200, chatEnvelope(Json::array({choir})));
     }
 
     QString toast()
@@ -115,6 +119,8 @@ private Q_SLOTS:
     void attachmentsOfEachKind();
     void unknownOrganizationIsSharedWithoutItsName();
     void failedOrganizationListToasts();
+    void aScreenGoneDuringTheLookUpOpensNothing_data();
+    void aScreenGoneDuringTheLookUpOpensNothing();
     void songSourceNeedsAnOrganization();
     void setlistAndSongbookSources();
     void filterPreferences_data();
@@ -135,9 +141,10 @@ void ChatShareTest::personalItemsAreRefused()
 {
     QFETCH(QString, kind);
     ShareFixture f;
-    auto task = kind == u"song"_s       ? shareSongInChat(f.container(), song(std::nullopt))
-                : kind == u"songbook"_s ? shareSongbookInChat(f.container(), songbook(std::nullopt))
-                                        : shareSetlistInChat(f.container(), setlist(std::nullopt));
+    auto task = kind == u"song"_s ? shareSongInChat(f.container(), this, song(std::nullopt))
+                : kind == u"songbook"_s
+                    ? shareSongbookInChat(f.container(), this, songbook(std::nullopt))
+                    : shareSetlistInChat(f.container(), this, setlist(std::nullopt));
     QVERIFY(settle(std::move(task)).value);
     QCOMPARE(f.toast(), u"Personal songs, songbooks and set lists can't be shared in a chat."_s);
     QVERIFY(f.opened->isEmpty());
@@ -163,10 +170,10 @@ void ChatShareTest::pickerByWidth()
     QFETCH(bool, modalAsked);
     QFETCH(QString, picker);
     ShareFixture f(width);
-    auto task = kind == u"song"_s ? shareSongInChat(f.container(), song(3))
+    auto task = kind == u"song"_s ? shareSongInChat(f.container(), this, song(3))
                 : kind == u"songbook"_s
-                    ? shareSongbookInChat(f.container(), songbook(3), modalAsked)
-                    : shareSetlistInChat(f.container(), setlist(3));
+                    ? shareSongbookInChat(f.container(), this, songbook(3), modalAsked)
+                    : shareSetlistInChat(f.container(), this, setlist(3));
     QVERIFY(settle(std::move(task)).value);
     QCOMPARE(f.toast(), QString());
     QCOMPARE(f.opened->size(), 1);
@@ -176,9 +183,9 @@ void ChatShareTest::pickerByWidth()
 void ChatShareTest::attachmentsOfEachKind()
 {
     ShareFixture f;
-    QVERIFY(settle(shareSongInChat(f.container(), song(3))).value);
-    QVERIFY(settle(shareSongbookInChat(f.container(), songbook(3))).value);
-    QVERIFY(settle(shareSetlistInChat(f.container(), setlist(3))).value);
+    QVERIFY(settle(shareSongInChat(f.container(), this, song(3))).value);
+    QVERIFY(settle(shareSongbookInChat(f.container(), this, songbook(3))).value);
+    QVERIFY(settle(shareSetlistInChat(f.container(), this, setlist(3))).value);
     QCOMPARE(f.opened->size(), 3);
     const auto &songFields = f.opened->at(0).attachment.fields();
     QCOMPARE(songFields.type, ConversationAttachmentType::song);
@@ -208,7 +215,7 @@ void ChatShareTest::attachmentsOfEachKind()
 void ChatShareTest::unknownOrganizationIsSharedWithoutItsName()
 {
     ShareFixture f;
-    QVERIFY(settle(shareSongInChat(f.container(), song(99))).value);
+    QVERIFY(settle(shareSongInChat(f.container(), this, song(99))).value);
     QCOMPARE(f.opened->size(), 1);
     const auto &fields = f.opened->first().attachment.fields();
     QCOMPARE(fields.organizationId, std::optional<qint64>(99));
@@ -220,9 +227,32 @@ void ChatShareTest::failedOrganizationListToasts()
     ShareFixture f;
     f.service.on(u"GET"_s, u"/organization"_s,
                  FakeReply::json(500, Json{{"code", "INTERNAL_SERVER_ERROR"}}));
-    QVERIFY(settle(shareSongInChat(f.container(), song(3))).value);
+    QVERIFY(settle(shareSongInChat(f.container(), this, song(3))).value);
     QVERIFY(f.opened->isEmpty());
     QVERIFY(!f.toast().isEmpty());
+}
+
+void ChatShareTest::aScreenGoneDuringTheLookUpOpensNothing_data()
+{
+    QTest::addColumn<bool>("gone");
+    QTest::newRow("still there") << false;
+    QTest::newRow("gone") << true;
+}
+
+void ChatShareTest::aScreenGoneDuringTheLookUpOpensNothing()
+{
+    QFETCH(bool, gone);
+    ShareFixture f;
+    f.service.on(u"GET"_s, u"/organization"_s, FakeReply::noAnswer());
+    auto screen = std::make_unique<QObject>();
+    auto task = shareSongInChat(f.container(), screen.get(), song(3));
+    QTRY_COMPARE(f.service.openHeld(), 1);
+    if (gone)
+        screen.reset();
+    f.service.releaseHeld(ShareFixture::organizations());
+    QVERIFY(settle(std::move(task)).value);
+    QCOMPARE(f.opened->size(), gone ? 0 : 1);
+    QCOMPARE(f.toast(), QString());
 }
 
 void ChatShareTest::songSourceNeedsAnOrganization()

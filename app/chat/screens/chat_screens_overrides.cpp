@@ -45,21 +45,23 @@ QCoro::Task<void> openSetConversation(ProviderContainer &container, SetlistDetai
     co_await std::move(closed);
 }
 
-QCoro::Task<void> shareSetInConversation(ProviderContainer &container, SetlistDetailResponse set)
+QCoro::Task<void> shareSetInConversation(ProviderContainer &container, QObject *caller,
+                                         SetlistDetailResponse set)
 {
-    auto sharing = shareSetlistInChat(container, std::move(set));
+    auto sharing = shareSetlistInChat(container, caller, std::move(set));
     co_await sharing;
 }
 
-QCoro::Task<> shareSong(ProviderContainer &container, SongResponse song)
+QCoro::Task<> shareSong(ProviderContainer &container, QObject *caller, SongResponse song)
 {
-    auto sharing = shareSongInChat(container, std::move(song));
+    auto sharing = shareSongInChat(container, caller, std::move(song));
     co_await sharing;
 }
 
-QCoro::Task<> shareSongbook(ProviderContainer &container, SongbookResponse songbook, bool modal)
+QCoro::Task<> shareSongbook(ProviderContainer &container, QObject *caller,
+                            SongbookResponse songbook, bool modal)
 {
-    auto sharing = shareSongbookInChat(container, std::move(songbook), modal);
+    auto sharing = shareSongbookInChat(container, caller, std::move(songbook), modal);
     co_await sharing;
 }
 
@@ -88,9 +90,10 @@ std::vector<Override> chatScreensProviderOverrides()
     overrides.push_back(chatSharePickerProvider.overrideWithValue(picker));
     overrides.push_back(
         songPreviewChatShareHookProvider.overrideWithValue(SongPreviewChatShareHook(shareSong)));
-    overrides.push_back(shareSongbookInChatProvider.overrideWithValue(ShareSongbookInChat(
-        [](ProviderContainer &container, const SongbookResponse &songbook, bool modalPicker) {
-            auto sharing = shareSongbook(container, songbook, modalPicker);
+    overrides.push_back(shareSongbookInChatProvider.overrideWithValue(
+        ShareSongbookInChat([](ProviderContainer &container, QObject *caller,
+                               const SongbookResponse &songbook, bool modalPicker) {
+            auto sharing = shareSongbook(container, caller, songbook, modalPicker);
             static_cast<void>(sharing);
         })));
 

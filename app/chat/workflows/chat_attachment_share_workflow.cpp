@@ -31,9 +31,11 @@ std::optional<OrganizationResponse> findOrganization(const QList<OrganizationRes
     return found == list.end() ? std::nullopt : std::optional(*found);
 }
 
-// The organisation's name and image on the attachment; a personal item is refused.
+// The organisation's name and image on the attachment; a personal item is refused. Nothing
+// when the calling screen went during the look-up.
 QCoro::Task<std::optional<ConversationMessageAttachment>>
-withOrganization(ProviderContainer &container, ConversationMessageAttachment::Fields fields)
+withOrganization(ProviderContainer &container, QPointer<QObject> caller,
+                 ConversationMessageAttachment::Fields fields)
 {
     const QPointer<ProviderContainer> guarded(&container);
     if (!fields.organizationId) {
@@ -46,15 +48,15 @@ withOrganization(ProviderContainer &container, ConversationMessageAttachment::Fi
         auto lookup = organizationFor(container, *fields.organizationId);
         organization = co_await lookup;
     } catch (...) {
-        if (guarded) {
+        if (guarded && caller) {
             guarded->notifier(appToastProvider)
                 .showErrorToast(buildApiErrorMessage(std::current_exception(),
                                                      Tr::t(u"chat.load_error"_s), appTextLookup()));
         }
         co_return std::nullopt;
     }
-    // The calling screen went with its registry.
-    if (!guarded)
+    // The calling screen went, alone or with its registry.
+    if (!guarded || !caller)
         co_return std::nullopt;
     if (organization) {
         fields.organizationName = organization->name();
@@ -72,13 +74,14 @@ double mainWindowWidth()
     return shown == windows.end() ? 1280 : (*shown)->width();
 }
 
-QCoro::Task<> share(ProviderContainer &container, ConversationMessageAttachment::Fields fields,
-                    bool useModalPicker)
+QCoro::Task<> share(ProviderContainer &container, QObject *caller,
+                    ConversationMessageAttachment::Fields fields, bool useModalPicker)
 {
     const QPointer<ProviderContainer> guarded(&container);
-    auto building = withOrganization(container, std::move(fields));
+    const QPointer<QObject> screen(caller);
+    auto building = withOrganization(container, screen, std::move(fields));
     const std::optional<ConversationMessageAttachment> attachment = co_await building;
-    if (attachment && guarded)
+    if (attachment && guarded && screen)
         openSharePicker(*guarded, *attachment, useModalPicker);
 }
 
@@ -118,9 +121,9 @@ void openSharePicker(ProviderContainer &container, const ConversationMessageAtta
     open(container, attachment);
 }
 
-QCoro::Task<> shareSongInChat(ProviderContainer &container, SongResponse song)
+QCoro::Task<> shareSongInChat(ProviderContainer &container, QObject *caller, SongResponse song)
 {
-    auto sharing = share(container,
+    auto sharing = share(container, caller,
                          {.type = ConversationAttachmentType::song,
                           .songId = song.id(),
                           .title = song.title(),
@@ -131,10 +134,10 @@ QCoro::Task<> shareSongInChat(ProviderContainer &container, SongResponse song)
     co_await sharing;
 }
 
-QCoro::Task<> shareSongbookInChat(ProviderContainer &container, SongbookResponse songbook,
-                                  bool useModalPicker)
+QCoro::Task<> shareSongbookInChat(ProviderContainer &container, QObject *caller,
+                                  SongbookResponse songbook, bool useModalPicker)
 {
-    auto sharing = share(container,
+    auto sharing = share(container, caller,
                          {.type = ConversationAttachmentType::songbook,
                           .songbookId = songbook.id(),
                           .title = songbook.name(),
@@ -147,10 +150,11 @@ QCoro::Task<> shareSongbookInChat(ProviderContainer &container, SongbookResponse
     co_await sharing;
 }
 
-QCoro::Task<> shareSetlistInChat(ProviderContainer &container, SetlistDetailResponse setlist)
+QCoro::Task<> shareSetlistInChat(ProviderContainer &container, QObject *caller,
+                                 SetlistDetailResponse setlist)
 {
     auto sharing = share(
-        container,
+        container, caller,
         {.type = ConversationAttachmentType::setlist,
          .setlistId = setlist.id(),
          .title = setlist.title(),

@@ -31,13 +31,15 @@ extern const Provider<std::function<double()>> chatShareWindowWidthProvider;
 
 // Shares an organisation's song, songbook or set list into a conversation the user picks;
 // a personal item is refused with a toast. The picker opens once the organisation's name and
-// image are known (a failed organisation list is a toast, and nothing opens); the message
-// itself is written in the conversation.
-QCoro::Task<> shareSongInChat(ProviderContainer &container, SongResponse song);
+// image are known (a failed organisation list is a toast, and nothing opens), and only while
+// `caller`, the screen that asked, is still there; the message itself is written in the
+// conversation.
+QCoro::Task<> shareSongInChat(ProviderContainer &container, QObject *caller, SongResponse song);
 // `useModalPicker` opens the modal at any width (the songbook screen's own menu).
-QCoro::Task<> shareSongbookInChat(ProviderContainer &container, SongbookResponse songbook,
-                                  bool useModalPicker = false);
-QCoro::Task<> shareSetlistInChat(ProviderContainer &container, SetlistDetailResponse setlist);
+QCoro::Task<> shareSongbookInChat(ProviderContainer &container, QObject *caller,
+                                  SongbookResponse songbook, bool useModalPicker = false);
+QCoro::Task<> shareSetlistInChat(ProviderContainer &container, QObject *caller,
+                                 SetlistDetailResponse setlist);
 
 // The organisation from the list held, else once the list has loaded; none when absent.
 QCoro::Task<std::optional<OrganizationResponse>> organizationFor(ProviderContainer &container,

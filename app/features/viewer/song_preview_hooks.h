@@ -34,8 +34,10 @@ using SongPreviewShareHook =
     std::function<QCoro::Task<>(ProviderContainer &, SongPreviewShareRequest)>;
 extern const Provider<SongPreviewShareHook> songPreviewShareHookProvider;
 
-// Lets the user pick a conversation and sends the song there as an attachment.
-using SongPreviewChatShareHook = std::function<QCoro::Task<>(ProviderContainer &, SongResponse)>;
+// Lets the user pick a conversation and sends the song there as an attachment, unless the
+// calling screen (the QObject) has gone meanwhile.
+using SongPreviewChatShareHook =
+    std::function<QCoro::Task<>(ProviderContainer &, QObject *, SongResponse)>;
 extern const Provider<SongPreviewChatShareHook> songPreviewChatShareHookProvider;
 
 // The chord scale of the share page for the viewer's chord size level.

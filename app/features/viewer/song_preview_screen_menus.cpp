@@ -193,7 +193,7 @@ QCoro::Task<> SongPreviewScreenState::runSongActionAfterClosing(QString command)
         co_await shareSong(song);
     else if (command == u"shareInChat"_s && song.organizationId()) {
         if (const auto hook = m_container->read(songPreviewChatShareHookProvider))
-            co_await hook(*m_container, song);
+            co_await hook(*m_container, this, song);
     } else if (command == u"addToSetlist"_s && hasSetlistTarget()) {
         Q_EMIT addToSetlistRequested(ids, QVariantMap());
     } else if (command == u"addToSongbook"_s && hasSongbookTarget()) {

@@ -18,8 +18,10 @@ struct SetlistChatPort
     // Resolves the set's conversation and pushes its page, completing when the page closes;
     // fails with the resolution's error.
     std::function<QCoro::Task<void>(ProviderContainer &, SetlistDetailResponse)> openConversation;
-    // Offers the set to a conversation (personal sets are refused with the chat's own notice).
-    std::function<QCoro::Task<void>(ProviderContainer &, SetlistDetailResponse)> shareSetlist;
+    // Offers the set to a conversation (personal sets are refused with the chat's own notice)
+    // for the calling screen (the QObject): gone meanwhile, nothing opens.
+    std::function<QCoro::Task<void>(ProviderContainer &, QObject *, SetlistDetailResponse)>
+        shareSetlist;
 };
 
 extern const Provider<SetlistChatPort> setlistChatPortProvider;

@@ -551,7 +551,7 @@ void OpenedSongbookState::shareInChat(bool modalPicker)
             .showErrorToast(Tr::t(u"chat.attachment_personal_item"_s));
         return;
     }
-    m_container->read(shareSongbookInChatProvider)(*m_container, *songbook, modalPicker);
+    m_container->read(shareSongbookInChatProvider)(*m_container, this, *songbook, modalPicker);
 }
 
 QVariantList OpenedSongbookState::selectedSongIds() const

@@ -332,7 +332,8 @@ void SetlistsDetailStateTest::overflowDimsWhatCannotBeDone()
     chat.openConversation = [](ProviderContainer &, SetlistDetailResponse) -> QCoro::Task<void> {
         co_return;
     };
-    chat.shareSetlist = chat.openConversation;
+    chat.shareSetlist = [](ProviderContainer &, QObject *,
+                           SetlistDetailResponse) -> QCoro::Task<void> { co_return; };
     SetlistLivePort live;
     live.liveAuditScreen = QUrl(u"qrc:/test/Audit.qml"_s);
     const std::vector<Override> ports{setlistChatPortProvider.overrideWithValue(chat),

@@ -270,7 +270,8 @@ void SetlistsWorkspaceDetailTest::personalSetHasNoLiveParticipantsOrChat()
     chat.openConversation = [](ProviderContainer &, SetlistDetailResponse) -> QCoro::Task<void> {
         co_return;
     };
-    chat.shareSetlist = chat.openConversation;
+    chat.shareSetlist = [](ProviderContainer &, QObject *,
+                           SetlistDetailResponse) -> QCoro::Task<void> { co_return; };
     SetlistLivePort live;
     live.liveAuditScreen = QUrl(u"qrc:/test/Audit.qml"_s);
     std::vector<Override> ports = chatPaneFilled();

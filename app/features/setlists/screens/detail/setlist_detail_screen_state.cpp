@@ -737,7 +737,7 @@ void SetlistDetailScreenState::share()
         return;
     const SetlistChatPort port = m_container->read(setlistChatPortProvider);
     if (port.shareSetlist)
-        port.shareSetlist(*m_container, *m_current);
+        port.shareSetlist(*m_container, this, *m_current);
 }
 
 void SetlistDetailScreenState::closeForAccessLoss(const OrganizationAccessLoss &loss)
