@@ -65,6 +65,9 @@ private slots:
         QTest::newRow("four") << u"👍👍👍👍"_s << true << 48;
         QTest::newRow("skin tone") << u"👍🏽"_s << true << 86;
         QTest::newRow("flag") << u"🇭🇷"_s << true << 86;
+        QTest::newRow("thumb and flag") << u"👍🇭🇷"_s << true << 64;
+        QTest::newRow("two thumbs and a flag") << u"👍👍🇭🇷"_s << true << 64;
+        QTest::newRow("three thumbs and a flag") << u"👍👍👍🇭🇷"_s << true << 48;
         QTest::newRow("family") << u"👨\u200D👩\u200D👧"_s << true << 86;
         QTest::newRow("digit keycap") << u"1\uFE0F\u20E3"_s << true << 86;
         QTest::newRow("digit alone") << u"1"_s << false << 86;
@@ -109,6 +112,14 @@ private slots:
         QCOMPARE(truncateToGraphemes(paste, 4000).size(), 4000);
         QCOMPARE(truncateToGraphemes(emoji, 4000), emoji);
         QCOMPARE(truncateToGraphemes(u"👨\u200D👩\u200D👧ab"_s, 2), u"👨\u200D👩\u200D👧a"_s);
+        // A flag is one character also after another emoji, for the count and for the cut.
+        QCOMPARE(chatGraphemeCount(u"👍🇭🇷"_s), 2);
+        QCOMPARE(chatGraphemes(u"👍🇭🇷🇭🇷"_s), (QStringList{u"👍"_s, u"🇭🇷"_s, u"🇭🇷"_s}));
+        QCOMPARE(truncateToGraphemes(u"👍🇭🇷🇭🇷"_s, 2), u"👍🇭🇷"_s);
+        QString flags;
+        for (int i = 0; i < 3600; ++i)
+            flags += i == 0 ? u"👍"_s : u"🇭🇷"_s;
+        QCOMPARE(composerStatusLine(flags, {}, {}).text, u"3600 / 4000"_s);
     }
 
     void links_data()

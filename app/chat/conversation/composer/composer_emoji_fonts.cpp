@@ -3,8 +3,6 @@
 #include "chat/conversation/text/chat_emoji.h"
 #include "chat/conversation/text/chat_inline_emoji.h"
 
-#include <QTextBoundaryFinder>
-
 namespace melodeck {
 
 ComposerEmojiFonts::ComposerEmojiFonts(QObject *parent) : QSyntaxHighlighter(parent) {}
@@ -22,13 +20,11 @@ void ComposerEmojiFonts::highlightBlock(const QString &text)
 {
     QTextCharFormat emoji;
     emoji.setFontFamilies(chatEmojiFamilies());
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     qsizetype start = 0;
-    while (finder.toNextBoundary() != -1) {
-        const qsizetype end = finder.position();
+    for (const qsizetype end : chatGraphemeEnds(text)) {
         // A single character below the emoji blocks is never one; most text is such.
         const bool candidate = end - start > 1 || text[start].unicode() >= 0x2300;
-        if (end > start && candidate && isEmojiCharacter(text.mid(start, end - start)))
+        if (candidate && isEmojiCharacter(text.mid(start, end - start)))
             setFormat(int(start), int(end - start), emoji);
         start = end;
     }

@@ -1,6 +1,9 @@
 #include "chat/conversation/text/chat_emoji.h"
 
-#include <QTextBoundaryFinder>
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
+
+#include <memory>
 
 namespace melodeck {
 
@@ -52,15 +55,39 @@ bool isEmojiOnly(const QString &text)
 
 } // namespace
 
+QList<qsizetype> chatGraphemeEnds(const QString &text)
+{
+    QList<qsizetype> ends;
+    if (text.isEmpty())
+        return ends;
+    // ICU's rules, unlike those of the Qt we build on, keep a flag whole after another emoji.
+    // One iterator per thread, made once: making it reads the break rules.
+    thread_local const std::unique_ptr<icu::BreakIterator> iterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    if (!iterator) {
+        for (qsizetype i = 1; i <= text.size(); ++i)
+            ends.append(i);
+        return ends;
+    }
+    // Read in place: the text outlives the walk.
+    const icu::UnicodeString view(false, reinterpret_cast<const UChar *>(text.utf16()),
+                                  int32_t(text.size()));
+    iterator->setText(view);
+    for (int32_t end = iterator->next(); end != icu::BreakIterator::DONE; end = iterator->next())
+        ends.append(end);
+    return ends;
+}
+
 QStringList chatGraphemes(const QString &text)
 {
     QStringList graphemes;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     qsizetype start = 0;
-    while (finder.toNextBoundary() != -1) {
-        const qsizetype end = finder.position();
-        if (end > start)
-            graphemes.append(text.mid(start, end - start));
+    for (const qsizetype end : chatGraphemeEnds(text)) {
+        graphemes.append(text.mid(start, end - start));
         start = end;
     }
     return graphemes;
@@ -68,30 +95,15 @@ QStringList chatGraphemes(const QString &text)
 
 qsizetype chatGraphemeCount(const QString &text)
 {
-    qsizetype count = 0;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    while (finder.toNextBoundary() != -1) {
-        if (finder.position() > start)
-            ++count;
-        start = finder.position();
-    }
-    return count;
+    return chatGraphemeEnds(text).size();
 }
 
 QString truncateToGraphemes(const QString &text, qsizetype limit)
 {
     if (text.size() <= limit)
         return text;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    qsizetype start = 0;
-    while (finder.toNextBoundary() != -1) {
-        if (finder.position() > start && ++count == limit)
-            return text.left(finder.position());
-        start = finder.position();
-    }
-    return text;
+    const QList<qsizetype> ends = chatGraphemeEnds(text);
+    return ends.size() <= limit ? text : text.left(limit > 0 ? ends.at(limit - 1) : 0);
 }
 
 bool isEmojiOnlyMessageContent(const QString &text)

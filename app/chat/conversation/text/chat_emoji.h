@@ -5,7 +5,10 @@
 
 namespace melodeck {
 
-// The user-perceived characters (extended grapheme clusters) of a text, in order.
+// Where each user-perceived character (extended grapheme cluster) of a text ends, in UTF-16
+// offsets, in order.
+QList<qsizetype> chatGraphemeEnds(const QString &text);
+// The user-perceived characters of a text, in order.
 QStringList chatGraphemes(const QString &text);
 qsizetype chatGraphemeCount(const QString &text);
 // The first `limit` user-perceived characters of a text.

@@ -5,7 +5,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -66,12 +65,8 @@ ChatTextLayout::ChatTextLayout(QString text, Options options)
 
     // Emoji inside a link stay in the link's text.
     qsizetype nextLink = 0;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, m_text);
     qsizetype position = 0;
-    while (finder.toNextBoundary() != -1) {
-        const qsizetype end = finder.position();
-        if (end <= position)
-            continue;
+    for (const qsizetype end : chatGraphemeEnds(m_text)) {
         while (nextLink < m_links.size() &&
                m_links[nextLink].start + m_links[nextLink].length <= position)
             ++nextLink;
