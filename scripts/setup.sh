@@ -22,7 +22,7 @@ packages=(
   libturbojpeg0-dev libzip-dev libssl-dev qt6-image-formats-plugins
   libgl-dev libxkbcommon-dev libmp3lame-dev
   fonts-inter fonts-noto-core fonts-croscore fonts-noto-color-emoji fonts-roboto-unhinted
-  fonts-lato python3-fonttools python3-brotli
+  fonts-lato fonts-noto-cjk qt6-translations-l10n python3-fonttools python3-brotli
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   dbus dbus-x11 gnome-keyring xvfb xauth pulseaudio
 )

@@ -145,6 +145,7 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     AppPaths::init();
     runtime->m_preferences = PreferencesStore::open(paths.preferencesFile);
     Translator::instance().attachPreferences(runtime->m_preferences.get());
+    runtime->m_qtTranslations = std::make_unique<QtTranslations>(Translator::instance());
     std::vector<Override> overrides = authProviderOverrides();
     for (Override &override : shellProviderOverrides())
         overrides.push_back(std::move(override));
@@ -271,8 +272,10 @@ std::unique_ptr<AppRuntime> AppRuntime::startOutputWindow(qint64 windowId,
     std::unique_ptr<AppRuntime> runtime(new AppRuntime(Mode::OutputWindow));
     runtime->m_preferences = PreferencesStore::open(paths.preferencesFile);
     // The translator is the process's: a window started beside the main one leaves it alone.
-    if (MultiWindowHub::instance().window(0) == nullptr)
+    if (MultiWindowHub::instance().window(0) == nullptr) {
         Translator::instance().attachPreferences(runtime->m_preferences.get());
+        runtime->m_qtTranslations = std::make_unique<QtTranslations>(Translator::instance());
+    }
     auto windows = std::make_shared<ProcessMultiWindow>(windowId);
     runtime->m_container = std::make_unique<ProviderContainer>(ProviderContainer::Options{
         {sharedPreferencesProvider.overrideWithValue(runtime->m_preferences.get()),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/lyrics_presentation/output/lyrics_presentation_output_window_screen_state.h"
+#include "localization/qt_translations.h"
 #include "melodeck_app.h"
 #include "preferences/preferences_store.h"
 #include "registry/provider_container.h"
@@ -66,6 +67,8 @@ private:
 
     Mode m_mode;
     std::unique_ptr<PreferencesStore> m_preferences;
+    // Set by the runtime that owns the process's translator.
+    std::unique_ptr<QtTranslations> m_qtTranslations;
     std::unique_ptr<ProviderContainer> m_container;
     std::unique_ptr<MelodeckApp> m_app;
     std::unique_ptr<LyricsPresentationOutputWindowScreenState> m_outputScreen;

@@ -36,6 +36,11 @@ QStringList AppFonts::emoji()
     return {u"Noto Color Emoji"_s, u"Segoe UI Emoji"_s};
 }
 
+QStringList AppFonts::hangul()
+{
+    return {u"Noto Sans CJK KR"_s, u"Malgun Gothic"_s};
+}
+
 QStringList registerAppFonts()
 {
     static QStringList families;
@@ -55,7 +60,7 @@ QStringList registerAppFonts()
     }
     // Without this a plain text's emoji come from whichever font the system's fallback lists
     // first for the character, often a monochrome symbol font.
-    QFont::insertSubstitutions(AppFonts::display(), AppFonts::emoji());
+    QFont::insertSubstitutions(AppFonts::display(), AppFonts::emoji() + AppFonts::hangul());
     return families;
 }
 

@@ -16,10 +16,14 @@ QString symbols();
 QString icons();
 // The colour emoji fonts: the one set up on Linux, then Windows' own.
 QStringList emoji();
+// The Korean fonts the text font falls back to for Hangul, which it lacks: the one set up on
+// Linux, then Windows' own. They stay on the system, read only when a Hangul text is drawn.
+QStringList hangul();
 } // namespace AppFonts
 
 // Adds the built-in font files to the application's font database and makes the text font
-// fall back to the colour emoji fonts first; returns the families that were registered.
+// fall back to the colour emoji fonts first, then to the Hangul fonts; returns the families
+// that were registered.
 // Called once by the program's entry, before any screen is shown.
 QStringList registerAppFonts();
 

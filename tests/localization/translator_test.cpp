@@ -1,3 +1,4 @@
+#include "localization/qt_translations.h"
 #include "localization/translator.h"
 #include "preferences/preferences_store.h"
 
@@ -151,6 +152,34 @@ private Q_SLOTS:
 
         Translator::instance().setLocale(AppLocale::fromTag(u"de"_s));
         QCOMPARE(object->property("hello").toString(), u"Hallo, Ana"_s);
+    }
+
+    // The toolkit's own buttons and dialogs speak the interface language where the toolkit
+    // has a catalogue for it, and English where it has none.
+    void toolkitTextsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<bool>("catalogue");
+        QTest::newRow("German") << u"de"_s << u"Abbrechen"_s << true;
+        QTest::newRow("Korean") << u"ko"_s << u"취소"_s << true;
+        QTest::newRow("Brazil") << u"pt-BR"_s << u"Cancelar"_s << true;
+        QTest::newRow("none for Indonesian") << u"id"_s << u"Cancel"_s << false;
+        QTest::newRow("English") << u"en"_s << u"Cancel"_s << false;
+    }
+
+    void toolkitTextsFollowTheLanguage()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, cancel);
+        QFETCH(bool, catalogue);
+        Translator translator(kFixtures);
+        translator.setLocale(AppLocale::fromTag(u"es"_s));
+        const QtTranslations toolkit(translator);
+        QVERIFY(toolkit.hasCatalogue());
+        translator.setLocale(AppLocale::fromTag(tag));
+        QCOMPARE(toolkit.hasCatalogue(), catalogue);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
     }
 };
 

@@ -45,7 +45,10 @@ private Q_SLOTS:
         QTest::newRow("sharp") << symbols << 0x266Fu;
         QTest::newRow("flat") << symbols << 0x266Du;
         QTest::newRow("Inter letter") << inter << uint(u'Ž');
-        QTest::newRow("Inter Cyrillic") << inter << uint(u'Ж');
+        // The letters of the interface languages that English lacks.
+        for (const char16_t letter : {u'Ж', u'ї', u'ґ', u'є', u'ș', u'ț', u'ő', u'ű', u'ı', u'İ',
+                                      u'ğ', u'ř', u'ů', u'ľ', u'ŕ', u'ł', u'ż', u'đ', u'ã', u'ç'})
+            QTest::addRow("Inter U+%04X", unsigned(letter)) << inter << uint(letter);
     }
     void glyphsExist()
     {
@@ -88,6 +91,30 @@ private Q_SLOTS:
         QCOMPARE(familiesOf(emojiAt, emojiLength), QStringList{AppFonts::emoji().constFirst()});
         QCOMPARE(familiesOf(emojiAt == 0 ? emojiLength + 1 : 0, 1),
                  QStringList{AppFonts::display()});
+    }
+
+    // Hangul is drawn from the Korean fallback, never as boxes.
+    void textFontFallsBackToHangul()
+    {
+        registerAppFonts();
+        QFont font(AppFonts::body());
+        font.setPixelSize(15);
+        QTextLayout layout(u"설정 저장"_s, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QVERIFY(!runs.isEmpty());
+        for (const QGlyphRun &run : runs) {
+            QVERIFY2(AppFonts::hangul().contains(run.rawFont().familyName()) ||
+                         run.rawFont().familyName() == AppFonts::display(),
+                     qPrintable(run.rawFont().familyName()));
+            for (const quint32 glyph : run.glyphIndexes())
+                QVERIFY(glyph != 0);
+        }
+        const QList<QGlyphRun> firstWord = layout.glyphRuns(0, 2);
+        QCOMPARE(firstWord.size(), 1);
+        QCOMPARE(firstWord.constFirst().rawFont().familyName(), AppFonts::hangul().constFirst());
     }
 };
 
