@@ -146,6 +146,18 @@ ApiErrorMessage keyWithParam(const char *name, const char *placeholder, const Js
                                   {{QString::fromLatin1(placeholder), param(params, paramName)}});
 }
 
+// A limit that counts things ("at most 3 imports"): a plural text when the limit is a
+// number, the limit's text as it came otherwise.
+ApiErrorMessage keyWithCountParam(const char *name, const Json &params)
+{
+    const QString text = param(params, "max");
+    bool numeric = false;
+    const double count = text.toDouble(&numeric);
+    if (!numeric || !std::isfinite(count))
+        return ApiErrorMessage::ofKey(QString::fromLatin1(name), {{u"max"_s, text}});
+    return ApiErrorMessage::ofPlural(QString::fromLatin1(name), count, {{u"max"_s, text}});
+}
+
 std::optional<ApiErrorMessage> detailOr(const std::optional<QString> &detail, const char *name)
 {
     if (detail && !detail->trimmed().isEmpty())
@@ -211,6 +223,13 @@ CodeRule withParam(const char *name, const char *placeholder, const char *paramN
     };
 }
 
+CodeRule withCountParam(const char *name)
+{
+    return [=](const auto &, const Json &params, auto) {
+        return std::optional(keyWithCountParam(name, params));
+    };
+}
+
 CodeRule detailOrKey(const char *name)
 {
     return [name](const std::optional<QString> &detail, const auto &, auto) {
@@ -264,9 +283,9 @@ const QHash<QString, CodeRule> &codeTable()
         addAll(rules, {"SONGBOOK_COPY_INVALID", "SONG_INVALID_CONTENT", "SONG_COPY_INVALID"},
                detailOrKey("api_errors.generic"));
         addAll(rules, {"IMPORT_TOO_MANY_CONCURRENT"},
-               withParam("api_errors.import_too_many_concurrent", "max", "max"));
+               withCountParam("api_errors.import_too_many_concurrent"));
         addAll(rules, {"IMPORT_IMAGES_OUT_OF_RANGE"},
-               withParam("api_errors.import_images_out_of_range", "max", "max"));
+               withCountParam("api_errors.import_images_out_of_range"));
         addAll(rules, {"IMPORT_FILE_TOO_LARGE", "FILE_TOO_LARGE"}, fileTooLarge(std::nullopt));
         addAll(rules, {"ZIP_TOO_LARGE"}, fileTooLarge(50));
         addAll(rules, {"IMPORT_DECODE_FAILED"}, detailOrKey("api_errors.import_decode_failed"));
@@ -281,8 +300,7 @@ const QHash<QString, CodeRule> &codeTable()
                withParam("api_errors.zip_entry_unsupported_extension", "extension", "extension"));
         addAll(rules, {"MEDIA_NOT_FOUND"}, fixed("presentation.media_not_found"));
         addAll(rules, {"MEDIA_NAME_REQUIRED"}, fixed("presentation.media_name_required"));
-        addAll(rules, {"MEDIA_NAME_TOO_LONG"},
-               withParam("presentation.media_name_too_long", "max", "max"));
+        addAll(rules, {"MEDIA_NAME_TOO_LONG"}, withCountParam("presentation.media_name_too_long"));
         addAll(rules,
                {"MEDIA_FILENAME_NO_EXTENSION", "MEDIA_INVALID_EXTENSION",
                 "MEDIA_INVALID_CONTENT_TYPE"},
@@ -306,7 +324,7 @@ const QHash<QString, CodeRule> &codeTable()
                 "RECORDING_INVALID_CONTENT_TYPE"},
                fixed("api_errors.recording_invalid_type"));
         addAll(rules, {"RECORDING_LABEL_TOO_LONG"},
-               withParam("api_errors.recording_label_too_long", "max", "max"));
+               withCountParam("api_errors.recording_label_too_long"));
         addAll(rules,
                {"RECORDING_DURATION_INVALID", "SONG_SCOPE_ORG_REQUIRED",
                 "SONG_COPY_OVERWRITE_ID_REQUIRED", "SONG_BULK_EMPTY", "SONG_BULK_DUPLICATE_IDS"},

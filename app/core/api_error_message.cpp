@@ -134,18 +134,25 @@ auto readClientError(std::exception_ptr failure, F read)
 
 ApiErrorMessage ApiErrorMessage::ofKey(QString key, QVariantMap args)
 {
-    return ApiErrorMessage{std::move(key), std::move(args), {}};
+    return ApiErrorMessage{std::move(key), std::move(args), {}, std::nullopt};
+}
+
+ApiErrorMessage ApiErrorMessage::ofPlural(QString key, double count, QVariantMap args)
+{
+    return ApiErrorMessage{std::move(key), std::move(args), {}, count};
 }
 
 ApiErrorMessage ApiErrorMessage::ofText(QString text)
 {
-    return ApiErrorMessage{{}, {}, std::move(text)};
+    return ApiErrorMessage{{}, {}, std::move(text), std::nullopt};
 }
 
 QString ApiErrorMessage::translated(const TextLookup &lookup) const
 {
     if (!isKey())
         return text;
+    if (count && lookup.plural)
+        return lookup.plural(key, *count, args);
     return lookup.text ? lookup.text(key, args) : key;
 }
 

@@ -12,15 +12,17 @@
 
 namespace melodeck {
 
-// What to tell the user about a failure: a translation key with its placeholder values,
-// or a text of the service shown as it is.
+// What to tell the user about a failure: a translation key with its placeholder values
+// (a plural text when it counts something), or a text of the service shown as it is.
 struct ApiErrorMessage
 {
     QString key;
     QVariantMap args;
     QString text;
+    std::optional<double> count;
 
     static ApiErrorMessage ofKey(QString key, QVariantMap args = {});
+    static ApiErrorMessage ofPlural(QString key, double count, QVariantMap args = {});
     static ApiErrorMessage ofText(QString text);
 
     bool isKey() const { return !key.isEmpty(); }

@@ -1,5 +1,8 @@
 #include "localization/translation_table.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
@@ -72,6 +75,29 @@ TranslationTable TranslationTable::fromJson(const QByteArray &json)
         throw TranslationTableError("a translation table is a JSON object");
     TranslationTable table;
     TranslationTableReader(table).read(root, {});
+    return table;
+}
+
+QStringList TranslationTable::files(const QString &directory, const QString &tag)
+{
+    QStringList paths;
+    if (QFile::exists(directory + u'/' + tag + u".json"_s))
+        paths.append(directory + u'/' + tag + u".json"_s);
+    const QDir areaFolder(directory + u'/' + tag);
+    for (const QString &name : areaFolder.entryList({u"*.json"_s}, QDir::Files, QDir::Name))
+        paths.append(areaFolder.filePath(name));
+    return paths;
+}
+
+TranslationTable TranslationTable::load(const QString &directory, const QString &tag)
+{
+    TranslationTable table;
+    for (const QString &path : files(directory, tag)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw TranslationTableError("cannot open " + path.toStdString());
+        table.merge(fromJson(file.readAll()));
+    }
     return table;
 }
 

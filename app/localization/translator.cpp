@@ -4,8 +4,6 @@
 #include "localization/locale_format.h"
 #include "preferences/preferences_store.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcLocalization, "melodeck.localization")
@@ -42,23 +40,7 @@ QString Translator::intlLocaleName() const
 
 TranslationTable Translator::loadTable(const AppLocale &locale) const
 {
-    // A locale's texts are "<tag>.json" and, so that each area keeps its own file,
-    // every "<tag>/*.json" beside it.
-    const QString tag = locale.tag(u'-');
-    QStringList paths{m_tableDirectory + u'/' + tag + u".json"_s};
-    const QDir areaFolder(m_tableDirectory + u'/' + tag);
-    for (const QString &name : areaFolder.entryList({u"*.json"_s}, QDir::Files, QDir::Name))
-        paths.append(areaFolder.filePath(name));
-    TranslationTable table;
-    for (const QString &path : std::as_const(paths)) {
-        QFile file(path);
-        if (!file.exists())
-            continue;
-        if (!file.open(QIODevice::ReadOnly))
-            throw TranslationTableError("cannot open " + file.fileName().toStdString());
-        table.merge(TranslationTable::fromJson(file.readAll()));
-    }
-    return table;
+    return TranslationTable::load(m_tableDirectory, locale.tag(u'-'));
 }
 
 void Translator::setLocale(const AppLocale &locale)

@@ -35,7 +35,7 @@ std::exception_ptr withCode(int status, const char *code, const Json &extra = Js
     return clientError(status, body);
 }
 
-// "key:<key> <name>=<value>..." or "text:<text>" or "fallback", for comparing.
+// "key:<key> <name>=<value>... [count <n>]" or "text:<text>" or "fallback", for comparing.
 QString describe(const std::optional<ApiErrorMessage> &message)
 {
     if (!message)
@@ -45,6 +45,8 @@ QString describe(const std::optional<ApiErrorMessage> &message)
     QString text = u"key:"_s + message->key;
     for (auto it = message->args.cbegin(); it != message->args.cend(); ++it)
         text += u' ' + it.key() + u'=' + it.value().toString();
+    if (message->count)
+        text += u" count "_s + QString::number(*message->count);
     return text;
 }
 
@@ -333,7 +335,7 @@ void ApiErrorMessageTest::codeWithParams_data()
            "MusicXML, DOCX, PDF, SBP, ZIP"_s;
     QTest::newRow("max as a number")
         << 429 << QByteArray(R"({"code":"IMPORT_TOO_MANY_CONCURRENT","params":{"max":3}})")
-        << u"key:api_errors.import_too_many_concurrent max=3"_s;
+        << u"key:api_errors.import_too_many_concurrent max=3 count 3"_s;
     QTest::newRow("extension")
         << 400
         << QByteArray(

@@ -1,78 +1,11 @@
-#include "core/api_client_error.h"
-#include "core/api_error_codes.h"
-#include "core/api_error_message.h"
-#include "core/date_formatting.h"
-#include "core/import_failure_message.h"
 #include "localization/translator.h"
+#include "produced_keys.h"
 
-#include <QDirIterator>
-#include <QFile>
-#include <QRegularExpression>
 #include <QTest>
 
 using namespace melodeck;
+using namespace melodeck::test;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-using Json = nlohmann::ordered_json;
-
-// Every key the error, import and date tables can hand to the translator, gathered by
-// running them: each service code with the parameters that steer it, each status and
-// each kind of transport failure, each worker code, each relative day.
-QStringList keysOfTheMessageTables()
-{
-    QStringList keys;
-    const auto add = [&](const std::optional<ApiErrorMessage> &message) {
-        if (message && message->isKey())
-            keys.append(message->key);
-    };
-    const QList<Json> paramVariants{Json(),
-                                    Json{{"max", 5242881}},
-                                    Json{{"kind", "media_image"}},
-                                    Json{{"kind", "media_video"}, {"max", 1048576}},
-                                    Json{{"reason", "SENDER_NO_ACCESS"}},
-                                    Json{{"reason", "RECIPIENT_NO_ACCESS"}},
-                                    Json{{"reason", "DIFFERENT_ORGANIZATION"}},
-                                    Json{{"reason", "PERSONAL_ITEM"}},
-                                    Json{{"reason", "SOMETHING_ELSE"}}};
-    for (const QString &code : knownApiErrorCodes()) {
-        for (const Json &params : paramVariants)
-            add(messageForCode(code, std::nullopt, params, 400));
-    }
-    for (int status = 100; status < 600; ++status) {
-        if (const auto key = statusMessageKey(status))
-            keys.append(*key);
-    }
-    for (const ApiErrorKind kind :
-         {ApiErrorKind::ConnectionTimeout, ApiErrorKind::SendTimeout, ApiErrorKind::ReceiveTimeout,
-          ApiErrorKind::ConnectionError, ApiErrorKind::Other, ApiErrorKind::Cancelled}) {
-        add(apiErrorMessage(
-            std::make_exception_ptr(ApiClientError(kind, ApiRequest{}, std::nullopt))));
-    }
-    for (const QString &code : knownWorkerImportCodes())
-        add(buildImportFailureMessage(code, std::nullopt));
-    add(buildImportFailureMessage(std::nullopt, std::nullopt));
-
-    const TextLookup recording{[&](const QString &key, const QVariantMap &) {
-                                   keys.append(key);
-                                   return key;
-                               },
-                               [&](const QString &key, double, const QVariantMap &) {
-                                   keys.append(key);
-                                   return key;
-                               }};
-    const QDateTime monday(QDate(2024, 9, 2), QTime(12, 0));
-    for (int weekday = 0; weekday < 7; ++weekday) {
-        const QDateTime now = monday.addDays(weekday);
-        for (int days = -8; days <= 8; ++days)
-            toHumanReadableDate(now.addDays(days), now, u"en"_s, recording);
-    }
-    keys.removeDuplicates();
-    return keys;
-}
-
-} // namespace
 
 // Every key that code or screens look up must have an English text, since English is
 // what every other language falls back to.
@@ -82,32 +15,32 @@ class TranslationKeysTest : public QObject
 private Q_SLOTS:
     void everyLookedUpKeyHasAnEnglishText()
     {
-        // Tr.t("a.b"), Tr.plural("a.b", n) in QML; Tr::t(u"a.b"_s) in C++.
-        static const QRegularExpression lookup(
-            u"\\bTr(?:\\.|::)(?:t|plural)\\(\\s*u?\"([A-Za-z0-9_]+(?:\\.[A-Za-z0-9_]+)+)\""_s);
         const Translator english(Translator::bundledTableDirectory());
+        const QList<KeyUse> uses = keysLookedUpInSources();
+        QVERIFY(!uses.isEmpty());
         QStringList missing;
-        int found = 0;
-        QDirIterator files(QStringLiteral(MELODECK_SOURCE_DIR "/app"),
-                           {u"*.cpp"_s, u"*.h"_s, u"*.qml"_s}, QDir::Files,
-                           QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            QFile file(files.next());
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            // Comments show examples of the lookup; only real calls count.
-            static const QRegularExpression comment(u"(^|\\s)//[^\\n]*"_s);
-            const QString source = QString::fromUtf8(file.readAll()).replace(comment, u"\\1"_s);
-            auto matches = lookup.globalMatch(source);
-            while (matches.hasNext()) {
-                const QString key = matches.next().captured(1);
-                ++found;
-                if (!english.englishTable().contains(key))
-                    missing.append(key + u" ("_s + file.fileName() + u')');
-            }
+        for (const KeyUse &use : uses) {
+            if (!english.englishTable().contains(use.key))
+                missing.append(use.key + u" ("_s + use.file + u')');
         }
-        QVERIFY(found > 0);
         missing.removeDuplicates();
         QCOMPARE(missing.join(u'\n'), QString());
+    }
+
+    // A text that counts is looked up with its count, so every language can pick its form;
+    // a plain text looked up with a count would never change with it.
+    void countedTextsAreLookedUpWithTheirCount()
+    {
+        const Translator english(Translator::bundledTableDirectory());
+        QStringList wrong;
+        for (const KeyUse &use : keysLookedUpInSources()) {
+            if (english.englishTable().contains(use.key) &&
+                english.englishTable().isPlural(use.key) != use.plural)
+                wrong.append(use.key + (use.plural ? u" with plural() ("_s : u" with t() ("_s) +
+                             use.file + u')');
+        }
+        wrong.removeDuplicates();
+        QCOMPARE(wrong.join(u'\n'), QString());
     }
 
     void everyMessageOfTheTablesHasAnEnglishText()

@@ -64,9 +64,9 @@ QCoro::Task<> applyTextStyleToSetlist(ProviderContainer &container, SongPreviewN
         } else if (result.failed.isEmpty()) {
             toasts.showSuccessToast(Tr::t(u"preview.apply_setlist_style_success"_s));
         } else {
-            toasts.showErrorToast(Tr::t(u"preview.apply_setlist_style_partial"_s,
-                                        {{u"done"_s, QString::number(result.saved.size())},
-                                         {u"total"_s, QString::number(result.total)}}));
+            toasts.showErrorToast(Tr::plural(
+                u"preview.apply_setlist_style_partial"_s, double(result.total),
+                {{u"done"_s, qint64(result.saved.size())}, {u"total"_s, qint64(result.total)}}));
         }
     } catch (...) {
         if (overlay.callerShown())

@@ -445,7 +445,7 @@ private Q_SLOTS:
         QVERIFY(m_view->click(u"dialogPrimaryButton"_s));
         QTRY_VERIFY(m_view->visible(u"bulkCopyConflictSummary"_s));
         QCOMPARE(m_view->visible(u"bulkCopyConflictSummary"_s)->property("text").toString(),
-                 u"1 with existing matches"_s);
+                 u"1 with an existing match"_s);
         QVERIFY(m_view->click(u"bulkCopyOverwrite_32"_s));
         QTest::qWait(300);
         saveScreenshot(m_view->view->grabWindow(), u"library_copy_preview_dialog.png"_s);

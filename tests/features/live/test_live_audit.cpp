@@ -74,6 +74,10 @@ void LiveAuditTest::entryTexts_data()
                                 << QByteArray(R"({"invited_count":4})") << true
                                 << u"Invitation Sent"_s << G::generic
                                 << u"Ann Lee invited 4 members"_s;
+    QTest::newRow("one invited") << u"INVITE_BROADCAST_SENT"_s
+                                 << QByteArray(R"({"invited_count":1})") << true
+                                 << u"Invitation Sent"_s << G::generic
+                                 << u"Ann Lee invited 1 member"_s;
 }
 
 void LiveAuditTest::entryTexts()

@@ -686,7 +686,7 @@ private Q_SLOTS:
         QVERIFY(songbook);
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(songbook));
         QTRY_COMPARE(m_fixture->container().notifier(appToastProvider).message(),
-                     u"You may not edit any songbook this song could go into"_s);
+                     u"You may not edit the songbooks of this library."_s);
         QTest::qWait(100);
         QVERIFY(songbook->isVisible());
         QTest::keyClick(m_view.get(), Qt::Key_Escape);

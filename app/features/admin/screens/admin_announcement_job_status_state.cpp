@@ -291,9 +291,11 @@ QString AdminAnnouncementJobStatusState::detailsText() const
     const auto push = testPush();
     if (!push || push->status != u"sent"_s)
         return {};
-    return jobText(u"test_started"_s, {{u"notified"_s, push->notified.value_or(0)},
-                                       {u"recipients"_s, push->recipients.value_or(0)},
-                                       {u"failed"_s, push->failed.value_or(0)}});
+    const auto recipients = push->recipients.value_or(0);
+    return Tr::plural(u"admin.test_started"_s, double(recipients),
+                      {{u"notified"_s, push->notified.value_or(0)},
+                       {u"recipients"_s, recipients},
+                       {u"failed"_s, push->failed.value_or(0)}});
 }
 
 QString AdminAnnouncementJobStatusState::detailsNote() const

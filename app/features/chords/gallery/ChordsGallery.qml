@@ -196,8 +196,9 @@ Rectangle {
             AppText {
                 objectName: "transposeReport"
                 visible: page.transposeReport !== ""
-                text: Tr.t("chords_gallery.transposed_to", { key: page.shownKey,
-                                                             steps: page.transposeReport.split(",")[0] })
+                text: Tr.plural("chords_gallery.transposed_to",
+                                Number(page.transposeReport.split(",")[0]),
+                                { key: page.shownKey, steps: page.transposeReport.split(",")[0] })
                 textStyle: AppTextStyles.bodySmall
                 color: AppTheme.textSecondary
             }

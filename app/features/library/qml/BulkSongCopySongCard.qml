@@ -39,7 +39,7 @@ Rectangle {
         AppText {
             width: parent.width
             text: card.conflicts.length > 0
-                  ? Tr.t("songs.bulk_copy_song_conflicts", { count: card.conflicts.length })
+                  ? Tr.plural("songs.bulk_copy_song_conflicts", card.conflicts.length)
                   : Tr.t("songs.bulk_copy_song_no_conflicts")
             wrapMode: Text.Wrap
             textStyle: AppTextStyles.with(AppTextStyles.bodySmall, { weight: 600 })

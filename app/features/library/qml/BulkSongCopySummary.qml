@@ -41,7 +41,7 @@ Rectangle {
             objectName: "bulkCopyConflictSummary"
             width: parent.width
             text: summary.conflictCount > 0
-                  ? Tr.t("songs.bulk_copy_preview_with_conflicts", { count: summary.conflictCount })
+                  ? Tr.plural("songs.bulk_copy_preview_with_conflicts", summary.conflictCount)
                   : Tr.t("songs.bulk_copy_preview_no_conflicts")
             wrapMode: Text.Wrap
             textStyle: AppTextStyles.with(AppTextStyles.bodySmall, { weight: 600 })

@@ -28,7 +28,7 @@ Rectangle {
         AppText {
             objectName: "conflictBadgeText"
             text: badge.count < 2 ? Tr.t("songbook.copy_conflict_badge")
-                                  : Tr.t("songbook.copy_conflict_badge_with_matches", { count: badge.count })
+                                  : Tr.plural("songbook.copy_conflict_badge_with_matches", badge.count)
             textStyle: AppTextStyles.with(AppTextStyles.labelSmall, { weight: 700 })
             color: CopyColors.conflict
             anchors.verticalCenter: parent.verticalCenter

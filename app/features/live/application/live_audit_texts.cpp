@@ -59,8 +59,8 @@ QString songRemovedSummary(const nlohmann::ordered_json &payload, const QString 
     const qint64 count =
         intPayload(payload, "count").value_or(hasSongs ? qint64(songs->size()) : 0);
     if (count != 1)
-        return summary(u"song_removed_many"_s,
-                       {{u"actor"_s, actor}, {u"count"_s, QString::number(count)}});
+        return Tr::plural(summaryPrefix + u"song_removed_many"_s, double(count),
+                          {{u"actor"_s, actor}});
     QString song = payloadText(payload, "song_title");
     if (song.isEmpty() && hasSongs && !songs->empty() && songs->front().is_object())
         song = payloadText(songs->front(), "song_title");
@@ -156,8 +156,9 @@ QString liveAuditSummary(const LiveSessionAuditEntry &entry)
     if (type == u"SESSION_AUTO_CLOSED")
         return summary(u"session_auto_closed"_s, {});
     if (type == u"INVITE_BROADCAST_SENT")
-        return summary(u"invite_broadcast_sent"_s,
-                       {{u"actor"_s, actor}, {u"count"_s, integerOf(payload, "invited_count")}});
+        return Tr::plural(summaryPrefix + u"invite_broadcast_sent"_s,
+                          double(intPayload(payload, "invited_count").value_or(0)),
+                          {{u"actor"_s, actor}});
     if (type == u"CURRENT_SONG_CHANGED") {
         const QString from = payloadText(payload, "from_song_title");
         QString to = payloadText(payload, "to_song_title");

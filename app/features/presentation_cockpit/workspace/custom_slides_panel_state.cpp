@@ -502,8 +502,8 @@ QCoro::Task<> CustomSlidesPanelState::confirmRemoveSlide(int index)
             m_showDialog(LibraryViewHost::componentsDialog(u"DeleteOptionsDialog"_s),
                          {{u"title"_s, title},
                           {u"message"_s, message},
-                          {u"optionLabel"_s, Tr::t(u"presentation.remove_all_pdf_pages"_s,
-                                                   {{u"count"_s, related}, {u"file"_s, file}})},
+                          {u"optionLabel"_s, Tr::plural(u"presentation.remove_all_pdf_pages"_s,
+                                                        double(related), {{u"file"_s, file}})},
                           {u"confirmLabel"_s, Tr::t(u"common.delete"_s)},
                           {u"destructive"_s, true}});
         const QVariant answer = co_await asking;

@@ -497,14 +497,13 @@ QCoro::Task<> PresentationMediaLibraryPanelState::deleteMedia(QList<MediaRespons
         if (fetched.size() == 1) {
             const MediaResponse &item = fetched.first();
             const qint64 count = std::max<qint64>(item.usedInSetlistCount(), using_.size());
-            message = Tr::t(used ? u"presentation.media_delete_used"_s
-                                 : u"presentation.media_delete_unused"_s,
-                            {{u"name"_s, item.name()},
-                             {u"count"_s, QString::number(count)},
-                             {u"setlists"_s, joinedTitles(using_)}});
+            message =
+                used ? Tr::plural(u"presentation.media_delete_used"_s, double(count),
+                                  {{u"name"_s, item.name()}, {u"setlists"_s, joinedTitles(using_)}})
+                     : Tr::t(u"presentation.media_delete_unused"_s, {{u"name"_s, item.name()}});
         } else {
-            message = Tr::t(u"presentation.media_delete_selected_desc"_s,
-                            {{u"count"_s, QString::number(fetched.size())}});
+            message =
+                Tr::plural(u"presentation.media_delete_selected_desc"_s, double(fetched.size()));
             if (used)
                 message += u"\n\n"_s + Tr::t(u"presentation.media_delete_selected_used"_s,
                                              {{u"setlists"_s, joinedTitles(using_)}});

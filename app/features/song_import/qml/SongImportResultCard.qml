@@ -153,7 +153,7 @@ Rectangle {
                 radius: 12
                 color: Qt.alpha(rc.confidenceColor, 0.14)
                 Accessible.role: Accessible.StaticText
-                Accessible.name: Tr.t("song_import.detail_confidence", { percent: rc.confidencePercent })
+                Accessible.name: Tr.plural("song_import.detail_confidence", rc.confidencePercent, { percent: rc.confidencePercent })
                 AppText {
                     id: confidence
                     anchors.centerIn: parent
