@@ -5,6 +5,7 @@
 #include "preferences/preferences_store.h"
 
 #include <QLoggingCategory>
+#include <QRegularExpression>
 
 Q_LOGGING_CATEGORY(lcLocalization, "melodeck.localization")
 
@@ -85,17 +86,29 @@ void Translator::setTableDirectory(const QString &directory)
     Q_EMIT localeChanged();
 }
 
-QString Translator::substitute(QString text, const QVariantMap &args) const
+QString Translator::substitute(const QString &text, const QVariantMap &args) const
 {
-    for (auto it = args.constBegin(); it != args.constEnd(); ++it) {
-        const QVariant &value = it.value();
+    // One pass over the text: a value that holds "{name}" itself (a title, a name) stays as
+    // it is instead of being filled in by a later argument.
+    static const QRegularExpression placeholder(u"\\{(\\w+)\\}"_s);
+    QString filled;
+    qsizetype from = 0;
+    auto matches = placeholder.globalMatch(text);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        const auto found = args.constFind(match.captured(1));
+        if (found == args.constEnd())
+            continue;
+        const QVariant &value = found.value();
         const bool numeric = value.typeId() == QMetaType::Int ||
                              value.typeId() == QMetaType::LongLong ||
                              value.typeId() == QMetaType::Double;
-        text.replace(u'{' + it.key() + u'}',
-                     numeric ? formatNumber(value.toDouble(), intlLocaleName()) : value.toString());
+        filled += QStringView(text).sliced(from, match.capturedStart() - from);
+        filled += numeric ? formatNumber(value.toDouble(), intlLocaleName()) : value.toString();
+        from = match.capturedEnd();
     }
-    return text;
+    filled += QStringView(text).sliced(from);
+    return filled;
 }
 
 void Translator::reportMissing(const QString &key) const

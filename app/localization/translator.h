@@ -50,7 +50,7 @@ Q_SIGNALS:
 
 private:
     TranslationTable loadTable(const AppLocale &locale) const;
-    QString substitute(QString text, const QVariantMap &args) const;
+    QString substitute(const QString &text, const QVariantMap &args) const;
     void reportMissing(const QString &key) const;
 
     QString m_tableDirectory;

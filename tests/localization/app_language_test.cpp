@@ -65,6 +65,20 @@ private Q_SLOTS:
         QTest::newRow("unsupported only") << QStringList{u"ja"_s, u"zh-Hans"_s} << u"en"_s;
         QTest::newRow("empty list") << QStringList{} << u"en"_s;
         QTest::newRow("later entry") << QStringList{u"ja-JP"_s, u"ko-KR"_s} << u"ko"_s;
+        // The lists Qt gives for a system set to these locales.
+        QTest::newRow("system pt_PT") << QStringList{u"pt-PT"_s, u"pt-Latn-PT"_s} << u"pt"_s;
+        QTest::newRow("system pt_BR")
+            << QStringList{u"pt-BR"_s, u"pt-Latn-BR"_s, u"pt"_s} << u"pt-BR"_s;
+        QTest::newRow("system sr_RS, also with @latin")
+            << QStringList{u"sr-RS"_s, u"sr-Cyrl-RS"_s, u"sr"_s} << u"sr-Latn"_s;
+        QTest::newRow("system sr-Latn-RS")
+            << QStringList{u"sr-Latn-RS"_s, u"sr-RS"_s, u"sr"_s} << u"sr-Latn"_s;
+        QTest::newRow("system tr_TR")
+            << QStringList{u"tr-TR"_s, u"tr-Latn-TR"_s, u"tr"_s} << u"tr"_s;
+        QTest::newRow("system ko_KR")
+            << QStringList{u"ko-KR"_s, u"ko-Kore-KR"_s, u"ko"_s} << u"ko"_s;
+        QTest::newRow("system hr_HR with German next")
+            << QStringList{u"hr"_s, u"hr-Latn-HR"_s, u"hr-HR"_s, u"de"_s} << u"hr"_s;
     }
     void platformLocalesPickTheInterfaceLanguage()
     {

@@ -79,6 +79,18 @@ private Q_SLOTS:
         QCOMPARE(translator.text(u"greeting"_s, {{u"name"_s, u"Ana"_s}}), u"Hallo, Ana"_s);
     }
 
+    // A value is shown as it is, even when it looks like a placeholder of the same text.
+    void valuesAreNotFilledInAgain()
+    {
+        const Translator translator(Translator::bundledTableDirectory());
+        QCOMPARE(translator.text(u"common.search_within"_s,
+                                 {{u"search"_s, u"Search"_s}, {u"library"_s, u"{search}"_s}}),
+                 u"Search in {search}"_s);
+        QCOMPARE(translator.text(u"common.search_within"_s,
+                                 {{u"search"_s, u"{library} 100%"_s}, {u"library"_s, u"Choir"_s}}),
+                 u"{library} 100% in Choir"_s);
+    }
+
     void pluralFormsFollowTheLocaleRules_data()
     {
         QTest::addColumn<QString>("locale");

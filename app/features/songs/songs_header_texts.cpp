@@ -37,9 +37,12 @@ QString songsSearchHint(std::optional<qint64> scope,
         return Tr::t(u"songs.search_all"_s);
     const QString search = Tr::t(u"songs.search"_s);
     if (*scope == personalWorkspaceScope)
-        return search + u" in "_s + Tr::t(u"common.personal"_s);
+        return Tr::t(u"common.search_within"_s,
+                     {{u"search"_s, search}, {u"library"_s, Tr::t(u"common.personal"_s)}});
     const QString name = organizationName(*scope, organizations).value_or(QString()).trimmed();
-    return name.isEmpty() ? search : search + u" in "_s + name;
+    return name.isEmpty()
+               ? search
+               : Tr::t(u"common.search_within"_s, {{u"search"_s, search}, {u"library"_s, name}});
 }
 
 QString songbookChipLabel(bool unfiled, const std::optional<QString> &songbookName)

@@ -15,6 +15,7 @@
 #include "features/songs/songs_header_texts.h"
 #include "features/songs/workspace_row_texts.h"
 #include "features/songs/workspace_tag_layout.h"
+#include "localization/translator.h"
 #include "models/api/song_tags.h"
 
 #include <QAbstractItemModelTester>
@@ -586,6 +587,17 @@ private Q_SLOTS:
             scope.isValid() ? std::optional<qint64>(scope.toLongLong()) : std::nullopt;
         QCOMPARE(songsScopeLabel(value, organizations), label);
         QCOMPARE(songsSearchHint(value, organizations), hint);
+    }
+
+    // The hint is one sentence of the interface language, the library's name inside it.
+    void searchHintReadsInTheInterfaceLanguage()
+    {
+        Translator::instance().setLocale(AppLocale::fromTag(u"fr"_s));
+        const QString personal = songsSearchHint(qint64(-1), {});
+        const QString choir = songsSearchHint(qint64(4), {organization(4, u"Chœur"_s)});
+        Translator::instance().setLocale(AppLocale::english());
+        QCOMPARE(personal, u"Rechercher dans Personnel"_s);
+        QCOMPARE(choir, u"Rechercher dans Chœur"_s);
     }
 
     void songbookChip()

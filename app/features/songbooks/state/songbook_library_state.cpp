@@ -320,11 +320,13 @@ QString SongbookLibraryState::searchHint() const
         return Tr::t(u"songbooks.search_all"_s);
     const QString search = Tr::t(u"songbooks.search_title"_s);
     if (*scope == -1)
-        return search + u" in "_s + Tr::t(u"common.personal"_s);
+        return Tr::t(u"common.search_within"_s,
+                     {{u"search"_s, search}, {u"library"_s, Tr::t(u"common.personal"_s)}});
     const QList<OrganizationResponse> organizations = organizationList();
     const OrganizationResponse *organization = findOrganization(organizations, *scope);
     if (organization && !organization->name().trimmed().isEmpty())
-        return search + u" in "_s + organization->name().trimmed();
+        return Tr::t(u"common.search_within"_s,
+                     {{u"search"_s, search}, {u"library"_s, organization->name().trimmed()}});
     return search;
 }
 

@@ -110,12 +110,15 @@ QString SetsWorkspaceScreenState::searchHint() const
         return Tr::t(u"sets.search_all"_s);
     const QString inSets = Tr::t(u"sets.search_sets"_s);
     if (*m_scope == personalWorkspaceScope)
-        return inSets + u" in "_s + Tr::t(u"common.personal"_s);
+        return Tr::t(u"common.search_within"_s,
+                     {{u"search"_s, inSets}, {u"library"_s, Tr::t(u"common.personal"_s)}});
     for (const OrganizationResponse &organization : accessibleOrganizations()) {
         if (organization.id() != *m_scope)
             continue;
         const QString name = organization.name().trimmed();
-        return name.isEmpty() ? inSets : inSets + u" in "_s + name;
+        return name.isEmpty() ? inSets
+                              : Tr::t(u"common.search_within"_s,
+                                      {{u"search"_s, inSets}, {u"library"_s, name}});
     }
     return inSets;
 }
