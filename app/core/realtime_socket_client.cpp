@@ -99,7 +99,7 @@ RealtimeSocketClient::RealtimeSocketClient(RealtimeSocketOptions options,
                                            RealtimeSocketSources sources, Clock &clock,
                                            QObject *parent)
     : QObject(parent), m_options(std::move(options)), m_sources(std::move(sources)), m_clock(clock),
-      m_reconnectTimer(clock), m_pingTimer(clock)
+      m_reconnectTimer(clock), m_pingTimer(clock), m_silenceTimer(clock)
 {
 }
 
@@ -266,8 +266,11 @@ QCoro::Task<void> RealtimeSocketClient::ensureConnected(bool refreshToken)
             throw StateError("The socket closed before it opened");
         m_connected = true;
         m_hasConnected = true;
-        m_reconnectAttempt = 0;
+        // The back-off starts again only once the connection proves itself (a frame, or one
+        // ping interval up): a service that breaks every connection right after the upgrade
+        // is not asked again every second.
         startPing();
+        expectFrame();
         for (const auto &[id, count] : std::vector(m_subscriptions)) {
             if (!m_connected)
                 break;
@@ -337,10 +340,15 @@ QCoro::Task<bool> RealtimeSocketClient::waitUntilOpen(QPointer<QWebSocket> socke
 QWebSocket *RealtimeSocketClient::openSocket(const QUrl &url)
 {
     auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    // Qt's defaults take frames of about 2 GiB, held whole before anyone looks at them.
+    socket->setMaxAllowedIncomingFrameSize(m_options.maxMessageBytes);
+    socket->setMaxAllowedIncomingMessageSize(m_options.maxMessageBytes);
     m_channel = socket;
     connect(socket, &QWebSocket::textMessageReceived, this, &RealtimeSocketClient::onText);
-    connect(socket, &QWebSocket::binaryMessageReceived, this,
-            [this] { log(u"binary frame dropped"_s); });
+    connect(socket, &QWebSocket::binaryMessageReceived, this, [this] {
+        expectFrame();
+        log(u"binary frame dropped"_s);
+    });
     connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
             [this, socket] { onSocketError(socket); });
     connect(socket, &QWebSocket::disconnected, this, [this, socket] { onSocketDone(socket); });
@@ -354,6 +362,7 @@ void RealtimeSocketClient::resetSocket(bool closeChannel)
     m_connected = false;
     m_connecting = false;
     m_pingTimer.stop();
+    m_silenceTimer.stop();
     QWebSocket *socket = m_channel;
     m_channel = nullptr;
     if (!socket)
@@ -438,15 +447,14 @@ std::optional<Milliseconds> RealtimeSocketClient::scheduleReconnect(bool immedia
 
 void RealtimeSocketClient::onText(const QString &text)
 {
-    if (m_options.maxFrameLength > 0 && text.size() > m_options.maxFrameLength) {
-        log(u"frame dropped: "_s + QString::number(text.size()) + u" characters"_s);
-        return;
-    }
+    expectFrame();
     const Json frame = Json::parse(text.toStdString(), nullptr, false);
     if (frame.is_discarded() || !frame.is_object()) {
         log(u"frame dropped: not a JSON object"_s);
         return;
     }
+    if (m_connected)
+        m_reconnectAttempt = 0;
     handleFrame(frame);
 }
 
@@ -474,10 +482,27 @@ void RealtimeSocketClient::startPing()
     m_pingTimer.start(
         m_options.pingInterval,
         [this] {
-            if (m_connected)
-                send(Json{{"action", "ping"}});
+            if (!m_connected)
+                return;
+            m_reconnectAttempt = 0;
+            send(Json{{"action", "ping"}});
         },
         true);
+}
+
+void RealtimeSocketClient::expectFrame()
+{
+    if (m_connected)
+        m_silenceTimer.start(2 * m_options.pingInterval, [this] { handleSilence(); });
+}
+
+void RealtimeSocketClient::handleSilence()
+{
+    // A hung service, or a path that died without a reset: nothing tells the socket, which
+    // would wait for the system's own time-out of a quarter of an hour.
+    log(u"socket silent for "_s + realtimeDelayText(2 * m_options.pingInterval) +
+        u"; reconnecting"_s);
+    handleClosed(std::nullopt);
 }
 
 } // namespace melodeck

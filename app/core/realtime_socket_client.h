@@ -41,8 +41,9 @@ struct RealtimeSocketOptions
     bool retryWithoutToken = false;
     // Where the diagnostic lines go.
     const QLoggingCategory &(*logCategory)() = nullptr;
-    // Text frames longer than this (in characters) are dropped unread; 0 takes any length.
-    qsizetype maxFrameLength = 0;
+    // The largest frame and message the socket takes, in bytes: a longer one closes the socket
+    // (1009) before it is held, and it reconnects after the back-off.
+    quint64 maxMessageBytes = 64 * 1024;
 };
 
 // Where a socket finds the registry's values; realtimeSocketSources (realtime_socket_sources.h)
@@ -64,9 +65,11 @@ struct RealtimeSocketSources
 // One WebSocket to the service that carries the subscriptions of every watcher of a kind of
 // subject (set lists, conversations). It connects while wantsConnection() holds, with the
 // access token in the address; re-sends every counted subscription on each connection and
-// emits recoveryNeeded on every connection after the first; pings while connected;
-// reconnects with an exponential back-off (1 s doubling to 30 s, plus jitter), refreshing
-// the token after a 4401 close and before each retry until a connection succeeds. A failure
+// emits recoveryNeeded on every connection after the first; pings while connected and takes
+// a socket that has sent nothing for two ping intervals for dead; reconnects with an
+// exponential back-off (1 s doubling to 30 s, plus jitter) that starts again only once a
+// connection stayed up one ping interval or brought a frame, refreshing the token after a
+// 4401 close and before each retry until a connection succeeds. A failure
 // before the socket opens is the connect routine's alone: it retries once at once with a
 // refreshed token, then backs off. Text frames holding a JSON object reach handleFrame();
 // everything else is dropped and logged with the socket kept open. No token appears in a log
@@ -136,6 +139,9 @@ private:
     void sendSubscription(const char *action, qint64 id);
     void send(const Json &frame);
     void startPing();
+    // Restarted by every frame: two ping intervals without one and the socket is dead.
+    void expectFrame();
+    void handleSilence();
 
     RealtimeSocketOptions m_options;
     RealtimeSocketSources m_sources;
@@ -147,6 +153,7 @@ private:
     QPointer<QWebSocket> m_channel;
     ClockTimer m_reconnectTimer;
     ClockTimer m_pingTimer;
+    ClockTimer m_silenceTimer;
     std::optional<Milliseconds> m_reconnectDelay;
     // Moves on with every attempt and every reset: an attempt that finds it moved after a
     // wait has been replaced and leaves the flags to its successor.

@@ -83,6 +83,7 @@ private Q_SLOTS:
     void deliversEachEventOnce();
     void hostileFrames_data();
     void hostileFrames();
+    void oversizedFrameClosesTheSocket();
     void revocations_data();
     void revocations();
     void signOutForgetsSubscriptions();
@@ -250,10 +251,6 @@ void ChatSocketTest::hostileFrames_data()
     QTest::newRow("a list") << u"[]"_s << false << u"frame dropped: not a JSON object"_s;
     QTest::newRow("100,000 nested lists") << QString(100000, u'[') + QString(100000, u']') << false
                                           << u"frame dropped: not a JSON object"_s;
-    QTest::newRow("2 MiB of text")
-        << u"{\"event_id\":\"big\",\"event_type\":\"message_created\",\"conversation_id\":7,\"x\":\""_s +
-               QString(2 * 1024 * 1024, u'a') + u"\"}"_s
-        << false << u"frame dropped: 2097"_s;
     QTest::newRow("a message id as text")
         << QString::fromStdString(chatEvent(u"m"_s, "message_created", 7, Json{{"id", "5"}}).dump())
         << false << u"event parse failed: "_s;
@@ -286,6 +283,36 @@ void ChatSocketTest::hostileFrames()
     QVERIFY2(log.anyContains(logged), qPrintable(logged));
     QVERIFY(f.socket().isConnected());
     QVERIFY(f.server(0)->isOpen());
+}
+
+// Refused from the frame's header, before it is held: the socket closes with 1009 and comes
+// back after the back-off.
+void ChatSocketTest::oversizedFrameClosesTheSocket()
+{
+    LogCapture log(u"melodeck.chat.socket.debug=true"_s);
+    SocketFixture f;
+    QList<ChatRealtimeEvent> events;
+    QObject::connect(&f.socket(), &ChatRealtimeService::eventReceived,
+                     [&](const ChatRealtimeEvent &event) { events.append(event); });
+    f.socket().subscribe(7);
+    QVERIFY(f.connected(1));
+    const auto eventOf = [](const char *id, qsizetype padding) {
+        Json frame = chatEvent(QString::fromLatin1(id), "message_created", 7, messageJson(2));
+        frame["x"] = std::string(padding, 'a');
+        return QString::fromStdString(frame.dump());
+    };
+    f.server(0)->sendText(eventOf("big", 1024 * 1024));
+    QTRY_VERIFY(!f.socket().isConnected());
+    QVERIFY(log.anyContains(u"socket closed: code=1009"_s));
+    const auto delay = f.awaitReconnect();
+    QVERIFY(delay);
+    f.clock().advance(*delay);
+    QVERIFY(f.connected(2));
+    const QString large = eventOf("large", 1000 * 1000);
+    QVERIFY(large.size() <= 1024 * 1024);
+    f.server(1)->sendText(large);
+    QTRY_COMPARE(events.size(), 1);
+    QCOMPARE(events.first().eventId, u"large"_s);
 }
 
 void ChatSocketTest::revocations_data()

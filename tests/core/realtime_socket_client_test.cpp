@@ -150,6 +150,11 @@ private Q_SLOTS:
     void reconnectsByCloseCode_data();
     void reconnectsByCloseCode();
     void backoffGrowsToTheCapAndStays();
+    void backoffStartsAgainOnlyOnceAConnectionProvedItself_data();
+    void backoffStartsAgainOnlyOnceAConnectionProvedItself();
+    void answeringServiceKeepsTheSocket();
+    void silentServiceIsTakenForDead();
+    void oversizedFrameClosesTheSocket();
     void gateOffCancelsTheReconnection();
     void failureBeforeOpenSchedulesOneRetry();
     void onlyJsonObjectsReachTheHandler();
@@ -338,17 +343,109 @@ void RealtimeSocketClientTest::backoffGrowsToTheCapAndStays()
         QCOMPARE(f.refreshes(), static_cast<int>(step) + 1);
     }
 
-    // An open resets the back-off.
+    // An open that stays up one ping interval resets the back-off.
     f.service().acceptWebSockets(socketPath);
     const auto delay = f.awaitReconnect();
     jitter.bounded(350); // that wait's
     f.clock().advance(*delay);
     QTRY_VERIFY(f.socket.isConnected());
+    QCOMPARE(f.socket.reconnectAttempt(), 8);
+    f.clock().advance(25s);
     QCOMPARE(f.socket.reconnectAttempt(), 0);
     f.service().webSockets().last()->close(static_cast<QWebSocketProtocol::CloseCode>(1011));
     const auto afterOpen = f.awaitReconnect();
     QVERIFY(afterOpen);
     QCOMPARE(*afterOpen, Milliseconds(1000 + jitter.bounded(350)));
+}
+
+void RealtimeSocketClientTest::backoffStartsAgainOnlyOnceAConnectionProvedItself_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QList<int>>("bases");
+    // Every connection breaks right after the upgrade.
+    QTest::newRow("a garbage frame") << u"garbage"_s << QList<int>{1000, 2000, 4000, 8000};
+    QTest::newRow("a valid frame") << uR"({"type":"hello"})"_s << QList<int>{1000, 1000, 1000};
+}
+
+void RealtimeSocketClientTest::backoffStartsAgainOnlyOnceAConnectionProvedItself()
+{
+    QFETCH(QString, first);
+    QFETCH(QList<int>, bases);
+    SocketFixture f;
+    f.service().acceptWebSockets(socketPath, [first](FakeWebSocket &socket) {
+        socket.sendText(first);
+        socket.close(static_cast<QWebSocketProtocol::CloseCode>(1011));
+    });
+    f.socket.setGate(true);
+    QRandomGenerator jitter(jitterSeed);
+    for (qsizetype step = 0; step < bases.size(); ++step) {
+        const auto delay = f.awaitReconnect();
+        QVERIFY2(delay, qPrintable(u"step %1"_s.arg(step)));
+        QCOMPARE(*delay, Milliseconds(bases.at(step) + jitter.bounded(350)));
+        f.clock().advance(*delay);
+        QVERIFY(f.service().waitForUpgrades(socketPath, static_cast<int>(step) + 2));
+    }
+    QCOMPARE(f.refreshes(), 0);
+}
+
+void RealtimeSocketClientTest::answeringServiceKeepsTheSocket()
+{
+    SocketFixture f;
+    QVERIFY(f.connect());
+    const QString ping = QString::fromStdString(Json{{"action", "ping"}}.dump());
+    for (int round = 1; round <= 4; ++round) {
+        f.clock().advance(25s);
+        QTRY_COMPARE(f.socket.frames.size(), round);
+        QCOMPARE(f.socket.frames.last().dump(), std::string(R"({"type":"pong"})"));
+    }
+    QCOMPARE(f.framesAt(0), QStringList(4, ping));
+    QVERIFY(f.socket.isConnected());
+    QCOMPARE(f.upgrades().size(), 1);
+}
+
+// A service that hangs sends no close and no reset: two ping intervals without a frame and the
+// socket is given up, and the reconnection recovers what was missed.
+void RealtimeSocketClientTest::silentServiceIsTakenForDead()
+{
+    SocketFixture f;
+    QSignalSpy recovered(&f.socket, &RealtimeSocketClient::recoveryNeeded);
+    QVERIFY(f.connect());
+    f.server(0)->stopAnswering();
+    f.clock().advance(25s);
+    QTRY_COMPARE(f.framesAt(0).size(), 1);
+    f.clock().advance(25s - 1ms);
+    f.settle();
+    QVERIFY(f.socket.isConnected());
+    f.clock().advance(1ms);
+    QVERIFY(!f.socket.isConnected());
+    const auto delay = f.awaitReconnect();
+    QVERIFY(delay);
+    QRandomGenerator jitter(jitterSeed);
+    QCOMPARE(*delay, Milliseconds(1000 + jitter.bounded(350)));
+    f.clock().advance(*delay);
+    QVERIFY(f.service().waitForUpgrades(socketPath, 2));
+    QTRY_VERIFY(f.socket.isConnected());
+    QCOMPARE(recovered.size(), 1);
+    QCOMPARE(f.upgradeToken(1), u"a-1"_s);
+}
+
+void RealtimeSocketClientTest::oversizedFrameClosesTheSocket()
+{
+    LogCapture log(u"melodeck.test.socket.debug=true"_s);
+    SocketFixture f;
+    QVERIFY(f.connect());
+    f.server(0)->sendText(QString(64 * 1024 + 1, u'x'));
+    QTRY_VERIFY(!f.socket.isConnected());
+    QVERIFY(log.anyContains(u"socket closed: code=1009"_s));
+    QVERIFY(f.socket.frames.isEmpty());
+    QVERIFY(f.awaitReconnect());
+
+    // One at the limit is read.
+    f.clock().advance(*f.socket.pendingReconnectDelay());
+    QTRY_VERIFY(f.socket.isConnected());
+    const std::string padding(64 * 1024 - std::string(R"({"p":""})").size(), 'x');
+    f.service().webSockets().last()->sendJson(Json{{"p", padding}});
+    QTRY_COMPARE(f.socket.frames.size(), 1);
 }
 
 void RealtimeSocketClientTest::gateOffCancelsTheReconnection()

@@ -83,6 +83,8 @@ FakeWebSocket::FakeWebSocket(std::unique_ptr<QWebSocket> socket, QObject *parent
 {
     connect(m_socket.get(), &QWebSocket::textMessageReceived, this, [this](const QString &frame) {
         m_received.append(frame);
+        if (frame == R"({"action":"ping"})"_L1)
+            sendText(uR"({"type":"pong"})"_s);
         Q_EMIT textReceived(frame);
     });
     connect(m_socket.get(), &QWebSocket::disconnected, this, &FakeWebSocket::disconnected);
@@ -101,7 +103,8 @@ bool FakeWebSocket::isOpen() const
 
 void FakeWebSocket::sendText(const QString &frame)
 {
-    m_socket->sendTextMessage(frame);
+    if (m_answering)
+        m_socket->sendTextMessage(frame);
 }
 
 void FakeWebSocket::sendJson(const nlohmann::ordered_json &frame)
@@ -111,7 +114,8 @@ void FakeWebSocket::sendJson(const nlohmann::ordered_json &frame)
 
 void FakeWebSocket::sendBinary(const QByteArray &frame)
 {
-    m_socket->sendBinaryMessage(frame);
+    if (m_answering)
+        m_socket->sendBinaryMessage(frame);
 }
 
 void FakeWebSocket::close(QWebSocketProtocol::CloseCode code, const QString &reason)

@@ -58,7 +58,8 @@ struct FakeReply
     FakeReply withHeader(QByteArray name, QByteArray value) const;
 };
 
-// One accepted WebSocket connection.
+// One accepted WebSocket connection. It answers the ping frame {"action":"ping"} with
+// {"type":"pong"}, as the service does, until told to stop answering.
 class FakeWebSocket : public QObject
 {
     Q_OBJECT
@@ -77,6 +78,8 @@ public:
     void close(QWebSocketProtocol::CloseCode code, const QString &reason = {});
     // Ends the connection without a close frame, as a network drop does.
     void drop();
+    // Sends nothing more, pongs included, and keeps the connection open: a hung service.
+    void stopAnswering() { m_answering = false; }
 
 Q_SIGNALS:
     void textReceived(const QString &frame);
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<QWebSocket> m_socket;
     QUrl m_requestUrl;
     QList<QString> m_received;
+    bool m_answering = true;
 };
 
 // A scripted stand-in for the service on 127.0.0.1 and a free port: HTTP routes answer

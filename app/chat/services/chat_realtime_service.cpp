@@ -22,7 +22,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // An event is a few kilobytes: a message holds at most 4000 characters.
-constexpr qsizetype kMaxFrameLength = 1024 * 1024;
+constexpr quint64 kMaxFrameBytes = 1024 * 1024;
 
 RealtimeSocketOptions chatSocketOptions()
 {
@@ -34,7 +34,7 @@ RealtimeSocketOptions chatSocketOptions()
     options.reconnectAtOnceAfterTimeout = false;
     options.retryWithoutToken = true;
     options.logCategory = &lcChatSocket;
-    options.maxFrameLength = kMaxFrameLength;
+    options.maxMessageBytes = kMaxFrameBytes;
     return options;
 }
 

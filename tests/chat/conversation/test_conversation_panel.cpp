@@ -113,8 +113,9 @@ void ConversationPanelTest::unseenMessagesBelowTheView()
     // Its bubble plays no entrance while it is counted.
     QCOMPARE(f.row(0, ChatMessageRowsModel::AnimateEntranceRole).toBool(), false);
 
-    // The panel's read is told apart by its time.
-    f.clock().advance(1min);
+    // The panel's read is told apart by its time (a jump of less than two pings, which the
+    // socket would take for a silent service).
+    f.clock().advance(20s);
     const std::string now = ChatInstant::fromDateTime(f.clock().now()).toIsoText().toStdString();
     const auto readsNow = [&] {
         int count = 0;

@@ -17,6 +17,10 @@ namespace melodeck {
 
 namespace {
 
+// The largest event names every entry of a set list (a song update), at most 500 of them: a
+// few kilobytes.
+constexpr quint64 kMaxFrameBytes = 64 * 1024;
+
 RealtimeSocketOptions setlistSocketOptions()
 {
     return RealtimeSocketOptions{
@@ -27,6 +31,7 @@ RealtimeSocketOptions setlistSocketOptions()
         .reconnectAtOnceAfterTimeout = true,
         .retryWithoutToken = true,
         .logCategory = &lcLiveRealtime,
+        .maxMessageBytes = kMaxFrameBytes,
     };
 }
 
