@@ -210,6 +210,23 @@ private slots:
         QTest::newRow("a backslash in the file")
             << Json{{"file", "x\\Melodeck.AppImage"}, {"url", base + "x%5CMelodeck.AppImage"}}
             << false << local << mismatch;
+        QTest::newRow("another port")
+            << Json{{"url", "http://127.0.0.1:10/melodeck/1.9.0-b90/Melodeck.AppImage"}} << false
+            << local << mismatch;
+        QTest::newRow("https on a port of its own")
+            << Json{{"url", "https://downloads.example:8443/melodeck/1.9.0-b90/Melodeck.AppImage"}}
+            << false << u"https://downloads.example"_s << mismatch;
+        QTest::newRow("https on its own port written out")
+            << Json{{"url", "https://downloads.example:443/melodeck/1.9.0-b90/Melodeck.AppImage"}}
+            << false << u"https://downloads.example"_s << QString();
+        QTest::newRow("https from a local http server")
+            << Json{{"url", "https://127.0.0.1:9/melodeck/1.9.0-b90/Melodeck.AppImage"}} << false
+            << local << mismatch;
+        for (const char *file :
+             {".", "..", "%2E%2E", "x%2FMelodeck.AppImage", "x%2fy", "x%5Cy", "%2e"}) {
+            QTest::addRow("the file %s", file)
+                << Json{{"file", file}, {"url", base + file}} << false << local << mismatch;
+        }
         QTest::newRow("2 GiB") << Json{{"size", 2147483648LL}} << false << local << QString();
         QTest::newRow("one byte over 2 GiB")
             << Json{{"size", 2147483649LL}} << false << local << mismatch;

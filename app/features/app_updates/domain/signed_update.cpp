@@ -36,13 +36,26 @@ QString textMember(const nlohmann::ordered_json &object, const char *key, const 
     return QString::fromStdString(value.get<std::string>());
 }
 
-// The release server's own scheme where it is the local http test server, else https only.
-bool acceptedScheme(const QUrl &url, const QUrl &releaseServer)
+// The release server's own origin: its scheme (https, or http where it is the local test
+// server), host and port.
+bool onReleaseServer(const QUrl &url, const QUrl &releaseServer)
 {
-    if (url.scheme() == "https"_L1)
-        return true;
-    return url.scheme() == "http"_L1 && releaseServer.scheme() == "http"_L1 &&
-           QHostAddress(releaseServer.host()).isLoopback();
+    const bool scheme =
+        url.scheme() == releaseServer.scheme() &&
+        (url.scheme() == "https"_L1 ||
+         (url.scheme() == "http"_L1 && QHostAddress(releaseServer.host()).isLoopback()));
+    const int defaultPort = url.scheme() == "https"_L1 ? 443 : 80;
+    return scheme && !url.host().isEmpty() && url.host() == releaseServer.host() &&
+           url.port(defaultPort) == releaseServer.port(defaultPort);
+}
+
+// One name in the release's folder: no separator and no dot segment, also percent-encoded,
+// which the path comparison would let through to a server that decodes it.
+bool plainFileName(const QString &file)
+{
+    const QString decoded = QUrl::fromPercentEncoding(file.toUtf8());
+    return !file.isEmpty() && decoded != "."_L1 && decoded != ".."_L1 && !decoded.contains(u'/') &&
+           !decoded.contains(u'\\');
 }
 
 bool metadataMatches(const nlohmann::ordered_json &metadata, const QUrl &url, const QString &file,
@@ -62,7 +75,7 @@ bool metadataMatches(const nlohmann::ordered_json &metadata, const QUrl &url, co
         QString::fromStdString(version.get<std::string>()) != *update.version ||
         !build.is_number_integer() || build.get<qint64>() != *update.build)
         return false;
-    if (file.isEmpty() || file.contains(u'/') || file.contains(u'\\'))
+    if (!plainFileName(file))
         return false;
     static const QRegularExpression hex(u"^[0-9a-f]{64}$"_s);
     if (!hex.match(sha256).hasMatch())
@@ -73,8 +86,7 @@ bool metadataMatches(const nlohmann::ordered_json &metadata, const QUrl &url, co
     if (bytes <= 0 || bytes > kMaxSignedUpdateSize)
         return false;
     const QString folder = *update.version + u"-b"_s + QString::number(*update.build);
-    return acceptedScheme(url, releaseServer) && !url.host().isEmpty() &&
-           url.host() == releaseServer.host() && !url.hasQuery() && !url.hasFragment() &&
+    return onReleaseServer(url, releaseServer) && !url.hasQuery() && !url.hasFragment() &&
            url.userInfo().isEmpty() &&
            url.path(QUrl::FullyEncoded) == u"/melodeck/"_s + folder + u'/' + file;
 }
