@@ -13,6 +13,8 @@ namespace melodeck::standin {
 namespace {
 
 constexpr quint16 closeTokenRejected = 4401;
+// As the program takes: a frame is a few kilobytes.
+constexpr quint64 maxChatFrameBytes = 1024 * 1024;
 
 void sendJson(QWebSocket &socket, const Json &frame)
 {
@@ -32,6 +34,7 @@ Json errorFrame(const QString &error, std::optional<qint64> conversationId = std
 struct ChatSocketHub::Client
 {
     std::unique_ptr<QWebSocket> socket;
+    QString token;
     qint64 userId = 0;
     QSet<qint64> conversations;
 };
@@ -56,16 +59,20 @@ void ChatSocketHub::accept(std::unique_ptr<QWebSocket> socket)
         socket.release()->deleteLater();
         return;
     }
+    const QString token = QUrlQuery(url).queryItemValue(u"token"_s, QUrl::FullyDecoded);
     qint64 userId = 0;
     try {
-        userId = m_authenticate(QUrlQuery(url).queryItemValue(u"token"_s, QUrl::FullyDecoded));
+        userId = m_authenticate(token);
     } catch (const ApiError &error) {
         socket->close(QWebSocketProtocol::CloseCode(closeTokenRejected), error.code());
         socket.release()->deleteLater();
         return;
     }
+    socket->setMaxAllowedIncomingFrameSize(maxChatFrameBytes);
+    socket->setMaxAllowedIncomingMessageSize(maxChatFrameBytes);
     auto client = std::make_unique<Client>();
     client->socket = std::move(socket);
+    client->token = token;
     client->userId = userId;
     Client *raw = client.get();
     connect(raw->socket.get(), &QWebSocket::textMessageReceived, this,
@@ -85,12 +92,31 @@ int ChatSocketHub::subscriberCount(qint64 conversationId) const
 
 void ChatSocketHub::dropConnections(std::optional<quint16> closeCode)
 {
-    for (const auto &client : m_clients) {
+    // An abort ends the connection at once, and its end would take it from the list walked.
+    for (const auto &client : std::exchange(m_clients, {})) {
+        QWebSocket *socket = client->socket.release();
+        socket->disconnect(this);
         if (closeCode)
-            client->socket->close(QWebSocketProtocol::CloseCode(*closeCode));
+            socket->close(QWebSocketProtocol::CloseCode(*closeCode));
         else
-            client->socket->abort();
+            socket->abort();
+        socket->deleteLater();
     }
+}
+
+void ChatSocketHub::closeExpired()
+{
+    for (auto &client : m_clients) {
+        try {
+            m_authenticate(client->token);
+        } catch (const ApiError &error) {
+            client->socket->disconnect(this);
+            client->socket->close(QWebSocketProtocol::CloseCode(closeTokenRejected), error.code());
+            client->socket.release()->deleteLater();
+            client.reset();
+        }
+    }
+    std::erase(m_clients, nullptr);
 }
 
 void ChatSocketHub::drop(Client *client)
@@ -141,6 +167,7 @@ void ChatSocketHub::publish(qint64 conversationId, const char *eventType, qint64
     if (!message)
         return;
     const std::string eventId = "evt-" + std::to_string(++m_nextEvent);
+    closeExpired();
     for (const auto &client : m_clients) {
         if (!client->conversations.contains(conversationId))
             continue;
@@ -167,6 +194,7 @@ void ChatSocketHub::revokeAccess(qint64 userId, const QList<qint64> &conversatio
     Json setlists = Json::array();
     for (const qint64 id : setlistIds)
         setlists.push_back(id);
+    closeExpired();
     for (const auto &client : m_clients) {
         if (client->userId != userId)
             continue;

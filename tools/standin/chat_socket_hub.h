@@ -15,8 +15,9 @@ class QWebSocket;
 
 namespace melodeck::standin {
 
-// The chat socket ("/ws/chat?token=…"): a connection whose token does not sign in is closed
-// with 4401; its frames subscribe and unsubscribe conversations the user may read and ping.
+// The chat socket ("/ws/chat?token=…"): a connection whose token does not sign in, or no
+// longer does, is closed with 4401; its frames subscribe and unsubscribe conversations the user
+// may read and ping.
 // Each write to a conversation reaches every connection subscribed to it once, as its user
 // sees the message. A refused frame is answered with an "error" frame; the socket stays open.
 class ChatSocketHub : public QObject
@@ -41,6 +42,8 @@ public:
     // Ends every connection with the close code, or without a close frame for none: what a
     // restart or a failing network does to the clients.
     void dropConnections(std::optional<quint16> closeCode);
+    // Closes with 4401 every connection whose token has expired or was revoked since.
+    void closeExpired();
     // While set, a new connection ends at once, as if the service could not be reached.
     void setRefusing(bool refusing) { m_refusing = refusing; }
     // What goes out for each event frame (a test sends one twice, or garbage beside it).

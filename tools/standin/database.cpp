@@ -156,6 +156,9 @@ const char *const schema[] = {
     " size_bytes INTEGER NOT NULL, duration_seconds INTEGER NOT NULL, bytes BLOB NOT NULL,"
     " created_at TEXT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS recordings_by_song ON recordings (song_id)",
+    // Each recording's playback address holds a random token, as a signed address would.
+    "CREATE TABLE IF NOT EXISTS recording_addresses (recording_id INTEGER PRIMARY KEY,"
+    " token TEXT NOT NULL UNIQUE)",
     "CREATE TABLE IF NOT EXISTS admin_user_facts (user_id INTEGER PRIMARY KEY,"
     " platforms TEXT NOT NULL, login_providers TEXT NOT NULL, clients TEXT NOT NULL,"
     " last_active TEXT, last_login_at TEXT, active INTEGER NOT NULL, deleted INTEGER NOT NULL)",

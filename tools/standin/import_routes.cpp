@@ -1,14 +1,11 @@
 #include "access.h"
 #include "api_error.h"
 #include "body_reader.h"
+#include "import_archive.h"
 #include "import_jobs.h"
 #include "multipart.h"
 #include "routes.h"
 #include "song_writes.h"
-
-#include <zip.h>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -19,7 +16,6 @@ namespace {
 constexpr qsizetype maxImportFileBytes = 10 * 1024 * 1024;
 constexpr qsizetype maxImportImageBytes = 5 * 1024 * 1024;
 constexpr qsizetype maxImportImages = 10;
-constexpr qsizetype maxUnzippedBytes = 50 * 1024 * 1024;
 
 const QStringList importStatuses{u"pending"_s, u"processing"_s, u"completed"_s,
                                  u"completed_with_errors"_s, u"failed"_s};
@@ -48,7 +44,9 @@ struct UploadForm
 UploadForm readUploadForm(const HttpRequest &request, const QString &fileField)
 {
     UploadForm form;
-    for (const FormPart &part : parseMultipart(request)) {
+    const QList<FormPart> parts = parseMultipart(request);
+    requireOnce(parts, u"organization_id"_s);
+    for (const FormPart &part : parts) {
         if (part.name == fileField && !part.fileName.isNull())
             form.files.append(part);
         else if (part.name == "organization_id"_L1 && part.fileName.isNull())
@@ -102,71 +100,6 @@ QString requireImportableKind(const QString &fileName)
     return *kind;
 }
 
-struct ZipCloser
-{
-    void operator()(zip_t *archive) const { zip_discard(archive); }
-};
-
-// An item per importable entry; the rest are skipped with their reason.
-std::pair<QList<ImportSource>, QList<SkippedEntry>> readArchive(const QByteArray &bytes)
-{
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t *source = zip_source_buffer_create(bytes.constData(), bytes.size(), 0, &error);
-    const std::unique_ptr<zip_t, ZipCloser> archive(
-        source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr);
-    zip_error_fini(&error);
-    if (!archive) {
-        if (source)
-            zip_source_free(source);
-        throw ApiError(422, u"ZIP_NOT_ARCHIVE"_s, u"The file is not a ZIP archive"_s);
-    }
-    QList<ImportSource> sources;
-    QList<SkippedEntry> skipped;
-    qsizetype unzipped = 0;
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    for (zip_int64_t index = 0; index < count; ++index) {
-        zip_stat_t stat;
-        if (zip_stat_index(archive.get(), zip_uint64_t(index), 0, &stat) != 0)
-            continue;
-        const QString name = QString::fromUtf8(stat.name);
-        if (name.endsWith(u'/'))
-            continue;
-        if (name.startsWith(u'/') || name.split(u'/').contains(u".."_s)) {
-            skipped.append({name, u"The entry's path leaves the archive"_s, u"ZIP_UNSAFE_PATH"_s});
-            continue;
-        }
-        if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE) {
-            skipped.append({name, u"Encrypted entries are not imported"_s,
-                            u"ZIP_ENTRY_ENCRYPTED_UNSUPPORTED"_s});
-            continue;
-        }
-        const auto kind = importSourceKindOfFile(name);
-        if (!kind) {
-            skipped.append(
-                {name, u"Unsupported file type"_s, u"ZIP_ENTRY_UNSUPPORTED_EXTENSION"_s});
-            continue;
-        }
-        unzipped += qsizetype(stat.size);
-        if (unzipped > maxUnzippedBytes)
-            throw ApiError(422, u"ZIP_UNCOMPRESSED_TOO_LARGE"_s,
-                           u"The archive unpacks too large"_s);
-        QByteArray data(qsizetype(stat.size), Qt::Uninitialized);
-        zip_file_t *file = zip_fopen_index(archive.get(), zip_uint64_t(index), 0);
-        const bool read = file && zip_fread(file, data.data(), stat.size) == zip_int64_t(stat.size);
-        if (file)
-            zip_fclose(file);
-        if (!read) {
-            skipped.append({name, u"The entry could not be read"_s, u"ZIP_ENTRY_READ_FAILED"_s});
-            continue;
-        }
-        sources.append({*kind, name.section(u'/', -1), data, {}});
-    }
-    if (sources.isEmpty())
-        throw ApiError(422, u"ZIP_NO_SUPPORTED_FILES"_s, u"The archive holds nothing to import"_s);
-    return {sources, skipped};
-}
-
 // The status of a job the user may see; another user's is not found.
 QString ownImportStatus(ServiceState &state, qint64 importId, qint64 userId)
 {
@@ -199,7 +132,7 @@ void addImportRoutes(Router &router, ServiceState &state)
                        const auto organizationId =
                            targetOrganization(state, form.organizationId, context.userId());
                        if (zip) {
-                           const auto [sources, skipped] = readArchive(file.data);
+                           const auto [sources, skipped] = readImportArchive(file.data);
                            return created(state, createImportJob(state, context.userId(),
                                                                  organizationId, u"zip_archive"_s,
                                                                  file.fileName, sources, skipped));

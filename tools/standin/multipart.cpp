@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace melodeck::standin {
@@ -74,11 +76,18 @@ QList<FormPart> parseMultipart(const HttpRequest &request)
 
 FormPart requirePart(const QList<FormPart> &parts, const QString &name)
 {
-    for (const FormPart &part : parts) {
-        if (part.name == name)
-            return part;
-    }
-    throw validationError(name, u"%1 is required"_s.arg(name));
+    const auto named = [&](const FormPart &part) { return part.name == name; };
+    const auto found = std::ranges::find_if(parts, named);
+    if (found == parts.end())
+        throw validationError(name, u"%1 is required"_s.arg(name));
+    requireOnce(parts, name);
+    return *found;
+}
+
+void requireOnce(const QList<FormPart> &parts, const QString &name)
+{
+    if (std::ranges::count(parts, name, &FormPart::name) > 1)
+        throw validationError(name, u"%1 is sent twice"_s.arg(name));
 }
 
 } // namespace melodeck::standin

@@ -2,6 +2,7 @@
 #include "api_error.h"
 #include "body_reader.h"
 #include "presentation_media_store.h"
+#include "records.h"
 #include "routes.h"
 #include "setlist_store.h"
 

@@ -7,6 +7,7 @@
 #include "features/song_recordings/domain/wav_encoder.h"
 
 #include <QHash>
+#include <QRandomGenerator>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -18,6 +19,10 @@ namespace {
 constexpr qsizetype maxWavBytes = 50 * 1024 * 1024;
 constexpr qsizetype maxOtherBytes = 15 * 1024 * 1024;
 constexpr qsizetype maxLabelLength = 120;
+// What a microphone or an audio file may give: up to 7.1 sound, 8 to 192 kHz.
+constexpr int maxChannels = 8;
+constexpr int minSampleRate = 8000;
+constexpr int maxSampleRate = 192000;
 
 // The content types the service takes for a recording, by what the client sends.
 const QSet<QByteArray> &acceptedTypes()
@@ -27,12 +32,27 @@ const QSet<QByteArray> &acceptedTypes()
     return types;
 }
 
-QString playbackUrl(const ServiceState &state, qint64 recordingId)
+// The recording's token, made on first use: the address is open to players without a session,
+// so it must not be guessed from the recording's id.
+QString addressToken(Database &db, qint64 recordingId)
 {
-    return state.baseUrl + u"/recordings/%1/file"_s.arg(recordingId);
+    if (const auto row = db.one(u"SELECT token FROM recording_addresses WHERE recording_id = ?"_s,
+                                {recordingId}))
+        return row->value(0).toString();
+    QByteArray bytes(24, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(bytes.begin(), bytes.end());
+    const QString token = QString::fromLatin1(bytes.toHex());
+    db.run(u"INSERT INTO recording_addresses (recording_id, token) VALUES (?, ?)"_s,
+           {recordingId, token});
+    return token;
 }
 
-Json recordingJson(const ServiceState &state, const QSqlRecord &row)
+QString playbackUrl(ServiceState &state, qint64 recordingId)
+{
+    return state.baseUrl + u"/recordings/%1/file"_s.arg(addressToken(state.db, recordingId));
+}
+
+Json recordingJson(ServiceState &state, const QSqlRecord &row)
 {
     const QVariant label = row.value(u"label"_s);
     return {
@@ -59,6 +79,8 @@ struct Upload
 Upload readUpload(const HttpRequest &request)
 {
     const QList<FormPart> parts = parseMultipart(request);
+    for (const FormPart &part : parts)
+        requireOnce(parts, part.name);
     Upload upload;
     bool hasFile = false;
     bool hasDuration = false;
@@ -110,7 +132,10 @@ HttpReply store(ServiceState &state, RouteContext &context, bool wav)
                            u"A WAV upload must be audio/wav"_s);
         // The program's own reader decides what a WAV take is.
         const auto metadata = WavEncoder::readMetadata(upload.file.data);
-        if (!metadata || metadata->format.bitsPerSample != 16 || metadata->dataLength == 0)
+        if (!metadata || metadata->format.bitsPerSample != 16 || metadata->dataLength == 0 ||
+            metadata->format.channels < 1 || metadata->format.channels > maxChannels ||
+            metadata->format.sampleRate < minSampleRate ||
+            metadata->format.sampleRate > maxSampleRate)
             throw ApiError(422, u"RECORDING_INVALID_AUDIO"_s, u"The file is no 16-bit WAV take"_s);
     }
     const QString now = state.nowText();
@@ -154,20 +179,24 @@ void addRecordingRoutes(Router &router, ServiceState &state)
                    if (removed == 0)
                        throw ApiError(404, u"RECORDING_NOT_FOUND"_s, u"No such recording"_s);
                    state.db.run(u"DELETE FROM recordings WHERE id = ?"_s, {context.id(1)});
+                   state.db.run(u"DELETE FROM recording_addresses WHERE recording_id = ?"_s,
+                                {context.id(1)});
                    return HttpReply::content(nullptr, "Recording deleted");
                });
     // The playback address the uploads answer: fetched by players without session headers.
     const auto recordingFile = [&state](RouteContext &context) {
-        const auto row = state.db.one(u"SELECT content_type, bytes FROM recordings WHERE id = ?"_s,
-                                      {context.id()});
+        const auto row =
+            state.db.one(u"SELECT content_type, bytes FROM recordings JOIN recording_addresses ON"
+                         " recording_addresses.recording_id = recordings.id WHERE token = ?"_s,
+                         {context.text()});
         if (!row)
             throw ApiError(404, u"RECORDING_NOT_FOUND"_s, u"No such recording"_s);
         return HttpReply{200, row->value(0).toByteArray(), row->value(1).toByteArray(), {}};
     };
-    router.add(u"GET"_s, u"/recordings/{id}/file"_s, Access::Open, recordingFile);
+    router.add(u"GET"_s, u"/recordings/{text}/file"_s, Access::Open, recordingFile);
     // The same file under a name of the user's ("…/named/take.wav"), for a song's reference
     // link that names an audio file.
-    router.add(u"GET"_s, u"/recordings/{id}/named/{text}"_s, Access::Open, recordingFile);
+    router.add(u"GET"_s, u"/recordings/{text}/named/{text}"_s, Access::Open, recordingFile);
 }
 
 } // namespace melodeck::standin

@@ -114,6 +114,29 @@ qint64 transposeSteps(const BodyReader &body, bool required)
     return steps.value_or(0);
 }
 
+// However many songs a request names, it is refused before any of them is looked at: one
+// request of 20,000 songs held the stand-in for seconds.
+constexpr qsizetype maxSetlistSongs = 500;
+
+const Json &requireBatch(const BodyReader &body, const char *field)
+{
+    const Json &items = body.requiredArray(field);
+    if (qsizetype(items.size()) > maxSetlistSongs)
+        throw validationError(QString::fromLatin1(field),
+                              u"A request names at most %1 songs"_s.arg(maxSetlistSongs));
+    return items;
+}
+
+// A set list holds at most 500 songs.
+void requireRoom(ServiceState &state, qint64 setlistId, qsizetype adding)
+{
+    const qint64 held =
+        state.db.count(u"SELECT COUNT(*) FROM setlist_songs WHERE setlist_id = ?"_s, {setlistId});
+    if (held + adding > maxSetlistSongs)
+        throw validationError(u"songs"_s,
+                              u"A set list holds at most %1 songs"_s.arg(maxSetlistSongs));
+}
+
 qint64 insertEntry(ServiceState &state, const QSqlRecord &setlist, qint64 songId, qint64 orderIndex,
                    qint64 steps, qint64 userId)
 {
@@ -207,6 +230,7 @@ void addSetlistSongRoutes(Router &router, ServiceState &state)
             const QSqlRecord setlist =
                 requireWritableSetlist(state.db, context.id(), context.userId());
             const BodyReader body(context.body(), {"song_id", "order_index", "transpose_steps"});
+            requireRoom(state, context.id(), 1);
             const qint64 entry = insertEntry(state, setlist, body.requiredInt("song_id"),
                                              body.requiredInt("order_index"),
                                              transposeSteps(body, false), context.userId());
@@ -220,9 +244,10 @@ void addSetlistSongRoutes(Router &router, ServiceState &state)
                    const QSqlRecord setlist =
                        requireWritableSetlist(state.db, context.id(), context.userId());
                    const BodyReader body(context.body(), {"songs"});
-                   const Json &songs = body.requiredArray("songs");
+                   const Json &songs = requireBatch(body, "songs");
                    if (songs.empty())
                        throw validationError(u"songs"_s, u"songs must not be empty"_s);
+                   requireRoom(state, context.id(), qsizetype(songs.size()));
                    QList<qint64> entries;
                    HttpReply reply = state.db.transaction([&] {
                        qint64 order = nextOrderIndex(state, context.id());
@@ -248,7 +273,7 @@ void addSetlistSongRoutes(Router &router, ServiceState &state)
                    requireWritableSetlist(state.db, context.id(), context.userId());
                    const BodyReader body(context.body(), {"setlist_song_ids"});
                    const QList<qint64> ids =
-                       idList(body.requiredArray("setlist_song_ids"), "setlist_song_ids");
+                       idList(requireBatch(body, "setlist_song_ids"), "setlist_song_ids");
                    if (ids.isEmpty())
                        throw validationError(u"setlist_song_ids"_s,
                                              u"setlist_song_ids must not be empty"_s);
@@ -269,7 +294,7 @@ void addSetlistSongRoutes(Router &router, ServiceState &state)
                    requireWritableSetlist(state.db, context.id(), context.userId());
                    const BodyReader body(context.body(), {"songs"});
                    QHash<qint64, qint64> order;
-                   for (const Json &song : body.requiredArray("songs")) {
+                   for (const Json &song : requireBatch(body, "songs")) {
                        const BodyReader item(song, {"setlist_song_id", "order_index"});
                        const qint64 id = item.requiredInt("setlist_song_id");
                        if (order.contains(id))

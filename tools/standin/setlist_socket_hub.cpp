@@ -15,6 +15,8 @@ namespace melodeck::standin {
 namespace {
 
 constexpr auto closeUnauthorized = static_cast<QWebSocketProtocol::CloseCode>(4401);
+// As the program takes: the largest event is a few kilobytes.
+constexpr quint64 maxFrameBytes = 64 * 1024;
 
 } // namespace
 
@@ -46,8 +48,11 @@ void SetlistSocketHub::accept(std::unique_ptr<QWebSocket> socket)
         connect(closing, &QWebSocket::disconnected, closing, &QObject::deleteLater);
         return;
     }
+    socket->setMaxAllowedIncomingFrameSize(maxFrameBytes);
+    socket->setMaxAllowedIncomingMessageSize(maxFrameBytes);
     auto client = std::make_unique<Client>();
     client->socket = std::move(socket);
+    client->token = token;
     client->userId = userId;
     Client *raw = client.get();
     connect(raw->socket.get(), &QWebSocket::textMessageReceived, this,
@@ -119,6 +124,7 @@ bool SetlistSocketHub::maySee(qint64 userId, qint64 setlistId) const
 
 void SetlistSocketHub::broadcast(qint64 setlistId, const Json &frame, bool lifecycle)
 {
+    closeExpired();
     const QString text = QString::fromStdString(frame.dump());
     for (const auto &client : m_clients) {
         const bool wanted = lifecycle || client->subscriptions.contains(setlistId);
@@ -133,6 +139,21 @@ void SetlistSocketHub::dropAll()
         client->socket->disconnect(this);
         client->socket->abort();
     }
+}
+
+void SetlistSocketHub::closeExpired()
+{
+    for (auto &client : m_clients) {
+        try {
+            m_sessions.authenticate(client->token);
+        } catch (const ApiError &error) {
+            client->socket->disconnect(this);
+            client->socket->close(closeUnauthorized, error.code());
+            client->socket.release()->deleteLater();
+            client.reset();
+        }
+    }
+    std::erase(m_clients, nullptr);
 }
 
 int SetlistSocketHub::connectionCount() const

@@ -3,6 +3,7 @@
 #include "admin_seed.h"
 #include "api_error.h"
 #include "chat_store.h"
+#include "declared_length_guard.h"
 #include "import_seed.h"
 #include "notification_seed.h"
 #include "presentation_media_store.h"
@@ -157,8 +158,12 @@ Standin::Standin(StandinOptions options, QObject *parent)
             });
     }
     connect(&m_server, &QAbstractHttpServer::newWebSocketConnection, this, &Standin::acceptSockets);
-    connect(&m_liveSweep, &QTimer::timeout, this,
-            [this] { m_liveChanges->acceptDueLeadershipRequests(); });
+    connect(&m_liveSweep, &QTimer::timeout, this, [this] {
+        m_liveChanges->acceptDueLeadershipRequests();
+        // As the service does: a socket stays authorised only as long as its token.
+        m_setlistSockets->closeExpired();
+        m_chatSocket->closeExpired();
+    });
     m_liveSweep.start(std::chrono::seconds(1));
 }
 
@@ -179,7 +184,13 @@ Standin::~Standin() = default;
 
 bool Standin::listen()
 {
-    m_port = m_server.listen(QHostAddress::LocalHost, m_options.port);
+    auto *guard = new DeclaredLengthGuard(this);
+    if (!guard->listen(QHostAddress::LocalHost, m_options.port)) {
+        delete guard;
+        return false;
+    }
+    m_server.bind(guard);
+    m_port = guard->serverPort();
     m_state->baseUrl = baseUrl();
     m_started.start();
     return m_port != 0;

@@ -51,7 +51,8 @@ private:
     std::unique_ptr<Router> m_router;
     std::unique_ptr<SetlistSocketHub> m_setlistSockets;
     std::unique_ptr<LiveChanges> m_liveChanges;
-    // Leadership requests are accepted at their deadline even when nobody asks.
+    // Leadership requests are accepted at their deadline even when nobody asks, and sockets
+    // whose tokens expired are closed.
     QTimer m_liveSweep;
     std::unique_ptr<ChatSocketHub> m_chatSocket;
     QHttpServer m_server;

@@ -348,6 +348,66 @@ private slots:
         QVERIFY(after.settle());
     }
 
+    // Each socket's end takes it from the list the hub walks, which goes on serving.
+    void droppingSeveralSocketsEndsEach_data()
+    {
+        QTest::addColumn<int>("sockets");
+        QTest::addColumn<int>("code"); // 0: without a close frame
+        QTest::newRow("two dropped") << 2 << 0;
+        QTest::newRow("six dropped") << 6 << 0;
+        QTest::newRow("two closed") << 2 << 1011;
+        QTest::newRow("six closed") << 6 << 4401;
+    }
+
+    void droppingSeveralSocketsEndsEach()
+    {
+        QFETCH(int, sockets);
+        QFETCH(int, code);
+        StandinClient client;
+        const QString mara = client.accessToken(u"mara@melodeck.test"_s);
+        std::vector<std::unique_ptr<ChatSocket>> open;
+        for (int i = 0; i < sockets; ++i) {
+            open.push_back(std::make_unique<ChatSocket>(client, mara));
+            QVERIFY(open.back()->open());
+            open.back()->send(Json{{"action", "subscribe"}, {"conversation_id", choirChat}});
+            QVERIFY(open.back()->settle());
+        }
+        ChatSocketHub &hub = client.standin().chatSocket();
+        QCOMPARE(hub.connectionCount(), sockets);
+        hub.dropConnections(code ? std::optional<quint16>(code) : std::nullopt);
+        QCOMPARE(hub.connectionCount(), 0);
+        for (const auto &socket : open) {
+            QVERIFY(QTest::qWaitFor([&] { return socket->closeCode.has_value(); }, 5000));
+            if (code)
+                QCOMPARE(*socket->closeCode, code);
+        }
+        ChatSocket after(client, mara);
+        QVERIFY(after.open());
+        QVERIFY(after.settle());
+        QCOMPARE(hub.connectionCount(), 1);
+    }
+
+    // As the service does: a socket is closed once its token expired, before it is sent more.
+    void expiredTokenClosesAnOpenSocket()
+    {
+        StandinClient client;
+        ChatSocket socket(client, client.accessToken(u"mara@melodeck.test"_s));
+        QVERIFY(socket.open());
+        socket.send(Json{{"action", "subscribe"}, {"conversation_id", choirChat}});
+        QVERIFY(socket.settle());
+        client.advance(3601);
+        const QString jonas = client.accessToken(u"jonas@melodeck.test"_s);
+        QCOMPARE(client
+                     .call("POST", u"/conversations/%1/messages"_s.arg(choirChat), jonas,
+                           send("After hours"))
+                     .status,
+                 201);
+        QVERIFY(QTest::qWaitFor([&] { return socket.closeCode.has_value(); }, 5000));
+        QCOMPARE(*socket.closeCode, 4401);
+        QVERIFY(socket.events().isEmpty());
+        QCOMPARE(client.standin().chatSocket().connectionCount(), 0);
+    }
+
     void refusedFramesKeepTheSocket_data()
     {
         QTest::addColumn<QString>("frame");

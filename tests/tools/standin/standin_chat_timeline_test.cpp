@@ -5,11 +5,13 @@
 
 #include "await.h"
 #include "chat/providers/conversation_chat_provider.h"
+#include "chat/services/chat_realtime_service.h"
 #include "database.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -146,6 +148,34 @@ private slots:
         const QList<qint64> held = timelineIds();
         QCOMPARE(QSet<qint64>(held.cbegin(), held.cend()).size(), held.size());
         QVERIFY(std::ranges::none_of(held, [](qint64 id) { return id < 0; }));
+    }
+
+    // The service closes the socket with 4401 once its token expired: the program refreshes the
+    // token, reconnects with the new one and reads what it missed.
+    void expiredTokenReconnectsWithARefreshedOne()
+    {
+        ChatSocketHub &socket = m_service->standin().chatSocket();
+        auto listener =
+            container().listen(conversationChatProvider(choir), [](const auto &, const auto &) {});
+        QVERIFY(waitMoving([&] { return timelineIds().size() == 3; }));
+        ConversationChatNotifier &holder = container().notifier(conversationChatProvider(choir));
+        holder.activateRealtime();
+        QVERIFY(waitMoving([&] { return socket.subscriberCount(choirChat) == 1; }));
+        const auto client = container().read(chatRealtimeServiceProvider);
+        QSignalSpy recovered(client.get(), &ChatRealtimeService::recoveryNeeded);
+        const QString before = m_registry->secureStorage->values.value(u"access_token"_s);
+
+        m_service->advance(3601);
+        const QString jonas = m_service->accessToken(u"jonas@melodeck.test"_s);
+        const Json sent = m_service
+                              ->call("POST", u"/conversations/%1/messages"_s.arg(choirChat), jonas,
+                                     Json{{"content", "While you were away"}})
+                              .body;
+        const qint64 id = sent["content"]["id"].get<qint64>();
+        QVERIFY(waitMoving([&] { return recovered.size() == 1; }));
+        QVERIFY(waitMoving([&] { return timelineIds().contains(id); }));
+        QCOMPARE(socket.subscriberCount(choirChat), 1);
+        QVERIFY(m_registry->secureStorage->values.value(u"access_token"_s) != before);
     }
 
     // Two views of one conversation (the workspace's pane and the share modal): the one that

@@ -204,6 +204,14 @@ private slots:
         row("file without a file", file, form, multipart({{"organization_id", {}, {}, "1"}}), 422,
             "IMPORT_FILE_REQUIRED");
         row("file as text", file, urlencoded, "file=La", 422, "VALIDATION_ERROR");
+        row("file with two files", file, form,
+            multipart({filePart("a.cho", "{title: A}\n[C]La"), filePart("b.cho", "[G]Lo")}), 422,
+            "VALIDATION_ERROR");
+        row("file with two organisations", file, form,
+            multipart({filePart("song.txt", "La"),
+                       {"organization_id", {}, {}, "2"},
+                       {"organization_id", {}, {}, "1"}}),
+            422, "VALIDATION_ERROR");
         row("archive that is none", zip, form, multipart({filePart("songs.zip", "not a zip")}), 422,
             "ZIP_NOT_ARCHIVE");
         row("archive of nothing to import", zip, form,
@@ -357,6 +365,47 @@ private slots:
             skipped.append(textOf(entry["reason_code"]));
         QCOMPARE(skipped,
                  QStringList({u"ZIP_ENTRY_UNSUPPORTED_EXTENSION"_s, u"ZIP_UNSAFE_PATH"_s}));
+    }
+
+    // Entries written on Windows separate with "\\"; a drive is as absolute as "/".
+    void entriesThatLeaveTheArchive_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("kept"); // the item's file name; null when skipped
+        QTest::newRow("up with backslashes") << QByteArray("..\\..\\win.cho") << QString();
+        QTest::newRow("a drive") << QByteArray("C:\\x\\c.cho") << QString();
+        QTest::newRow("a drive with slashes") << QByteArray("c:/x/c.cho") << QString();
+        QTest::newRow("absolute") << QByteArray("/etc/c.cho") << QString();
+        QTest::newRow("up inside") << QByteArray("a/../../c.cho") << QString();
+        QTest::newRow("up inside with backslashes")
+            << QByteArray("sub\\..\\..\\c.cho") << QString();
+        QTest::newRow("a folder with a backslash") << QByteArray("sub\\ok.cho") << u"ok.cho"_s;
+        QTest::newRow("a folder") << QByteArray("sub/ok.cho") << u"ok.cho"_s;
+    }
+
+    void entriesThatLeaveTheArchive()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, kept);
+        const QByteArray zip =
+            archive({{name, "{title: Out}\n[C]La"}, {"one.cho", "{title: One}\n[C]La"}});
+        const Answer created = upload(u"/song-imports/zip"_s, {filePart("songs.zip", zip)});
+        QCOMPARE(created.status, 201);
+        Json detail;
+        QVERIFY(lookUntilEnded(idOf(created), detail) > 0);
+        QStringList items;
+        for (const Json &item : detail["items"])
+            items.append(textOf(item["source_filename"]));
+        QStringList skipped;
+        for (const Json &entry : detail["skipped_zip_entries"])
+            skipped.append(textOf(entry["filename"]) + u' ' + textOf(entry["reason_code"]));
+        if (kept.isNull()) {
+            QCOMPARE(items, QStringList{u"one.cho"_s});
+            QCOMPARE(skipped, QStringList{QString::fromUtf8(name) + u" ZIP_UNSAFE_PATH"_s});
+        } else {
+            QCOMPARE(items, (QStringList{kept, u"one.cho"_s}));
+            QCOMPARE(skipped, QStringList());
+        }
     }
 
     void outcomesOfTheSources_data()

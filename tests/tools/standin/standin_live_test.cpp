@@ -337,6 +337,20 @@ private slots:
         QCOMPARE(unknown.closeCode(), 4401);
     }
 
+    // Closed by the stand-in's own sweep, as the service closes a socket whose token expired.
+    void expiredTokenClosesAnOpenSocket()
+    {
+        StandinClient client;
+        SetlistSocket socket(client, client.accessToken(u"jonas@melodeck.test"_s));
+        QVERIFY(socket.waitOpen());
+        socket.send({{"action", "subscribe"}, {"setlist_id", sundayEvensong}});
+        QVERIFY(socket.sync());
+        client.advance(3601);
+        QVERIFY(socket.waitClosed());
+        QCOMPARE(socket.closeCode(), 4401);
+        QCOMPARE(client.standin().setlistSockets().connectionCount(), 0);
+    }
+
     void socketFramesAreCheckedStrictly()
     {
         StandinClient client;

@@ -11,6 +11,7 @@
 #include "../../core/client_test_support.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,6 +46,12 @@ private:
     {
         return m_client->postForm(
             u"/song/%1/recordings%2"_s.arg(song).arg(QString::fromLatin1(endpoint)), m_mara, parts);
+    }
+    static QString playbackPath(const Answer &saved)
+    {
+        return QUrl(
+                   QString::fromStdString(saved.body["content"]["playback_url"].get<std::string>()))
+            .path();
     }
 
 private Q_SLOTS:
@@ -122,6 +129,34 @@ private Q_SLOTS:
             << personalSong << QByteArray("/wav")
             << QList<FormPart>{{"file", floatTake, "take.wav", "audio/wav"}, duration} << 422
             << u"RECORDING_INVALID_AUDIO"_s;
+        // Channels at byte 22, the sample rate at 24.
+        const auto header = [](quint16 channels, quint32 rate) {
+            QByteArray wav = take();
+            qToLittleEndian<quint16>(channels, wav.data() + 22);
+            qToLittleEndian<quint32>(rate, wav.data() + 24);
+            return wav;
+        };
+        const auto headerRow =
+            [&](const char *name, quint16 channels, quint32 rate, int status, const QString &code) {
+                QTest::newRow(name)
+                    << personalSong << QByteArray("/wav")
+                    << QList<FormPart>{{"file", header(channels, rate), "take.wav", "audio/wav"},
+                                       duration}
+                    << status << code;
+            };
+        headerRow("a WAV of no channels", 0, 44100, 422, u"RECORDING_INVALID_AUDIO"_s);
+        headerRow("a WAV of 65,535 channels", 65535, 44100, 422, u"RECORDING_INVALID_AUDIO"_s);
+        headerRow("a WAV at 0 Hz", 1, 0, 422, u"RECORDING_INVALID_AUDIO"_s);
+        headerRow("a WAV at 4 GHz", 1, 4'000'000'000U, 422, u"RECORDING_INVALID_AUDIO"_s);
+        headerRow("a stereo WAV at 48 kHz", 2, 48000, 201, QString());
+        QTest::newRow("a second file")
+            << personalSong << QByteArray("/wav")
+            << QList<FormPart>{wavFile, duration, {"file", "ID3", "take.mp3", "audio/mpeg"}} << 422
+            << u"VALIDATION_ERROR"_s;
+        QTest::newRow("a second duration")
+            << personalSong << QByteArray("/wav")
+            << QList<FormPart>{wavFile, duration, {"duration_seconds", "9"}} << 422
+            << u"VALIDATION_ERROR"_s;
         QTest::newRow("a WAV over 50 MiB")
             << personalSong << QByteArray("/wav")
             << QList<FormPart>{{"file", take(26'300'000), "take.wav", "audio/wav"}, duration} << 413
@@ -161,16 +196,16 @@ private Q_SLOTS:
                    {{"file", take(), "take.wav", "audio/wav"}, {"duration_seconds", "1"}});
         QCOMPARE(saved.status, 201);
         const qint64 id = saved.body["content"]["id"].get<qint64>();
+        const QString address = playbackPath(saved);
         const auto count = [&] {
             return m_client->call("GET", u"/song/%1"_s.arg(personalSong), m_mara)
                 .body["content"]["recordings_count"]
                 .get<qint64>();
         };
-        const QByteArray file = m_client->send("GET", u"/recordings/%1/file"_s.arg(id), {}, {}).raw;
-        const auto named =
-            m_client->send("GET", u"/recordings/%1/named/take.wav"_s.arg(id), {}, {});
-        QCOMPARE(named.status, 200);
-        QCOMPARE(named.raw, file);
+        const QByteArray file = m_client->send("GET", address, {}, {}).raw;
+        QCOMPARE(file, take());
+        const QString named = address.chopped(4) + u"named/take.wav"_s;
+        QCOMPARE(m_client->send("GET", named, {}, {}).raw, file);
         const qint64 before = count();
         QCOMPARE(
             m_client->call("DELETE", u"/song/%1/recordings/%2"_s.arg(personalSong).arg(id), m_mara)
@@ -181,9 +216,28 @@ private Q_SLOTS:
             m_client->call("DELETE", u"/song/%1/recordings/%2"_s.arg(personalSong).arg(id), m_mara);
         QCOMPARE(again.status, 404);
         QCOMPARE(again.code(), u"RECORDING_NOT_FOUND"_s);
-        QCOMPARE(m_client->send("GET", u"/recordings/%1/file"_s.arg(id), {}, {}).status, 404);
-        QCOMPARE(m_client->send("GET", u"/recordings/%1/named/x.wav"_s.arg(id), {}, {}).status,
-                 404);
+        QCOMPARE(m_client->send("GET", address, {}, {}).status, 404);
+        QCOMPARE(m_client->send("GET", named, {}, {}).status, 404);
+    }
+
+    // Open to players without a session, the address holds a random token, not the id.
+    void addressesCannotBeGuessed()
+    {
+        const QList<FormPart> parts{{"file", take(), "take.wav", "audio/wav"},
+                                    {"duration_seconds", "1"}};
+        const Answer first = upload(personalSong, "/wav", parts);
+        const Answer second = upload(personalSong, "/wav", parts);
+        QCOMPARE(second.status, 201);
+        const QString address = playbackPath(first);
+        const QRegularExpression shape(u"^/recordings/[0-9a-f]{48}/file$"_s);
+        QVERIFY2(shape.match(address).hasMatch(), qPrintable(address));
+        QVERIFY(playbackPath(second) != address);
+        QCOMPARE(m_client->send("GET", address, {}, {}).status, 200);
+        const qint64 id = first.body["content"]["id"].get<qint64>();
+        for (const QString &guess :
+             {u"/recordings/%1/file"_s.arg(id), u"/recordings/%1/named/take.wav"_s.arg(id),
+              u"/recordings/%1/file"_s.arg(address.mid(12, 47))})
+            QCOMPARE(m_client->send("GET", guess, {}, {}).status, 404);
     }
 
     void theProgramsRepositoryUploadsThroughIt()

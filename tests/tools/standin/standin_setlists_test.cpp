@@ -6,6 +6,7 @@
 #include "models/api/setlist_detail_response.h"
 #include "models/api/venue_response.h"
 
+#include <QTcpSocket>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -35,6 +36,59 @@ Json setlistBody(std::initializer_list<std::pair<const char *, Json>> extra = {}
     for (const auto &[key, value] : extra)
         body[key] = value;
     return body;
+}
+
+// `count` entries of the key's kind: songs to add, entries to reorder, or ids.
+Json many(const char *kind, int count)
+{
+    Json items = Json::array();
+    for (int i = 0; i < count; ++i) {
+        if (kind == std::string_view("song"))
+            items.push_back(Json{{"song_id", personalSong}});
+        else if (kind == std::string_view("entry"))
+            items.push_back(Json{{"setlist_song_id", 100 + i}, {"order_index", i}});
+        else
+            items.push_back(100 + i);
+    }
+    return items;
+}
+
+// Sends the requests on one connection, each once the answer to the one before has come, and
+// reads until the stand-in closes it.
+QByteArray exchangeRaw(StandinClient &client, const QList<QByteArray> &requests)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, client.standin().port());
+    if (!socket.waitForConnected(5000))
+        return {};
+    QByteArray received;
+    for (const QByteArray &request : requests) {
+        const qsizetype answers = received.count("HTTP/1.1 ");
+        socket.write(request);
+        QTest::qWaitFor(
+            [&] {
+                received += socket.readAll();
+                return received.count("HTTP/1.1 ") > answers ||
+                       socket.state() == QAbstractSocket::UnconnectedState;
+            },
+            10000);
+    }
+    QTest::qWaitFor(
+        [&] {
+            received += socket.readAll();
+            return socket.state() == QAbstractSocket::UnconnectedState;
+        },
+        10000);
+    return received + socket.readAll();
+}
+
+QByteArray rawRequest(const QString &token, const QByteArray &type, qint64 declared,
+                      const QByteArray &body)
+{
+    return "POST /setlist/1/songs/batch HTTP/1.1\r\nHost: 127.0.0.1\r\ndevice-id: test-device\r\n"
+           "token: " +
+           token.toLatin1() + "\r\nContent-Type: " + type +
+           "\r\nContent-Length: " + QByteArray::number(declared) + "\r\n\r\n" + body;
 }
 
 Json fullUpdate(Json venue = nullptr)
@@ -150,6 +204,19 @@ private slots:
         row("add songs with an order", "POST", songs.arg(autumnIdeas) + u"/batch"_s, "mara",
             Json{{"songs", {{{"song_id", personalSong}, {"order_index", 1}}}}}, 422,
             "VALIDATION_ERROR");
+        // It holds two.
+        row("add 498 songs", "POST", songs.arg(autumnIdeas) + u"/batch"_s, "mara",
+            Json{{"songs", many("song", 498)}}, 200, "");
+        row("add 501 songs", "POST", songs.arg(autumnIdeas) + u"/batch"_s, "mara",
+            Json{{"songs", many("song", 501)}}, 422, "VALIDATION_ERROR");
+        row("add 20,000 songs", "POST", songs.arg(autumnIdeas) + u"/batch"_s, "mara",
+            Json{{"songs", many("song", 20000)}}, 422, "VALIDATION_ERROR");
+        row("add 499 songs to a set of two", "POST", songs.arg(autumnIdeas) + u"/batch"_s, "mara",
+            Json{{"songs", many("song", 499)}}, 422, "VALIDATION_ERROR");
+        row("remove 501 songs", "DELETE", songs.arg(campfireNight) + u"/batch"_s, "mara",
+            Json{{"setlist_song_ids", many("id", 501)}}, 422, "VALIDATION_ERROR");
+        row("reorder 501 songs", "PUT", songs.arg(springSingalong) + u"/reorder"_s, "mara",
+            Json{{"songs", many("entry", 501)}}, 422, "VALIDATION_ERROR");
         row("remove songs", "DELETE", songs.arg(campfireNight) + u"/batch"_s, "mara",
             Json{{"setlist_song_ids", {1, 3}}}, 200, "");
         row("remove a song of another set", "DELETE", songs.arg(campfireNight) + u"/batch"_s,
@@ -235,6 +302,57 @@ private slots:
         QCOMPARE(answer.code(), code);
         if (status >= 400)
             QVERIFY(!answer.body["detail"].get<std::string>().empty());
+    }
+
+    // A set list full at 500 songs takes no single one more.
+    void aFullSetTakesNoMore()
+    {
+        StandinClient client;
+        const QString mara = client.accessToken(u"mara@melodeck.test"_s);
+        const QString path = u"/setlist/%1/songs"_s.arg(autumnIdeas);
+        QCOMPARE(client.call("POST", path + u"/batch"_s, mara, Json{{"songs", many("song", 498)}})
+                     .status,
+                 200);
+        const Answer more =
+            client.call("POST", path, mara, Json{{"song_id", personalSong}, {"order_index", 500}});
+        QCOMPARE(more.status, 422);
+        QCOMPARE(more.code(), u"VALIDATION_ERROR"_s);
+    }
+
+    // Refused from the headers: the body is never sent, and the answer comes all the same.
+    void oversizedBodyIsRefusedFromItsDeclaredLength_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<qint64>("declared");
+        QTest::newRow("JSON beyond 16 MiB")
+            << QByteArray("application/json") << 16LL * 1024 * 1024 + 1;
+        QTest::newRow("an upload beyond 101 MiB")
+            << QByteArray("multipart/form-data; boundary=x") << 101LL * 1024 * 1024 + 1;
+        QTest::newRow("2 GiB") << QByteArray("application/octet-stream")
+                               << 2LL * 1024 * 1024 * 1024;
+    }
+
+    void oversizedBodyIsRefusedFromItsDeclaredLength()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(qint64, declared);
+        StandinClient client;
+        const QString mara = client.accessToken(u"mara@melodeck.test"_s);
+        const auto held = [&] {
+            return client.call("GET", u"/setlist/1"_s, mara).body["content"]["songs"].size();
+        };
+        const std::size_t before = held();
+        // A request of the same connection before it is followed to its end.
+        const QByteArray small = R"({"songs":[{"song_id":10}]})";
+        const QByteArray answer =
+            exchangeRaw(client, {rawRequest(mara, "application/json", small.size(), small),
+                                 rawRequest(mara, type, declared, "{")});
+        QVERIFY2(answer.startsWith("HTTP/1.1 200"), answer.left(200).constData());
+        const qsizetype second = answer.indexOf("HTTP/1.1 413");
+        QVERIFY2(second > 0, answer.constData());
+        QVERIFY(answer.indexOf("PAYLOAD_TOO_LARGE", second) > 0);
+        // Only the first request reached the set list.
+        QCOMPARE(held(), before + 1);
     }
 
     // The seeded sets as the program reads them.
