@@ -1,5 +1,6 @@
 #include "await.h"
 #include "control_screen_fixture.h"
+#include "features/lyrics_presentation/canvas/lyrics_presentation_canvas_item.h"
 #include "features/lyrics_presentation/lyrics_presentation_holders.h"
 #include "features/presentation_cockpit/workspace/control_screen_preparation.h"
 #include "features/presentation_cockpit/workspace/media_library_panel_state.h"
@@ -329,6 +330,29 @@ private Q_SLOTS:
                      status->mapToScene({0, 0}).y());
         settleLayout();
         shot(u"presentation_custom_slides_selection"_s);
+    }
+
+    // A countdown's tile draws its slide's own style through the background surface, unframed
+    // and still, with the style's image fit, and its time over it.
+    void aCountdownTileShowsItsSlidesBackground()
+    {
+        open(true, {1440, 900});
+        clickItem(u"presentationWorkspaceTabs-1"_s);
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"customSlidesEmpty"_s));
+        auto &presentation = m_fixture->presentation();
+        presentation.addCountdownCustomSlide();
+        QQuickItem *tile = nullptr;
+        QTRY_VERIFY((tile = findVisibleItem(m_view->contentItem(), u"custom-slide-1"_s)));
+        QQuickItem *background = nullptr;
+        QTRY_VERIFY((background = findVisibleItem(tile, u"customSlideCountdownBackground"_s)));
+        const auto shown =
+            background->property("snapshot").value<LyricsPresentationOutputSnapshot>();
+        QVERIFY(!shown.slide);
+        QCOMPARE(shown.style, presentation.state().draftCustomSlides().first().style());
+        QCOMPARE(background->property("framed").toBool(), false);
+        QCOMPARE(background->property("animated").toBool(), false);
+        QCOMPARE(background->property("styleImageFit").toBool(), true);
+        QVERIFY(findVisibleItem(tile, u"customSlideCountdown"_s));
     }
 
     // Under the tiles, 14 px above the panel's bottom edge, the information box tells whether

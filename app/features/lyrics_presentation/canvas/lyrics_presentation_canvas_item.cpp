@@ -373,15 +373,21 @@ void LyricsPresentationCanvasItem::setSnapshot(const QVariant &snapshot)
     show(snapshot.value<LyricsPresentationOutputSnapshot>());
 }
 
+bool LyricsPresentationCanvasItem::usesStyleImageFit(
+    const std::optional<LyricsPresentationSlide> &slide) const
+{
+    return m_styleImageFit || isCustom(slide);
+}
+
 void LyricsPresentationCanvasItem::show(const LyricsPresentationOutputSnapshot &snapshot)
 {
-    const bool wasCustom = isCustom(m_snapshot.slide);
-    const bool sameBackground = m_snapshot.style == snapshot.style &&
-                                isCustom(m_snapshot.slide) == isCustom(snapshot.slide);
+    const bool wasCustom = usesStyleImageFit(m_snapshot.slide);
+    const bool sameBackground =
+        m_snapshot.style == snapshot.style && wasCustom == usesStyleImageFit(snapshot.slide);
     m_snapshot = snapshot;
     const QDateTime now = clock().now();
     if (!sameBackground || !m_lastTick.isValid())
-        m_background->show(snapshot.style, isCustom(snapshot.slide), wasCustom, m_framed,
+        m_background->show(snapshot.style, usesStyleImageFit(snapshot.slide), wasCustom, m_framed,
                            m_animated, now);
     relayout();
     loadImages();
@@ -395,8 +401,8 @@ void LyricsPresentationCanvasItem::setFramed(bool framed)
     if (m_framed == framed)
         return;
     m_framed = framed;
-    m_background->show(m_snapshot.style, isCustom(m_snapshot.slide), isCustom(m_snapshot.slide),
-                       m_framed, false, clock().now());
+    m_background->show(m_snapshot.style, usesStyleImageFit(m_snapshot.slide),
+                       usesStyleImageFit(m_snapshot.slide), m_framed, false, clock().now());
     Q_EMIT framedChanged();
 }
 
@@ -405,10 +411,20 @@ void LyricsPresentationCanvasItem::setAnimated(bool animated)
     if (m_animated == animated)
         return;
     m_animated = animated;
-    m_background->show(m_snapshot.style, isCustom(m_snapshot.slide), isCustom(m_snapshot.slide),
-                       m_framed, m_animated, clock().now());
+    m_background->show(m_snapshot.style, usesStyleImageFit(m_snapshot.slide),
+                       usesStyleImageFit(m_snapshot.slide), m_framed, m_animated, clock().now());
     scheduleTick();
     Q_EMIT animatedChanged();
+}
+
+void LyricsPresentationCanvasItem::setStyleImageFit(bool styleImageFit)
+{
+    if (m_styleImageFit == styleImageFit)
+        return;
+    m_styleImageFit = styleImageFit;
+    m_background->show(m_snapshot.style, usesStyleImageFit(m_snapshot.slide),
+                       usesStyleImageFit(m_snapshot.slide), m_framed, false, clock().now());
+    Q_EMIT styleImageFitChanged();
 }
 
 QString LyricsPresentationCanvasItem::videoSource() const

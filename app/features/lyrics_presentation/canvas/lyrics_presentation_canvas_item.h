@@ -29,6 +29,10 @@ class LyricsPresentationCanvasItem : public QQuickItem
     Q_PROPERTY(QVariant snapshot READ snapshot WRITE setSnapshot NOTIFY snapshotChanged)
     Q_PROPERTY(bool framed READ framed WRITE setFramed NOTIFY framedChanged)
     Q_PROPERTY(bool animated READ animated WRITE setAnimated NOTIFY animatedChanged)
+    // The background's image keeps the style's fit also without a custom slide: a countdown's
+    // tile draws its slide's style alone as the slide shows it.
+    Q_PROPERTY(
+        bool styleImageFit READ styleImageFit WRITE setStyleImageFit NOTIFY styleImageFitChanged)
     // The video slide's source ("" otherwise) and its box, for the player layered above.
     Q_PROPERTY(QString videoSource READ videoSource NOTIFY snapshotChanged)
     Q_PROPERTY(QString videoCommand READ videoCommand NOTIFY snapshotChanged)
@@ -50,6 +54,8 @@ public:
     void setFramed(bool framed);
     bool animated() const { return m_animated; }
     void setAnimated(bool animated);
+    bool styleImageFit() const { return m_styleImageFit; }
+    void setStyleImageFit(bool styleImageFit);
     QString videoSource() const;
     QString videoCommand() const;
     qint64 videoCommandNonce() const;
@@ -66,6 +72,7 @@ Q_SIGNALS:
     void snapshotChanged();
     void framedChanged();
     void animatedChanged();
+    void styleImageFitChanged();
     void contentRectChanged();
     void animationChanged();
 
@@ -75,6 +82,8 @@ protected:
 
 private:
     void relayout();
+    // Whether the background takes the style's image fit for this slide.
+    bool usesStyleImageFit(const std::optional<LyricsPresentationSlide> &slide) const;
     void tick();
     void scheduleTick();
     Clock &clock() const;
@@ -84,6 +93,7 @@ private:
     LyricsPresentationOutputSnapshot m_snapshot;
     bool m_framed = false;
     bool m_animated = true;
+    bool m_styleImageFit = false;
     QRectF m_contentRect;
     PresentationBackgroundItem *m_background = nullptr;
     PresentationTextItem *m_text = nullptr;

@@ -2,6 +2,7 @@
 
 #include "components/app_toast_notifier.h"
 #include "features/library/library_view_host.h"
+#include "features/lyrics_presentation/canvas/lyrics_presentation_canvas_item.h"
 #include "features/lyrics_presentation/lyrics_presentation_notifier.h"
 #include "features/lyrics_presentation/presentation_display_texts.h"
 #include "features/presentation_cockpit/workspace/cockpit_layout_rules.h"
@@ -175,6 +176,11 @@ void CustomSlidesPanelState::rebuild()
             {u"canDelete"_s, editable},
             {u"displayText"_s, slide.displayText()},
             {u"textColor"_s, QColor::fromRgba(slide.style().textColor())},
+            // A countdown's tile draws its style alone, as the slide's background.
+            {u"background"_s, slide.isCountdown()
+                                  ? QVariant::fromValue(LyricsPresentationOutputSnapshot{
+                                        std::nullopt, slide.style()})
+                                  : QVariant()},
             {u"imageBase64"_s, slide.documentImageBase64().value_or(QString())},
             {u"previewUrl"_s, media ? media->previewUrl().value_or(QString()) : QString()},
             {u"videoSource"_s, !slide.videoPath().value_or(QString()).isEmpty() ? *slide.videoPath()

@@ -2,6 +2,7 @@ import QtQuick
 import Melodeck.Components
 import Melodeck.Localization
 import Melodeck.Theme
+import Melodeck.LyricsPresentation
 import Melodeck.PresentationCockpit
 
 // One custom slide: its number, title and delete button above a preview of its kind (a
@@ -96,12 +97,23 @@ Item {
             color: Qt.rgba(0, 0, 0, 0.24)
             clip: true
 
-            // A countdown on its background colour with its time.
-            Rectangle {
+            // A countdown on its slide's background (colour, gradient, template or uploaded
+            // image) with its time.
+            Loader {
+                objectName: "customSlideCountdownPreview"
+                anchors.fill: parent
+                active: tile.slide.kind === "countdown"
+                sourceComponent: LyricsPresentationCanvasView {
+                    objectName: "customSlideCountdownBackground"
+                    snapshot: tile.slide.background
+                    framed: false
+                    animated: false
+                    styleImageFit: true
+                }
+            }
+            Item {
                 anchors.fill: parent
                 visible: tile.slide.kind === "countdown"
-                radius: 16
-                color: "#14142A"
                 AppText {
                     objectName: "customSlideCountdown"
                     anchors.centerIn: parent
