@@ -8,6 +8,7 @@
 #include "notifications/application/inbox_tab_notifier.h"
 #include "notifications/application/notification_tap_navigation_notifier.h"
 #include "notifications/presentation/notification_list_model.h"
+#include "notifications/screens/inbox/notifications_inbox_state.h"
 #include "screen_test_case.h"
 
 #include "await.h"
@@ -122,6 +123,38 @@ private slots:
         QVERIFY(f.clickItem(retry));
         QVERIFY(f.waitFor([&] { return f.item(u"notificationTile-1"_s) != nullptr; }));
         QVERIFY(f.service.count(GET, u"/notification"_s) > before);
+    }
+
+    // A change of the body's key brings the new body in as the shared skeleton transition does:
+    // the room the body takes follows from where it was instead of jumping.
+    void theBodysRoomFollowsAChangeOfItsKey()
+    {
+        InboxScreenFixture f;
+        f.service.on(GET, u"/notification"_s,
+                     FakeReply::json(500, Json{{"code", "INTERNAL_SERVER_ERROR"}}));
+        QVERIFY(f.show(u"NotificationsScreen"_s, {400, 860}));
+        QVERIFY(f.waitFor([&] { return f.item(u"notificationsError"_s) != nullptr; }, 15000));
+        auto *inbox = qobject_cast<NotificationsInboxState *>(f.inboxState());
+        QQuickItem *body = f.item(u"notificationBodyState"_s);
+        QVERIFY(inbox && body);
+        QTRY_VERIFY(body->height() > 0);
+        const double errorRoom = body->height();
+        const QString before = inbox->bodyStateKey();
+        QString changedTo;
+        double roomAtChange = -1;
+        connect(inbox, &NotificationsInboxState::changed, this, [&] {
+            if (changedTo.isEmpty() && inbox->bodyStateKey() != before) {
+                changedTo = inbox->bodyStateKey();
+                roomAtChange = body->height();
+            }
+        });
+        f.service.on(GET, u"/notification"_s,
+                     FakeReply::json(200, inboxPage(inboxItems(1, 2, 1), 1, 2, 1)));
+        inbox->refresh();
+        QVERIFY(f.waitFor([&] { return !changedTo.isEmpty(); }));
+        QCOMPARE(roomAtChange, errorRoom);
+        QVERIFY(f.waitFor([&] { return f.item(u"notificationTile-1"_s) != nullptr; }));
+        QTRY_COMPARE(body->height(), 0.0);
     }
 
     void skeletonWhileTheFirstPageLoads()

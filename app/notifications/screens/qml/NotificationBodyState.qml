@@ -5,9 +5,11 @@ import Melodeck.Components
 import Melodeck.Notifications
 
 // The inbox body while it shows no rows: the skeleton on the first load, the error with a
-// retry when nothing is listed, or the empty view (the same for every filter).
+// retry when nothing is listed, or the empty view (the same for every filter). Only the view
+// of the current key shows; the room it takes follows a change as in SkeletonContentTransition.
 Item {
     id: body
+    objectName: "notificationBodyState"
 
     property NotificationsInboxState inbox: null
     property bool compact: false
@@ -18,6 +20,9 @@ Item {
                   : key === "error" ? error.implicitHeight + 2 * (compact ? 56 : 44)
                   : key === "empty" ? empty.implicitHeight + 2 * (compact ? 72 : 54)
                   : 0
+    Behavior on implicitHeight {
+        NumberAnimation { duration: Motion.ms(300); easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeInOut }
+    }
 
     NotificationCardsSkeleton {
         id: skeleton

@@ -7,7 +7,8 @@ import Melodeck.Notifications
 // exist) whose header holds the page's upper sections, pulled to refresh. A mark changes its
 // row in place; a deleted row folds away and fades over 320 ms before it goes; rows of a new
 // page grow in. The body's views (skeleton, error, empty) and the loading-more indicator
-// follow the rows, and a change of the body's key (first load, filter, emptied) cross-fades.
+// follow the rows, and a change of the body's key (first load, filter, emptied) brings the new
+// body in as SkeletonContentTransition does: it fades in while the room follows.
 AppPullToRefreshListView {
     id: list
 
@@ -28,11 +29,13 @@ AppPullToRefreshListView {
     triggerPullDistance: 112
     refreshAction: () => list.actions.refreshNotifications()
 
-    // Both the body's views and the rows fade in when the key changes.
+    // Both the body's views and the rows fade in when the key changes, on the shared
+    // transition's switch-in curve; the outgoing body is not shown beneath.
     property real bodyOpacity: 1
     readonly property string bodyKey: inbox ? inbox.bodyStateKey : "loading"
     onBodyKeyChanged: { bodyOpacity = 0; bodyFade.restart() }
-    NumberAnimation { id: bodyFade; target: list; property: "bodyOpacity"; to: 1; duration: Motion.ms(400) }
+    NumberAnimation { id: bodyFade; target: list; property: "bodyOpacity"; to: 1; duration: Motion.ms(400)
+        easing.type: Easing.BezierSpline; easing.bezierCurve: Easings.easeIn }
 
     function report() {
         if (active)
