@@ -40,6 +40,13 @@ private Q_SLOTS:
             << u"https://cdn.example.org/My%2520Take.wav"_s << u"directAudio"_s
             << u"https://cdn.example.org/My%2520Take.wav"_s
             << u"https://cdn.example.org/My%2520Take.wav"_s << u"My Take.wav"_s;
+        QTest::newRow("a name whose second decoding fails stays as parsed")
+            << u"https://x.org/100%25.mp3"_s << u"directAudio"_s << u"https://x.org/100%25.mp3"_s
+            << u"https://x.org/100%25.mp3"_s << u"100%.mp3"_s;
+        QTest::newRow("a name decoding to no UTF-8 stays as parsed")
+            << u"https://x.org/take%25FF.mp3"_s << u"directAudio"_s
+            << u"https://x.org/take%25FF.mp3"_s << u"https://x.org/take%25FF.mp3"_s
+            << u"take%FF.mp3"_s;
         QTest::newRow("a trailing dot is no extension")
             << u"https://example.org/demo.mp3."_s << u"web"_s << u"https://example.org/demo.mp3."_s
             << u"https://example.org/demo.mp3."_s << u"example.org"_s;

@@ -3,6 +3,7 @@
 #include "features/song_recordings/reference/reference_service_hosts.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QUrlQuery>
 
@@ -16,6 +17,31 @@ const QStringList kAudioExtensions{u"aac"_s, u"flac"_s, u"m4a"_s, u"mp3"_s, u"og
                                    u"ogg"_s, u"opus"_s, u"wav"_s, u"webm"_s};
 const QStringList kMediaKinds{u"track"_s,  u"album"_s,   u"playlist"_s,
                               u"artist"_s, u"episode"_s, u"show"_s};
+
+bool isHexDigit(char c)
+{
+    const char lower = char(c | 0x20);
+    return (c >= '0' && c <= '9') || (lower >= 'a' && lower <= 'f');
+}
+
+// The text percent-decoded once more; nothing when a "%" starts no escape or the bytes are no
+// UTF-8, so that a name is never shown with replacement characters.
+std::optional<QString> percentDecodedStrictly(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '%')
+            continue;
+        if (i + 2 >= bytes.size() || !isHexDigit(bytes[i + 1]) || !isHexDigit(bytes[i + 2]))
+            return std::nullopt;
+        i += 2;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8(QByteArray::fromPercentEncoding(bytes));
+    if (utf8.hasError())
+        return std::nullopt;
+    return decoded;
+}
 
 QStringList pathSegments(const QUrl &uri)
 {
@@ -223,7 +249,7 @@ QString SongReferenceMedia::sourceLabel() const
         const QStringList segments = sourceUri.path(QUrl::FullyDecoded).split(u'/');
         const QString last = segments.isEmpty() ? QString() : segments.last();
         // A name the parser decoded may still hold escapes of its own.
-        const QString decoded = QUrl::fromPercentEncoding(last.toUtf8()).trimmed();
+        const QString decoded = percentDecodedStrictly(last).value_or(last).trimmed();
         return decoded.isEmpty() ? normalizedReferenceHost(sourceUri) : decoded;
     }
     case SongReferenceProvider::youtube:
