@@ -199,6 +199,30 @@ private Q_SLOTS:
         shot(width > 600 ? u"recorder_save_dialog"_s : u"recorder_save_sheet"_s);
     }
 
+    // The running time keeps its width as it counts: its digits are tabular.
+    void theRecordingTimeKeepsItsWidth()
+    {
+        ViewerRecordings *media = open(songWithRecordings(2), 1280);
+        QVERIFY(media);
+        m_state->toggleBottomPanel();
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"compact-record-start-button"_s));
+        QVERIFY(waitUntilStill(
+            findVisibleItem(m_view->contentItem(), u"compact-record-start-button"_s)));
+        clickItem(u"compact-record-start-button"_s);
+        QTRY_COMPARE(media->compactStateName(), u"recording"_s);
+        advance(71'000ms);
+        QQuickItem *time = nullptr;
+        QTRY_VERIFY((time = findVisibleItem(m_view->contentItem(), u"compact-bottom-time"_s)));
+        QTRY_COMPARE(time->property("text").toString(), u"1:11"_s);
+        // In the title style's face, not the platform's default one.
+        QCOMPARE(time->property("font").value<QFont>().family(), u"Inter"_s);
+        QTRY_VERIFY(time->width() > 0);
+        const double ones = time->width();
+        advance(37'000ms);
+        QTRY_COMPARE(time->property("text").toString(), u"1:48"_s);
+        QTRY_COMPARE(time->width(), ones);
+    }
+
     // A control that goes fades, shrinks and closes its place towards its edge over 220 ms
     // of the registry's clock; one that comes does the reverse. The first state stands at once.
     void theRowsControlsChangeWithAFadeAndScale()

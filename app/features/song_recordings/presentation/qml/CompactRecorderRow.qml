@@ -152,7 +152,7 @@ Item {
                     grows: false
                     duration: 180
                     shown: panel.row.time === modelData
-                    AppText {
+                    TabularFiguresText {
                         id: timeLabel
                         objectName: "compact-bottom-time"
                         // A leaving label keeps its last time while it fades.
@@ -160,10 +160,7 @@ Item {
                         text: panel.media && panel.row.time === parent.parent.modelData
                               ? panel.media.timeText : heldText
                         onTextChanged: heldText = timeLabel.text
-                        textStyle: AppTextStyles.titleSmall
-                        font.pixelSize: 20
-                        lineHeight: 1.0
-                        lineHeightMode: Text.ProportionalHeight
+                        textStyle: AppTextStyles.with(AppTextStyles.titleSmall, { size: 20, lineHeight: 1.0 })
                         color: Qt.rgba(1, 1, 1, 0.88)
                     }
                 }
