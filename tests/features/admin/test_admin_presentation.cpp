@@ -195,6 +195,17 @@ private Q_SLOTS:
         QCOMPARE(entries.at(2), AdminBreakdown(u"en"_s, 0));
         QCOMPARE(entries.size(), 22);
         QVERIFY(!keysOf(entries).mid(2).contains(u"pt-BR"_s));
+
+        // Two names of one interface language become one entry.
+        const AdminStatsOverview portuguese = overviewWith([](Json &json) {
+            json["users"]["by_language"] =
+                Json::array({{{"key", "pt_PT"}, {"count", 2}}, {{"key", "pt"}, {"count", 3}}});
+        });
+        const QList<AdminBreakdown> merged = AdminOverviewFigures::from(portuguese).languages;
+        QCOMPARE(merged.first(), AdminBreakdown(u"pt"_s, 5));
+        QCOMPARE(keysOf(merged).count(u"pt"_s), 1);
+        QVERIFY(!keysOf(merged).contains(u"pt_PT"_s));
+        QCOMPARE(merged.size(), 21);
     }
 
     void derivations()

@@ -85,7 +85,8 @@ QList<AdminBreakdown> adminLanguageEntries(const AdminStatsGroup *users)
     for (const AppLanguage &language : appLanguages()) {
         const QString code = backendLanguageCodeFor(language.locale);
         serviceCodes.insert(language.locale.tag(u'-').toLower(), code);
-        serviceCodes.insert(normalisedLanguage(language.locale.tag(u'_')), code);
+        // The locale's own identifier ("pt_PT" for Portuguese, whose tag is "pt").
+        serviceCodes.insert(normalisedLanguage(language.intlLocaleName), code);
     }
     QList<AdminBreakdown> entries;
     QHash<QString, qsizetype> index;
