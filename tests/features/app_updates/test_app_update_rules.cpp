@@ -64,6 +64,9 @@ private slots:
         QTest::newRow("leading zero") << u"01.4.2"_s << false << QString();
         QTest::newRow("empty pre-release") << u"1.4.2-"_s << false << QString();
         QTest::newRow("one number") << u"1"_s << false << QString();
+        QTest::newRow("a final newline") << u"1.4.2\n"_s << false << QString();
+        QTest::newRow("two numbers and a final newline") << u"1.4\n"_s << false << QString();
+        QTest::newRow("a build and a final newline") << u"1.4.2+70\n"_s << false << QString();
     }
     void versionsAreReadBySemver()
     {

@@ -19,12 +19,13 @@ std::strong_ordering AppVersion::compareCore(const AppVersion &other) const
 
 AppVersion parseAppVersion(const QString &text)
 {
-    static const QRegularExpression shortForm(u"^\\d+\\.\\d+$"_s);
+    // Anchored with \z: "$" also matches before a final newline, which is no part of a version.
+    static const QRegularExpression shortForm(u"^\\d+\\.\\d+\\z"_s);
     // The grammar of semver.org: numbers without leading zeros, dot-separated identifiers.
     static const QRegularExpression semver(u"^(0|[1-9]\\d*)\\.(0|[1-9]\\d*)\\.(0|[1-9]\\d*)"
                                            "(?:-((?:0|[1-9]\\d*|\\d*[a-zA-Z-][0-9a-zA-Z-]*)(?:\\.(?"
                                            ":0|[1-9]\\d*|\\d*[a-zA-Z-][0-9a-zA-Z-]*))*))?"
-                                           "(?:\\+([0-9a-zA-Z-]+(?:\\.[0-9a-zA-Z-]+)*))?$"_s);
+                                           "(?:\\+([0-9a-zA-Z-]+(?:\\.[0-9a-zA-Z-]+)*))?\\z"_s);
     const QString full = shortForm.match(text).hasMatch() ? text + u".0"_s : text;
     const QRegularExpressionMatch match = semver.match(full);
     if (!match.hasMatch())
