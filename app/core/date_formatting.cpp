@@ -147,6 +147,12 @@ MonthDayParts toFormattedMonthDayParts(const QDateTime &dateTime, const QString 
     return MonthDayParts{pieces.first().toUpper(), day};
 }
 
+bool hasTimeOfDay(const QDateTime &dateTime)
+{
+    const QTime time = dateTime.toLocalTime().time();
+    return time.hour() != 0 || time.minute() != 0;
+}
+
 QString toHumanReadableDate(const QDateTime &dateTime, const QDateTime &now,
                             const QString &intlLocale, const TextLookup &lookup)
 {

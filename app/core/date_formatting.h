@@ -22,6 +22,9 @@ QString toFormattedMonthYear(const QDateTime &dateTime, const QString &intlLocal
 QString toFormattedTime(const QDateTime &dateTime, const QString &intlLocale);
 // "yMMMd" and "jm" joined with a blank, title case.
 QString toFormattedShortDateWithTime(const QDateTime &dateTime, const QString &intlLocale);
+// Whether a set's or an event's moment names a time of day: its local hour or minute is not
+// 0 (a moment at 00:00 stands for the day alone).
+bool hasTimeOfDay(const QDateTime &dateTime);
 // "jm" of today's date at the given hour and minute.
 QString toFormattedTimeOfDay(const QTime &time, const QString &intlLocale);
 

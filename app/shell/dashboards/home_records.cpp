@@ -89,7 +89,8 @@ QVariantMap homeSetItem(const SetlistResponse &setlist,
         const MonthDayParts parts = toFormattedMonthDayParts(*date, locale);
         item[u"month"_s] = parts.month;
         item[u"day"_s] = parts.day;
-        item[u"time"_s] = toFormattedTime(*date, locale);
+        // A set at 00:00 has its day alone.
+        item[u"time"_s] = hasTimeOfDay(*date) ? toFormattedTime(*date, locale) : QString();
         item[u"humanDate"_s] = toHumanReadableDate(*date, now, locale, appTextLookup());
         item[u"dated"_s] = true;
     }

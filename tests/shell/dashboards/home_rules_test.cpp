@@ -3,6 +3,7 @@
 #include "models/api/setlist_type.h"
 #include "shell/dashboards/home_geometry.h"
 #include "shell/dashboards/home_greeting.h"
+#include "shell/dashboards/home_records.h"
 #include "shell/dashboards/home_sections.h"
 #include "shell/dashboards/home_slots.h"
 #include "shell/dashboards/remembered_count.h"
@@ -486,6 +487,26 @@ private Q_SLOTS:
         QCOMPARE(layout.bubbleText, bubble);
         QVERIFY(qFuzzyCompare(layout.width, width));
         QCOMPARE(layout.height, size);
+    }
+
+    // A set at 00:00 has its day alone; any other time of day is shown with it.
+    void aSetsTimeOfDay_data()
+    {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("midnight") << QTime(0, 0) << QString();
+        QTest::newRow("five past midnight") << QTime(0, 5) << u"12:05\u202FAM"_s;
+        QTest::newRow("evening") << QTime(18, 30) << u"6:30\u202FPM"_s;
+    }
+    void aSetsTimeOfDay()
+    {
+        QFETCH(QTime, time);
+        QFETCH(QString, shown);
+        Translator::instance().setLocale(AppLocale::english());
+        const QDateTime at(kNow.date().addDays(1), time, Qt::LocalTime);
+        const QVariantMap item = homeSetItem(setlist(1, at), {}, std::nullopt, kNow);
+        QVERIFY(item.value(u"dated"_s).toBool());
+        QCOMPARE(item.value(u"time"_s).toString(), shown);
     }
 
     void theCurrentUserComesFirst()

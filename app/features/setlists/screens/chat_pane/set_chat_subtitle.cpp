@@ -14,7 +14,7 @@ QString formatSetChatSubtitle(const std::optional<QDateTime> &performanceDate,
         return Tr::t(u"sets.unscheduled"_s);
     const QDateTime local = performanceDate->toLocalTime();
     const QString date = toFormattedShortDate(local, intlLocale);
-    if (local.time().hour() == 0 && local.time().minute() == 0)
+    if (!hasTimeOfDay(local))
         return date;
     return date + u", "_s + toFormattedTime(local, intlLocale);
 }

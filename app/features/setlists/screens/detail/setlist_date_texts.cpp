@@ -59,10 +59,7 @@ QString relativeDateLabel(const std::optional<QDateTime> &date, QDate today)
 
 bool hasExplicitTime(const std::optional<QDateTime> &date)
 {
-    if (!date || !date->isValid())
-        return false;
-    const QTime time = date->toLocalTime().time();
-    return time.hour() != 0 || time.minute() != 0;
+    return date && date->isValid() && hasTimeOfDay(*date);
 }
 
 QString formatReminderLeadTime(int minutes)

@@ -3,6 +3,7 @@
 #include "components/app_toast_notifier.h"
 #include "core/api_error_message.h"
 #include "core/api_image.h"
+#include "core/date_formatting.h"
 #include "core/qml_ids.h"
 #include "core/state_error.h"
 #include "features/auth/application/app_text_lookup.h"
@@ -70,8 +71,7 @@ void CreateEditSetlistDialogState::setSetlist(const QVariant &setlist)
         if (const auto &date = m_setlist->performanceDate()) {
             const QDateTime local = date->toLocalTime();
             m_date->setDate(local.date());
-            const bool hasTime = local.time().hour() != 0 || local.time().minute() != 0;
-            m_time->setTime(hasTime
+            m_time->setTime(hasTimeOfDay(local)
                                 ? std::optional(QTime(local.time().hour(), local.time().minute()))
                                 : std::nullopt);
         }

@@ -30,12 +30,6 @@ namespace melodeck {
 
 namespace {
 
-bool hasTimeOfDay(const QDateTime &date)
-{
-    const QTime time = date.toLocalTime().time();
-    return time.hour() != 0 || time.minute() != 0;
-}
-
 template <typename T> QList<T> listOrEmpty(const std::optional<QList<T>> &list)
 {
     return list.value_or(QList<T>());

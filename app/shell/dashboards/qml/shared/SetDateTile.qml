@@ -1,7 +1,8 @@
 import QtQuick
 import Melodeck.Theme
 
-// The next set's date: month, day in large figures, and the time; "--" without a date.
+// The next set's date: month, day in large figures, and the time when it has one; "--"
+// without a date.
 Rectangle {
     id: tile
 
@@ -36,7 +37,8 @@ Rectangle {
             color: AppTheme.textPrimary
         }
         AppText {
-            visible: tile.setlist.dated === true
+            objectName: "setDateTime"
+            visible: tile.setlist.dated === true && (tile.setlist.time || "") !== ""
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: tile.setlist.time || ""
