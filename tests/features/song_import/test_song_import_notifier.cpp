@@ -42,6 +42,9 @@ private slots:
     void endingsRecordIssues_data();
     void endingsRecordIssues();
     void pollFailureIsShownUntilTheNextPoll();
+    void aJobGoneOrNotTheUsersEndsThePoll_data();
+    void aJobGoneOrNotTheUsersEndsThePoll();
+    void overlappingPollsHandleTheEndOnce();
     void submissionFailure();
     void retryKeepsTheSummary();
     void signOutStopsThePoll();
@@ -241,6 +244,74 @@ void SongImportNotifierTest::pollFailureIsShownUntilTheNextPoll()
     QVERIFY(fixture.waitUntil([&] { return !notifier(fixture).state().error; }));
     QCOMPARE(notifier(fixture).progress(), 0.74);
     notifier(fixture).reset();
+}
+
+void SongImportNotifierTest::aJobGoneOrNotTheUsersEndsThePoll_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("gone") << 404 << u"IMPORT_NOT_FOUND"_s << u"This import no longer exists."_s;
+    QTest::newRow("not the user's")
+        << 403 << u"FORBIDDEN"_s << u"You don't have permission to do that."_s;
+}
+
+void SongImportNotifierTest::aJobGoneOrNotTheUsersEndsThePoll()
+{
+    QFETCH(int, status);
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+    ImportFixture fixture;
+    fixture.service.on(u"POST"_s, createText, created());
+    fixture.service.onSequence(
+        u"GET"_s, detailOf4,
+        {detailReply(running("queued")),
+         FakeReply::json(status, Json{{"code", code.toStdString()}, {"detail", "no"}})});
+    QVERIFY(ran(notifier(fixture).createTextImport(u"[C]La"_s, std::nullopt)));
+    fixture.registry.clock.advance(1s);
+    QVERIFY(fixture.waitUntil(
+        [&] { return notifier(fixture).state().status == SongImportUiStatus::failed; }));
+    QCOMPARE(notifier(fixture).error(), message);
+    const int polls = fixture.service.count(u"GET"_s, detailOf4);
+    QCOMPARE(polls, 2);
+    fixture.registry.clock.advance(5s);
+    fixture.settleFor(50);
+    QCOMPARE(fixture.service.count(u"GET"_s, detailOf4), polls);
+    QCOMPARE(notifier(fixture).state().status, SongImportUiStatus::failed);
+}
+
+// Two polls out at once that both report the end: the first reply's end counts, the late one
+// changes nothing and reloads nothing again.
+void SongImportNotifierTest::overlappingPollsHandleTheEndOnce()
+{
+    ImportFixture fixture;
+    scriptHistory(fixture);
+    auto history = fixture.container().subscribe(songImportHistoryProvider, [] {});
+    QVERIFY(fixture.waitUntil(
+        [&] { return fixture.service.count(u"GET"_s, u"/song-imports"_s) == 1; }));
+    fixture.service.on(u"POST"_s, createText, created());
+    Json done = detailJson(4, "completed_with_errors",
+                           {itemJson(1, "done", "completed"), failedItemJson(2, "X", "a")});
+    done["failed_items_count"] = 1;
+    fixture.service.onSequence(
+        u"GET"_s, detailOf4,
+        {detailReply(running("queued")), FakeReply::noAnswer(), detailReply(done)});
+    QVERIFY(ran(notifier(fixture).createTextImport(u"[C]La"_s, std::nullopt)));
+    fixture.registry.clock.advance(1s);
+    QVERIFY(fixture.waitUntil([&] { return fixture.service.openHeld() == 1; }));
+    fixture.registry.clock.advance(1s);
+    QVERIFY(fixture.waitUntil(
+        [&] { return notifier(fixture).state().status == SongImportUiStatus::completed; }));
+    QVERIFY(fixture.waitUntil(
+        [&] { return fixture.service.count(u"GET"_s, u"/song-imports"_s) == 2; }));
+    fixture.settleFor(50);
+
+    fixture.service.releaseHeld(detailReply(done));
+    QVERIFY(fixture.waitUntil([&] { return fixture.service.openHeld() == 0; }));
+    fixture.settleFor(100);
+    QCOMPARE(notifier(fixture).state().status, SongImportUiStatus::completed);
+    QCOMPARE(fixture.service.count(u"GET"_s, u"/song-imports"_s), 2);
+    QCOMPARE(fixture.service.count(u"GET"_s, detailOf4), 3);
 }
 
 void SongImportNotifierTest::submissionFailure()

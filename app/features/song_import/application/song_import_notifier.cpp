@@ -1,6 +1,7 @@
 #include "features/song_import/application/song_import_notifier.h"
 
 #include "async/clock_timer.h"
+#include "core/api_client_error.h"
 #include "core/api_error_message.h"
 #include "core/import_failure_message.h"
 #include "features/auth/application/app_text_lookup.h"
@@ -17,6 +18,22 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace melodeck {
+
+namespace {
+
+// A poll refused because the job is gone or not the user's: asking again never gets further.
+bool endsFollowing(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ApiClientError &error) {
+        return error.status() == 404 || error.status() == 403;
+    } catch (...) {
+    }
+    return false;
+}
+
+} // namespace
 
 SongImportDetailResponse nonRegressiveDetail(const SongImportDetailResponse &fetched,
                                              const std::optional<SongImportDetailResponse> &held)
@@ -182,12 +199,20 @@ QCoro::Task<> SongImportNotifier::poll(qint64 importId, int operation)
     }
     if (!alive || m_operation != operation)
         co_return;
+    // Polls overlap: an end one of them already handled is neither handled again nor undone.
+    if (!state().isRunning())
+        co_return;
     if (failure) {
-        // The poll goes on; the next good reply clears the message.
         const bool following = state().import && state().import->id() == importId;
+        if (following && !endsFollowing(failure)) {
+            // The poll goes on; the next good reply clears the message.
+            setState(state().copyWith(
+                {.status = SongImportUiStatus::polling, .error = failureMessage(failure)}));
+            co_return;
+        }
+        stopPollTimer();
         setState(state().copyWith(
-            {.status = following ? SongImportUiStatus::polling : SongImportUiStatus::failed,
-             .error = failureMessage(failure)}));
+            {.status = SongImportUiStatus::failed, .error = failureMessage(failure)}));
         co_return;
     }
     const SongImportDetailResponse merged = nonRegressiveDetail(*fetched, state().detail);
