@@ -90,6 +90,29 @@ private Q_SLOTS:
                     .contains(u"15:07"_s));
     }
 
+    // A label after a figure takes the figure's form: "1 recording", "2 recordings".
+    void labelsAfterAFigure_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<double>("count");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("one") << u"en"_s << 1.0 << u"recording"_s;
+        QTest::newRow("two") << u"en"_s << 2.0 << u"recordings"_s;
+        QTest::newRow("German one") << u"de"_s << 1.0 << u"Aufnahme"_s;
+        QTest::newRow("German none") << u"de"_s << 0.0 << u"Aufnahmen"_s;
+        QTest::newRow("French million") << u"fr"_s << 1e6 << u"d’enregistrements"_s;
+    }
+    void labelsAfterAFigure()
+    {
+        QFETCH(QString, tag);
+        QFETCH(double, count);
+        QFETCH(QString, label);
+        Translator::instance().setLocale(AppLocale::fromTag(tag));
+        const QString shown = adminCountLabel(u"recordings_short"_s, count);
+        Translator::instance().setLocale(AppLocale::english());
+        QCOMPARE(shown, label);
+    }
+
     void numberParts_data()
     {
         QTest::addColumn<double>("value");

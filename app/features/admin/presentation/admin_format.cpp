@@ -25,6 +25,11 @@ QString adminLabel(const QString &suffix)
     return Tr::t(u"admin_dashboard."_s + suffix);
 }
 
+QString adminCountLabel(const QString &suffix, double count)
+{
+    return Tr::plural(u"admin_dashboard."_s + suffix, count);
+}
+
 QString adminEnum(const QString &code)
 {
     const QString key = u"admin_dashboard.values."_s + code.toLower();

@@ -11,6 +11,8 @@ namespace melodeck {
 // sent when the tables have no name for it), and dates, numbers and sizes in the interface
 // locale (`intlLocaleName`, "pt_BR"; empty: the current one).
 QString adminLabel(const QString &suffix);
+// A label that follows a number ("12 recordings"), in the form the number asks for.
+QString adminCountLabel(const QString &suffix, double count);
 QString adminEnum(const QString &code);
 QString adminDate(const std::optional<QDateTime> &date, const QString &intlLocaleName = {});
 QString adminNumber(qint64 value, const QString &intlLocaleName = {});

@@ -27,6 +27,11 @@ QString AdminFormat::label(const QString &suffix)
     return adminLabel(suffix);
 }
 
+QString AdminFormat::countLabel(const QString &suffix, double count)
+{
+    return adminCountLabel(suffix, count);
+}
+
 QString AdminFormat::enumLabel(const QString &code)
 {
     return adminEnum(code);

@@ -17,6 +17,7 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE static QString label(const QString &suffix);
+    Q_INVOKABLE static QString countLabel(const QString &suffix, double count);
     // The first user-perceived character of `name`, upper-cased; "?" for an empty name.
     Q_INVOKABLE static QString initial(const QString &name);
     Q_INVOKABLE static QString enumLabel(const QString &code);

@@ -53,7 +53,7 @@ AdminDashboardSection {
         text: growth.metricLabels.reduce((a, b) => a.length >= b.length ? a : b, "")
     }
     TextMetrics { id: rangeMetrics; font: AppTextStyles.with(AppTextStyles.labelSmall, { weight: 900, letterSpacing: 0 }).font; text: AdminFormat.label("days_90") }
-    TextMetrics { id: totalMetrics; font: AppTextStyles.titleSmall.font; text: "000 " + AdminFormat.label("in_period") }
+    TextMetrics { id: totalMetrics; font: AppTextStyles.titleSmall.font; text: "000 " + AdminFormat.countLabel("in_period", 0) }
     readonly property var header: AdminFormat.growthHeader(width, phone, widestMetric.width + 24,
                                                            rangeMetrics.width, rangeMetrics.height,
                                                            totalMetrics.width)
@@ -96,7 +96,7 @@ AdminDashboardSection {
                         value: growth.total
                         textStyle: AppTextStyles.titleSmall
                     }
-                    AppText { text: " " + AdminFormat.label("in_period"); textStyle: AppTextStyles.titleSmall }
+                    AppText { text: " " + AdminFormat.countLabel("in_period", growth.total); textStyle: AppTextStyles.titleSmall }
                 }
             }
         }

@@ -26,15 +26,15 @@ Column {
                 value: Component { AdminAnimatedNumber { value: sections.figures.songs || 0; textStyle: AppTextStyles.titleLarge } }
                 detail: Component {
                     Column {
-                        AdminAnimatedMetricText { value: sections.figures.songsNew30d || 0; trailing: " " + AdminFormat.label("new_in_30d_short"); textStyle: sections.smallStyle }
-                        AdminAnimatedMetricText { value: sections.figures.songsPersonal || 0; trailing: " " + AdminFormat.label("personal_short"); textStyle: sections.smallStyle }
+                        AdminAnimatedMetricText { value: sections.figures.songsNew30d || 0; trailing: " " + AdminFormat.countLabel("new_in_30d_short", value); textStyle: sections.smallStyle }
+                        AdminAnimatedMetricText { value: sections.figures.songsPersonal || 0; trailing: " " + AdminFormat.countLabel("personal_short", value); textStyle: sections.smallStyle }
                     }
                 }
             }
             AdminOverviewMetric {
                 label: AdminFormat.label("setlists")
                 value: Component { AdminAnimatedNumber { value: sections.figures.setlists || 0; textStyle: AppTextStyles.titleLarge } }
-                detail: Component { AdminAnimatedMetricText { value: sections.figures.setlistsNew30d || 0; trailing: " " + AdminFormat.label("new_in_30d_short"); textStyle: sections.smallStyle } }
+                detail: Component { AdminAnimatedMetricText { value: sections.figures.setlistsNew30d || 0; trailing: " " + AdminFormat.countLabel("new_in_30d_short", value); textStyle: sections.smallStyle } }
             }
             AdminOverviewMetric {
                 label: AdminFormat.label("songbooks")
@@ -51,7 +51,7 @@ Column {
                         textStyle: AppTextStyles.titleLarge
                     }
                 }
-                detail: Component { AdminAnimatedMetricText { value: sections.figures.recordings || 0; trailing: " " + AdminFormat.label("recordings_short"); textStyle: sections.smallStyle } }
+                detail: Component { AdminAnimatedMetricText { value: sections.figures.recordings || 0; trailing: " " + AdminFormat.countLabel("recordings_short", value); textStyle: sections.smallStyle } }
             }
         }
     }

@@ -62,7 +62,7 @@ Item {
                 detail: Component {
                     AdminAnimatedMetricText {
                         value: overview.figures.usersNew7d || 0
-                        trailing: " " + AdminFormat.label("new_last_7d")
+                        trailing: " " + AdminFormat.countLabel("new_last_7d", value)
                         textStyle: overview.smallStyle
                     }
                 }
@@ -87,7 +87,7 @@ Item {
                 detail: Component {
                     AdminAnimatedMetricText {
                         value: overview.figures.sessions7d || 0
-                        trailing: " " + AdminFormat.label("sessions_last_7d")
+                        trailing: " " + AdminFormat.countLabel("sessions_last_7d", value)
                         textStyle: overview.smallStyle
                     }
                 }

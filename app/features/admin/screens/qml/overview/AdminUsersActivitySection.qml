@@ -48,7 +48,7 @@ AdminDashboardSection {
                     AppText { text: Tr.t("admin_unused.title"); textStyle: AppTextStyles.labelMedium }
                     AdminAnimatedMetricText {
                         value: section.figures.unusedPurgeable || 0
-                        trailing: " " + Tr.t("admin_unused.purgeable")
+                        trailing: " " + Tr.plural("admin_unused.purgeable", value)
                         textStyle: section.smallStyle
                     }
                 }
