@@ -7,6 +7,7 @@
 #include "features/setlists/screens/workflows/setlist_song_workflows.h"
 #include "localization/translator.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <nlohmann/json.hpp>
@@ -106,6 +107,8 @@ private Q_SLOTS:
     void segmentedEntry_data();
     void segmentedEntry();
     void entryKeysOutsideEditingPassOn();
+    void leavingTakesWhatWasTyped_data();
+    void leavingTakesWhatWasTyped();
     void invalidCommitKeepsEditing();
     void pickerPressSuppressesTheField();
 };
@@ -340,11 +343,52 @@ void SetlistsRulesTest::entryKeysOutsideEditingPassOn()
     QVERIFY(entry.handleKey(Qt::Key_5, u"5"_s, true, true));
     QVERIFY(entry.handleKey(Qt::Key_5, u"5"_s, false, false));
     QCOMPARE(entry.text(), before);
-    // Leaving the field drops what was typed.
-    type(entry, u"9"_s);
+}
+
+void SetlistsRulesTest::leavingTakesWhatWasTyped_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<SegmentedEntry::Kind>("kind");
+    QTest::addColumn<QString>("keys");
+    // Empty: the stored value stays as it was.
+    QTest::addColumn<QString>("taken");
+
+    const auto date = SegmentedEntry::Date;
+    const auto time = SegmentedEntry::Time;
+    const auto reminder = SegmentedEntry::Reminder;
+    QTest::newRow("month first: 1230") << u"en"_s << date << u"1230"_s << u"2025-12-30"_s;
+    QTest::newRow("day first: a lone day digit") << u"de"_s << date << u"3"_s << u"2025-07-03"_s;
+    QTest::newRow("a lone hour digit") << u"de"_s << time << u"9"_s << u"09:00"_s;
+    QTest::newRow("12-hour with its PM") << u"en"_s << time << u"9"_s << u"21:00"_s;
+    QTest::newRow("reminder hours") << u"en"_s << reminder << u"2"_s << u"120"_s;
+    QTest::newRow("only passed through") << u"de"_s << date << QString() << QString();
+    QTest::newRow("a day that cannot be") << u"de"_s << date << u"00"_s << QString();
+    QTest::newRow("reminder of nothing") << u"en"_s << reminder << u"0T0"_s << QString();
+    QTest::newRow("after a refused Enter") << u"de"_s << date << u"00E"_s << QString();
+}
+
+void SetlistsRulesTest::leavingTakesWhatWasTyped()
+{
+    QFETCH(QString, locale);
+    QFETCH(SegmentedEntry::Kind, kind);
+    QFETCH(QString, keys);
+    QFETCH(QString, taken);
+
+    Translator::instance().setLocale(AppLocale::fromTag(locale));
+    SegmentedEntry entry(kind);
+    entry.setToday([] { return QDate(2025, 7, 15); });
+    QSignalSpy committed(&entry, &SegmentedEntry::committed);
+    entry.focusGained();
+    type(entry, keys);
     entry.focusLost();
     QVERIFY(!entry.editing());
-    QVERIFY(!entry.time());
+    QCOMPARE(committed.size(), taken.isEmpty() ? 0 : 1);
+    if (kind == SegmentedEntry::Date)
+        QCOMPARE(entry.date() ? entry.date()->toString(Qt::ISODate) : QString(), taken);
+    else if (kind == SegmentedEntry::Time)
+        QCOMPARE(entry.time() ? entry.time()->toString(u"HH:mm"_s) : QString(), taken);
+    else
+        QCOMPARE(entry.minutes(), taken.isEmpty() ? 60 : taken.toInt());
 }
 
 void SetlistsRulesTest::invalidCommitKeepsEditing()

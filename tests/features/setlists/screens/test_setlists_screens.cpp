@@ -141,6 +141,7 @@ private Q_SLOTS:
     void ownArrivalOpensFromNoWidth();
     void draggedRowReportsItsDrop();
     void formCreatesAPersonalSetByKeys();
+    void clickingOnKeepsATypedDate();
     void ownerPickerClosesOnItsChoice();
     void datePickerTakesThePickedDay();
     void reminderWheelsSaveTheirMinutes();
@@ -350,6 +351,29 @@ void SetlistsScreensTest::formCreatesAPersonalSetByKeys()
              QStringList{uR"({"title":"Summer Concert","performance_date":)"
                          uR"("2025-07-15T06:00:00.000Z","set_type":"performance"})"_s});
     QCOMPARE(s.container().read(setlistsApiProvider).value().size(), 1);
+}
+
+void SetlistsScreensTest::clickingOnKeepsATypedDate()
+{
+    Screen s;
+    QMetaObject::invokeMethod(s.scene(), "openForm", Q_ARG(QVariant, QVariantMap()));
+    QTRY_VERIFY(formOf(s));
+    QObject *form = formOf(s);
+    s.settleScreen();
+    auto *date = form->property("dateEntry").value<SegmentedEntry *>();
+    auto *time = form->property("timeEntry").value<SegmentedEntry *>();
+    click(s.view, s.item(u"setlistDateField"_s));
+    QTRY_VERIFY(date->editing());
+    for (const QChar digit : u"1230"_s)
+        sendKey(s.view, Qt::Key_0 + digit.digitValue(), QString(digit));
+    // On to the time without Enter: the date typed stays.
+    click(s.view, s.item(u"setlistTimeField"_s));
+    QTRY_VERIFY(time->editing());
+    QVERIFY(!date->editing());
+    QVERIFY(date->date());
+    QCOMPARE(date->date()->month(), 12);
+    QCOMPARE(date->date()->day(), 30);
+    QVERIFY(!date->text().isEmpty());
 }
 
 void SetlistsScreensTest::ownerPickerClosesOnItsChoice()

@@ -132,6 +132,7 @@ void SegmentedEntry::beginEditing()
     if (m_editing || (m_kind == Reminder && !m_enabled))
         return;
     m_editing = true;
+    m_typed = false;
     if (m_kind == Time)
         m_pm = m_time.value_or(defaultTime()).hour() > 11;
     m_draft.clear();
@@ -171,9 +172,19 @@ void SegmentedEntry::focusGained()
 
 void SegmentedEntry::focusLost()
 {
-    // Digits typed but not committed are dropped.
-    if (m_editing)
-        endEditing();
+    if (!m_editing)
+        return;
+    // Leaving a field the user typed into takes what it holds, as Enter does; a field only
+    // passed through keeps its value, and what cannot be taken is dropped.
+    if (m_typed) {
+        completeSegment();
+        if (takeText()) {
+            endEditing();
+            Q_EMIT committed();
+            return;
+        }
+    }
+    endEditing();
 }
 
 void SegmentedEntry::tapped()
@@ -258,6 +269,7 @@ bool SegmentedEntry::isValidDateCandidate(int segment, int value) const
 
 void SegmentedEntry::applyDigit(int digit)
 {
+    m_typed = true;
     if (m_kind == Date)
         applyDateDigit(digit);
     else
@@ -329,6 +341,7 @@ void SegmentedEntry::completeSegmentAndMove()
 
 void SegmentedEntry::deleteSegment()
 {
+    m_typed = true;
     const QString zero = m_kind == Reminder && m_segment == hour ? u"0"_s : u"00"_s;
     const bool keepsSegment = (m_kind != Date && m_segment == hour) ||
                               segmentTextAt(m_segment) != zero || !m_draft.isEmpty();
@@ -355,6 +368,17 @@ void SegmentedEntry::submit()
 }
 
 void SegmentedEntry::commit()
+{
+    if (!takeText()) {
+        reset();
+        return;
+    }
+    endEditing();
+    Q_EMIT committed();
+    Q_EMIT focusReleaseRequested();
+}
+
+bool SegmentedEntry::takeText()
 {
     static const QRegularExpression pattern(u"^\\s*(\\d{1,2}):(\\d{1,2})\\s*$"_s);
     bool taken = false;
@@ -387,17 +411,12 @@ void SegmentedEntry::commit()
             }
         }
     }
-    if (!taken) {
-        reset();
-        return;
-    }
-    endEditing();
-    Q_EMIT committed();
-    Q_EMIT focusReleaseRequested();
+    return taken;
 }
 
 void SegmentedEntry::reset()
 {
+    m_typed = false;
     setText(editableStoredText());
     selectSegment(0);
 }
@@ -409,6 +428,7 @@ void SegmentedEntry::togglePeriod()
     if (!m_editing)
         beginEditing();
     m_pm = !m_pm;
+    m_typed = true;
     Q_EMIT focusRequested();
     selectSegment(m_segment, false);
 }

@@ -13,10 +13,10 @@ namespace melodeck {
 
 // One field of the set-list form whose text the user never types freely: the performance day,
 // the time of day or the reminder offset. While it is being edited its keys change the text one
-// segment at a time (day, month and year; hours and minutes), and the value is taken only when
-// the entry is committed (Enter or the accept button). Otherwise it shows its value in the
-// interface locale's form. A press on the field's picker button must not start entry there, so
-// it suppresses the field until the frame after the button lets go.
+// segment at a time (day, month and year; hours and minutes), and the value is taken when the
+// entry is committed (Enter, the accept button, or leaving a field typed into). Otherwise it
+// shows its value in the interface locale's form. A press on the field's picker button must not
+// start entry there, so it suppresses the field until the frame after the button lets go.
 class SegmentedEntry : public QObject
 {
     Q_OBJECT
@@ -112,12 +112,16 @@ private:
     void completeSegmentAndMove();
     void deleteSegment();
     void commit();
+    // Stores the value the text stands for; false when it stands for none.
+    bool takeText();
     bool isValidDateCandidate(int segment, int value) const;
     void reset();
 
     Kind m_kind;
     QString m_text;
     bool m_editing = false;
+    // A key changed the text since editing began.
+    bool m_typed = false;
     bool m_suppressed = false;
     int m_generation = 0;
     bool m_enabled = true;
