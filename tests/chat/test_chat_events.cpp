@@ -60,6 +60,7 @@ private Q_SLOTS:
     void attachmentsAreFetched();
     void missingMessageRefreshes();
     void deletions();
+    void aDeletionReachesItsQuotes();
     void reactionFeedback();
     void revocationsOverTheSocket();
     void eventsWaitForTheFirstLoad();
@@ -170,6 +171,51 @@ void ChatEventsTest::deletions()
     QCOMPARE(deleted.fields().replyToMessage->content, u"Q"_s);
     // The thread shows the newest message left.
     QVERIFY(f.waitUntil([&] { return f.threadState()->find(3)->lastMessage()->id == 1; }));
+}
+
+void ChatEventsTest::aDeletionReachesItsQuotes()
+{
+    EventsFixture f;
+    const auto quoting = [](qint64 id, qint64 quoted, qint64 at) {
+        Json reply = messageJson(id, u"Answer %1"_s.arg(id), 9, at);
+        reply["reply_to_message_id"] = quoted;
+        reply["reply_to_message"] = {{"id", quoted},
+                                     {"sender", {{"id", 4}}},
+                                     {"content", "Q"},
+                                     {"created_at", "2026-03-01T12:00:00Z"}};
+        return reply;
+    };
+    // Two answers quote message 1; another quotes 7, older than the loaded page.
+    QVERIFY(f.open(chatPage(Json::array({quoting(4, 7, 1300), quoting(3, 1, 1200),
+                                         quoting(2, 1, 1100), messageJson(1, u"Q"_s, 4, 900)}),
+                            1, 4)));
+    const auto quote = [&](qint64 id) {
+        for (const ChatTimelineItem &item : f.timeline().messages) {
+            if (item.id() == id)
+                return *item.message().fields().replyToMessage;
+        }
+        return ChatReplyPreview();
+    };
+    f.send({{"event_id", "first"},
+            {"event_type", "message_deleted"},
+            {"conversation_id", 3},
+            {"message_id", 1}});
+    QVERIFY(f.waitUntil([&] { return f.timeline().messages.first().message().isDeleted(); }));
+    for (const qint64 answer : {2, 3}) {
+        QVERIFY(quote(answer).isDeleted);
+        QCOMPARE(quote(answer).content, QString());
+    }
+    QCOMPARE(quote(4).content, u"Q"_s);
+
+    const int threadLoads = f.count(u"GET"_s, u"/conversations"_s);
+    f.send({{"event_id", "older"},
+            {"event_type", "message_deleted"},
+            {"conversation_id", 3},
+            {"message_id", 7}});
+    QVERIFY(f.waitUntil([&] { return quote(4).isDeleted; }));
+    QCOMPARE(quote(4).content, QString());
+    QCOMPARE(f.ids(), (QList<qint64>{1, 2, 3, 4}));
+    QVERIFY(f.waitUntil([&] { return f.count(u"GET"_s, u"/conversations"_s) > threadLoads; }));
 }
 
 void ChatEventsTest::reactionFeedback()

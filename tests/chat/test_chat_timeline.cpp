@@ -455,7 +455,13 @@ void ChatTimelineTest::editDeleteAndReact()
     Json own = messageJson(5, u"Mine"_s, 7, 10);
     own["attachment"] = {{"type", "SONG"}, {"song_id", 2}};
     own["reactions"] = Json::array({{{"emoji", "👍"}, {"users", {{{"id", 7}}}}}});
-    f.serveOnePage(chatPage(Json::array({messageJson(6, u"Newest"_s, 9, 20), own}), 1, 2));
+    Json answer = messageJson(6, u"Newest"_s, 9, 20);
+    answer["reply_to_message_id"] = 5;
+    answer["reply_to_message"] = {{"id", 5},
+                                  {"sender", {{"id", 7}}},
+                                  {"content", "Mine"},
+                                  {"created_at", "2026-03-01T12:00:00Z"}};
+    f.serveOnePage(chatPage(Json::array({answer, own}), 1, 2));
     Json edited = own;
     edited["content"] = "";
     edited["edited_at"] = "2026-03-01T12:05:00Z";
@@ -487,6 +493,10 @@ void ChatTimelineTest::editDeleteAndReact()
     QCOMPARE(f.threadState()->find(3)->lastMessage()->id, 6);
     settle(f.holder().deleteMessage(5));
     QVERIFY(f.timeline().messages.first().message().isDeleted());
+    // The answer quoting it no longer shows its text.
+    const ChatReplyPreview quote = *f.timeline().messages.last().message().fields().replyToMessage;
+    QVERIFY(quote.isDeleted);
+    QCOMPARE(quote.content, QString());
     QCOMPARE(f.keys(), (QStringList{u"message-5"_s, u"message-6"_s}));
     // A text-only message cannot be emptied.
     QVERIFY(!*settle(f.holder().editMessage(6, u""_s)).value);

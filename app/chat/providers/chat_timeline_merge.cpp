@@ -156,4 +156,17 @@ newestVisibleMessage(const QList<ChatTimelineItem> &oldestFirst)
     return oldestFirst.at(newest).message();
 }
 
+bool markQuotesDeleted(QList<ChatTimelineItem> &items, qint64 messageId)
+{
+    bool changed = false;
+    for (ChatTimelineItem &item : items) {
+        const std::optional<ChatReplyPreview> &quote = item.message().fields().replyToMessage;
+        if (!quote || quote->id != messageId || (quote->isDeleted && quote->content.isEmpty()))
+            continue;
+        item = item.copyWith({.message = item.message().withQuoteDeleted()});
+        changed = true;
+    }
+    return changed;
+}
+
 } // namespace melodeck

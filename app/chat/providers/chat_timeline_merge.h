@@ -40,6 +40,9 @@ QList<ChatTimelineItem> mergeItems(QList<ChatTimelineItem> items);
 QList<ChatTimelineItem> mergeOne(QList<ChatTimelineItem> items, const ChatTimelineItem &item,
                                  const std::function<bool(const ChatTimelineItem &)> &drop);
 
+// Every item quoting message `messageId` shows the quote deleted; false when none changed.
+bool markQuotesDeleted(QList<ChatTimelineItem> &items, qint64 messageId);
+
 // The newest message that is not deleted (of equal times the first), or nothing.
 std::optional<ChatTimelineMessageResponse>
 newestVisibleMessage(const QList<ChatTimelineItem> &oldestFirst);

@@ -249,8 +249,12 @@ void ConversationChatNotifier::markServerMessageDeleted(qint64 messageId)
     std::optional<ChatTimelineState> current = timeline();
     if (!mounted() || !current)
         return;
+    // The quotes of it go as it goes, also when the message itself is not loaded.
+    const bool quoted = markQuotesDeleted(current->messages, messageId);
     const auto found = std::ranges::find(current->messages, messageId, &ChatTimelineItem::id);
     if (found == current->messages.end()) {
+        if (quoted)
+            publishTimeline(std::move(*current));
         refreshAllThreadsSoon(ref().container());
         return;
     }

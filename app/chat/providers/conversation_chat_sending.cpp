@@ -300,6 +300,8 @@ void ConversationChatNotifier::upsertServerMessage(const ChatTimelineMessageResp
         mergeOne(std::move(current->messages), item, [&](const ChatTimelineItem &entry) {
             return hadPending && entry.stableKey() == pendingKey;
         });
+    if (message.isDeleted())
+        markQuotesDeleted(current->messages, message.id());
     const qsizetype after = current->messages.size();
     const QList<ChatTimelineItem> items = current->messages;
     publishTimeline(std::move(*current));

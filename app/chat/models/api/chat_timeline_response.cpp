@@ -49,6 +49,16 @@ ChatTimelineMessageResponse ChatTimelineMessageResponse::deleted() const
     return ChatTimelineMessageResponse(std::move(fields));
 }
 
+ChatTimelineMessageResponse ChatTimelineMessageResponse::withQuoteDeleted() const
+{
+    Fields fields = *m_fields;
+    if (fields.replyToMessage) {
+        fields.replyToMessage->content.clear();
+        fields.replyToMessage->isDeleted = true;
+    }
+    return ChatTimelineMessageResponse(std::move(fields));
+}
+
 bool ChatTimelineMessageResponse::operator==(const ChatTimelineMessageResponse &other) const
 {
     return m_fields == other.m_fields || *m_fields == *other.m_fields;

@@ -99,6 +99,8 @@ public:
 
     // The deleted form: no text, attachment or reactions; everything else kept.
     ChatTimelineMessageResponse deleted() const;
+    // The same message with its quote of a message that was deleted: no text, marked deleted.
+    ChatTimelineMessageResponse withQuoteDeleted() const;
 
     bool operator==(const ChatTimelineMessageResponse &other) const;
 
