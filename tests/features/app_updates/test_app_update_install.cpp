@@ -290,30 +290,39 @@ private slots:
         await(std::move(tapping));
     }
 
-    void aStoreResultOpensTheDownloadPageAndPostpones()
+    void aCopyThatCannotInstallOpensTheDownloadPageWithoutClosing()
     {
-        // Not started from an AppImage nor from the package's place: nothing to replace.
+        // Not started from an AppImage nor from the package's place: nothing to replace, so
+        // nothing announces that the program will close, and nothing blocks the window.
         LinuxInstallEnvironment system = LinuxInstallEnvironment::system();
         system.environment.remove(u"APPIMAGE"_s);
         InstallFixture f(AppUpdatePlatform::linux,
                          {linuxInstallEnvironmentProvider.overrideWithValue(system)});
         const AppUpdate offer{AppUpdatePlatform::linux, u"1.9.0"_s, 90};
         await(f.tap(offer));
-        QCOMPARE(f.view->confirmations, QStringList{u"Update"_s});
-        QCOMPARE(f.view->routes, QStringList{u"progress"_s});
+        QCOMPARE(f.view->confirmations, QStringList());
+        QCOMPARE(f.view->routes, QStringList());
         QCOMPARE(f.opener->opened, QList<QUrl>{QUrl(u"https://melodeck.example/download"_s)});
         QCOMPARE(f.view->toasts, QStringList());
-        QVERIFY(!f.view->open);
         const auto stored = Json::parse(
             f.registry.preferences->getString(u"app_updates.v1"_s).value_or(u"{}"_s).toStdString());
         QCOMPARE(stored.value("snoozed", std::string()), offer.id().toStdString());
     }
 
-    void aLinuxUpdateNeedsConfirmation()
+    void anAppImageAsksBeforeItCloses()
     {
-        InstallFixture f(AppUpdatePlatform::linux);
+        QTemporaryDir folder;
+        const QString appImage = folder.filePath(u"Melodeck.AppImage"_s);
+        QFile file(appImage);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        LinuxInstallEnvironment system = LinuxInstallEnvironment::system();
+        system.environment.insert(u"APPIMAGE"_s, appImage);
+        InstallFixture f(AppUpdatePlatform::linux,
+                         {linuxInstallEnvironmentProvider.overrideWithValue(system)});
         f.view->confirms = false;
         await(f.tap(AppUpdate{AppUpdatePlatform::linux, u"1.9.0"_s, 90}));
+        QCOMPARE(f.view->confirmations, QStringList{u"Update"_s});
         QVERIFY(f.view->routes.isEmpty());
         QVERIFY(f.opener->opened.isEmpty());
     }

@@ -105,6 +105,19 @@ QCoro::Task<QString> AppInstallNotifier::install(AppUpdate update)
     co_return u"handled"_s;
 }
 
+bool AppInstallNotifier::installsInPlace(const AppUpdate &update)
+{
+    switch (update.platform) {
+    case AppUpdatePlatform::macos:
+    case AppUpdatePlatform::windows:
+        return true;
+    case AppUpdatePlatform::linux:
+        return detectLinuxInstallKind(ref().read(linuxInstallEnvironmentProvider)).has_value();
+    default:
+        return false;
+    }
+}
+
 QCoro::Task<QString> AppInstallNotifier::installLinux(AppUpdate update)
 {
     const CancelToken token;

@@ -43,6 +43,9 @@ public:
     // The installer of the update's platform: its result text ("store", "handled", ...).
     // Throws PlatformChannelError or MissingPluginError when the host refuses.
     QCoro::Task<QString> install(AppUpdate update);
+    // Whether this program or its host puts the update in place here: on Linux only a copy
+    // started from its AppImage or the package's place can; the stores install their own.
+    bool installsInPlace(const AppUpdate &update);
     // Android: asks the platform for the install state, within 5 s; never fails.
     QCoro::Task<> refreshPlayState();
     // Replaces the state from a platform report; throws AppUpdateTypeError on wrong kinds.

@@ -26,15 +26,15 @@ QCoro::Task<> runAppUpdate(ProviderContainer &container, AppUpdate update,
     auto &updates = container.notifier(appUpdateProvider);
     if (updates.state().isOpening)
         co_return;
-    const bool installedHere = update.platform == AppUpdatePlatform::macos ||
-                               update.platform == AppUpdatePlatform::windows ||
-                               update.platform == AppUpdatePlatform::linux;
+    // Known before asking: a copy that cannot put the release in place sends the user to the
+    // download page instead of announcing that it will close.
+    const bool installedHere = container.notifier(appInstallProvider).installsInPlace(update);
     const bool ready = container.read(appInstallProvider).ready();
     if ((installedHere || ready) && recordingsHoldUpdatesBack(container)) {
         view->showErrorToast(Tr::t(u"app_updates.busy"_s));
         co_return;
     }
-    if (update.platform == AppUpdatePlatform::linux || ready) {
+    if ((installedHere && update.platform == AppUpdatePlatform::linux) || ready) {
         auto asking =
             view->confirm(Tr::t(ready ? u"app_updates.restart"_s : u"app_updates.update"_s));
         const bool confirmed = co_await asking;

@@ -33,8 +33,9 @@ bool recordingsHoldUpdatesBack(ProviderContainer &container);
 
 // The one user action that installs an offer: refused while recordings are busy
 // ("app_updates.busy"), confirmed where the program restarts itself, the window blocked while
-// the installer runs, "app_updates.install_failed" when it was not handed over. Does nothing
-// while an installation is being opened.
+// the installer runs, "app_updates.install_failed" when it was not handed over. A copy that
+// cannot install the release opens its download page without asking. Does nothing while an
+// installation is being opened.
 QCoro::Task<> runAppUpdate(ProviderContainer &container, AppUpdate update,
                            std::shared_ptr<AppUpdateActionView> view);
 

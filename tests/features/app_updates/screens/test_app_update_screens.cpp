@@ -5,6 +5,7 @@
 #include "features/app_updates/application/app_install_notifier.h"
 #include "features/app_updates/application/app_update_notifier.h"
 #include "features/app_updates/application/app_update_providers.h"
+#include "features/app_updates/application/linux_install_environment.h"
 #include "features/app_updates/domain/app_update_errors.h"
 #include "features/app_updates/screens/app_update_screens.h"
 #include "features/auth/presentation/root_navigator.h"
@@ -15,8 +16,10 @@
 #include "test_host_view.h"
 #include "test_registry.h"
 
+#include <QFile>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 
@@ -126,6 +129,12 @@ struct ScreenFixture
                 }),
                 appUpdateSourceProvider.overrideWith(
                     [this](Ref &) { return std::static_pointer_cast<AppUpdateSource>(source); }),
+                // Started from an AppImage, so a Linux copy can put a release in place.
+                linuxInstallEnvironmentProvider.overrideWith([this](Ref &) {
+                    LinuxInstallEnvironment system = LinuxInstallEnvironment::system();
+                    system.environment.insert(u"APPIMAGE"_s, appImage());
+                    return system;
+                }),
                 // An installer that runs until the test ends.
                 appUpdateInstallerProvider.overrideWith([this](Ref &ref) -> AppUpdateInstaller {
                     Clock *clock = &ref.clock();
@@ -175,6 +184,14 @@ struct ScreenFixture
         return found && found->isEnabled();
     }
     void shot(const QString &name) { saveScreenshot(view.grabWindow(), name); }
+    QString appImage()
+    {
+        const QString path = folder.filePath(u"Melodeck.AppImage"_s);
+        QFile file(path);
+        if (!file.exists() && file.open(QIODevice::WriteOnly))
+            file.close();
+        return path;
+    }
     // Fully faded in: every item up to the window's is opaque.
     bool opaque(const char *name)
     {
@@ -186,6 +203,7 @@ struct ScreenFixture
         return found != nullptr;
     }
 
+    QTemporaryDir folder;
     std::shared_ptr<ScriptedSource> source;
     TestRegistry registry;
     int installs = 0;
