@@ -103,12 +103,21 @@ private Q_SLOTS:
     void firstVisitBuildsSecondHydrates()
     {
         MainScreenFixture f;
-        f.screen.selectTab(2);
-        QCOMPARE(f.screen.selectedTab(), 2);
-        QCOMPARE(f.screen.visitedTabs(), (QVariantList{0, 2}));
-        QCOMPARE(f.neighbours.calls, QStringList());
-
         f.screen.selectTab(3);
+        QCOMPARE(f.screen.selectedTab(), 3);
+        QCOMPARE(f.screen.visitedTabs(), (QVariantList{0, 3}));
+        QCOMPARE(f.neighbours.calls, QStringList());
+        f.screen.selectTab(1);
+        f.screen.selectTab(3);
+        QCOMPARE(f.neighbours.calls, QStringList{u"songbooks.refresh"_s});
+
+        // The set lists the home loaded may be old by the time their tab is first shown.
+        f.neighbours.calls.clear();
+        f.screen.selectTab(2);
+        QCOMPARE(f.screen.visitedTabs(), (QVariantList{0, 1, 2, 3}));
+        QCOMPARE(f.neighbours.calls, QStringList{u"setlists.refresh"_s});
+        f.screen.selectTab(3);
+        f.neighbours.calls.clear();
         f.screen.selectTab(2);
         QCOMPARE(f.neighbours.calls, QStringList{u"setlists.refresh"_s});
 

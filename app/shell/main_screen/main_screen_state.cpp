@@ -145,7 +145,13 @@ void MainScreenState::readUser()
 
 void MainScreenState::update(const std::function<void(MainScreenFields &)> &change)
 {
+    const int sets = static_cast<int>(MainTab::Sets);
+    const bool setsVisited = m_fields.visitedTabs.contains(sets);
     change(m_fields);
+    // The home may have loaded the set lists long before: the tab's first visit shows them as
+    // they are now. Asked before the screen is built, so it finds the load under way.
+    if (!setsVisited && m_fields.visitedTabs.contains(sets))
+        hydrateTab(sets);
     Q_EMIT changed();
 }
 

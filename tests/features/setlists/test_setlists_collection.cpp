@@ -440,8 +440,12 @@ void SetlistsCollectionTest::shellLoadsDetailsAndRefreshes()
     // The failed detail is asked for again, not handed back.
     const auto detail = settle(port.loadDetail(f.container(), 5));
     QCOMPARE(detail.value->songs().size(), 2);
+    // Lists not made yet are asked for once, not loaded and refreshed side by side.
     port.refreshSilently(f.container());
-    QVERIFY(f.waitUntil([&] { return f.service.count(u"GET"_s, u"/setlist"_s) >= 1; }));
+    QVERIFY(f.waitUntil([&] { return f.container().read(setlistsApiProvider).hasValue(); }));
+    // A refresh asked for after the load has come back is the second request, not the third.
+    settle(f.container().notifier(setlistsApiProvider).refreshSilently());
+    QCOMPARE(f.service.count(u"GET"_s, u"/setlist"_s), 2);
 
     // The homes watch the list and the counts through the shell.
     auto watchList = f.container().subscribe(setlistsApiPortProvider, [] {});
@@ -452,7 +456,7 @@ void SetlistsCollectionTest::shellLoadsDetailsAndRefreshes()
     auto watchCount = f.container().subscribe(setlistSongCountPortProvider(5), [] {});
     QVERIFY(f.waitUntil([&] { return f.container().read(setlistSongCountPortProvider(5)) == 2; }));
     port.invalidateSetlists(f.container());
-    QVERIFY(f.waitUntil([&] { return f.service.count(u"GET"_s, u"/setlist"_s) >= 2; }));
+    QVERIFY(f.waitUntil([&] { return f.service.count(u"GET"_s, u"/setlist"_s) >= 3; }));
 }
 
 QTEST_GUILESS_MAIN(SetlistsCollectionTest)

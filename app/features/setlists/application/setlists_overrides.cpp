@@ -20,6 +20,11 @@ SetlistsPort setlistsDataPort()
         return int(ref.watch(setlistSongCountApiProvider(setlistId)));
     };
     port.refreshSilently = [](ProviderContainer &container) {
+        // Lists not made yet load as they are made; a refresh beside would ask twice.
+        if (!container.exists(setlistsApiProvider)) {
+            container.notifier(setlistsApiProvider);
+            return;
+        }
         container.notifier(setlistsApiProvider).refreshSilently();
     };
     port.loadDetail = [](ProviderContainer &container,
