@@ -5,7 +5,8 @@ import Melodeck.Components
 
 // A square icon button with rounded corners: framed (dark with a thin border), plain
 // (icon only) or filled with the accent. `active` lights its border, as while the popup
-// menu it opened is showing.
+// menu it opened is showing. `toolTipText` names it for assistive technology and in a tool
+// tip while the pointer rests on it.
 T.Button {
     id: control
 
@@ -22,6 +23,7 @@ T.Button {
     property real size: 40
     property real iconSize: 18
     property real disabledOpacity: 0.3
+    property string toolTipText: ""
 
     readonly property var colors: ControlMetrics.iconButtonColors({
         secondary: Accent.secondary, plain: control.plain, filled: control.filled,
@@ -37,6 +39,17 @@ T.Button {
     implicitHeight: size
     padding: 0
     onClicked: if (handler) handler()
+    Accessible.name: toolTipText
+
+    // On the button's own hover, which a hover handler above it would take away.
+    Loader {
+        active: control.toolTipText !== "" && control.hovered
+        sourceComponent: AppToolTip {
+            parent: control
+            text: control.toolTipText
+            visible: true
+        }
+    }
 
     background: Rectangle {
         radius: ControlMetrics.iconButtonRadius(control.size)

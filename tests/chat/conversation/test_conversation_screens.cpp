@@ -11,6 +11,10 @@
 #include "chat/conversation/list/chat_jump_state.h"
 #include "localization/translator.h"
 
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QScopeGuard>
+#include <QStyleHints>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QQuickTextDocument>
@@ -208,6 +212,9 @@ private Q_SLOTS:
     void composerKeys();
     void composerDrawsEmojiInColour();
     void contextOverlay();
+    void desktopWaysOpenTheMenu_data();
+    void desktopWaysOpenTheMenu();
+    void iconButtonsAreNamed();
     void readOnlyNotice();
     void setPicker();
     void songAttachment();
@@ -411,6 +418,98 @@ void ConversationScreensTest::contextOverlay()
     QTest::mouseClick(f.view.get(), Qt::LeftButton, {}, QPoint(10, 100));
     f.clock().advance(200ms);
     QTRY_VERIFY(!f.item(u"chat-context-overlay"_s));
+}
+
+void ConversationScreensTest::desktopWaysOpenTheMenu_data()
+{
+    QTest::addColumn<int>("key"); // 0: a right-click
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("right-click") << 0 << Qt::KeyboardModifiers();
+    QTest::newRow("context-menu key") << int(Qt::Key_Menu) << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+void ConversationScreensTest::desktopWaysOpenTheMenu()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    ScreenFixture f;
+    QVERIFY(f.show(longConversationPage(u"http://127.0.0.1:1/i.png"_s), {720, 1000}));
+    QTRY_VERIFY(f.state()->hasData());
+    QVERIFY(f.settled());
+    QQuickItem *bubble = f.item(u"chat-bubble-message-20"_s);
+    QVERIFY(bubble);
+    QVERIFY(waitUntilStill(bubble));
+    if (key == 0) {
+        QTest::mouseClick(f.view.get(), Qt::RightButton, {}, centreOf(bubble));
+    } else {
+        // F10 alone is no menu key.
+        bubble->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(bubble->hasActiveFocus());
+        QTest::keyClick(f.view.get(), Qt::Key_F10);
+        QVERIFY(!f.item(u"chat-context-overlay"_s));
+        QTest::keyClick(f.view.get(), Qt::Key(key), modifiers);
+    }
+    QTRY_VERIFY(f.item(u"chat-context-overlay"_s));
+    QVERIFY(f.item(u"chat-action-edit"_s));
+    QVERIFY(f.item(u"chat-reaction-strip"_s));
+    if (key == 0) {
+        QTest::mouseClick(f.view.get(), Qt::LeftButton, {}, QPoint(10, 100));
+    } else {
+        // The keyboard is in the menu, and Escape closes it.
+        QTRY_VERIFY(f.item(u"chat-action-reply"_s)->hasActiveFocus());
+        QTest::keyClick(f.view.get(), Qt::Key_Escape);
+    }
+    f.clock().advance(200ms);
+    QTRY_VERIFY(!f.item(u"chat-context-overlay"_s));
+}
+
+void ConversationScreensTest::iconButtonsAreNamed()
+{
+    // As on a desktop, whose pointer hovers (the offscreen platform's does not).
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const bool hovering = hints->useHoverEffects();
+    hints->setUseHoverEffects(true);
+    const auto restore = qScopeGuard([&] { hints->setUseHoverEffects(hovering); });
+    ScreenFixture f;
+    QVERIFY(f.show(longConversationPage(u"http://127.0.0.1:1/i.png"_s), {720, 1000}));
+    QTRY_VERIFY(f.state()->hasData());
+    QVERIFY(f.settled());
+    QQuickItem *bubble = f.item(u"chat-bubble-message-20"_s);
+    QVERIFY(waitUntilStill(bubble));
+    QTest::mouseClick(f.view.get(), Qt::RightButton, {}, centreOf(bubble));
+    QTRY_VERIFY(f.item(u"chat-action-delete"_s));
+    f.clock().advance(400ms);
+    QVERIFY(f.settled());
+    // The composer's and the menu's icon buttons, each named as its tool tip reads.
+    QStringList names;
+    visitItems(f.view->rootObject(), [&](QQuickItem *item) {
+        if (!item->isVisible() ||
+            !QString::fromLatin1(item->metaObject()->className()).startsWith(u"AppIconButton"_s))
+            return;
+        const QString tip = item->property("toolTipText").toString();
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
+        QVERIFY2(!tip.isEmpty(), qPrintable(item->objectName()));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), tip);
+        names.append(tip);
+    });
+    for (const QString &name : {u"Attach"_s, u"Send"_s, u"Reply"_s, u"Edit"_s, u"Delete"_s})
+        QVERIFY2(names.contains(name), qPrintable(names.join(u", "_s)));
+    // Resting the pointer on one shows its name.
+    QQuickItem *edit = f.item(u"chat-action-edit"_s);
+    QTest::mouseMove(f.view.get(), centreOf(edit));
+    const auto tipShown = [&] {
+        bool shown = false;
+        visitItems(f.view->contentItem(), [&](QQuickItem *item) {
+            for (QQuickItem *at = item; at && !shown; at = at->parentItem()) {
+                if (at->inherits("QQuickPopupItem"))
+                    shown = item->isVisible() && item->property("text").toString() == u"Edit"_s;
+            }
+        });
+        return shown;
+    };
+    QTRY_VERIFY(tipShown());
 }
 
 void ConversationScreensTest::readOnlyNotice()

@@ -32,6 +32,7 @@ Rectangle {
             AppIconButton {
                 plain: true
                 iconGlyph: Icons.caretLeft
+                toolTipText: Tr.t("chat.back")
                 handler: () => page.finished(undefined)
             }
             AppText {

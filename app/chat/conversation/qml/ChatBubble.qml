@@ -31,6 +31,7 @@ Item {
     property real maxWidth: 520
     property real fixedWidth: -1
     property var reactHandler: null
+    // Opens the message's actions; told whether the keyboard asked.
     property var longPressHandler: null
     property var replyPreviewHandler: null
 
@@ -57,6 +58,16 @@ Item {
 
     width: content.width + 24
     height: frame.height + 4
+    // On a desktop the context-menu key and Shift+F10 open the actions of the bubble in focus.
+    activeFocusOnTab: longPressHandler !== null
+    Keys.onPressed: event => {
+        const menuKey = event.key === Qt.Key_Menu
+                        || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))
+        if (!menuKey || !bubble.longPressHandler || !bubble.interactive)
+            return
+        event.accepted = true
+        bubble.longPressHandler(true)
+    }
 
     ChatBubbleMetrics {
         id: metrics
@@ -271,7 +282,24 @@ Item {
         TapHandler {
             enabled: bubble.interactive
             longPressThreshold: 0.45
-            onLongPressed: if (bubble.longPressHandler) bubble.longPressHandler()
+            onLongPressed: if (bubble.longPressHandler) bubble.longPressHandler(false)
+        }
+        TapHandler {
+            enabled: bubble.interactive
+            acceptedButtons: Qt.RightButton
+            onTapped: if (bubble.longPressHandler) bubble.longPressHandler(false)
+        }
+        // Where the keyboard is.
+        Rectangle {
+            objectName: "chat-bubble-focus"
+            z: 2
+            anchors.fill: parent
+            anchors.margins: -3
+            visible: bubble.activeFocus
+            radius: 19
+            color: "transparent"
+            border.width: 2
+            border.color: Accent.secondary
         }
     }
 

@@ -96,7 +96,7 @@ Item {
                         plain: true
                         size: 34
                         iconGlyph: ChatGlyphs.close
-                        Accessible.name: Tr.t("chat.cancel_preview")
+                        toolTipText: Tr.t("chat.cancel_preview")
                         handler: () => root.editing ? root.panel.cancelEditing()
                                      : root.replying ? root.panel.cancelReplying() : root.panel.cancelAttachment()
                     }
@@ -122,7 +122,7 @@ Item {
                     iconGlyph: ChatGlyphs.attach
                     iconColor: root.panel && !root.panel.readOnly ? "#F0F0FF" : "#8585A5"
                     enabled: root.panel !== null && !root.panel.readOnly
-                    Accessible.name: Tr.t("chat.attach")
+                    toolTipText: Tr.t("chat.attach")
                     handler: () => {
                         AppMenus.showAppActionPopupMenu(attachButton, [
                             { value: "song", label: Tr.t("chat.attach_song"), icon: ChatGlyphs.song },
@@ -209,7 +209,7 @@ Item {
                     iconGlyph: root.editing ? ChatGlyphs.confirm : ChatGlyphs.send
                     iconColor: root.panel && root.panel.canSend ? "#F0F0FF" : "#8585A5"
                     enabled: root.panel !== null && root.panel.canSend
-                    Accessible.name: root.editing ? Tr.t("chat.save_edit") : Tr.t("chat.send")
+                    toolTipText: root.editing ? Tr.t("chat.save_edit") : Tr.t("chat.send")
                     handler: () => { root.panel.submitComposer(); root.requestFocus() }
                 }
             }

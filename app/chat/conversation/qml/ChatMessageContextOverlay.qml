@@ -22,6 +22,12 @@ Item {
     readonly property bool blurs: backdropSource !== null && GraphicsInfo.api !== GraphicsInfo.Software
 
     objectName: "chat-context-overlay"
+    Keys.onEscapePressed: listState.closeContextMenu()
+    function focusFirstAction() {
+        const first = actionButtons.itemAt(0)
+        if (first)
+            first.forceActiveFocus(Qt.TabFocusReason)
+    }
     readonly property bool closing: listState !== null && listState.menuClosing
     // Opening and closing run on the screen's clock.
     ClockAnimation { id: revealing; duration: Motion.ms(200) }
@@ -116,6 +122,7 @@ Item {
             spacing: root.listState.actions.length > 1
                      ? (menu.width - 28 - 44 * root.listState.actions.length) / (root.listState.actions.length - 1) : 0
             Repeater {
+                id: actionButtons
                 model: root.listState.actions
                 delegate: AppIconButton {
                     required property string modelData
@@ -129,7 +136,7 @@ Item {
                              : modelData === "edit" ? ChatGlyphs.edit
                              : modelData === "copy" ? ChatGlyphs.copy
                              : modelData === "retry" ? ChatGlyphs.retry : ChatGlyphs.trash
-                    Accessible.name: modelData === "reply" ? Tr.t("chat.action_reply")
+                    toolTipText: modelData === "reply" ? Tr.t("chat.action_reply")
                                    : modelData === "edit" ? Tr.t("chat.action_edit")
                                    : modelData === "copy" ? Tr.t("chat.action_copy")
                                    : modelData === "retry" ? Tr.t("chat.action_retry")

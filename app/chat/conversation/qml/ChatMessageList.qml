@@ -45,6 +45,11 @@ Item {
             settle.restart()
         }
     }
+    // A menu the keyboard opened takes the keyboard, so its actions can be reached.
+    function focusContextMenu() {
+        if (overlay.item)
+            overlay.item.focusFirstAction()
+    }
     // Kept at the newest end while the area changes height (the composer growing).
     property bool atNewest: true
 
@@ -116,6 +121,7 @@ Item {
     }
 
     Loader {
+        id: overlay
         anchors.fill: parent
         active: listState.menuOpen
         sourceComponent: ChatMessageContextOverlay {

@@ -180,11 +180,13 @@ Item {
                 opacity: row.focused ? 0 : 1
                 reactHandler: emoji => row.listState.reactTo(row.rowKey, emoji)
                 replyPreviewHandler: id => { if (row.jumpState) row.jumpState.handleReplyPreviewTap(id) }
-                longPressHandler: () => {
+                longPressHandler: fromKeyboard => {
                     if (!row.listState || !row.listArea)
                         return
                     const p = bubble.mapToItem(row.listArea, 0, 0)
-                    row.listState.openContextMenu(row.rowKey, Qt.rect(p.x, p.y, bubble.width, bubble.height))
+                    if (row.listState.openContextMenu(row.rowKey, Qt.rect(p.x, p.y, bubble.width, bubble.height))
+                            && fromKeyboard)
+                        row.listArea.focusContextMenu()
                 }
             }
         }

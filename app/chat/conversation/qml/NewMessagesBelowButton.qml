@@ -1,6 +1,7 @@
 import QtQuick
 import Melodeck.Localization
 import Melodeck.Theme
+import Melodeck.Components
 import Melodeck.Conversation
 
 // Counts the messages that arrived below the view; a tap goes down and reads them.
@@ -45,5 +46,6 @@ Rectangle {
         }
         AppIcon { anchors.verticalCenter: parent.verticalCenter; glyph: ChatGlyphs.newest; size: 22; color: "#F0F0FF" }
     }
+    AppToolTipArea { anchors.fill: parent; text: root.shown ? root.Accessible.name : "" }
     TapHandler { enabled: root.shown; onTapped: if (root.handler) root.handler() }
 }

@@ -59,6 +59,7 @@ Item {
                 color: Qt.rgba(1, 1, 1, 0.18)
                 Accessible.role: Accessible.Button
                 Accessible.name: Tr.t("chat.more_reactions")
+                AppToolTipArea { anchors.fill: parent; text: parent.Accessible.name }
                 AppIcon {
                     anchors.centerIn: parent
                     glyph: ChatGlyphs.caretDown

@@ -43,6 +43,7 @@ Rectangle {
                 size: 40
                 iconSize: 17
                 iconGlyph: ChatScreenGlyphs.back
+                toolTipText: Tr.t("chat.back")
                 backgroundColor: Qt.rgba(1, 1, 1, 0.06)
                 borderColor: Qt.rgba(1, 1, 1, 0.08)
                 handler: pane.backHandler

@@ -31,6 +31,7 @@ PremiumDialog {
             size: 36
             iconSize: 16
             iconGlyph: ChatScreenGlyphs.back
+            toolTipText: Tr.t("chat.back")
             handler: () => dialog.share.back()
         }
     }

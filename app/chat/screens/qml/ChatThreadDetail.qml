@@ -83,7 +83,7 @@ Rectangle {
                     anchors.rightMargin: 18
                     y: 16
                     size: 56
-                    Accessible.name: Tr.t("chat.info_title")
+                    toolTipText: Tr.t("chat.info_title")
                     child: Component {
                         ChatInfoButtonAvatar {
                             kind: detail.conversation.conversationType || "SETLIST"

@@ -47,7 +47,7 @@ AppScreenWrapper {
                 size: 40
                 iconSize: 18
                 iconGlyph: ChatScreenGlyphs.newChat
-                Accessible.name: Tr.t("chat.new_chat")
+                toolTipText: Tr.t("chat.new_chat")
                 handler: () => screen.openNewThread()
             }
             Item { width: 12; height: 1 }

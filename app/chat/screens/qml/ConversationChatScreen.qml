@@ -52,7 +52,7 @@ AppScreenWrapper {
             AppIconButton {
                 objectName: "conversationInfoButton"
                 size: 56
-                Accessible.name: Tr.t("chat.info_title")
+                toolTipText: Tr.t("chat.info_title")
                 child: Component {
                     ChatInfoButtonAvatar {
                         kind: screen.conversationType
