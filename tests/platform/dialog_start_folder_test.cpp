@@ -1,6 +1,6 @@
 // The save and folder dialogs start in a folder that exists, so the path they offer first can
 // be written to.
-#include "file_chooser/save_file_dialog.h"
+#include "file_chooser/dialog_start_folder.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,5 +1,6 @@
 #include "file_chooser/file_chooser.h"
 
+#include "file_chooser/dialog_start_folder.h"
 #include "file_chooser/quick_dialog.h"
 
 #include <QStringList>
@@ -22,10 +23,11 @@ QString fileChoiceNameFilter(const FileChoice &choice)
 
 QCoro::Task<std::optional<QString>> QuickFileChooser::chooseFile(FileChoice choice)
 {
-    auto choosing = runQuickDialog(
-        "import QtQuick.Dialogs\nFileDialog {}",
-        {{u"title"_s, choice.title}, {u"nameFilters"_s, QStringList{fileChoiceNameFilter(choice)}}},
-        "selectedFile");
+    auto choosing = runQuickDialog("import QtQuick.Dialogs\nFileDialog {}",
+                                   {{u"title"_s, choice.title},
+                                    {u"currentFolder"_s, QUrl::fromLocalFile(dialogStartFolder())},
+                                    {u"nameFilters"_s, QStringList{fileChoiceNameFilter(choice)}}},
+                                   "selectedFile");
     const std::optional<QUrl> file = co_await choosing;
     if (!file || file->isEmpty())
         co_return std::nullopt;

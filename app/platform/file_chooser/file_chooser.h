@@ -26,7 +26,8 @@ public:
     virtual QCoro::Task<std::optional<QString>> chooseFile(FileChoice choice) = 0;
 };
 
-// The Qt Quick file dialog over the application's focused window.
+// The Qt Quick file dialog over the application's focused window, starting in
+// `dialogStartFolder()`.
 class QuickFileChooser final : public FileChooser
 {
 public:

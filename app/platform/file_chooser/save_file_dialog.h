@@ -18,12 +18,8 @@ public:
                                                                QString extension) = 0;
 };
 
-// Where the save and folder dialogs start: the documents folder, or the home folder when the
-// account has none, so that the path first offered is one a file can be written to.
-QString dialogStartFolder();
-
 // Qt Quick's file dialog (the native one where the platform has it) over the active window,
-// starting in `dialogStartFolder()`.
+// starting in `dialogStartFolder()`, its accept button reading "Save".
 class QtSaveFileDialog final : public SaveFileDialog
 {
 public:

@@ -1,5 +1,6 @@
 #include "share/share_sheet.h"
 
+#include "file_chooser/dialog_start_folder.h"
 #include "file_chooser/quick_dialog.h"
 
 #include <QDir>
