@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QMap>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace melodeck::standin {
@@ -228,7 +230,7 @@ Json overview(ServiceState &state)
             {"clients", std::move(clients)}};
 }
 
-// Where each metric's rows live, for what is created while the stand-in runs.
+// Where each metric's rows live.
 std::pair<QString, QString> metricSource(const QString &metric)
 {
     static const QMap<QString, std::pair<QString, QString>> sources{
@@ -246,11 +248,8 @@ Json timeSeries(ServiceState &state, const QString &metric, int days)
 {
     const QDate today = state.now().toUTC().date();
     const QString first = today.addDays(-(days - 1)).toString(Qt::ISODate);
+    // Counted from the rows themselves, so a series agrees with the overview's figures.
     QMap<QString, qint64> counts;
-    for (const QSqlRecord &row :
-         state.db.all(u"SELECT day, count FROM admin_daily WHERE metric = ? AND day >= ?"_s,
-                      {metric, first}))
-        counts[row.value(0).toString()] += row.value(1).toLongLong();
     const auto [table, column] = metricSource(metric);
     for (const QSqlRecord &row : state.db.all(
              u"SELECT SUBSTR(%2, 1, 10) AS day, COUNT(*) FROM %1 WHERE SUBSTR(%2, 1, 10) >= ?"
@@ -276,8 +275,9 @@ Json optionalText(const QVariant &value)
     return value.isNull() ? Json(nullptr) : Json(value.toString().toStdString());
 }
 
-// A generated user's devices follow from its platforms: up to six, some never seen again.
-Json generatedDevices(const QSqlRecord &facts, qint64 userId)
+// A generated user's devices follow from its platforms: up to six, some never seen again, none
+// seen after the user was last active.
+Json generatedDevices(ServiceState &state, const QSqlRecord &facts, qint64 userId)
 {
     static const QHash<QString, QString> labels{{u"IOS"_s, u"iPhone 15"_s},
                                                 {u"ANDROID"_s, u"Pixel 8"_s},
@@ -290,6 +290,9 @@ Json generatedDevices(const QSqlRecord &facts, qint64 userId)
         return devices;
     const QDateTime created =
         QDateTime::fromString(facts.value(u"created_at"_s).toString(), Qt::ISODate);
+    const QVariant active = facts.value(u"last_active"_s);
+    const QDateTime until =
+        active.isNull() ? state.now() : QDateTime::fromString(active.toString(), Qt::ISODate);
     const int count = 1 + int(userId % 6);
     for (int i = 0; i < count; ++i) {
         const QString platform =
@@ -299,9 +302,11 @@ Json generatedDevices(const QSqlRecord &facts, qint64 userId)
             {{"platform", platform.toStdString()},
              {"device_label",
               i % 3 == 2 ? Json(nullptr) : Json(labels.value(platform).toStdString())},
-             {"created_at", ServiceState::isoText(created.addDays(i * 3)).toStdString()},
+             {"created_at",
+              ServiceState::isoText(std::min(until, created.addDays(i * 3))).toStdString()},
              {"last_seen_at",
-              seen ? Json(ServiceState::isoText(created.addDays(i * 5 + 2)).toStdString())
+              seen ? Json(ServiceState::isoText(std::min(until, created.addDays(i * 5 + 2)))
+                              .toStdString())
                    : Json(nullptr)}});
     }
     return devices;
@@ -365,7 +370,7 @@ Json userDetail(ServiceState &state, qint64 userId)
                            {"created_at", device.value(2).toString().toStdString()},
                            {"last_seen_at", device.value(3).toString().toStdString()}});
     if (devices.empty())
-        devices = generatedDevices(*row, userId);
+        devices = generatedDevices(state, *row, userId);
     Json identities = Json::array();
     for (const auto &provider : parsed(*row, "login_providers")) {
         if (provider == "otp")

@@ -1,6 +1,8 @@
 #include "admin_seed.h"
 
-#include <QDate>
+#include <QDateTime>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -50,16 +52,30 @@ QString array(const QStringList &values)
 
 bool neverActiveIndex(int index);
 
-// Devices, builds and sign-in providers of one user; every seventh never signed in.
+// A time between `from` and `until`, both included.
+QDateTime between(SeedSequence &random, const QDateTime &from, const QDateTime &until)
+{
+    const qint64 hours = std::max<qint64>(0, from.secsTo(until) / 3600);
+    return hours == 0 ? until : until.addSecs(-3600 * random.below(int(hours) + 1));
+}
+
+// Devices, builds and sign-in providers of one user; every seventh never signed in. What the
+// facts tell agrees with the rest: nothing is seen before the user signed up nor after the
+// user was last active, and the fixture users, who made the fixtures' data, are active now.
 void addFacts(ServiceState &state, qint64 userId, int index, bool fixtureUser)
 {
     SeedSequence random(quint64(index) + 17);
     const QDateTime now = state.now();
+    const auto user = state.db.one(u"SELECT created_at FROM users WHERE id = ?"_s, {userId});
+    const QDateTime created =
+        std::min(now, QDateTime::fromString(user->value(0).toString(), Qt::ISODateWithMs));
     const bool neverActive = !fixtureUser && neverActiveIndex(index);
     const bool deleted = !fixtureUser && index % 11 == 5;
     const bool inactive = !fixtureUser && index % 13 == 6;
     // Installations on distinct platforms; the push platforms are those of the installations
     // that can receive pushes, so a row's platforms and its version chips tell one story.
+    const QDateTime lastActive =
+        fixtureUser ? now : std::max(created, now.addSecs(-3600 * random.below(24 * 45)));
     QStringList platforms;
     Json clients = Json::array();
     if (!neverActive) {
@@ -69,15 +85,16 @@ void addFacts(ServiceState &state, qint64 userId, int index, bool fixtureUser)
             const QString platform = choices.takeAt(random.below(choices.size()));
             if (kDevicePlatforms.contains(platform))
                 platforms.append(platform);
-            const QDateTime first = now.addDays(-30 - random.below(200));
-            Json client{
-                {"platform", platform.toStdString()},
-                {"app_version", kVersions.at(random.below(kVersions.size())).toStdString()},
-                {"app_build", 50 + random.below(30)},
-                {"first_seen_at", ServiceState::isoText(first).toStdString()},
-                {"last_seen_at",
-                 ServiceState::isoText(now.addSecs(-3600 * random.below(24 * 40))).toStdString()},
-                {"version_changed_at", ServiceState::isoText(first.addDays(10)).toStdString()}};
+            // The first installation is the one the user was last active on.
+            const QDateTime last = i == 0 ? lastActive : between(random, created, lastActive);
+            const QDateTime first = between(random, created, last);
+            Json client{{"platform", platform.toStdString()},
+                        {"app_version", kVersions.at(random.below(kVersions.size())).toStdString()},
+                        {"app_build", 50 + random.below(30)},
+                        {"first_seen_at", ServiceState::isoText(first).toStdString()},
+                        {"last_seen_at", ServiceState::isoText(last).toStdString()},
+                        {"version_changed_at",
+                         ServiceState::isoText(std::min(last, first.addDays(10))).toStdString()}};
             if (random.below(5) == 0)
                 client["app_build"] = nullptr;
             clients.push_back(std::move(client));
@@ -85,22 +102,20 @@ void addFacts(ServiceState &state, qint64 userId, int index, bool fixtureUser)
     }
     const QString provider =
         fixtureUser ? u"otp"_s : kProviders.at(random.below(kProviders.size()));
-    const QVariant lastActive =
-        neverActive ? QVariant()
-                    : QVariant(ServiceState::isoText(now.addSecs(-3600 * random.below(24 * 45))));
+    const QVariant active = neverActive ? QVariant() : QVariant(ServiceState::isoText(lastActive));
     state.db.run(u"INSERT INTO admin_user_facts (user_id, platforms, login_providers, clients,"
                  " last_active, last_login_at, active, deleted) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
                  {userId, array(platforms), array({provider}),
-                  QString::fromStdString(clients.dump()), lastActive,
-                  neverActive ? QVariant() : lastActive, inactive ? 0 : 1, deleted ? 1 : 0});
+                  QString::fromStdString(clients.dump()), active, active, inactive ? 0 : 1,
+                  deleted ? 1 : 0});
     if (fixtureUser)
         return;
     // A generated user's content is only counted: the counts are what the directory sorts.
     const bool empty = neverActive || random.below(6) == 0;
-    const QVariant otpRequested =
-        neverActive && random.below(2) == 0
-            ? QVariant(ServiceState::isoText(now.addSecs(-3600 * random.below(24 * 20))))
-            : QVariant();
+    const QVariant otpRequested = neverActive && random.below(2) == 0
+                                      ? QVariant(ServiceState::isoText(std::max(
+                                            created, now.addSecs(-3600 * random.below(24 * 20)))))
+                                      : QVariant();
     state.db.run(u"UPDATE admin_user_counts SET songs = ?, setlists = ?, songbooks = ?,"
                  " live_sessions_30d = ?, otp_requested_at = ? WHERE user_id = ?"_s,
                  {empty ? 0 : random.below(80), empty ? 0 : random.below(14),
@@ -167,17 +182,6 @@ void addOrganizations(ServiceState &state, const QList<qint64> &activeUsers)
     }
 }
 
-// A varied daily figure with quiet days: every ninth day and some weekends have none.
-int historyCount(int metricIndex, int daysAgo)
-{
-    if ((daysAgo + metricIndex) % 9 == 0)
-        return 0;
-    SeedSequence random(quint64(daysAgo * 31 + metricIndex));
-    const int base = std::array{6, 14, 4, 2, 3, 40, 1}[size_t(metricIndex)];
-    const int wave = (daysAgo % 7 == 0 || daysAgo % 7 == 6) ? 0 : base;
-    return random.below(base + 1) + wave / 2;
-}
-
 } // namespace admin_stats_seed
 
 const QStringList &adminMetrics()
@@ -191,18 +195,11 @@ const QStringList &adminMetrics()
 void seedAdminFixtures(ServiceState &state, int extraUsers)
 {
     admin_stats_seed::countExistingContent(state);
-    if (state.db.count(u"SELECT COUNT(*) FROM admin_daily"_s) > 0)
+    // A state file made before the mark was kept has its facts already.
+    if (state.db.meta(u"admin_facts"_s) ||
+        state.db.count(u"SELECT COUNT(*) FROM admin_user_facts"_s) > 0)
         return;
     state.db.transaction([&] {
-        const QDate today = state.now().toUTC().date();
-        for (int daysAgo = 1; daysAgo <= 120; ++daysAgo) {
-            const QString day = today.addDays(-daysAgo).toString(Qt::ISODate);
-            for (int m = 0; m < adminMetrics().size(); ++m) {
-                state.db.run(
-                    u"INSERT INTO admin_daily (day, metric, count) VALUES (?, ?, ?)"_s,
-                    {day, adminMetrics().at(m), admin_stats_seed::historyCount(m, daysAgo)});
-            }
-        }
         const auto users = state.db.all(u"SELECT id FROM users ORDER BY id"_s);
         int index = 0;
         for (const QSqlRecord &user : users)
@@ -226,6 +223,7 @@ void seedAdminFixtures(ServiceState &state, int extraUsers)
                 activeUsers.append(id);
         }
         admin_stats_seed::addOrganizations(state, activeUsers);
+        state.db.setMeta(u"admin_facts"_s, u"1"_s);
     });
 }
 

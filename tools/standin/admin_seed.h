@@ -5,8 +5,7 @@
 namespace melodeck::standin {
 
 // The admin statistics' own data: what each user signed in with, on which devices and
-// application builds, when last active, whether deactivated or deleted, and a daily history of
-// the seven growth metrics for the 120 days before the state file was made. Runs once.
+// application builds, when last active, whether deactivated or deleted. Runs once.
 void seedAdminFixtures(ServiceState &state, int extraUsers);
 
 // The growth metrics, in the console's order.

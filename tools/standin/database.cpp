@@ -174,8 +174,6 @@ const char *const schema[] = {
     "CREATE TABLE IF NOT EXISTS setlist_media (id INTEGER PRIMARY KEY, setlist_id INTEGER NOT NULL,"
     " type TEXT NOT NULL, media_id INTEGER, settings TEXT NOT NULL, order_index INTEGER NOT NULL,"
     " created_at TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS admin_daily (day TEXT NOT NULL, metric TEXT NOT NULL,"
-    " count INTEGER NOT NULL, PRIMARY KEY (day, metric))",
     // The directory's per-user counts, kept on every write so that a sorted page reads
     // columns and indexes only.
     "CREATE TABLE IF NOT EXISTS admin_user_counts (user_id INTEGER PRIMARY KEY,"

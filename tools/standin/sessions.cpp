@@ -1,5 +1,6 @@
 #include "sessions.h"
 
+#include "admin_activity.h"
 #include "api_error.h"
 
 #include <QRandomGenerator>
@@ -44,10 +45,12 @@ Json Sessions::open(qint64 userId)
     m_state.db.insert(u"INSERT INTO sessions (user_id, access_token, access_expires_at,"
                       " refresh_token) VALUES (?, ?, ?, ?)"_s,
                       {userId, access, ServiceState::isoText(expires), refresh});
+    recordUserActivity(m_state, userId, true);
+    m_recordedActive.insert(userId, m_state.now());
     return {{"access_token", access.toStdString()}, {"refresh_token", refresh.toStdString()}};
 }
 
-qint64 Sessions::authenticate(const QString &accessToken) const
+qint64 Sessions::authenticate(const QString &accessToken)
 {
     if (accessToken.trimmed().isEmpty())
         throw ApiError(401, u"AUTH_NOT_AUTHENTICATED"_s, u"Sign in first"_s);
@@ -59,7 +62,13 @@ qint64 Sessions::authenticate(const QString &accessToken) const
     const QDateTime expires = QDateTime::fromString(row->value(1).toString(), Qt::ISODateWithMs);
     if (expires <= m_state.now())
         throw ApiError(401, u"AUTH_TOKEN_EXPIRED"_s, u"The token has expired"_s);
-    return row->value(0).toLongLong();
+    const qint64 userId = row->value(0).toLongLong();
+    const auto recorded = m_recordedActive.constFind(userId);
+    if (recorded == m_recordedActive.constEnd() || recorded->secsTo(m_state.now()) >= 60) {
+        recordUserActivity(m_state, userId, false);
+        m_recordedActive.insert(userId, m_state.now());
+    }
+    return userId;
 }
 
 Json Sessions::refresh(const QString &refreshToken)

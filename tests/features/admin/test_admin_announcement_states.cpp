@@ -22,9 +22,11 @@ using namespace melodeck::test;
 
 namespace {
 
-QVariantMap card(Json json = adminAnnouncementJson())
+// A card as the list shows it on 5 March 2026, within the fixture's period.
+QVariantMap card(Json json = adminAnnouncementJson(),
+                 QDateTime now = QDateTime(QDate(2026, 3, 5), QTime(12, 0), Qt::UTC))
 {
-    return adminAnnouncementCard(AdminAnnouncement::fromJson(json));
+    return adminAnnouncementCard(AdminAnnouncement::fromJson(json), now);
 }
 
 FakeReply announcementReply(Json json = adminAnnouncementJson())
@@ -129,6 +131,72 @@ private Q_SLOTS:
         json["enabled"] = true;
         QVERIFY(!menuValues(adminAnnouncementMenu(AdminAnnouncement::fromJson(json)))
                      .contains(u"test"_s));
+    }
+
+    void statusChips_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("testing");
+        QTest::addColumn<QString>("endsAt"); // empty: no end
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("label");
+        const QString during = u"2026-03-05T12:00:00Z"_s;
+        QTest::newRow("a draft") << false << false << QString() << during << u"draft"_s
+                                 << u"Draft"_s;
+        QTest::newRow("under test")
+            << false << true << QString() << during << u"test"_s << u"Testing with admins"_s;
+        QTest::newRow("published, open-ended")
+            << true << false << QString() << during << u"published"_s << u"Published"_s;
+        QTest::newRow("published, before its end") << true << false << u"2026-03-10T09:00:00Z"_s
+                                                   << during << u"published"_s << u"Published"_s;
+        QTest::newRow("published, to start")
+            << true << false << QString() << u"2026-02-27T12:00:00Z"_s << u"scheduled"_s
+            << u"Scheduled"_s;
+        QTest::newRow("published, ended")
+            << true << false << u"2026-03-04T09:00:00Z"_s << during << u"ended"_s << u"Ended"_s;
+        QTest::newRow("published, ending now")
+            << true << false << during << during << u"ended"_s << u"Ended"_s;
+        // A draft past its end is still a draft.
+        QTest::newRow("a draft past its end")
+            << false << false << u"2026-03-04T09:00:00Z"_s << during << u"draft"_s << u"Draft"_s;
+    }
+
+    void statusChips()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(bool, testing);
+        QFETCH(QString, endsAt);
+        QFETCH(QString, now);
+        QFETCH(QString, status);
+        QFETCH(QString, label);
+        Json json = adminAnnouncementJson();
+        json["enabled"] = enabled;
+        if (testing)
+            json["test_started_at"] = "2026-03-01T10:00:00Z";
+        if (!endsAt.isEmpty())
+            json["ends_at"] = endsAt.toStdString();
+        const QVariantMap shown = card(json, QDateTime::fromString(now, Qt::ISODate));
+        QCOMPARE(shown.value(u"status"_s).toString(), status);
+        QCOMPARE(shown.value(u"statusLabel"_s).toString(), label);
+    }
+
+    void theListTellsScheduledFromEnded()
+    {
+        AdminAnnouncementFixture fixture;
+        Json scheduled = adminAnnouncementJson(5);
+        scheduled["enabled"] = true;
+        Json ended = adminAnnouncementJson(6);
+        ended["enabled"] = true;
+        ended["starts_at"] = "2025-11-01T09:00:00Z";
+        ended["ends_at"] = "2025-12-01T09:00:00Z";
+        fixture.setList({scheduled, ended});
+        // The registry's clock reads 1 January 2026.
+        const auto state = listOf(fixture);
+        QStringList statuses;
+        for (const QVariant &shown : state->cards())
+            statuses.append(shown.toMap().value(u"status"_s).toString());
+        QCOMPARE(statuses, (QStringList{u"scheduled"_s, u"ended"_s}));
     }
 
     void underTestPublishingDoesNothing_data()
@@ -953,7 +1021,7 @@ private Q_SLOTS:
             keys.append(u"admin.actions."_s + QLatin1StringView(action));
         for (const char *screen : {"library", "organizations", "settings_notifications"})
             keys.append(u"admin.screens."_s + QLatin1StringView(screen));
-        for (const char *status : {"published", "test_audience", "draft"})
+        for (const char *status : {"published", "scheduled", "ended", "test_audience", "draft"})
             keys.append(u"admin."_s + QLatin1StringView(status));
         QStringList missing;
         for (const QString &key : keys) {

@@ -114,6 +114,53 @@ private Q_SLOTS:
         QVERIFY(detail.user.admin);
     }
 
+    // The figures tell one story: the growth series count the rows the overview counts, and
+    // a user's activity lies between the sign-up and the last active time.
+    void theFiguresAgreeWithTheData()
+    {
+        const Answer overview = m_client->call("GET", u"/admin/stats/overview"_s, m_ada);
+        const Json &users = overview.body["content"]["users"];
+        const auto seriesTotal = [&](const char *metric) {
+            const Answer answer = m_client->call(
+                "GET",
+                u"/admin/stats/timeseries?metric=%1&days=365"_s.arg(QLatin1StringView(metric)),
+                m_ada);
+            return answer.body["content"]["total"].get<qint64>();
+        };
+        QCOMPARE(seriesTotal("signups"), users["total"].get<qint64>());
+        QCOMPARE(seriesTotal("setlists"),
+                 overview.body["content"]["content"]["setlists"].get<qint64>());
+        // Signed in a moment ago, Ada is active today.
+        QVERIFY(users["active_1d"].get<qint64>() >= 1);
+        QVERIFY(users["active_1d"].get<qint64>() <= users["active_7d"].get<qint64>());
+        QVERIFY(users["active_7d"].get<qint64>() <= users["active_30d"].get<qint64>());
+
+        const auto time = [](const Json &value) {
+            return QDateTime::fromString(QString::fromStdString(value.get<std::string>()),
+                                         Qt::ISODateWithMs);
+        };
+        for (qint64 id = 1; id <= 44; ++id) {
+            const Answer answer = m_client->call("GET", u"/admin/stats/users/%1"_s.arg(id), m_ada);
+            const Json &detail = answer.body["content"];
+            if (detail["last_active"].is_null())
+                continue;
+            const QDateTime created = time(detail["created_at"]);
+            const QDateTime active = time(detail["last_active"]);
+            const QString who = u"user %1"_s.arg(id);
+            QVERIFY2(created <= active, qPrintable(who));
+            for (const Json &client : detail["clients"]) {
+                QVERIFY2(time(client["first_seen_at"]) >= created, qPrintable(who));
+                QVERIFY2(time(client["last_seen_at"]) <= active, qPrintable(who));
+            }
+            for (const Json &device : detail["devices"]) {
+                if (!device["last_seen_at"].is_null())
+                    QVERIFY2(time(device["last_seen_at"]) <= active, qPrintable(who));
+            }
+        }
+        const Answer ada = m_client->call("GET", u"/admin/stats/users/3"_s, m_ada);
+        QCOMPARE(time(ada.body["content"]["last_active"]).date(), m_client->now().toUTC().date());
+    }
+
     void aSongCreatedTodayCountsToday()
     {
         const auto today = [&] {

@@ -28,6 +28,16 @@ QVariantMap entry(AnnouncementMenuAction action, const QString &label, const QSt
 const char *const kActionNames[] = {"preview",   "test",        "stop_test", "toggle",
                                     "send_push", "resend_push", "delete"};
 
+QString publicationStatus(const AdminAnnouncement &announcement, const QDateTime &now)
+{
+    // Published, but nobody sees it before its start or after its end.
+    if (now < announcement.startsAt)
+        return u"scheduled"_s;
+    if (announcement.endsAt && now >= *announcement.endsAt)
+        return u"ended"_s;
+    return u"published"_s;
+}
+
 } // namespace
 
 QString announcementMenuActionName(AnnouncementMenuAction action)
@@ -49,9 +59,9 @@ QString adminInterfaceLanguage()
     return Translator::instance().locale().language();
 }
 
-QVariantMap adminAnnouncementCard(const AdminAnnouncement &announcement)
+QVariantMap adminAnnouncementCard(const AdminAnnouncement &announcement, const QDateTime &now)
 {
-    const QString status = announcement.enabled         ? u"published"_s
+    const QString status = announcement.enabled         ? publicationStatus(announcement, now)
                            : announcement.testRunning() ? u"test"_s
                                                         : u"draft"_s;
     QString period = adminDate(announcement.startsAt);

@@ -2,6 +2,7 @@
 
 #include "features/admin/domain/admin_announcement_records.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -16,9 +17,10 @@ std::optional<AnnouncementMenuAction> announcementMenuActionNamed(const QString 
 // The interface language's code, as announcement titles are keyed.
 QString adminInterfaceLanguage();
 
-// What a card shows of an announcement: {id, serial, record, title, status ("published",
-// "test" or "draft"), statusLabel, facts (texts), pushLine, enabled, testRunning}.
-QVariantMap adminAnnouncementCard(const AdminAnnouncement &announcement);
+// What a card shows of an announcement at `now`: {id, serial, record, title, status
+// ("published", "scheduled" before its start, "ended" after its end, "test" or "draft"),
+// statusLabel, facts (texts), pushLine, enabled, testRunning}.
+QVariantMap adminAnnouncementCard(const AdminAnnouncement &announcement, const QDateTime &now);
 
 // The card menu's entries, [{value, label, description, destructive, dividerAbove}]: no test
 // for a published one, no publication or push while a test runs.

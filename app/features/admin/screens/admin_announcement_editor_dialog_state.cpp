@@ -222,7 +222,8 @@ void AdminAnnouncementEditorDialogState::setCreatedAfter(const QVariant &time)
 
 QVariant AdminAnnouncementEditorDialogState::itemCard() const
 {
-    return m_item ? QVariant(adminAnnouncementCard(*m_item)) : QVariant();
+    return m_item ? QVariant(adminAnnouncementCard(*m_item, container()->clock().now()))
+                  : QVariant();
 }
 
 QString AdminAnnouncementEditorDialogState::section() const

@@ -212,7 +212,7 @@ QCoro::Task<> AdminAnnouncementJobStatusState::request(bool manual, bool transla
         const AdminAnnouncement reply = co_await fetching;
         if (current()) {
             m_item = reply;
-            Q_EMIT reported(adminAnnouncementCard(reply));
+            Q_EMIT reported(adminAnnouncementCard(reply, registry.clock().now()));
             if (translate)
                 registry.invalidate(adminAnnouncementsProvider);
             if (previous.hasPendingJobs() && !reply.hasPendingJobs() &&

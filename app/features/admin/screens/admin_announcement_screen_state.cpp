@@ -49,7 +49,7 @@ void AdminScreenState::listChanged()
     m_cards.clear();
     if (m_list.hasValue() && !m_list.isLoading()) {
         for (const AdminAnnouncement &announcement : m_list.value())
-            m_cards.append(adminAnnouncementCard(announcement));
+            m_cards.append(adminAnnouncementCard(announcement, container()->clock().now()));
     }
     Q_EMIT changed();
 }
@@ -146,7 +146,8 @@ QCoro::Task<> AdminScreenState::runEdit(std::optional<AdminAnnouncement> announc
         if (*life && sameAdmin(adminId)) {
             const QVariantMap properties{
                 {u"announcement"_s,
-                 current ? QVariant(adminAnnouncementCard(*current)) : QVariant()},
+                 current ? QVariant(adminAnnouncementCard(*current, container()->clock().now()))
+                         : QVariant()},
                 {u"adminUserId"_s, *adminId}};
             auto editing = ask(u"admin/dialog/editor"_s,
                                adminAnnouncementDialogSource(u"AdminAnnouncementEditorDialog"_s),

@@ -18,6 +18,7 @@ AppSurfaceCard {
     readonly property var shown: newer !== undefined ? newer : announcement
     readonly property bool narrow: width < 560 || AdminFormat.textScale(fontProbe.font.pixelSize) > 1.3
     readonly property color statusColor: shown.status === "published" ? AppTheme.teal
+                                       : shown.status === "scheduled" ? AppTheme.amber
                                        : shown.status === "test" ? Accent.secondary : AppTheme.textMuted
 
     readonly property var menuIcons: ({ preview: 0xE220, test: 0xE79E, stop_test: 0xE46C,
@@ -66,6 +67,8 @@ AppSurfaceCard {
                 visible: !card.narrow
                 anchors.verticalCenter: parent.verticalCenter
                 iconGlyph: card.shown.status === "published" ? 0xE184
+                         : card.shown.status === "scheduled" ? 0xE19A
+                         : card.shown.status === "ended" ? 0xE46C
                          : card.shown.status === "test" ? 0xE79E : 0xE3B4
                 label: card.shown.statusLabel
                 foregroundColor: card.statusColor
