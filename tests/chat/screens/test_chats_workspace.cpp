@@ -5,6 +5,7 @@
 #include "chat/screens/board/chat_targets_state.h"
 #include "chat/screens/workspace/chats_workspace_state.h"
 #include "features/setlists/application/setlists_notifier.h"
+#include "idle_frames.h"
 
 #include <QSignalSpy>
 
@@ -100,6 +101,23 @@ private Q_SLOTS:
         QVERIFY(f.pane(u"chat-thread-1"_s));
         QVERIFY(f.item(u"chatThreadDetail_1"_s));
         f.screenshot(u"chats_workspace_selected"_s);
+    }
+
+    // An open conversation on which nothing moves draws no frame.
+    void anOpenConversationDrawsNothingAtRest()
+    {
+        Workspace f;
+        f.threads = threadsOf({1, 2});
+        f.service.on(u"GET"_s, u"/conversations/1/messages"_s, [](const RecordedRequest &) {
+            return FakeReply::json(200, messagePage(1, 2, 1, 2));
+        });
+        QVERIFY(f.show());
+        f.state()->tapThread(1);
+        f.settled();
+        QTRY_VERIFY(f.item(u"chatThreadDetail_1"_s));
+        f.settled();
+        QVERIFY2(framesAtRest(*f.view) == 0,
+                 qPrintable(runningAnimations(f.view->contentItem()).join(u'\n')));
     }
 
     void requestsApplyOncePerCounter()

@@ -1,5 +1,6 @@
 #include "features/live/live_overrides.h"
 #include "features/setlists/ports/setlist_live_port.h"
+#include "idle_frames.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
@@ -9,6 +10,7 @@
 
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace melodeck;
@@ -40,6 +42,13 @@ private:
     {
         m_view = showScreen(*m_registry->container, gallery, {720, 520});
         QVERIFY(m_view);
+    }
+    // The badge the homes and the set lists place beside a live set list.
+    void showBadge()
+    {
+        m_registry = std::make_unique<TestRegistry>(liveProviderOverrides());
+        const QUrl badge = m_registry->container->read(liveSessionsPortProvider).liveBadge;
+        m_view = showScreen(*m_registry->container, badge, {200, 60});
     }
     QQuickItem *root() { return m_view->rootObject(); }
     QQuickItem *scene() { return m_view->contentItem(); }
@@ -138,6 +147,34 @@ private Q_SLOTS:
         QVERIFY(m_view);
         QCOMPARE(m_view->rootObject()->property("label").toString(), u"Live"_s);
         QVERIFY(m_view->rootObject()->property("compact").toBool());
+    }
+
+    // A breath scales and fades the dot's own layers a few times a second: no item of the
+    // window moves or changes its size for it, so nothing but the dot is drawn again.
+    void theDotBreathesWithoutMovingAnything()
+    {
+        showBadge();
+        QVERIFY(m_view);
+        QQuickItem *core = findItem(root(), u"liveDotCore"_s);
+        QVERIFY(core);
+        QTRY_VERIFY(core->parentItem()->property("breathing").toBool());
+        // The badge's own entrance has ended: only the breath goes on.
+        QTRY_COMPARE(runningAnimations(root()).size(), 1);
+        int moves = 0;
+        visitItems(scene(), [&](QQuickItem *item) {
+            for (auto change :
+                 {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
+                  &QQuickItem::heightChanged, &QQuickItem::implicitWidthChanged,
+                  &QQuickItem::implicitHeightChanged})
+                QObject::connect(item, change, m_view.get(), [&moves] { ++moves; });
+        });
+        QSignalSpy drawn(m_view.get(), &QQuickWindow::frameSwapped);
+        QSignalSpy breathed(core, &QQuickItem::scaleChanged);
+        QTest::qWait(1000);
+        QVERIFY(breathed.count() > 0);
+        QCOMPARE(moves, 0);
+        QVERIFY2(drawn.count() > 0 && drawn.count() <= 30,
+                 qPrintable(u"%1 frames, %2 breaths"_s.arg(drawn.count()).arg(breathed.count())));
     }
 
     void reducedMotionShowsASteadyDot()

@@ -5,6 +5,7 @@
 #include "features/presentation_cockpit/workspace/control_screen_preparation.h"
 #include "features/presentation_cockpit/workspace/media_library_panel_state.h"
 #include "features/presentation_media/presentation_media_overrides.h"
+#include "idle_frames.h"
 #include "organizations/application/organizations_qml_holders.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
@@ -93,6 +94,15 @@ private Q_SLOTS:
         QVERIFY(findVisibleItem(column, u"presentationInspector"_s));
         clickItem(u"presentationInspectorTabs-1"_s);
         QTRY_COMPARE(state()->inspectorTab(), u"background"_s);
+    }
+
+    // The control screen with its songs shown, nothing moving, draws no frame.
+    void theControlScreenDrawsNothingAtRest()
+    {
+        open(true, {1280, 800});
+        QVERIFY(findVisibleItem(m_view->contentItem(), u"slideTile0"_s));
+        QVERIFY2(framesAtRest(*m_view) == 0,
+                 qPrintable(runningAnimations(m_view->contentItem()).join(u'\n')));
     }
 
     // As the program does after its first frame: the control screen is compiled on a fresh

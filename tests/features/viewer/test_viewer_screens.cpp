@@ -8,6 +8,7 @@
 #include "features/viewer/song_preview_overlay_state.h"
 #include "features/viewer/song_preview_screen_state.h"
 #include "features/viewer/song_preview_tools_draft.h"
+#include "idle_frames.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "preferences/shared_preferences_provider.h"
 #include "qml_warnings.h"
@@ -135,6 +136,25 @@ private Q_SLOTS:
         QCOMPARE(state->previewNotifier()->currentSongId(), qint64(2));
         QTRY_COMPARE(state->title(), u"How Great"_s);
         QVERIFY(state->songContentVisible());
+    }
+
+    void drawsNothingAtRest_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("phone") << 412;
+        QTest::newRow("wide") << 1280;
+    }
+
+    // A shown song on which nothing moves draws no frame.
+    void drawsNothingAtRest()
+    {
+        QFETCH(int, width);
+        start();
+        QQuickItem *viewer = openRoute(1, {1, 2, 3});
+        QTRY_COMPARE(stateOf(viewer)->loadStatus(), u"data"_s);
+        m_view->resize(width, 800);
+        advance(400ms);
+        QVERIFY2(framesAtRest(*m_view) == 0, qPrintable(runningAnimations(viewer).join(u'\n')));
     }
 
     void closingWithinTheSwitchDelayNeitherSwitches()

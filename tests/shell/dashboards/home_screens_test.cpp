@@ -1,6 +1,7 @@
 #include "features/library/library_overrides.h"
 #include "features/songbooks/songbooks_overrides.h"
 #include "home_sources_fixture.h"
+#include "idle_frames.h"
 #include "organizations/application/organizations_qml_holders.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
@@ -164,6 +165,26 @@ private Q_SLOTS:
         click(findVisibleItem(home, u"dockCreateOrganization"_s));
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"createOrganizationDialog"_s));
         saveScreenshot(m_view->grabWindow(), u"home_desktop_create_organization.png"_s);
+    }
+
+    void drawsNothingAtRest_data()
+    {
+        QTest::addColumn<bool>("large");
+        QTest::newRow("desktop home") << true;
+        QTest::newRow("mobile dashboard") << false;
+    }
+
+    // A home that has shown its sources and on which nothing moves draws no frame.
+    void drawsNothingAtRest()
+    {
+        QFETCH(bool, large);
+        fullLibrary();
+        withAreas();
+        QQuickItem *home = large ? show(true, 1280, 800) : show(false, 412, 860);
+        QVERIFY(home);
+        QTRY_VERIFY(findVisibleItem(home, u"fakeAttentionDigest"_s));
+        m_registry->settle();
+        QVERIFY2(framesAtRest(*m_view) == 0, qPrintable(runningAnimations(home).join(u'\n')));
     }
 
     void desktopHomeOfAnEmptyLibrary()

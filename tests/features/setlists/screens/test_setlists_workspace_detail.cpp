@@ -4,6 +4,7 @@
 #include "features/setlists/ports/setlist_live_port.h"
 #include "features/setlists/screens/workspace_detail/set_detail_layout.h"
 #include "features/setlists/screens/workspace_detail/set_workspace_detail_screen_state.h"
+#include "idle_frames.h"
 #include "setlist_pages_fixture.h"
 #include "setlists_screen_test_case.h"
 #include "shell/ports/song_viewer_port.h"
@@ -128,6 +129,8 @@ private Q_SLOTS:
     void selectionModeTicksInsteadOfOpening();
     void songOpensInThePaneAndAnotherSetShowsItsList();
     void rowsAreWideFrom720();
+    void drawsNothingAtRest_data();
+    void drawsNothingAtRest();
 };
 
 void SetlistsWorkspaceDetailTest::bodyLayout_data()
@@ -536,6 +539,37 @@ void SetlistsWorkspaceDetailTest::rowsAreWideFrom720()
     QVERIFY(!list->property("wide").toBool());
     list->setWidth(720);
     QVERIFY(list->property("wide").toBool());
+}
+
+void SetlistsWorkspaceDetailTest::drawsNothingAtRest_data()
+{
+    QTest::addColumn<bool>("songOpen");
+    QTest::newRow("set") << false;
+    QTest::newRow("song open in the pane") << true;
+}
+
+// A loaded set (and a song open beside it) on which nothing moves draws no frame: nothing
+// hidden or faded out goes on animating behind it.
+void SetlistsWorkspaceDetailTest::drawsNothingAtRest()
+{
+    QFETCH(bool, songOpen);
+    SongViewerPort viewer;
+    viewer.songScreen = QUrl(u"qrc:/Melodeck/Viewer/SongPreviewScreen.qml"_s);
+    Workspace f(detailJson(5, fourSongs(), 4), listOf({}),
+                {songViewerPortProvider.overrideWithValue(viewer)});
+    Json record = songJson(103, u"Song 103"_s);
+    record["content"] = "[G]Amazing [C]grace, how [G]sweet the sound";
+    f.service.on(u"GET"_s, u"/song/103"_s, FakeReply::json(200, envelope(record)));
+    auto *state = f.open();
+    QVERIFY(state);
+    QVERIFY(f.loaded(state));
+    QTRY_VERIFY(f.item(u"animated-setlist-song-53"_s));
+    if (songOpen) {
+        f.tap(u"animated-setlist-song-53"_s);
+        QTRY_VERIFY(f.item(u"set-workspace-pane-song-5-53"_s));
+    }
+    f.pump(400);
+    QVERIFY2(framesAtRest(f.view) == 0, qPrintable(runningAnimations(f.scene()).join(u'\n')));
 }
 
 QTEST_MAIN(SetlistsWorkspaceDetailTest)

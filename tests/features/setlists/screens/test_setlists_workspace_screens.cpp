@@ -1,4 +1,5 @@
 #include "features/setlists/screens/workspace/sets_workspace_screen_state.h"
+#include "idle_frames.h"
 #include "setlist_pages_fixture.h"
 #include "setlists_screen_test_case.h"
 
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void emptyBoardShowsTheStarter();
     void shortSearchOnAnEmptyBoardHasNoResults();
     void selectionPicksTilesAndShowsTheBar();
+    void theBoardDrawsNothingAtRest();
 };
 
 void SetlistsWorkspaceScreensTest::boardShowsItsSectionsAndOpensASet()
@@ -98,6 +100,16 @@ void SetlistsWorkspaceScreensTest::selectionPicksTilesAndShowsTheBar()
     QCOMPARE(sets->selectedCount(), 2);
     QTRY_VERIFY(f.item(u"setsWorkspaceSelectionBar"_s));
     f.shoot(u"setlists-workspace-selection.png"_s);
+}
+
+// With its tiles shown and nothing moving, the board draws no frame.
+void SetlistsWorkspaceScreensTest::theBoardDrawsNothingAtRest()
+{
+    Pages f(boardRows());
+    QVERIFY(f.show(u"SetsWorkspaceScreen"_s, {}, kDesktop));
+    QTRY_VERIFY(f.item(u"setsWorkspaceTile_1"_s));
+    f.pump(400);
+    QVERIFY2(framesAtRest(f.view) == 0, qPrintable(runningAnimations(f.scene()).join(u'\n')));
 }
 
 QTEST_MAIN(SetlistsWorkspaceScreensTest)

@@ -3,40 +3,59 @@ import Melodeck.Components
 import Melodeck.Theme
 
 // The breathing red dot of a live set list; steady at full size under reduced motion.
+// A breath only scales and fades layers of a fixed size, 25 times a second: each step draws
+// the dot's few pixels again and moves nothing else, and a screen with a live set list
+// stays this cheap for as long as it is shown.
 Item {
     id: dot
 
-    // 0..1 along an ease-in-out curve; 1 when animations are off.
-    property real breath: Motion.reduced ? 1 : phase
-    property real phase: 1
-    readonly property bool breathing: breathAnimation.running
+    // 0..1 along an ease-in-out curve; 1 when the dot does not breathe.
+    property real breath: 1
+    readonly property bool breathing: steps.running
 
     implicitWidth: 8
     implicitHeight: 8
 
-    SequentialAnimation on phase {
-        id: breathAnimation
+    Timer {
+        id: steps
+        // Each half of a breath takes 900 ms; every dot keeps the same beat.
+        readonly property real halfBreath: 900
+        interval: 40
+        repeat: true
         running: !Motion.reduced
-        loops: Animation.Infinite
-        NumberAnimation { from: 0; to: 1; duration: 900; easing.type: Easing.InOutQuad }
-        NumberAnimation { from: 1; to: 0; duration: 900; easing.type: Easing.InOutQuad }
+        onRunningChanged: if (!running) dot.breath = 1
+        onTriggered: {
+            const t = (Date.now() % (2 * halfBreath)) / halfBreath
+            const x = t <= 1 ? t : 2 - t
+            dot.breath = x < 0.5 ? 2 * x * x : 1 - 2 * (1 - x) * (1 - x)
+        }
     }
 
+    // The glow at its largest: 2.2 times the dot, at 40 % of the live red.
     Rectangle {
         anchors.centerIn: parent
-        width: parent.width * (1.4 + 0.8 * dot.breath)
+        width: parent.width * 2.2
         height: width
         radius: width / 2
-        color: Qt.rgba(AppTheme.liveRed.r, AppTheme.liveRed.g, AppTheme.liveRed.b,
-                       0.12 + 0.28 * dot.breath)
+        color: Qt.rgba(AppTheme.liveRed.r, AppTheme.liveRed.g, AppTheme.liveRed.b, 0.4)
+        scale: (1.4 + 0.8 * dot.breath) / 2.2
+        opacity: 0.3 + 0.7 * dot.breath
     }
-    Rectangle {
+    Item {
         objectName: "liveDotCore"
-        anchors.centerIn: parent
-        width: parent.width
-        height: width
-        radius: width / 2
+        anchors.fill: parent
         scale: 0.72 + 0.28 * dot.breath
-        color: Qt.darker(AppTheme.liveRed, 1.35 - 0.35 * dot.breath)
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: Qt.darker(AppTheme.liveRed, 1.35)
+        }
+        // Fading in over the darker red brings the dot to the full live red.
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: AppTheme.liveRed
+            opacity: dot.breath
+        }
     }
 }
