@@ -359,6 +359,28 @@ private Q_SLOTS:
         m_fixture->service.releaseHeld();
     }
 
+    // Each use of the tool loads the list again, closing too; opened again, the panel reads
+    // the new load without a binding loop (cleanup fails on any QML warning).
+    void thePanelOpensAgain()
+    {
+        m_routes = [](FakeService &service) {
+            service.on(u"GET"_s, u"/song/42/recordings"_s,
+                       FakeReply::json(200, envelope(Json::array({recordingJson(
+                                                1, u"Choir take"_s,
+                                                u"https://cdn.example.org/1.wav"_s, 40)}))));
+        };
+        QVERIFY(open(songWithRecordings(1), 1280));
+        for (int round = 1; round <= 3; ++round) {
+            clickItem(u"preview-recordings-button"_s);
+            QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"recording-tile-1"_s));
+            QTRY_COMPARE(m_fixture->service.count(u"GET"_s, u"/song/42/recordings"_s),
+                         2 * round - 1);
+            m_fixture->settleFor(50);
+            clickItem(u"preview-recordings-button"_s);
+            QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"recordings-panel"_s));
+        }
+    }
+
     // Where the viewer shows its tools as popovers, the recordings open at their button with
     // the keyboard focus in the popover, mark the button, and close on Escape.
     void thePanelAsAPopoverAtItsButton()

@@ -225,11 +225,13 @@ void ViewerRecordings::recordingsToolRequested(qint64 songId)
 {
     if (!m_container)
         return;
-    // A list already read loads again; a new one loads as it is first watched.
+    // A list already read loads again, starting now: left to the panel's first read, the
+    // reload would tell the panel of its start while the panel is reading its status. A new
+    // list loads as it is first watched.
     const bool known = m_container->exists(songRecordingsProvider(songId));
     watchPanelSong(songId);
     if (known)
-        m_container->invalidate(songRecordingsProvider(songId));
+        m_container->refresh(songRecordingsProvider(songId));
 }
 
 // At phone width the bottom bars stand above the upload strip: higher for a failed upload,
