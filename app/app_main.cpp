@@ -2,6 +2,7 @@
 
 #include "app_runtime.h"
 #include "core/app_config.h"
+#include "logging/library_logs.h"
 #include "method_channel/in_process_messenger.h"
 
 #include "static_qml_modules.h"
@@ -24,6 +25,7 @@ QPointer<AppRuntime> &mainRuntime()
 
 int appMain(const QStringList &arguments)
 {
+    quietUncategorizedDebugLines();
     try {
         const StartupPaths paths = StartupPaths::defaults();
         if (AppRuntime::handOverToRunningInstance(arguments, paths)) {

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 
-Q_LOGGING_CATEGORY(lcRefresh, "melodeck.components")
+Q_LOGGING_CATEGORY(lcRefresh, "melodeck.components", QtInfoMsg)
 
 namespace melodeck {
 

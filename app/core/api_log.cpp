@@ -1,3 +1,3 @@
 #include "core/api_log.h"
 
-Q_LOGGING_CATEGORY(lcApi, "melodeck.api")
+Q_LOGGING_CATEGORY(lcApi, "melodeck.api", QtInfoMsg)

@@ -9,7 +9,7 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-Q_LOGGING_CATEGORY(lcClientHeaders, "melodeck.client_headers")
+Q_LOGGING_CATEGORY(lcClientHeaders, "melodeck.client_headers", QtInfoMsg)
 
 namespace melodeck {
 

@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-Q_LOGGING_CATEGORY(lcDeviceIdentity, "melodeck.device_identity")
+Q_LOGGING_CATEGORY(lcDeviceIdentity, "melodeck.device_identity", QtInfoMsg)
 
 namespace melodeck {
 

@@ -7,7 +7,7 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 
-Q_LOGGING_CATEGORY(lcLocalization, "melodeck.localization")
+Q_LOGGING_CATEGORY(lcLocalization, "melodeck.localization", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 

@@ -11,7 +11,7 @@
 #include "accessibility/gnome_desktop_accessibility.h"
 #endif
 
-Q_LOGGING_CATEGORY(lcAccessibility, "melodeck.accessibility")
+Q_LOGGING_CATEGORY(lcAccessibility, "melodeck.accessibility", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 

@@ -65,7 +65,7 @@
 #include <QQmlContext>
 #include <QQuickWindow>
 
-Q_LOGGING_CATEGORY(lcStartup, "melodeck.startup")
+Q_LOGGING_CATEGORY(lcStartup, "melodeck.startup", QtInfoMsg)
 
 namespace melodeck {
 

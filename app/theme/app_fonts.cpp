@@ -5,7 +5,7 @@
 #include <QFontDatabase>
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcFonts, "melodeck.theme")
+Q_LOGGING_CATEGORY(lcFonts, "melodeck.theme", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 

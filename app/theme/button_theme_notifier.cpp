@@ -8,7 +8,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcAccent, "melodeck.accent")
+Q_LOGGING_CATEGORY(lcAccent, "melodeck.accent", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 

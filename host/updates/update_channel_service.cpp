@@ -2,7 +2,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcUpdateChannel, "melodeck.host.update_channel")
+Q_LOGGING_CATEGORY(lcUpdateChannel, "melodeck.host.update_channel", QtInfoMsg)
 
 namespace melodeck::host {
 

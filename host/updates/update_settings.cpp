@@ -3,7 +3,7 @@
 #include <QLoggingCategory>
 #include <QUrl>
 
-Q_LOGGING_CATEGORY(lcUpdateSettings, "melodeck.host.updates")
+Q_LOGGING_CATEGORY(lcUpdateSettings, "melodeck.host.updates", QtInfoMsg)
 
 namespace melodeck::host {
 

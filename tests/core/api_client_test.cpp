@@ -335,7 +335,7 @@ void ApiClientTest::forbiddenSessionEndpointSignsOut()
     ClientFixture fixture;
     fixture.storeTokens(jwtExpiringAt(fixture.now().addSecs(3600)), u"refresh-1"_s);
     fixture.service.on(u"GET"_s, u"/user/me"_s, FakeReply::json(403, errorBody("USER_BLOCKED")));
-    LogCapture log;
+    LogCapture log(u"melodeck.api.debug=true"_s);
 
     const auto outcome = settle(fixture.client()->get(u"/user/me"_s));
     const auto error = outcome.errorAs<ApiClientError>();
@@ -481,7 +481,7 @@ void ApiClientTest::missingRefreshTokenSignsOut()
     fixture.storeTokens(jwtExpiringAt(fixture.now().addSecs(3600)),
                         storeEmptyRefreshToken ? std::optional<QString>(QString()) : std::nullopt);
     fixture.service.on(u"GET"_s, u"/song"_s, FakeReply::json(401, errorBody("AUTH_TOKEN_EXPIRED")));
-    LogCapture log;
+    LogCapture log(u"melodeck.api.debug=true"_s);
 
     const auto outcome = settle(fixture.client()->get(u"/song"_s));
     const auto error = outcome.errorAs<ApiClientError>();
@@ -515,7 +515,7 @@ void ApiClientTest::failedRepeatSignsOut()
     fixture.service.on(u"GET"_s, u"/song"_s, FakeReply::json(401, errorBody("AUTH_TOKEN_EXPIRED")));
     fixture.service.on(u"POST"_s, u"/auth/refresh-token"_s,
                        FakeReply::json(200, refreshReply(u"still-bad"_s, u"refresh-2"_s)));
-    LogCapture log;
+    LogCapture log(u"melodeck.api.debug=true"_s);
 
     const auto outcome = settle(fixture.client()->get(u"/song"_s));
     QVERIFY(outcome.errorAs<ApiClientError>());
@@ -533,7 +533,7 @@ void ApiClientTest::refreshThatNeverAnswersFailsWithinLimits()
     fixture.service.on(u"GET"_s, u"/song/1"_s, rejected);
     fixture.service.on(u"GET"_s, u"/song/2"_s, rejected);
     fixture.service.on(u"POST"_s, u"/auth/refresh-token"_s, FakeReply::noAnswer());
-    LogCapture log;
+    LogCapture log(u"melodeck.api.debug=true"_s);
 
     auto client = fixture.client();
     const auto first = start(client->get(u"/song/1"_s));
@@ -567,7 +567,7 @@ void ApiClientTest::refreshFailureLogsNoTokens()
                        FakeReply::json(401, Json{{"code", "AUTH_INVALID_TOKEN"},
                                                  {"access_token", "echoed-access-secret"},
                                                  {"refresh_token", "echoed-refresh-secret"}}));
-    LogCapture log;
+    LogCapture log(u"melodeck.api.debug=true"_s);
 
     const auto outcome = settle(fixture.client()->get(u"/song"_s));
     QVERIFY(outcome.errorAs<ApiClientError>());
@@ -602,7 +602,7 @@ void ApiClientTest::refusedRefreshEndsTheSessionOnce()
         fixture.service.on(u"GET"_s, u"/song/%1"_s.arg(id), rejected);
     fixture.service.on(u"POST"_s, u"/auth/refresh-token"_s,
                        FakeReply::json(401, errorBody("AUTH_INVALID_TOKEN")));
-    LogCapture log;
+    LogCapture log(u"melodeck.api.debug=true"_s);
 
     auto client = fixture.client();
     std::vector<std::shared_ptr<Outcome<ApiResponse>>> inFlight;

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-Q_LOGGING_CATEGORY(lcEditorSettings, "melodeck.editor.settings")
+Q_LOGGING_CATEGORY(lcEditorSettings, "melodeck.editor.settings", QtInfoMsg)
 
 InlineChordAutocompleteNotifier::InlineChordAutocompleteNotifier(Ref &ref)
     : Notifier<bool>(ref, ref.watch(sharedPreferencesProvider)

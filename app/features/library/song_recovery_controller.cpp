@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-Q_LOGGING_CATEGORY(lcSongRecovery, "melodeck.library.restore")
+Q_LOGGING_CATEGORY(lcSongRecovery, "melodeck.library.restore", QtInfoMsg)
 
 namespace melodeck {
 

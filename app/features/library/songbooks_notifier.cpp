@@ -15,7 +15,7 @@
 
 using namespace Qt::StringLiterals;
 
-Q_LOGGING_CATEGORY(lcSongbooks, "melodeck.library.songbooks")
+Q_LOGGING_CATEGORY(lcSongbooks, "melodeck.library.songbooks", QtInfoMsg)
 
 namespace melodeck {
 

@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 
 namespace melodeck {
 
-Q_LOGGING_CATEGORY(lcPresentation, "melodeck.presentation")
+Q_LOGGING_CATEGORY(lcPresentation, "melodeck.presentation", QtInfoMsg)
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 namespace melodeck {
 
-Q_LOGGING_CATEGORY(presentationMediaLog, "presentation.media")
-Q_LOGGING_CATEGORY(presentationSettingsLog, "presentation.settings")
+Q_LOGGING_CATEGORY(presentationMediaLog, "presentation.media", QtInfoMsg)
+Q_LOGGING_CATEGORY(presentationSettingsLog, "presentation.settings", QtInfoMsg)
 
 } // namespace melodeck

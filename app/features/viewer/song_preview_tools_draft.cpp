@@ -4,7 +4,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcToolsDraft, "melodeck.viewer.tools")
+Q_LOGGING_CATEGORY(lcToolsDraft, "melodeck.viewer.tools", QtInfoMsg)
 
 namespace melodeck {
 

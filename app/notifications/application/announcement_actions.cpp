@@ -12,7 +12,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-Q_LOGGING_CATEGORY(lcAnnouncements, "melodeck.announcements")
+Q_LOGGING_CATEGORY(lcAnnouncements, "melodeck.announcements", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;

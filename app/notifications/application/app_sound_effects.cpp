@@ -7,7 +7,7 @@
 #include <QLoggingCategory>
 #include <QUrl>
 
-Q_LOGGING_CATEGORY(lcSoundEffects, "melodeck.sound_effects")
+Q_LOGGING_CATEGORY(lcSoundEffects, "melodeck.sound_effects", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 

@@ -7,7 +7,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcPushNotifications, "melodeck.notifications")
+Q_LOGGING_CATEGORY(lcPushNotifications, "melodeck.notifications", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 

@@ -8,7 +8,7 @@
 #include "preferences/shared_preferences_provider.h"
 #include "shell/main_screen/detached.h"
 
-Q_LOGGING_CATEGORY(lcDeviceRegistration, "melodeck.notification_devices")
+Q_LOGGING_CATEGORY(lcDeviceRegistration, "melodeck.notification_devices", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 

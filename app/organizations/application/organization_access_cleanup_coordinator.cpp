@@ -17,7 +17,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcOrganizationAccessCleanup, "melodeck.organization_access_cleanup")
+Q_LOGGING_CATEGORY(lcOrganizationAccessCleanup, "melodeck.organization_access_cleanup", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 

@@ -7,7 +7,7 @@
 #include <coroutine>
 #include <optional>
 
-Q_LOGGING_CATEGORY(lcMethodChannel, "melodeck.method_channel")
+Q_LOGGING_CATEGORY(lcMethodChannel, "melodeck.method_channel", QtInfoMsg)
 
 namespace melodeck {
 

@@ -2,7 +2,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcHolder, "melodeck.registry")
+Q_LOGGING_CATEGORY(lcHolder, "melodeck.registry", QtInfoMsg)
 
 namespace melodeck {
 

@@ -4,7 +4,7 @@
 #include <QLocalSocket>
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcSingleInstance, "melodeck.single_instance")
+Q_LOGGING_CATEGORY(lcSingleInstance, "melodeck.single_instance", QtInfoMsg)
 
 namespace melodeck {
 

@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-Q_LOGGING_CATEGORY(lcWakeLock, "melodeck.platform.wake_lock")
+Q_LOGGING_CATEGORY(lcWakeLock, "melodeck.platform.wake_lock", QtInfoMsg)
 
 namespace melodeck {
 

@@ -38,6 +38,8 @@ private Q_SLOTS:
     void reconnectRecoversWhatWasMissed();
     void reconnectOutcomes_data();
     void reconnectOutcomes();
+    void diagnosticsOnlyWhenAsked_data();
+    void diagnosticsOnlyWhenAsked();
     void heartbeatOnlyInTheForeground();
     void heartbeatRevocationEndsTheSession();
     void joinOfAnotherSessionTakesNothing();
@@ -288,6 +290,31 @@ void LiveSetlistNotifierTest::reconnectOutcomes()
         QVERIFY(log.anyContains(line));
     if (expectedSession == 0)
         QVERIFY(!f.holder().isRealtimeSubscribed());
+}
+
+void LiveSetlistNotifierTest::diagnosticsOnlyWhenAsked_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("by default") << QString() << false;
+    QTest::newRow("asked for")
+        << u"melodeck.live.diagnostics.debug=true\nmelodeck.live.realtime.debug=true"_s << true;
+}
+
+// The session's and the socket's lines are debug lines: a program writes none of them
+// unless its logging rules ask for them.
+void LiveSetlistNotifierTest::diagnosticsOnlyWhenAsked()
+{
+    QFETCH(QString, rules);
+    QFETCH(bool, written);
+    LogCapture log(rules);
+    LiveHolderFixture f;
+    QVERIFY(f.foreground());
+    QVERIFY(f.live());
+    f.send("e-1", "pause_started", Json{{"paused_at", "2026-03-01T10:05:00Z"}});
+    QVERIFY(f.waitUntil([&] { return f.state().isPaused(); }));
+    QCOMPARE(log.anyContains(u" | setlist="_s), written);
+    QCOMPARE(log.anyContains(u"connecting: "_s), written);
 }
 
 void LiveSetlistNotifierTest::heartbeatOnlyInTheForeground()

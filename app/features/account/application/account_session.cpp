@@ -15,7 +15,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcAccountSession, "melodeck.auth")
+Q_LOGGING_CATEGORY(lcAccountSession, "melodeck.auth", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;

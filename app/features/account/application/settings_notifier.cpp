@@ -9,7 +9,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcSettings, "melodeck.settings")
+Q_LOGGING_CATEGORY(lcSettings, "melodeck.settings", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 

@@ -7,7 +7,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcAccountPorts, "melodeck.account")
+Q_LOGGING_CATEGORY(lcAccountPorts, "melodeck.account", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 

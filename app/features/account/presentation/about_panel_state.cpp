@@ -11,7 +11,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcAbout, "melodeck.account")
+Q_LOGGING_CATEGORY(lcAbout, "melodeck.account", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 

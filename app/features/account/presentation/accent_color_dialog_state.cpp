@@ -10,7 +10,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcAccentDialog, "melodeck.theme")
+Q_LOGGING_CATEGORY(lcAccentDialog, "melodeck.theme", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 

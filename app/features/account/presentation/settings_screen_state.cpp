@@ -17,7 +17,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcSettingsScreen, "melodeck.settings")
+Q_LOGGING_CATEGORY(lcSettingsScreen, "melodeck.settings", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 

@@ -14,7 +14,7 @@
 #include <QLoggingCategory>
 #include <QQmlEngine>
 
-Q_LOGGING_CATEGORY(lcAdminDashboard, "melodeck.admin")
+Q_LOGGING_CATEGORY(lcAdminDashboard, "melodeck.admin", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 

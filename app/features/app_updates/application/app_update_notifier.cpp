@@ -10,7 +10,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcAppUpdates, "melodeck.app_updates")
+Q_LOGGING_CATEGORY(lcAppUpdates, "melodeck.app_updates", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 

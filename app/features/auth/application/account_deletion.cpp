@@ -4,7 +4,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcAccountDeletion, "melodeck.auth")
+Q_LOGGING_CATEGORY(lcAccountDeletion, "melodeck.auth", QtInfoMsg)
 
 namespace melodeck {
 

@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcLocaleSync, "melodeck.localization")
+Q_LOGGING_CATEGORY(lcLocaleSync, "melodeck.localization", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 

@@ -5,8 +5,8 @@
 #include <QLoggingCategory>
 #include <QPointer>
 
-Q_LOGGING_CATEGORY(lcNotificationDevices, "melodeck.notification_devices")
-Q_LOGGING_CATEGORY(lcAuthLogout, "melodeck.auth")
+Q_LOGGING_CATEGORY(lcNotificationDevices, "melodeck.notification_devices", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcAuthLogout, "melodeck.auth", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 

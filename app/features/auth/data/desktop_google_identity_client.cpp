@@ -14,7 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
-Q_LOGGING_CATEGORY(lcGoogleSignIn, "melodeck.auth.google")
+Q_LOGGING_CATEGORY(lcGoogleSignIn, "melodeck.auth.google", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;

@@ -20,7 +20,7 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-Q_LOGGING_CATEGORY(lcLiveDiagnostics, "melodeck.live.diagnostics")
+Q_LOGGING_CATEGORY(lcLiveDiagnostics, "melodeck.live.diagnostics", QtInfoMsg)
 
 namespace melodeck {
 

@@ -3,7 +3,7 @@
 #include "core/failure_summary.h"
 #include "platform_providers.h"
 
-Q_LOGGING_CATEGORY(lcLiveWakeLock, "melodeck.live.wake_lock")
+Q_LOGGING_CATEGORY(lcLiveWakeLock, "melodeck.live.wake_lock", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-Q_LOGGING_CATEGORY(lcLiveSongUpdate, "melodeck.live.song_update")
+Q_LOGGING_CATEGORY(lcLiveSongUpdate, "melodeck.live.song_update", QtInfoMsg)
 
 namespace melodeck {
 

@@ -9,7 +9,7 @@
 
 #include <QPointer>
 
-Q_LOGGING_CATEGORY(lcLiveRealtime, "melodeck.live.realtime")
+Q_LOGGING_CATEGORY(lcLiveRealtime, "melodeck.live.realtime", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 

@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 namespace melodeck {
 
 namespace {
-Q_LOGGING_CATEGORY(lcOutputDisplaySettings, "melodeck.presentation.output_settings")
+Q_LOGGING_CATEGORY(lcOutputDisplaySettings, "melodeck.presentation.output_settings", QtInfoMsg)
 }
 
 OutputDisplaySettingsState::OutputDisplaySettingsState(QObject *parent) : QObject(parent) {}

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace melodeck {
 
 namespace {
-Q_LOGGING_CATEGORY(lcSettingsActions, "melodeck.presentation.settings_actions")
+Q_LOGGING_CATEGORY(lcSettingsActions, "melodeck.presentation.settings_actions", QtInfoMsg)
 
 // A refused or failed action is told by the settings status bar; the log keeps the cause.
 QCoro::Task<> logFailure(QCoro::Task<bool> action, const char *what)

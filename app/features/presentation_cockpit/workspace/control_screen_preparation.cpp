@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 namespace melodeck {
 
 namespace {
-Q_LOGGING_CATEGORY(lcControlScreenPreparation, "melodeck.presentation.preparation")
+Q_LOGGING_CATEGORY(lcControlScreenPreparation, "melodeck.presentation.preparation", QtInfoMsg)
 
 const QString kPreparedName = u"lyricsPresentationControlScreenPrepared"_s;
 } // namespace

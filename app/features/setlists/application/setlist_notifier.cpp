@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-Q_LOGGING_CATEGORY(lcSetlistSongs, "melodeck.setlists.songs")
+Q_LOGGING_CATEGORY(lcSetlistSongs, "melodeck.setlists.songs", QtInfoMsg)
 
 namespace melodeck {
 

@@ -14,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-Q_LOGGING_CATEGORY(lcSetlistScreens, "melodeck.setlists.screens")
+Q_LOGGING_CATEGORY(lcSetlistScreens, "melodeck.setlists.screens", QtInfoMsg)
 
 namespace melodeck {
 

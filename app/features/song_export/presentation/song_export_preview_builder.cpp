@@ -5,7 +5,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcExportPreview, "melodeck.export.preview")
+Q_LOGGING_CATEGORY(lcExportPreview, "melodeck.export.preview", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 

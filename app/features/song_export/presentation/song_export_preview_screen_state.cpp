@@ -8,7 +8,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcExportScreen, "SongExportPreviewScreen")
+Q_LOGGING_CATEGORY(lcExportScreen, "SongExportPreviewScreen", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 

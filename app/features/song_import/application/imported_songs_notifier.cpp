@@ -10,7 +10,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcImportedSongs, "melodeck.song_import")
+Q_LOGGING_CATEGORY(lcImportedSongs, "melodeck.song_import", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-Q_LOGGING_CATEGORY(lcRecordingTiming, "melodeck.recording.timing")
+Q_LOGGING_CATEGORY(lcRecordingTiming, "melodeck.recording.timing", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 

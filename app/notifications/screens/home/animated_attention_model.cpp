@@ -9,7 +9,7 @@ namespace melodeck {
 
 namespace {
 
-Q_LOGGING_CATEGORY(attentionListLog, "melodeck.notifications.attention")
+Q_LOGGING_CATEGORY(attentionListLog, "melodeck.notifications.attention", QtInfoMsg)
 
 // Each keyed item in order; an item without a key is left out.
 QList<std::pair<QString, QVariant>> keyedItems(const QVariantList &items)

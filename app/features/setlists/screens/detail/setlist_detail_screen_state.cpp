@@ -30,7 +30,7 @@
 
 using namespace Qt::StringLiterals;
 
-Q_LOGGING_CATEGORY(lcSetlistDetail, "melodeck.setlists.detail")
+Q_LOGGING_CATEGORY(lcSetlistDetail, "melodeck.setlists.detail", QtInfoMsg)
 
 namespace melodeck {
 

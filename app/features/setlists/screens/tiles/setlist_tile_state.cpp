@@ -24,7 +24,7 @@
 
 using namespace Qt::StringLiterals;
 
-Q_LOGGING_CATEGORY(lcSetlistTile, "melodeck.setlists.tile")
+Q_LOGGING_CATEGORY(lcSetlistTile, "melodeck.setlists.tile", QtInfoMsg)
 
 namespace melodeck {
 
