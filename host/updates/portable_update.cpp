@@ -21,12 +21,37 @@ QString joinPath(const QString &folder, const QString &name)
     return endsWithSeparator(folder) ? folder + name : folder + QDir::separator() + name;
 }
 
-QString quoted(const QString &path)
+} // namespace
+
+QString windowsQuotedArgument(const QString &argument)
 {
-    return u'"' + path + u'"';
+    QString quoted(u'"');
+    qsizetype backslashes = 0;
+    for (const QChar c : argument) {
+        if (c == u'\\') {
+            ++backslashes;
+            continue;
+        }
+        // Backslashes count only before a quote: there each stands for half of a pair.
+        quoted += QString(c == u'"' ? 2 * backslashes + 1 : backslashes, u'\\');
+        quoted += c;
+        backslashes = 0;
+    }
+    quoted += QString(2 * backslashes, u'\\');
+    quoted += u'"';
+    return quoted;
 }
 
-} // namespace
+QString portableUpdateCommandLine(const QString &script, const QString &archive,
+                                  const QString &destination, quint32 processId)
+{
+    return QStringLiteral(
+               "powershell.exe -NoProfile -NonInteractive -ExecutionPolicy Bypass -File ") +
+           windowsQuotedArgument(script) + QStringLiteral(" -Archive ") +
+           windowsQuotedArgument(archive) + QStringLiteral(" -Destination ") +
+           windowsQuotedArgument(destination) + QStringLiteral(" -AppProcessId ") +
+           QString::number(processId);
+}
 
 int discardStagingFolder(const QString &folder)
 {
@@ -57,10 +82,7 @@ int launchPortableUpdate(const QString &downloadedFile, const QString &programFo
         return discardStagingFolder(staging);
 
     const QString commandLine =
-        QStringLiteral("powershell.exe -NoProfile -NonInteractive -ExecutionPolicy Bypass -File ") +
-        quoted(script) + QStringLiteral(" -Archive ") + quoted(archive) +
-        QStringLiteral(" -Destination ") + quoted(destination) + QStringLiteral(" -AppProcessId ") +
-        QString::number(system.processId());
+        portableUpdateCommandLine(script, archive, destination, system.processId());
 
     const std::optional<QString> systemFolder = system.systemFolder();
     if (!systemFolder || systemFolder->isEmpty())

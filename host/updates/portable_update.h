@@ -34,6 +34,15 @@ public:
 int launchPortableUpdate(const QString &downloadedFile, const QString &programFolder,
                          PortableUpdateSystem &system);
 
+// The shell's command line for the staged script: its switches with the three paths each in
+// double quotes (`windowsQuotedArgument`) and the process id after the last one.
+QString portableUpdateCommandLine(const QString &script, const QString &archive,
+                                  const QString &destination, quint32 processId);
+// One argument of a Windows command line as the C runtime and CommandLineToArgvW read it
+// back: in double quotes, the backslashes before a quote (the closing one too) doubled and an
+// inner quote escaped, so that a drive root "D:\" is not read as D:" and the rest with it.
+QString windowsQuotedArgument(const QString &argument);
+
 // Removes the staging folder with everything in it, ignoring errors; -1.
 int discardStagingFolder(const QString &folder);
 

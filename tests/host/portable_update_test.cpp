@@ -55,6 +55,49 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The arguments a Windows program reads from its command line, by the C runtime's rules that
+// CommandLineToArgvW applies too: 2n backslashes before a quote give n and the quote opens
+// or closes, 2n + 1 give n and a literal quote, other backslashes stand as they are.
+QStringList windowsArguments(const QString &commandLine)
+{
+    QStringList arguments;
+    QString current;
+    bool quoted = false;
+    bool started = false;
+    for (qsizetype i = 0; i < commandLine.size();) {
+        const QChar c = commandLine.at(i);
+        if (c == u'\\') {
+            qsizetype count = 0;
+            for (; i < commandLine.size() && commandLine.at(i) == u'\\'; ++i)
+                ++count;
+            const bool beforeQuote = i < commandLine.size() && commandLine.at(i) == u'"';
+            current += QString(beforeQuote ? count / 2 : count, u'\\');
+            if (beforeQuote && count % 2 == 1) {
+                current += u'"';
+                ++i;
+            }
+            started = true;
+            continue;
+        }
+        ++i;
+        if (c == u'"') {
+            quoted = !quoted;
+            started = true;
+        } else if ((c == u' ' || c == u'\t') && !quoted) {
+            if (started)
+                arguments.append(current);
+            current.clear();
+            started = false;
+        } else {
+            current += c;
+            started = true;
+        }
+    }
+    if (started)
+        arguments.append(current);
+    return arguments;
+}
+
 } // namespace
 
 // The portable hand-over: the staging folder, its two copies, the exact command line, and
@@ -105,6 +148,47 @@ private Q_SLOTS:
         QCOMPARE(readFile(staging() + u"/update.zip"_s), QByteArray("PK release"));
         QCOMPARE(readFile(staging() + u"/install.ps1"_s), QByteArray("param($Archive)\n"));
         QCOMPARE(readFile(m_download), QByteArray("PK release"));
+    }
+
+    // Each argument comes back whole by the Windows rules, a drive root included.
+    void argumentsAreQuotedByTheWindowsRules_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("a drive root") << u"D:\\"_s << u"\"D:\\\\\""_s;
+        QTest::newRow("a folder with blanks")
+            << u"C:\\Program Files\\Melodeck"_s << u"\"C:\\Program Files\\Melodeck\""_s;
+        QTest::newRow("a folder ending in a backslash")
+            << u"C:\\Apps\\Melodeck\\"_s << u"\"C:\\Apps\\Melodeck\\\\\""_s;
+        QTest::newRow("backslashes before a quote") << u"a\\\"b"_s << u"\"a\\\\\\\"b\""_s;
+        QTest::newRow("empty") << QString() << u"\"\""_s;
+    }
+    void argumentsAreQuotedByTheWindowsRules()
+    {
+        QFETCH(QString, argument);
+        QFETCH(QString, quoted);
+        QCOMPARE(windowsQuotedArgument(argument), quoted);
+        QCOMPARE(windowsArguments(u"x "_s + quoted), (QStringList{u"x"_s, argument}));
+    }
+
+    void theCommandLineReadsBackWhole_data()
+    {
+        QTest::addColumn<QString>("destination");
+        QTest::newRow("a drive root") << u"D:\\"_s;
+        QTest::newRow("a folder with blanks") << u"C:\\Program Files\\Melodeck"_s;
+        QTest::newRow("a folder ending in a backslash") << u"C:\\Apps\\Melodeck\\"_s;
+    }
+    void theCommandLineReadsBackWhole()
+    {
+        QFETCH(QString, destination);
+        const QString staging = u"C:\\Users\\Ada\\AppData\\Local\\Temp\\melodeck-update-42-987"_s;
+        const QString script = staging + u"\\install.ps1"_s;
+        const QString archive = staging + u"\\update.zip"_s;
+        QCOMPARE(
+            windowsArguments(portableUpdateCommandLine(script, archive, destination, 42)),
+            (QStringList{u"powershell.exe"_s, u"-NoProfile"_s, u"-NonInteractive"_s,
+                         u"-ExecutionPolicy"_s, u"Bypass"_s, u"-File"_s, script, u"-Archive"_s,
+                         archive, u"-Destination"_s, destination, u"-AppProcessId"_s, u"42"_s}));
     }
 
     void oneSeparatorJoinsATemporaryFolderWithoutOne()
