@@ -1,4 +1,5 @@
 #include "async/clock.h"
+#include "components/presentation_image_format.h"
 #include "core/state_error.h"
 #include "fake_clock.h"
 #include "features/presentation_media/data/presentation_media_files.h"

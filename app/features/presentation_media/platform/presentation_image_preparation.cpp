@@ -1,6 +1,7 @@
 #include "features/presentation_media/platform/presentation_image_preparation.h"
 
 #include "async/background_work.h"
+#include "components/presentation_image_format.h"
 #include "core/state_error.h"
 #include "imaging/jpeg_encoder.h"
 
@@ -41,12 +42,6 @@ QByteArray encodePng(const QImage &image, int quality)
 }
 
 } // namespace
-
-bool presentationImageIsJpeg(const QByteArray &bytes)
-{
-    return bytes.size() > 2 && quint8(bytes[0]) == 0xFF && quint8(bytes[1]) == 0xD8 &&
-           quint8(bytes[2]) == 0xFF;
-}
 
 std::optional<QByteArray> readPresentationMediaFileBytes(const std::optional<QByteArray> &bytes,
                                                          const std::optional<QString> &path)

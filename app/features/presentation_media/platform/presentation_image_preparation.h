@@ -44,8 +44,6 @@ struct PresentationImageCompression
     QString extension;
 };
 
-// More than two bytes, the first three FF D8 FF.
-bool presentationImageIsJpeg(const QByteArray &bytes);
 // The given bytes; else none without a path; else the whole file (none when it cannot be read).
 std::optional<QByteArray> readPresentationMediaFileBytes(const std::optional<QByteArray> &bytes,
                                                          const std::optional<QString> &path);
