@@ -25,6 +25,13 @@ void scriptStatistics(FakeService &service)
     });
 }
 
+// A page that is no part of the console.
+QUrl ordinaryPage()
+{
+    return QUrl::fromLocalFile(
+        QStringLiteral(MELODECK_SOURCE_DIR "/tests/features/admin/OrdinaryPage.qml"));
+}
+
 QImage grab(AdminScreenFixture &fixture)
 {
     return fixture.view->grabWindow();
@@ -224,7 +231,7 @@ private Q_SLOTS:
         auto navigator = fixture.registry.container->read(rootNavigatorProvider);
         // A named page outside the console stops the closing; an unnamed one above the
         // console goes with it.
-        navigator->push(fixture.navigator(), QUrl(u"qrc:/Melodeck/Admin/AdminComingSoon.qml"_s), {},
+        navigator->push(fixture.navigator(), ordinaryPage(), {},
                         u"library/songs"_s);
         fixture.openDashboard(true);
         QTRY_VERIFY(fixture.item(u"adminOverviewColumn"_s));
@@ -239,7 +246,7 @@ private Q_SLOTS:
         navigator->push(fixture.navigator(),
                         QUrl(u"qrc:/Melodeck/Admin/AdminUnusedAccountsScreen.qml"_s),
                         {{u"workspaceLayout"_s, true}}, u"admin/unused-accounts"_s);
-        navigator->push(fixture.navigator(), QUrl(u"qrc:/Melodeck/Admin/AdminComingSoon.qml"_s));
+        navigator->push(fixture.navigator(), ordinaryPage());
         QCOMPARE(fixture.depth(), 5);
 
         fixture.service.on(u"GET"_s, u"/admin/stats/overview"_s,
