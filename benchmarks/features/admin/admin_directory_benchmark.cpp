@@ -95,11 +95,19 @@ void BM_PageMerge(benchmark::State &state)
 }
 BENCHMARK(BM_PageMerge)->Unit(benchmark::kMicrosecond);
 
+// The stand-in of the sorted pages, made on their first run and ended in main while the
+// application still stands: its database must not be left to the exit handlers.
+std::unique_ptr<standin::test::StandinClient> &sortedPageStandin()
+{
+    static std::unique_ptr<standin::test::StandinClient> client;
+    return client;
+}
+
 void BM_StandinSortedPage(benchmark::State &state)
 {
     static const QStringList sorts{u"last_active"_s, u"created_at"_s, u"email"_s,
                                    u"songs"_s,       u"setlists"_s,   u"live_sessions_30d"_s};
-    static std::unique_ptr<standin::test::StandinClient> client;
+    std::unique_ptr<standin::test::StandinClient> &client = sortedPageStandin();
     static QString token;
     const auto pathOf = [](const QString &sort) {
         return u"/admin/stats/users?sort=%1&order=desc&page=3&platform=ANDROID"
@@ -133,5 +141,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    sortedPageStandin().reset();
     return 0;
 }
