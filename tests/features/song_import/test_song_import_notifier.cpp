@@ -60,6 +60,14 @@ private:
         fixture.service.on(u"GET"_s, u"/song-imports"_s,
                            FakeReply::json(200, pageOf(Json::array(), 1, 30, 0)));
     }
+    // The history watched, once its first page has been asked for.
+    Subscription watchHistory(ImportFixture &fixture)
+    {
+        scriptHistory(fixture);
+        Subscription history = fixture.container().subscribe(songImportHistoryProvider, [] {});
+        fixture.waitUntil([&] { return fixture.service.count(u"GET"_s, u"/song-imports"_s) == 1; });
+        return history;
+    }
 };
 
 void SongImportNotifierTest::aSecondCreateDoesNothing()
@@ -105,10 +113,8 @@ void SongImportNotifierTest::resetDuringSubmission()
 void SongImportNotifierTest::doneAtTheFirstPoll()
 {
     ImportFixture fixture;
-    scriptHistory(fixture);
-    auto history = fixture.container().subscribe(songImportHistoryProvider, [] {});
-    QVERIFY(fixture.waitUntil(
-        [&] { return fixture.service.count(u"GET"_s, u"/song-imports"_s) == 1; }));
+    const Subscription history = watchHistory(fixture);
+    QCOMPARE(fixture.service.count(u"GET"_s, u"/song-imports"_s), 1);
     fixture.service.on(u"POST"_s, createText, created());
     Json done = detailJson(4, "completed", {itemJson(1, "done", "completed")});
     done["skipped_zip_entries"] = Json::array({Json{{"filename", "a.bin"}}});
@@ -285,10 +291,8 @@ void SongImportNotifierTest::aJobGoneOrNotTheUsersEndsThePoll()
 void SongImportNotifierTest::overlappingPollsHandleTheEndOnce()
 {
     ImportFixture fixture;
-    scriptHistory(fixture);
-    auto history = fixture.container().subscribe(songImportHistoryProvider, [] {});
-    QVERIFY(fixture.waitUntil(
-        [&] { return fixture.service.count(u"GET"_s, u"/song-imports"_s) == 1; }));
+    const Subscription history = watchHistory(fixture);
+    QCOMPARE(fixture.service.count(u"GET"_s, u"/song-imports"_s), 1);
     fixture.service.on(u"POST"_s, createText, created());
     Json done = detailJson(4, "completed_with_errors",
                            {itemJson(1, "done", "completed"), failedItemJson(2, "X", "a")});
