@@ -197,7 +197,30 @@ private slots:
                  (InboxWorkspaceLayout{narrow, panel, gap}));
     }
 
-    void subtitle() { QCOMPARE(inboxCountSubtitle(3, 12), u"3 unread • 12 read"_s); }
+    void subtitle_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("unread");
+        QTest::addColumn<int>("read");
+        QTest::addColumn<QString>("subtitle");
+        QTest::newRow("English") << u"en"_s << 3 << 12 << u"3 unread • 12 read"_s;
+        QTest::newRow("Croatian forms")
+            << u"hr"_s << 21 << 5 << u"21 nepročitana • 5 pročitanih"_s;
+        QTest::newRow("French one and other")
+            << u"fr"_s << 1 << 2 << u"1 non lue • 2 lues"_s;
+    }
+    // Each count reads with its own word in the form the count asks for.
+    void subtitle()
+    {
+        QFETCH(QString, tag);
+        QFETCH(int, unread);
+        QFETCH(int, read);
+        QFETCH(QString, subtitle);
+        Translator::instance().setLocale(AppLocale::fromTag(tag));
+        const QString shown = inboxCountSubtitle(unread, read);
+        Translator::instance().setLocale(AppLocale::english());
+        QCOMPARE(shown, subtitle);
+    }
 
     void countersRememberPerKindAndKey()
     {

@@ -17,9 +17,9 @@ InboxWorkspaceLayout inboxWorkspaceLayout(double width, double shortestSide)
 
 QString inboxCountSubtitle(qint64 unreadCount, qint64 readCount)
 {
-    return QString::number(unreadCount) + u' ' +
-           Tr::t(u"notifications_workspace.unread"_s).toLower() + u" • "_s +
-           QString::number(readCount) + u' ' + Tr::t(u"notifications_workspace.read"_s).toLower();
+    // Each count with its own word, in the form the count asks for.
+    return Tr::plural(u"notifications_workspace.unread_count"_s, double(unreadCount)) +
+           u" • "_s + Tr::plural(u"notifications_workspace.read_count"_s, double(readCount));
 }
 
 } // namespace melodeck

@@ -107,7 +107,7 @@ Column {
                     visible: (hero.setlist.unreadChatCount || 0) > 0
                     glyph: HomeGlyphs.chat
                     iconColor: AppTheme.pink
-                    text: (hero.setlist.unreadChatCount || 0) + " " + Tr.t("notifications_workspace.unread").toLowerCase()
+                    text: Tr.plural("dashboard.unread_chat_count", hero.setlist.unreadChatCount || 0)
                 }
             }
         }
