@@ -6,6 +6,7 @@
 #include "features/chords/chord_notation_provider.h"
 #include "features/chords/tone_range_transposer.h"
 #include "features/library/song_providers.h"
+#include "features/viewer/preview_transpose_keys.h"
 #include "features/viewer/song_preview_metadata.h"
 #include "features/viewer/song_preview_notifier.h"
 #include "localization/translator.h"
@@ -300,8 +301,10 @@ QVariantList SongPreviewScreenState::metadataSpans() const
     QVariantList spans;
     const QString key = song.originalKey().value_or(QString()).trimmed();
     if (!key.isEmpty()) {
+        // The key of the chords shown: a transposed song is no longer in its stored key.
+        const QString shownKey = transposedSongDefaultKey(rendering, song, state).value_or(key);
         spans.append(span(Tr::t(u"songs.key"_s) + u' ', false));
-        spans.append(span(rendering.format(key, notation.system, notation.style), true));
+        spans.append(span(formatPreviewKey(rendering, notation, shownKey), true));
     } else {
         spans.append(span(previewKeyPart(QString(), song.updatedAt()), false));
     }
