@@ -1,6 +1,7 @@
 // Two real `melodeck` programs, each with its own home folder and keyring, signed in as the
 // stand-in's two users on their shared set list: one starts a live session, the other joins
-// and follows the leader's song, sees the pause and is closed when the session ends.
+// and follows the leader's song and key (the next song in its own key), sees the pause and is
+// closed when the session ends.
 #include "e2e_standin.h"
 
 #include <csignal>
@@ -119,6 +120,24 @@ private slots:
         QCOMPARE(jonas.text(u"songPreviewPerformanceSubtitle"_s,
                             mara.text(u"songPreviewPerformanceSubtitle"_s, u"Key Eb"_s)),
                  u"Key Eb"_s);
+
+        // The leader plays it two steps up: leader and follower read the key of its chords.
+        QVERIFY(mara.click(u"preview-transpose-button"_s));
+        QVERIFY(mara.click(u"musicChoice_F"_s));
+        QVERIFY(mara.click(u"tools-panel-save"_s));
+        QCOMPARE(mara.text(u"songPreviewPerformanceSubtitle"_s, u"Key F"_s), u"Key F"_s);
+        mara.grab(u"e2e_live_leader_transposed.png"_s);
+        QCOMPARE(jonas.text(u"songPreviewPerformanceSubtitle"_s, u"Key F"_s), u"Key F"_s);
+        jonas.grab(u"e2e_live_follower_transposed.png"_s);
+
+        // The next song comes in its own key, not in the one the leader played before it.
+        QVERIFY(mara.click(u"songPreviewPerformanceNext"_s));
+        const QString third = mara.text(u"songPreviewPerformanceTitle"_s, u"Be Thou My Vision"_s);
+        QCOMPARE(third, u"Be Thou My Vision"_s);
+        QCOMPARE(mara.text(u"songPreviewPerformanceSubtitle"_s, u"Key D"_s), u"Key D"_s);
+        QCOMPARE(jonas.text(u"songPreviewPerformanceTitle"_s, third), third);
+        QCOMPARE(jonas.text(u"songPreviewPerformanceSubtitle"_s, u"Key D"_s), u"Key D"_s);
+        jonas.grab(u"e2e_live_follower_next_key.png"_s);
 
         // A pause covers the follower's song.
         QVERIFY(mara.click(u"livePause"_s));

@@ -129,7 +129,7 @@ void insertRequestedSong(ServiceState &state, QSqlRecord session, const QSqlReco
     changes.publish(session, "song_added", leaderId, {{"setlist_song_id", entry}});
     if (position == "NOW"_L1) {
         db.run(u"UPDATE live_sessions SET current_song_id = ?, current_setlist_song_id = ?,"
-               " current_line_offset = 0 WHERE id = ?"_s,
+               " current_transpose_steps = 0, current_line_offset = 0 WHERE id = ?"_s,
                {request.value(u"song_id"_s), entry, idOf(session)});
         session = sessionRow(db, idOf(session));
         changes.publish(
@@ -203,17 +203,17 @@ void addSessionRoutes(Router &router, ServiceState &state, LiveChanges &changes)
                     "Session already running");
             }
             const auto first =
-                state.db.one(u"SELECT id, song_id FROM setlist_songs WHERE setlist_id = ? ORDER BY"
-                             " order_index LIMIT 1"_s,
+                state.db.one(u"SELECT id, song_id, transpose_steps FROM setlist_songs WHERE"
+                             " setlist_id = ? ORDER BY order_index LIMIT 1"_s,
                              {context.id()});
             const qint64 sessionId = state.db.insert(
                 u"INSERT INTO live_sessions (setlist_id, leader_user_id, current_song_id,"
-                " current_setlist_song_id, state_version, started_at) VALUES (?, ?, ?,"
-                " ?, 0, ?)"_s,
+                " current_setlist_song_id, current_transpose_steps, state_version, started_at)"
+                " VALUES (?, ?, ?, ?, ?, 0, ?)"_s,
                 {context.id(), context.userId(),
                  first ? first->value(1) : QVariant(QMetaType::fromType<qint64>()),
                  first ? first->value(0) : QVariant(QMetaType::fromType<qint64>()),
-                 state.nowText()});
+                 first ? first->value(2).toLongLong() : 0, state.nowText()});
             markPresent(state, sessionId, context.userId());
             changes.publishLifecycle(sessionRow(state.db, sessionId), "session_started",
                                      context.userId());
@@ -308,18 +308,21 @@ void addSessionRoutes(Router &router, ServiceState &state, LiveChanges &changes)
             requireReadableSetlist(state.db, context.id(), context.userId());
             const QSqlRecord session = requireActiveSession(state.db, context.id());
             requireLeader(session, context.userId());
-            const auto entry =
-                state.db.one(u"SELECT setlist_songs.song_id, songs.title FROM setlist_songs"
-                             " JOIN songs ON songs.id = setlist_songs.song_id"
-                             " WHERE setlist_songs.id = ? AND setlist_songs.setlist_id = ?"_s,
-                             {entryId, context.id()});
+            const auto entry = state.db.one(
+                u"SELECT setlist_songs.song_id, songs.title, setlist_songs.transpose_steps"
+                " FROM setlist_songs JOIN songs ON songs.id = setlist_songs.song_id"
+                " WHERE setlist_songs.id = ? AND setlist_songs.setlist_id = ?"_s,
+                {entryId, context.id()});
             if (!entry)
                 throw ApiError(404, u"SESSION_SETLIST_SONG_NOT_FOUND"_s,
                                u"The entry is not in this set list"_s);
             const bool songChanged =
                 session.value(u"current_setlist_song_id"_s).toLongLong() != entryId;
-            const qint64 newSteps =
-                steps.value_or(session.value(u"current_transpose_steps"_s).toLongLong());
+            // A leader's transposition belongs to the song it was made on: a move without
+            // steps shows the new song in its own stored key.
+            const qint64 newSteps = steps.value_or(
+                songChanged ? entry->value(2).toLongLong()
+                            : session.value(u"current_transpose_steps"_s).toLongLong());
             const bool stepsChanged =
                 newSteps != session.value(u"current_transpose_steps"_s).toLongLong();
             state.db.run(u"UPDATE live_sessions SET current_song_id = ?,"

@@ -28,6 +28,9 @@ constexpr qint64 sundayEvensong = 4;
 constexpr qint64 harbourFestival = 7;
 constexpr qint64 choirSong = 17; // Amazing Grace, of the choir
 
+// The leader's moves: an entry of the set (by its place) and the steps sent with it, if any.
+using SessionMoves = QList<std::pair<int, std::optional<int>>>;
+
 // Before a row runs: nothing, a session Mara started (Jonas joined), that session paused, or
 // that session with Jonas's leadership request 1 and song request 1 pending.
 enum class Before { nothing, started, paused, requested };
@@ -299,6 +302,104 @@ private slots:
         QCOMPARE(summaries.mid(0, 2),
                  (QStringList{u"Abide with Me transposed from 0 to 2"_s,
                               u"Mara Lind moved from Amazing Grace to Abide with Me"_s}));
+    }
+
+    // The session's key follows its current song: a move without steps shows the new song in
+    // the key stored with it, and the leader's transposition stays with the song it was made on.
+    // Each step is an entry of Sunday Evensong (0 to 2) and the steps sent with it (or none).
+    void transpositionStaysWithItsSong_data()
+    {
+        QTest::addColumn<QList<int>>("stored");
+        QTest::addColumn<SessionMoves>("moves");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("steps");
+
+        QTest::newRow("a start takes the first song's stored key")
+            << QList<int>{4, 0, 0} << SessionMoves{} << 0 << 4;
+        QTest::newRow("a move shows the next song in its stored key")
+            << QList<int>{0, 0, -3} << SessionMoves{{1, 2}, {2, {}}} << 2 << -3;
+        QTest::newRow("a move to a song stored untransposed")
+            << QList<int>{0, 0, 0} << SessionMoves{{1, 2}, {2, {}}} << 2 << 0;
+        QTest::newRow("a move back drops the leader's key")
+            << QList<int>{0, 0, 0} << SessionMoves{{1, 2}, {2, {}}, {1, {}}} << 1 << 0;
+        QTest::newRow("the current song sent again keeps the leader's key")
+            << QList<int>{0, 0, 0} << SessionMoves{{1, 2}, {1, {}}} << 1 << 2;
+        QTest::newRow("steps sent with a move are taken")
+            << QList<int>{0, 0, -3} << SessionMoves{{1, 2}, {2, 5}} << 2 << 5;
+    }
+
+    void transpositionStaysWithItsSong()
+    {
+        QFETCH(QList<int>, stored);
+        QFETCH(SessionMoves, moves);
+        QFETCH(int, entry);
+        QFETCH(int, steps);
+
+        StandinClient client;
+        const QString mara = client.accessToken(u"mara@melodeck.test"_s);
+        const QString jonas = client.accessToken(u"jonas@melodeck.test"_s);
+        const Json songs =
+            client.call("GET", u"/setlist/%1"_s.arg(sundayEvensong), mara).body["content"]["songs"];
+        QList<qint64> entries;
+        for (const Json &song : songs)
+            entries.append(song["id"].get<qint64>());
+        QCOMPARE(entries.size(), stored.size());
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            QCOMPARE(client
+                         .call("PUT", u"/setlist/%1/songs/%2"_s.arg(sundayEvensong).arg(entries[i]),
+                               mara, Json{{"transpose_steps", stored[i]}})
+                         .status,
+                     200);
+        }
+        SetlistSocket socket(client, jonas);
+        QVERIFY(socket.waitOpen());
+        socket.send({{"action", "subscribe"}, {"setlist_id", sundayEvensong}});
+        QVERIFY(socket.sync());
+        QCOMPARE(client.call("POST", session("start"), mara).status, 200);
+        for (const auto &[index, sent] : moves) {
+            Json body{{"current_setlist_song_id", entries[index]}};
+            if (sent)
+                body["current_transpose_steps"] = *sent;
+            QCOMPARE(client.call("PATCH", session("state"), mara, body).status, 200);
+        }
+
+        const auto held = LiveSetlistSessionResponse::fromJson(
+            client.call("GET", session("").chopped(1), jonas).body["content"]);
+        QCOMPARE(held.currentSetlistSongId(), std::optional(entries[entry]));
+        QCOMPARE(held.currentTransposeSteps(), qint64(steps));
+        // A follower hears the same key with the move.
+        QVERIFY(socket.sync());
+        const QList<Json> changes = socket.framesOfType("current_song_changed");
+        if (!changes.isEmpty()) {
+            const Json &payload = changes.last()["payload"];
+            QCOMPARE(payload["current_setlist_song_id"].get<qint64>(), entries[entry]);
+            QCOMPARE(payload["current_transpose_steps"].get<qint64>(), qint64(steps));
+        }
+    }
+
+    // A song accepted for now is put in as it was added, untransposed, whatever key the
+    // leader played the song before it in.
+    void aSongAcceptedForNowComesInItsOwnKey()
+    {
+        StandinClient client;
+        const QString mara = client.accessToken(u"mara@melodeck.test"_s);
+        const QString jonas = client.accessToken(u"jonas@melodeck.test"_s);
+        prepare(client, Before::started, mara, jonas);
+        QCOMPARE(client
+                     .call("PATCH", session("state"), mara,
+                           Json{{"current_setlist_song_id", 10}, {"current_transpose_steps", 2}})
+                     .status,
+                 200);
+        const Answer requested = client.call("POST", session("song-requests"), jonas,
+                                             Json{{"song_id", choirSong}, {"position", "NOW"}});
+        QCOMPARE(requested.status, 200);
+        const qint64 request = requested.body["content"]["id"].get<qint64>();
+        QCOMPARE(client.call("POST", session("song-requests/%1/accept").arg(request), mara).status,
+                 200);
+        const auto held = LiveSetlistSessionResponse::fromJson(
+            client.call("GET", session("").chopped(1), jonas).body["content"]);
+        QCOMPARE(held.currentSongId(), std::optional(choirSong));
+        QCOMPARE(held.currentTransposeSteps(), qint64(0));
     }
 
     void leadershipRequestIsAcceptedAtItsDeadline()
