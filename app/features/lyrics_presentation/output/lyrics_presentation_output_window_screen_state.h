@@ -10,6 +10,7 @@
 #include <memory>
 
 class QQuickWindow;
+class QWindow;
 class QScreen;
 
 namespace melodeck {
@@ -74,7 +75,9 @@ private:
     qint64 m_windowId;
     LyricsPresentationOutputPayload m_payload;
     std::shared_ptr<MultiWindow> m_windows;
-    QPointer<QQuickWindow> m_window;
+    // A QWindow: the window tells its visibility from its own destructor, when its Quick part
+    // has gone already.
+    QPointer<QWindow> m_window;
     bool m_fullScreen = false;
     bool m_closeDialogOpen = false;
     bool m_closing = false;
