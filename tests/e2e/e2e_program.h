@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <csignal>
 #include <functional>
 
 namespace melodeck::e2e {
@@ -276,6 +277,32 @@ private:
     QLocalSocket m_socket;
     int m_lastId = 0;
 };
+
+// Ends the program and the processes it runs under (a keyring session, a display server) from
+// the last started up, so none outlives the test.
+inline void stopProcessTree(Program &program)
+{
+    const qint64 root = program.process().processId();
+    QList<qint64> tree{root};
+    for (int round = 0; round < 4; ++round) {
+        const QStringList entries = QDir(u"/proc"_s).entryList(QDir::Dirs);
+        for (const QString &entry : entries) {
+            QFile stat(u"/proc/%1/stat"_s.arg(entry));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QString line = QString::fromUtf8(stat.readAll());
+            const QStringList fields = line.mid(line.lastIndexOf(u')') + 2).split(u' ');
+            const qint64 pid = entry.toLongLong();
+            if (fields.size() > 1 && tree.contains(fields.at(1).toLongLong()) &&
+                !tree.contains(pid)) {
+                tree.append(pid);
+            }
+        }
+    }
+    for (qsizetype i = tree.size() - 1; i > 0; --i)
+        ::kill(pid_t(tree.at(i)), SIGTERM);
+    program.stop();
+}
 
 // The program's environment: the configuration in `folder`, the automation hook preloaded
 // (unless `automated` is false) and the virtual display's X server with software drawing.

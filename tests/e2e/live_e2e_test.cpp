@@ -4,8 +4,6 @@
 // closed when the session ends.
 #include "e2e_standin.h"
 
-#include <csignal>
-
 using namespace Qt::StringLiterals;
 using namespace melodeck::e2e;
 
@@ -33,31 +31,6 @@ private:
             QStringLiteral(MELODECK_SOURCE_DIR "/scripts/with_keyring.sh"));
     }
 
-    // The program runs under its own keyring session's processes: they end with it.
-    static void stopTree(Program &program)
-    {
-        const qint64 root = program.process().processId();
-        QList<qint64> tree{root};
-        for (int round = 0; round < 4; ++round) {
-            const QStringList entries = QDir(u"/proc"_s).entryList(QDir::Dirs);
-            for (const QString &entry : entries) {
-                QFile stat(u"/proc/%1/stat"_s.arg(entry));
-                if (!stat.open(QIODevice::ReadOnly))
-                    continue;
-                const QString line = QString::fromUtf8(stat.readAll());
-                const QStringList fields = line.mid(line.lastIndexOf(u')') + 2).split(u' ');
-                const qint64 pid = entry.toLongLong();
-                if (fields.size() > 1 && tree.contains(fields.at(1).toLongLong()) &&
-                    !tree.contains(pid)) {
-                    tree.append(pid);
-                }
-            }
-        }
-        for (qsizetype i = tree.size() - 1; i > 0; --i)
-            ::kill(pid_t(tree.at(i)), SIGTERM);
-        program.stop();
-    }
-
     static bool signIn(Program &program, const QString &email)
     {
         return program.waitFor(u"loginScreen"_s) && program.type(u"emailField"_s, email) &&
@@ -82,8 +55,8 @@ private slots:
             Program &second;
             ~Stops()
             {
-                stopTree(first);
-                stopTree(second);
+                stopProcessTree(first);
+                stopProcessTree(second);
             }
         } stops{mara, jonas};
         QVERIFY(startAs(mara, u"mara"_s));

@@ -4,7 +4,8 @@
 // and save the slides' layout, and leave, answering the question that stops the output; then, in
 // the organisation's presentation panel, add a background image and a PDF to its gallery.
 // Then once more on two placed screens, from the sets tab: the output opens full screen on the
-// projector, steps and blanks.
+// projector, steps and blanks; and on one X server's two screens, where it opens full screen on
+// the screen the control window is not on.
 #include "e2e_standin.h"
 #include "placed_screens.h"
 
@@ -90,6 +91,17 @@ private:
                    program.click(u"confirmButton"_s) && program.waitFor(u"mainScreen"_s);
         }
         return shown;
+    }
+    // The sets tab lists Sunday Evensong; its page presents it.
+    bool presentFromTheSetsTab(Program &program) const
+    {
+        const QStringList ids =
+            standinColumn(u"SELECT id FROM setlists WHERE title = ?"_s, u"Sunday Evensong"_s);
+        return ids.size() == 1 && program.settled() && program.click(u"topTabs-3"_s) &&
+               program.settled() && program.click(u"setsWorkspaceTile_"_s + ids.first()) &&
+               program.enabled(u"setWorkspaceLyrics"_s, true) && program.settled() &&
+               program.click(u"setWorkspaceLyrics"_s) &&
+               program.waitFor(u"lyricsPresentationControlScreen"_s);
     }
     // The window's picture, saved in the test's folder.
     QImage picture(Program &program, const QString &window, const QString &name) const
@@ -253,21 +265,9 @@ private slots:
         QVERIFY(program.start(environment));
         QVERIFY(signIn(program));
 
-        // The sets tab lists Sunday Evensong; its page presents it.
-        const QStringList ids =
-            standinColumn(u"SELECT id FROM setlists WHERE title = ?"_s, u"Sunday Evensong"_s);
-        QCOMPARE(ids.size(), 1);
-        QVERIFY(program.settled());
-        QVERIFY(program.click(u"topTabs-3"_s));
-        QVERIFY(program.settled());
-        QVERIFY(program.click(u"setsWorkspaceTile_"_s + ids.first()));
-        QVERIFY(program.enabled(u"setWorkspaceLyrics"_s, true));
-        QVERIFY(program.settled());
-        QVERIFY(program.click(u"setWorkspaceLyrics"_s));
-        QVERIFY(program.waitFor(u"lyricsPresentationControlScreen"_s));
-
         // With automatic placement on (the settings' output tab), the output takes the
         // projector, the one other screen, full screen at its ratio.
+        QVERIFY(presentFromTheSetsTab(program));
         QVERIFY(program.click(u"presentationSettingsButton"_s));
         QVERIFY(program.click(u"presentationInspectorTabs-1"_s));
         QVERIFY(program.click(u"automaticOutputSwitch"_s));
@@ -311,6 +311,63 @@ private slots:
         program.grab(u"e2e_presentation_two_screens_blank.png"_s, kOutput);
 
         // Closing the output asks first; leaving then asks nothing.
+        QVERIFY(program.click(u"presentationCloseOutputButton"_s));
+        QVERIFY(program.waitFor(u"dialogPrimaryButton"_s));
+        QVERIFY(program.click(u"dialogPrimaryButton"_s));
+        QVERIFY(program.window(kOutput, false));
+        QVERIFY(program.click(u"presentationCloseButton"_s));
+        QVERIFY(program.waitFor(u"setWorkspaceLyrics"_s));
+    }
+
+    // One X server with two screens, which make no one desktop (each counts from 0, 0): the
+    // output goes full screen on its own, onto the screen the control window is not on.
+    void anOperatorPresentsOnTwoXScreens()
+    {
+        const QString folder = m_e2e.filePath(u"two-x-screens"_s);
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(m_e2e.configure(folder));
+        Program program(QDir(folder).filePath(u"automation"_s));
+        // The server and the program under it end with the test.
+        struct Stop
+        {
+            Program &program;
+            ~Stop() { stopProcessTree(program); }
+        } stop{program};
+        // A keyring session and home of its own (no preferences of the other cases), the
+        // automation hook in the program alone, not in the server.
+        QProcessEnvironment environment = programEnvironment(folder);
+        const QString hook = environment.value(u"LD_PRELOAD"_s);
+        environment.remove(u"LD_PRELOAD"_s);
+        environment.insert(u"MELODECK_KEYRING_HOME"_s, QDir(folder).filePath(u"home"_s));
+        QVERIFY(program.start(environment,
+                              {u"xvfb-run"_s, u"-a"_s, u"-s"_s,
+                               u"-screen 0 1280x800x24 -screen 1 1920x1080x24"_s, u"/usr/bin/env"_s,
+                               u"LD_PRELOAD="_s + hook, QStringLiteral(MELODECK_PROGRAM)},
+                              QStringLiteral(MELODECK_SOURCE_DIR "/scripts/with_keyring.sh")));
+        QVERIFY(signIn(program));
+        const QJsonObject control = program.send({{u"op"_s, u"window"_s}});
+        QCOMPARE(control[u"width"_s].toInt(), 1280);
+
+        QVERIFY(presentFromTheSetsTab(program));
+        QVERIFY(program.click(u"presentationSettingsButton"_s));
+        QVERIFY(program.click(u"presentationInspectorTabs-1"_s));
+        QVERIFY(program.click(u"automaticOutputSwitch"_s));
+        QVERIFY(program.click(u"presentationOpenOutputButton"_s));
+        QVERIFY(program.window(kOutput));
+        QVERIFY(program.waitFor(u"presentationCloseOutputButton"_s));
+        QJsonObject output;
+        QTest::qWaitFor(
+            [&] {
+                output = program.send({{u"op"_s, u"window"_s}, {u"window"_s, kOutput}});
+                return output[u"states"_s].toArray().contains(u"fullscreen"_s);
+            },
+            stepTimeoutMs);
+        QVERIFY(output[u"states"_s].toArray().contains(u"fullscreen"_s));
+        // The second screen's size: the control screen is 1280 × 800.
+        QCOMPARE(output[u"width"_s].toInt(), 1920);
+        QCOMPARE(output[u"height"_s].toInt(), 1080);
+        program.grab(u"e2e_presentation_two_x_screens_output.png"_s, kOutput);
+
         QVERIFY(program.click(u"presentationCloseOutputButton"_s));
         QVERIFY(program.waitFor(u"dialogPrimaryButton"_s));
         QVERIFY(program.click(u"dialogPrimaryButton"_s));

@@ -42,6 +42,13 @@ std::optional<QString> livePresentationSongTitle(const LyricsPresentationState &
     return std::nullopt;
 }
 
+QString presentationDisplayLabel(const PresentationOutputDisplay &display)
+{
+    return display.name.isEmpty()
+               ? Tr::t(u"presentation.display_number"_s, {{u"number"_s, display.position}})
+               : display.name;
+}
+
 QString livePresentationSessionStatus(const LyricsPresentationState &state)
 {
     if (!state.hasActiveLiveSession())

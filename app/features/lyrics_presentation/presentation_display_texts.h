@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/lyrics_presentation/lyrics_presentation_state.h"
+#include "features/lyrics_presentation/presentation_output_displays.h"
 
 #include <optional>
 
@@ -17,6 +18,8 @@ QString presentationSongTitle(const SetlistSongResponse &entry);
 std::optional<QString> livePresentationSongTitle(const LyricsPresentationState &state);
 // No live set, paused, or active.
 QString livePresentationSessionStatus(const LyricsPresentationState &state);
+// A display by its name, else by its place ("Display 2").
+QString presentationDisplayLabel(const PresentationOutputDisplay &display);
 // The inspector tab to keep when a song slide is selected: the custom-slide tabs become text.
 PresentationInspectorTab inspectorTabForSongSlideSelection(PresentationInspectorTab tab);
 

@@ -68,11 +68,14 @@ QRectF scalePresentationDisplayBounds(const QRectF &rect, double factor)
 
 std::optional<QString>
 presentationControlDisplayId(const QList<PresentationOutputDisplay> &displays,
-                             const QRectF &windowBounds)
+                             const QRectF &windowBounds, int desktop)
 {
     std::optional<QString> winner;
     double largest = 0;
     for (const PresentationOutputDisplay &display : displays) {
+        // Another desktop's coordinates say nothing of where the window is.
+        if (display.desktop != desktop)
+            continue;
         const QRectF shared = display.bounds.intersected(windowBounds);
         if (shared.width() <= 0 || shared.height() <= 0)
             continue;
@@ -91,12 +94,15 @@ QList<PresentationOutputDisplay> presentationOutputDisplaysOf(const QList<Displa
     for (const DisplayInfo &info : platform)
         ++idCounts[info.id];
     QList<PresentationOutputDisplay> displays;
-    for (const DisplayInfo &info : platform) {
+    for (qsizetype i = 0; i < platform.size(); ++i) {
+        const DisplayInfo &info = platform.at(i);
         if (!info.visibleArea)
             continue;
         PresentationOutputDisplay display;
         display.bounds = scalePresentationDisplayBounds(QRectF(*info.visibleArea), info.scale);
         display.name = info.name ? info.name->trimmed() : QString();
+        display.position = int(i + 1);
+        display.desktop = info.desktop;
         if (!info.id.isEmpty() && idCounts.value(info.id) == 1) {
             display.id = info.id;
         } else {
@@ -117,12 +123,13 @@ PresentationOutputDisplayService::PresentationOutputDisplayService(
 }
 
 PresentationOutputDisplays PresentationOutputDisplayService::discover(const QRectF &windowBounds,
-                                                                      double devicePixelRatio) const
+                                                                      double devicePixelRatio,
+                                                                      int desktop) const
 {
     PresentationOutputDisplays result;
     result.displays = presentationOutputDisplaysOf(m_displays->displays());
     result.controlDisplayId = presentationControlDisplayId(
-        result.displays, scalePresentationDisplayBounds(windowBounds, devicePixelRatio));
+        result.displays, scalePresentationDisplayBounds(windowBounds, devicePixelRatio), desktop);
     return result;
 }
 

@@ -21,6 +21,10 @@ struct PresentationOutputDisplay
     QString name;
     QRectF bounds;
     bool physicalCoordinates = true;
+    // Its place among the platform's displays, from 1: a display without a name goes by it.
+    int position = 0;
+    // The desktop whose coordinates `bounds` are in (DisplayInfo::desktop).
+    int desktop = 0;
 
     // What the output window is configured with ("configurePresentationOutputWindow").
     nlohmann::ordered_json toJson() const;
@@ -42,11 +46,11 @@ struct PresentationOutputDisplays
 
 // The rectangle scaled about the origin.
 QRectF scalePresentationDisplayBounds(const QRectF &rect, double factor);
-// The display sharing the largest area with the window (physical pixels); the earlier of equal
-// ones; none when the window overlaps no display.
+// The display of the window's desktop sharing the largest area with the window (physical
+// pixels); the earlier of equal ones; none when the window overlaps no display.
 std::optional<QString>
 presentationControlDisplayId(const QList<PresentationOutputDisplay> &displays,
-                             const QRectF &windowBounds);
+                             const QRectF &windowBounds, int desktop = 0);
 // The platform's displays that have a visible area, with ids made unique: a missing or shared
 // platform id becomes the JSON text of [name, left, top, width, height].
 QList<PresentationOutputDisplay> presentationOutputDisplaysOf(const QList<DisplayInfo> &platform);
@@ -57,8 +61,10 @@ class PresentationOutputDisplayService
 public:
     explicit PresentationOutputDisplayService(std::shared_ptr<Displays> displays);
 
-    // windowBounds: the control window in logical pixels, with its device pixel ratio.
-    PresentationOutputDisplays discover(const QRectF &windowBounds, double devicePixelRatio) const;
+    // windowBounds: the control window in logical pixels, with its device pixel ratio and the
+    // desktop of its screen.
+    PresentationOutputDisplays discover(const QRectF &windowBounds, double devicePixelRatio,
+                                        int desktop = 0) const;
 
 private:
     std::shared_ptr<Displays> m_displays;

@@ -16,10 +16,13 @@ struct DisplayInfo
     QRect geometry; // logical pixels
     double scale = 1.0;
     bool primary = false;
-    // The display's own name (none when the platform gives none).
+    // The display's own name, its model as its user knows it (none when the platform gives none).
     std::optional<QString> name = {};
     // The part not taken by task bars and docks (logical pixels); none when unknown.
     std::optional<QRect> visibleArea = {};
+    // Displays of one desktop share their coordinates; those of another (a separate X screen)
+    // count from 0, 0 again.
+    int desktop = 0;
 
     bool operator==(const DisplayInfo &) const = default;
 };
@@ -35,6 +38,9 @@ public:
 Q_SIGNALS:
     void displaysChanged();
 };
+
+// The desktop of a screen as `DisplayInfo::desktop` numbers it.
+int displayDesktop(const QScreen *screen);
 
 class QtDisplays final : public Displays
 {

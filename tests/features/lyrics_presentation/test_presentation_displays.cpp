@@ -12,9 +12,9 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 DisplayInfo display(const QString &id, QRect area, double scale = 1.0,
-                    std::optional<QString> name = std::nullopt)
+                    std::optional<QString> name = std::nullopt, int desktop = 0)
 {
-    return DisplayInfo{id, area, scale, false, std::move(name), area};
+    return DisplayInfo{id, area, scale, false, std::move(name), area, desktop};
 }
 
 } // namespace
@@ -68,6 +68,44 @@ private Q_SLOTS:
         const auto displays = presentationOutputDisplaysOf(
             {display(u"A"_s, {0, 0, 100, 100}), display(u"B"_s, {100, 0, 100, 100})});
         QCOMPARE(presentationControlDisplayId(displays, window).value_or(QString()), control);
+    }
+
+    // Separate X screens each count from 0, 0: only the window's own desktop tells where it is.
+    void theControlDisplayIsOnTheWindowsDesktop_data()
+    {
+        QTest::addColumn<int>("desktop");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("on the first screen") << 0 << u"small"_s << u"large"_s;
+        QTest::newRow("on the second screen") << 1 << u"large"_s << u"small"_s;
+        QTest::newRow("on no known screen") << 2 << QString() << QString();
+    }
+    void theControlDisplayIsOnTheWindowsDesktop()
+    {
+        QFETCH(int, desktop);
+        QFETCH(QString, control);
+        QFETCH(QString, target);
+        auto platform = std::make_shared<FakeDisplays>(
+            QList<DisplayInfo>{display(u"small"_s, {0, 0, 1280, 800}, 1.0, std::nullopt, 0),
+                               display(u"large"_s, {0, 0, 1920, 1080}, 1.0, std::nullopt, 1)});
+        const PresentationOutputDisplayService service(platform);
+        // The window lies wholly inside both screens' rectangles, and more of it in the larger.
+        const auto found = service.discover(QRectF(10, 10, 1280, 720), 1.0, desktop);
+        QCOMPARE(found.controlDisplayId.value_or(QString()), control);
+        const auto automatic = found.automaticTarget(std::nullopt);
+        QCOMPARE(automatic ? automatic->id : QString(), target);
+    }
+
+    // A display's place counts every display the platform has, as its user numbers them.
+    void displaysKeepTheirPlace()
+    {
+        DisplayInfo hidden = display(u"B"_s, {100, 0, 100, 100});
+        hidden.visibleArea.reset();
+        const auto displays = presentationOutputDisplaysOf(
+            {display(u"A"_s, {0, 0, 100, 100}), hidden, display(u"C"_s, {200, 0, 100, 100})});
+        QCOMPARE(displays.size(), 2);
+        QCOMPARE(displays.at(0).position, 1);
+        QCOMPARE(displays.at(1).position, 3);
     }
 
     void discoveryOffersTheOtherDisplays()

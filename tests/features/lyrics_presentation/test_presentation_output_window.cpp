@@ -88,8 +88,13 @@ private Q_SLOTS:
     void configuredForTheSecondScreenGoesFullScreenThere()
     {
         QScreen *second = QGuiApplication::screens().at(1);
-        const QList<PresentationOutputDisplay> displays =
-            presentationOutputDisplaysOf(QtDisplays().displays());
+        const QList<DisplayInfo> platform = QtDisplays().displays();
+        // The screens share one desktop, and neither has a model to be called by: the platform's
+        // screen name is no name for people.
+        QCOMPARE(platform.at(1).id, u"Projector"_s);
+        QCOMPARE(platform.at(1).name, std::nullopt);
+        QCOMPARE(platform.at(1).desktop, platform.at(0).desktop);
+        const QList<PresentationOutputDisplay> displays = presentationOutputDisplaysOf(platform);
         const QByteArray json = QByteArray::fromStdString(displays.at(1).toJson().dump());
         const QVariant display = QJsonDocument::fromJson(json).toVariant();
         QCOMPARE(await(m_windows->deliver(0, u"configurePresentationOutputWindow"_s, display)),
@@ -171,8 +176,8 @@ QtObject {
     Component.onCompleted: {
         const route = AppDialogs.open(
             Qt.createComponent("qrc:/Melodeck/LyricsPresentation/PresentationOutputDisplayChooserDialog.qml"),
-            { displays: [{ name: "Projector", width: 1920, height: 1080 },
-                         { name: "", width: 2880.4, height: 1620 }] })
+            { displays: [{ label: "Projector", width: 1920, height: 1080 },
+                         { label: "Display 3", width: 2880.4, height: 1620 }] })
         route.finished.connect(value => chosen = value)
     }
 })",

@@ -795,6 +795,35 @@ private Q_SLOTS:
         QVERIFY(!settings.busy());
     }
 
+    // A display goes by its model, else by its place among all displays.
+    void thePickerNamesEachDisplayAsItsUserKnowsIt()
+    {
+        const auto shown = [](const char *id, int left, std::optional<QString> name) {
+            const QRect area(left, 0, 1920, 1080);
+            return DisplayInfo{QString::fromLatin1(id), area, 1.0, left == 0,
+                               std::move(name),         area};
+        };
+        auto displays = std::make_shared<FakeDisplays>(QList<DisplayInfo>{
+            shown("eDP-1", 0, u"Built-in"_s), shown("HDMI-1", 1920, u"DELL U2415"_s),
+            shown("DP-2", 3840, std::nullopt)});
+        m_fixture = std::make_unique<InspectorScreenFixture>(std::vector<Override>{
+            displaysProvider.overrideWithValue(std::static_pointer_cast<Displays>(displays)),
+            presentationControlWindowBoundsProvider.overrideWithValue(
+                std::function<PresentationControlWindowBounds()>([] {
+                    return PresentationControlWindowBounds{QRectF(10, 10, 800, 600), 1.0};
+                }))});
+        OutputDisplaySettingsState settings;
+        settings.attach(m_fixture->container());
+        QSignalSpy offered(&settings, &OutputDisplaySettingsState::displaysOffered);
+        settings.setAutomatic(true);
+        settings.chooseDisplay();
+        QCOMPARE(offered.size(), 1);
+        QStringList labels;
+        for (const QVariant &option : offered.first().first().toList())
+            labels.append(option.toMap().value(u"label"_s).toString());
+        QCOMPARE(labels, (QStringList{u"DELL U2415"_s, u"Display 3"_s}));
+    }
+
     void theOutputRowsNameTheSelection()
     {
         QVERIFY(show(u"song"_s));

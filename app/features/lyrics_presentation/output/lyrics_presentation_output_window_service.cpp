@@ -471,7 +471,8 @@ const Provider<std::function<PresentationControlWindowBounds()>>
                 if (main == nullptr)
                     return PresentationControlWindowBounds{};
                 return PresentationControlWindowBounds{QRectF(main->geometry()),
-                                                       main->devicePixelRatio()};
+                                                       main->devicePixelRatio(),
+                                                       displayDesktop(main->screen())};
             };
         }};
 
@@ -483,7 +484,8 @@ const Provider<std::shared_ptr<LyricsPresentationOutputWindowService>>
             return std::make_shared<LyricsPresentationOutputWindowService>(
                 ref.read(multiWindowProvider), ref.clock(), [displays, bounds] {
                     const PresentationControlWindowBounds control = bounds();
-                    return displays->discover(control.bounds, control.devicePixelRatio);
+                    return displays->discover(control.bounds, control.devicePixelRatio,
+                                              control.desktop);
                 });
         }};
 

@@ -21,6 +21,7 @@ struct PresentationControlWindowBounds
 {
     QRectF bounds; // logical pixels
     double devicePixelRatio = 1.0;
+    int desktop = 0; // of its screen (DisplayInfo::desktop)
 };
 
 // The control side's one output window: opens it floating or full screen on a display, waits

@@ -9,7 +9,7 @@ import Melodeck.LyricsPresentation
 PremiumDialog {
     id: chooser
 
-    // [{ name, width, height }]
+    // [{ label, width, height }]
     property var displays: []
 
     title: Tr.t("presentation.choose_output_display")
@@ -46,9 +46,7 @@ PremiumDialog {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
                         AppText {
-                            text: modelData.name !== ""
-                                  ? modelData.name
-                                  : Tr.t("presentation.display_number", { number: index + 1 })
+                            text: modelData.label
                             textStyle: AppTextStyles.titleSmall
                             color: "#FFFFFF"
                         }

@@ -3,6 +3,7 @@
 #include "components/app_toast_notifier.h"
 #include "features/lyrics_presentation/output/lyrics_presentation_output_window_service.h"
 #include "features/lyrics_presentation/output/presentation_output_preferences.h"
+#include "features/lyrics_presentation/presentation_display_texts.h"
 #include "localization/translator.h"
 #include "registry/provider_container.h"
 #include "registry/qml_holder.h"
@@ -66,7 +67,7 @@ PresentationOutputDisplays OutputDisplaySettingsState::discover() const
     const auto service = m_container->read(presentationOutputDisplayServiceProvider);
     const PresentationControlWindowBounds control =
         m_container->read(presentationControlWindowBoundsProvider)();
-    return service->discover(control.bounds, control.devicePixelRatio);
+    return service->discover(control.bounds, control.devicePixelRatio, control.desktop);
 }
 
 void OutputDisplaySettingsState::notice(const QString &key)
@@ -113,12 +114,9 @@ void OutputDisplaySettingsState::chooseDisplay()
         return;
     }
     QVariantList options;
-    for (qsizetype i = 0; i < m_offered.size(); ++i) {
-        const PresentationOutputDisplay &display = m_offered.at(i);
-        const QString label = display.name.isEmpty() ? Tr::t(u"presentation.display_number"_s,
-                                                             {{u"number"_s, int(i + 1)}})
-                                                     : display.name;
-        options.append(QVariantMap{{u"value"_s, display.id}, {u"label"_s, label}});
+    for (const PresentationOutputDisplay &display : std::as_const(m_offered)) {
+        options.append(
+            QVariantMap{{u"value"_s, display.id}, {u"label"_s, presentationDisplayLabel(display)}});
     }
     Q_EMIT displaysOffered(
         options,

@@ -8,6 +8,7 @@
 #include "features/lyrics_presentation/lyrics_presentation_notifier.h"
 #include "features/lyrics_presentation/output/lyrics_presentation_output_window_service.h"
 #include "features/lyrics_presentation/output/presentation_output_preferences.h"
+#include "features/lyrics_presentation/presentation_display_texts.h"
 #include "features/presentation_media/application/presentation_media_controller.h"
 #include "features/presentation_media/application/presentation_media_upload_controller.h"
 #include "features/presentation_media/application/presentation_settings_controller.h"
@@ -53,7 +54,7 @@ PresentationOutputDisplays LyricsPresentationControlScreenState::discoverDisplay
     const PresentationControlWindowBounds control =
         m_container->read(presentationControlWindowBoundsProvider)();
     return m_container->read(presentationOutputDisplayServiceProvider)
-        ->discover(control.bounds, control.devicePixelRatio);
+        ->discover(control.bounds, control.devicePixelRatio, control.desktop);
 }
 
 QCoro::Task<std::optional<PresentationOutputDisplay>>
@@ -61,7 +62,7 @@ LyricsPresentationControlScreenState::chooseDisplay(QList<PresentationOutputDisp
 {
     QVariantList rows;
     for (const PresentationOutputDisplay &display : std::as_const(displays))
-        rows.append(QVariantMap{{u"name"_s, display.name},
+        rows.append(QVariantMap{{u"label"_s, presentationDisplayLabel(display)},
                                 {u"width"_s, int(display.bounds.width())},
                                 {u"height"_s, int(display.bounds.height())}});
     auto showing = m_showDialog(kDisplayChooser, {{u"displays"_s, rows}});
