@@ -3,7 +3,8 @@
 // the local socket named by MELODECK_AUTOMATION_SOCKET and answers one JSON line per
 // command line, carrying the command's id: find, click, hold (a long press), type, key and
 // grab, on items
-// found by objectName (inside the item named `within`, when given) in the main window, or in
+// found by objectName (inside the item named `within`, when given, and holding the property
+// values of `where`) in the main window, or in
 // the window whose title a command's `window` names; windows, the titles of the shown
 // windows; names, the names of
 // the shown items that start with a prefix; scrollTo, which scrolls an item's page to it;
@@ -11,10 +12,13 @@
 // would; window, which sets the main window's state (and size, when given) and reports its
 // place (or, given a `window` title, reports that window's place, screen and ratio); post,
 // which posts an event of a type to the main window; and call, which calls a
-// method on a channel of the program's messenger, as the application would.
+// method on a channel of the program's messenger, as the application would; texts, the texts
+// and controls the window shows (shown_texts.h); and language, which switches the interface
+// language at once, as the translation lookup's own switch does.
 #include "app_main.h"
 #include "method_channel/method_channel.h"
 #include "quick_items.h"
+#include "shown_texts.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -26,6 +30,7 @@
 #include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -132,11 +137,31 @@ QQuickItem *findShown(QQuickItem *root, const QString &name)
     return melodeck::test::findItem(root, name);
 }
 
-QQuickItem *find(QQuickWindow *window, const QString &name, const QString &within = {})
+// The first shown item of that name whose properties hold the values of `where` (an option
+// of a list, all of one name, by its title).
+QQuickItem *findWhere(QQuickItem *root, const QString &name, const QJsonObject &where)
+{
+    QQuickItem *found = nullptr;
+    melodeck::test::visitItems(root, [&](QQuickItem *item) {
+        if (found || !item->isVisible() || item->objectName() != name)
+            return;
+        for (auto it = where.begin(); it != where.end(); ++it) {
+            if (QJsonValue::fromVariant(item->property(it.key().toUtf8().constData())) != *it)
+                return;
+        }
+        found = item;
+    });
+    return found;
+}
+
+QQuickItem *find(QQuickWindow *window, const QString &name, const QString &within = {},
+                 const QJsonObject &where = {})
 {
     QQuickItem *root = window ? window->contentItem() : nullptr;
     if (root && !within.isEmpty())
         root = findShown(root, within);
+    if (root && !where.isEmpty())
+        return findWhere(root, name, where);
     return root ? findShown(root, name) : nullptr;
 }
 
@@ -157,6 +182,25 @@ QJsonObject chooseFile(const QString &path)
     return {{u"ok"_s, false}};
 }
 
+// The screens' translation lookup (the QML singleton over the process-wide one).
+QJsonObject switchLanguage(QQuickWindow *window, const QString &tag)
+{
+    QQmlEngine *engine = nullptr;
+    if (window) {
+        melodeck::test::visitItems(window->contentItem(), [&](QQuickItem *item) {
+            if (!engine)
+                engine = qmlEngine(item);
+        });
+    }
+    const int type = qmlTypeId("Melodeck.Localization", 1, 0, "TranslatorBackend");
+    QObject *bridge = engine && type >= 0 ? engine->singletonInstance<QObject *>(type) : nullptr;
+    bool switched = false;
+    if (bridge)
+        QMetaObject::invokeMethod(bridge, "setLanguage", Q_RETURN_ARG(bool, switched),
+                                  Q_ARG(QString, tag));
+    return {{u"ok"_s, switched}};
+}
+
 bool navigatorBusy()
 {
     QQuickItem *navigator = find(mainWindow(), u"rootNavigator"_s);
@@ -168,7 +212,8 @@ QJsonObject run(const QJsonObject &command)
     const QString op = command.value(u"op"_s).toString();
     QQuickWindow *window = commandWindow(command);
     QQuickItem *item =
-        find(window, command.value(u"name"_s).toString(), command.value(u"within"_s).toString());
+        find(window, command.value(u"name"_s).toString(), command.value(u"within"_s).toString(),
+             command.value(u"where"_s).toObject());
     const bool usable = item && item->isVisible() && !navigatorBusy();
     if (op == "find"_L1) {
         const QPointF at = item ? item->mapToScene(QPointF(0, 0)) : QPointF();
@@ -286,6 +331,13 @@ QJsonObject run(const QJsonObject &command)
         return callChannel(command.value(u"channel"_s).toString(),
                            command.value(u"method"_s).toString());
     }
+    if (op == "texts"_L1 && window) {
+        return {{u"ok"_s, true},
+                {u"texts"_s, melodeck::e2e::shownTexts(window)},
+                {u"controls"_s, melodeck::e2e::shownControls(window)}};
+    }
+    if (op == "language"_L1)
+        return switchLanguage(mainWindow(), command.value(u"tag"_s).toString());
     if (op == "grab"_L1 && window) {
         // The digest tells two frames apart without a file: a step shows on the output.
         const QImage frame = window->grabWindow().convertToFormat(QImage::Format_ARGB32);

@@ -156,12 +156,18 @@ public:
     {
         return stillThen(u"hold"_s, name, within);
     }
-    bool stillThen(const QString &op, const QString &name, const QString &within)
+    // Clicks the item of that name whose properties hold the values of `where`.
+    bool clickWhere(const QString &name, const QJsonObject &where)
+    {
+        return stillThen(u"click"_s, name, {}, where);
+    }
+    bool stillThen(const QString &op, const QString &name, const QString &within,
+                   const QJsonObject &where = {})
     {
         QPointF last(-1e9, -1e9);
         const bool still = QTest::qWaitFor(
             [&] {
-                const QJsonObject found = send(command(u"find"_s, name, within));
+                const QJsonObject found = send(command(u"find"_s, name, within, where));
                 const QPointF at(found[u"x"_s].toDouble(), found[u"y"_s].toDouble());
                 const bool settled = found[u"usable"_s].toBool() && at == last;
                 last = at;
@@ -170,7 +176,7 @@ public:
                 return settled;
             },
             stepTimeoutMs);
-        return still && send(command(op, name, within))[u"ok"_s].toBool();
+        return still && send(command(op, name, within, where))[u"ok"_s].toBool();
     }
     // Types once the field can take keys (the window is active and the field focused).
     bool type(const QString &name, const QString &text, const QString &within = {})
@@ -261,14 +267,38 @@ public:
         send(command);
     }
 
+    // The texts and controls the main window shows (the hook's shown_texts.h).
+    QJsonObject shownTexts() { return send({{u"op"_s, u"texts"_s}}); }
+    // Switches the interface language at once, as the settings do once the service agreed.
+    bool switchLanguage(const QString &tag)
+    {
+        return send({{u"op"_s, u"language"_s}, {u"tag"_s, tag}})[u"ok"_s].toBool();
+    }
+    // Gives the main window that size.
+    bool resize(int width, int height)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                const QJsonObject placed = send({{u"op"_s, u"window"_s},
+                                                 {u"state"_s, u"normal"_s},
+                                                 {u"width"_s, width},
+                                                 {u"height"_s, height}});
+                return placed[u"width"_s].toInt() == width && placed[u"height"_s].toInt() == height;
+            },
+            stepTimeoutMs);
+    }
+
     QProcess &process() { return m_process; }
 
 private:
-    static QJsonObject command(const QString &op, const QString &name, const QString &within)
+    static QJsonObject command(const QString &op, const QString &name, const QString &within,
+                               const QJsonObject &where = {})
     {
         QJsonObject command{{u"op"_s, op}, {u"name"_s, name}};
         if (!within.isEmpty())
             command.insert(u"within"_s, within);
+        if (!where.isEmpty())
+            command.insert(u"where"_s, where);
         return command;
     }
 

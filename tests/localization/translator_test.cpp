@@ -1,11 +1,15 @@
+#include "localization/language_switch.h"
 #include "localization/qt_translations.h"
 #include "localization/translator.h"
 #include "preferences/preferences_store.h"
 
+#include <QAbstractItemModelTester>
+#include <QAbstractListModel>
 #include <QDir>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,7 +18,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString kFixtures = QStringLiteral(MELODECK_SOURCE_DIR "/tests/localization/fixtures");
-}
+
+// Three rows that look their text up on every read, as the screens' list models do.
+class TranslatedRows : public QAbstractListModel
+{
+public:
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 3; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        return index.isValid() && role == Qt::DisplayRole ? Tr::t(u"nav.home"_s) : QVariant();
+    }
+};
+} // namespace
 
 class TranslatorTest : public QObject
 {
@@ -164,6 +179,39 @@ private Q_SLOTS:
 
         Translator::instance().setLocale(AppLocale::fromTag(u"de"_s));
         QCOMPARE(object->property("hello").toString(), u"Hallo, Ana"_s);
+    }
+
+    // A list shown on screen keeps its rows (and the view its place) through a switch: every
+    // row reads again, none is removed or reset.
+    void aSwitchChangesEveryRowInPlace()
+    {
+        TranslatedRows rows;
+        QAbstractItemModelTester tester(&rows);
+        refreshRowsOnLanguageSwitch(&rows);
+        QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(&rows, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(&rows, &QAbstractItemModel::rowsRemoved);
+        Translator::instance().setLocale(AppLocale::fromTag(u"ru"_s));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.at(0).at(0).toModelIndex(), rows.index(0));
+        QCOMPARE(changed.at(0).at(1).toModelIndex(), rows.index(2));
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(removed.size(), 0);
+        QCOMPARE(rows.index(2).data().toString(), u"Главная"_s);
+    }
+
+    // A holder hears of every switch while it lives, and of none after.
+    void aHolderHearsOfEverySwitch()
+    {
+        int switches = 0;
+        auto holder = std::make_unique<QObject>();
+        onLanguageSwitch(holder.get(), [&] { ++switches; });
+        Translator::instance().setLocale(AppLocale::fromTag(u"ru"_s));
+        Translator::instance().setLocale(AppLocale::fromTag(u"de"_s));
+        QCOMPARE(switches, 2);
+        holder.reset();
+        Translator::instance().setLocale(AppLocale::english());
+        QCOMPARE(switches, 2);
     }
 
     // The toolkit's own buttons and dialogs speak the interface language where the toolkit

@@ -7,6 +7,7 @@
 #include "features/songs/filters_popover_placement.h"
 #include "features/songs/song_filter_rules.h"
 #include "features/songs/songs_header_texts.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organizations_notifier.h"
 #include "organizations/screens/organization_variant.h"
@@ -28,7 +29,10 @@ QString songbookValue(qint64 id)
 
 } // namespace
 
-SongLibraryFilters::SongLibraryFilters(QObject *parent) : QObject(parent) {}
+SongLibraryFilters::SongLibraryFilters(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &SongLibraryFilters::changed);
+}
 
 void SongLibraryFilters::componentComplete()
 {

@@ -5,6 +5,7 @@
 #include "features/songs/song_list_texts.h"
 #include "features/songs/song_title_chapters.h"
 #include "features/songs/workspace_row_texts.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "models/api/song_tags.h"
 
@@ -62,6 +63,19 @@ SongLibraryRowsModel::SongLibraryRowsModel(PagedSongListModel *source, KeyFormat
       m_measureTag(std::move(measureTag)), m_clock(&clock)
 {
     setSource(source);
+    onLanguageSwitch(this, &SongLibraryRowsModel::retranslate);
+}
+
+// The organisation line and the last-opened date are texts of the interface language.
+void SongLibraryRowsModel::retranslate()
+{
+    QList<QPair<qsizetype, SongLibraryRow>> changed;
+    for (qsizetype i = 0; i < rowCount() && i < m_items.size(); ++i) {
+        SongLibraryRow row = buildRow(m_items.at(i), i > 0 ? &m_items.at(i - 1) : nullptr);
+        if (!(row == rows().at(i)))
+            changed.append({i, std::move(row)});
+    }
+    changeAndAppend(changed, {});
 }
 
 void SongLibraryRowsModel::setSource(PagedSongListModel *source)

@@ -122,6 +122,7 @@ Q_SIGNALS:
 
 private:
     void syncFromSource();
+    void retranslate();
     SongLibraryRow buildRow(const SongResponse &song, const SongResponse *previous) const;
     // The heading above a song: its initial when it differs from the song before it.
     QString chapterOf(const SongResponse &song, const SongResponse *previous) const;

@@ -20,6 +20,7 @@
 #include "features/songs/songs_empty_state.h"
 #include "features/songs/songs_header_texts.h"
 #include "features/songs/songs_selection_actions.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "organizations/application/organizations_notifier.h"
@@ -80,7 +81,10 @@ QCoro::Task<> markEditedSongReviewed(QPointer<ProviderContainer> container, qint
 
 } // namespace
 
-SongsScreenState::SongsScreenState(QObject *parent) : QObject(parent) {}
+SongsScreenState::SongsScreenState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &SongsScreenState::changed);
+}
 
 SongsScreenState::~SongsScreenState()
 {

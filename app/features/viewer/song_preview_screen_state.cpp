@@ -9,6 +9,7 @@
 #include "features/viewer/preview_transpose_keys.h"
 #include "features/viewer/song_preview_metadata.h"
 #include "features/viewer/song_preview_notifier.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "registry/qml_holder.h"
@@ -40,7 +41,10 @@ std::optional<SongResponse> songOf(const QVariant &value)
 
 } // namespace
 
-SongPreviewScreenState::SongPreviewScreenState(QObject *parent) : QObject(parent) {}
+SongPreviewScreenState::SongPreviewScreenState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &SongPreviewScreenState::changed);
+}
 
 SongPreviewScreenState::~SongPreviewScreenState()
 {

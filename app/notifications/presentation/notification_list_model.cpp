@@ -1,6 +1,7 @@
 #include "notifications/presentation/notification_list_model.h"
 
 #include "components/animated_list_diff.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "notifications/domain/notification_tile_rules.h"
 
@@ -127,6 +128,11 @@ void NotificationListModel::release(int serial)
         endRemoveRows();
         return;
     }
+}
+
+NotificationListModel::NotificationListModel(QObject *parent) : QAbstractListModel(parent)
+{
+    refreshRowsOnLanguageSwitch(this);
 }
 
 int NotificationListModel::rowCount(const QModelIndex &parent) const

@@ -34,7 +34,7 @@ public:
         SerialRole
     };
 
-    using QAbstractListModel::QAbstractListModel;
+    explicit NotificationListModel(QObject *parent = nullptr);
 
     void setNotifications(const QList<NotificationResponse> &notifications);
     // Drops a leaving row once its exit has ended.

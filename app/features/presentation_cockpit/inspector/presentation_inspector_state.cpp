@@ -9,6 +9,7 @@
 #include "features/presentation_cockpit/inspector/preview_transport.h"
 #include "features/presentation_cockpit/inspector/style_control_values.h"
 #include "features/presentation_cockpit/workspace/inspector_tab_rules.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "registry/provider_container.h"
 #include "registry/qml_holder.h"
@@ -68,7 +69,10 @@ std::optional<LyricsPresentationAspectRatio> aspectRatioOf(const QString &id)
 
 } // namespace
 
-PresentationInspectorState::PresentationInspectorState(QObject *parent) : QObject(parent) {}
+PresentationInspectorState::PresentationInspectorState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &PresentationInspectorState::changed);
+}
 
 QObject *PresentationInspectorState::notifier() const
 {
@@ -350,8 +354,7 @@ void PresentationInspectorState::followVideo()
 
 Scheduler *PresentationInspectorState::scheduler() const
 {
-    ProviderContainer *container =
-        m_container ? m_container : containerForEngine(qmlEngine(this));
+    ProviderContainer *container = m_container ? m_container : containerForEngine(qmlEngine(this));
     return container ? &container->scheduler() : nullptr;
 }
 

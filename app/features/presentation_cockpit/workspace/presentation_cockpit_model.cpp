@@ -6,6 +6,7 @@
 #include "features/presentation_cockpit/workspace/cockpit_layout_rules.h"
 #include "features/presentation_cockpit/workspace/inspector_tab_rules.h"
 #include "features/presentation_cockpit/workspace/workspace_tile_texts.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "registry/provider_container.h"
 #include "registry/qml_holder.h"
@@ -25,7 +26,14 @@ constexpr int kSongsTiledPerFrame = 4;
 
 } // namespace
 
-PresentationCockpitModel::PresentationCockpitModel(QObject *parent) : QObject(parent) {}
+PresentationCockpitModel::PresentationCockpitModel(QObject *parent) : QObject(parent)
+{
+    // The slide counts are texts of the interface language.
+    onLanguageSwitch(this, [this] {
+        if (m_container && m_setlistId > 0)
+            rebuild();
+    });
+}
 
 void PresentationCockpitModel::setSetlistId(qint64 setlistId)
 {

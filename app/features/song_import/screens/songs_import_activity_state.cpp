@@ -6,6 +6,7 @@
 #include "features/song_import/application/song_import_history_notifier.h"
 #include "features/song_import/application/song_import_notifier.h"
 #include "features/song_import/screens/import_page_navigation.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "notifications/application/notifications_notifier.h"
 #include "notifications/domain/home_attention_rules.h"
@@ -34,7 +35,10 @@ QVariantMap compactImportCardMap(const CompactImportCardView &view, HomeImportAc
 
 // --- the area -----------------------------------------------------------------------------
 
-SongsImportActivityState::SongsImportActivityState(QObject *parent) : QObject(parent) {}
+SongsImportActivityState::SongsImportActivityState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &SongsImportActivityState::changed);
+}
 
 SongsImportActivityState::~SongsImportActivityState() = default;
 
@@ -215,7 +219,10 @@ QCoro::Task<> SongsImportActivityState::handleCompactImportAction(SongImportStat
 
 // --- a stored card ------------------------------------------------------------------------
 
-StoredImportCardState::StoredImportCardState(QObject *parent) : QObject(parent) {}
+StoredImportCardState::StoredImportCardState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &StoredImportCardState::changed);
+}
 
 StoredImportCardState::~StoredImportCardState() = default;
 

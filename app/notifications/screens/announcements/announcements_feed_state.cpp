@@ -4,6 +4,7 @@
 #include "core/api_error_message.h"
 #include "core/api_image.h"
 #include "features/auth/application/app_text_lookup.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "notifications/application/announcement_actions.h"
 #include "notifications/application/announcement_reading_target.h"
@@ -71,7 +72,10 @@ QCoro::Task<> dismissing(QPointer<AnnouncementsFeedState> self,
 
 } // namespace
 
-AnnouncementsFeedState::AnnouncementsFeedState(QObject *parent) : QObject(parent) {}
+AnnouncementsFeedState::AnnouncementsFeedState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &AnnouncementsFeedState::update);
+}
 
 AnnouncementsFeedState::~AnnouncementsFeedState() = default;
 

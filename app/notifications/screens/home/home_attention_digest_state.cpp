@@ -3,6 +3,7 @@
 #include "async/coalesced_call.h"
 #include "features/song_import/application/imported_songs_notifier.h"
 #include "features/song_import/application/song_import_history_notifier.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "notifications/application/announcements_notifier.h"
 #include "notifications/domain/home_attention_rules.h"
@@ -90,6 +91,7 @@ HomeAttentionDigestState::HomeAttentionDigestState(QObject *parent)
 {
     connect(this, &HomeAttentionDigestState::inputsChanged, this,
             [this] { m_recompute->request(); });
+    onLanguageSwitch(this, [this] { m_recompute->request(); });
 }
 
 HomeAttentionDigestState::~HomeAttentionDigestState() = default;

@@ -12,7 +12,8 @@ T.AbstractButton {
     property var handler: null
 
     onClicked: if (handler) handler()
-    implicitHeight: 48
+    // A label too long for one line (German, Russian) takes a second one.
+    implicitHeight: Math.max(48, labelText.implicitHeight + 20)
     implicitWidth: 220
     leftPadding: 14
     rightPadding: 14
@@ -35,10 +36,12 @@ T.AbstractButton {
             color: tile.selected ? "#FFFFFF" : AppTheme.textSecondary
         }
         AppText {
+            id: labelText
             anchors.verticalCenter: parent.verticalCenter
             width: tile.availableWidth - 32
+            wrapMode: Text.Wrap
             elide: Text.ElideRight
-            maximumLineCount: 1
+            maximumLineCount: 2
             text: tile.label
             textStyle: AppTextStyles.with(AppTextStyles.labelLarge, { weight: tile.selected ? 800 : 500 })
             color: tile.selected ? "#FFFFFF" : AppTheme.textSecondary
