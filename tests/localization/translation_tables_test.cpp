@@ -230,6 +230,11 @@ private Q_SLOTS:
                 first = false;
             }
             englishEvery.remove(u"count"_s);
+            // A plural text is always given its count, so a language may show it where
+            // English does not ("21 pjesmarica" where English says "The songbook").
+            QSet<QString> fillable = englishAll;
+            if (m_english.isPlural(key))
+                fillable.insert(u"count"_s);
             QSet<QString> ownAll;
             const QHash<QString, QString> forms = formsOf(table, key);
             for (auto it = forms.cbegin(); it != forms.cend(); ++it) {
@@ -243,8 +248,8 @@ private Q_SLOTS:
                     wrong.append(key + u' ' + it.key() + u" lacks {"_s + sorted(needed - names) +
                                  u'}');
             }
-            if (!englishAll.contains(ownAll))
-                wrong.append(key + u" has {"_s + sorted(ownAll - englishAll) +
+            if (!fillable.contains(ownAll))
+                wrong.append(key + u" has {"_s + sorted(ownAll - fillable) +
                              u"}, which English does not fill"_s);
             if (!ownAll.contains(englishAll))
                 wrong.append(key + u" never shows {"_s + sorted(englishAll - ownAll) + u'}');
