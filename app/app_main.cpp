@@ -4,6 +4,7 @@
 #include "core/app_config.h"
 #include "logging/library_logs.h"
 #include "method_channel/in_process_messenger.h"
+#include "startup_timing/startup_phase.h"
 
 #include "static_qml_modules.h"
 
@@ -14,6 +15,14 @@
 namespace melodeck {
 
 namespace {
+
+#if defined(__GNUC__)
+// The image's first static initialiser: the loader has mapped and linked it and its libraries.
+__attribute__((constructor(101))) void markImageLoaded()
+{
+    markStartupPhase("image");
+}
+#endif
 
 QPointer<AppRuntime> &mainRuntime()
 {

@@ -3,6 +3,7 @@
 #include "host_console.h"
 #include "main_window_frame.h"
 #include "program_icon.h"
+#include "startup_timing/startup_phase.h"
 #include "title_bar_theme.h"
 #include "updates/host_updater_parts.h"
 #include "updates/update_channel_service.h"
@@ -56,8 +57,10 @@ struct MainWindowHost
 
 int main(int argc, char *argv[])
 {
+    markStartupPhase("main");
     // A widgets application: the system print dialog is a widget.
     QApplication application(argc, argv);
+    markStartupPhase("application");
     QGuiApplication::setApplicationName(QStringLiteral("Melodeck"));
     QGuiApplication::setOrganizationName(QStringLiteral("Melodeck"));
     QGuiApplication::setWindowIcon(host::programIcon());

@@ -56,6 +56,7 @@
 #include "shell/dashboards/dashboards_overrides.h"
 #include "shell/shell_overrides.h"
 #include "startup_hooks.h"
+#include "startup_timing/startup_phase.h"
 #include "theme/app_fonts.h"
 #include "theme/theme_holders.h"
 
@@ -113,6 +114,7 @@ AppRuntime::~AppRuntime()
     m_engine.reset();
     m_outputScreen.reset();
     m_app.reset();
+    m_sessionTiming.reset();
     m_container.reset();
 }
 
@@ -146,6 +148,7 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     runtime->m_preferences = PreferencesStore::open(paths.preferencesFile);
     Translator::instance().attachPreferences(runtime->m_preferences.get());
     runtime->m_qtTranslations = std::make_unique<QtTranslations>(Translator::instance());
+    markStartupPhase("settings");
     std::vector<Override> overrides = authProviderOverrides();
     for (Override &override : shellProviderOverrides())
         overrides.push_back(std::move(override));
@@ -227,9 +230,17 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
         splashRemoverProvider.overrideWithValue([] { AppRoot::instance()->removeSplash(); }));
     runtime->m_container = std::make_unique<ProviderContainer>(
         ProviderContainer::Options{std::move(overrides), offlineAwareRetryPolicy});
+    markStartupPhase("registry");
     // The session decides the first screen: reading it from the credential store runs while
     // the engine loads the root view.
     runtime->m_container->read(authProvider);
+    if (startupTimingCategory().isDebugEnabled()) {
+        runtime->m_sessionTiming = runtime->m_container->listen(
+            authProvider, [](const auto &, const AsyncValue<AuthState> &next) {
+                if (!next.isLoading())
+                    markStartupPhase("session");
+            });
+    }
     registerAuthQmlHolders();
     registerLibraryQmlHolders();
     registerNotificationsQmlHolders();
@@ -314,11 +325,13 @@ void AppRuntime::bringWindowForward()
 void AppRuntime::startEngine(const QUrl &root, const QVariantMap &properties)
 {
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    markStartupPhase("engine");
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     installApiImageCache(*m_engine);
     setContainerForEngine(*m_engine, *m_container);
     m_engine->setInitialProperties(properties);
     m_engine->load(root);
+    markStartupPhase("root-view");
     if (m_engine->rootObjects().isEmpty())
         throw StartupError("The main window could not be created");
     if (auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst())) {

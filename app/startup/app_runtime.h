@@ -70,6 +70,8 @@ private:
     // Set by the runtime that owns the process's translator.
     std::unique_ptr<QtTranslations> m_qtTranslations;
     std::unique_ptr<ProviderContainer> m_container;
+    // Told when the session has been read, for the start-up's phase marks.
+    Subscription m_sessionTiming;
     std::unique_ptr<MelodeckApp> m_app;
     std::unique_ptr<LyricsPresentationOutputWindowScreenState> m_outputScreen;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

@@ -4,6 +4,7 @@
 
 #include "platform_providers.h"
 #include "startup_hooks.h"
+#include "startup_timing/startup_phase.h"
 
 namespace melodeck {
 
@@ -27,6 +28,7 @@ MelodeckApp::MelodeckApp(ProviderContainer &container, QObject *parent)
 void MelodeckApp::firstScreenShown()
 {
     m_firstScreenShown = true;
+    markStartupPhase("screen");
     QPointer<MelodeckApp> self(this);
     m_container.scheduler().afterFrame([self] {
         if (self)
@@ -36,6 +38,7 @@ void MelodeckApp::firstScreenShown()
 
 void MelodeckApp::afterFirstFrame()
 {
+    markStartupPhase("frame");
     // Started, not awaited: their failures are handled where the work lives.
     m_container.read(chordCatalogRefreshProvider)();
     checkForUpdates();
