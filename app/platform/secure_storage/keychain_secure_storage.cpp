@@ -1,6 +1,8 @@
 #include "secure_storage/keychain_secure_storage.h"
 
-#include <QCoroSignal>
+#include "secure_storage/credential_store_thread.h"
+
+#include <QCoroFuture>
 #include <qt6keychain/keychain.h>
 
 #include <memory>
@@ -9,12 +11,17 @@ namespace melodeck {
 
 namespace {
 
-template <typename Job> QCoro::Task<std::unique_ptr<Job>> runJob(std::unique_ptr<Job> job)
+// A job lives on the credential store's thread once started, and goes there.
+struct LaterDeleter
 {
-    job->setAutoDelete(false);
-    job->start();
-    co_await qCoro(job.get(), &QKeychain::Job::finished);
-    co_return job;
+    void operator()(QObject *job) const { job->deleteLater(); }
+};
+template <typename Job> using JobPointer = std::unique_ptr<Job, LaterDeleter>;
+
+QCoro::Task<void> runJob(QKeychain::Job *job)
+{
+    const QFuture<void> done = runOnCredentialStoreThread(job);
+    co_await done;
 }
 
 [[noreturn]] void fail(const char *what, const QKeychain::Job &job)
@@ -27,9 +34,10 @@ template <typename Job> QCoro::Task<std::unique_ptr<Job>> runJob(std::unique_ptr
 
 QCoro::Task<std::optional<QString>> KeychainSecureStorage::read(const QString &key)
 {
-    auto job = std::make_unique<QKeychain::ReadPasswordJob>(m_service);
+    JobPointer<QKeychain::ReadPasswordJob> job(new QKeychain::ReadPasswordJob(m_service));
     job->setKey(key);
-    job = co_await runJob(std::move(job));
+    auto running = runJob(job.get());
+    co_await running;
     if (job->error() == QKeychain::EntryNotFound)
         co_return std::nullopt;
     if (job->error() != QKeychain::NoError)
@@ -39,19 +47,21 @@ QCoro::Task<std::optional<QString>> KeychainSecureStorage::read(const QString &k
 
 QCoro::Task<void> KeychainSecureStorage::write(const QString &key, const QString &value)
 {
-    auto job = std::make_unique<QKeychain::WritePasswordJob>(m_service);
+    JobPointer<QKeychain::WritePasswordJob> job(new QKeychain::WritePasswordJob(m_service));
     job->setKey(key);
     job->setTextData(value);
-    job = co_await runJob(std::move(job));
+    auto running = runJob(job.get());
+    co_await running;
     if (job->error() != QKeychain::NoError)
         fail("Writing to the credential store failed", *job);
 }
 
 QCoro::Task<void> KeychainSecureStorage::remove(const QString &key)
 {
-    auto job = std::make_unique<QKeychain::DeletePasswordJob>(m_service);
+    JobPointer<QKeychain::DeletePasswordJob> job(new QKeychain::DeletePasswordJob(m_service));
     job->setKey(key);
-    job = co_await runJob(std::move(job));
+    auto running = runJob(job.get());
+    co_await running;
     if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound)
         fail("Deleting from the credential store failed", *job);
 }

@@ -5,7 +5,8 @@
 namespace melodeck {
 
 // The credential store through QtKeychain (Credential Manager on Windows,
-// the Secret Service on Linux).
+// the Secret Service on Linux). Its jobs run on a thread of their own; results come back to
+// the caller's thread.
 class KeychainSecureStorage final : public SecureStorage
 {
 public:

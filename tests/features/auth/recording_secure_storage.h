@@ -2,20 +2,37 @@
 
 #include "in_memory_secure_storage.h"
 
+#include <QCoroFuture>
+#include <QPromise>
 #include <QStringList>
 
 #include <functional>
 
 namespace melodeck::test {
 
-// An in-memory credential store that tells `record` about every write and removal; the
-// first `failingRemovals` removals throw without removing anything.
+// An in-memory credential store that tells `record` about every write and removal (and
+// read, with `recordReads`); the first `failingRemovals` removals throw without removing
+// anything, and while `holdReads` is set reads answer only once `answerReads` is called.
 class RecordingSecureStorage final : public SecureStorage
 {
 public:
+    RecordingSecureStorage() { m_readsAnswered.start(); }
+
     QCoro::Task<std::optional<QString>> read(const QString &key) override
     {
-        return store.read(key);
+        if (record && recordReads)
+            record(QStringLiteral("read ") + key);
+        if (holdReads) {
+            const QFuture<void> answered = m_readsAnswered.future();
+            co_await answered;
+        }
+        auto reading = store.read(key);
+        co_return co_await reading;
+    }
+    void answerReads()
+    {
+        holdReads = false;
+        m_readsAnswered.finish();
     }
     QCoro::Task<void> write(const QString &key, const QString &value) override
     {
@@ -37,8 +54,11 @@ public:
     InMemorySecureStorage store;
     std::function<void(const QString &)> record;
     int failingRemovals = 0;
+    bool recordReads = false;
+    bool holdReads = false;
 
 private:
+    QPromise<void> m_readsAnswered;
     static QCoro::Task<void> failed()
     {
         throw SecureStorageError("The credential store is locked");

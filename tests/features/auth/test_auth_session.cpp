@@ -122,6 +122,22 @@ private Q_SLOTS:
         QCOMPARE(f.load(), expected);
     }
 
+    // At start-up the session is read while the engine loads the first screen: the second
+    // read does not wait for the UI thread to hand over the first one's answer.
+    void readsBothTokensAtOnce()
+    {
+        SessionFixture f;
+        f.storage->store.values.insert(u"access_token"_s, u"a"_s);
+        f.storage->store.values.insert(u"refresh_token"_s, u"r"_s);
+        f.storage->recordReads = true;
+        f.storage->holdReads = true;
+        f.registry.container->read(authProvider);
+        f.registry.settle();
+        QCOMPARE(f.log, (QStringList{u"read access_token"_s, u"read refresh_token"_s}));
+        f.storage->answerReads();
+        QCOMPARE(f.load(), (AuthState{true, u"a"_s, u"r"_s, std::nullopt}));
+    }
+
     void loginStoresAndPublishesTheNormalisedAddress()
     {
         SessionFixture f;

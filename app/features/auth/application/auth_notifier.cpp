@@ -22,8 +22,12 @@ QCoro::Task<AuthState> AuthNotifier::build()
 {
     auto tokens = ref().read(secureStorageServiceProvider);
     PreferencesStore *preferences = ref().read(sharedPreferencesProvider);
-    const std::optional<QString> accessToken = co_await tokens->getAccessToken();
-    const std::optional<QString> refreshToken = co_await tokens->getRefreshToken();
+    // Both reads go out at once: at start-up they run while the engine loads the first
+    // screen, and neither waits for the UI thread to hand over the other.
+    auto accessRead = tokens->getAccessToken();
+    auto refreshRead = tokens->getRefreshToken();
+    const std::optional<QString> accessToken = co_await accessRead;
+    const std::optional<QString> refreshToken = co_await refreshRead;
     const std::optional<QString> email =
         normalizeOptionalEmail(preferences->getString(QString::fromLatin1(emailPreference)));
     if (!accessToken || accessToken->isEmpty())
