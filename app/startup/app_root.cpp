@@ -27,4 +27,12 @@ void AppRoot::removeSplash()
     Q_EMIT splashVisibleChanged();
 }
 
+void AppRoot::showUploadOverlay()
+{
+    if (m_uploadOverlayShown)
+        return;
+    m_uploadOverlayShown = true;
+    Q_EMIT uploadOverlayShownChanged();
+}
+
 } // namespace melodeck

@@ -39,6 +39,7 @@
 #include "features/song_recordings/presentation/song_recordings_screens.h"
 #include "features/song_recordings/presentation/viewer/viewer_recordings.h"
 #include "features/song_recordings/song_recordings_overrides.h"
+#include "features/song_recordings/upload/upload_overlay_hook.h"
 #include "features/songbooks/songbooks_overrides.h"
 #include "features/songs/songs_overrides.h"
 #include "features/viewer/viewer_overrides.h"
@@ -125,13 +126,16 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     registerChordSignsFontLicense();
     registerSongPrintFontNotices();
     registerPresentationFontNotices();
-    registerAppFonts();
     registerThemeHolders();
     registerChordDiagramHolders();
 
     // The presentation output window: its own registry, no configuration file.
-    if (const auto output = parseOutputWindowArguments(arguments))
+    if (const auto output = parseOutputWindowArguments(arguments)) {
+        registerAppFonts();
         return startOutputWindow(output->windowId, output->payload, paths);
+    }
+    // The others follow once the first screen has drawn.
+    registerSignInFonts();
 
     std::unique_ptr<AppRuntime> runtime(new AppRuntime(Mode::Main));
     const AppConfig config = AppConfig::load(paths.configurationFile);
@@ -228,6 +232,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     overrides.push_back(appConfigProvider.overrideWithValue(config));
     overrides.push_back(
         splashRemoverProvider.overrideWithValue([] { AppRoot::instance()->removeSplash(); }));
+    overrides.push_back(uploadOverlayHookProvider.overrideWithValue(
+        UploadOverlayHook([] { AppRoot::instance()->showUploadOverlay(); })));
     runtime->m_container = std::make_unique<ProviderContainer>(
         ProviderContainer::Options{std::move(overrides), offlineAwareRetryPolicy});
     markStartupPhase("registry");

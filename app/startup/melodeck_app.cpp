@@ -5,6 +5,7 @@
 #include "platform_providers.h"
 #include "startup_hooks.h"
 #include "startup_timing/startup_phase.h"
+#include "theme/app_fonts.h"
 
 namespace melodeck {
 
@@ -39,6 +40,7 @@ void MelodeckApp::firstScreenShown()
 void MelodeckApp::afterFirstFrame()
 {
     markStartupPhase("frame");
+    registerAppFonts();
     // Started, not awaited: their failures are handled where the work lives.
     m_container.read(chordCatalogRefreshProvider)();
     checkForUpdates();

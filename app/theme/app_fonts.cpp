@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QLoggingCategory>
+#include <QResource>
+#include <QSet>
 
 Q_LOGGING_CATEGORY(lcFonts, "melodeck.theme", QtInfoMsg)
 
@@ -41,14 +43,29 @@ QStringList AppFonts::hangul()
     return {u"Noto Sans CJK KR"_s, u"Malgun Gothic"_s};
 }
 
-QStringList registerAppFonts()
+namespace {
+
+// The image's own bytes where the file is stored as it is: nothing is copied, and only the
+// pages the font engine reads become resident.
+int addFont(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())));
+    return QFontDatabase::addApplicationFont(path);
+}
+
+QStringList registerFonts(const QStringList &names)
 {
     static QStringList families;
-    if (!families.isEmpty())
-        return families;
+    static QSet<QString> added;
     const QDir directory(u":/melodeck/fonts"_s);
-    for (const QString &name : directory.entryList(QDir::Files, QDir::Name)) {
-        const int id = QFontDatabase::addApplicationFont(directory.filePath(name));
+    for (const QString &name : names) {
+        if (added.contains(name))
+            continue;
+        added.insert(name);
+        const int id = addFont(directory.filePath(name));
         if (id < 0) {
             qCWarning(lcFonts) << "Could not load the font" << name;
             continue;
@@ -58,10 +75,28 @@ QStringList registerAppFonts()
                 families.append(family);
         }
     }
-    // Without this a plain text's emoji come from whichever font the system's fallback lists
-    // first for the character, often a monochrome symbol font.
-    QFont::insertSubstitutions(AppFonts::display(), AppFonts::emoji() + AppFonts::hangul());
+    static const bool substituted = [] {
+        // Without this a plain text's emoji come from whichever font the system's fallback
+        // lists first for the character, often a monochrome symbol font.
+        QFont::insertSubstitutions(AppFonts::display(), AppFonts::emoji() + AppFonts::hangul());
+        return true;
+    }();
+    Q_UNUSED(substituted);
     return families;
+}
+
+} // namespace
+
+QStringList registerAppFonts()
+{
+    registerSignInFonts();
+    return registerFonts(QDir(u":/melodeck/fonts"_s).entryList(QDir::Files, QDir::Name));
+}
+
+QStringList registerSignInFonts()
+{
+    return registerFonts({u"Inter-Medium.otf"_s, u"Inter-SemiBold.otf"_s, u"Inter-Bold.otf"_s,
+                          u"Inter-ExtraBold.otf"_s, u"Phosphor.ttf"_s});
 }
 
 } // namespace melodeck

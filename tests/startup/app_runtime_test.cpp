@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -23,6 +24,36 @@ private Q_SLOTS:
     {
         // The root view must load without a single QML warning.
         QTest::failOnWarning(QRegularExpression(u"qml|QML"_qs));
+    }
+
+    // Runs first, before another start has added every face. Until its first frame the
+    // window holds only what the sign-in screen shows: no upload overlay, no error view, and
+    // of the built-in faces only the sign-in screen's; the others follow that frame.
+    void normalStartShowsTheSignInScreenAlone()
+    {
+        QTemporaryDir dir;
+        const QString config = dir.filePath(QStringLiteral("melodeck.env"));
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("API_BASE_URL=http://127.0.0.1:9\n");
+        file.close();
+        const QString chordSigns = u"Melodeck Chord Signs"_qs;
+        auto runtime =
+            AppRuntime::start({}, {config, dir.filePath(QStringLiteral("preferences.json"))});
+        QVERIFY(!QFontDatabase::families().contains(chordSigns));
+        QCOMPARE(runtime->mode(), AppRuntime::Mode::Main);
+        auto *window = qobject_cast<QQuickWindow *>(runtime->engine().rootObjects().value(0));
+        QVERIFY(window);
+        QCOMPARE(window->title(), u"Melodeck"_qs);
+        QVERIFY(window->findChild<QObject *>(u"rootNavigator"_qs));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // Nobody is signed in: the start screen leads to the login screen and removes the splash.
+        QTRY_VERIFY(findItem(window->contentItem(), u"loginScreen"_qs));
+        QTRY_COMPARE(findItem(window->contentItem(), u"splash"_qs)->isVisible(), false);
+        QVERIFY(!findItem(window->contentItem(), u"recordingUploadOverlay"_qs));
+        QVERIFY(!findItem(window->contentItem(), u"appStartErrorScreen"_qs));
+        QTRY_VERIFY(QFontDatabase::families().contains(chordSigns));
+        test::saveScreenshot(window->grabWindow(), u"main_window.png"_qs);
     }
 
     void outputWindowReadsNoConfiguration()
@@ -85,28 +116,6 @@ private Q_SLOTS:
             findItem(qobject_cast<QQuickWindow *>(*it)->contentItem(), u"startupErrorMessage"_qs);
         QCOMPARE(message->property("text").toString(), u"The configuration file is missing"_qs);
         (*it)->close();
-    }
-
-    void normalStartShowsTheMainWindow()
-    {
-        QTemporaryDir dir;
-        const QString config = dir.filePath(QStringLiteral("melodeck.env"));
-        QFile file(config);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("API_BASE_URL=http://127.0.0.1:9\n");
-        file.close();
-        auto runtime =
-            AppRuntime::start({}, {config, dir.filePath(QStringLiteral("preferences.json"))});
-        QCOMPARE(runtime->mode(), AppRuntime::Mode::Main);
-        auto *window = qobject_cast<QQuickWindow *>(runtime->engine().rootObjects().value(0));
-        QVERIFY(window);
-        QCOMPARE(window->title(), u"Melodeck"_qs);
-        QVERIFY(window->findChild<QObject *>(u"rootNavigator"_qs));
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        // Nobody is signed in: the start screen leads to the login screen and removes the splash.
-        QTRY_VERIFY(findItem(window->contentItem(), u"loginScreen"_qs));
-        QTRY_COMPARE(findItem(window->contentItem(), u"splash"_qs)->isVisible(), false);
-        test::saveScreenshot(window->grabWindow(), u"main_window.png"_qs);
     }
 };
 

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Melodeck.App
 import Melodeck.Auth
 import Melodeck.Components
+import Melodeck.Theme
 
 // The root view: the root navigator with the start screen, the overlay that
 // floats above every page, and the splash until the start screen removes it. The host
@@ -26,11 +27,11 @@ ApplicationWindow {
             Component.onCompleted: NavigatorKey.navigator = navigator
         }
 
-        // Filled by the recording uploads when they land.
+        // Made with the first recording upload.
         Loader {
             objectName: "uploadOverlay"
             anchors.fill: parent
-            active: AppRoot.uploadOverlay.toString() !== ""
+            active: AppRoot.uploadOverlayShown && AppRoot.uploadOverlay.toString() !== ""
             source: AppRoot.uploadOverlay
         }
     }
@@ -40,12 +41,12 @@ ApplicationWindow {
         anchors.fill: parent
         color: "#0D0D1A"
         visible: AppRoot.splashVisible
-        Text {
+        // In the sign-in screen's face, so the splash reads no font of its own.
+        AppText {
             anchors.centerIn: parent
             text: "Melodeck"
             color: "#FFFFFF"
-            font.pixelSize: 40
-            font.weight: Font.Bold
+            textStyle: AppTextStyles.with(AppTextStyles.titleLarge, { size: 40, weight: 700, letterSpacing: 0, lineHeight: 0 })
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "features/song_recordings/data/recording_file_names.h"
 #include "features/song_recordings/data/song_recording_repository.h"
 #include "features/song_recordings/upload/song_recording_upload_notifier.h"
+#include "features/song_recordings/upload/upload_overlay_hook.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,7 +34,11 @@ Json savedRecordingReply(qint64 id = 91)
 // A queue over a shared client that talks to the fake service, signed in.
 struct UploadFixture : ClientFixture
 {
-    UploadFixture() { storeTokens(jwtExpiringAt(now().addSecs(3600), u"a"_s), u"refresh-1"_s); }
+    explicit UploadFixture(std::vector<Override> overrides = {})
+        : ClientFixture(std::move(overrides))
+    {
+        storeTokens(jwtExpiringAt(now().addSecs(3600), u"a"_s), u"refresh-1"_s);
+    }
 
     SongRecordingUploadNotifier &queue()
     {
@@ -124,6 +129,26 @@ private Q_SLOTS:
         QVERIFY(sent.body.contains("RIFF-bytes"));
         QVERIFY(hasField(sent, "duration_seconds", "3"));
         QCOMPARE(contentTypeForFilename(file), isWav ? contentTypeForFilename(file) : type);
+    }
+
+    // The window makes the overlay that shows the uploads only once one is queued, and it
+    // finds the job there.
+    void queueingAnUploadTellsTheWindowWithTheJobInTheQueue()
+    {
+        QList<qsizetype> jobsWhenTold;
+        ProviderContainer *container = nullptr;
+        UploadFixture f({uploadOverlayHookProvider.overrideWithValue(UploadOverlayHook(
+            [&] { jobsWhenTold.append(container->read(songRecordingUploadProvider).size()); }))});
+        container = f.registry.container.get();
+        f.service.on(u"POST"_s, u"/song/5/recordings/wav"_s,
+                     FakeReply::json(200, savedRecordingReply()));
+        QCOMPARE(f.jobCount(), 0);
+        QCOMPARE(jobsWhenTold, QList<qsizetype>());
+        f.queue().enqueueFile(3, f.writeTake(u"a.wav"_s, "a"), true, {}, 5, u"Song"_s);
+        QCOMPARE(jobsWhenTold, QList<qsizetype>{1});
+        f.queue().enqueueFile(3, f.writeTake(u"b.wav"_s, "b"), true, {}, 5, u"Song"_s);
+        QCOMPARE(jobsWhenTold, (QList<qsizetype>{1, 2}));
+        QVERIFY(f.waitForStatus(SongRecordingUploadStatus::succeeded));
     }
 
     void labelsAreTrimmedAndABlankOneIsLeftOut()

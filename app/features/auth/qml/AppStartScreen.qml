@@ -25,12 +25,15 @@ Item {
         source: startState.resolvedScreen
     }
 
-    AppStartErrorScreen {
-        objectName: "appStartErrorScreen"
+    // Made only when a decision failed, so a start that succeeds never loads it.
+    Loader {
         anchors.fill: parent
-        visible: !startState.loading && startState.resolvedScreen.toString() === ""
-        title: startState.errorTitle
-        message: startState.errorMessage
-        onRetry: startState.retry()
+        active: !startState.loading && startState.resolvedScreen.toString() === ""
+        sourceComponent: AppStartErrorScreen {
+            objectName: "appStartErrorScreen"
+            title: startState.errorTitle
+            message: startState.errorMessage
+            onRetry: startState.retry()
+        }
     }
 }

@@ -7,6 +7,7 @@
 #include "features/song_recordings/data/song_recording_repository.h"
 #include "features/song_recordings/recording_log.h"
 #include "features/song_recordings/upload/recording_upload_files.h"
+#include "features/song_recordings/upload/upload_overlay_hook.h"
 #include "localization/translator.h"
 #include "platform_providers.h"
 #include "registry/provider_container.h"
@@ -88,6 +89,7 @@ SongRecordingUploadJob SongRecordingUploadNotifier::enqueueFile(qint64 durationS
     QList<SongRecordingUploadJob> jobs = state();
     jobs.append(job);
     setState(std::move(jobs));
+    ref().read(uploadOverlayHookProvider)();
     upload(job.id);
     return job;
 }
