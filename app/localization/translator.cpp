@@ -47,12 +47,15 @@ TranslationTable Translator::loadTable(const AppLocale &locale) const
 void Translator::setLocale(const AppLocale &locale)
 {
     const AppLocale target = appLanguageFor(locale).locale;
-    TranslationTable table = target == AppLocale::english() ? m_english : loadTable(target);
+    // The language in use keeps its table: start-up restores the saved language and the
+    // start screen then confirms it, which reads nothing again.
     const bool changed = target != m_locale;
-    m_locale = target;
-    m_current = std::move(table);
-    if (changed)
+    if (changed) {
+        TranslationTable table = target == AppLocale::english() ? m_english : loadTable(target);
+        m_locale = target;
+        m_current = std::move(table);
         Q_EMIT localeChanged();
+    }
     if (m_preferences) {
         try {
             m_preferences->setString(kLocalePreference, target.tag(u'-'));

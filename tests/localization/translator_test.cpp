@@ -140,6 +140,29 @@ private Q_SLOTS:
         QCOMPARE(translator.text(u"nav.home"_s), u"Startseite"_s);
     }
 
+    // Start-up restores the saved language and the start screen confirms it: the table is
+    // read once.
+    void switchingToTheLanguageInUseReadsNoTableAgain()
+    {
+        QTemporaryDir tables;
+        const auto write = [&](const QString &name, const QByteArray &json) {
+            QFile file(tables.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(json);
+        };
+        write(u"en.json"_s, R"({"nav": {"home": "Home"}})");
+        write(u"de.json"_s, R"({"nav": {"home": "Startseite"}})");
+        Translator translator(tables.path());
+        translator.setLocale(AppLocale::fromTag(u"de"_s));
+        write(u"de.json"_s, R"({"nav": {"home": "Start"}})");
+        translator.setLocale(AppLocale::fromTag(u"de"_s));
+        QCOMPARE(translator.text(u"nav.home"_s), u"Startseite"_s);
+        // Another language and back reads it afresh.
+        translator.setLocale(AppLocale::english());
+        translator.setLocale(AppLocale::fromTag(u"de"_s));
+        QCOMPARE(translator.text(u"nav.home"_s), u"Start"_s);
+    }
+
     void chosenLanguageIsRestoredOnTheNextStart()
     {
         QTemporaryDir dir;
