@@ -229,6 +229,41 @@ private Q_SLOTS:
         f.screenshot(u"shell_phone_song_viewer.png"_s);
     }
 
+    void theTabOnShowStaysAcrossTheLayoutSwitch_data()
+    {
+        QTest::addColumn<int>("tab");
+        for (int tab = 0; tab < 8; ++tab)
+            QTest::addRow("tab %d", tab) << tab;
+    }
+
+    // Narrowed to a phone's width and widened again, the window keeps showing the tab it
+    // showed, in the form of each layout.
+    void theTabOnShowStaysAcrossTheLayoutSwitch()
+    {
+        QFETCH(int, tab);
+        ShellScreenFixture f;
+        f.show(kRoot, 1280, 720);
+        QTRY_VERIFY(f.find(u"largeScreenAppShell"_s));
+        f.call("selectTab", Q_ARG(int, tab));
+        const QString name = u"tab"_s + QString::number(tab);
+        const auto shown = [&] {
+            QQuickItem *slot = f.find(name);
+            auto *page = slot ? slot->property("item").value<QQuickItem *>() : nullptr;
+            return slot && slot->isVisible() && page && page->height() > 0;
+        };
+        QTRY_VERIFY(shown());
+        f.resize(412, 860);
+        QTRY_VERIFY(f.find(u"mobileScaffold"_s));
+        QTRY_VERIFY(shown());
+        QCOMPARE(f.state()->property("selectedTab").toInt(), tab);
+        // A screen the phone otherwise pushes shows here without a way back.
+        QCOMPARE(countVisible(f.find(name), u"comingBackButton"_s), 0);
+        f.screenshot(u"shell_phone_after_tab_%1.png"_s.arg(tab));
+        f.resize(1280, 720);
+        QTRY_VERIFY(f.find(u"largeScreenAppShell"_s));
+        QTRY_VERIFY(shown());
+    }
+
     // Every label of the bottom bar shows whole from the narrowest phone width, the bolder
     // selected one too, and none runs into its neighbour.
     void phoneBarLabelsShowWhole_data()

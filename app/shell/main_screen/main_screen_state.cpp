@@ -227,10 +227,16 @@ QUrl MainScreenState::tabScreen(int index, bool large) const
         return container.read(accountPortProvider).workspace;
     case MainTab::Import:
         return container.read(importPortProvider).workspace;
-    case MainTab::Notifications:
-        return large ? container.read(notificationsPortProvider).workspace : QUrl();
-    case MainTab::Chats:
-        return large ? container.read(chatScreensPortProvider).workspace : QUrl();
+    // The phone layout opens these as pushed screens: a window narrowed while one of them is
+    // on show keeps showing it in the phone's form, without a way back.
+    case MainTab::Notifications: {
+        const NotificationsPort port = container.read(notificationsPortProvider);
+        return large ? port.workspace : port.phoneScreen;
+    }
+    case MainTab::Chats: {
+        const ChatScreensPort port = container.read(chatScreensPortProvider);
+        return large ? port.workspace : port.threadsScreen;
+    }
     }
     return {};
 }

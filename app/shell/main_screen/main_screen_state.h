@@ -108,7 +108,7 @@ public:
     int lastNotificationCommandId() const { return m_lastNotificationCommandId; }
     int lastDeepLinkSequence() const { return m_lastDeepLinkSequence; }
 
-    // The screen a tab shows in a layout; empty for a tab the layout does not have.
+    // The screen a tab shows in a layout.
     Q_INVOKABLE QUrl tabScreen(int index, bool large) const;
 
     // Tabs.

@@ -40,10 +40,10 @@ Item {
         case 1:
             return stack.large ? { openImports: () => s.openImportsEntryPoint() } : {}
         case 7:
-            return {
+            return stack.large ? {
                 openSetlist: id => s.openDashboardSetById(id),
                 attachmentShown: () => s.chatAttachmentShown()
-            }
+            } : {}
         default:
             return {}
         }
@@ -98,8 +98,10 @@ Item {
                 invitationId: () => s.accountInvitationId,
                 standAlone: () => false
             }
+        case 6:
+            return stack.large ? {} : { showBackButton: () => false }
         case 7:
-            return {
+            return !stack.large ? { showBackButton: () => false } : {
                 chatSetlistId: () => s.chatSetlistId,
                 chatConversationId: () => s.chatConversationId,
                 chatFocusMessageId: () => s.chatFocusMessageId,

@@ -5,12 +5,13 @@ import Melodeck.Theme
 
 // Stands in for a screen of an area that is not built yet: it says the area is coming and
 // shows the last request it was handed, so the main screen's contract can be seen at work.
-// A pushed one has a back button.
+// A pushed one has a back button, unless it shows as a tab.
 Rectangle {
     id: coming
 
     property string area
     property bool pushed: false
+    property bool showBackButton: pushed
     property string lastRequest
     property int handledCount: 0
     default property alias content: extras.data
@@ -24,7 +25,7 @@ Rectangle {
 
     AppIconButton {
         objectName: "comingBackButton"
-        visible: coming.pushed
+        visible: coming.showBackButton
         x: 16
         y: 16
         size: 42
