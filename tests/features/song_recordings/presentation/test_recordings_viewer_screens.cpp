@@ -176,8 +176,7 @@ private Q_SLOTS:
         advance(75'000ms);
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"compact-record-stop-button"_s));
         QVERIFY(!findVisibleItem(m_view->contentItem(), u"compact-companion-source"_s));
-        QCOMPARE(findVisibleItem(m_view->contentItem(), u"compact-bottom-time"_s)->property("text"),
-                 QVariant(u"1:15"_s));
+        QCOMPARE(timeText(), u"1:15"_s);
         shot(u"recorder_recording_%1"_s.arg(width));
 
         clickItem(u"compact-record-stop-button"_s);
@@ -185,6 +184,8 @@ private Q_SLOTS:
         QTRY_COMPARE(media->compactStateName(), u"preview"_s);
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"compact-seek-track"_s));
         QVERIFY(findVisibleItem(m_view->contentItem(), u"compact-right-save"_s));
+        // The stopped take shows its position and its known length.
+        QTRY_COMPARE(timeText(), u"0:00 / 0:12"_s);
         shot(u"recorder_preview_%1"_s.arg(width));
 
         clickItem(u"compact-playback-button"_s);
@@ -521,6 +522,18 @@ private:
         }
         QTest::qWait(20);
         m_fixture->registry.settle();
+    }
+
+    // The row's time as it reads: the position, and the take's length once it is known.
+    QString timeText()
+    {
+        QQuickItem *time = findVisibleItem(m_view->contentItem(), u"compact-bottom-time"_s);
+        QQuickItem *length =
+            time ? findVisibleItem(time->parentItem(), u"compact-bottom-length"_s) : nullptr;
+        if (!time)
+            return QString();
+        return time->property("text").toString() +
+               (length ? length->property("text").toString() : QString());
     }
 
     void clickItem(const QString &name)

@@ -142,26 +142,41 @@ Item {
                 }
             }
 
-            // The recording's length or the take's position, cross-fading over 180 ms.
+            // The recording's length, or the take's position and length, cross-fading over
+            // 180 ms.
             Repeater {
                 model: ["recording", "position"]
                 delegate: CompactRowSlot {
+                    id: timeSlot
                     required property string modelData
+                    readonly property bool current: !!panel.media && panel.row.time === modelData
                     anchors.centerIn: parent
                     animated: panel.settled
                     grows: false
                     duration: 180
                     shown: panel.row.time === modelData
-                    TabularFiguresText {
-                        id: timeLabel
-                        objectName: "compact-bottom-time"
-                        // A leaving label keeps its last time while it fades.
-                        property string heldText: ""
-                        text: panel.media && panel.row.time === parent.parent.modelData
-                              ? panel.media.timeText : heldText
-                        onTextChanged: heldText = timeLabel.text
-                        textStyle: AppTextStyles.with(AppTextStyles.titleSmall, { size: 20, lineHeight: 1.0 })
-                        color: Qt.rgba(1, 1, 1, 0.88)
+                    Row {
+                        TabularFiguresText {
+                            id: timeLabel
+                            objectName: "compact-bottom-time"
+                            // A leaving label keeps its last time while it fades.
+                            property string heldText: ""
+                            text: timeSlot.current ? panel.media.timeText : heldText
+                            onTextChanged: heldText = timeLabel.text
+                            textStyle: AppTextStyles.with(AppTextStyles.titleSmall, { size: 20, lineHeight: 1.0 })
+                            color: Qt.rgba(1, 1, 1, 0.88)
+                        }
+                        TabularFiguresText {
+                            id: lengthLabel
+                            objectName: "compact-bottom-length"
+                            property string heldLength: ""
+                            readonly property string length: timeSlot.current ? panel.media.takeLengthText : heldLength
+                            onLengthChanged: heldLength = length
+                            visible: timeSlot.modelData === "position" && length !== ""
+                            text: " / " + length
+                            textStyle: timeLabel.textStyle
+                            color: Qt.rgba(1, 1, 1, 0.42)
+                        }
                     }
                 }
             }

@@ -334,6 +334,14 @@ QString ViewerRecordings::timeText() const
     return QString();
 }
 
+// Beside a take's position, its length once known, as the saved recording's player shows it.
+QString ViewerRecordings::takeLengthText() const
+{
+    if (!hasPlayableCompactTake() || m_duration.count() <= 0)
+        return QString();
+    return CompactTakeRules::formatCompactDuration(m_duration);
+}
+
 std::vector<Override> viewerRecordingsProviderOverrides()
 {
     return {songPreviewMediaControlsProvider.overrideWithValue(SongPreviewMediaControlsFactory(

@@ -75,6 +75,7 @@ class ViewerRecordings : public QObject, public SongPreviewMediaControls
     // Which control stands where in the row and whether it acts (see rowModel).
     Q_PROPERTY(QVariantMap row READ rowModel NOTIFY changed)
     Q_PROPERTY(QString timeText READ timeText NOTIFY positionChanged)
+    Q_PROPERTY(QString takeLengthText READ takeLengthText NOTIFY changed)
 
     // The recordings panel.
     Q_PROPERTY(QString recordingsStatus READ recordingsStatus NOTIFY changed)
@@ -152,6 +153,7 @@ public:
     QVariantMap rowModel() const;
     // The time label's text; empty when the row shows none.
     QString timeText() const;
+    QString takeLengthText() const;
     // The source control's look: false while the status is not loaded or the chosen input
     // is not listed.
     bool sourceAvailable() const;
