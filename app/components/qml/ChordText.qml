@@ -16,6 +16,7 @@ Item {
     property color color: AppTheme.textPrimary
     property color chordColor: color
     property string fontFamily: AppTheme.fontFamily
+    property int fontWeight: Font.Normal
     property int horizontalAlignment: Text.AlignLeft
     property int maximumLineCount: 0
     property bool elide: true
@@ -36,6 +37,7 @@ Item {
         fontFamily: root.fontFamily
         symbolFontFamily: AppTheme.symbolFontFamily
         fontSize: root.fontSize
+        fontWeight: root.fontWeight
         horizontalAlignment: root.horizontalAlignment
         maximumLineCount: root.maximumLineCount
         elide: root.elide

@@ -131,6 +131,7 @@ private Q_SLOTS:
     void rowsAreWideFrom720();
     void drawsNothingAtRest_data();
     void drawsNothingAtRest();
+    void keysShowAsChordSymbols();
 };
 
 void SetlistsWorkspaceDetailTest::bodyLayout_data()
@@ -570,6 +571,32 @@ void SetlistsWorkspaceDetailTest::drawsNothingAtRest()
     }
     f.pump(400);
     QVERIFY2(framesAtRest(f.view) == 0, qPrintable(runningAnimations(f.scene()).join(u'\n')));
+}
+
+// A row's key and transposed key read as the song list writes keys: chord symbols with
+// their signs, not the stored letters.
+void SetlistsWorkspaceDetailTest::keysShowAsChordSymbols()
+{
+    Json songs = fourSongs();
+    songs[0]["song"]["original_key"] = "Eb";
+    songs[0]["transpose_steps"] = 2;
+    Workspace f(detailJson(5, songs, 4));
+    auto *state = f.open();
+    QVERIFY(state);
+    QVERIFY(f.loaded(state));
+    QTRY_VERIFY(f.item(u"animated-setlist-song-51"_s));
+    QQuickItem *row = f.item(u"animated-setlist-song-51"_s);
+    for (const auto &[entry, chord] :
+         {std::pair{u"setSongMetadata-sets.song_key_metadata"_s, u"Eb"_s},
+          std::pair{u"setSongMetadata-sets.song_transpose_metadata"_s, u"F"_s}}) {
+        QQuickItem *value = findVisibleItem(row, entry);
+        QVERIFY2(value, qPrintable(entry));
+        QQuickItem *symbol = findVisibleItem(value, u"setSongMetadataChord"_s);
+        QVERIFY2(symbol, qPrintable(entry));
+        QCOMPARE(symbol->property("chord").toString(), chord);
+        QVERIFY(!findVisibleItem(value, u"setSongMetadataText"_s));
+    }
+    f.shoot(u"setlists-workspace-detail-keys.png"_s);
 }
 
 QTEST_MAIN(SetlistsWorkspaceDetailTest)

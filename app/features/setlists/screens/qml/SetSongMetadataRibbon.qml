@@ -31,6 +31,7 @@ Flow {
             objectName: "setSongMetadata-" + modelData.labelKey
             labelKey: modelData.labelKey
             value: modelData.value
+            chord: !!modelData.chord
             stacked: ribbon.stacked
         }
     }

@@ -94,15 +94,16 @@ QList<SetSongMetadataEntry> SetSongRowData::metadataEntries() const
 {
     QList<SetSongMetadataEntry> entries;
     if (hasOriginalKeyMetadata())
-        entries.append({u"sets.song_key_metadata"_s, baseKeyLabel});
+        entries.append({u"sets.song_key_metadata"_s, baseKeyLabel, baseKeyLabel != u"-"});
     if (transposedKey && !transposedKey->isEmpty())
-        entries.append({u"sets.song_transpose_metadata"_s, transposedKeyLabel});
+        entries.append(
+            {u"sets.song_transpose_metadata"_s, transposedKeyLabel, transposedKeyLabel != u"-"});
     if (tempoLabel)
         entries.append({u"sets.song_tempo_metadata"_s, *tempoLabel + u" BPM"_s});
     if (timeSignature)
         entries.append({u"sets.song_time_signature_metadata"_s, *timeSignature});
     if (toneRangeLabel)
-        entries.append({u"preview.range"_s, *toneRangeLabel});
+        entries.append({u"preview.range"_s, *toneRangeLabel, true});
     return entries;
 }
 

@@ -17,6 +17,8 @@ struct SetSongMetadataEntry
 {
     QString labelKey;
     QString value;
+    // Keys and ranges show as chord symbols, with the signs the song list shows them with.
+    bool chord = false;
     bool operator==(const SetSongMetadataEntry &) const = default;
 };
 

@@ -44,7 +44,8 @@ QVariantList metadataVariant(const SetSongRowData &row)
 {
     QVariantList entries;
     for (const SetSongMetadataEntry &entry : row.metadataEntries())
-        entries.append(QVariantMap{{u"labelKey"_s, entry.labelKey}, {u"value"_s, entry.value}});
+        entries.append(QVariantMap{
+            {u"labelKey"_s, entry.labelKey}, {u"value"_s, entry.value}, {u"chord"_s, entry.chord}});
     return entries;
 }
 
