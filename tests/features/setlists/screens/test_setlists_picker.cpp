@@ -607,6 +607,9 @@ void SetlistsPickerTest::dialogsOnScreen()
           {u"existingSongs"_s, QVariantList{QVariant::fromValue(Picker::existing(51, 2, 0))}}});
     QTRY_VERIFY(screen.item(u"songPickerRow_1"_s));
     QVERIFY(!screen.item(u"songPickerFilterButton"_s));
+    // It searches a library, not a songbook.
+    QCOMPARE(screen.item(u"songPickerSearch"_s)->property("hintText").toString(),
+             u"Search songs"_s);
     press(screen.item(u"songPickerRow_1"_s));
     screen.pump(400);
     saveScreenshot(screen.view.grabWindow(), u"setlists-picker-add.png"_s);
