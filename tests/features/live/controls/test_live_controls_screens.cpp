@@ -296,16 +296,30 @@ private Q_SLOTS:
         }
     }
 
-    // The follower's countdown panel, and its apply-now.
+    void countdownPanel_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("phone") << 412;
+        QTest::newRow("wide") << 1280;
+    }
+
+    // The follower's countdown panel, its title whole on a phone too, and its apply-now.
     void countdownPanel()
     {
-        QVERIFY(open(8, 1280));
+        QFETCH(int, width);
+        QVERIFY(open(8, width));
         QCOMPARE(m_state->currentSetlistSongId().toLongLong(), 12);
         m_fixture->send("e1", "current_song_changed",
                         Json{{"current_setlist_song_id", 13}, {"current_song_id", 3}}, 2);
         QTRY_VERIFY(findVisibleItem(scene(), u"liveSongChangePanel"_s));
+        QQuickItem *title = findVisibleItem(scene(), u"livePromptTitle"_s);
+        QVERIFY(title);
+        QCOMPARE(title->property("text").toString(), u"The leader changed the song"_s);
+        QVERIFY2(!title->property("truncated").toBool(),
+                 qPrintable(u"%1 of %2"_s.arg(title->property("implicitWidth").toDouble())
+                                .arg(title->width())));
         QTest::qWait(300);
-        shot(u"live_countdown_song"_s);
+        shot(u"live_countdown_song_%1"_s.arg(width));
         QVERIFY(click(u"livePromptPrimary"_s));
         QTRY_COMPARE(m_state->currentSetlistSongId().toLongLong(), 13);
     }

@@ -45,10 +45,15 @@ Rectangle {
         Column {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 24 - 12 * 3 - actions.width
+            // On one line, smaller where the room is short (a phone beside both buttons)
+            // rather than cut.
             AppText {
+                objectName: "livePromptTitle"
                 width: parent.width
                 text: frame.title
                 textStyle: AppTextStyles.titleSmall
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
