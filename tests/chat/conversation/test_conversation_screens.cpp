@@ -12,14 +12,14 @@
 #include "localization/translator.h"
 
 #include <QAccessible>
-#include <QGuiApplication>
-#include <QScopeGuard>
-#include <QStyleHints>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QGuiApplication>
 #include <QQuickTextDocument>
 #include <QQuickView>
 #include <QRawFont>
+#include <QScopeGuard>
+#include <QStyleHints>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -196,6 +196,20 @@ struct JumpFixture : ScreenFixture
     }
 };
 
+// A state without an icon opens with its title: no empty disc stands above it where an
+// icon would be.
+bool titleLeadsItsState(QQuickItem *state, const QString &text)
+{
+    if (!state)
+        return false;
+    QQuickItem *title = nullptr;
+    visitItems(state, [&](QQuickItem *item) {
+        if (!title && item->isVisible() && item->property("text").toString() == text)
+            title = item;
+    });
+    return title && state->mapFromItem(title, QPointF(0, 0)).y() < 100;
+}
+
 } // namespace
 
 class ConversationScreensTest : public QObject
@@ -261,12 +275,15 @@ void ConversationScreensTest::skeletonErrorAndEmpty()
                      FakeReply::json(400, Json{{"code", "BAD_REQUEST"}}));
         QVERIFY(f.showNow());
         QTRY_VERIFY(f.item(u"chat-error"_s));
+        QVERIFY(titleLeadsItsState(f.item(u"chat-error"_s),
+                                   u"The conversation could not be loaded."_s));
         f.screenshot(u"chat_error"_s);
     }
     {
         ScreenFixture f;
         QVERIFY(f.show(chatPage(Json::array(), 1, 0)));
         QTRY_VERIFY(f.item(u"chat-empty"_s));
+        QVERIFY(titleLeadsItsState(f.item(u"chat-empty"_s), u"No messages yet"_s));
         QTRY_VERIFY(f.item(u"chat-composer"_s));
         f.screenshot(u"chat_empty"_s);
     }

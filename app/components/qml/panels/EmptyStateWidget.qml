@@ -3,7 +3,7 @@ import Melodeck.Theme
 import Melodeck.Components
 
 // The centred empty, error or not-found state of a list or screen: an accent disc with
-// the icon, a title, a message and an optional action.
+// the icon (none without an icon), a title, a message and an optional action.
 Item {
     id: emptyState
 
@@ -26,6 +26,8 @@ Item {
         width: Math.max(0, emptyState.width - 64)
         spacing: 0
         Rectangle {
+            objectName: "emptyStateIcon"
+            visible: emptyState.iconGlyph !== 0
             anchors.horizontalCenter: parent.horizontalCenter
             width: 100
             height: 100
@@ -39,7 +41,7 @@ Item {
             }
             AppIcon { anchors.centerIn: parent; glyph: emptyState.iconGlyph; size: 44; color: AppTheme.withOpacity(Accent.primary, 0.7) }
         }
-        Item { width: 1; height: 24 }
+        Item { width: 1; height: 24; visible: emptyState.iconGlyph !== 0 }
         AppText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
