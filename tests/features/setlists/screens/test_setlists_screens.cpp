@@ -143,6 +143,8 @@ private Q_SLOTS:
     void formCreatesAPersonalSetByKeys();
     void clickingOnKeepsATypedDate();
     void ownerPickerClosesOnItsChoice();
+    void choosingTheLibraryLeavesTheFormInPlace_data();
+    void choosingTheLibraryLeavesTheFormInPlace();
     void datePickerTakesThePickedDay();
     void reminderWheelsSaveTheirMinutes();
 };
@@ -402,6 +404,52 @@ void SetlistsScreensTest::ownerPickerClosesOnItsChoice()
     QTRY_VERIFY(!form->property("isPersonalOwner").toBool());
     s.settleScreen();
     QCOMPARE(form->property("ownerLabel").toString(), u"St. Columba Choir"_s);
+}
+
+void SetlistsScreensTest::choosingTheLibraryLeavesTheFormInPlace_data()
+{
+    QTest::addColumn<int>("venues");
+    QTest::newRow("no venue") << 0;
+    QTest::newRow("one venue") << 1;
+    QTest::newRow("while they load") << -1;
+}
+
+// The venues take the room of one row of chips before the library is chosen, while they load
+// and once they came, so the dialog does not move under the pointer.
+void SetlistsScreensTest::choosingTheLibraryLeavesTheFormInPlace()
+{
+    QFETCH(int, venues);
+    Screen s;
+    Json list = Json::array();
+    if (venues > 0)
+        list.push_back(Json{{"id", 31},
+                            {"name", "Town Hall"},
+                            {"organization_id", 4},
+                            {"created_at", "2024-01-01T00:00:00Z"},
+                            {"updated_at", "2024-01-01T00:00:00Z"}});
+    s.service.on(u"GET"_s, u"/venue"_s,
+                 venues < 0 ? FakeReply::noAnswer() : FakeReply::json(200, envelope(list)));
+    QMetaObject::invokeMethod(s.scene(), "openForm", Q_ARG(QVariant, QVariantMap()));
+    QTRY_VERIFY(formOf(s));
+    QObject *form = formOf(s);
+    QTRY_VERIFY(!form->property("organizationsLoading").toBool());
+    s.settleScreen();
+    const auto placeOf = [&](const QString &name) {
+        QQuickItem *found = s.item(name);
+        return found ? found->mapToScene(QPointF(0, 0)) : QPointF(-1, -1);
+    };
+    const QPointF confirm = placeOf(u"dialogPrimaryButton"_s);
+    const QPointF owner = placeOf(u"setlistOwnerSelector"_s);
+    QVERIFY(confirm.y() > 0);
+    QMetaObject::invokeMethod(form, "pickOwner", Q_ARG(QVariant, 4));
+    QTRY_VERIFY(!form->property("isPersonalOwner").toBool());
+    if (venues > 0)
+        QTRY_VERIFY(s.item(u"setlistVenue-31"_s));
+    s.settleScreen();
+    QCOMPARE(placeOf(u"setlistOwnerSelector"_s), owner);
+    QCOMPARE(placeOf(u"dialogPrimaryButton"_s), confirm);
+    if (venues < 0)
+        s.service.releaseHeld();
 }
 
 void SetlistsScreensTest::datePickerTakesThePickedDay()

@@ -165,33 +165,49 @@ PremiumDialog {
             width: parent.width
             spacing: 8
             TextFieldFormTitle { label: Tr.t("sets.select_venue") }
-            AppText {
-                objectName: "setlistNoVenues"
-                visible: form.venuesState === "none" || form.venuesState === "empty"
+            // At least one row of chips high whatever it shows, so choosing the library does
+            // not move the dialog under the pointer.
+            Item {
+                objectName: "setlistVenueArea"
                 width: parent.width
-                text: Tr.t("sets.no_venues_found")
-                font.italic: true
-                wrapMode: Text.Wrap
-                textStyle: AppTextStyles.bodySmall
-                color: AppTheme.textSecondary
-            }
-            AppLoadingState {
-                visible: form.venuesState === "loading"
-                width: parent.width
-                height: 40
-            }
-            Flow {
-                visible: form.venuesState === "loaded"
-                width: parent.width
-                spacing: 8
-                Repeater {
-                    model: form.venues
-                    AppFilterChip {
-                        required property var modelData
-                        objectName: "setlistVenue-" + modelData.id
-                        label: modelData.name
-                        selected: modelData.selected
-                        handler: () => form.tapVenue(modelData.id)
+                height: Math.max(chipRow.implicitHeight, venueChips.visible ? venueChips.height : 0,
+                                 noVenues.visible ? noVenues.implicitHeight : 0)
+                AppFilterChip {
+                    id: chipRow
+                    visible: false
+                    label: " "
+                }
+                AppText {
+                    id: noVenues
+                    objectName: "setlistNoVenues"
+                    visible: form.venuesState === "none" || form.venuesState === "empty"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    text: Tr.t("sets.no_venues_found")
+                    font.italic: true
+                    wrapMode: Text.Wrap
+                    textStyle: AppTextStyles.bodySmall
+                    color: AppTheme.textSecondary
+                }
+                AppLoadingState {
+                    visible: form.venuesState === "loading"
+                    width: parent.width
+                    height: parent.height
+                }
+                Flow {
+                    id: venueChips
+                    visible: form.venuesState === "loaded"
+                    width: parent.width
+                    spacing: 8
+                    Repeater {
+                        model: form.venues
+                        AppFilterChip {
+                            required property var modelData
+                            objectName: "setlistVenue-" + modelData.id
+                            label: modelData.name
+                            selected: modelData.selected
+                            handler: () => form.tapVenue(modelData.id)
+                        }
                     }
                 }
             }
