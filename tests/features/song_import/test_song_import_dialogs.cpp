@@ -133,6 +133,30 @@ private slots:
         QVERIFY(!entered->has_value());
     }
 
+    // A song pasted into the field leaves "Start import" where it was: the field has the
+    // room of its longest form from the start and scrolls beyond it.
+    void pastingASongLeavesTheDialogInPlace()
+    {
+        QVERIFY(NavigatorImportActionView(m_fixture->container()).shown());
+        auto task = askForText();
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"importTextDialog"_s));
+        QQuickItem *field = findVisibleItem(m_view->contentItem(), u"importTextField"_s);
+        QVERIFY(field);
+        QVERIFY(waitUntilStill(field));
+        QQuickItem *start = findVisibleItem(m_view->contentItem(), u"dialogPrimaryButton"_s);
+        QVERIFY(start);
+        const QPointF before = start->mapToScene(QPointF(0, 0));
+        QStringList lines;
+        for (int i = 1; i <= 24; ++i)
+            lines.append(u"[G]Line %1 of the song"_s.arg(i));
+        field->setProperty("text", lines.join(u'\n'));
+        QTRY_COMPARE(field->property("text").toString(), lines.join(u'\n'));
+        QVERIFY(waitUntilStill(start));
+        QCOMPARE(start->mapToScene(QPointF(0, 0)), before);
+        clickWhenShown(u"dialogCloseButton"_s);
+        QTRY_VERIFY(m_entered.has_value());
+    }
+
 private:
     // The dialogs' answers live in the test, so a failed check leaves nothing dangling.
     QCoro::Task<> pick(QList<OrganizationResponse> organizations)

@@ -30,7 +30,9 @@ PremiumDialog {
             objectName: "importTextField"
             width: parent.width
             hintText: Tr.t("songs.import_text_hint")
-            minLines: 6
+            // As high as a pasted song makes it from the start, so the dialog and its
+            // button stay where they are; a longer text scrolls.
+            minLines: 12
             maxLines: 12
             onEdited: value => text = value
             Component.onCompleted: forceInputFocus()
