@@ -1,3 +1,4 @@
+#include "features/setlists/application/setlist_detail_provider.h"
 #include "features/setlists/application/setlists_notifier.h"
 #include "features/setlists/ports/setlist_chat_pane_port.h"
 #include "features/setlists/ports/setlist_chat_port.h"
@@ -132,6 +133,7 @@ private Q_SLOTS:
     void drawsNothingAtRest_data();
     void drawsNothingAtRest();
     void keysShowAsChordSymbols();
+    void theLiveButtonKeepsItsPlaceWhenTheLyricsButtonComes();
 };
 
 void SetlistsWorkspaceDetailTest::bodyLayout_data()
@@ -597,6 +599,28 @@ void SetlistsWorkspaceDetailTest::keysShowAsChordSymbols()
         QVERIFY(!findVisibleItem(value, u"setSongMetadataText"_s));
     }
     f.shoot(u"setlists-workspace-detail-keys.png"_s);
+}
+
+// "Present lyrics" comes once the set has songs; the live button beside it stays where it was,
+// as the header keeps the lyrics button's room.
+void SetlistsWorkspaceDetailTest::theLiveButtonKeepsItsPlaceWhenTheLyricsButtonComes()
+{
+    Workspace f(detailJson(5, Json::array(), 4));
+    auto *state = f.open();
+    QVERIFY(state);
+    QVERIFY(f.loaded(state));
+    QTRY_VERIFY(f.item(u"setWorkspaceLive"_s));
+    QVERIFY(!state->lyricsShown());
+    QQuickItem *live = f.item(u"setWorkspaceLive"_s);
+    QVERIFY(waitUntilStill(live));
+    const QPointF before = live->mapToScene(QPointF(0, 0));
+    f.service.on(u"GET"_s, u"/setlist/5"_s,
+                 FakeReply::json(200, envelope(detailJson(5, fourSongs(), 4))));
+    f.container().invalidate(setlistDetailApiProvider(5));
+    QTRY_VERIFY(state->lyricsShown());
+    QTRY_VERIFY(f.item(u"setWorkspaceLyrics"_s));
+    f.pump(200);
+    QCOMPARE(f.item(u"setWorkspaceLive"_s)->mapToScene(QPointF(0, 0)), before);
 }
 
 QTEST_MAIN(SetlistsWorkspaceDetailTest)

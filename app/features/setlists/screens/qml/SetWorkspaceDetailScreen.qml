@@ -162,9 +162,13 @@ Item {
                 buttonHeight: 44
                 handler: detail.liveEnabled ? () => detail.openLive() : null
             }
+            // Hidden while the set has no songs, its room kept: the live button beside it
+            // does not move when the songs come.
             AppSecondaryButton {
                 objectName: "setWorkspaceLyrics"
-                visible: detail.lyricsShown
+                opacity: detail.lyricsShown ? 1 : 0
+                enabled: detail.lyricsShown
+                Accessible.ignored: !detail.lyricsShown
                 label: Tr.t("sets.present_lyrics")
                 iconGlyph: 0xE654
                 handler: detail.lyricsEnabled ? () => detail.presentLyrics() : null
