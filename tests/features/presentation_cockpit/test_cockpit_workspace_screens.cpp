@@ -243,18 +243,30 @@ private Q_SLOTS:
                  qPrintable(QString::number(centre.y())));
     }
 
+    // The header's actions follow the output; the workspace tabs and the settings button
+    // keep their places, as the actions keep the room of their widest set.
     void theHeaderFollowsTheOutput()
     {
         open(true, {1440, 900});
         QVERIFY(findVisibleItem(m_view->contentItem(), u"presentation-stopped-action"_s));
+        const auto placeOf = [this](const QString &name) {
+            QQuickItem *item = findVisibleItem(m_view->contentItem(), name);
+            return item ? item->mapToScene(QPointF(0, 0)) : QPointF(-1, -1);
+        };
+        const QPointF tabs = placeOf(u"presentationWorkspaceTabs"_s);
+        const QPointF settings = placeOf(u"presentationSettingsButton"_s);
         clickItem(u"presentationOpenOutputButton"_s);
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"presentation-live-actions"_s));
         settleLayout();
+        QCOMPARE(placeOf(u"presentationWorkspaceTabs"_s), tabs);
+        QCOMPARE(placeOf(u"presentationSettingsButton"_s), settings);
         shot(u"presentation_control_output_open"_s);
         clickItem(u"presentationEditLiveButton"_s);
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"presentation-editing-actions"_s));
         QVERIFY(findVisibleItem(m_view->contentItem(), u"presentationCloseOutputButton"_s));
         settleLayout();
+        QCOMPARE(placeOf(u"presentationWorkspaceTabs"_s), tabs);
+        QCOMPARE(placeOf(u"presentationSettingsButton"_s), settings);
         shot(u"presentation_control_edit_mode"_s);
         // While an update is applied (its settings save held by the service), only the
         // settings stay usable.

@@ -110,16 +110,18 @@ Item {
         }
     }
 
-    // The output's actions, right aligned; a change of set cross-fades while the area's width
-    // follows.
+    // The output's actions, right aligned; a change of set cross-fades. The area keeps the
+    // room of its widest set, so the settings button and the workspace tabs beside it stay
+    // where they are when the output opens or edits.
     Item {
         id: actions
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         height: 44
-        width: current.implicitWidth
+        width: Math.max(cancelEdit.implicitWidth + update.implicitWidth + closeOutput.implicitWidth + 2 * current.spacing,
+                        editLive.implicitWidth + closeOutput.implicitWidth + current.spacing,
+                        openOutput.implicitWidth)
         clip: true
-        Behavior on width { NumberAnimation { duration: Motion.ms(220); easing.type: Easing.OutCubic } }
 
         Row {
             id: current
@@ -129,6 +131,7 @@ Item {
             opacity: 1
 
             AppTextButton {
+                id: cancelEdit
                 objectName: "presentationCancelEditButton"
                 visible: header.actionsKey === "presentation-editing-actions"
                 label: Tr.t("common.cancel")
@@ -139,6 +142,7 @@ Item {
                 handler: header.applying ? null : () => header.control.cancelEditMode()
             }
             AppTextButton {
+                id: update
                 objectName: "presentationUpdateButton"
                 visible: header.actionsKey === "presentation-editing-actions"
                 label: Tr.t("presentation.update")
@@ -149,6 +153,7 @@ Item {
                 handler: header.applying ? null : () => header.control.applyDraft()
             }
             AppTextButton {
+                id: editLive
                 objectName: "presentationEditLiveButton"
                 visible: header.actionsKey === "presentation-live-actions"
                 label: Tr.t("presentation.edit_live")
@@ -159,6 +164,7 @@ Item {
                 handler: header.applying ? null : () => header.control.toggleEditMode()
             }
             AppTextButton {
+                id: closeOutput
                 objectName: "presentationCloseOutputButton"
                 visible: header.control.isOutputOpen
                 label: Tr.t("presentation.close_output")
@@ -172,6 +178,7 @@ Item {
                 handler: header.applying ? null : () => header.control.toggleOutput()
             }
             AppButton {
+                id: openOutput
                 objectName: "presentationOpenOutputButton"
                 visible: !header.control.isOutputOpen
                 label: Tr.t("presentation.open_output")
