@@ -1,6 +1,7 @@
 #include "app_runtime.h"
 
 #include "app_root.h"
+#include "bundled_fonts.h"
 #include "chat/chat_overrides.h"
 #include "chat/conversation/conversation_overrides.h"
 #include "chat/screens/chat_screens_overrides.h"
@@ -58,7 +59,6 @@
 #include "shell/shell_overrides.h"
 #include "startup_hooks.h"
 #include "startup_timing/startup_phase.h"
-#include "theme/app_fonts.h"
 #include "theme/theme_holders.h"
 
 #include <QCoreApplication>
@@ -126,16 +126,13 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     registerChordSignsFontLicense();
     registerSongPrintFontNotices();
     registerPresentationFontNotices();
+    registerBundledFonts();
     registerThemeHolders();
     registerChordDiagramHolders();
 
     // The presentation output window: its own registry, no configuration file.
-    if (const auto output = parseOutputWindowArguments(arguments)) {
-        registerAppFonts();
+    if (const auto output = parseOutputWindowArguments(arguments))
         return startOutputWindow(output->windowId, output->payload, paths);
-    }
-    // The others follow once the first screen has drawn.
-    registerSignInFonts();
 
     std::unique_ptr<AppRuntime> runtime(new AppRuntime(Mode::Main));
     const AppConfig config = AppConfig::load(paths.configurationFile);

@@ -5,7 +5,6 @@
 #include "platform_providers.h"
 #include "startup_hooks.h"
 #include "startup_timing/startup_phase.h"
-#include "theme/app_fonts.h"
 
 namespace melodeck {
 
@@ -40,7 +39,6 @@ void MelodeckApp::firstScreenShown()
 void MelodeckApp::afterFirstFrame()
 {
     markStartupPhase("frame");
-    registerAppFonts();
     // Started, not awaited: their failures are handled where the work lives.
     m_container.read(chordCatalogRefreshProvider)();
     checkForUpdates();

@@ -89,14 +89,7 @@ QStringList registerFonts(const QStringList &names)
 
 QStringList registerAppFonts()
 {
-    registerSignInFonts();
     return registerFonts(QDir(u":/melodeck/fonts"_s).entryList(QDir::Files, QDir::Name));
-}
-
-QStringList registerSignInFonts()
-{
-    return registerFonts({u"Inter-Medium.otf"_s, u"Inter-SemiBold.otf"_s, u"Inter-Bold.otf"_s,
-                          u"Inter-ExtraBold.otf"_s, u"Phosphor.ttf"_s});
 }
 
 } // namespace melodeck

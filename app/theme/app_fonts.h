@@ -23,11 +23,8 @@ QStringList hangul();
 
 // Adds the built-in font files to the application's font database and makes the text font
 // fall back to the colour emoji fonts first, then to the Hangul fonts; returns the families
-// that were registered. A file already added is not added again.
+// that were registered. A file already added is not added again. The program's entry adds
+// them before any window draws (registerBundledFonts).
 QStringList registerAppFonts();
-// The same for the faces the sign-in screens draw alone (the text font's medium to extra
-// bold weights and the icon font): the program's entry adds these before the first screen
-// and the others once it has drawn, or before a screen that needs them.
-QStringList registerSignInFonts();
 
 } // namespace melodeck

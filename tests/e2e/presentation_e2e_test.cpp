@@ -5,7 +5,8 @@
 // the organisation's presentation panel, add a background image and a PDF to its gallery.
 // Then once more on two placed screens, from the sets tab: the output opens full screen on the
 // projector, steps and blanks; and on one X server's two screens, where it opens full screen on
-// the screen the control window is not on.
+// the screen the control window is not on. Last, with OpenGL's render threads, a song's export
+// preview after the output was opened and closed.
 #include "e2e_standin.h"
 #include "placed_screens.h"
 
@@ -92,16 +93,52 @@ private:
         }
         return shown;
     }
-    // The sets tab lists Sunday Evensong; its page presents it.
+    // The program in a keyring session and home of its own (none of the other cases' session
+    // or preferences), the automation hook preloaded into it alone, after `before` (a display
+    // server it runs under).
+    static bool startInOwnHome(Program &program, const QString &folder,
+                               QProcessEnvironment environment, const QStringList &before = {})
+    {
+        const QString hook = environment.value(u"LD_PRELOAD"_s);
+        environment.remove(u"LD_PRELOAD"_s);
+        environment.insert(u"MELODECK_KEYRING_HOME"_s, QDir(folder).filePath(u"home"_s));
+        return program.start(environment,
+                             before + QStringList{u"/usr/bin/env"_s, u"LD_PRELOAD="_s + hook,
+                                                  QStringLiteral(MELODECK_PROGRAM)},
+                             QStringLiteral(MELODECK_SOURCE_DIR "/scripts/with_keyring.sh"));
+    }
+    // The sets tab lists Sunday Evensong; its page presents it. False, saying which step
+    // failed, when it does not.
     bool presentFromTheSetsTab(Program &program) const
     {
         const QStringList ids =
             standinColumn(u"SELECT id FROM setlists WHERE title = ?"_s, u"Sunday Evensong"_s);
-        return ids.size() == 1 && program.settled() && program.click(u"topTabs-3"_s) &&
-               program.settled() && program.click(u"setsWorkspaceTile_"_s + ids.first()) &&
-               program.enabled(u"setWorkspaceLyrics"_s, true) && program.settled() &&
-               program.click(u"setWorkspaceLyrics"_s) &&
-               program.waitFor(u"lyricsPresentationControlScreen"_s);
+        const QList<std::pair<const char *, std::function<bool()>>> steps{
+            {"one set list", [&] { return ids.size() == 1; }},
+            {"home drawn", [&] { return program.settled(); }},
+            {"sets tab", [&] { return program.click(u"topTabs-3"_s); }},
+            {"sets drawn", [&] { return program.settled(); }},
+            {"the set's tile",
+             [&] {
+                 // The tab may still show the set from before.
+                 return program
+                            .send({{u"op"_s, u"find"_s},
+                                   {u"name"_s, u"setWorkspaceLyrics"_s}})[u"usable"_s]
+                            .toBool() ||
+                        program.click(u"setsWorkspaceTile_"_s + ids.value(0));
+             }},
+            {"songs loaded", [&] { return program.enabled(u"setWorkspaceLyrics"_s, true); }},
+            {"set drawn", [&] { return program.settled(); }},
+            {"present", [&] { return program.click(u"setWorkspaceLyrics"_s); }},
+            {"control screen",
+             [&] { return program.waitFor(u"lyricsPresentationControlScreen"_s); }}};
+        for (const auto &[name, step] : steps) {
+            if (!step()) {
+                qWarning() << "Presenting from the sets tab failed at:" << name;
+                return false;
+            }
+        }
+        return true;
     }
     // The window's picture, saved in the test's folder.
     QImage picture(Program &program, const QString &window, const QString &name) const
@@ -109,6 +146,15 @@ private:
         const QString path = m_e2e.filePath(name);
         program.send({{u"op"_s, u"grab"_s}, {u"window"_s, window}, {u"path"_s, path}});
         return QImage(path);
+    }
+    static int whitePixels(const QImage &image)
+    {
+        int white = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                white += (image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+        }
+        return white;
     }
     // How many pixels of the picture are not black.
     static int litPixels(const QImage &image)
@@ -333,17 +379,9 @@ private slots:
             Program &program;
             ~Stop() { stopProcessTree(program); }
         } stop{program};
-        // A keyring session and home of its own (no preferences of the other cases), the
-        // automation hook in the program alone, not in the server.
-        QProcessEnvironment environment = programEnvironment(folder);
-        const QString hook = environment.value(u"LD_PRELOAD"_s);
-        environment.remove(u"LD_PRELOAD"_s);
-        environment.insert(u"MELODECK_KEYRING_HOME"_s, QDir(folder).filePath(u"home"_s));
-        QVERIFY(program.start(environment,
-                              {u"xvfb-run"_s, u"-a"_s, u"-s"_s,
-                               u"-screen 0 1280x800x24 -screen 1 1920x1080x24"_s, u"/usr/bin/env"_s,
-                               u"LD_PRELOAD="_s + hook, QStringLiteral(MELODECK_PROGRAM)},
-                              QStringLiteral(MELODECK_SOURCE_DIR "/scripts/with_keyring.sh")));
+        QVERIFY(startInOwnHome(
+            program, folder, programEnvironment(folder),
+            {u"xvfb-run"_s, u"-a"_s, u"-s"_s, u"-screen 0 1280x800x24 -screen 1 1920x1080x24"_s}));
         QVERIFY(signIn(program));
         const QJsonObject control = program.send({{u"op"_s, u"window"_s}});
         QCOMPARE(control[u"width"_s].toInt(), 1280);
@@ -374,6 +412,58 @@ private slots:
         QVERIFY(program.window(kOutput, false));
         QVERIFY(program.click(u"presentationCloseButton"_s));
         QVERIFY(program.waitFor(u"setWorkspaceLyrics"_s));
+    }
+
+    // The export preview after the output was opened and closed, in a program that has shown
+    // no export yet: three rounds of twice the output, then a song's preview, drawn each time.
+    void theExportPreviewAfterTheOutput()
+    {
+        const QString folder = m_e2e.filePath(u"export-after-output"_s);
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(m_e2e.configure(folder));
+        Program program(QDir(folder).filePath(u"automation"_s));
+        struct Stop
+        {
+            Program &program;
+            ~Stop() { stopProcessTree(program); }
+        } stop{program};
+        // OpenGL's threaded render loop (software OpenGL under the virtual display): each window
+        // draws on a thread of its own, as on an operator's computer.
+        QProcessEnvironment environment = programEnvironment(folder);
+        environment.remove(u"QT_QUICK_BACKEND"_s);
+        QVERIFY(startInOwnHome(program, folder, environment));
+        QVERIFY(signIn(program));
+        for (int round = 0; round < 3; ++round) {
+            QVERIFY(presentFromTheSetsTab(program));
+            for (int output = 0; output < 2; ++output) {
+                QVERIFY(program.click(u"presentationOpenOutputButton"_s));
+                QVERIFY(program.window(kOutput));
+                QVERIFY(!program.stillPicture(kOutput).isEmpty());
+                QVERIFY(program.click(u"presentationCloseOutputButton"_s));
+                QVERIFY(program.click(u"dialogPrimaryButton"_s));
+                QVERIFY(program.window(kOutput, false));
+            }
+            QVERIFY(program.click(u"presentationCloseButton"_s));
+            QVERIFY(program.waitFor(u"setWorkspaceLyrics"_s));
+
+            QVERIFY(program.click(u"topTabs-1"_s));
+            QVERIFY(program.settled());
+            QVERIFY(program.click(u"songWorkspaceRow"_s));
+            QVERIFY(program.click(u"songActionsButton"_s));
+            QVERIFY(program.click(u"songAction_share"_s));
+            QVERIFY(program.waitFor(u"pdf-preview-pages"_s));
+            QVERIFY(program.settled());
+            // The page is drawn: a white sheet fills much of the preview.
+            const QImage preview = picture(program, QString(), u"preview.png"_s);
+            QVERIFY2(whitePixels(preview) > preview.width() * preview.height() / 5,
+                     qPrintable(QString::number(whitePixels(preview))));
+            QVERIFY(program.click(u"export-back"_s));
+            QVERIFY(program.settled());
+            QVERIFY(program.click(u"songPreviewCloseButton"_s));
+            QVERIFY(program.settled());
+            QCOMPARE(program.process().state(), QProcess::Running);
+        }
+        program.grab(u"e2e_presentation_export_after_output.png"_s);
     }
 };
 

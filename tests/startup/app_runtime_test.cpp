@@ -26,9 +26,9 @@ private Q_SLOTS:
         QTest::failOnWarning(QRegularExpression(u"qml|QML"_qs));
     }
 
-    // Runs first, before another start has added every face. Until its first frame the
-    // window holds only what the sign-in screen shows: no upload overlay, no error view, and
-    // of the built-in faces only the sign-in screen's; the others follow that frame.
+    // Until its first frame the window holds only what the sign-in screen shows: no upload
+    // overlay, no error view. Every built-in face is there before the window draws (no face
+    // may be added once render threads hold the fonts).
     void normalStartShowsTheSignInScreenAlone()
     {
         QTemporaryDir dir;
@@ -40,7 +40,8 @@ private Q_SLOTS:
         const QString chordSigns = u"Melodeck Chord Signs"_qs;
         auto runtime =
             AppRuntime::start({}, {config, dir.filePath(QStringLiteral("preferences.json"))});
-        QVERIFY(!QFontDatabase::families().contains(chordSigns));
+        QVERIFY(QFontDatabase::families().contains(chordSigns));
+        QVERIFY(QFontDatabase::families().contains(u"Montserrat"_qs));
         QCOMPARE(runtime->mode(), AppRuntime::Mode::Main);
         auto *window = qobject_cast<QQuickWindow *>(runtime->engine().rootObjects().value(0));
         QVERIFY(window);
@@ -52,7 +53,6 @@ private Q_SLOTS:
         QTRY_COMPARE(findItem(window->contentItem(), u"splash"_qs)->isVisible(), false);
         QVERIFY(!findItem(window->contentItem(), u"recordingUploadOverlay"_qs));
         QVERIFY(!findItem(window->contentItem(), u"appStartErrorScreen"_qs));
-        QTRY_VERIFY(QFontDatabase::families().contains(chordSigns));
         test::saveScreenshot(window->grabWindow(), u"main_window.png"_qs);
     }
 

@@ -14,15 +14,9 @@ class AppFontsTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    // Runs first. The sign-in screen's faces come alone, before its first frame; the rest
-    // join them later, and a face is added once.
-    void signInFacesComeAloneAndTheRestLater()
+    // A face is added once, however often the faces are asked for.
+    void eachFaceIsAddedOnce()
     {
-        const QStringList signIn = registerSignInFonts();
-        QVERIFY2(signIn.contains(AppFonts::display()), qPrintable(signIn.join(u", ")));
-        QVERIFY2(signIn.contains(AppFonts::icons()), qPrintable(signIn.join(u", ")));
-        QVERIFY2(!signIn.contains(AppFonts::symbols()), qPrintable(signIn.join(u", ")));
-        QCOMPARE(registerSignInFonts(), signIn);
         const QStringList all = registerAppFonts();
         QVERIFY2(all.contains(AppFonts::symbols()), qPrintable(all.join(u", ")));
         QCOMPARE(registerAppFonts(), all);

@@ -13,7 +13,6 @@
 #include "features/auth/presentation/root_navigator.h"
 #include "localization/translator.h"
 #include "registry/qml_holder.h"
-#include "theme/app_fonts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -86,9 +85,6 @@ void AppStartScreenState::finishResolve(int generation, const QUrl &screen,
 {
     if (!m_container || generation != m_generation)
         return;
-    // Start-up added only the sign-in screen's faces; any other screen needs them all.
-    if (!screen.isEmpty() && screen != authScreenUrl(u"LoginScreen"_s))
-        registerAppFonts();
     m_resolvedScreen = screen;
     m_error = error;
     m_loading = false;

@@ -30,8 +30,9 @@ struct SongPrintFonts
     QFont font(const PdfTextStyle &style) const;
 };
 
-// Reads the five faces from the application's assets; a face that cannot be read or
-// registered fails, so no PDF goes out without its text.
+// Reads the five faces from the application's assets, registering them the first time (the
+// program does so at start-up); a face that cannot be read or registered fails, so no PDF goes
+// out without its text.
 SongPrintFonts loadSongPrintFonts();
 
 // The asset path of a face, e.g. ":/assets/fonts/Roboto-Regular.ttf".
