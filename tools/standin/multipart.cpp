@@ -68,7 +68,9 @@ QList<FormPart> parseMultipart(const HttpRequest &request)
                 part.contentType = value;
             }
         }
-        part.data = body.mid(headerEnd + 4, next - headerEnd - 4);
+        // Headers whose blank line is the delimiter's own line break leave the part empty; a
+        // negative length would take the rest of the body.
+        part.data = body.mid(headerEnd + 4, qMax<qsizetype>(0, next - headerEnd - 4));
         parts.append(std::move(part));
         position = next + 2;
     }

@@ -13,6 +13,7 @@
 #include "models/api/token_pair.h"
 #include "models/api/user_response.h"
 #include "models/api/venue_response.h"
+#include "multipart.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -467,6 +468,34 @@ private slots:
     }
 
     // A profile photo is an image of at most 5 MB.
+    // Each part's data ends at its own delimiter, also where its headers' blank line is the
+    // delimiter's line break.
+    void multipartPartsEndAtTheirDelimiter_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("data"); // each part's name=data
+        const QByteArray second =
+            "--b\r\nContent-Disposition: form-data; name=\"c\"\r\n\r\nz\r\n--b--\r\n";
+        const QByteArray first = "--b\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\n";
+        QTest::newRow("two parts") << first + "x\r\n" + second << QStringList{u"a=x"_s, u"c=z"_s};
+        QTest::newRow("an empty part") << first + "\r\n" + second << QStringList{u"a="_s, u"c=z"_s};
+        QTest::newRow("a blank line that is the delimiter's")
+            << first + second << QStringList{u"a="_s, u"c=z"_s};
+    }
+
+    void multipartPartsEndAtTheirDelimiter()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, data);
+        HttpRequest request;
+        request.headers = {{"Content-Type", "multipart/form-data; boundary=b"}};
+        request.body = body;
+        QStringList read;
+        for (const melodeck::standin::FormPart &part : parseMultipart(request))
+            read.append(part.name + u'=' + QString::fromUtf8(part.data));
+        QCOMPARE(read, data);
+    }
+
     void profilePhotoChecks_data()
     {
         QTest::addColumn<QByteArray>("data");
