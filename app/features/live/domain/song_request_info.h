@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/setlists/ports/setlist_live_port.h"
+#include "features/setlists/ports/live_song_request_position.h"
 
 #include <QDateTime>
 #include <QString>

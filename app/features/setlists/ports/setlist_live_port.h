@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/setlists/ports/live_song_request_position.h"
 #include "registry/provider.h"
 
 #include <QCoroTask>
@@ -15,12 +16,6 @@ class ProviderContainer;
 
 // How a set list opens for a live session: to prepare and start one, or to join the running one.
 enum class LiveSetlistLaunchIntent { prepare, join };
-
-// Where a song added to a running set goes; unknown for a value that cannot be read. The
-// service spells them "NOW", "NEXT" and "END", read in any letter case.
-enum class LiveSongRequestPosition { now, next, end, unknown };
-LiveSongRequestPosition liveSongRequestPositionFromWire(const QString &text);
-QString wireForm(LiveSongRequestPosition position);
 
 // What the set lists ask of the live sessions. Until that area fills it there is no live
 // status, nothing to refresh and no badge, and a set list is deleted through the collection
