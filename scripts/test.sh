@@ -24,7 +24,8 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMELODE
 # Qt's and the system's own allocations that live until exit are not this program's
 # leaks, so leak checking is off; every other report stops the test.
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=0:${ASAN_OPTIONS:-}"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:${UBSAN_OPTIONS:-}"
+# Reports of Qt's own headers that are not this program's are suppressed, each with its reason.
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$root/scripts/ubsan_suppressions.txt:${UBSAN_OPTIONS:-}"
 # One group at a time, and only its test programs and what they link: an instrumented test
 # program is hundreds of megabytes, so a group's programs are removed once they passed and
 # the folder holds the libraries and one group's programs at most.
