@@ -1,4 +1,5 @@
 #include "components/calendar_month.h"
+#include "core/text_case.h"
 
 namespace melodeck::CalendarMonth {
 
@@ -61,12 +62,13 @@ QList<Cell> cells(const QDate &month, int firstDayIndex, const QDate &selected, 
     return result;
 }
 
-QStringList weekdayLabels(const QStringList &shortNamesFromSunday, int firstDayIndex)
+QStringList weekdayLabels(const QStringList &shortNamesFromSunday, int firstDayIndex,
+                          const QString &intlLocale)
 {
     QStringList labels;
     for (int i = 0; i < 7; ++i) {
         const QString name = shortNamesFromSunday.value((firstDayIndex + i) % 7);
-        labels.append((name.size() < 2 ? name : name.left(2)).toUpper());
+        labels.append(toUpperCase(name.size() < 2 ? name : name.left(2), intlLocale));
     }
     return labels;
 }

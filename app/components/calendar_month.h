@@ -30,7 +30,8 @@ QList<Cell> cells(const QDate &month, int firstDayIndex, const QDate &selected, 
                   const QDate &firstDate, const QDate &lastDate);
 
 // Two-letter upper-case weekday labels starting on `firstDayIndex`, from the locale's
-// short names given Sunday first.
-QStringList weekdayLabels(const QStringList &shortNamesFromSunday, int firstDayIndex);
+// short names given Sunday first, upper-cased by the rules of `intlLocale`.
+QStringList weekdayLabels(const QStringList &shortNamesFromSunday, int firstDayIndex,
+                          const QString &intlLocale);
 
 } // namespace melodeck::CalendarMonth

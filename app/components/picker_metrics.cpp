@@ -2,6 +2,7 @@
 
 #include "components/calendar_month.h"
 #include "components/picker_wheel.h"
+#include "core/text_case.h"
 #include "localization/locale_format.h"
 
 #include <QLocale>
@@ -58,15 +59,13 @@ QStringList PickerMetrics::weekdayLabels(const QString &locale) const
     for (int i = 0; i < 7; ++i)
         names.append(
             formatDatePattern(QDateTime(QDate(2026, 1, 4 + i), QTime(12, 0)), u"EEE"_s, locale));
-    return CalendarMonth::weekdayLabels(names, firstDayIndex(locale));
+    return CalendarMonth::weekdayLabels(names, firstDayIndex(locale), locale);
 }
 
 QString PickerMetrics::monthTitle(const QDate &month, const QString &locale) const
 {
-    QString title = formatDatePattern(QDateTime(month, QTime(12, 0)), u"LLLL yyyy"_s, locale);
-    if (!title.isEmpty())
-        title[0] = title[0].toUpper();
-    return title;
+    return capitalize(formatDatePattern(QDateTime(month, QTime(12, 0)), u"LLLL yyyy"_s, locale),
+                      locale);
 }
 
 bool PickerMetrics::uses24Hour(const QString &locale) const

@@ -100,17 +100,17 @@ QString datePatternForSkeleton(const QString &skeleton, const QString &intlLocal
 
 QString toFormattedShortDate(const QDateTime &dateTime, const QString &intlLocale)
 {
-    return toTitleCase(formatSkeleton(dateTime, u"yMMMd"_s, intlLocale));
+    return toTitleCase(formatSkeleton(dateTime, u"yMMMd"_s, intlLocale), intlLocale);
 }
 
 QString toFormattedMonthDay(const QDateTime &dateTime, const QString &intlLocale)
 {
-    return toTitleCase(formatSkeleton(dateTime, u"MMMd"_s, intlLocale));
+    return toTitleCase(formatSkeleton(dateTime, u"MMMd"_s, intlLocale), intlLocale);
 }
 
 QString toFormattedMonthYear(const QDateTime &dateTime, const QString &intlLocale)
 {
-    return toTitleCase(formatWithPattern(dateTime, u"MMM y"_s, intlLocale));
+    return toTitleCase(formatWithPattern(dateTime, u"MMM y"_s, intlLocale), intlLocale);
 }
 
 QString toFormattedTime(const QDateTime &dateTime, const QString &intlLocale)
@@ -121,7 +121,8 @@ QString toFormattedTime(const QDateTime &dateTime, const QString &intlLocale)
 QString toFormattedShortDateWithTime(const QDateTime &dateTime, const QString &intlLocale)
 {
     return toTitleCase(formatSkeleton(dateTime, u"yMMMd"_s, intlLocale) + u' ' +
-                       formatSkeleton(dateTime, u"jm"_s, intlLocale));
+                           formatSkeleton(dateTime, u"jm"_s, intlLocale),
+                       intlLocale);
 }
 
 QString toFormattedTimeOfDay(const QTime &time, const QString &intlLocale)
@@ -134,17 +135,17 @@ MonthDayParts toFormattedMonthDayParts(const QDateTime &dateTime, const QString 
 {
     const QStringList pieces = toFormattedMonthDay(dateTime, intlLocale).split(u' ');
     if (pieces.size() == 1)
-        return MonthDayParts{pieces.first().toUpper(), QString()};
+        return MonthDayParts{toUpperCase(pieces.first(), intlLocale), QString()};
     const bool dayFirst = std::any_of(pieces.first().cbegin(), pieces.first().cend(),
                                       [](QChar c) { return c.isDigit(); });
     if (dayFirst) {
         QString day = pieces.first();
         day.remove(u'.');
-        return MonthDayParts{pieces.mid(1).join(u' ').toUpper(), day};
+        return MonthDayParts{toUpperCase(pieces.mid(1).join(u' '), intlLocale), day};
     }
     QString day = pieces.mid(1).join(u' ');
     day.remove(u'.');
-    return MonthDayParts{pieces.first().toUpper(), day};
+    return MonthDayParts{toUpperCase(pieces.first(), intlLocale), day};
 }
 
 bool hasTimeOfDay(const QDateTime &dateTime)

@@ -2,21 +2,57 @@
 
 #include <QStringList>
 
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 namespace melodeck {
 
-QString capitalize(const QString &text)
+namespace {
+
+icu::UnicodeString icuText(const QString &text)
+{
+    return icu::UnicodeString(reinterpret_cast<const UChar *>(text.utf16()),
+                              static_cast<int32_t>(text.size()));
+}
+
+QString fromIcuText(const icu::UnicodeString &text)
+{
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+icu::Locale caseLocale(const QString &intlLocale)
+{
+    return intlLocale.isEmpty() ? icu::Locale::getRoot()
+                                : icu::Locale(intlLocale.toLatin1().constData());
+}
+
+} // namespace
+
+QString toUpperCase(const QString &text, const QString &intlLocale)
+{
+    icu::UnicodeString changed = icuText(text);
+    return fromIcuText(changed.toUpper(caseLocale(intlLocale)));
+}
+
+QString toLowerCase(const QString &text, const QString &intlLocale)
+{
+    icu::UnicodeString changed = icuText(text);
+    return fromIcuText(changed.toLower(caseLocale(intlLocale)));
+}
+
+QString capitalize(const QString &text, const QString &intlLocale)
 {
     if (text.isEmpty())
         return text;
     const qsizetype first = text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1;
-    return text.left(first).toUpper() + text.mid(first);
+    return toUpperCase(text.left(first), intlLocale) + text.mid(first);
 }
 
-QString toTitleCase(const QString &text)
+QString toTitleCase(const QString &text, const QString &intlLocale)
 {
     QStringList pieces = text.split(u' ');
     for (QString &piece : pieces)
-        piece = capitalize(piece);
+        piece = capitalize(piece, intlLocale);
     return pieces.join(u' ');
 }
 

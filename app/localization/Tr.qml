@@ -16,6 +16,15 @@ QtObject {
                 ? TranslatorBackend.plural(key, count, args || {}) : key
     }
 
+    // Upper or lower case by the interface language's rules: Tr.upper(Tr.t("sets.title")).
+    function upper(text) {
+        return TranslatorBackend.revision >= 0 ? TranslatorBackend.upper(text || "") : ""
+    }
+
+    function lower(text) {
+        return TranslatorBackend.revision >= 0 ? TranslatorBackend.lower(text || "") : ""
+    }
+
     function number(value) {
         return TranslatorBackend.revision >= 0 ? TranslatorBackend.formatNumber(value) : ""
     }

@@ -1,5 +1,6 @@
 #include "localization/translator.h"
 
+#include "core/text_case.h"
 #include "localization/app_language.h"
 #include "localization/locale_format.h"
 #include "preferences/preferences_store.h"
@@ -169,6 +170,16 @@ QString Tr::t(const QString &key, const QVariantMap &args)
 QString Tr::plural(const QString &key, double count, const QVariantMap &args)
 {
     return Translator::instance().plural(key, count, args);
+}
+
+QString Tr::upper(const QString &text)
+{
+    return toUpperCase(text, Translator::instance().intlLocaleName());
+}
+
+QString Tr::lower(const QString &text)
+{
+    return toLowerCase(text, Translator::instance().intlLocaleName());
 }
 
 } // namespace melodeck

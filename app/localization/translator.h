@@ -63,10 +63,13 @@ private:
     mutable QMutex m_reportedMutex;
 };
 
-// Short forms for C++ callers: Tr::t(u"nav.home"_s), Tr::plural(u"songs.count"_s, n).
+// Short forms for C++ callers: Tr::t(u"nav.home"_s), Tr::plural(u"songs.count"_s, n), and a
+// text in upper case by the interface language's rules: Tr::upper(Tr::t(u"sets.title"_s)).
 namespace Tr {
 QString t(const QString &key, const QVariantMap &args = {});
 QString plural(const QString &key, double count, const QVariantMap &args = {});
+QString upper(const QString &text);
+QString lower(const QString &text);
 } // namespace Tr
 
 } // namespace melodeck

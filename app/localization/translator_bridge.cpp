@@ -1,5 +1,6 @@
 #include "localization/translator_bridge.h"
 
+#include "core/text_case.h"
 #include "localization/app_language.h"
 #include "localization/locale_format.h"
 #include "localization/translator.h"
@@ -53,6 +54,16 @@ bool TranslatorBridge::setLanguage(const QString &tag)
         qCWarning(lcLocalization) << "Could not switch to" << tag << error.what();
         return false;
     }
+}
+
+QString TranslatorBridge::upper(const QString &text) const
+{
+    return toUpperCase(text, m_translator.intlLocaleName());
+}
+
+QString TranslatorBridge::lower(const QString &text) const
+{
+    return toLowerCase(text, m_translator.intlLocaleName());
 }
 
 QString TranslatorBridge::formatNumber(double value) const

@@ -35,6 +35,9 @@ public:
                                const QVariantMap &args = {}) const;
     // Switches the interface language by tag ("de", "pt-BR"); false when it failed.
     Q_INVOKABLE bool setLanguage(const QString &tag);
+    // The text in upper or lower case by the interface language's rules (Turkish "i" to "İ").
+    Q_INVOKABLE QString upper(const QString &text) const;
+    Q_INVOKABLE QString lower(const QString &text) const;
     Q_INVOKABLE QString formatNumber(double value) const;
     Q_INVOKABLE QString formatDate(const QDateTime &dateTime, const QString &skeleton) const;
 

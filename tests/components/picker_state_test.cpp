@@ -136,9 +136,11 @@ private Q_SLOTS:
         QCOMPARE(CalendarMonth::leadingBlankCells(QDate(2026, 3, 1), 1), 6);
         const QStringList sundayFirst{u"Sun"_s, u"Mon"_s, u"Tue"_s, u"Wed"_s,
                                       u"Thu"_s, u"Fri"_s, u"Sat"_s};
-        QCOMPARE(CalendarMonth::weekdayLabels(sundayFirst, 0).join(u' '),
+        QCOMPARE(CalendarMonth::weekdayLabels(sundayFirst, 0, u"en"_s).join(u' '),
                  u"SU MO TU WE TH FR SA"_s);
-        QCOMPARE(CalendarMonth::weekdayLabels(sundayFirst, 1).first(), u"MO"_s);
+        QCOMPARE(CalendarMonth::weekdayLabels(sundayFirst, 1, u"en"_s).first(), u"MO"_s);
+        // Upper case by the language's rules: a Turkish "i" keeps its dot.
+        QCOMPARE(CalendarMonth::weekdayLabels({u"ilk"_s}, 0, u"tr"_s).first(), u"İL"_s);
     }
 
     void calendarLimits()

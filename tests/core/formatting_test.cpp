@@ -15,6 +15,8 @@ class FormattingTest : public QObject
 private Q_SLOTS:
     void titleCase_data();
     void titleCase();
+    void letterCase_data();
+    void letterCase();
     void typedWordStart_data();
     void typedWordStart();
     void maxContrastOfColours_data();
@@ -32,25 +34,60 @@ private Q_SLOTS:
 void FormattingTest::titleCase_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("capitalized");
     QTest::addColumn<QString>("titleCase");
 
-    QTest::newRow("three words") << u"new york city"_s << u"New york city"_s << u"New York City"_s;
-    QTest::newRow("two blanks kept") << u"a  b"_s << u"A  b"_s << u"A  B"_s;
+    QTest::newRow("three words") << u"new york city"_s << u"en"_s << u"New york city"_s
+                                 << u"New York City"_s;
+    QTest::newRow("two blanks kept") << u"a  b"_s << u"en"_s << u"A  b"_s << u"A  B"_s;
     QTest::newRow("later letters keep their case")
-        << u"mcGREGOR"_s << u"McGREGOR"_s << u"McGREGOR"_s;
-    QTest::newRow("empty") << QString() << QString() << QString();
-    QTest::newRow("not a letter first") << u"5. jan"_s << u"5. jan"_s << u"5. Jan"_s;
-    QTest::newRow("accented") << u"čeština éte"_s << u"Čeština éte"_s << u"Čeština Éte"_s;
+        << u"mcGREGOR"_s << u"en"_s << u"McGREGOR"_s << u"McGREGOR"_s;
+    QTest::newRow("empty") << QString() << u"en"_s << QString() << QString();
+    QTest::newRow("not a letter first") << u"5. jan"_s << u"hr"_s << u"5. jan"_s << u"5. Jan"_s;
+    QTest::newRow("accented") << u"čeština éte"_s << u"cs"_s << u"Čeština éte"_s
+                              << u"Čeština Éte"_s;
+    QTest::newRow("Turkish dotted i") << u"iş yeri"_s << u"tr"_s << u"İş yeri"_s << u"İş Yeri"_s;
+    QTest::newRow("dotted i elsewhere") << u"iş yeri"_s << u"en"_s << u"Iş yeri"_s << u"Iş Yeri"_s;
 }
 
 void FormattingTest::titleCase()
 {
     QFETCH(QString, text);
+    QFETCH(QString, locale);
     QFETCH(QString, capitalized);
     QFETCH(QString, titleCase);
-    QCOMPARE(capitalize(text), capitalized);
-    QCOMPARE(toTitleCase(text), titleCase);
+    QCOMPARE(capitalize(text, locale), capitalized);
+    QCOMPARE(toTitleCase(text, locale), titleCase);
+}
+
+// A text changes case by the rules of its language: Turkish keeps the dot of i and İ and the
+// lack of it in ı and I, where other languages pair i with I.
+void FormattingTest::letterCase_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("lower");
+
+    QTest::newRow("Turkish i") << u"içe aktar"_s << u"tr"_s << u"İÇE AKTAR"_s << u"içe aktar"_s;
+    QTest::newRow("Turkish I") << u"Işık"_s << u"tr"_s << u"IŞIK"_s << u"ışık"_s;
+    QTest::newRow("Turkish İ") << u"İçe Aktar"_s << u"tr"_s << u"İÇE AKTAR"_s << u"içe aktar"_s;
+    QTest::newRow("i elsewhere") << u"içe aktar"_s << u"en"_s << u"IÇE AKTAR"_s << u"içe aktar"_s;
+    QTest::newRow("I elsewhere") << u"Işık"_s << u"en"_s << u"IŞIK"_s << u"işık"_s;
+    QTest::newRow("İ elsewhere keeps its dot") << u"İçe"_s << u"en"_s << u"İÇE"_s << u"i\u0307çe"_s;
+    QTest::newRow("German sharp s") << u"Straße"_s << u"de"_s << u"STRASSE"_s << u"straße"_s;
+    QTest::newRow("no language") << u"Işık"_s << QString() << u"IŞIK"_s << u"işık"_s;
+}
+
+void FormattingTest::letterCase()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, locale);
+    QFETCH(QString, upper);
+    QFETCH(QString, lower);
+    QCOMPARE(toUpperCase(text, locale), upper);
+    QCOMPARE(toLowerCase(text, locale), lower);
 }
 
 void FormattingTest::typedWordStart_data()
@@ -142,21 +179,26 @@ void FormattingTest::dateTexts()
 void FormattingTest::monthDayParts_data()
 {
     QTest::addColumn<QString>("locale");
+    QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("month");
     QTest::addColumn<QString>("day");
 
-    QTest::newRow("month first (Jan 5)") << u"en"_s << u"JAN"_s << u"5"_s;
-    QTest::newRow("day first with a dot (5. Jan)") << u"sr_Latn"_s << u"JAN"_s << u"5"_s;
-    QTest::newRow("day first with a dot (5. Sij)") << u"hr"_s << u"SIJ"_s << u"5"_s;
-    QTest::newRow("day first without a dot (5 Ene)") << u"es"_s << u"ENE"_s << u"5"_s;
+    const QDate january(2026, 1, 5);
+    QTest::newRow("month first (Jan 5)") << u"en"_s << january << u"JAN"_s << u"5"_s;
+    QTest::newRow("day first with a dot (5. Jan)") << u"sr_Latn"_s << january << u"JAN"_s << u"5"_s;
+    QTest::newRow("day first with a dot (5. Sij)") << u"hr"_s << january << u"SIJ"_s << u"5"_s;
+    QTest::newRow("day first without a dot (5 Ene)") << u"es"_s << january << u"ENE"_s << u"5"_s;
+    QTest::newRow("Turkish April keeps the dot (5 Nis)")
+        << u"tr"_s << QDate(2026, 4, 5) << u"NİS"_s << u"5"_s;
 }
 
 void FormattingTest::monthDayParts()
 {
     QFETCH(QString, locale);
+    QFETCH(QDate, date);
     QFETCH(QString, month);
     QFETCH(QString, day);
-    const auto parts = toFormattedMonthDayParts(QDateTime(QDate(2026, 1, 5), QTime(9, 0)), locale);
+    const auto parts = toFormattedMonthDayParts(QDateTime(date, QTime(9, 0)), locale);
     QCOMPARE(parts.month, month);
     QCOMPARE(parts.day, day);
 }

@@ -204,6 +204,30 @@ private Q_SLOTS:
         QCOMPARE(object->property("hello").toString(), u"Hallo, Ana"_s);
     }
 
+    // Upper and lower case follow the interface language's rules, and switch with it.
+    void qmlCaseFollowsTheLanguage()
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQml
+            import Melodeck.Localization
+            QtObject {
+                property string upper: Tr.upper("içe aktar")
+                property string lower: Tr.lower("Işık")
+            })",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("upper").toString(), u"IÇE AKTAR"_s);
+        QCOMPARE(object->property("lower").toString(), u"işık"_s);
+
+        Translator::instance().setLocale(AppLocale::fromTag(u"tr"_s));
+        QCOMPARE(object->property("upper").toString(), u"İÇE AKTAR"_s);
+        QCOMPARE(object->property("lower").toString(), u"ışık"_s);
+        QCOMPARE(Tr::upper(u"içe aktar"_s), u"İÇE AKTAR"_s);
+    }
+
     // A list shown on screen keeps its rows (and the view its place) through a switch: every
     // row reads again, none is removed or reset.
     void aSwitchChangesEveryRowInPlace()

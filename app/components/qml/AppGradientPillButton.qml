@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Melodeck.Theme
 import Melodeck.Components
+import Melodeck.Localization
 
 // A small accent pill that dips while its asynchronous action runs and bounces back
 // after it; a second tap meanwhile does nothing.
@@ -61,7 +62,7 @@ T.Button {
 
     contentItem: AppText {
         id: text
-        text: control.uppercase ? control.label.toUpperCase() : control.label
+        text: control.uppercase ? Tr.upper(control.label) : control.label
         textStyle: AppTextStyles.with(AppTextStyles.compactButton,
                                       { size: control.fontSize, letterSpacing: control.letterSpacing })
         color: control.contrast

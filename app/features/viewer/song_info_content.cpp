@@ -28,7 +28,7 @@ QVariantMap row(const QString &icon, const QString &labelKey, const QString &val
 
 QVariantMap section(const QString &titleKey, const QVariantList &rows)
 {
-    return {{u"title"_s, Tr::t(titleKey).toUpper()}, {u"rows"_s, rows}};
+    return {{u"title"_s, Tr::upper(Tr::t(titleKey))}, {u"rows"_s, rows}};
 }
 
 QString idText(qint64 id)

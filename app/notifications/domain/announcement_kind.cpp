@@ -19,7 +19,7 @@ QString announcementKindLabel(const QString &kind)
 {
     const QString key = u"announcements.kinds."_s + kind;
     const Translator &translator = Translator::instance();
-    return (translator.hasKey(key) ? translator.text(key) : kind).toUpper();
+    return Tr::upper(translator.hasKey(key) ? translator.text(key) : kind);
 }
 
 } // namespace melodeck

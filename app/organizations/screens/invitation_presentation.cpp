@@ -65,7 +65,7 @@ QVariantMap invitationToVariant(const InvitationResponse &invitation)
         {u"imageUrl"_s, invitation.organizationImageUrl().value_or(QString())},
         {u"email"_s, invitation.email().value_or(QString())},
         {u"status"_s, status},
-        {u"statusLabel"_s, Tr::t(look.labelKey).toUpper()},
+        {u"statusLabel"_s, Tr::upper(Tr::t(look.labelKey))},
         {u"statusColor"_s, look.color},
         {u"metadata"_s, metadata},
         {u"actions"_s, invitationAwaitsAnswer(invitation) ? u"pending"_s : u"clear"_s},

@@ -50,8 +50,8 @@ QString memberStatusText(const MemberResponse &member)
         return Tr::t(u"organization.member_since"_s, {{u"date"_s, date}});
     }
     if (member.status() == MemberStatus::pending)
-        return Tr::t(u"organization.status.invited"_s).toUpper();
-    return Tr::t(u"organization.status."_s + wireForm(member.status()).toLower()).toUpper();
+        return Tr::upper(Tr::t(u"organization.status.invited"_s));
+    return Tr::upper(Tr::t(u"organization.status."_s + wireForm(member.status()).toLower()));
 }
 
 QString conversationKey(const ConversationSummary &summary)
@@ -284,7 +284,7 @@ QVariantList OrganizationManagementState::members() const
             !email.isEmpty() && email.toLower() != row.displayName().trimmed().toLower();
         shown[u"isOwnerRow"_s] = flags.isOwnerRow;
         shown[u"statusText"_s] = flags.isOwnerRow
-                                     ? Tr::t(u"dashboard.organization_owner"_s).toUpper()
+                                     ? Tr::upper(Tr::t(u"dashboard.organization_owner"_s))
                                      : memberStatusText(row);
         const MemberStatusGroup group = statusGroup(row.status());
         shown[u"statusColor"_s] = group == MemberStatusGroup::ended     ? u"red"_s

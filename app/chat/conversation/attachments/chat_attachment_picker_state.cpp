@@ -150,7 +150,7 @@ QVariantList ChatAttachmentPickerState::items() const
     int index = 0;
     for (const SetlistResponse &set : shownSetlists()) {
         QStringList line;
-        QString month = Tr::t(u"sets.unscheduled"_s).toUpper();
+        QString month = Tr::upper(Tr::t(u"sets.unscheduled"_s));
         QString day;
         if (set.performanceDate()) {
             const QDateTime local = set.performanceDate()->toLocalTime();

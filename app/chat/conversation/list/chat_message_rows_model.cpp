@@ -62,7 +62,7 @@ QVariant attachmentValue(const ChatTimelineMessageResponse &message)
         map.insert(u"month"_s, parts.month);
         map.insert(u"day"_s, parts.day);
     } else {
-        map.insert(u"month"_s, Tr::t(u"sets.unscheduled"_s).toUpper());
+        map.insert(u"month"_s, Tr::upper(Tr::t(u"sets.unscheduled"_s)));
         map.insert(u"day"_s, QString());
     }
     return map;

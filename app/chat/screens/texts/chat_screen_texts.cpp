@@ -81,7 +81,7 @@ DateAvatarParts dateAvatarParts(const std::optional<QDateTime> &date, bool toLoc
                                 const QString &intlLocale)
 {
     if (!date)
-        return {Tr::t(u"sets.unscheduled"_s).toUpper(), {}};
+        return {Tr::upper(Tr::t(u"sets.unscheduled"_s)), {}};
     const MonthDayParts parts =
         toFormattedMonthDayParts(toLocal ? date->toLocalTime() : *date, intlLocale);
     return {parts.month, parts.day};

@@ -1,6 +1,7 @@
 import QtQuick
 import Melodeck.Theme
 import Melodeck.Components
+import Melodeck.Localization
 
 // The items of an action menu: list rows with dividers and section labels, or, with a
 // `cardSectionTitle`, cards under that title. Items: [{ value, icon, label, description,
@@ -54,7 +55,7 @@ Column {
                     width: parent.width - 32
                     height: 14
                     verticalAlignment: Text.AlignVCenter
-                    text: (entry.modelData.sectionLabel || "").toUpperCase()
+                    text: Tr.upper(entry.modelData.sectionLabel || "")
                     elide: Text.ElideRight
                     textStyle: AppTextStyles.with(AppTextStyles.sectionLabel, { size: 10 })
                     color: AppTheme.withOpacity("#8585A5", 0.8)

@@ -1,5 +1,6 @@
 import QtQuick
 import Melodeck.Theme
+import Melodeck.Localization
 
 // The upper-case heading of a menu section.
 Item {
@@ -10,7 +11,7 @@ Item {
     AppText {
         id: text
         width: parent.width
-        text: parent.title.toUpperCase()
+        text: Tr.upper(parent.title)
         elide: Text.ElideRight
         textStyle: AppTextStyles.with(AppTextStyles.sectionLabel, { letterSpacing: 0.8 })
         color: "#8585A5"

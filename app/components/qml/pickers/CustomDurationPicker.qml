@@ -33,9 +33,9 @@ Column {
 
     Row {
         spacing: 16
-        HeaderLabel { text: Tr.t("common.hour").toUpperCase() }
-        HeaderLabel { text: Tr.t("common.minute").toUpperCase() }
-        HeaderLabel { text: Tr.t("common.second").toUpperCase() }
+        HeaderLabel { text: Tr.upper(Tr.t("common.hour")) }
+        HeaderLabel { text: Tr.upper(Tr.t("common.minute")) }
+        HeaderLabel { text: Tr.upper(Tr.t("common.second")) }
     }
     Row {
         CustomPickerWheel {

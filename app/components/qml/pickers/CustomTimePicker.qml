@@ -31,8 +31,8 @@ Column {
 
     Row {
         spacing: 16
-        HeaderLabel { text: Tr.t("common.hour").toUpperCase() }
-        HeaderLabel { text: Tr.t("common.minute").toUpperCase() }
+        HeaderLabel { text: Tr.upper(Tr.t("common.hour")) }
+        HeaderLabel { text: Tr.upper(Tr.t("common.minute")) }
         Item { visible: !picker.use24Hour; width: 24 + 60 - 16; height: 1 }
     }
     Row {

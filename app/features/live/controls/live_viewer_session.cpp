@@ -404,7 +404,7 @@ QString LiveViewerSession::overlayHeading() const
     const auto state = liveState();
     if (overlay() == u"leadership"_s) {
         const bool leaderless = !state->session()->leaderUserId();
-        return Tr::t(leaderless ? u"sets.live_no_leader"_s : u"sets.live_leader_away"_s).toUpper();
+        return Tr::upper(Tr::t(leaderless ? u"sets.live_no_leader"_s : u"sets.live_leader_away"_s));
     }
     return Tr::t(u"sets.live_pause_overlay_title"_s);
 }

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Melodeck.Theme
 import Melodeck.Components
 import Melodeck.SongImport
+import Melodeck.Localization
 
 // One import at a glance: an icon tile, the eyebrow, the title and a message, then the
 // running bar, or the metric pills and one action once it has ended. Texts come translated.
@@ -69,7 +70,7 @@ Rectangle {
                         objectName: "focusEyebrow"
                         Layout.fillWidth: true
                         textStyle: AppTextStyles.labelSmall
-                        text: card.eyebrow.toUpperCase()
+                        text: Tr.upper(card.eyebrow)
                         textFormat: Text.PlainText
                         color: card.accent
                         elide: Text.ElideRight

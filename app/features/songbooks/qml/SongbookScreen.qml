@@ -153,7 +153,7 @@ Rectangle {
                 AppIcon { glyph: 0xE33C; size: 14; color: AppTheme.textSecondary }
                 AppText {
                     objectName: "songbookHeroCount"
-                    text: opened.songCountLabel.toUpperCase()
+                    text: Tr.upper(opened.songCountLabel)
                     textStyle: AppTextStyles.labelSmall
                     color: AppTheme.textSecondary
                 }

@@ -451,7 +451,7 @@ QString SongbookLibraryState::countText(qint64 id, bool capitals) const
         if (count == kCountFailed)
             return Tr::t(u"api_errors.generic"_s);
         const QString text = Tr::plural(u"songbook.songs_count"_s, count);
-        return capitals ? text.toUpper() : text;
+        return capitals ? Tr::upper(text) : text;
     }
     if (count == kCountFailed)
         return u"Error"_s;

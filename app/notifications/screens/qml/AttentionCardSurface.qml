@@ -1,6 +1,7 @@
 import QtQuick
 import Melodeck.Theme
 import Melodeck.Notifications
+import Melodeck.Localization
 
 // An attention card of the home: a full-width rounded surface on a diagonal wash of its
 // accent with a thin accent border, the whole of it the tap target. Left: the badge
@@ -63,7 +64,7 @@ Rectangle {
             }
             AppText {
                 objectName: "attentionBadge"
-                text: surface.badge.toUpperCase()
+                text: Tr.upper(surface.badge)
                 textStyle: AppTextStyles.with(AppTextStyles.labelSmall, { letterSpacing: 0.8 })
                 font.weight: Font.Bold
                 color: surface.accent

@@ -62,7 +62,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
                 AppText {
-                    text: Tr.t("app_updates.badge").toUpperCase()
+                    text: Tr.upper(Tr.t("app_updates.badge"))
                     textStyle: AppTextStyles.labelSmall
                     font.weight: Font.Bold
                     color: Accent.primary

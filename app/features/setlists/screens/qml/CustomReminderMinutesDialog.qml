@@ -31,14 +31,14 @@ PremiumDialog {
             AppText {
                 width: 72
                 horizontalAlignment: Text.AlignHCenter
-                text: Tr.t("common.hour").toUpperCase()
+                text: Tr.upper(Tr.t("common.hour"))
                 textStyle: AppTextStyles.with(AppTextStyles.labelSmall, { weight: 800, letterSpacing: 0.8 })
                 color: Accent.primary
             }
             AppText {
                 width: 72
                 horizontalAlignment: Text.AlignHCenter
-                text: Tr.t("common.minute").toUpperCase()
+                text: Tr.upper(Tr.t("common.minute"))
                 textStyle: AppTextStyles.with(AppTextStyles.labelSmall, { weight: 800, letterSpacing: 0.8 })
                 color: Accent.secondary
             }

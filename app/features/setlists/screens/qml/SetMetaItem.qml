@@ -1,5 +1,6 @@
 import QtQuick
 import Melodeck.Theme
+import Melodeck.Localization
 
 // One item of a tile's meta strip: an icon and an upper-cased label.
 Row {
@@ -17,7 +18,7 @@ Row {
     }
     AppText {
         anchors.verticalCenter: parent.verticalCenter
-        text: item.label.toUpperCase()
+        text: Tr.upper(item.label)
         textFormat: Text.PlainText
         elide: Text.ElideRight
         maximumLineCount: 1

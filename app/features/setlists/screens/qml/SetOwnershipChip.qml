@@ -1,6 +1,7 @@
 import QtQuick
 import Melodeck.Core
 import Melodeck.Theme
+import Melodeck.Localization
 
 // Who owns a set: the organisation (or "Personal") after its small rounded avatar. The boxed
 // form of the tiles upper-cases the name; the inline form of the detail headers does not.
@@ -59,7 +60,7 @@ Item {
             objectName: "ownershipName"
             width: Math.max(0, Math.min(implicitWidth, chip.width - 24 - 2 * chip.inset))
             anchors.verticalCenter: parent.verticalCenter
-            text: chip.isInline ? chip.name : chip.name.toUpperCase()
+            text: chip.isInline ? chip.name : Tr.upper(chip.name)
             textFormat: Text.PlainText
             elide: Text.ElideRight
             maximumLineCount: 1

@@ -147,7 +147,7 @@ QString SetlistTileState::title() const
 
 QString SetlistTileState::typeLabel() const
 {
-    return m_setlist ? Tr::t(labelKey(m_setlist->setType())).toUpper() : QString();
+    return m_setlist ? Tr::upper(Tr::t(labelKey(m_setlist->setType()))) : QString();
 }
 
 bool SetlistTileState::hasDate() const
@@ -158,10 +158,10 @@ bool SetlistTileState::hasDate() const
 QString SetlistTileState::monthText() const
 {
     if (!hasDate())
-        return Tr::t(u"sets.performance_date"_s).toUpper();
+        return Tr::upper(Tr::t(u"sets.performance_date"_s));
     return toFormattedMonthDayParts(*m_setlist->performanceDate(),
                                     Translator::instance().intlLocaleName())
-        .month.toUpper();
+        .month;
 }
 
 QString SetlistTileState::dayText() const
@@ -182,8 +182,8 @@ QString SetlistTileState::timeText() const
 
 QString SetlistTileState::songCountText() const
 {
-    return (QString::number(m_songCount) + u' ' + Tr::plural(u"songbooks.song"_s, m_songCount))
-        .toUpper();
+    return Tr::upper(QString::number(m_songCount) + u' ' +
+                     Tr::plural(u"songbooks.song"_s, m_songCount));
 }
 
 QString SetlistTileState::venueName() const

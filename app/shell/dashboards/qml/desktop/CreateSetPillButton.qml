@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Melodeck.Theme
 import Melodeck.Components
+import Melodeck.Localization
 
 // A fully rounded pill on the accent's gradient with its label in upper case.
 T.AbstractButton {
@@ -35,7 +36,7 @@ T.AbstractButton {
     }
     contentItem: AppText {
         id: text
-        text: pill.label.toUpperCase()
+        text: Tr.upper(pill.label)
         textStyle: AppTextStyles.with(AppTextStyles.labelMedium, { weight: 800, letterSpacing: 0.8 })
         color: Accent.contrast
     }

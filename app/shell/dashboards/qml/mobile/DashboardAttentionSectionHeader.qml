@@ -8,7 +8,7 @@ Row {
     spacing: 6
     AppIcon { glyph: HomeGlyphs.sparkle; size: 14; color: AppTheme.teal; anchors.verticalCenter: parent.verticalCenter }
     AppText {
-        text: Tr.t("dashboard.what_changed").toUpperCase()
+        text: Tr.upper(Tr.t("dashboard.what_changed"))
         textStyle: AppTextStyles.sectionLabel
         color: AppTheme.teal
         anchors.verticalCenter: parent.verticalCenter

@@ -1,5 +1,6 @@
 import QtQuick
 import Melodeck.Theme
+import Melodeck.Localization
 
 // A panel's eyebrow: an icon and the title in upper case, both in the accent.
 Row {
@@ -17,7 +18,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
     }
     AppText {
-        text: eyebrow.title.toUpperCase()
+        text: Tr.upper(eyebrow.title)
         textStyle: AppTextStyles.with(AppTextStyles.metadata(eyebrow.accent), { weight: 800, letterSpacing: 1.1 })
         color: eyebrow.accent
         anchors.verticalCenter: parent.verticalCenter

@@ -1,5 +1,6 @@
 import QtQuick
 import Melodeck.Theme
+import Melodeck.Localization
 
 // The next set's date: month, day in large figures, and the time when it has one; "--"
 // without a date.
@@ -22,7 +23,7 @@ Rectangle {
         AppText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: (tile.setlist.month || "").toUpperCase()
+            text: Tr.upper(tile.setlist.month || "")
             textStyle: AppTextStyles.with(AppTextStyles.labelSmall, { weight: 800, letterSpacing: 1 })
             color: AppTheme.amber
             elide: Text.ElideRight

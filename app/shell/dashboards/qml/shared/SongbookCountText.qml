@@ -8,7 +8,7 @@ AppText {
     property int count: 0
     property bool loading: false
 
-    text: loading ? "..." : (count + " " + Tr.plural("songbooks.song", count)).toUpperCase()
+    text: loading ? "..." : Tr.upper(count + " " + Tr.plural("songbooks.song", count))
     textStyle: AppTextStyles.with(AppTextStyles.metadata(AppTheme.textMuted, true), { weight: 700, letterSpacing: 0.8 })
     color: AppTheme.textMuted
     maximumLineCount: 1
