@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QQmlApplicationEngine>
 #include <QTranslator>
 
 Q_DECLARE_LOGGING_CATEGORY(lcLocalization)
@@ -53,6 +54,15 @@ void QtTranslations::install()
     // Installing sends the language change that makes the QML engine retranslate Qt's texts.
     QCoreApplication::installTranslator(catalogue.get());
     m_installed = std::move(catalogue);
+}
+
+void dropSystemLocaleCatalogue(QQmlApplicationEngine &engine)
+{
+    const auto catalogues = engine.findChildren<QTranslator *>(Qt::FindDirectChildrenOnly);
+    for (QTranslator *catalogue : catalogues) {
+        QCoreApplication::removeTranslator(catalogue);
+        delete catalogue;
+    }
 }
 
 } // namespace melodeck

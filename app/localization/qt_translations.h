@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QQmlApplicationEngine;
 class QTranslator;
 
 namespace melodeck {
@@ -31,5 +32,9 @@ private:
     QString m_directory;
     std::unique_ptr<QTranslator> m_installed;
 };
+
+// The QML application engine installs Qt's catalogue of the system's locale as it loads its
+// first file; Qt's texts follow the interface language instead, so that catalogue goes.
+void dropSystemLocaleCatalogue(QQmlApplicationEngine &engine);
 
 } // namespace melodeck

@@ -44,6 +44,7 @@
 #include "features/songbooks/songbooks_overrides.h"
 #include "features/songs/songs_overrides.h"
 #include "features/viewer/viewer_overrides.h"
+#include "localization/qt_translations.h"
 #include "localization/translator.h"
 #include "multi_window/process_multi_window.h"
 #include "notifications/notifications_overrides.h"
@@ -334,6 +335,7 @@ void AppRuntime::startEngine(const QUrl &root, const QVariantMap &properties)
     setContainerForEngine(*m_engine, *m_container);
     m_engine->setInitialProperties(properties);
     m_engine->load(root);
+    dropSystemLocaleCatalogue(*m_engine);
     markStartupPhase("root-view");
     if (m_engine->rootObjects().isEmpty())
         throw StartupError("The main window could not be created");

@@ -8,7 +8,9 @@
 #include "e2e_standin.h"
 #include "interface_texts.h"
 
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
@@ -66,6 +68,21 @@ bool fromTheService(const ShownScreen::Text &text)
 {
     return text.path.contains(u"/notificationTitle/"_s) ||
            text.path.contains(u"/notificationDetailPill/"_s);
+}
+
+// Qt's own words for the file dialog's buttons in that language, from Qt's catalogue.
+QStringList dialogButtons(const QString &tag)
+{
+    QTranslator catalogue;
+    if (tag != kEnglish && !catalogue.load(QLocale(tag), u"qt"_s, u"_"_s,
+                                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return {};
+    QStringList words;
+    for (const char *source : {"Open", "Cancel"}) {
+        QString word = catalogue.translate("QPlatformTheme", source);
+        words.append((word.isEmpty() ? QString::fromLatin1(source) : word).remove(u'&'));
+    }
+    return words;
 }
 
 } // namespace
@@ -158,6 +175,53 @@ private:
     static bool gone(Program &program, const QString &name)
     {
         return QTest::qWaitFor([&] { return program.names(name).isEmpty(); }, stepTimeoutMs);
+    }
+
+    // The texts the window shows now.
+    static QStringList shownWords(Program &program)
+    {
+        QStringList words;
+        for (const ShownScreen::Text &text : ShownScreen(program.shownTexts()).texts)
+            words.append(text.text);
+        return words;
+    }
+
+    // Opens the import's file dialog (choosing the library first when asked) and returns the
+    // texts it shows, or nothing when its buttons never read `expected`; its picture is saved
+    // under `picture` before it closes again.
+    static QStringList fileDialogTexts(Program &program, const QStringList &expected,
+                                       const QString &picture)
+    {
+        if (!program.click(u"topTabs-4"_s) || !program.click(u"importSourceDocument"_s))
+            return {};
+        QStringList shown;
+        const bool open = QTest::qWaitFor(
+            [&] {
+                if (!program.names(u"songImportTargetPicker"_s).isEmpty())
+                    program.click(u"checklistOption"_s);
+                shown = shownWords(program);
+                return std::all_of(expected.cbegin(), expected.cend(),
+                                   [&](const QString &word) { return shown.contains(word); });
+            },
+            stepTimeoutMs);
+        program.grab(picture);
+        program.send({{u"op"_s, u"key"_s}, {u"key"_s, u"Escape"_s}});
+        QTest::qWaitFor([&] { return !shownWords(program).contains(expected.last()); },
+                        stepTimeoutMs);
+        return open ? shown : QStringList();
+    }
+
+    // The main screen, signing in when no session was kept.
+    bool enterMainScreen(Program &program)
+    {
+        QTest::qWaitFor(
+            [&] {
+                return !program.names(u"loginScreen"_s).isEmpty() ||
+                       !program.names(u"mainScreen"_s).isEmpty();
+            },
+            stepTimeoutMs);
+        return program.names(u"loginScreen"_s).isEmpty() ? program.waitFor(u"mainScreen"_s)
+                                                         : signIn(program);
     }
 
     bool signIn(Program &program)
@@ -280,7 +344,7 @@ private slots:
         Program program(m_e2e.filePath(u"automation"_s));
         QVERIFY(program.start(environment(u"en_US.UTF-8"_s)));
         QVERIFY(program.resize(1280, 800));
-        QVERIFY(program.waitFor(u"mainScreen"_s));
+        QVERIFY(enterMainScreen(program));
         // Each tab keeps its screen once opened: the set list stays open in its tab.
         const QStringList tabs{u"topTabs-0"_s, u"topTabs-1"_s, u"topTabs-2"_s, u"topTabs-3"_s,
                                u"topTabs-4"_s};
@@ -312,6 +376,32 @@ private slots:
             check(tab);
         }
         reportDefects();
+    }
+
+    // Qt's file dialog reads the interface language, whatever the system's: the engine's own
+    // catalogue of the system's locale does not stay behind when the interface is English.
+    void qtsOwnTextsReadTheInterfaceLanguage()
+    {
+        const QString tag = m_languages.first();
+        const QString system = m_languages.value(1, u"fr"_s);
+        Program program(m_e2e.filePath(u"automation"_s));
+        QVERIFY(program.start(environment(QLocale(system).name() + u".UTF-8"_s)));
+        QVERIFY(program.resize(1280, 800));
+        QVERIFY(enterMainScreen(program));
+        const QStringList systemWords = dialogButtons(system);
+        QVERIFY(!systemWords.isEmpty());
+        for (const QString &language : {kEnglish, tag}) {
+            QVERIFY(program.switchLanguage(language));
+            const QStringList words = dialogButtons(language);
+            QVERIFY2(!words.isEmpty(), qPrintable(language));
+            const QStringList shown =
+                fileDialogTexts(program, words, u"languages_file_dialog_%1.png"_s.arg(language));
+            QVERIFY2(!shown.isEmpty(), qPrintable(language + u": no "_s + words.join(u", "_s)));
+            for (const QString &word : systemWords) {
+                QVERIFY2(words.contains(word) || !shown.contains(word),
+                         qPrintable(language + u": "_s + word));
+            }
+        }
     }
 };
 

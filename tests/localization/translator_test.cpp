@@ -7,6 +7,7 @@
 #include <QAbstractListModel>
 #include <QDir>
 #include <QFile>
+#include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -287,6 +288,26 @@ private Q_SLOTS:
         translator.setLocale(AppLocale::fromTag(tag));
         QCOMPARE(toolkit.hasCatalogue(), catalogue);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+    }
+
+    // The QML engine installs Qt's catalogue of the system's locale (German here) as it loads;
+    // once that one is dropped, Qt's texts read the interface language's, English included.
+    void toolkitTextsIgnoreTheSystemLocale()
+    {
+        const QLocale system;
+        QLocale::setDefault(QLocale(u"de"_s));
+        Translator translator(kFixtures);
+        const QtTranslations toolkit(translator);
+        QQmlApplicationEngine engine;
+        engine.loadData("import QtQml\nQtObject {}");
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Abbrechen"_s);
+        dropSystemLocaleCatalogue(engine);
+        QLocale::setDefault(system);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Cancel"_s);
+        translator.setLocale(AppLocale::fromTag(u"ru"_s));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Отмена"_s);
+        translator.setLocale(AppLocale::english());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Cancel"_s);
     }
 };
 
