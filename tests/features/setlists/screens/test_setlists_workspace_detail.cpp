@@ -88,6 +88,23 @@ struct Workspace : Pages
     }
 };
 
+// A set whose songs open in the viewer beside it; song 103 has chords.
+struct WithViewer : Workspace
+{
+    WithViewer() : Workspace(detailJson(5, fourSongs(), 4), listOf({}), {viewerPort()})
+    {
+        Json record = songJson(103, u"Song 103"_s);
+        record["content"] = "[G]Amazing [C]grace, how [G]sweet the sound";
+        service.on(u"GET"_s, u"/song/103"_s, FakeReply::json(200, envelope(record)));
+    }
+    static Override viewerPort()
+    {
+        SongViewerPort viewer;
+        viewer.songScreen = QUrl(u"qrc:/Melodeck/Viewer/SongPreviewScreen.qml"_s);
+        return songViewerPortProvider.overrideWithValue(viewer);
+    }
+};
+
 QStringList enabledEntries(const QVariantList &items)
 {
     QStringList enabled;
@@ -496,13 +513,7 @@ void SetlistsWorkspaceDetailTest::selectionModeTicksInsteadOfOpening()
 
 void SetlistsWorkspaceDetailTest::songOpensInThePaneAndAnotherSetShowsItsList()
 {
-    SongViewerPort viewer;
-    viewer.songScreen = QUrl(u"qrc:/Melodeck/Viewer/SongPreviewScreen.qml"_s);
-    Workspace f(detailJson(5, fourSongs(), 4), listOf({}),
-                {songViewerPortProvider.overrideWithValue(viewer)});
-    Json record = songJson(103, u"Song 103"_s);
-    record["content"] = "[G]Amazing [C]grace, how [G]sweet the sound";
-    f.service.on(u"GET"_s, u"/song/103"_s, FakeReply::json(200, envelope(record)));
+    WithViewer f;
     f.service.on(u"GET"_s, u"/setlist/6"_s,
                  FakeReply::json(200, envelope(detailJson(
                                           6, Json::array({entryJson(61, 105, 0, 0, 3, 6)}), 4))));
@@ -556,13 +567,7 @@ void SetlistsWorkspaceDetailTest::drawsNothingAtRest_data()
 void SetlistsWorkspaceDetailTest::drawsNothingAtRest()
 {
     QFETCH(bool, songOpen);
-    SongViewerPort viewer;
-    viewer.songScreen = QUrl(u"qrc:/Melodeck/Viewer/SongPreviewScreen.qml"_s);
-    Workspace f(detailJson(5, fourSongs(), 4), listOf({}),
-                {songViewerPortProvider.overrideWithValue(viewer)});
-    Json record = songJson(103, u"Song 103"_s);
-    record["content"] = "[G]Amazing [C]grace, how [G]sweet the sound";
-    f.service.on(u"GET"_s, u"/song/103"_s, FakeReply::json(200, envelope(record)));
+    WithViewer f;
     auto *state = f.open();
     QVERIFY(state);
     QVERIFY(f.loaded(state));
