@@ -3,7 +3,12 @@
 #include "features/song_recordings/domain/waveform_builder.h"
 #include "wav_fixtures.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 using namespace melodeck;
@@ -223,6 +228,46 @@ private Q_SLOTS:
                 QCOMPARE(bars.at(bucket), (bucket % 2 == 1 && used) ? 1.0 : 0.0);
             }
         }
+    }
+
+    // The pass over the samples takes them eight at a time where it can: the bars stay the
+    // rule's own for every length and level, loudest samples and ragged bucket ends included.
+    void barsFollowTheRuleSampleBySample_data()
+    {
+        QTest::addColumn<QByteArray>("pcm");
+        QRandomGenerator random(74);
+        const auto noise = [&](qsizetype samples) {
+            QByteArray pcm(samples * 2, '\0');
+            for (qsizetype i = 0; i < samples; ++i)
+                qToLittleEndian<qint16>(qint16(random.bounded(-32768, 32768)), pcm.data() + 2 * i);
+            return pcm;
+        };
+        for (const qsizetype samples : {7, 9, 72 * 8 + 3, 1001, 44'101})
+            QTest::addRow("noise, %lld samples", qlonglong(samples)) << noise(samples);
+        QTest::newRow("loudest, 1003 samples") << constantPcm16(1003, -32768);
+        QTest::newRow("loudest positive, 1003 samples") << constantPcm16(1003, 32767);
+    }
+    void barsFollowTheRuleSampleBySample()
+    {
+        QFETCH(QByteArray, pcm);
+        const qsizetype samples = pcm.size() / 2;
+        std::array<quint64, 72> squares{};
+        std::array<qint64, 72> counts{};
+        for (qsizetype i = 0; i < samples; ++i) {
+            const auto bucket =
+                std::clamp(qsizetype(std::floor(double(i) / double(samples) * 72.0)), qsizetype(0),
+                           qsizetype(71));
+            const qint64 sample = qFromLittleEndian<qint16>(pcm.constData() + 2 * i);
+            squares[bucket] += quint64(sample * sample);
+            ++counts[bucket];
+        }
+        QList<double> expected;
+        for (int bucket = 0; bucket < 72; ++bucket)
+            expected.append(WaveformBuilder::shapeAmplitude(
+                counts[bucket] == 0
+                    ? 0.0
+                    : std::sqrt(double(squares[bucket]) / 1073741824.0 / double(counts[bucket]))));
+        QCOMPARE(WaveformBuilder::fromPcm16Bytes(pcm), expected);
     }
 
     void amplitudeShape_data()

@@ -6,6 +6,11 @@
 #include <array>
 #include <cmath>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define MELODECK_WAVEFORM_SSE2 1
+#endif
+
 namespace melodeck {
 
 namespace {
@@ -38,6 +43,33 @@ std::array<qint64, kBars + 1> bucketStarts(qint64 samples)
     return starts;
 }
 
+// The sum of the squares of the samples [from, to), exact in whole numbers. Eight samples a
+// step where the processor has SSE2 (every x86-64 one): a pair's two squares add up to at
+// most 2 × 32768², which an unsigned 32-bit lane holds, and the lanes go on in 64 bits.
+quint64 sumOfSquares(const char *bytes, qint64 from, qint64 to)
+{
+    quint64 squares = 0;
+    qint64 i = from;
+#ifdef MELODECK_WAVEFORM_SSE2
+    const __m128i zero = _mm_setzero_si128();
+    __m128i wide = zero;
+    for (; i + 8 <= to; i += 8) {
+        const __m128i samples = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + 2 * i));
+        const __m128i pairs = _mm_madd_epi16(samples, samples);
+        wide = _mm_add_epi64(wide, _mm_unpacklo_epi32(pairs, zero));
+        wide = _mm_add_epi64(wide, _mm_unpackhi_epi32(pairs, zero));
+    }
+    alignas(16) quint64 lanes[2];
+    _mm_store_si128(reinterpret_cast<__m128i *>(lanes), wide);
+    squares = lanes[0] + lanes[1];
+#endif
+    for (; i < to; ++i) {
+        const qint64 sample = qFromLittleEndian<qint16>(bytes + 2 * i);
+        squares += quint64(sample * sample);
+    }
+    return squares;
+}
+
 } // namespace
 
 double WaveformBuilder::shapeAmplitude(double rms)
@@ -60,11 +92,7 @@ QList<double> WaveformBuilder::fromPcm16Bytes(QByteArrayView pcm)
     bars.reserve(kBars);
     for (int bucket = 0; bucket < kBars; ++bucket) {
         // Squares of whole samples add up exactly; (s ÷ 32768)² is the sum ÷ 2^30.
-        quint64 squares = 0;
-        for (qint64 i = starts[bucket]; i < starts[bucket + 1]; ++i) {
-            const qint64 sample = qFromLittleEndian<qint16>(bytes + 2 * i);
-            squares += quint64(sample * sample);
-        }
+        const quint64 squares = sumOfSquares(bytes, starts[bucket], starts[bucket + 1]);
         const qint64 count = starts[bucket + 1] - starts[bucket];
         const double rms =
             count == 0 ? 0.0 : std::sqrt(double(squares) / 1073741824.0 / double(count));
