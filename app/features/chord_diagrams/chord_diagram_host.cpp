@@ -4,11 +4,18 @@
 #include "features/chord_diagrams/guitar_library_providers.h"
 #include "features/chord_diagrams/guitar_string_names.h"
 #include "features/chords/chord_catalog_providers.h"
+#include "localization/language_switch.h"
 #include "registry/qml_holder.h"
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
+
+ChordDiagramHost::ChordDiagramHost(QObject *parent) : QObject(parent)
+{
+    // The diagrams' notes and legends are texts of the interface language.
+    onLanguageSwitch(this, [this] { rebuild(); });
+}
 
 void ChordDiagramHost::setContent(const QString &content)
 {

@@ -42,7 +42,7 @@ class ChordDiagramHost : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString libraryStatus READ libraryStatus NOTIFY changed)
     Q_PROPERTY(QStringList stringNames READ stringNames NOTIFY changed)
 public:
-    explicit ChordDiagramHost(QObject *parent = nullptr) : QObject(parent) {}
+    explicit ChordDiagramHost(QObject *parent = nullptr);
 
     QString content() const { return m_query.content; }
     void setContent(const QString &content);

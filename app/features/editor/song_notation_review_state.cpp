@@ -5,6 +5,7 @@
 #include "features/chords/chord_catalog_providers.h"
 #include "features/editor/song_chord_review_rules.h"
 #include "features/library/song_repository.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "registry/provider_container.h"
 #include "registry/qml_holder.h"
@@ -25,7 +26,10 @@ bool sameSongState(const SongResponse &a, const SongResponse &b)
 
 } // namespace
 
-SongNotationReviewState::SongNotationReviewState(QObject *parent) : QObject(parent) {}
+SongNotationReviewState::SongNotationReviewState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &SongNotationReviewState::changed);
+}
 
 SongNotationReviewState::~SongNotationReviewState() = default;
 

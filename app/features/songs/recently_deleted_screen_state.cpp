@@ -1,5 +1,6 @@
 #include "features/songs/recently_deleted_screen_state.h"
 
+#include "localization/language_switch.h"
 #include "models/api/organization_lookup.h"
 #include "organizations/screens/organization_variant.h"
 
@@ -95,7 +96,10 @@ QString byline(const RecentlyDeletedSongResponse &song)
 
 } // namespace
 
-RecentlyDeletedScreenState::RecentlyDeletedScreenState(QObject *parent) : QObject(parent) {}
+RecentlyDeletedScreenState::RecentlyDeletedScreenState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &RecentlyDeletedScreenState::rebuild);
+}
 
 // Waiting restores go on (and find the screen gone).
 RecentlyDeletedScreenState::~RecentlyDeletedScreenState()

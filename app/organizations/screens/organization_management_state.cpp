@@ -4,6 +4,7 @@
 #include "features/auth/application/app_text_lookup.h"
 #include "features/auth/application/user_invitations_notifier.h"
 #include "features/auth/application/user_me_notifier.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "organizations/application/organization_members_notifier.h"
@@ -60,6 +61,11 @@ QString conversationKey(const ConversationSummary &summary)
 }
 
 } // namespace
+
+OrganizationManagementState::OrganizationManagementState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &OrganizationManagementState::changed);
+}
 
 void OrganizationManagementState::componentComplete()
 {

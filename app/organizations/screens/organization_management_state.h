@@ -53,7 +53,7 @@ class OrganizationManagementState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QVariantList venues READ venues NOTIFY changed)
     Q_PROPERTY(QUrl conversationScreen READ conversationScreen NOTIFY changed)
 public:
-    explicit OrganizationManagementState(QObject *parent = nullptr) : QObject(parent) {}
+    explicit OrganizationManagementState(QObject *parent = nullptr);
 
     QVariantMap organization() const { return m_organization; }
     void setOrganization(const QVariantMap &organization);

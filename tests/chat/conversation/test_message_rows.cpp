@@ -1,5 +1,6 @@
 #include "chat/conversation/list/chat_message_rows_model.h"
 #include "fake_clock.h"
+#include "localization/translator.h"
 
 #include <QAbstractItemModelTester>
 #include <QRandomGenerator>
@@ -336,6 +337,34 @@ private slots:
         rows.model.setTimeline(older + items + QList{message(101, 7, localAt(1, 12))}, false, 7);
         QCOMPARE(inserted.count(), 1);
         QCOMPARE(inserted.first().at(1).toInt(), 0);
+    }
+
+    // A switch of the interface language rewrites the rows' texts in place: every row reads as
+    // in a list built in that language, none is removed or reset.
+    void languageSwitchRewritesRowsInPlace()
+    {
+        Rows rows;
+        const QList<ChatTimelineItem> items{message(1, 9, localAt(1, 10)),
+                                            message(2, 9, localAt(2, 11))};
+        rows.model.setTimeline(items, false, 7);
+        const QString englishDay = rows.at(1, Roles::DividerTextRole).toString();
+        QSignalSpy changed(&rows.model, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(&rows.model, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(&rows.model, &QAbstractItemModel::rowsRemoved);
+        Translator::instance().setLocale(AppLocale::fromTag(u"de"_s));
+        Rows fresh;
+        fresh.model.setTimeline(items, false, 7);
+        const QList<QVariantList> german = snapshot(fresh.model);
+        const QList<QVariantList> switched = snapshot(rows.model);
+        Translator::instance().setLocale(AppLocale::english());
+        QCOMPARE(switched, german);
+        QVERIFY(german.at(1).at(Roles::DividerTextRole - Roles::KeyRole).toString() != englishDay);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(removed.count(), 0);
+        // One change of every row for each of the two switches.
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(changed.first().at(0).toModelIndex(), rows.model.index(0));
+        QCOMPARE(changed.first().at(1).toModelIndex(), rows.model.index(1));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "core/api_error_message.h"
 #include "core/date_formatting.h"
 #include "features/auth/application/app_text_lookup.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "models/api/setlist_type.h"
 #include "organizations/application/organizations_notifier.h"
@@ -20,7 +21,10 @@ namespace melodeck {
 const Provider<QUrl> chatSongPickerDialogProvider{u"chatSongPickerDialogProvider"_s,
                                                   [](Ref &) { return QUrl(); }};
 
-ChatAttachmentPickerState::ChatAttachmentPickerState(QObject *parent) : QObject(parent) {}
+ChatAttachmentPickerState::ChatAttachmentPickerState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &ChatAttachmentPickerState::changed);
+}
 
 void ChatAttachmentPickerState::componentComplete()
 {

@@ -5,6 +5,7 @@
 #include "chat/conversation/text/chat_emoji.h"
 #include "chat/utils/chat_system_event_text.h"
 #include "core/date_formatting.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 
 #include <QPointer>
@@ -164,6 +165,7 @@ bool ChatDisplayRow::sameAs(const ChatDisplayRow &other) const
 ChatMessageRowsModel::ChatMessageRowsModel(Clock &clock, QObject *parent)
     : QAbstractListModel(parent), m_clock(clock)
 {
+    onLanguageSwitch(this, &ChatMessageRowsModel::retranslate);
 }
 
 ChatMessageRowsModel::~ChatMessageRowsModel()
@@ -304,6 +306,20 @@ std::vector<ChatMessageRowsModel::DisplayEntry> ChatMessageRowsModel::displayEnt
     if (m_loadingOlder && !display.empty())
         display.push_back({});
     return display;
+}
+
+void ChatMessageRowsModel::retranslate()
+{
+    for (ChatDisplayRow &row : m_rows) {
+        if (row.kind == ChatDisplayRow::Kind::spinner)
+            continue;
+        fillItemTexts(row);
+        if (row.showDivider)
+            row.dividerText = toFormattedShortDate(localTimeOf(row.item.message().createdAt()),
+                                                   Translator::instance().intlLocaleName());
+    }
+    if (!m_rows.empty())
+        Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1));
 }
 
 void ChatMessageRowsModel::rebuild()

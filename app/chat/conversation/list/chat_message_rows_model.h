@@ -143,6 +143,8 @@ private:
     };
 
     void rebuild();
+    // The rows' texts (times, system events, a deleted message's) in the interface language.
+    void retranslate();
     std::vector<DisplayEntry> displayEntries() const;
     void captureExitingItems(const QList<ChatTimelineItem> &next);
     void finishExit(const QString &key);

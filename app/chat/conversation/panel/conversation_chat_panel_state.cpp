@@ -12,6 +12,7 @@
 #include "features/auth/application/app_text_lookup.h"
 #include "features/auth/application/user_me_notifier.h"
 #include "haptics/haptics.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "platform_providers.h"
 #include "registry/provider_container.h"
@@ -43,7 +44,13 @@ QVariantMap messageMap(const ChatTimelineMessageResponse &message)
 
 } // namespace
 
-ConversationChatPanelState::ConversationChatPanelState(QObject *parent) : QObject(parent) {}
+ConversationChatPanelState::ConversationChatPanelState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, [this] {
+        Q_EMIT timelineChanged();
+        Q_EMIT composerChanged();
+    });
+}
 
 ConversationChatPanelState::~ConversationChatPanelState()
 {

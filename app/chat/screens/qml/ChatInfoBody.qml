@@ -81,7 +81,7 @@ Item {
                 sourceComponent: body.info.participants.length > 0 ? people : emptyText
                 onLoaded: {
                     if (item.list !== undefined) item.list = Qt.binding(() => body.info.participants)
-                    else item.message = Tr.t("sets.no_participants")
+                    else item.message = Qt.binding(() => Tr.t("sets.no_participants"))
                 }
             }
         }
@@ -96,7 +96,7 @@ Item {
                 active: body.info.songs.length === 0
                 visible: active
                 sourceComponent: emptyText
-                onLoaded: item.message = Tr.t("sets.empty_songs")
+                onLoaded: item.message = Qt.binding(() => Tr.t("sets.empty_songs"))
             }
             Repeater {
                 model: body.info.songs
@@ -226,7 +226,7 @@ Item {
                     visible: body.info.setPhase === "none"
                     width: parent.width
                     title: Tr.t("chat.info_details")
-                    Loader { sourceComponent: emptyText; onLoaded: item.message = Tr.t("chat.info_unavailable") }
+                    Loader { sourceComponent: emptyText; onLoaded: item.message = Qt.binding(() => Tr.t("chat.info_unavailable")) }
                 }
                 Loader { active: body.info.setPhase === "data"; visible: active; width: parent.width; sourceComponent: participantsSection }
                 Loader { active: body.info.setPhase === "data"; visible: active; width: parent.width; sourceComponent: songsSection }

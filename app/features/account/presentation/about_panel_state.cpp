@@ -4,6 +4,7 @@
 #include "core/app_config.h"
 #include "core/app_version_info.h"
 #include "features/account/ports/app_update_port.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/screens/screen_feedback.h"
 #include "platform_providers.h"
@@ -16,6 +17,11 @@ Q_LOGGING_CATEGORY(lcAbout, "melodeck.account", QtInfoMsg)
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
+
+AboutPanelState::AboutPanelState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &AboutPanelState::changed);
+}
 
 void AboutPanelState::componentComplete()
 {

@@ -31,7 +31,7 @@ public:
     static constexpr auto makerWebsiteKey = "MAKER_WEBSITE_URL";
     static constexpr auto supportEmailKey = "SUPPORT_EMAIL";
 
-    explicit AboutPanelState(QObject *parent = nullptr) : QObject(parent) {}
+    explicit AboutPanelState(QObject *parent = nullptr);
 
     QString websiteHost() const;
     QString supportAddress() const;

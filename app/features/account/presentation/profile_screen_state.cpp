@@ -4,6 +4,7 @@
 #include "features/account/application/account_session.h"
 #include "features/auth/application/user_invitations_notifier.h"
 #include "features/auth/application/user_me_notifier.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "organizations/screens/profile_refresh.h"
@@ -14,6 +15,11 @@
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
+
+ProfileScreenState::ProfileScreenState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &ProfileScreenState::changed);
+}
 
 void ProfileScreenState::componentComplete()
 {

@@ -36,7 +36,7 @@ class ProfileScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString invitationsLine READ invitationsLine NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 public:
-    explicit ProfileScreenState(QObject *parent = nullptr) : QObject(parent) {}
+    explicit ProfileScreenState(QObject *parent = nullptr);
 
     bool hasUser() const { return m_shown.user.has_value(); }
     QString displayName() const;

@@ -3,6 +3,7 @@
 #include "features/admin/application/admin_access.h"
 #include "features/admin/presentation/admin_announcement_view.h"
 #include "features/admin/presentation/admin_format.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "registry/qml_holder.h"
 
@@ -62,6 +63,7 @@ QString adminAnnouncementSlugBase(const QString &title)
 AdminAnnouncementEditorDialogState::AdminAnnouncementEditorDialogState(QObject *parent)
     : AdminAnnouncementDialogHost(parent)
 {
+    onLanguageSwitch(this, &AdminAnnouncementEditorDialogState::changed);
 }
 
 void AdminAnnouncementEditorDialogState::componentComplete()

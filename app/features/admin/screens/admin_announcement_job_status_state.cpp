@@ -8,6 +8,7 @@
 #include "features/admin/presentation/admin_announcement_view.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "lifecycle/app_lifecycle.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "platform_providers.h"
 #include "registry/qml_holder.h"
@@ -44,6 +45,7 @@ QVariantMap chip(const QString &key, const QString &label, const QString &tone,
 AdminAnnouncementJobStatusState::AdminAnnouncementJobStatusState(QObject *parent)
     : AdminAnnouncementDialogHost(parent)
 {
+    onLanguageSwitch(this, &AdminAnnouncementJobStatusState::changed);
 }
 
 AdminAnnouncementJobStatusState::~AdminAnnouncementJobStatusState()

@@ -4,6 +4,7 @@
 #include "features/admin/application/admin_access.h"
 #include "features/admin/data/admin_announcement_repository.h"
 #include "features/auth/application/app_text_lookup.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "registry/qml_holder.h"
 
@@ -28,6 +29,7 @@ QString textOf(const nlohmann::ordered_json &item, const char *key)
 AdminAnnouncementPreviewDialogState::AdminAnnouncementPreviewDialogState(QObject *parent)
     : AdminAnnouncementDialogHost(parent)
 {
+    onLanguageSwitch(this, &AdminAnnouncementPreviewDialogState::changed);
 }
 
 void AdminAnnouncementPreviewDialogState::componentComplete()

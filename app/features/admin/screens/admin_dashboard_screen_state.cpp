@@ -6,6 +6,7 @@
 #include "features/admin/presentation/admin_overview_figures.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/auth/presentation/root_navigator.h"
+#include "localization/language_switch.h"
 #include "localization/locale_format.h"
 #include "localization/translator.h"
 #include "models/api/record_format_error.h"
@@ -39,6 +40,11 @@ std::optional<AdminSection> sectionNamed(const QString &name)
 AdminDashboardScreenState::AdminDashboardScreenState(QObject *parent) : QObject(parent)
 {
     rebuildFigures();
+    onLanguageSwitch(this, [this] {
+        rebuildFigures();
+        Q_EMIT labelsChanged();
+        Q_EMIT overviewChanged();
+    });
 }
 
 AdminDashboardScreenState::~AdminDashboardScreenState()

@@ -28,7 +28,7 @@ class AdminDashboardScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString section READ section NOTIFY sectionChanged)
     Q_PROPERTY(int sectionIndex READ sectionIndex NOTIFY sectionChanged)
     Q_PROPERTY(QStringList visitedSections READ visitedSections NOTIFY sectionChanged)
-    Q_PROPERTY(QVariantList sections READ sections CONSTANT)
+    Q_PROPERTY(QVariantList sections READ sections NOTIFY labelsChanged)
     Q_PROPERTY(QVariant adminId READ adminIdValue NOTIFY overviewChanged)
     Q_PROPERTY(bool hasOverview READ hasOverview NOTIFY overviewChanged)
     Q_PROPERTY(bool overviewLoading READ overviewLoading NOTIFY overviewChanged)
@@ -88,6 +88,8 @@ Q_SIGNALS:
     void growthSelectionChanged();
     void refreshingChanged();
     void refreshed();
+    // The interface language switched: the section names and the figures read again.
+    void labelsChanged();
 
 private:
     void overviewArrived(const AsyncValue<AdminStatsOverview> &value, bool fresh);

@@ -4,6 +4,7 @@
 #include "core/api_error_message.h"
 #include "features/admin/presentation/admin_format.h"
 #include "features/auth/application/app_text_lookup.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "registry/qml_holder.h"
 
@@ -39,7 +40,10 @@ DirectoryMenuOption optionOf(const QVariantMap &map)
 
 } // namespace
 
-AdminDirectoryScreenState::AdminDirectoryScreenState(QObject *parent) : QObject(parent) {}
+AdminDirectoryScreenState::AdminDirectoryScreenState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &AdminDirectoryScreenState::listChanged);
+}
 
 AdminDirectoryScreenState::~AdminDirectoryScreenState() = default;
 

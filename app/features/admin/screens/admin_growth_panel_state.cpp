@@ -5,6 +5,7 @@
 #include "features/admin/presentation/admin_format.h"
 #include "features/admin/presentation/admin_growth_series.h"
 #include "features/auth/application/app_text_lookup.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "registry/qml_holder.h"
 
@@ -14,7 +15,13 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-AdminGrowthPanelState::AdminGrowthPanelState(QObject *parent) : QObject(parent) {}
+AdminGrowthPanelState::AdminGrowthPanelState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, [this] {
+        Q_EMIT labelsChanged();
+        Q_EMIT seriesStateChanged();
+    });
+}
 
 AdminGrowthPanelState::~AdminGrowthPanelState() = default;
 

@@ -33,8 +33,8 @@ class AdminGrowthPanelState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY seriesStateChanged)
     Q_PROPERTY(QVariant adminId READ adminIdValue NOTIFY adminChanged)
     Q_PROPERTY(QStringList metrics READ metrics CONSTANT)
-    Q_PROPERTY(QStringList metricLabels READ metricLabels CONSTANT)
-    Q_PROPERTY(QVariantList ranges READ ranges CONSTANT)
+    Q_PROPERTY(QStringList metricLabels READ metricLabels NOTIFY labelsChanged)
+    Q_PROPERTY(QVariantList ranges READ ranges NOTIFY labelsChanged)
 public:
     explicit AdminGrowthPanelState(QObject *parent = nullptr);
     ~AdminGrowthPanelState() override;
@@ -75,6 +75,8 @@ Q_SIGNALS:
     void seriesStateChanged();
     void adminChanged();
     void metricChosen(const QString &metric);
+    // The interface language switched: the metric and range names read again.
+    void labelsChanged();
 
 private:
     void watch();

@@ -4,6 +4,7 @@
 #include "core/state_error.h"
 #include "features/admin/presentation/admin_format.h"
 #include "features/auth/application/app_text_lookup.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "registry/qml_holder.h"
 
@@ -90,7 +91,10 @@ bool refusedBeforeSending(const std::exception_ptr &error)
 
 } // namespace
 
-AdminUnusedAccountsScreenState::AdminUnusedAccountsScreenState(QObject *parent) : QObject(parent) {}
+AdminUnusedAccountsScreenState::AdminUnusedAccountsScreenState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &AdminUnusedAccountsScreenState::changed);
+}
 
 AdminUnusedAccountsScreenState::~AdminUnusedAccountsScreenState()
 {

@@ -30,7 +30,7 @@ class AdminUnusedAccountsScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool workspaceLayout MEMBER m_workspaceLayout)
     Q_PROPERTY(QString searchText READ searchText NOTIFY changed)
     Q_PROPERTY(int minAgeDays READ minAgeDays NOTIFY changed)
-    Q_PROPERTY(QVariantList ageChoices READ ageChoices CONSTANT)
+    Q_PROPERTY(QVariantList ageChoices READ ageChoices NOTIFY changed)
     Q_PROPERTY(QVariantList accounts READ accounts NOTIFY changed)
     Q_PROPERTY(bool initialLoading READ initialLoading NOTIFY changed)
     Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY changed)

@@ -6,6 +6,7 @@
 #include "features/admin/application/admin_access.h"
 #include "features/admin/presentation/admin_format.h"
 #include "features/auth/application/app_text_lookup.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "registry/qml_holder.h"
 
@@ -34,7 +35,10 @@ QString dateText(const nlohmann::ordered_json &json, const char *key)
 
 } // namespace
 
-AdminUserDetailScreenState::AdminUserDetailScreenState(QObject *parent) : QObject(parent) {}
+AdminUserDetailScreenState::AdminUserDetailScreenState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &AdminUserDetailScreenState::changed);
+}
 
 void AdminUserDetailScreenState::componentComplete()
 {

@@ -6,6 +6,7 @@
 #include "features/app_updates/application/app_install_notifier.h"
 #include "features/app_updates/application/app_update_notifier.h"
 #include "features/app_updates/application/app_update_providers.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "navigator_app_update_view.h"
 #include "registry/qml_holder.h"
@@ -51,6 +52,11 @@ QString iconName(AppUpdateStatusIcon icon)
 }
 
 } // namespace
+
+AppUpdateViewState::AppUpdateViewState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &AppUpdateViewState::changed);
+}
 
 void AppUpdateViewState::componentComplete()
 {

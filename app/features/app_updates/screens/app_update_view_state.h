@@ -24,7 +24,7 @@ class AppUpdateViewState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString installedVersion READ installedVersion NOTIFY changed)
     Q_PROPERTY(QVariantMap settingsRow READ settingsRow NOTIFY changed)
 public:
-    explicit AppUpdateViewState(QObject *parent = nullptr) : QObject(parent) {}
+    explicit AppUpdateViewState(QObject *parent = nullptr);
 
     bool supported() const;
     // `AppVersionInfo.combined` once the version information has loaded; empty before.

@@ -10,6 +10,7 @@
 #include "features/auth/data/auth_repository.h"
 #include "features/auth/domain/otp_code_input.h"
 #include "localization/app_language.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "registry/qml_holder.h"
 
@@ -17,7 +18,10 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-OtpScreenState::OtpScreenState(QObject *parent) : QObject(parent) {}
+OtpScreenState::OtpScreenState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &OtpScreenState::changed);
+}
 
 OtpScreenState::~OtpScreenState() = default;
 

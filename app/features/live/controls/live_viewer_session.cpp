@@ -10,6 +10,7 @@
 #include "features/live/controls/live_viewer_lists.h"
 #include "features/setlists/application/setlist_detail_provider.h"
 #include "features/viewer/song_preview_notifier.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
 
@@ -42,6 +43,7 @@ LiveViewerSession::LiveViewerSession(ProviderContainer &container, SongPreviewNo
       m_outgoingLeadershipCountdownTimer(container.clock()),
       m_leaderPositionBannerTimer(container.clock())
 {
+    onLanguageSwitch(this, &LiveViewerSession::changed);
 }
 
 LiveViewerSession::~LiveViewerSession()

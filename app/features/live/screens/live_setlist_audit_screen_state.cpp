@@ -4,6 +4,7 @@
 #include "features/auth/application/app_text_lookup.h"
 #include "features/live/application/live_audit_texts.h"
 #include "features/live/application/live_setlist_audit.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "registry/provider_container.h"
@@ -50,7 +51,10 @@ QVariantMap liveAuditEntryView(const LiveSessionAuditEntry &entry)
             {u"summary"_s, liveAuditSummary(entry)}};
 }
 
-LiveSetlistAuditScreenState::LiveSetlistAuditScreenState(QObject *parent) : QObject(parent) {}
+LiveSetlistAuditScreenState::LiveSetlistAuditScreenState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &LiveSetlistAuditScreenState::changed);
+}
 
 LiveSetlistAuditScreenState::~LiveSetlistAuditScreenState() = default;
 

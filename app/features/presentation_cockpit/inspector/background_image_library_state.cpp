@@ -9,6 +9,7 @@
 #include "features/presentation_media/application/presentation_media_providers.h"
 #include "features/presentation_media/platform/presentation_image_preparation.h"
 #include "file_chooser/file_chooser.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "organizations/application/organization_venues.h"
@@ -47,7 +48,10 @@ QString backgroundImageFailureMessage(std::exception_ptr failure, const QString 
 
 } // namespace
 
-BackgroundImageLibraryState::BackgroundImageLibraryState(QObject *parent) : QObject(parent) {}
+BackgroundImageLibraryState::BackgroundImageLibraryState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &BackgroundImageLibraryState::changed);
+}
 
 BackgroundImageLibraryState::~BackgroundImageLibraryState()
 {

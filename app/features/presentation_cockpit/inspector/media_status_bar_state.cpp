@@ -3,6 +3,7 @@
 #include "features/lyrics_presentation/lyrics_presentation_notifier.h"
 #include "features/presentation_media/application/presentation_media_controller.h"
 #include "features/presentation_media/application/presentation_media_upload_controller.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "registry/provider_container.h"
@@ -15,7 +16,10 @@ using namespace std::chrono_literals;
 
 namespace melodeck {
 
-MediaStatusBarState::MediaStatusBarState(QObject *parent) : QObject(parent) {}
+MediaStatusBarState::MediaStatusBarState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &MediaStatusBarState::changed);
+}
 
 MediaStatusBarState::~MediaStatusBarState() = default;
 

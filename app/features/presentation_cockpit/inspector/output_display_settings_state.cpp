@@ -4,6 +4,7 @@
 #include "features/lyrics_presentation/output/lyrics_presentation_output_window_service.h"
 #include "features/lyrics_presentation/output/presentation_output_preferences.h"
 #include "features/lyrics_presentation/presentation_display_texts.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "registry/provider_container.h"
 #include "registry/qml_holder.h"
@@ -19,7 +20,10 @@ namespace {
 Q_LOGGING_CATEGORY(lcOutputDisplaySettings, "melodeck.presentation.output_settings", QtInfoMsg)
 }
 
-OutputDisplaySettingsState::OutputDisplaySettingsState(QObject *parent) : QObject(parent) {}
+OutputDisplaySettingsState::OutputDisplaySettingsState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &OutputDisplaySettingsState::changed);
+}
 
 void OutputDisplaySettingsState::componentComplete()
 {

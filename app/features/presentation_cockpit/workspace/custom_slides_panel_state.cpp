@@ -15,6 +15,7 @@
 #include "features/presentation_media/application/presentation_media_upload_controller.h"
 #include "features/presentation_media/data/presentation_media_files.h"
 #include "file_chooser/file_chooser.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "platform_providers.h"
@@ -70,7 +71,10 @@ void addUploadStatus(QVariantMap &tile, const PresentationMediaUploadItemState *
 
 } // namespace
 
-CustomSlidesPanelState::CustomSlidesPanelState(QObject *parent) : QObject(parent) {}
+CustomSlidesPanelState::CustomSlidesPanelState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &CustomSlidesPanelState::changed);
+}
 
 CustomSlidesPanelState::~CustomSlidesPanelState()
 {

@@ -2,6 +2,7 @@
 
 #include "features/lyrics_presentation/lyrics_presentation_notifier.h"
 #include "features/presentation_cockpit/workspace/workspace_tile_texts.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "registry/provider_container.h"
 #include "registry/qml_holder.h"
@@ -29,7 +30,10 @@ QString pendingKeyOf(const LyricsPresentationState &state)
 
 } // namespace
 
-LiveFollowPromptState::LiveFollowPromptState(QObject *parent) : QObject(parent) {}
+LiveFollowPromptState::LiveFollowPromptState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &LiveFollowPromptState::progressChanged);
+}
 
 LiveFollowPromptState::~LiveFollowPromptState() = default;
 

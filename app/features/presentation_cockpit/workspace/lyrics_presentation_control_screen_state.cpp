@@ -20,6 +20,7 @@
 #include "features/presentation_media/application/presentation_realtime.h"
 #include "features/presentation_media/application/presentation_settings_controller.h"
 #include "features/setlists/application/resolved_setlist_songs.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "registry/provider_container.h"
@@ -59,6 +60,7 @@ QCoro::Task<> showPageOnRootNavigator(ProviderContainer *container, QUrl screen,
 LyricsPresentationControlScreenState::LyricsPresentationControlScreenState(QObject *parent)
     : QObject(parent)
 {
+    onLanguageSwitch(this, &LyricsPresentationControlScreenState::changed);
 }
 
 LyricsPresentationControlScreenState::LyricsPresentationControlScreenState(

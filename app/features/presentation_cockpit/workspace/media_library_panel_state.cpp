@@ -16,6 +16,7 @@
 #include "features/presentation_media/data/presentation_media_files.h"
 #include "features/presentation_media/data/presentation_media_repository.h"
 #include "file_chooser/file_chooser.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "platform_providers.h"
@@ -71,6 +72,10 @@ std::optional<QString> presentationMediaNameCandidate(const QString &text)
 PresentationMediaLibraryPanelState::PresentationMediaLibraryPanelState(QObject *parent)
     : QObject(parent)
 {
+    onLanguageSwitch(this, [this] {
+        if (ready())
+            rebuild();
+    });
 }
 
 PresentationMediaLibraryPanelState::~PresentationMediaLibraryPanelState()

@@ -10,6 +10,7 @@
 #include "features/presentation_media/application/presentation_media_errors.h"
 #include "features/presentation_media/data/presentation_media_files.h"
 #include "file_chooser/file_chooser.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "organizations/application/organization_venues.h"
@@ -46,6 +47,7 @@ QString backgroundImageDisplayName(const QString &fileName)
 OrganizationPresentationPanelState::OrganizationPresentationPanelState(QObject *parent)
     : QObject(parent)
 {
+    onLanguageSwitch(this, &OrganizationPresentationPanelState::changed);
 }
 
 OrganizationPresentationPanelState::~OrganizationPresentationPanelState()

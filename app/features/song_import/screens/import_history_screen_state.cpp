@@ -11,6 +11,7 @@
 #include "features/song_import/presentation/import_status_badge.h"
 #include "features/song_import/presentation/import_workspace_rules.h"
 #include "features/song_import/screens/import_tile_map.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "notifications/application/notifications_notifier.h"
 #include "registry/provider_container.h"
@@ -53,7 +54,10 @@ bool anyRunning(const QList<SongImportResponse> &imports)
 
 } // namespace
 
-ImportHistoryScreenState::ImportHistoryScreenState(QObject *parent) : QObject(parent) {}
+ImportHistoryScreenState::ImportHistoryScreenState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &ImportHistoryScreenState::changed);
+}
 
 ImportHistoryScreenState::~ImportHistoryScreenState() = default;
 

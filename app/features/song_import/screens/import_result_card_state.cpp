@@ -9,6 +9,7 @@
 #include "features/library/song_open_workflows.h"
 #include "features/library/song_repository.h"
 #include "features/song_import/screens/import_result_card_host.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "registry/provider_container.h"
@@ -22,7 +23,10 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-ImportResultCardState::ImportResultCardState(QObject *parent) : QObject(parent) {}
+ImportResultCardState::ImportResultCardState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &ImportResultCardState::changed);
+}
 
 ImportResultCardState::~ImportResultCardState() = default;
 

@@ -9,6 +9,7 @@
 #include "features/song_import/application/imported_songs_notifier.h"
 #include "features/song_import/data/song_import_repository.h"
 #include "features/song_import/presentation/import_status_badge.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "notifications/application/notifications_notifier.h"
 #include "registry/provider_container.h"
@@ -41,7 +42,10 @@ QCoro::Task<std::optional<SongResponse>> loadUnlessDeleted(std::shared_ptr<SongR
 
 } // namespace
 
-ImportResultsState::ImportResultsState(QObject *parent) : QObject(parent) {}
+ImportResultsState::ImportResultsState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &ImportResultsState::changed);
+}
 
 ImportResultsState::~ImportResultsState() = default;
 

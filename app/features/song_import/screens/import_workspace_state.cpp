@@ -3,6 +3,7 @@
 #include "features/song_import/application/import_dialogs.h"
 #include "features/song_import/application/song_import_history_notifier.h"
 #include "features/song_import/screens/import_tile_map.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "organizations/screens/organization_variant.h"
@@ -16,7 +17,10 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-ImportWorkspaceState::ImportWorkspaceState(QObject *parent) : QObject(parent) {}
+ImportWorkspaceState::ImportWorkspaceState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &ImportWorkspaceState::changed);
+}
 
 ImportWorkspaceState::~ImportWorkspaceState() = default;
 

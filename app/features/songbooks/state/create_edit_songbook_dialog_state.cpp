@@ -9,6 +9,7 @@
 #include "features/songbooks/rules/songbook_cover_colors.h"
 #include "features/songbooks/rules/songbook_cover_icons.h"
 #include "features/songbooks/state/screen_values.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "models/api/organization_lookup.h"
 #include "organizations/application/organization_access_policy_providers.h"
@@ -37,6 +38,7 @@ CreateEditSongbookDialogState::CreateEditSongbookDialogState(QObject *parent)
     : QObject(parent), m_selectedColor(QString::fromLatin1(kDefaultSongbookCoverColor)),
       m_selectedIcon(QString::fromLatin1(kDefaultSongbookCoverIcon))
 {
+    onLanguageSwitch(this, &CreateEditSongbookDialogState::changed);
 }
 
 CreateEditSongbookDialogState::~CreateEditSongbookDialogState() = default;

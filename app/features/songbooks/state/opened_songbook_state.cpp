@@ -17,6 +17,7 @@
 #include "features/songbooks/state/songbook_reads.h"
 #include "features/songs/relative_date.h"
 #include "features/songs/song_list_texts.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "models/api/organization_lookup.h"
 #include "organizations/application/organization_access_loss_notifier.h"
@@ -32,7 +33,10 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-OpenedSongbookState::OpenedSongbookState(QObject *parent) : QObject(parent) {}
+OpenedSongbookState::OpenedSongbookState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &OpenedSongbookState::changed);
+}
 
 OpenedSongbookState::~OpenedSongbookState()
 {

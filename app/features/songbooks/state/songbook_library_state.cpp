@@ -11,6 +11,7 @@
 #include "features/songbooks/rules/songbook_sort_labels.h"
 #include "features/songbooks/state/screen_values.h"
 #include "features/songbooks/state/songbook_reads.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "models/api/organization_lookup.h"
 #include "organizations/application/organization_access_loss_notifier.h"
@@ -42,7 +43,10 @@ AllSongbooksState emptyLibraryState()
 
 } // namespace
 
-SongbookLibraryState::SongbookLibraryState(QObject *parent) : QObject(parent) {}
+SongbookLibraryState::SongbookLibraryState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &SongbookLibraryState::changed);
+}
 
 SongbookLibraryState::~SongbookLibraryState()
 {

@@ -3,6 +3,7 @@
 #include "core/api_error_message.h"
 #include "core/date_formatting.h"
 #include "features/auth/application/app_text_lookup.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "notifications/application/announcements_notifier.h"
 #include "notifications/application/inbox_tab_notifier.h"
@@ -35,7 +36,10 @@ QCoro::Task<> refreshThenTell(QPointer<NotificationsInboxState> self, QCoro::Tas
 
 } // namespace
 
-NotificationsInboxState::NotificationsInboxState(QObject *parent) : QObject(parent) {}
+NotificationsInboxState::NotificationsInboxState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &NotificationsInboxState::changed);
+}
 
 NotificationsInboxState::~NotificationsInboxState() = default;
 

@@ -9,6 +9,7 @@
 #include "features/setlists/application/setlist_detail_provider.h"
 #include "features/setlists/application/setlists_notifier.h"
 #include "features/setlists/data/setlist_repository.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "registry/provider_container.h"
@@ -22,7 +23,10 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-AddSelectedToSetlistState::AddSelectedToSetlistState(QObject *parent) : QObject(parent) {}
+AddSelectedToSetlistState::AddSelectedToSetlistState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &AddSelectedToSetlistState::changed);
+}
 
 AddSelectedToSetlistState::~AddSelectedToSetlistState() = default;
 

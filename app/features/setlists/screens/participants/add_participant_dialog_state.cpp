@@ -1,5 +1,6 @@
 #include "add_participant_dialog_state.h"
 
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_members_notifier.h"
 #include "registry/provider_container.h"
@@ -27,7 +28,10 @@ QCoro::Task<void> reloadMembersQuietly(QPointer<ProviderContainer> container, qi
 
 } // namespace
 
-AddParticipantDialogState::AddParticipantDialogState(QObject *parent) : QObject(parent) {}
+AddParticipantDialogState::AddParticipantDialogState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &AddParticipantDialogState::changed);
+}
 
 AddParticipantDialogState::~AddParticipantDialogState()
 {

@@ -7,6 +7,7 @@
 #include "features/setlists/data/setlist_repository.h"
 #include "features/setlists/domain/live_add_song_draft.h"
 #include "features/setlists/ports/setlist_song_picker_port.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "models/api/song_tags.h"
 #include "registry/provider_container.h"
@@ -49,7 +50,10 @@ QString sortFilterLabelKey(ApiSongSortField field, ApiSortOrder order)
     return order == ApiSortOrder::desc ? u"songbook.title_z_a"_s : u"songbook.title_a_z"_s;
 }
 
-AddSongsToSetlistDialogState::AddSongsToSetlistDialogState(QObject *parent) : QObject(parent) {}
+AddSongsToSetlistDialogState::AddSongsToSetlistDialogState(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &AddSongsToSetlistDialogState::changed);
+}
 
 AddSongsToSetlistDialogState::~AddSongsToSetlistDialogState() = default;
 
