@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang (AddressSanitizer and UndefinedBehaviorSanitizer)
 # into a folder of their own (build-fuzz, or MELODECK_FUZZ_BUILD_DIR) and runs each once
 # over its seed inputs: a regression run of seconds, failing on a crash, a report or an
-# input slower than 5 s. The README says how to fuzz for longer.
+# input slower than 5 s. fuzz/README.md says how to fuzz for longer.
 # MELODECK_JOBS caps the parallel build jobs (default: every core).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
