@@ -1,5 +1,6 @@
 #include "panel_fixture.h"
 
+#include "localization/locale_format.h"
 #include "localization/translator.h"
 #include "models/api/setlist_response.h"
 
@@ -28,6 +29,8 @@ QString emojiText(int count)
     return text;
 }
 
+const QString kTooLong = u"This message is too long. Keep it under 4,000 characters."_s;
+
 const ConversationChatTarget kDirect{12, ConversationType::dm, std::nullopt, std::nullopt};
 
 } // namespace
@@ -45,6 +48,8 @@ private Q_SLOTS:
     void deactivatedPeerIsReadOnly();
     void refusedDraftComesBackSilently();
     void refusedEditKeepsEditMode();
+    void refusedDraftNamesTheLimitAsTheLanguageWritesNumbers_data();
+    void refusedDraftNamesTheLimitAsTheLanguageWritesNumbers();
     void unavailableDirectConversationRestoresTheDraft();
     void unchangedEditSendsNothing();
     void failedMessageIsDiscardedWithoutAsking();
@@ -221,7 +226,7 @@ void ConversationPanelTest::refusedDraftComesBackSilently()
     QCOMPARE(f.soundPlays(), 0);
     QCOMPARE(sent.count(), 0);
     QCOMPARE(f.count(u"POST"_s, f.messagesPath()), 0);
-    QCOMPARE(f.panel->statusText(), Tr::t(u"chat.too_long"_s));
+    QCOMPARE(f.panel->statusText(), kTooLong);
     QVERIFY(f.panel->statusIsError());
 }
 
@@ -239,8 +244,31 @@ void ConversationPanelTest::refusedEditKeepsEditMode()
     QVERIFY(f.panel->editingMessage());
     QVERIFY(!f.panel->editInFlight());
     QCOMPARE(f.panel->composerText(), text);
-    QCOMPARE(f.panel->statusText(), Tr::t(u"chat.too_long"_s));
+    QCOMPARE(f.panel->statusText(), kTooLong);
     QCOMPARE(f.count(u"PUT"_s, f.messagesPath() + u"/5"_s), 0);
+}
+
+void ConversationPanelTest::refusedDraftNamesTheLimitAsTheLanguageWritesNumbers_data()
+{
+    QTest::addColumn<QString>("tag");
+    for (const char *tag : {"de", "hr", "ru", "uk", "ko"})
+        QTest::newRow(tag) << QString::fromLatin1(tag);
+}
+
+void ConversationPanelTest::refusedDraftNamesTheLimitAsTheLanguageWritesNumbers()
+{
+    QFETCH(QString, tag);
+    PanelFixture f;
+    QVERIFY(f.open(messagePage(1, 2, 1, 2)));
+    f.panel->setComposerText(emojiText(2500));
+    f.panel->submitComposer();
+    QVERIFY(f.frame());
+    Translator::instance().setLocale(AppLocale::fromTag(tag));
+    const QString shown = f.panel->statusText();
+    const QString limit = formatNumber(4000, Translator::instance().intlLocaleName());
+    Translator::instance().setLocale(AppLocale::english());
+    QVERIFY2(shown.contains(limit), qPrintable(shown + u" lacks "_s + limit));
+    QVERIFY(shown != kTooLong);
 }
 
 void ConversationPanelTest::unavailableDirectConversationRestoresTheDraft()

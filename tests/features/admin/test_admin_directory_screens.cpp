@@ -6,6 +6,7 @@
 #include "features/admin/presentation/directory_layout.h"
 #include "features/admin/presentation/directory_menus.h"
 #include "localization/translator.h"
+#include "quick_items.h"
 #include "screen_test_case.h"
 
 #include <QQmlComponent>
@@ -748,6 +749,37 @@ private Q_SLOTS:
         QTest::qWait(400);
         saveScreenshot(fixture.view->grabWindow(),
                        u"admin-directory-users-phone-filters-dialog.png"_s);
+    }
+
+    // A row's label and date join as the language writes them: French puts a no-break space
+    // before the colon.
+    void aLabelAndItsDateJoinAsTheLanguageWritesThem()
+    {
+        Translator::instance().setLocale(AppLocale::fromTag(u"fr"_s));
+        AdminScreenFixture fixture({420, 860});
+        QVERIFY(fixture.view);
+        scriptDirectory(fixture, fixture.registry.clock.now());
+        QCOMPARE(fixture.loadAdmin(), std::optional<qint64>(7));
+        openDirectory(fixture, u"users"_s, false);
+        QStringList joined;
+        QStringList english;
+        const auto look = [&] {
+            joined.clear();
+            english.clear();
+            test::visitItems(fixture.view->contentItem(), [&](QQuickItem *item) {
+                const QString text = item->inherits("QQuickText") && item->isVisible()
+                                         ? item->property("text").toString()
+                                         : QString();
+                if (text.contains(u"\u00a0: "_s))
+                    joined.append(text);
+                else if (text.contains(QRegularExpression(u"\\p{L}: "_s)))
+                    english.append(text);
+            });
+            return !joined.isEmpty();
+        };
+        QTRY_VERIFY(look());
+        Translator::instance().setLocale(AppLocale::english());
+        QCOMPARE(english.join(u"\n"_s), QString());
     }
 
     // On a phone's dashboard the users' list scrolls the page header away, pins the tabs at

@@ -9,6 +9,7 @@
 #include "features/song_export/pdf/song_export_pdf.h"
 #include "features/song_export/presentation/song_export_preview_screen_state.h"
 #include "features/song_export/song_export_overrides.h"
+#include "localization/translator.h"
 #include "platform_providers.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
@@ -298,6 +299,27 @@ private Q_SLOTS:
         QCOMPARE(screenState()->margins(), int(SongExportMarginPreset::normal));
         QTRY_COMPARE(findItem(margins, u"presentationSliderLabel"_s)->property("text").toString(),
                      u"Normal"_s);
+    }
+
+    // The line spacing's steps and the margins' are words of their own: German spaces lines
+    // "Eng" but keeps margins "Kompakt".
+    void lineSpacingAndMarginsNameTheirOwnSteps()
+    {
+        Translator::instance().setLocale(AppLocale::fromTag(u"de"_s));
+        SongExportOptions options;
+        options.margins = SongExportMarginPreset::compact;
+        open({1280, 720}, sampleDocument(), options);
+        click(item(u"export-options"_s));
+        QTRY_VERIFY(item(u"export-line-height"_s));
+        const QVariantList steps = item(u"export-line-height"_s)->property("items").toList();
+        screenState()->setSettingsTab(1);
+        QTRY_VERIFY(item(u"export-margins-slider"_s));
+        QQuickItem *margins = item(u"export-margins-slider"_s);
+        const QString margin =
+            findItem(margins, u"presentationSliderLabel"_s)->property("text").toString();
+        Translator::instance().setLocale(AppLocale::english());
+        QCOMPARE(steps.value(0).toMap().value(u"label"_s).toString(), u"Eng"_s);
+        QCOMPARE(margin, u"Kompakt"_s);
     }
 
     void anExportSharesThePickedFormat()

@@ -602,7 +602,11 @@ QString ConversationChatPanelState::composerErrorText() const
     const auto value = timelineValue();
     if (!value || !value->hasValue() || !value->value().composerError)
         return {};
-    return Tr::t(*value->value().composerError);
+    const QString &key = *value->value().composerError;
+    // The limit stands in the text as a number of the language's own form.
+    if (key == u"chat.too_long"_s)
+        return Tr::plural(key, double(kComposerMaxCharacters));
+    return Tr::t(key);
 }
 
 bool ConversationChatPanelState::canSend() const

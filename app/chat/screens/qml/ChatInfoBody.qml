@@ -38,7 +38,7 @@ Item {
         function onLeaveConfirmationRequested() {
             AppDialogs.showAppDialog(confirm, {
                 title: Tr.t("sets.remove_participant_title"),
-                message: Tr.t("sets.remove_participant_desc", { name: Tr.t("chat.you") }),
+                message: Tr.t("sets.remove_yourself_desc"),
                 confirmLabel: Tr.t("common.remove"),
                 destructive: true
             }).then(ok => { if (ok === true) body.info.leaveConfirmed() })

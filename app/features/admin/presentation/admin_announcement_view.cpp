@@ -71,12 +71,12 @@ QVariantMap adminAnnouncementCard(const AdminAnnouncement &announcement, const Q
     if (announcement.pinned)
         facts.append(text(u"pinned"_s));
     if (announcement.priority > 0)
-        facts.append(text(u"priority"_s) + u": "_s + QString::number(announcement.priority));
+        facts.append(adminLabelValue(text(u"priority"_s), QString::number(announcement.priority)));
     QString pushLine;
     if (announcement.pushSentAt)
-        pushLine = text(u"push_sent_at"_s) + u": "_s + adminDate(*announcement.pushSentAt);
+        pushLine = adminLabelValue(text(u"push_sent_at"_s), adminDate(*announcement.pushSentAt));
     else if (announcement.pushAt)
-        pushLine = text(u"push_at"_s) + u": "_s + adminDate(*announcement.pushAt);
+        pushLine = adminLabelValue(text(u"push_at"_s), adminDate(*announcement.pushAt));
     return {{u"id"_s, announcement.id},
             {u"serial"_s, announcement.serial},
             {u"record"_s, QVariant::fromValue(announcement)},

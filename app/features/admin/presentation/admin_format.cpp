@@ -25,6 +25,11 @@ QString adminLabel(const QString &suffix)
     return Tr::t(u"admin_dashboard."_s + suffix);
 }
 
+QString adminLabelValue(const QString &label, const QString &value)
+{
+    return Tr::t(u"common.label_value"_s, {{u"label"_s, label}, {u"value"_s, value}});
+}
+
 QString adminCountLabel(const QString &suffix, double count)
 {
     return Tr::plural(u"admin_dashboard."_s + suffix, count);

@@ -14,6 +14,8 @@ QString adminLabel(const QString &suffix);
 // A label that follows a number ("12 recordings"), in the form the number asks for.
 QString adminCountLabel(const QString &suffix, double count);
 QString adminEnum(const QString &code);
+// "Label: value", joined as the language writes it (French "Label : value").
+QString adminLabelValue(const QString &label, const QString &value);
 QString adminDate(const std::optional<QDateTime> &date, const QString &intlLocaleName = {});
 QString adminNumber(qint64 value, const QString &intlLocaleName = {});
 QString adminBytes(qint64 bytes, const QString &intlLocaleName = {});

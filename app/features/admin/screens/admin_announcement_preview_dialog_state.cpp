@@ -3,6 +3,7 @@
 #include "core/api_error_message.h"
 #include "features/admin/application/admin_access.h"
 #include "features/admin/data/admin_announcement_repository.h"
+#include "features/admin/presentation/admin_format.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "localization/language_switch.h"
 #include "localization/translator.h"
@@ -119,7 +120,7 @@ QString AdminAnnouncementPreviewDialogState::reasonLine() const
     const QString reason = *m_preview->reason == u"audience"_s
                                ? Tr::t(u"admin.preview_outside_audience"_s)
                                : *m_preview->reason;
-    return Tr::t(u"admin.preview_reason"_s) + u": "_s + reason;
+    return adminLabelValue(Tr::t(u"admin.preview_reason"_s), reason);
 }
 
 QVariantMap AdminAnnouncementPreviewDialogState::item() const

@@ -34,7 +34,7 @@ QString userFacts(const AdminUser &user)
         QStringList platforms;
         for (const QString &platform : user.platforms)
             platforms.append(adminEnum(platform));
-        parts.append(adminLabel(u"push_platforms"_s) + u": "_s + platforms.join(u" / "_s));
+        parts.append(adminLabelValue(adminLabel(u"push_platforms"_s), platforms.join(u" / "_s)));
     }
     if (user.loginProviders.isEmpty()) {
         parts.append(adminLabel(u"otp_only"_s));
@@ -169,7 +169,7 @@ AdminDirectoryListModel::Row AdminDirectoryListModel::rowOf(const AdminDirectory
                                   : owner.email && !owner.email->isEmpty()
                                       ? *owner.email
                                       : adminLabel(u"deleted_account"_s);
-        row.ownerText = adminLabel(u"owner"_s) + u": "_s + ownerName;
+        row.ownerText = adminLabelValue(adminLabel(u"owner"_s), ownerName);
     }
     return row;
 }

@@ -139,13 +139,13 @@ QVariantList AdminDirectoryScreenState::filterChips() const
     const QString days = q.activeWithinDays ? QString::number(*q.activeWithinDays) : QString();
     return {
         chip(u"admin-user-filter-platform"_s,
-             adminLabel(u"push_platforms"_s) + u": "_s + adminEnum(q.platform),
+             adminLabelValue(adminLabel(u"push_platforms"_s), adminEnum(q.platform)),
              !q.platform.isEmpty()),
         chip(u"admin-user-filter-app-platform"_s,
-             adminLabel(u"application"_s) + u": "_s + adminEnum(q.appPlatform),
+             adminLabelValue(adminLabel(u"application"_s), adminEnum(q.appPlatform)),
              !q.appPlatform.isEmpty()),
         chip(u"admin-user-filter-app-version"_s,
-             adminLabel(u"app_version"_s) + u": "_s + q.appVersion, !q.appVersion.isEmpty()),
+             adminLabelValue(adminLabel(u"app_version"_s), q.appVersion), !q.appVersion.isEmpty()),
         chip(u"admin-user-filter-activity"_s,
              days.isEmpty() ? QString() : adminLabel(u"active_days_"_s + days),
              q.activeWithinDays.has_value()),

@@ -158,7 +158,7 @@ QString AdminDistributionState::accessibleLabel() const
 {
     QStringList parts;
     for (const AdminBreakdown &item : m_items)
-        parts.append(adminEnum(item.key()) + u": "_s + adminCount(item.count()));
+        parts.append(adminLabelValue(adminEnum(item.key()), adminCount(item.count())));
     return parts.join(u", "_s);
 }
 

@@ -141,19 +141,19 @@ Rectangle {
                 AppSecondaryButton {
                     id: keyButton
                     objectName: "keyButton"
-                    label: Tr.t("chords_gallery.song_key") + ": " + page.songKey
+                    label: Tr.t("common.label_value", { label: Tr.t("chords_gallery.song_key"), value: page.songKey })
                     handler: () => page.openKeyPicker()
                 }
                 AppSecondaryButton {
                     id: rangeButton
                     objectName: "rangeButton"
-                    label: Tr.t("chords_gallery.tone_range") + ": " + page.rangeLow + " – " + page.rangeHigh
+                    label: Tr.t("common.label_value", { label: Tr.t("chords_gallery.tone_range"), value: page.rangeLow + " – " + page.rangeHigh })
                     handler: () => page.openRangePicker()
                 }
                 AppSecondaryButton {
                     id: transposeButton
                     objectName: "transposeButton"
-                    label: Tr.t("chords_gallery.transpose") + ": " + page.shownKey
+                    label: Tr.t("common.label_value", { label: Tr.t("chords_gallery.transpose"), value: page.shownKey })
                     handler: () => page.openTransposePanel()
                 }
                 AppSecondaryButton {
@@ -164,14 +164,14 @@ Rectangle {
                 AppSecondaryButton {
                     id: styleButton
                     objectName: "styleButton"
-                    label: Tr.t("chords_gallery.notation_style") + ": " + styleLabel.text
+                    label: Tr.t("common.label_value", { label: Tr.t("chords_gallery.notation_style"), value: styleLabel.text })
                     handler: () => page.openNotationPicker(true, styleButton)
                     ChordNotationLabel { id: styleLabel; choiceId: page.notationStyle; isStyle: true }
                 }
                 AppSecondaryButton {
                     id: systemButton
                     objectName: "systemButton"
-                    label: Tr.t("chords_gallery.notation_system") + ": " + systemLabel.text
+                    label: Tr.t("common.label_value", { label: Tr.t("chords_gallery.notation_system"), value: systemLabel.text })
                     handler: () => page.openNotationPicker(false, systemButton)
                     ChordNotationLabel { id: systemLabel; choiceId: page.notationSystem }
                 }

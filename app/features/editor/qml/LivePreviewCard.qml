@@ -18,7 +18,7 @@ EditorCard {
         if (editorState.author.trim().length > 0)
             parts.push(editorState.author.trim())
         if (editorState.shownKeyText.length > 0)
-            parts.push(Tr.t("editor.key") + ": " + editorState.shownKeyText)
+            parts.push(Tr.t("common.label_value", { label: Tr.t("editor.key"), value: editorState.shownKeyText }))
         return parts.join(" • ")
     }
 

@@ -46,8 +46,8 @@ Column {
         AppSlidingSegmentedControl {
             objectName: "export-line-height"
             items: [
-                { value: 0, label: Tr.t("songs.export_compact") },
-                { value: 1, label: Tr.t("songs.export_normal") },
+                { value: 0, label: Tr.t("songs.export_line_compact") },
+                { value: 1, label: Tr.t("songs.export_line_normal") },
                 { value: 2, label: Tr.t("songs.export_spacious") }
             ]
             selectedValue: tab.screenState.lineHeight

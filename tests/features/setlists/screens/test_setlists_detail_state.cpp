@@ -201,6 +201,11 @@ void SetlistsDetailStateTest::memberWithoutRightsRemovesOnlyThemselfQuietly()
     QCOMPARE(items.size(), 2);
     QVERIFY(items.at(0).toMap().value(u"removable"_s).toBool());
     QVERIFY(!items.at(1).toMap().value(u"removable"_s).toBool());
+    // Leaving is asked in the second person, someone else's removal by their name.
+    QCOMPARE(detail.removeParticipantConfirmation(7).value(u"message"_s).toString(),
+             u"You will no longer take part in this set list."_s);
+    QCOMPARE(detail.removeParticipantConfirmation(30).value(u"message"_s).toString(),
+             u"Ben Lee will no longer take part in this set list."_s);
 
     detail.removeParticipant(7);
     QTRY_COMPARE(f.service.count(u"DELETE"_s, u"/setlist/5/participants/7"_s), 1);

@@ -60,12 +60,12 @@ AdminPageFrame {
             Behavior on opacity { NumberAnimation { duration: Motion.ms(400) } }
         }
     }
-    // A label, ": " and the value on one line.
+    // A label and its value on one line, joined as the language writes it.
     component InlineFact: Row {
         property string label
         property var value
         spacing: 0
-        AppText { text: parent.label + ": "; textStyle: AppTextStyles.bodySmall; color: AppTheme.textMuted }
+        AppText { text: Tr.t("common.label_value", { label: parent.label, value: "" }); textStyle: AppTextStyles.bodySmall; color: AppTheme.textMuted }
         LoadingText { value: parent.value; textStyle: AppTextStyles.bodySmall; color: AppTheme.textSecondary }
     }
     // A small label above its value.
@@ -544,7 +544,7 @@ AdminPageFrame {
         Accessible.role: Accessible.StaticText
         Accessible.name: detail.storage.accessible
         AppText {
-            text: AdminFormat.label("storage_bytes") + ": "
+            text: Tr.t("common.label_value", { label: AdminFormat.label("storage_bytes"), value: "" })
             textStyle: AppTextStyles.bodySmall
             color: AppTheme.textMuted
             Accessible.ignored: true
@@ -642,7 +642,7 @@ AdminPageFrame {
                         LoadingText { value: clientRow.known ? clientRow.modelData.version : undefined; placeholderWidth: 110; textStyle: AppTextStyles.titleSmall }
                     }
                     Row {
-                        AppText { text: AdminFormat.label("app_last_used_at") + ": "; textStyle: AppTextStyles.bodySmall; color: AppTheme.textMuted }
+                        AppText { text: Tr.t("common.label_value", { label: AdminFormat.label("app_last_used_at"), value: "" }); textStyle: AppTextStyles.bodySmall; color: AppTheme.textMuted }
                         LoadingText { value: clientRow.known ? clientRow.modelData.lastUsed : undefined; placeholderWidth: 130; textStyle: AppTextStyles.bodySmall; color: AppTheme.textMuted }
                     }
                 }

@@ -162,18 +162,23 @@ QCoro::Task<void> SetlistDetailScreenState::runAssignMe(QPointer<SetlistDetailSc
 
 QVariantMap SetlistDetailScreenState::removeParticipantConfirmation(qint64 userId) const
 {
-    QString name;
+    QVariantMap confirmation{{u"title"_s, Tr::t(u"sets.remove_participant_title"_s)},
+                             {u"confirmLabel"_s, Tr::t(u"common.remove"_s)}};
+    // The user's own row speaks to them, as a name would not agree with "you".
     if (m_user && m_user->id() == userId) {
-        name = m_user->displayName();
-    } else if (m_current) {
+        confirmation.insert(u"message"_s, Tr::t(u"sets.remove_yourself_desc"_s));
+        return confirmation;
+    }
+    QString name;
+    if (m_current) {
         for (const ParticipantResponse &participant : m_current->participants()) {
             if (participant.userId() == userId)
                 name = participant.displayName();
         }
     }
-    return {{u"title"_s, Tr::t(u"sets.remove_participant_title"_s)},
-            {u"message"_s, Tr::t(u"sets.remove_participant_desc"_s, {{u"name"_s, name}})},
-            {u"confirmLabel"_s, Tr::t(u"common.remove"_s)}};
+    confirmation.insert(u"message"_s,
+                        Tr::t(u"sets.remove_participant_desc"_s, {{u"name"_s, name}}));
+    return confirmation;
 }
 
 void SetlistDetailScreenState::removeParticipant(qint64 userId)

@@ -19,7 +19,7 @@ Item {
     implicitWidth: stacked ? Math.max(labelText.implicitWidth, stackedValue.implicitWidth)
                            : line.implicitWidth
     implicitHeight: stacked ? labelText.implicitHeight + stackedValue.implicitHeight : line.implicitHeight
-    Accessible.name: label + ": " + value
+    Accessible.name: Tr.t("common.label_value", { label: label, value: value })
 
     component Value: Item {
         implicitWidth: entry.chord ? chordValue.implicitWidth : textValue.implicitWidth

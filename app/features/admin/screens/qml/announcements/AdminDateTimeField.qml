@@ -60,7 +60,7 @@ Column {
             iconSize: 16
             iconGlyph: 0xE4F6
             Accessible.role: Accessible.Button
-            Accessible.name: Tr.t("common.clear") + ": " + field.label
+            Accessible.name: Tr.t("common.label_value", { label: Tr.t("common.clear"), value: field.label })
             handler: () => field.changed(undefined)
         }
     }

@@ -16,7 +16,7 @@ Column {
     objectName: "admin-directory-metric-" + key
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: label + ": " + AdminFormat.count(value)
+    Accessible.name: Tr.t("common.label_value", { label: label, value: AdminFormat.count(value) })
 
     AppText {
         width: metric.width

@@ -30,7 +30,7 @@ AppSurfaceCard {
     component DateLine: AppText {
         property string key
         property var date
-        text: AdminFormat.label(key) + ": " + row.layout.shortDate(date)
+        text: Tr.t("common.label_value", { label: AdminFormat.label(key), value: row.layout.shortDate(date) })
         textStyle: AppTextStyles.with(AppTextStyles.bodySmall, { weight: row.sort === key ? 700 : 400 })
         color: row.sort === key ? AppTheme.textPrimary : AppTheme.textSecondary
     }

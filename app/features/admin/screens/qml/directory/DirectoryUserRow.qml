@@ -71,7 +71,7 @@ AppSurfaceCard {
                 AppText {
                     visible: !row.layout.wide
                     width: parent.width
-                    text: AdminFormat.label(row.dateKey) + ": " + row.shortDate
+                    text: Tr.t("common.label_value", { label: AdminFormat.label(row.dateKey), value: row.shortDate })
                     textStyle: AppTextStyles.bodySmall
                     color: AppTheme.textSecondary
                 }
@@ -141,7 +141,7 @@ AppSurfaceCard {
                 width: 150 * row.scale
                 anchors.verticalCenter: parent.verticalCenter
                 Accessible.role: Accessible.StaticText
-                Accessible.name: AdminFormat.label(row.dateKey) + ": " + row.shortDate
+                Accessible.name: Tr.t("common.label_value", { label: AdminFormat.label(row.dateKey), value: row.shortDate })
                 AppText { text: row.shortDate; textStyle: AppTextStyles.bodySmall; Accessible.ignored: true }
                 AppText {
                     text: AdminFormat.label(row.dateKey)

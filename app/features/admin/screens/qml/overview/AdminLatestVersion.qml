@@ -15,7 +15,7 @@ Item {
     implicitHeight: 18
     height: implicitHeight
     Accessible.role: Accessible.StaticText
-    Accessible.name: AdminFormat.label("latest_observed_version") + ": "
+    Accessible.name: Tr.t("common.label_value", { label: AdminFormat.label("latest_observed_version"), value: "" })
                      + (known ? version : AdminFormat.label("not_recorded"))
     SkeletonAnimation {
         visible: latest.loading
