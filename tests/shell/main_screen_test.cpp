@@ -103,7 +103,11 @@ private Q_SLOTS:
     }
     void cleanupTestCase() { uninstallQmlWarningCollector(); }
     void init() { qmlWarnings().clear(); }
-    void cleanup() { QCOMPARE(qmlWarnings().join(u'\n'), QString()); }
+    void cleanup()
+    {
+        Translator::instance().setLocale(AppLocale::english());
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
+    }
 
     void largeShellShowsEachTab()
     {
@@ -265,22 +269,35 @@ private Q_SLOTS:
     }
 
     // Every label of the bottom bar shows whole from the narrowest phone width, the bolder
-    // selected one too, and none runs into its neighbour.
+    // selected one too, with some room between neighbours; a language's longer label
+    // ("Liste de cântece") takes a second line rather than running into its neighbour.
     void phoneBarLabelsShowWhole_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<int>("width");
-        QTest::newRow("360") << 360;
-        QTest::newRow("420") << 420;
+        // The smallest pixel size a label may shrink to: a single long word ("Daloskönyvek")
+        // has no second line to go to on the narrowest phone.
+        QTest::addColumn<int>("smallest");
+        for (const QString &language : {u"en"_s, u"hu"_s, u"ro"_s, u"tr"_s}) {
+            for (const int width : {360, 420}) {
+                QTest::addRow("%s %d", qPrintable(language), width)
+                    << language << width << (language == u"hu"_s && width == 360 ? 9 : 10);
+            }
+        }
     }
     void phoneBarLabelsShowWhole()
     {
+        QFETCH(QString, language);
         QFETCH(int, width);
+        QFETCH(int, smallest);
+        Translator::instance().setLocale(AppLocale::fromTag(language));
         ShellScreenFixture f;
         f.show(kRoot, width, 800);
         QTRY_VERIFY(f.find(u"mobileScaffold"_s));
         f.call("selectTab", Q_ARG(int, 3));
         QTRY_COMPARE(f.state()->property("selectedTab").toInt(), 3);
-        f.screenshot(u"shell_phone_bar_%1.png"_s.arg(width));
+        f.screenshot(u"shell_phone_bar_%1_%2.png"_s.arg(language).arg(width));
+        const QQuickItem *bar = f.find(u"bottomBar"_s);
         qreal previousRight = 0;
         for (const int tab : {0, 1, 3, 2, 4}) {
             QQuickItem *label =
@@ -288,12 +305,18 @@ private Q_SLOTS:
             QVERIFY(label);
             const QString text = label->property("text").toString();
             QVERIFY2(label->property("contentWidth").toReal() <= label->width(), qPrintable(text));
+            QVERIFY2(!label->property("truncated").toBool(), qPrintable(text));
             QVERIFY2(
                 label->property("fontInfo").value<QJSValue>().property(u"pixelSize"_s).toInt() >=
-                    10,
+                    smallest,
                 qPrintable(text));
-            const QRectF shown = label->mapRectToScene(QRectF(0, 0, label->width(), 1));
-            QVERIFY2(shown.left() >= previousRight - 0.5 && shown.right() <= width + 0.5,
+            // What is drawn: the text's own width, centred in the label.
+            const qreal drawn = label->property("contentWidth").toReal();
+            const QRectF shown = label->mapRectToScene(
+                QRectF((label->width() - drawn) / 2, 0, drawn, label->height()));
+            QVERIFY2(shown.left() >= previousRight + 4 && shown.right() <= width + 0.5,
+                     qPrintable(text));
+            QVERIFY2(shown.bottom() <= bar->mapToScene({0, bar->height()}).y() + 0.5,
                      qPrintable(text));
             previousRight = shown.right();
         }

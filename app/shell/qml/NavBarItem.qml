@@ -3,10 +3,11 @@ import Melodeck.Components
 import QtQuick.Templates as T
 import Melodeck.Theme
 
-// One item of the phone layout's bottom bar: an icon (or the user's avatar) above a
-// one-line label that is clipped, not wrapped. The label may use the gap beside the item
-// (`labelRoom`) and shrinks a little before anything is clipped. The selected item is
-// bright and bolder.
+// One item of the phone layout's bottom bar: an icon (or the user's avatar) above its label.
+// The label may use the gap beside the item (`labelRoom`, less a margin to its neighbours)
+// and shrinks a little to stay on one line; a label still too long at the smallest size (a
+// language's longer words) takes two lines, with the icon a little higher. The selected item
+// is bright and bolder.
 T.AbstractButton {
     id: item
 
@@ -17,6 +18,13 @@ T.AbstractButton {
     property var user: null
     // The width the label may take, centred on the item.
     property real labelRoom: width
+    readonly property real labelWidth: Math.max(width, labelRoom - 4)
+    // Measured in the selected weight, so that selecting an item never moves its label: a
+    // label too wide for its room closes its letter spacing, and one of several words still
+    // too wide at the smallest size takes two lines.
+    readonly property bool tight: wide.implicitWidth > labelWidth
+    readonly property bool twoLines: label.indexOf(" ") > 0 && narrow.implicitWidth > labelWidth
+    readonly property var labelStyle: tight ? { size: twoLines ? 10 : 11, letterSpacing: 0.2 } : {}
 
     readonly property color foreground: selected ? "#FFFFFF" : Qt.rgba(1, 1, 1, 0.5)
 
@@ -33,7 +41,7 @@ T.AbstractButton {
             width: 26
             height: 26
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 10
+            y: item.twoLines ? 6 : 10
 
             AppIcon {
                 anchors.centerIn: parent
@@ -56,19 +64,33 @@ T.AbstractButton {
             }
         }
         AppText {
+            id: wide
+            visible: false
+            text: item.label
+            textStyle: AppTextStyles.with(AppTextStyles.labelSmall, { weight: 800 })
+        }
+        AppText {
+            id: narrow
+            visible: false
+            text: item.label
+            textStyle: AppTextStyles.with(AppTextStyles.labelSmall, { size: 10, weight: 800, letterSpacing: 0.2 })
+        }
+        AppText {
             objectName: "navItemLabel"
             anchors.top: glyphBox.bottom
-            anchors.topMargin: 4
+            anchors.topMargin: item.twoLines ? 3 : 4
             x: (parent.width - width) / 2
-            width: Math.max(parent.width, item.labelRoom)
+            width: item.labelWidth
             clip: true
-            wrapMode: Text.NoWrap
+            wrapMode: item.twoLines ? Text.WordWrap : Text.NoWrap
+            maximumLineCount: 2
             elide: Text.ElideNone
-            fontSizeMode: Text.HorizontalFit
+            fontSizeMode: item.twoLines ? Text.FixedSize : Text.HorizontalFit
             minimumPixelSize: 9
             horizontalAlignment: Text.AlignHCenter
             text: item.label
-            textStyle: AppTextStyles.with(AppTextStyles.labelSmall, { weight: item.selected ? 800 : 500 })
+            textStyle: AppTextStyles.with(AppTextStyles.with(AppTextStyles.labelSmall, item.labelStyle),
+                                          { weight: item.selected ? 800 : 500 })
             color: item.foreground
         }
     }
