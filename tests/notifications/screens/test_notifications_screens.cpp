@@ -3,6 +3,7 @@
 // texts and a long inbox.
 #include "inbox_screen_fixture.h"
 
+#include "localization/translator.h"
 #include "notifications/application/announcement_reading_target.h"
 #include "notifications/application/announcements_notifier.h"
 #include "notifications/application/inbox_tab_notifier.h"
@@ -54,7 +55,11 @@ class NotificationsScreensTest : public QObject
 private slots:
     void initTestCase() { setUpScreenTests(); }
     void init() { qmlWarnings().clear(); }
-    void cleanup() { QCOMPARE(qmlWarnings().join(u'\n'), QString()); }
+    void cleanup()
+    {
+        Translator::instance().setLocale(AppLocale::english());
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
+    }
 
     // Counts, subtitle, mark all and the screenshots of the phone inbox.
     void phoneInboxShowsCountsAndTiles()
@@ -428,6 +433,40 @@ private slots:
         QVERIFY(f.waitFor([&] {
             return f.item(u"workspaceUnreadCard"_s)->property("displayValue").toInt() == 5;
         }));
+    }
+
+    // The header's counter cards keep their width for short labels and grow for a longer
+    // word ("Nieprzeczytane") instead of cutting it.
+    void counterCardsShowTheirLabelsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << u"en"_s;
+        QTest::newRow("Polish") << u"pl"_s;
+        QTest::newRow("Ukrainian") << u"uk"_s;
+    }
+    void counterCardsShowTheirLabelsWhole()
+    {
+        QFETCH(QString, language);
+        Translator::instance().setLocale(AppLocale::fromTag(language));
+        Json items = Json::array();
+        items.push_back(notificationJson(1, false, 1));
+        InboxScreenFixture f(items);
+        QVERIFY(f.show(u"NotificationsWorkspaceScreen"_s, {1280, 800}));
+        QVERIFY(f.waitFor([&] { return f.item(u"notificationTile-1"_s) != nullptr; }));
+        qreal right = 0;
+        for (const QString &name : {u"workspaceUnreadCard"_s, u"workspaceReadCard"_s}) {
+            QQuickItem *card = f.item(name);
+            QVERIFY(card);
+            QVERIFY(card->width() >= 142);
+            const QRectF shown = card->mapRectToScene(QRectF(0, 0, card->width(), 1));
+            QVERIFY2(shown.left() > right, qPrintable(name));
+            right = shown.right();
+            QQuickItem *label = findItem(card, u"summaryLabel"_s);
+            QVERIFY(label);
+            QVERIFY2(!label->property("truncated").toBool(),
+                     qPrintable(label->property("text").toString()));
+        }
+        QVERIFY(right <= 1280);
     }
 
     // 5,000 notifications: the end asks each page once with few tiles alive; a mark changes

@@ -12,7 +12,6 @@ Row {
     spacing: 10
     NotificationSummaryCard {
         objectName: "workspaceUnreadCard"
-        width: 142
         memoryKey: "workspace_notifications_unread"
         iconGlyph: NotificationGlyphs.notifications
         label: Tr.t("notifications_workspace.unread")
@@ -21,7 +20,6 @@ Row {
     }
     NotificationSummaryCard {
         objectName: "workspaceReadCard"
-        width: 142
         memoryKey: "workspace_notifications_read"
         iconGlyph: NotificationGlyphs.markAll
         label: Tr.t("notifications_workspace.read")

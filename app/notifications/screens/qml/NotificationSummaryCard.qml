@@ -4,7 +4,8 @@ import Melodeck.Components
 import Melodeck.Notifications
 
 // The wide screen's counter card: the tinted glyph, the label and the rolling figure, which
-// starts from the figure last shown under `memoryKey`.
+// starts from the figure last shown under `memoryKey`. At least 142 px wide, wider for a
+// label that would not fit.
 Rectangle {
     id: card
 
@@ -16,7 +17,7 @@ Rectangle {
 
     readonly property int displayValue: counter.displayValue
 
-    implicitWidth: 142
+    implicitWidth: Math.max(142, Math.ceil(12 + 34 + 10 + label.implicitWidth + 12))
     implicitHeight: Math.max(34, labels.implicitHeight) + 20
     radius: 16
     color: Qt.rgba(1, 1, 1, 0.055)
@@ -52,6 +53,8 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 6
         AppText {
+            id: label
+            objectName: "summaryLabel"
             width: parent.width
             text: card.label
             textStyle: AppTextStyles.labelSmall
