@@ -1,4 +1,5 @@
 #include "account_screen_fixture.h"
+#include "localization/translator.h"
 #include "screen_test_case.h"
 
 #include <QQmlProperty>
@@ -59,7 +60,11 @@ private Q_SLOTS:
     }
     void cleanupTestCase() { uninstallQmlWarningCollector(); }
     void init() { qmlWarnings().clear(); }
-    void cleanup() { QCOMPARE(qmlWarnings().join(u'\n'), QString()); }
+    void cleanup()
+    {
+        Translator::instance().setLocale(AppLocale::english());
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
+    }
 
     void compactBelow600_data()
     {
@@ -132,9 +137,19 @@ private Q_SLOTS:
     }
 
     // The push and inbox labels of every notification group read whole in the 218 px column
-    // beside the group's title, in a 1280 px window.
+    // beside the group's title, in a 1280 px window, on a second line where the language's
+    // words are longer ("Powiadomienia push").
+    void notificationSwitchLabelsReadWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << u"en"_s;
+        QTest::newRow("Polish") << u"pl"_s;
+        QTest::newRow("Hungarian") << u"hu"_s;
+    }
     void notificationSwitchLabelsReadWhole()
     {
+        QFETCH(QString, language);
+        Translator::instance().setLocale(AppLocale::fromTag(language));
         AccountScreenFixture f({1280, 720});
         f.push(u"AccountWorkspaceScreen"_s, request(u"notifications"_s, 0));
         QTRY_COMPARE(visibleItems(f.items(), u"notificationPreferenceTile"_s).size(), 5);
@@ -146,7 +161,7 @@ private Q_SLOTS:
                 QVERIFY2(!label->property("truncated").toBool(),
                          qPrintable(label->property("text").toString()));
         }
-        f.shot(u"account_workspace_notification_switches_1280.png"_s);
+        f.shot(u"account_workspace_notification_switches_1280_%1.png"_s.arg(language));
     }
 
     // The organisations row opens the organisations over the profile pane; its back action

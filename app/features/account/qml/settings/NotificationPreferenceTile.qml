@@ -83,14 +83,16 @@ Rectangle {
                         size: 18
                         color: Qt.rgba(1, 1, 1, 0.6)
                     }
-                    // Tight gaps: "Push notifications" has to read whole in the 218 px column.
+                    // Tight gaps: "Push notifications" has to read whole in the 218 px column;
+                    // a language's longer words take a second line of the row.
                     AppText {
                         x: 26
                         width: parent.width - 26 - toggle.width - 8
                         anchors.verticalCenter: parent.verticalCenter
                         text: Tr.t(modelData.label)
+                        wrapMode: Text.Wrap
                         elide: Text.ElideRight
-                        maximumLineCount: 1
+                        maximumLineCount: 2
                         textStyle: AppTextStyles.bodyMedium
                         color: "#E0E0F0"
                     }
