@@ -158,6 +158,7 @@ private Q_SLOTS:
         m_view.reset();
         m_opening.reset();
         m_registry.reset();
+        Translator::instance().setLocale(AppLocale::english());
         QCOMPARE(qmlWarnings().join(u'\n'), QString());
     }
 
@@ -202,6 +203,32 @@ private Q_SLOTS:
             settleAnimations();
             shoot(u"song_export_side_panel_layout"_s);
         }
+    }
+
+    // The top bar's title reads whole beside the phone's two icon buttons, on a second line
+    // where the language's words are longer ("Попередній перегляд експорту").
+    void theTitleReadsWholeOnAPhone_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << u"en"_s;
+        QTest::newRow("Romanian") << u"ro"_s;
+        QTest::newRow("Ukrainian") << u"uk"_s;
+    }
+    void theTitleReadsWholeOnAPhone()
+    {
+        QFETCH(QString, language);
+        Translator::instance().setLocale(AppLocale::fromTag(language));
+        open(QSize(420, 800));
+        QQuickItem *title = item(u"export-title"_s);
+        QVERIFY(title);
+        QCOMPARE(title->property("text").toString(),
+                 Translator::instance().text(u"songs.export_preview"_s));
+        QVERIFY2(!title->property("truncated").toBool(), qPrintable(language));
+        const QRectF shown = title->mapRectToScene(
+            QRectF(0, 0, title->property("contentWidth").toReal(), title->height()));
+        const QQuickItem *options = item(u"export-options-icon"_s);
+        QVERIFY(shown.right() <= options->mapToScene({0, 0}).x());
+        QVERIFY(shown.top() >= 0 && shown.bottom() <= 64);
     }
 
     void theSidePanelKeepsOrUndoesItsChanges()

@@ -74,6 +74,7 @@ FocusScope {
             handler: () => screen.finished()
         }
         AppText {
+            objectName: "export-title"
             anchors.left: backButton.right
             anchors.leftMargin: 12
             anchors.right: actions.left
@@ -81,6 +82,9 @@ FocusScope {
             anchors.verticalCenter: parent.verticalCenter
             textStyle: AppTextStyles.titleMedium
             text: Tr.t("songs.export_preview")
+            // Beside a phone's icon buttons a language's longer title takes a second line.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
         }
         Row {
