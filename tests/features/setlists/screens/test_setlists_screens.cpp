@@ -137,6 +137,8 @@ private Q_SLOTS:
     void cleanup() { QCOMPARE(qmlWarnings().join(u'\n'), QString()); }
 
     void tilesCardsAndRows();
+    void anUndatedBadgeReadsWhole_data();
+    void anUndatedBadgeReadsWhole();
     void joiningShowsSuccessWhenOnlyTheReloadFails();
     void ownArrivalOpensFromNoWidth();
     void draggedRowReportsItsDrop();
@@ -247,6 +249,32 @@ void SetlistsScreensTest::tilesCardsAndRows()
     s.settleScreen();
     QVERIFY(findVisibleItem(s.item(u"galleryCompactList"_s), u"setSongSelectionDot"_s));
     saveScreenshot(s.view.grabWindow(), u"setlists_rows_selection.png"_s);
+}
+
+// The month line of an undated set holds the language's word for a date, which may be longer
+// than a month's: the badge grows with it instead of cutting it.
+void SetlistsScreensTest::anUndatedBadgeReadsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << u"en"_s;
+    QTest::newRow("Indonesian") << u"id"_s;
+    QTest::newRow("Hungarian") << u"hu"_s;
+}
+
+void SetlistsScreensTest::anUndatedBadgeReadsWhole()
+{
+    QFETCH(QString, language);
+    Translator::instance().setLocale(AppLocale::fromTag(language));
+    Json undated = setlistRowJson(12, u"Ideas for the Autumn"_s);
+    const QVariantList tiles{QVariantMap{{u"setlist"_s, setlistVariant(undated)}}};
+    Screen s({{u"tiles"_s, tiles}}, listOf({undated}));
+    QTRY_VERIFY(s.item(u"galleryTile0"_s));
+    s.settleScreen();
+    QQuickItem *month = findVisibleItem(s.item(u"galleryTile0"_s), u"dateBadgeMonth"_s);
+    QVERIFY(month);
+    QCOMPARE(month->property("text").toString(),
+             Translator::instance().text(u"sets.performance_date"_s).toUpper());
+    QVERIFY2(!month->property("truncated").toBool(), qPrintable(language));
 }
 
 void SetlistsScreensTest::joiningShowsSuccessWhenOnlyTheReloadFails()

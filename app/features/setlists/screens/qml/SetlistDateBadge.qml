@@ -2,7 +2,8 @@ import QtQuick
 import Melodeck.Theme
 
 // A set's day: the month line above the day in large type and, for a set with a time of day,
-// a pill with the time. An undated set reads "--".
+// a pill with the time. An undated set reads "--" under the language's word for a date, which
+// the badge widens for.
 Column {
     id: badge
 
@@ -11,9 +12,10 @@ Column {
     property string timeText
 
     spacing: 2
-    width: Math.max(56, timePill.visible ? timePill.width : 0)
+    width: Math.max(56, timePill.visible ? timePill.width : 0, Math.ceil(month.implicitWidth))
 
     AppText {
+        id: month
         objectName: "dateBadgeMonth"
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
