@@ -1,7 +1,8 @@
 // Two real `melodeck` programs, each with its own home folder and keyring, signed in as the
 // stand-in's two users on their shared set list: one starts a live session, the other joins
 // and follows the leader's song and key (the next song in its own key), sees the pause and is
-// closed when the session ends.
+// closed when the session ends. The leader ends a session of its own by each way on offer and
+// is back on the set's page.
 #include "e2e_standin.h"
 
 using namespace Qt::StringLiterals;
@@ -124,6 +125,67 @@ private slots:
                  u"The live session has ended"_s);
         QVERIFY(jonas.waitFor(u"setWorkspaceLive"_s));
         jonas.grab(u"e2e_live_ended.png"_s);
+    }
+
+    void theLeaderEndingReturnsToTheSet_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("endedNotice");
+        // The live bar and the paused overlay ask first and tell that the session ended; the
+        // exit dialog is its own question and closes the viewer without the notice.
+        QTest::newRow("live bar") << u"bar"_s << true;
+        QTest::newRow("paused overlay") << u"paused"_s << true;
+        QTest::newRow("exit dialog") << u"exit"_s << false;
+    }
+
+    // Ending closes the leader's viewer onto the set's page as it was: no song opens beside
+    // the set, and no viewer stays behind.
+    void theLeaderEndingReturnsToTheSet()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, endedNotice);
+        const QString who = u"leader-"_s + way;
+        QDir().mkpath(m_e2e.filePath(who));
+        Program mara(m_e2e.filePath(who + u"/automation"_s));
+        struct Stop
+        {
+            Program &program;
+            ~Stop() { stopProcessTree(program); }
+        } stop{mara};
+        QVERIFY(startAs(mara, who));
+        QVERIFY(signIn(mara, u"mara@melodeck.test"_s));
+        QVERIFY(mara.click(u"nextSetHeroSurface"_s));
+        QVERIFY(mara.waitFor(u"setWorkspaceLive"_s));
+        QTest::qWait(800); // the workspace's page slides in
+        QVERIFY(mara.click(u"setWorkspaceLive"_s));
+        QVERIFY(mara.click(u"liveStartSession"_s));
+        QVERIFY(mara.waitFor(u"liveEndSession"_s));
+        QVERIFY(mara.click(u"songPreviewPerformanceNext"_s));
+        QCOMPARE(mara.text(u"songPreviewPerformanceTitle"_s, u"Abide with Me"_s),
+                 u"Abide with Me"_s);
+
+        if (way == u"bar"_s) {
+            QVERIFY(mara.click(u"liveEndSession"_s));
+            QVERIFY(mara.click(u"dialogPrimaryButton"_s));
+        } else if (way == u"paused"_s) {
+            QVERIFY(mara.click(u"livePause"_s));
+            QVERIFY(mara.click(u"livePausedStop"_s));
+            QVERIFY(mara.click(u"dialogPrimaryButton"_s));
+        } else {
+            QVERIFY(mara.click(u"songPreviewPerformanceClose"_s));
+            QVERIFY(mara.click(u"liveExitEnd"_s));
+        }
+        QVERIFY(mara.waitFor(u"setWorkspaceLive"_s));
+        mara.grab(u"e2e_live_leader_ended_"_s + way + u".png"_s);
+        QCOMPARE(mara.names(u"songPreview"_s), QStringList());
+        QCOMPARE(mara.names(u"set-workspace-pane-song"_s), QStringList());
+        // The notice is up before the viewer goes, or never.
+        const QString ended = u"The live session has ended"_s;
+        if (endedNotice)
+            QCOMPARE(mara.text(u"toastMessage"_s, ended), ended);
+        else
+            QVERIFY(!mara.send({{u"op"_s, u"find"_s}, {u"name"_s, u"toastMessage"_s}})[u"usable"_s]
+                         .toBool());
     }
 };
 
