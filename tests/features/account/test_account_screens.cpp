@@ -129,6 +129,29 @@ private Q_SLOTS:
         f.shot(u"account_settings_screen.png"_s);
     }
 
+    // A language picked while the screen is shown rewrites the notification card's description
+    // and the permission tiles at once, not at their next status change.
+    void theCardsFollowALanguageSwitch()
+    {
+        auto script = std::make_shared<PortScript>();
+        script->microphoneKnown = true;
+        script->microphone.state = MicrophonePermissionState::enabled;
+        AccountScreenFixture f(kTall, scriptedPorts(script));
+        f.push(u"SettingsScreen"_s);
+        QTRY_VERIFY(texts(f.items(), u"permissionTileTitle"_s).contains(u"Microphone allowed"_s));
+        QVERIFY(texts(f.items(), u"settingsCardDescription"_s)
+                    .contains(Tr::t(u"account_workspace.notifications_desc"_s)));
+
+        Translator::instance().setLocale(AppLocale::fromTag(u"es"_s));
+        const QStringList spanish{Tr::t(u"account_workspace.notifications_desc"_s),
+                                  Tr::t(u"permission_preferences.microphone_enabled_title"_s)};
+        QVERIFY(!spanish.contains(u"Microphone allowed"_s));
+        QTRY_VERIFY(texts(f.items(), u"settingsCardDescription"_s).contains(spanish.first()));
+        QVERIFY(texts(f.items(), u"permissionTileTitle"_s).contains(spanish.last()));
+        QCOMPARE(texts(f.item(u"microphoneSourceRow"_s), u"settingsTileDescription"_s),
+                 QStringList{Tr::t(u"permission_preferences.microphone_source_default"_s)});
+    }
+
     // An administrator gets the admin console's entry: compact on the settings screen, the
     // desktop presentation from the workspace.
     void anAdministratorGetsTheAdminEntry()

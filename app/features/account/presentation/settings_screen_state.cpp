@@ -28,6 +28,9 @@ SettingsScreenState::SettingsScreenState(QObject *parent)
 {
     connect(&Translator::instance(), &Translator::localeChanged, this,
             &SettingsScreenState::languageChanged);
+    // The card description and the microphone's source are texts built here.
+    connect(&Translator::instance(), &Translator::localeChanged, this,
+            &SettingsScreenState::statusChanged);
 }
 
 SettingsScreenState::~SettingsScreenState()
