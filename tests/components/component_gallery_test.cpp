@@ -163,6 +163,23 @@ private Q_SLOTS:
         QCOMPARE(qmlWarnings().join(u'\n'), QString());
     }
 
+    // A subtitle longer than the page wraps within its margins instead of running off its edge.
+    void screenWrapperWrapsALongSubtitle()
+    {
+        QQuickView view;
+        QVERIFY(showScreen(view, *m_registry->container,
+                           QUrl::fromLocalFile(QStringLiteral(
+                               MELODECK_SOURCE_DIR "/tests/components/ScreenWrapperPage.qml"))));
+        QQuickItem *screen = view.rootObject();
+        screen->setProperty("subtitle", u"Les conversations de vos groupes, de vos programmes et "
+                                        u"de vos contacts"_s);
+        QQuickItem *subtitle = findVisibleItem(screen, u"screenSubtitle"_s);
+        QVERIFY(subtitle);
+        QTRY_VERIFY(subtitle->property("lineCount").toInt() > 1);
+        QVERIFY(subtitle->mapToItem(screen, QPointF(subtitle->width(), 0)).x() <= 400);
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
+    }
+
     // A controller the screen keeps follows the view, moves it, and a new one takes over
     // with the title shown by its own offset.
     void screenWrapperFollowsTheScreensScrollController()

@@ -193,7 +193,11 @@ Rectangle {
                     sourceComponent: screen.subtitleView
                 }
                 AppText {
+                    objectName: "screenSubtitle"
                     visible: screen.subtitleView === null && screen.subtitle.length > 0
+                    // A long subtitle wraps within the page's margins.
+                    width: Math.min(implicitWidth, screen.width - 40)
+                    wrapMode: Text.Wrap
                     text: screen.subtitle
                     // Subtitles are often a record's name from the service.
                     textFormat: Text.PlainText
