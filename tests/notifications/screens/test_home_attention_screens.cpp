@@ -6,6 +6,8 @@
 #include "../../features/song_import/import_json.h"
 #include "accessibility_settings.h"
 #include "features/song_import/domain/song_import_response.h"
+#include "localization/app_language.h"
+#include "localization/translator.h"
 #include "notifications/application/announcements_notifier.h"
 #include "notifications/application/notification_tap_navigation_notifier.h"
 #include "notifications/domain/home_attention_rules.h"
@@ -213,7 +215,11 @@ class HomeAttentionScreensTest : public QObject
 private slots:
     void initTestCase() { setUpScreenTests(); }
     void init() { qmlWarnings().clear(); }
-    void cleanup() { QCOMPARE(qmlWarnings().join(u'\n'), QString()); }
+    void cleanup()
+    {
+        Translator::instance().setLocale(AppLocale::english());
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
+    }
 
     void carouselHeight_data()
     {
@@ -407,6 +413,32 @@ private slots:
         QCOMPARE(f.textIn(u"importIssueAttentionCard"_s, u"attentionActionLabel"_s),
                  u"Review songs"_s);
         f.shoot(u"home_attention_digest"_s);
+    }
+
+    // The reminder's side tile holds its "Soon" whole in every language ("Binnenkort").
+    void reminderTileHoldsItsLabel_data()
+    {
+        QTest::addColumn<QString>("tag");
+        for (const AppLanguage &language : appLanguages())
+            QTest::newRow(qPrintable(language.locale.tag())) << language.locale.tag();
+    }
+    void reminderTileHoldsItsLabel()
+    {
+        QFETCH(QString, tag);
+        Translator::instance().setLocale(AppLocale::fromTag(tag));
+        DigestFixture f(Json::array({reminderJson(1, "SETLIST_REMINDER_SOON")}));
+        QVERIFY(f.show({520, 900}));
+        f.clearSamples();
+        QVERIFY(f.settleUntil([&] { return f.item(u"setReminderAttentionCard"_s); }));
+        QQuickItem *label =
+            findVisibleItem(f.item(u"setReminderAttentionCard"_s), u"reminderWindowLabel"_s);
+        QVERIFY(label);
+        QCOMPARE(label->property("text").toString(), Tr::t(u"dashboard.attention_reminder_soon"_s));
+        QQuickItem *tile = label->parentItem()->parentItem();
+        const QRectF shown = label->mapRectToItem(tile, label->boundingRect());
+        QVERIFY2(shown.left() >= 4 && shown.right() <= tile->width() - 4,
+                 qPrintable(
+                     u"%1 in %2 px"_s.arg(label->property("text").toString()).arg(tile->width())));
     }
 
     // Each card asks the home for its place; a tapped notification goes back as it came.

@@ -21,7 +21,8 @@ AttentionCardSurface {
     onTap: () => { if (card.onNotificationTap) card.onNotificationTap(card.entry.notification) }
     trailing: Component {
         Rectangle {
-            implicitWidth: 56
+            // Wider than 56 px where the language's "Soon" needs it.
+            implicitWidth: Math.max(56, windowLabel.implicitWidth + 16)
             implicitHeight: 64
             radius: 14
             color: AppTheme.withOpacity(card.accent, 0.14)
@@ -35,6 +36,7 @@ AttentionCardSurface {
                     color: card.accent
                 }
                 AppText {
+                    id: windowLabel
                     objectName: "reminderWindowLabel"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: card.entry.windowLabel || ""
