@@ -42,6 +42,31 @@ private slots:
         QCOMPARE(catalog.styles().ids(), QStringList({u"shorthand"_s, u"symbolic"_s}));
     }
 
+    // The built-in catalogue names every profile, style, chord, section and token in these
+    // interface languages, so their pickers and settings show no English name.
+    void assetLabelsEveryRowIn_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"hr", "pt", "sr", "sl", "cs", "sk"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void assetLabelsEveryRowIn()
+    {
+        QFETCH(QString, language);
+        const CatalogJson document = assetDocument();
+        const std::string code = language.toStdString();
+        for (const char *list : {"notation_profiles", "display_styles", "groups", "forms",
+                                 "modifiers", "section_tags", "special_tokens"}) {
+            for (const CatalogJson &row : document.at(list)) {
+                const CatalogJson &labels = row.at("labels");
+                const QString id = QString::fromStdString(row.at("id").get<std::string>());
+                QVERIFY2(labels.contains(code) && labels.at(code).is_string() &&
+                             !labels.at(code).get<std::string>().empty(),
+                         qPrintable(QString::fromLatin1(list) + u'/' + id));
+            }
+        }
+    }
+
     void assetIsEmbedded()
     {
         QFile file(u":/assets/chords/catalog.json"_s);
