@@ -3,10 +3,12 @@
 #include "core/text_case.h"
 
 #include <unicode/dtptngen.h>
+#include <unicode/fpositer.h>
 #include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <utility>
@@ -133,19 +135,35 @@ QString toFormattedTimeOfDay(const QTime &time, const QString &intlLocale)
 
 MonthDayParts toFormattedMonthDayParts(const QDateTime &dateTime, const QString &intlLocale)
 {
-    const QStringList pieces = toFormattedMonthDay(dateTime, intlLocale).split(u' ');
-    if (pieces.size() == 1)
-        return MonthDayParts{toUpperCase(pieces.first(), intlLocale), QString()};
-    const bool dayFirst = std::any_of(pieces.first().cbegin(), pieces.first().cend(),
-                                      [](QChar c) { return c.isDigit(); });
-    if (dayFirst) {
-        QString day = pieces.first();
-        day.remove(u'.');
-        return MonthDayParts{toUpperCase(pieces.mid(1).join(u' '), intlLocale), day};
+    // The month and the day are read from ICU's fields, not from blanks in the text: a locale
+    // may put its own words between them ("5 de jan.") or write the month as a number
+    // ("5. 1.", "5/01"), and then the month's abbreviated name stands in for it.
+    const QString pattern = datePatternForSkeleton(u"MMMd"_s, intlLocale);
+    icu::SimpleDateFormat *format = cachedFormat(pattern, intlLocale);
+    if (!format)
+        return {};
+    icu::UnicodeString text;
+    icu::FieldPositionIterator fields;
+    UErrorCode status = U_ZERO_ERROR;
+    format->format(static_cast<UDate>(dateTime.toMSecsSinceEpoch()), text, &fields, status);
+    if (U_FAILURE(status))
+        return {};
+    const QString formatted = fromIcu(text);
+    QString month;
+    QString day;
+    icu::FieldPosition field;
+    while (fields.next(field)) {
+        const QString piece =
+            formatted.mid(field.getBeginIndex(), field.getEndIndex() - field.getBeginIndex());
+        if (field.getField() == UDAT_MONTH_FIELD || field.getField() == UDAT_STANDALONE_MONTH_FIELD)
+            month = piece;
+        else if (field.getField() == UDAT_DATE_FIELD)
+            day = piece;
     }
-    QString day = pieces.mid(1).join(u' ');
+    if (std::none_of(month.cbegin(), month.cend(), [](QChar c) { return c.isLetter(); }))
+        month = formatWithPattern(dateTime, u"LLL"_s, intlLocale);
     day.remove(u'.');
-    return MonthDayParts{toUpperCase(pieces.first(), intlLocale), day};
+    return MonthDayParts{toUpperCase(month, intlLocale), day};
 }
 
 bool hasTimeOfDay(const QDateTime &dateTime)

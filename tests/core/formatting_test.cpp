@@ -190,6 +190,14 @@ void FormattingTest::monthDayParts_data()
     QTest::newRow("day first without a dot (5 Ene)") << u"es"_s << january << u"ENE"_s << u"5"_s;
     QTest::newRow("Turkish April keeps the dot (5 Nis)")
         << u"tr"_s << QDate(2026, 4, 5) << u"NİS"_s << u"5"_s;
+    QTest::newRow("words between (5 de jan.)") << u"pt_BR"_s << january << u"JAN."_s << u"5"_s;
+    QTest::newRow("month as a number (5/01)") << u"pt_PT"_s << january << u"JAN."_s << u"5"_s;
+    QTest::newRow("month as a number with dots (5. 1.)")
+        << u"cs"_s << january << u"LED"_s << u"5"_s;
+    QTest::newRow("December as a number (31. 12.)")
+        << u"sk"_s << QDate(2026, 12, 31) << u"DEC"_s << u"31"_s;
+    QTest::newRow("month first with a counter (1월 5일)")
+        << u"ko"_s << january << u"1월"_s << u"5"_s;
 }
 
 void FormattingTest::monthDayParts()
