@@ -72,6 +72,40 @@ QString formatSkeleton(const QDateTime &dateTime, const QString &skeleton,
     return formatWithPattern(dateTime, datePatternForSkeleton(skeleton, intlLocale), intlLocale);
 }
 
+// The date in title case: each blank-separated word that ICU wrote for a field (a month, a
+// weekday) capitalised, and the locale's own words between the fields ("de", "г.") kept as
+// they are, since "5 De Jan. De 2026" is not how Portuguese writes a date.
+QString formatTitleCased(const QDateTime &dateTime, const QString &pattern,
+                         const QString &intlLocale)
+{
+    icu::SimpleDateFormat *format = cachedFormat(pattern, intlLocale);
+    if (!format)
+        return {};
+    icu::UnicodeString formatted;
+    icu::FieldPositionIterator fields;
+    UErrorCode status = U_ZERO_ERROR;
+    format->format(static_cast<UDate>(dateTime.toMSecsSinceEpoch()), formatted, &fields, status);
+    if (U_FAILURE(status))
+        return {};
+    QList<std::pair<int, int>> ranges;
+    icu::FieldPosition field;
+    while (fields.next(field))
+        ranges.append({field.getBeginIndex(), field.getEndIndex()});
+    const QString text = fromIcu(formatted);
+    QStringList pieces = text.split(u' ');
+    qsizetype position = 0;
+    for (QString &piece : pieces) {
+        const qsizetype start = position;
+        position += piece.size() + 1;
+        const bool inField = std::any_of(ranges.cbegin(), ranges.cend(), [&](const auto &range) {
+            return start >= range.first && start < range.second;
+        });
+        if (inField)
+            piece = capitalize(piece, intlLocale);
+    }
+    return pieces.join(u' ');
+}
+
 QString weekdayName(int dayOfWeek)
 {
     static const char *const names[] = {"monday", "tuesday",  "wednesday", "thursday",
@@ -102,17 +136,17 @@ QString datePatternForSkeleton(const QString &skeleton, const QString &intlLocal
 
 QString toFormattedShortDate(const QDateTime &dateTime, const QString &intlLocale)
 {
-    return toTitleCase(formatSkeleton(dateTime, u"yMMMd"_s, intlLocale), intlLocale);
+    return formatTitleCased(dateTime, datePatternForSkeleton(u"yMMMd"_s, intlLocale), intlLocale);
 }
 
 QString toFormattedMonthDay(const QDateTime &dateTime, const QString &intlLocale)
 {
-    return toTitleCase(formatSkeleton(dateTime, u"MMMd"_s, intlLocale), intlLocale);
+    return formatTitleCased(dateTime, datePatternForSkeleton(u"MMMd"_s, intlLocale), intlLocale);
 }
 
 QString toFormattedMonthYear(const QDateTime &dateTime, const QString &intlLocale)
 {
-    return toTitleCase(formatWithPattern(dateTime, u"MMM y"_s, intlLocale), intlLocale);
+    return formatTitleCased(dateTime, u"MMM y"_s, intlLocale);
 }
 
 QString toFormattedTime(const QDateTime &dateTime, const QString &intlLocale)
@@ -122,9 +156,8 @@ QString toFormattedTime(const QDateTime &dateTime, const QString &intlLocale)
 
 QString toFormattedShortDateWithTime(const QDateTime &dateTime, const QString &intlLocale)
 {
-    return toTitleCase(formatSkeleton(dateTime, u"yMMMd"_s, intlLocale) + u' ' +
-                           formatSkeleton(dateTime, u"jm"_s, intlLocale),
-                       intlLocale);
+    return toFormattedShortDate(dateTime, intlLocale) + u' ' +
+           formatTitleCased(dateTime, datePatternForSkeleton(u"jm"_s, intlLocale), intlLocale);
 }
 
 QString toFormattedTimeOfDay(const QTime &time, const QString &intlLocale)

@@ -157,6 +157,11 @@ void FormattingTest::dateTexts_data()
     QTest::newRow("sr_Latn") << u"sr_Latn"_s << u"5. Jan 2026."_s << u"5. Jan"_s << u"Jan 2026"_s
                              << u"18:30"_s;
     QTest::newRow("es") << u"es"_s << u"5 Ene 2026"_s << u"5 Ene"_s << u"Ene 2026"_s << u"18:30"_s;
+    // The locale's own words between the fields keep their case.
+    QTest::newRow("pt_BR") << u"pt_BR"_s << u"5 de Jan. de 2026"_s << u"5 de Jan."_s
+                           << u"Jan. 2026"_s << u"18:30"_s;
+    QTest::newRow("ru") << u"ru"_s << u"5 Янв. 2026\u202Fг."_s << u"5 Янв."_s << u"Янв. 2026"_s
+                        << u"18:30"_s;
 }
 
 void FormattingTest::dateTexts()
