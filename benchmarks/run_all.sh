@@ -15,6 +15,7 @@ jobs="${MELODECK_JOBS:-6}"
 started=$(date +%s)
 
 if [ "${1:-}" != --no-build ]; then
+  "$root/scripts/setup.sh" --no-build
   [ -f "$build/build.ninja" ] ||
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   mapfile -t targets < <(ninja -C "$build" -t targets all | sed -n 's/^\(bench_[a-z_]*\): phony$/\1/p')
