@@ -337,6 +337,8 @@ private slots:
         QCOMPARE(chordNotationLabel(&assetCatalog(), u"german"_s, false, u"hr"_s),
                  u"Njemački nazivi (H)"_s);
         QCOMPARE(chordNotationLabel(&assetCatalog(), u"german"_s, false, u"fr"_s),
+                 u"Noms allemands (H)"_s);
+        QCOMPARE(chordNotationLabel(&assetCatalog(), u"german"_s, false, u"ja"_s),
                  u"German names (H)"_s);
         QCOMPARE(chordNotationLabel(&assetCatalog(), u"solfege"_s, false, u"en"_s), u"solfege"_s);
         QCOMPARE(chordNotationLabel(&assetCatalog(), u"symbolic"_s, true, u"en"_s),
