@@ -253,14 +253,15 @@ public:
             },
             stepTimeoutMs);
     }
-    // Saves the picture of the main window (or of the window of that title).
-    void grab(const QString &fileName, const QString &window = {})
+    // Saves the picture of the main window (or of the window of that title), after `settleMs`
+    // for transitions to end (none when the caller waited for the screen to settle).
+    void grab(const QString &fileName, const QString &window = {}, int settleMs = 300)
     {
         const QString directory = qEnvironmentVariable("MELODECK_SCREENSHOT_DIR");
         if (directory.isEmpty())
             return;
         QDir().mkpath(directory);
-        QTest::qWait(300); // transitions settle
+        QTest::qWait(settleMs);
         QJsonObject command{{u"op"_s, u"grab"_s}, {u"path"_s, QDir(directory).filePath(fileName)}};
         if (!window.isEmpty())
             command.insert(u"window"_s, window);

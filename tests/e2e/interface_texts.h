@@ -201,6 +201,9 @@ struct ShownScreen
         bool truncated = false;
         bool cut = false;
         bool icon = false;
+        bool missingGlyphs = false;
+        bool brokenWord = false;
+        double opacity = 1;
     };
     struct Control
     {
@@ -225,7 +228,9 @@ struct ShownScreen
             texts.append({text[u"id"_s].toString(), text[u"text"_s].toString(),
                           text[u"path"_s].toString(), text[u"plane"_s].toString(),
                           rectOf(text[u"rect"_s]), text[u"truncated"_s].toBool(),
-                          text[u"cut"_s].toBool(), text[u"icon"_s].toBool()});
+                          text[u"cut"_s].toBool(), text[u"icon"_s].toBool(),
+                          text[u"missingGlyphs"_s].toBool(), text[u"brokenWord"_s].toBool(),
+                          text[u"opacity"_s].toDouble(1)});
         }
         for (const QJsonValue &value : reply[u"controls"_s].toArray()) {
             const QJsonObject control = value.toObject();
@@ -242,8 +247,10 @@ struct ShownScreen
         if (texts.size() != other.texts.size())
             return false;
         for (qsizetype i = 0; i < texts.size(); ++i) {
+            // A fade still running is no screen at rest, though nothing moves.
             if (texts[i].id != other.texts[i].id || texts[i].text != other.texts[i].text ||
-                texts[i].rect != other.texts[i].rect)
+                texts[i].rect != other.texts[i].rect ||
+                qRound(texts[i].opacity * 20) != qRound(other.texts[i].opacity * 20))
                 return false;
         }
         return true;
@@ -277,18 +284,23 @@ inline bool overlap(const QRectF &a, const QRectF &b)
     return shared.width() > 1 && shared.height() > 1;
 }
 
-// The texts a language cuts or elides where English does not, and the texts that grow over
-// another text or a control on their plane in that language where English does not (a popup
-// covers what is under it, a list scrolls under a bar): each as one line.
+// The texts a language cuts, elides or breaks inside a word where English does not, the texts
+// drawn with a box for a character no font has, and the texts that grow over another text or a
+// control on their plane in that language where English does not (a popup covers what is under
+// it, a list scrolls under a bar): each as one line.
 inline QStringList layoutDefects(const ShownScreen &english, const ShownScreen &language)
 {
     QStringList defects;
     for (const ShownScreen::Text &text : language.texts) {
+        if (text.missingGlyphs)
+            defects.append(u"missing glyphs in \"%1\" (%2)"_s.arg(text.text, text.path));
         const ShownScreen::Text *before = english.text(text.id);
         if (!before)
             continue;
         if (text.truncated && !before->truncated)
             defects.append(u"elided \"%1\" (%2)"_s.arg(text.text, text.path));
+        else if (text.brokenWord && !before->brokenWord)
+            defects.append(u"a word broken in \"%1\" (%2)"_s.arg(text.text, text.path));
         else if (text.cut && !before->cut)
             defects.append(u"cut \"%1\" (%2)"_s.arg(text.text, text.path));
     }

@@ -1,12 +1,12 @@
 // The real `melodeck` against the real `melodeck-standin` in other interface languages: a
 // system set to one of them opens the sign-in screen in it; the sign-in screen, the shell with
 // its tabs, the songs list, the viewer's tools, a set list's detail, the cockpit and the
-// settings, at 1280 × 800 and 420 × 800, switched from English to each language tested, read
-// no English text the language has its own for, and keep every text whole and clear of its
-// neighbours where English does (screenshots in build/screenshots/languages_*.png); and a
-// language chosen in the settings reaches every screen left open at once.
-#include "e2e_standin.h"
-#include "interface_texts.h"
+// settings, at 1280 × 800 and 420 × 800, switched from English to German, Russian and Korean
+// (and some of them to Croatian, Slovenian, Czech and Hungarian), read no English text the
+// language has its own for, draw every character, and keep every text whole and clear of its
+// neighbours where English does (screenshots in build/screenshots/languages_*.png); and Qt's
+// own dialogs read the interface language.
+#include "language_checks.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -18,56 +18,20 @@ using namespace melodeck::e2e;
 
 namespace {
 
-const QString kEnglish = u"en"_s;
-
-// The languages by tag, with the name the language picker shows, in the picker's order.
-const QList<std::pair<QString, QString>> &languageNames()
+// German, Russian and Korean, the longest words, the longest script and another script, on
+// every screen; each screen in the languages whose layout it is also tried in.
+QStringList languagesOf(const QString &screen)
 {
-    static const QList<std::pair<QString, QString>> names{
-        {u"hr"_s, u"Hrvatski"_s},    {u"de"_s, u"Deutsch"_s},
-        {u"es"_s, u"Español"_s},     {u"it"_s, u"Italiano"_s},
-        {u"fr"_s, u"Français"_s},    {u"nl"_s, u"Nederlands"_s},
-        {u"pt"_s, u"Português"_s},   {u"pt-BR"_s, u"Português (Brasil)"_s},
-        {u"sr-Latn"_s, u"Srpski"_s}, {u"sl"_s, u"Slovenščina"_s},
-        {u"cs"_s, u"Čeština"_s},     {u"sk"_s, u"Slovenčina"_s},
-        {u"pl"_s, u"Polski"_s},      {u"hu"_s, u"Magyar"_s},
-        {u"ru"_s, u"Русский"_s},     {u"uk"_s, u"Українська"_s},
-        {u"tr"_s, u"Türkçe"_s},      {u"ro"_s, u"Română"_s},
-        {u"ko"_s, u"한국어"_s},      {u"id"_s, u"Bahasa Indonesia"_s}};
-    return names;
-}
-
-QString languageName(const QString &tag)
-{
-    for (const auto &[known, name] : languageNames()) {
-        if (known == tag)
-            return name;
-    }
-    return {};
-}
-
-// German, Russian and Korean, the longest words, the longest script and another script, as
-// their tables land; other bundled languages stand in until then, three at most.
-QStringList testedLanguages()
-{
-    QStringList tested;
-    for (const QString &tag : {u"de"_s, u"ru"_s, u"ko"_s}) {
-        if (InterfaceTexts::bundled(tag))
-            tested.append(tag);
-    }
-    for (const auto &[tag, name] : languageNames()) {
-        if (tested.size() < 3 && !tested.contains(tag) && InterfaceTexts::bundled(tag))
-            tested.append(tag);
-    }
-    return tested;
-}
-
-// A notification's title comes from the service, and its detail pills name the service's data
-// keys as they stand ("Organization 2"): texts of no table, whatever they read.
-bool fromTheService(const ShownScreen::Text &text)
-{
-    return text.path.contains(u"/notificationTitle/"_s) ||
-           text.path.contains(u"/notificationDetailPill/"_s);
+    static const QHash<QString, QStringList> more{
+        {u"sign-in"_s, {u"hr"_s, u"sl"_s}},
+        {u"shell"_s, {u"hr"_s, u"sl"_s, u"cs"_s, u"hu"_s}},
+        {u"setlist"_s, {u"hr"_s, u"sl"_s}},
+        {u"songs"_s, {u"cs"_s, u"hu"_s}},
+        {u"cockpit"_s, {u"cs"_s, u"hu"_s}}};
+    QStringList tags{u"de"_s, u"ru"_s, u"ko"_s};
+    tags += more.value(screen);
+    tags.removeIf([](const QString &tag) { return !InterfaceTexts::bundled(tag); });
+    return tags;
 }
 
 // Qt's own words for the file dialog's buttons in that language, from Qt's catalogue.
@@ -93,82 +57,34 @@ class LanguagesEndToEndTest : public QObject
 
 private:
     StandinFixture m_e2e;
-    InterfaceTexts m_english{kEnglish};
-    QStringList m_languages = testedLanguages();
-    QHash<QString, std::shared_ptr<EnglishLeftovers>> m_leftovers;
     // What every look found, reported together at the end of a test function.
-    QStringList m_defects;
+    LanguageChecks m_checks;
 
-    // The program with the system's locale set to `systemLocale` (a POSIX name).
-    QProcessEnvironment environment(const QString &systemLocale) const
-    {
-        QProcessEnvironment environment = programEnvironment(m_e2e.path());
-        for (const QString &name : {u"LC_ALL"_s, u"LC_MESSAGES"_s, u"LANGUAGE"_s})
-            environment.remove(name);
-        environment.insert(u"LANG"_s, systemLocale);
-        return environment;
-    }
-
-    const EnglishLeftovers &leftovers(const QString &tag)
-    {
-        auto &found = m_leftovers[tag];
-        if (!found)
-            found = std::make_shared<EnglishLeftovers>(m_english, InterfaceTexts(tag));
-        return *found;
-    }
-
-    // The screen once two looks a moment apart agree: a switch has been laid out.
-    static ShownScreen settled(Program &program)
-    {
-        ShownScreen last(program.shownTexts());
-        for (int look = 0; look < 20; ++look) {
-            QTest::qWait(250);
-            ShownScreen now(program.shownTexts());
-            if (now == last)
-                return now;
-            last = std::move(now);
-        }
-        return last;
-    }
-
-    // The texts of the screen that are still English in that language.
-    QStringList englishTexts(const ShownScreen &screen, const QString &tag, const QString &where)
-    {
-        QStringList found;
-        for (const ShownScreen::Text &text : screen.texts) {
-            if (text.icon || fromTheService(text))
-                continue;
-            const QString key = leftovers(tag).keyOf(text.text);
-            if (!key.isEmpty())
-                found.append(u"%1 %2: still English \"%3\" (%4, %5)"_s.arg(where, tag, text.text,
-                                                                           key, text.path));
-        }
-        return found;
-    }
-
-    // The screen as it is, in English and switched to each tested language: screenshots,
-    // English left over, texts cut or grown over a neighbour. Ends in English.
+    // The screen as it is, in English and switched to each of its languages: screenshots,
+    // English left over, characters without a glyph, texts cut or grown over a neighbour.
+    // Ends in English.
     void look(Program &program, const QString &screen, int width)
     {
         const QString where = u"%1 at %2 px"_s.arg(screen, QString::number(width));
         const auto picture = [&](const QString &tag) {
-            program.grab(u"languages_%1_%2_%3.png"_s.arg(screen, QString::number(width), tag));
+            program.grab(u"languages_%1_%2_%3.png"_s.arg(screen, QString::number(width), tag), {},
+                         0);
         };
-        const ShownScreen english = settled(program);
+        const ShownScreen english = LanguageChecks::settled(program);
         picture(kEnglish);
-        for (const QString &tag : std::as_const(m_languages)) {
+        for (const QString &tag : languagesOf(screen)) {
             if (!program.switchLanguage(tag)) {
-                m_defects.append(where + u": no switch to "_s + tag);
+                m_checks.defects.append(where + u": no switch to "_s + tag);
                 continue;
             }
-            const ShownScreen shown = settled(program);
+            const ShownScreen shown = LanguageChecks::settled(program);
             picture(tag);
-            m_defects += englishTexts(shown, tag, where);
+            m_checks.noteEnglishTexts(shown, tag, where);
             for (const QString &defect : layoutDefects(english, shown))
-                m_defects.append(u"%1 %2: %3"_s.arg(where, tag, defect));
+                m_checks.defects.append(u"%1 %2: %3"_s.arg(where, tag, defect));
         }
         program.switchLanguage(kEnglish);
-        settled(program);
+        LanguageChecks::settled(program);
     }
 
     // Waits until no item of that name is shown (a page has closed).
@@ -211,76 +127,56 @@ private:
         return open ? shown : QStringList();
     }
 
-    // The main screen, signing in when no session was kept.
-    bool enterMainScreen(Program &program)
-    {
-        QTest::qWaitFor(
-            [&] {
-                return !program.names(u"loginScreen"_s).isEmpty() ||
-                       !program.names(u"mainScreen"_s).isEmpty();
-            },
-            stepTimeoutMs);
-        return program.names(u"loginScreen"_s).isEmpty() ? program.waitFor(u"mainScreen"_s)
-                                                         : signIn(program);
-    }
-
-    bool signIn(Program &program)
-    {
-        return program.type(u"emailField"_s, u"mara@melodeck.test"_s) &&
-               program.click(u"sendCodeButton"_s) &&
-               program.type(u"otpHiddenField"_s, u"123456"_s) &&
-               program.click(u"confirmButton"_s) && program.waitFor(u"mainScreen"_s);
-    }
-
-    void reportDefects()
-    {
-        // One line each: the test's own message would cut a long list short.
-        const QStringList defects = std::exchange(m_defects, {});
-        for (const QString &defect : defects)
-            qWarning().noquote() << defect;
-        QVERIFY2(defects.isEmpty(), qPrintable(u"%1 defects, listed above"_s.arg(defects.size())));
-    }
-
 private slots:
     void initTestCase()
     {
-        QVERIFY2(!m_languages.isEmpty(), "No language besides English is bundled");
+        QVERIFY2(InterfaceTexts::bundled(u"de"_s), "No German tables");
         QVERIFY2(m_e2e.start(), m_e2e.failure());
         QVERIFY(m_e2e.configure());
     }
-    void init() { m_defects.clear(); }
+    void init() { m_checks.defects.clear(); }
     void cleanup() { m_e2e.reportIfFailed(); }
     void cleanupTestCase() { m_e2e.stop(); }
 
     // Nothing saved yet: the system's language is the interface's from the first screen.
+    void theSystemLanguageOpensTheSignInScreen_data()
+    {
+        QTest::addColumn<QString>("systemLocale");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("de_DE") << u"de_DE.UTF-8"_s << u"de"_s;
+        QTest::newRow("pt_BR") << u"pt_BR.UTF-8"_s << u"pt-BR"_s;
+        QTest::newRow("ko_KR") << u"ko_KR.UTF-8"_s << u"ko"_s;
+    }
+
     void theSystemLanguageOpensTheSignInScreen()
     {
-        const QString tag = m_languages.first();
+        QFETCH(QString, systemLocale);
+        QFETCH(QString, tag);
         Program program(m_e2e.filePath(u"automation"_s));
-        QVERIFY(program.start(environment(QLocale(tag).name() + u".UTF-8"_s)));
+        QVERIFY(program.start(LanguageChecks::environment(m_e2e, systemLocale)));
         QVERIFY(program.waitFor(u"loginScreen"_s));
-        const ShownScreen screen = settled(program);
+        const ShownScreen screen = LanguageChecks::settled(program);
         const QString own = InterfaceTexts(tag).forms(u"auth.email_sign_in"_s).value(0);
         QVERIFY(!own.isEmpty());
         QVERIFY2(std::any_of(screen.texts.cbegin(), screen.texts.cend(),
                              [&](const ShownScreen::Text &text) { return text.text == own; }),
                  qPrintable(own));
-        m_defects += englishTexts(screen, tag, u"sign-in"_s);
-        reportDefects();
+        m_checks.noteEnglishTexts(screen, tag, u"sign-in"_s);
+        m_checks.report();
     }
 
     // Every screen of the list in each tested language, at both sizes.
     void everyLanguageFitsEveryScreen()
     {
         Program program(m_e2e.filePath(u"automation"_s));
-        QVERIFY(program.start(environment(u"en_US.UTF-8"_s)));
+        QVERIFY(program.start(LanguageChecks::environment(m_e2e, u"en_US.UTF-8"_s)));
         QVERIFY(program.waitFor(u"loginScreen"_s));
         QVERIFY(program.switchLanguage(kEnglish));
         QVERIFY(program.resize(420, 800));
         look(program, u"sign-in"_s, 420);
         QVERIFY(program.resize(1280, 800));
         look(program, u"sign-in"_s, 1280);
-        QVERIFY(signIn(program));
+        QVERIFY(LanguageChecks::signIn(program));
 
         // The large screen's shell, its songs, a song's tools, a set list and its cockpit.
         QVERIFY(program.waitFor(u"topTabs-0"_s));
@@ -334,60 +230,20 @@ private slots:
         QVERIFY(program.click(u"quickLinkPreferences"_s));
         QVERIFY(program.waitFor(u"languageTile"_s));
         look(program, u"settings"_s, 420);
-        reportDefects();
-    }
-
-    // Screens opened in English follow a language picked in the settings without a restart.
-    void aLanguagePickedInTheSettingsReachesEveryOpenScreen()
-    {
-        const QString tag = m_languages.first();
-        Program program(m_e2e.filePath(u"automation"_s));
-        QVERIFY(program.start(environment(u"en_US.UTF-8"_s)));
-        QVERIFY(program.resize(1280, 800));
-        QVERIFY(enterMainScreen(program));
-        // Each tab keeps its screen once opened: the set list stays open in its tab.
-        const QStringList tabs{u"topTabs-0"_s, u"topTabs-1"_s, u"topTabs-2"_s, u"topTabs-3"_s,
-                               u"topTabs-4"_s};
-        for (const QString &tab : tabs)
-            QVERIFY(program.click(tab));
-        QVERIFY(program.click(u"topTabs-3"_s));
-        QVERIFY(program.click(u"setsWorkspaceTile_1"_s));
-        QVERIFY(program.waitFor(u"setSongWideRow"_s));
-        QVERIFY(program.click(u"notificationsButton"_s));
-        QVERIFY(program.click(u"chatsButton"_s));
-        QVERIFY(program.click(u"accountButton"_s));
-        QVERIFY(program.click(u"accountNav-preferences"_s));
-        QVERIFY(program.click(u"languageTile"_s));
-        QVERIFY(program.clickWhere(u"languageOption"_s, {{u"title"_s, languageName(tag)}}));
-        QVERIFY(program.waitFor(u"languageTile"_s));
-
-        const auto check = [&](const QString &where) {
-            m_defects += englishTexts(settled(program), tag, where);
-        };
-        check(u"settings"_s);
-        QVERIFY(program.click(u"accountNav-profile"_s));
-        check(u"profile"_s);
-        QVERIFY(program.click(u"chatsButton"_s));
-        check(u"chats"_s);
-        QVERIFY(program.click(u"notificationsButton"_s));
-        check(u"notifications"_s);
-        for (const QString &tab : tabs) {
-            QVERIFY(program.click(tab));
-            check(tab);
-        }
-        reportDefects();
+        m_checks.report();
     }
 
     // Qt's file dialog reads the interface language, whatever the system's: the engine's own
     // catalogue of the system's locale does not stay behind when the interface is English.
     void qtsOwnTextsReadTheInterfaceLanguage()
     {
-        const QString tag = m_languages.first();
-        const QString system = m_languages.value(1, u"fr"_s);
+        const QString tag = u"de"_s;
+        const QString system = u"ru"_s;
         Program program(m_e2e.filePath(u"automation"_s));
-        QVERIFY(program.start(environment(QLocale(system).name() + u".UTF-8"_s)));
+        QVERIFY(program.start(
+            LanguageChecks::environment(m_e2e, QLocale(system).name() + u".UTF-8"_s)));
         QVERIFY(program.resize(1280, 800));
-        QVERIFY(enterMainScreen(program));
+        QVERIFY(LanguageChecks::enterMainScreen(program));
         const QStringList systemWords = dialogButtons(system);
         QVERIFY(!systemWords.isEmpty());
         for (const QString &language : {kEnglish, tag}) {

@@ -2,9 +2,12 @@
 
 #include "quick_items.h"
 
+#include <QFont>
+#include <QGlyphRun>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTextLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -62,6 +65,7 @@ struct Shown
 {
     QRectF rect;
     bool cut = false;
+    qreal opacity = 1;
 };
 
 Shown shownPart(const QQuickItem *item, const QRectF &wanted)
@@ -91,6 +95,7 @@ Shown shownPart(const QQuickItem *item, const QRectF &wanted)
     shown.rect = kept;
     if (!shown.rect.isValid() || shown.rect.isEmpty())
         return {};
+    shown.opacity = opacity;
     return shown;
 }
 
@@ -148,6 +153,55 @@ bool isIconGlyph(const QString &text)
     return text.size() <= 2 && !text.isEmpty() && text.at(0).category() == QChar::Other_PrivateUse;
 }
 
+// Whether a character of the text has no glyph in the item's font nor in any font the toolkit
+// falls back to: it is drawn as a box, as Hangul in a Latin-only font.
+bool lacksGlyphs(const QQuickItem *item, QString text)
+{
+    text.removeIf([](QChar c) {
+        return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
+    });
+    QTextLayout layout(text, item->property("font").value<QFont>());
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        if (std::find(glyphs.cbegin(), glyphs.cend(), 0u) != glyphs.cend())
+            return true;
+    }
+    return false;
+}
+
+// Whether the item's wrapping breaks a word between two lines, as a word longer than the
+// item's width is broken where it no longer fits.
+bool breaksAWord(const QQuickItem *item, const QString &text)
+{
+    const int mode = item->property("wrapMode").toInt();
+    if (mode != QTextOption::WrapAnywhere && mode != QTextOption::WrapAtWordBoundaryOrAnywhere)
+        return false;
+    if (item->property("lineCount").toInt() < 2 || text.contains(u'<'))
+        return false;
+    const qreal width = item->width() - item->property("leftPadding").toReal() -
+                        item->property("rightPadding").toReal();
+    QTextLayout layout(text, item->property("font").value<QFont>());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapMode(mode));
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QList<int> ends;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ends.append(line.textStart() + line.textLength());
+    }
+    layout.endLayout();
+    ends.removeLast();
+    return std::any_of(ends.cbegin(), ends.cend(), [&](int end) {
+        return end > 0 && end < text.size() && text.at(end - 1).isLetter() &&
+               text.at(end).isLetter();
+    });
+}
+
 } // namespace
 
 QJsonArray shownTexts(QQuickWindow *window)
@@ -173,7 +227,10 @@ QJsonArray shownTexts(QQuickWindow *window)
                                  {u"rect"_s, rectJson(shown.rect)},
                                  {u"truncated"_s, item->property("truncated").toBool()},
                                  {u"cut"_s, shown.cut},
-                                 {u"icon"_s, isIconGlyph(text)}});
+                                 {u"opacity"_s, shown.opacity},
+                                 {u"icon"_s, isIconGlyph(text)},
+                                 {u"missingGlyphs"_s, !painted && lacksGlyphs(item, text)},
+                                 {u"brokenWord"_s, !painted && breaksAWord(item, text)}});
     });
     return texts;
 }

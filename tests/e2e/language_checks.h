@@ -1,0 +1,146 @@
+#pragma once
+
+// What the language tests share: the program started under a system locale, the screen once a
+// switch has been laid out, the texts on it still in English, signing in, and the defects found
+// on the way, reported together.
+#include "e2e_standin.h"
+#include "interface_texts.h"
+
+#include <memory>
+
+namespace melodeck::e2e {
+
+inline const QString kEnglish = u"en"_s;
+
+// The languages by tag, with the name the language picker shows, in the picker's order.
+inline const QList<std::pair<QString, QString>> &languageNames()
+{
+    static const QList<std::pair<QString, QString>> names{{u"en"_s, u"English"_s},
+                                                          {u"hr"_s, u"Hrvatski"_s},
+                                                          {u"de"_s, u"Deutsch"_s},
+                                                          {u"es"_s, u"Español"_s},
+                                                          {u"it"_s, u"Italiano"_s},
+                                                          {u"fr"_s, u"Français"_s},
+                                                          {u"nl"_s, u"Nederlands"_s},
+                                                          {u"pt"_s, u"Português"_s},
+                                                          {u"pt-BR"_s, u"Português (Brasil)"_s},
+                                                          {u"sr-Latn"_s, u"Srpski"_s},
+                                                          {u"sl"_s, u"Slovenščina"_s},
+                                                          {u"cs"_s, u"Čeština"_s},
+                                                          {u"sk"_s, u"Slovenčina"_s},
+                                                          {u"pl"_s, u"Polski"_s},
+                                                          {u"hu"_s, u"Magyar"_s},
+                                                          {u"ru"_s, u"Русский"_s},
+                                                          {u"uk"_s, u"Українська"_s},
+                                                          {u"tr"_s, u"Türkçe"_s},
+                                                          {u"ro"_s, u"Română"_s},
+                                                          {u"ko"_s, u"한국어"_s},
+                                                          {u"id"_s, u"Bahasa Indonesia"_s}};
+    return names;
+}
+
+inline QString languageName(const QString &tag)
+{
+    for (const auto &[known, name] : languageNames()) {
+        if (known == tag)
+            return name;
+    }
+    return {};
+}
+
+// A notification's title comes from the service, and its detail pills name the service's data
+// keys as they stand ("Organization 2"): texts of no table, whatever they read.
+inline bool fromTheService(const ShownScreen::Text &text)
+{
+    return text.path.contains(u"/notificationTitle/"_s) ||
+           text.path.contains(u"/notificationDetailPill/"_s);
+}
+
+class LanguageChecks
+{
+public:
+    // The program's environment with the system's locale set to `systemLocale` (a POSIX name)
+    // and nothing that would override it.
+    static QProcessEnvironment environment(const StandinFixture &e2e, const QString &systemLocale)
+    {
+        QProcessEnvironment environment = programEnvironment(e2e.path());
+        for (const QString &name : {u"LC_ALL"_s, u"LC_MESSAGES"_s, u"LANGUAGE"_s})
+            environment.remove(name);
+        environment.insert(u"LANG"_s, systemLocale);
+        return environment;
+    }
+
+    // The screen once two looks a moment apart agree: a switch has been laid out.
+    static ShownScreen settled(Program &program)
+    {
+        ShownScreen last(program.shownTexts());
+        for (int look = 0; look < 40; ++look) {
+            QTest::qWait(120);
+            ShownScreen now(program.shownTexts());
+            if (now == last)
+                return now;
+            last = std::move(now);
+        }
+        return last;
+    }
+
+    static bool signIn(Program &program)
+    {
+        return program.type(u"emailField"_s, u"mara@melodeck.test"_s) &&
+               program.click(u"sendCodeButton"_s) &&
+               program.type(u"otpHiddenField"_s, u"123456"_s) &&
+               program.click(u"confirmButton"_s) && program.waitFor(u"mainScreen"_s);
+    }
+
+    // The main screen, signing in when no session was kept.
+    static bool enterMainScreen(Program &program)
+    {
+        QTest::qWaitFor(
+            [&] {
+                return !program.names(u"loginScreen"_s).isEmpty() ||
+                       !program.names(u"mainScreen"_s).isEmpty();
+            },
+            stepTimeoutMs);
+        return program.names(u"loginScreen"_s).isEmpty() ? program.waitFor(u"mainScreen"_s)
+                                                         : signIn(program);
+    }
+
+    // Notes each text of the screen that is still English in that language.
+    void noteEnglishTexts(const ShownScreen &screen, const QString &tag, const QString &where)
+    {
+        for (const ShownScreen::Text &text : screen.texts) {
+            if (text.icon || fromTheService(text))
+                continue;
+            const QString key = leftovers(tag).keyOf(text.text);
+            if (!key.isEmpty())
+                defects.append(u"%1 %2: still English \"%3\" (%4, %5)"_s.arg(where, tag, text.text,
+                                                                             key, text.path));
+        }
+    }
+
+    // Fails the test with every defect noted since the last report, one line each: the test's
+    // own message would cut a long list short.
+    void report()
+    {
+        const QStringList found = std::exchange(defects, {});
+        for (const QString &defect : found)
+            qWarning().noquote() << defect;
+        QVERIFY2(found.isEmpty(), qPrintable(u"%1 defects, listed above"_s.arg(found.size())));
+    }
+
+    QStringList defects;
+
+private:
+    const EnglishLeftovers &leftovers(const QString &tag)
+    {
+        auto &found = m_leftovers[tag];
+        if (!found)
+            found = std::make_shared<EnglishLeftovers>(m_english, InterfaceTexts(tag));
+        return *found;
+    }
+
+    InterfaceTexts m_english{kEnglish};
+    QHash<QString, std::shared_ptr<EnglishLeftovers>> m_leftovers;
+};
+
+} // namespace melodeck::e2e
