@@ -113,6 +113,21 @@ private Q_SLOTS:
         QCOMPARE(about->property("contentY").toReal(), 120.0);
     }
 
+    // The desktop workspace makes only the pane it shows; another comes when first chosen.
+    void desktopPanesMadeWhenShown()
+    {
+        AccountScreenFixture f({1200, 820});
+        f.push(u"AccountWorkspaceScreen"_s, request(u"profile"_s, 0));
+        QTRY_VERIFY(f.item(u"profileDisplayName"_s));
+        for (const QString &pane :
+             {u"account-preferences"_s, u"account-notifications"_s, u"account-about"_s})
+            QVERIFY2(!findItem(f.items(), pane), qPrintable(pane));
+        f.tap(u"accountNav-about"_s);
+        QTRY_VERIFY(f.item(u"account-about"_s));
+        QVERIFY(findItem(f.items(), u"account-profile"_s));
+        QVERIFY(!findItem(f.items(), u"account-preferences"_s));
+    }
+
     // Every navigation label reads whole in the 270 px column of a 1280 px window, plain and
     // in the selected tile's bolder weight.
     void navigationLabelsReadWhole()

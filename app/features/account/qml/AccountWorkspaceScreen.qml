@@ -362,27 +362,42 @@ Item {
                     }
                     Component {
                         id: paneRoot
+                        // Each pane is made when it first shows (the preferences bring the
+                        // media back end in), then kept with its state.
                         StackLayout {
+                            id: panes
                             objectName: "accountPanes"
                             currentIndex: workspace.paneIndex
-                            ProfileScreen {
-                                objectName: "account-profile"
-                                organizationsHandler: () => screen.openSection("organizations")
+                            AccountPaneLoader {
+                                shown: panes.currentIndex === 0
+                                sourceComponent: ProfileScreen {
+                                    objectName: "account-profile"
+                                    organizationsHandler: () => screen.openSection("organizations")
+                                }
                             }
                             Item {}
-                            SettingsWorkspaceScreen {
-                                objectName: "account-preferences"
-                                section: "preferences"
-                                isActive: true
+                            AccountPaneLoader {
+                                shown: panes.currentIndex === 2
+                                sourceComponent: SettingsWorkspaceScreen {
+                                    objectName: "account-preferences"
+                                    section: "preferences"
+                                    isActive: true
+                                }
                             }
-                            SettingsWorkspaceScreen {
-                                objectName: "account-notifications"
-                                section: "notifications"
-                                isActive: screen.active && workspace.section === "notifications"
+                            AccountPaneLoader {
+                                shown: panes.currentIndex === 3
+                                sourceComponent: SettingsWorkspaceScreen {
+                                    objectName: "account-notifications"
+                                    section: "notifications"
+                                    isActive: screen.active && workspace.section === "notifications"
+                                }
                             }
-                            AboutSettingsPanel {
-                                objectName: "account-about"
-                                scrollable: true
+                            AccountPaneLoader {
+                                shown: panes.currentIndex === 4
+                                sourceComponent: AboutSettingsPanel {
+                                    objectName: "account-about"
+                                    scrollable: true
+                                }
                             }
                         }
                     }
