@@ -1,5 +1,6 @@
 #include "../features/auth/auth_fixture.h"
 #include "components/app_toast_notifier.h"
+#include "components/page_preparation.h"
 #include "features/auth/application/auth_overrides.h"
 #include "features/auth/presentation/root_navigator.h"
 #include "localization/translator.h"
@@ -231,6 +232,41 @@ private Q_SLOTS:
         f.call("openSongByIdEntryPoint", Q_ARG(qint64, 7));
         QTRY_VERIFY(f.find(u"songViewerPlaceholder"_s));
         f.screenshot(u"shell_phone_song_viewer.png"_s);
+    }
+
+    void unopenedTabScreensAreCompiledOnceTheMainScreenShows_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("large");
+        QTest::newRow("large") << QSize(1280, 720) << true;
+        QTest::newRow("phone") << QSize(420, 860) << false;
+    }
+
+    // Home is made at once; the screens of the other tabs of the layout on show are compiled
+    // after its first frame, none made, so each tab's first open finds its types loaded.
+    void unopenedTabScreensAreCompiledOnceTheMainScreenShows()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, large);
+        ShellScreenFixture f;
+        f.show(kRoot, size.width(), size.height());
+        QTRY_VERIFY(f.find(large ? u"desktopHomePlaceholder"_s : u"mobileDashboardPlaceholder"_s));
+        QQmlEngine &engine = *f.view->engine();
+        const auto screen = [&](int tab) {
+            QUrl url;
+            QMetaObject::invokeMethod(f.state(), "tabScreen", Q_RETURN_ARG(QUrl, url),
+                                      Q_ARG(int, tab), Q_ARG(bool, large));
+            return url;
+        };
+        for (int tab = 1; tab < 8; ++tab) {
+            const QUrl url = screen(tab);
+            if (url.isEmpty())
+                continue;
+            QTRY_VERIFY2(preparedPage(engine, url) && preparedPage(engine, url)->isReady(),
+                         qPrintable(url.toString()));
+            QVERIFY(!f.find(u"tab"_s + QString::number(tab))->property("item").value<QObject *>());
+        }
+        QVERIFY(!preparedPage(engine, screen(0)));
     }
 
     void theTabOnShowStaysAcrossTheLayoutSwitch_data()

@@ -9,6 +9,7 @@
 #include "shell/main_screen/organization_data.h"
 #include "shell/main_screen/shell_navigator.h"
 #include "shell/main_screen/tab_hydration.h"
+#include "shell/main_screen/tab_preparation.h"
 #include "shell/ports/account_port.h"
 #include "shell/ports/chat_screens_port.h"
 #include "shell/ports/dashboards_port.h"
@@ -56,6 +57,8 @@ void MainScreenState::attach(ProviderContainer &container)
     readBadges();
     readUser();
     Q_EMIT changed();
+    if (m_preparedLayout)
+        startTabPreparation();
     container.read(splashRemoverProvider)();
     QPointer<MainScreenState> self(this);
     container.scheduler().post([self] {
@@ -258,6 +261,32 @@ void MainScreenState::selectTab(int index)
             f.requestAccountSection(u"profile"_s);
         f.selectedTab = index;
         f.visitedTabs.insert(index);
+    });
+}
+
+void MainScreenState::prepareTabScreens(bool large)
+{
+    m_preparedLayout = large;
+    // Before the state is attached, attach starts it.
+    if (m_container)
+        startTabPreparation();
+}
+
+void MainScreenState::startTabPreparation()
+{
+    QPointer<MainScreenState> self(this);
+    m_container->scheduler().afterFrame([self] {
+        if (!self || !self->m_container || !self->m_preparedLayout)
+            return;
+        QList<QUrl> screens;
+        for (int index = 0; index < kMainTabCount; ++index) {
+            const QUrl screen = self->tabScreen(index, *self->m_preparedLayout);
+            if (!screen.isEmpty() && !self->m_fields.visitedTabs.contains(index) &&
+                !screens.contains(screen))
+                screens.append(screen);
+        }
+        // Not awaited: it ends on its own, or with the engine.
+        auto preparing = melodeck::prepareTabScreens(qmlEngine(self), std::move(screens));
     });
 }
 

@@ -114,6 +114,9 @@ public:
     // Tabs.
     Q_INVOKABLE void selectTab(int index);
     Q_INVOKABLE void hydrateTab(int index);
+    // Once the main screen has drawn, compiles the screens of the tabs not opened yet in the
+    // layout shown, so that none loads its types on its first open.
+    Q_INVOKABLE void prepareTabScreens(bool large);
     Q_INVOKABLE void clearDashboardSelections();
     Q_INVOKABLE void chatAttachmentShown();
 
@@ -187,11 +190,14 @@ private:
     void readBadges();
     void readUser();
     void listen();
+    void startTabPreparation();
     QObject *push(const QUrl &screen, const QVariantMap &properties = {});
     QCoro::Task<void> openOrganizationMembersFromNotification(qint64 organizationId, int commandId,
                                                               bool invitation);
 
     QPointer<ProviderContainer> m_container;
+    // The layout whose tab screens to compile once the main screen has drawn.
+    std::optional<bool> m_preparedLayout;
     std::shared_ptr<AppLifecycle> m_lifecycle;
     std::vector<Subscription> m_subscriptions;
     MainScreenFields m_fields;

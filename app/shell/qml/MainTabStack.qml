@@ -115,6 +115,10 @@ Item {
         }
     }
 
+    // Each tab's first open finds its screen's types compiled.
+    onMainStateChanged: if (mainState) mainState.prepareTabScreens(large)
+    Component.onCompleted: if (mainState) mainState.prepareTabScreens(large)
+
     Repeater {
         model: 8
         Loader {

@@ -1,20 +1,10 @@
 #include "control_screen_preparation.h"
 
-#include <QCoroSignal>
-#include <QLoggingCategory>
-#include <QPointer>
-#include <QQmlComponent>
-#include <QQmlEngine>
+#include "components/page_preparation.h"
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
-
-namespace {
-Q_LOGGING_CATEGORY(lcControlScreenPreparation, "melodeck.presentation.preparation", QtInfoMsg)
-
-const QString kPreparedName = u"lyricsPresentationControlScreenPrepared"_s;
-} // namespace
 
 QUrl lyricsPresentationControlScreenUrl()
 {
@@ -23,23 +13,8 @@ QUrl lyricsPresentationControlScreenUrl()
 
 QCoro::Task<bool> prepareLyricsPresentationControlScreen(QQmlEngine &engine)
 {
-    QPointer<QQmlComponent> component =
-        engine.findChild<QQmlComponent *>(kPreparedName, Qt::FindDirectChildrenOnly);
-    if (!component) {
-        // Asynchronous, so the compiling runs off the UI thread. The engine keeps it: its type
-        // cache drops the types of a page that nothing holds once it grows past its threshold.
-        component = new QQmlComponent(&engine, lyricsPresentationControlScreenUrl(),
-                                      QQmlComponent::Asynchronous, &engine);
-        component->setObjectName(kPreparedName);
-        QObject::connect(component.data(), &QQmlComponent::statusChanged, component.data(),
-                         [component = component.data()](QQmlComponent::Status status) {
-                             if (status == QQmlComponent::Error)
-                                 qCWarning(lcControlScreenPreparation) << component->errorString();
-                         });
-    }
-    while (component && component->isLoading())
-        co_await qCoro(component.data(), &QQmlComponent::statusChanged);
-    co_return component && component->isReady();
+    auto preparing = preparePage(engine, lyricsPresentationControlScreenUrl());
+    co_return co_await preparing;
 }
 
 } // namespace melodeck
