@@ -359,17 +359,22 @@ private slots:
         QVERIFY(program.click(u"chatThreadDetailInfo"_s, setPane));
         QVERIFY(program.waitFor(u"chatInfoLeave"_s));
         QVERIFY(program.settled());
+        // In German, where "you" takes a verb of its own.
+        QVERIFY(program.switchLanguage(u"de"_s));
         QVERIFY(program.click(u"chatInfoLeave"_s));
         QVERIFY(program.waitFor(u"dialogCloseButton"_s));
         QVERIFY(program.settled());
         program.grab(u"e2e_chat_leave.png"_s);
-        // One question, whichever layout the pane shows.
+        // One question, whichever layout the pane shows, asked of the user in person.
         QCOMPARE(program.names(u"dialogCloseButton"_s).size(), 1);
+        const QString leaving = u"Du bist dann nicht mehr an dieser Setlist beteiligt."_s;
+        QCOMPARE(program.text(u"confirmationMessage"_s, leaving), leaving);
         QVERIFY(program.click(u"dialogCloseButton"_s));
         QTRY_VERIFY_WITH_TIMEOUT(
             !program.send({{u"op"_s, u"find"_s}, {u"name"_s, u"dialogCloseButton"_s}})[u"usable"_s]
                  .toBool(),
             stepTimeoutMs);
+        QVERIFY(program.switchLanguage(u"en"_s));
         QVERIFY(program.waitFor(u"chatInfoLeave"_s));
         const QJsonArray participants =
             jonas.call("GET", u"/setlist/%1"_s.arg(evensong))[u"content"_s][u"participants"_s]

@@ -25,6 +25,7 @@ PremiumDialog {
     Keys.onEscapePressed: close(false)
 
     AppText {
+        objectName: "confirmationMessage"
         width: parent.width
         text: confirmation.message
         wrapMode: Text.Wrap
