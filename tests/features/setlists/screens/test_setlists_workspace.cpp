@@ -113,6 +113,8 @@ private Q_SLOTS:
     void aFailedDeleteKeepsTheSelection();
     void selectionChangedAfterTheLastDeletionStillSucceeds();
     void openRequestsReplaceTheOpenSetAndEndSelection();
+    void aRequestOpensTheSetItNamesInEitherOrder_data();
+    void aRequestOpensTheSetItNamesInEitherOrder();
     void accessLossClosesTheOpenSetAndKeepsTheScope();
     void accessLossOfTheScopeResetsIt();
     void savedScopeOfAMissingOrganisationIsKept();
@@ -323,6 +325,7 @@ void SetlistsWorkspaceTest::openRequestsReplaceTheOpenSetAndEndSelection()
     sets.setProperty("pendingSetlistId", 2);
     sets.setProperty("pendingSetlist", QVariant::fromValue(set(2, u"Two from home"_s)));
     sets.setExternalSelectionSignal(1);
+    f.settle();
     QCOMPARE(sets.openSetId(), 2);
     QCOMPARE(sets.openSetTitle(), u"Two from home"_s);
     QVERIFY(!sets.isSelectionMode());
@@ -331,12 +334,41 @@ void SetlistsWorkspaceTest::openRequestsReplaceTheOpenSetAndEndSelection()
     sets.setProperty("pendingSetlistId", -1);
     sets.setProperty("pendingSetlist", QVariant());
     sets.setExternalSelectionSignal(2);
+    f.settle();
     QCOMPARE(sets.openSetId(), -1);
 
     sets.tapSetlist(3);
     QCOMPARE(sets.openSetId(), 3);
     sets.setSelectionResetSignal(1);
     QCOMPARE(sets.openSetId(), -1);
+}
+
+// The shell's bindings pass the request's signal and the set list it names one by one; on a
+// board that is already shown the signal often lands first.
+void SetlistsWorkspaceTest::aRequestOpensTheSetItNamesInEitherOrder_data()
+{
+    QTest::addColumn<bool>("signalFirst");
+    QTest::newRow("the set list first") << false;
+    QTest::newRow("the signal first") << true;
+}
+
+void SetlistsWorkspaceTest::aRequestOpensTheSetItNamesInEitherOrder()
+{
+    QFETCH(bool, signalFirst);
+    Board f;
+    SetsWorkspaceScreenState &sets = f.open();
+    const auto name = [&] {
+        sets.setProperty("pendingSetlistId", 2);
+        sets.setProperty("pendingSetlist", QVariant::fromValue(set(2, u"Two from home"_s)));
+    };
+    if (!signalFirst)
+        name();
+    sets.setExternalSelectionSignal(1);
+    if (signalFirst)
+        name();
+    f.settle();
+    QCOMPARE(sets.openSetId(), 2);
+    QCOMPARE(sets.openSetTitle(), u"Two from home"_s);
 }
 
 void SetlistsWorkspaceTest::accessLossClosesTheOpenSetAndKeepsTheScope()

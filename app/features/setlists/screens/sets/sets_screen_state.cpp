@@ -83,7 +83,12 @@ void SetsScreenState::setExternalSelectionSignal(int value)
         return;
     m_handledExternalSelection = value;
     clearSelectionMode();
-    openExternalSetlist(m_pendingSetlistId >= 0 ? std::optional(m_pendingSetlistId) : std::nullopt);
+    // The shell raises the signal and names the set list in one change, the signal's binding
+    // often first: the set list is read once every binding of that change has landed.
+    nextTurn([](SetsScreenState &self) {
+        self.openExternalSetlist(
+            self.m_pendingSetlistId >= 0 ? std::optional(self.m_pendingSetlistId) : std::nullopt);
+    });
 }
 
 void SetsScreenState::componentComplete()
@@ -195,15 +200,24 @@ void SetsScreenState::watchPolicies(const QList<SetlistResponse> &shown)
     m_policySubscriptions = std::move(policies);
 }
 
-void SetsScreenState::afterFrame(std::function<void(SetsScreenState &)> step)
+std::function<void()> SetsScreenState::guarded(std::function<void(SetsScreenState &)> step)
 {
-    if (!m_container)
-        return;
-    QPointer<SetsScreenState> self(this);
-    m_container->scheduler().afterFrame([self, step = std::move(step)] {
+    return [self = QPointer<SetsScreenState>(this), step = std::move(step)] {
         if (self && self->m_container)
             step(*self);
-    });
+    };
+}
+
+void SetsScreenState::afterFrame(std::function<void(SetsScreenState &)> step)
+{
+    if (m_container)
+        m_container->scheduler().afterFrame(guarded(std::move(step)));
+}
+
+void SetsScreenState::nextTurn(std::function<void(SetsScreenState &)> step)
+{
+    if (m_container)
+        m_container->scheduler().post(guarded(std::move(step)));
 }
 
 QVariantList SetsScreenState::upcoming() const

@@ -132,6 +132,8 @@ protected:
     void recomputeLater() { m_recompute.request(); }
     void watchPolicies(const QList<SetlistResponse> &shown);
     void afterFrame(std::function<void(SetsScreenState &)> step);
+    void nextTurn(std::function<void(SetsScreenState &)> step);
+    std::function<void()> guarded(std::function<void(SetsScreenState &)> step);
     void clearSelectionMode();
     void changeSelection();
     void adoptScope(std::optional<qint64> scope);
