@@ -92,6 +92,8 @@ QJsonObject windowReport(QWindow *window)
     return {{u"ok"_s, true},
             {u"states"_s, states},
             {u"screen"_s, window->screen() ? window->screen()->name() : QString()},
+            // Two X screens may share their name: the place among the screens tells them apart.
+            {u"screenIndex"_s, int(QGuiApplication::screens().indexOf(window->screen()))},
             {u"screenRatio"_s, window->screen() ? window->screen()->devicePixelRatio() : 0.0},
             {u"visible"_s, window->isVisible()},
             {u"active"_s, window->isActive()},

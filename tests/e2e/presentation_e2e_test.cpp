@@ -367,9 +367,18 @@ private slots:
 
     // One X server with two screens, which make no one desktop (each counts from 0, 0): the
     // output goes full screen on its own, onto the screen the control window is not on.
+    void anOperatorPresentsOnTwoXScreens_data()
+    {
+        QTest::addColumn<QSize>("second");
+        QTest::newRow("a larger second screen") << QSize(1920, 1080);
+        // Both count from 0, 0 with the same size and name: nothing but their place differs.
+        QTest::newRow("two screens alike") << QSize(1280, 800);
+    }
     void anOperatorPresentsOnTwoXScreens()
     {
-        const QString folder = m_e2e.filePath(u"two-x-screens"_s);
+        QFETCH(QSize, second);
+        const QString folder =
+            m_e2e.filePath(u"two-x-screens-%1x%2"_s.arg(second.width()).arg(second.height()));
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(m_e2e.configure(folder));
         Program program(QDir(folder).filePath(u"automation"_s));
@@ -379,9 +388,10 @@ private slots:
             Program &program;
             ~Stop() { stopProcessTree(program); }
         } stop{program};
-        QVERIFY(startInOwnHome(
-            program, folder, programEnvironment(folder),
-            {u"xvfb-run"_s, u"-a"_s, u"-s"_s, u"-screen 0 1280x800x24 -screen 1 1920x1080x24"_s}));
+        QVERIFY(startInOwnHome(program, folder, programEnvironment(folder),
+                               {u"xvfb-run"_s, u"-a"_s, u"-s"_s,
+                                u"-screen 0 1280x800x24 -screen 1 %1x%2x24"_s.arg(second.width())
+                                    .arg(second.height())}));
         QVERIFY(signIn(program));
         const QJsonObject control = program.send({{u"op"_s, u"window"_s}});
         QCOMPARE(control[u"width"_s].toInt(), 1280);
@@ -401,10 +411,12 @@ private slots:
             },
             stepTimeoutMs);
         QVERIFY(output[u"states"_s].toArray().contains(u"fullscreen"_s));
-        // The second screen's size: the control screen is 1280 × 800.
-        QCOMPARE(output[u"width"_s].toInt(), 1920);
-        QCOMPARE(output[u"height"_s].toInt(), 1080);
-        program.grab(u"e2e_presentation_two_x_screens_output.png"_s, kOutput);
+        QCOMPARE(output[u"screenIndex"_s].toInt(), 1);
+        QCOMPARE(program.send({{u"op"_s, u"window"_s}})[u"screenIndex"_s].toInt(), 0);
+        QCOMPARE(output[u"width"_s].toInt(), second.width());
+        QCOMPARE(output[u"height"_s].toInt(), second.height());
+        program.grab(u"e2e_presentation_two_x_screens_%1_output.png"_s.arg(second.width()),
+                     kOutput);
 
         QVERIFY(program.click(u"presentationCloseOutputButton"_s));
         QVERIFY(program.waitFor(u"dialogPrimaryButton"_s));

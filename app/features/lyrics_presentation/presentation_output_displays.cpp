@@ -113,7 +113,28 @@ QList<PresentationOutputDisplay> presentationOutputDisplaysOf(const QList<Displa
         }
         displays.append(display);
     }
+    // Two X screens of one size each count from 0, 0 under one platform name: their place
+    // tells them apart.
+    QHash<QString, int> builtCounts;
+    for (const PresentationOutputDisplay &display : displays)
+        ++builtCounts[display.id];
+    for (PresentationOutputDisplay &display : displays) {
+        if (builtCounts.value(display.id) < 2)
+            continue;
+        Json built = Json::parse(display.id.toStdString());
+        built.push_back(display.position);
+        display.id = QString::fromStdString(built.dump());
+    }
     return displays;
+}
+
+std::optional<int> presentationDisplayPlace(const QList<DisplayInfo> &platform, const QString &id)
+{
+    for (const PresentationOutputDisplay &display : presentationOutputDisplaysOf(platform)) {
+        if (display.id == id)
+            return display.position - 1;
+    }
+    return std::nullopt;
 }
 
 PresentationOutputDisplayService::PresentationOutputDisplayService(

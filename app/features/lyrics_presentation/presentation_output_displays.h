@@ -52,8 +52,11 @@ std::optional<QString>
 presentationControlDisplayId(const QList<PresentationOutputDisplay> &displays,
                              const QRectF &windowBounds, int desktop = 0);
 // The platform's displays that have a visible area, with ids made unique: a missing or shared
-// platform id becomes the JSON text of [name, left, top, width, height].
+// platform id becomes the JSON text of [name, left, top, width, height], and where that is
+// shared too, its place from 1 follows.
 QList<PresentationOutputDisplay> presentationOutputDisplaysOf(const QList<DisplayInfo> &platform);
+// The index in `platform` of the display with that id; none when no display has it.
+std::optional<int> presentationDisplayPlace(const QList<DisplayInfo> &platform, const QString &id);
 
 // Finds the connected displays and the one the control window is on.
 class PresentationOutputDisplayService

@@ -40,6 +40,11 @@ int displayDesktop(const QScreen *screen)
 
 QList<DisplayInfo> QtDisplays::displays() const
 {
+    return screenDisplays();
+}
+
+QList<DisplayInfo> screenDisplays()
+{
     QList<DisplayInfo> all;
     const QScreen *primary = QGuiApplication::primaryScreen();
     for (const QScreen *screen : QGuiApplication::screens()) {

@@ -41,6 +41,8 @@ Q_SIGNALS:
 
 // The desktop of a screen as `DisplayInfo::desktop` numbers it.
 int displayDesktop(const QScreen *screen);
+// The application's screens as displays, in the order of QGuiApplication::screens().
+QList<DisplayInfo> screenDisplays();
 
 class QtDisplays final : public Displays
 {

@@ -96,6 +96,32 @@ private Q_SLOTS:
         QCOMPARE(automatic ? automatic->id : QString(), target);
     }
 
+    // One X server's two screens of one size: one platform name, the same rectangle from 0, 0.
+    void twoScreensAlikeAreTwoDisplays_data()
+    {
+        QTest::addColumn<int>("desktop");
+        QTest::addColumn<int>("targetPlace");
+        QTest::newRow("the cockpit on the first") << 0 << 1;
+        QTest::newRow("the cockpit on the second") << 1 << 0;
+    }
+    void twoScreensAlikeAreTwoDisplays()
+    {
+        QFETCH(int, desktop);
+        QFETCH(int, targetPlace);
+        const QList<DisplayInfo> platform{
+            display(u"screen"_s, {0, 0, 1280, 800}, 1.0, std::nullopt, 0),
+            display(u"screen"_s, {0, 0, 1280, 800}, 1.0, std::nullopt, 1)};
+        const PresentationOutputDisplayService service(std::make_shared<FakeDisplays>(platform));
+        const auto found = service.discover(QRectF(10, 10, 1000, 700), 1.0, desktop);
+        QCOMPARE(found.outputDisplays().size(), 1);
+        const auto automatic = found.automaticTarget(std::nullopt);
+        QVERIFY(automatic);
+        QCOMPARE(automatic->id, u"[null,0,0,1280,800,%1]"_s.arg(targetPlace + 1));
+        // The output window finds its screen by the id, not by the rectangle both share.
+        QCOMPARE(presentationDisplayPlace(platform, automatic->id), std::optional(targetPlace));
+        QCOMPARE(presentationDisplayPlace(platform, u"[null,0,0,1280,800]"_s), std::nullopt);
+    }
+
     // A display's place counts every display the platform has, as its user numbers them.
     void displaysKeepTheirPlace()
     {

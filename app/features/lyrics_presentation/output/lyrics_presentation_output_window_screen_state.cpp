@@ -189,6 +189,9 @@ QScreen *LyricsPresentationOutputWindowScreenState::screenFor(const QVariantMap 
                         display.value(u"width"_s).toDouble(),
                         display.value(u"height"_s).toDouble());
     const QString id = display.value(u"id"_s).toString();
+    // The id names one screen even where two screens share their bounds (two X screens).
+    if (const auto place = presentationDisplayPlace(screenDisplays(), id))
+        return QGuiApplication::screens().value(*place);
     for (QScreen *screen : QGuiApplication::screens()) {
         if (scalePresentationDisplayBounds(QRectF(screen->availableGeometry()),
                                            screen->devicePixelRatio()) == bounds)
