@@ -13,6 +13,9 @@ Rectangle {
     id: screen
 
     property string title
+    // The lines the header's title may take before it ends in an ellipsis: a song's title
+    // keeps one, a section's name may take two where the language's words are longer.
+    property int titleLines: 1
     property string subtitle
     property Component subtitleView: null
     property Component titleBadge: null
@@ -179,8 +182,9 @@ Rectangle {
                                         - (largeTitleBadge.item ? largeTitleBadge.width + 12 : 0))
                         text: screen.title
                         textStyle: AppTextStyles.displayLarge
+                        wrapMode: screen.titleLines > 1 ? Text.Wrap : Text.NoWrap
                         elide: Text.ElideRight
-                        maximumLineCount: 1
+                        maximumLineCount: screen.titleLines
                     }
                     Loader {
                         id: largeTitleBadge

@@ -291,6 +291,35 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(section, "goBack");
         QTRY_COMPARE(f.scene()->property("depth").toInt(), 2);
     }
+
+    // A section's large title reads whole on a phone, on a second line where the language's
+    // words are longer ("Powiadomienia i uprawnienia").
+    void compactSectionTitlesReadWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << u"en"_s;
+        QTest::newRow("Polish") << u"pl"_s;
+        QTest::newRow("Hungarian") << u"hu"_s;
+    }
+    void compactSectionTitlesReadWhole()
+    {
+        QFETCH(QString, language);
+        Translator::instance().setLocale(AppLocale::fromTag(language));
+        AccountScreenFixture f({420, 820});
+        f.push(u"AccountWorkspaceScreen"_s, request(u"profile"_s, 0));
+        QTRY_VERIFY(f.item(u"quickLinkNotifications"_s));
+        f.tap(u"quickLinkNotifications"_s);
+        QTRY_VERIFY(f.item(u"settingsWorkspaceScreen"_s));
+        QQuickItem *title =
+            findVisibleItem(f.item(u"mobileAccountSectionScreen"_s), u"screenLargeTitle"_s);
+        QVERIFY(title);
+        QCOMPARE(title->property("text").toString(),
+                 Translator::instance().text(u"profile_hub.device_permissions"_s));
+        QVERIFY2(!title->property("truncated").toBool(), qPrintable(language));
+        const QRectF shown = title->mapRectToScene(title->boundingRect());
+        QVERIFY(shown.left() >= 20 && shown.right() <= 400);
+        f.shot(u"account_workspace_compact_title_%1.png"_s.arg(language));
+    }
 };
 
 QTEST_MAIN(AccountWorkspaceTest)

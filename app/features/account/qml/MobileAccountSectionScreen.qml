@@ -13,6 +13,7 @@ AppScreenWrapper {
     property string section
     property Component content: null
 
+    titleLines: 2
     backHandler: () => { if (NavigatorKey.navigator && NavigatorKey.navigator.depth > 1) NavigatorKey.navigator.pop() }
     scrollController: ScrollController {}
     bodyBuilder: Component {
