@@ -13,6 +13,7 @@
 
 #include "../../core/client_test_support.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -197,6 +198,27 @@ private Q_SLOTS:
         for (const QVariant &shown : state->cards())
             statuses.append(shown.toMap().value(u"status"_s).toString());
         QCOMPARE(statuses, (QStringList{u"scheduled"_s, u"ended"_s}));
+    }
+
+    // A switch of the interface language rewrites the cards' texts.
+    void theCardsFollowTheLanguage()
+    {
+        AdminAnnouncementFixture fixture;
+        fixture.setList({adminAnnouncementJson(5)});
+        const auto state = listOf(fixture);
+        const auto label = [&] {
+            return state->cards().value(0).toMap().value(u"statusLabel"_s).toString();
+        };
+        const QString english = label();
+        QSignalSpy changed(state.get(), &AdminScreenState::changed);
+        Translator::instance().setLocale(AppLocale::fromTag(u"de"_s));
+        const QString german = label();
+        const QString expected = Tr::t(u"admin.draft"_s);
+        Translator::instance().setLocale(AppLocale::english());
+        QCOMPARE(english, u"Draft"_s);
+        QCOMPARE(german, expected);
+        QVERIFY(german != english);
+        QCOMPARE(changed.count(), 2);
     }
 
     void underTestPublishingDoesNothing_data()

@@ -7,6 +7,7 @@
 #include "features/admin/application/admin_announcement_providers.h"
 #include "features/admin/data/admin_announcement_repository.h"
 #include "features/auth/application/app_text_lookup.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "registry/qml_holder.h"
 
@@ -25,7 +26,14 @@ QString adminText(const QString &key, const QVariantMap &args = {})
 
 } // namespace
 
-AdminScreenState::AdminScreenState(QObject *parent) : AdminAnnouncementDialogHost(parent) {}
+AdminScreenState::AdminScreenState(QObject *parent) : AdminAnnouncementDialogHost(parent)
+{
+    // The cards hold their status, facts and push line in the interface language.
+    onLanguageSwitch(this, [this] {
+        if (container())
+            listChanged();
+    });
+}
 
 void AdminScreenState::componentComplete()
 {
