@@ -52,7 +52,8 @@ for b in json.load(open(sys.argv[1]))["benchmarks"]:
     unit = b.get("time_unit", "ns").replace("us", "µs")
     counters = ", ".join(f"{k} {figure(v)}" for k, v in b.items()
                          if k not in standard and isinstance(v, (int, float)))
-    print(f"| {b['name']} | {figure(b['real_time'])} {unit} | {figure(b['cpu_time'])} {unit}"
+    name = f"{b['name']} ({b['label']})" if b.get("label") else b["name"]
+    print(f"| {name} | {figure(b['real_time'])} {unit} | {figure(b['cpu_time'])} {unit}"
           f" | {counters} |")
 PY
 }
@@ -65,8 +66,9 @@ for program in "${programs[@]}"; do
   echo
   echo "### $name (load $(cut -d' ' -f1 /proc/loadavg))"
   echo
-  if QT_QPA_PLATFORM="$platform" "$program" --benchmark_out="$logs/$name.json" \
-    --benchmark_out_format=json >"$logs/$name.log" 2>&1; then
+  # Each in a private keyring session and home folder: some sign in and keep a session.
+  if QT_QPA_PLATFORM="$platform" "$root/scripts/with_keyring.sh" "$program" \
+    --benchmark_out="$logs/$name.json" --benchmark_out_format=json >"$logs/$name.log" 2>&1; then
     rows "$logs/$name.json"
   else
     echo "failed: see $logs/$name.log"
