@@ -51,6 +51,7 @@ private Q_SLOTS:
     void refusedDraftNamesTheLimitAsTheLanguageWritesNumbers_data();
     void refusedDraftNamesTheLimitAsTheLanguageWritesNumbers();
     void unavailableDirectConversationRestoresTheDraft();
+    void aDeletionReachesTheMessageBeingAnswered();
     void unchangedEditSendsNothing();
     void failedMessageIsDiscardedWithoutAsking();
     void attachingWithoutOrganisation();
@@ -294,6 +295,26 @@ void ConversationPanelTest::unavailableDirectConversationRestoresTheDraft()
     QCOMPARE(f.panel->stagedAttachment(), std::optional(songAttachment(5)));
     QCOMPARE(sent.count(), 0);
     QVERIFY(f.panel->isChatReadOnly());
+}
+
+void ConversationPanelTest::aDeletionReachesTheMessageBeingAnswered()
+{
+    PanelFixture f;
+    QVERIFY(f.open(chatPage(Json::array({messageJson(6, u"Hers"_s, 9, 2)}), 1, 1)));
+    QVERIFY(f.subscribed());
+    f.panel->startReplying(u"message-6"_s);
+    QVERIFY(f.frame());
+    const auto banner = [&] {
+        return f.panel->property("replyingTo").toMap().value(u"content"_s).toString();
+    };
+    QCOMPARE(banner(), u"Hers"_s);
+    // Its writer deletes it elsewhere while the reply is being written.
+    f.send({{"event_id", "gone"},
+            {"event_type", "message_deleted"},
+            {"conversation_id", 3},
+            {"message_id", 6}});
+    QVERIFY(f.waitUntil([&] { return banner() == u"This message was deleted"_s; }));
+    QCOMPARE(f.panel->replyingToMessage()->id(), 6);
 }
 
 void ConversationPanelTest::unchangedEditSendsNothing()

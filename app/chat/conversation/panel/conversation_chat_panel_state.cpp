@@ -20,6 +20,7 @@
 
 #include <QQmlEngine>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -37,9 +38,10 @@ std::optional<qint64> positiveId(const QVariant &value)
 
 QVariantMap messageMap(const ChatTimelineMessageResponse &message)
 {
-    return {{u"id"_s, message.id()},
-            {u"content"_s, message.content()},
-            {u"senderName"_s, message.sender().displayName()}};
+    return {
+        {u"id"_s, message.id()},
+        {u"content"_s, message.isDeleted() ? Tr::t(u"chat.deleted_message"_s) : message.content()},
+        {u"senderName"_s, message.sender().displayName()}};
 }
 
 } // namespace
@@ -332,6 +334,13 @@ void ConversationChatPanelState::listenChat(
         previous && previous->hasValue() ? previous->value().messages : QList<ChatTimelineItem>();
     const QList<ChatTimelineItem> items =
         next.hasValue() ? next.value().messages : QList<ChatTimelineItem>();
+    // The message being answered goes as its row goes: a deletion elsewhere leaves no text of it
+    // in the banner.
+    if (m_replyingTo && !m_replyingTo->isDeleted()) {
+        const auto found = std::ranges::find(items, m_replyingTo->id(), &ChatTimelineItem::id);
+        if (found != items.cend() && found->message().isDeleted())
+            m_replyingTo = found->message();
+    }
     const auto publish = [this] {
         syncRows();
         emit timelineChanged();
