@@ -56,6 +56,12 @@ Rectangle {
         ], { placement: placement, switchTargets: placement === "above"
                  ? [{ anchor: sortButton, open: () => page.openSelectionMenu() }] : [] }))
     }
+    function openLongActionMenu() {
+        record(AppMenus.showAppActionPopupMenu(moreButton, [
+            { value: "edit", icon: Icons.search, label: "Editar canção" },
+            { value: "add", icon: Icons.search, label: "Adicionar a um próximo alinhamento" }
+        ], {}))
+    }
     function openSelectionMenu() {
         record(AppMenus.showAppSelectionPopupMenu(sortButton, "az", [
             { title: "Sort by", options: [

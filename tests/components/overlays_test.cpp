@@ -269,6 +269,45 @@ private Q_SLOTS:
         QTRY_COMPARE(more->childItems().last()->property("active"), QVariant(false));
     }
 
+    // A menu keeps its 244 px for short labels and widens for a language's longer one
+    // rather than cutting it.
+    void actionMenuWidensForALongLabel_data()
+    {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("wider");
+        QTest::newRow("short labels") << u"openActionMenu"_s << u"Share"_s << false;
+        QTest::newRow("a long label")
+            << u"openLongActionMenu"_s << u"Adicionar a um próximo alinhamento"_s << true;
+    }
+    void actionMenuWidensForALongLabel()
+    {
+        QFETCH(QString, function);
+        QFETCH(QString, label);
+        QFETCH(bool, wider);
+        if (function == u"openActionMenu"_s)
+            call("openActionMenu", u"below"_s);
+        else
+            call("openLongActionMenu");
+        QTRY_VERIFY(findVisibleItem(scene(), u"menuOutsideTapLayer"_s));
+        QTest::qWait(250);
+        QQuickItem *text = nullptr;
+        visitItems(scene(), [&](QQuickItem *item) {
+            if (item->isVisible() && item->property("text").toString() == label)
+                text = item;
+        });
+        QVERIFY(text);
+        QVERIFY2(!text->property("truncated").toBool(), qPrintable(label));
+        QQuickItem *box = text->parentItem();
+        while (box && box->width() < 244 - 0.5)
+            box = box->parentItem();
+        QVERIFY(box);
+        QCOMPARE(box->width() > 244.5, wider);
+        QVERIFY(box->width() <= 340);
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTRY_COMPARE(root()->property("settled").toInt(), 1);
+    }
+
     void tapNearASwitchTargetOpensItsMenu()
     {
         QVERIFY(QMetaObject::invokeMethod(root(), "openActionMenu", Q_ARG(QVariant, u"above"_s)));

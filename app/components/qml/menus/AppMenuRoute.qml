@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Melodeck.Components
+import Melodeck.Theme
 
 // The floating route of an anchored menu: a transparent layer over the window that takes
 // every tap outside the panel, and the panel placed by `computeLayout(overlayWidth,
@@ -39,9 +40,27 @@ T.Popup {
         return Qt.createComponent(file).createObject(slotItem, properties)
     }
 
+    // The items' labels in their boldest style, measured one after the other.
+    TextMetrics {
+        id: labelMetrics
+        font: AppTextStyles.with(AppTextStyles.labelLarge, { size: 13, weight: 700, letterSpacing: 0 }).font
+    }
+
+    // 244 px, or wider (340 px at most) where a language's label needs the room beside its
+    // icon and margins, so that no label ends in an ellipsis English does not have.
+    function actionMenuWidth(items, cardForm) {
+        let widest = 0
+        for (const item of items) {
+            labelMetrics.text = item.label || ""
+            widest = Math.max(widest, labelMetrics.advanceWidth)
+        }
+        return Math.min(340, Math.max(244, Math.ceil(widest) + (cardForm ? 96 : 64)))
+    }
+
     // An action menu of `items` (see AppMenus.openActionPopupMenu for the options).
     function showActions(items, opts) {
-        const menuWidth = opts.width !== undefined ? opts.width : 244
+        const menuWidth = opts.width !== undefined ? opts.width
+                                                   : actionMenuWidth(items, !!opts.cardSectionTitle)
         const above = opts.placement === "above"
         switchTargets = opts.switchTargets || []
         clipBottomShadow = !!opts.clipBottomShadow
