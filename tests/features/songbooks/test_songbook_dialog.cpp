@@ -1,6 +1,8 @@
 #include "songbooks_screen_fixture.h"
 
 #include "features/library/songbooks_notifier.h"
+#include "localization/app_language.h"
+#include "localization/translator.h"
 #include "models/api/songbook_response.h"
 #include "test_images.h"
 
@@ -50,6 +52,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        Translator::instance().setLocale(AppLocale::english());
         QCOMPARE(qmlWarnings().join(u'\n'), QString());
         f->finish();
         f.reset();
@@ -83,6 +86,37 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(sent.value("cover_color", "")), u"#0F172A;#334155"_s);
         QCOMPARE(QString::fromStdString(sent.value("cover_icon", "")), u"music_note"_s);
         QTRY_COMPARE(f->toasts, QStringList{u"Songbook created"_s});
+    }
+
+    // The cover tile's "Add image" stays inside its 92 px tile in every language
+    // ("Afbeelding toevoegen" takes two lines).
+    void coverTileHoldsItsLabel_data()
+    {
+        QTest::addColumn<QString>("tag");
+        for (const AppLanguage &language : appLanguages())
+            QTest::newRow(qPrintable(language.locale.tag())) << language.locale.tag();
+    }
+    void coverTileHoldsItsLabel()
+    {
+        QFETCH(QString, tag);
+        Translator::instance().setLocale(AppLocale::fromTag(tag));
+        QVERIFY(f->show());
+        f->call("openEditor", QVariant(), QVariant(-1));
+        QTRY_VERIFY(state());
+        QQuickItem *tile = f->visible(u"songbookCoverTile"_s);
+        QVERIFY(tile);
+        QQuickItem *label = nullptr;
+        visitItems(tile, [&](QQuickItem *item) {
+            if (item->isVisible() &&
+                item->property("text").toString() == Tr::t(u"songbooks.custom"_s))
+                label = item;
+        });
+        QVERIFY(label);
+        // The drawn text, centred in its item.
+        const qreal drawn = label->property("contentWidth").toReal();
+        const qreal left = label->mapToItem(tile, QPointF((label->width() - drawn) / 2, 0)).x();
+        QVERIFY2(left >= 4 && left + drawn <= tile->width() - 4,
+                 qPrintable(u"%1: %2 px"_s.arg(label->property("text").toString()).arg(drawn)));
     }
 
     // The homes draw covers and create songbooks with the pieces the shell hands them.

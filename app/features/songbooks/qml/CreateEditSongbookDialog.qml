@@ -164,6 +164,7 @@ PremiumDialog {
                     }
                     Column {
                         anchors.centerIn: parent
+                        width: parent.width - 8
                         visible: !editor.showsCoverImage
                         spacing: 6
                         AppIcon {
@@ -172,7 +173,11 @@ PremiumDialog {
                             size: 24
                             color: AppTheme.textSecondary
                         }
+                        // Longer words than "Add image" take a second line inside the tile.
                         AppText {
+                            width: parent.width
+                            wrapMode: Text.Wrap
+                            horizontalAlignment: Text.AlignHCenter
                             text: Tr.t("songbooks.custom")
                             textStyle: AppTextStyles.labelSmall
                             color: AppTheme.textSecondary
