@@ -234,6 +234,24 @@ private Q_SLOTS:
         QCOMPARE(model.data(model.index(0), AdminDirectoryListModel::IdRole).toLongLong(), 8);
         QCOMPARE(resets.size(), 0);
         QVERIFY(inserted.isEmpty() && removed.isEmpty());
+
+        // A switch of the interface language rewrites every row in place.
+        const auto facts = [&] {
+            return model.data(model.index(0), AdminDirectoryListModel::FactsRole).toString();
+        };
+        const QString english = facts();
+        changed.clear();
+        Translator::instance().setLocale(AppLocale::fromTag(u"fr"_s));
+        const QString french = facts();
+        Translator::instance().setLocale(AppLocale::english());
+        QVERIFY2(french.contains(u"\u00a0: "_s), qPrintable(french));
+        QVERIFY(!english.contains(u"\u00a0"_s));
+        // One change of every row for each of the two switches.
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 0);
+        QCOMPARE(changed.first().at(1).toModelIndex().row(), model.rowCount() - 1);
+        QCOMPARE(resets.size(), 0);
+        QVERIFY(inserted.isEmpty() && removed.isEmpty());
     }
 
     void listLayout_data()

@@ -11,6 +11,7 @@
 
 #include "admin_fixture.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
@@ -340,6 +341,13 @@ private Q_SLOTS:
         QVERIFY(!chart.animateCardPosition());
         QCOMPARE(chart.cardCount(), u"1"_s);
         QCOMPARE(chart.cardMetric(), u"Songs"_s);
+        // A switch of the interface language has the axis and the card read again.
+        QSignalSpy series(&chart, &AdminDailyChartState::seriesChanged);
+        QSignalSpy selection(&chart, &AdminDailyChartState::selectionChanged);
+        Translator::instance().setLocale(AppLocale::fromTag(u"de"_s));
+        Translator::instance().setLocale(AppLocale::english());
+        QCOMPARE(series.size(), 2);
+        QCOMPARE(selection.size(), 2);
         QCOMPARE(chart.cardLeft(500, 120), 0.0);
         chart.select(120, 500);
         QCOMPARE(chart.selectedIndex(), 1);

@@ -3,6 +3,7 @@
 #include "components/control_clock.h"
 #include "components/easing_curves.h"
 #include "features/admin/presentation/admin_format.h"
+#include "localization/language_switch.h"
 #include "localization/locale_format.h"
 #include "localization/translator.h"
 
@@ -147,6 +148,11 @@ AdminDailyChartState::AdminDailyChartState(QObject *parent) : QObject(parent)
     connect(&m_animation, &ClockAnimation::valueChanged, this, &AdminDailyChartState::tick);
     connect(&m_animation, &ClockAnimation::runningChanged, this,
             &AdminDailyChartState::animatingChanged);
+    // The axis, the card's date and its metric read in the interface language.
+    onLanguageSwitch(this, [this] {
+        Q_EMIT seriesChanged();
+        Q_EMIT selectionChanged();
+    });
 }
 
 void AdminDailyChartState::setClock(Clock *clock)

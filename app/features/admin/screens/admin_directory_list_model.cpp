@@ -1,6 +1,7 @@
 #include "admin_directory_list_model.h"
 
 #include "features/admin/presentation/admin_format.h"
+#include "localization/language_switch.h"
 
 using namespace Qt::StringLiterals;
 
@@ -61,7 +62,16 @@ QString adminUserName(const AdminUser &user)
     return adminLabel(u"deleted_account"_s);
 }
 
-AdminDirectoryListModel::AdminDirectoryListModel(QObject *parent) : QAbstractListModel(parent) {}
+AdminDirectoryListModel::AdminDirectoryListModel(QObject *parent) : QAbstractListModel(parent)
+{
+    // A row holds its facts, labels and owner line in the interface language.
+    onLanguageSwitch(this, [this] {
+        for (Row &row : m_rows)
+            row = rowOf(row.item);
+        if (!m_rows.isEmpty())
+            Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1));
+    });
+}
 
 int AdminDirectoryListModel::rowCount(const QModelIndex &parent) const
 {
