@@ -43,18 +43,16 @@ QStringList AppFonts::hangul()
     return {u"Noto Sans CJK KR"_s, u"Malgun Gothic"_s};
 }
 
-namespace {
-
-// The image's own bytes where the file is stored as it is: nothing is copied, and only the
-// pages the font engine reads become resident.
-int addFont(const QString &path)
+int addBundledFont(const QString &resourcePath)
 {
-    const QResource resource(path);
+    const QResource resource(resourcePath);
     if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
         return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
             reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())));
-    return QFontDatabase::addApplicationFont(path);
+    return QFontDatabase::addApplicationFont(resourcePath);
 }
+
+namespace {
 
 QStringList registerFonts(const QStringList &names)
 {
@@ -65,7 +63,7 @@ QStringList registerFonts(const QStringList &names)
         if (added.contains(name))
             continue;
         added.insert(name);
-        const int id = addFont(directory.filePath(name));
+        const int id = addBundledFont(directory.filePath(name));
         if (id < 0) {
             qCWarning(lcFonts) << "Could not load the font" << name;
             continue;

@@ -21,6 +21,11 @@ QStringList emoji();
 QStringList hangul();
 } // namespace AppFonts
 
+// Adds a font file the program carries to the application's font database; its id, or -1.
+// Straight from the image's bytes where the file is stored as it is: nothing is copied, and
+// only the pages the font engine reads become resident.
+int addBundledFont(const QString &resourcePath);
+
 // Adds the built-in font files to the application's font database and makes the text font
 // fall back to the colour emoji fonts first, then to the Hangul fonts; returns the families
 // that were registered. A file already added is not added again. The program's entry adds

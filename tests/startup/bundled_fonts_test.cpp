@@ -16,6 +16,7 @@
 #include <QTextLayout>
 #include <QThread>
 
+#include <malloc.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -47,6 +48,13 @@ int inkOf(const QImage &image)
     return ink;
 }
 
+// What the heap holds now, small blocks and mapped large ones alike.
+qint64 heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+}
+
 QImage drawn(const QString &family, int size, const QString &text)
 {
     QImage image(320, 80, QImage::Format_ARGB32_Premultiplied);
@@ -66,7 +74,19 @@ class BundledFontsTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { registerBundledFonts(); }
+    void initTestCase()
+    {
+        const qint64 before = heapInUse();
+        registerBundledFonts();
+        m_heapForFaces = heapInUse() - before;
+    }
+
+    // The typefaces (about 20 MB of files) are read where the program holds them: the font
+    // database keeps no copy of them on the heap.
+    void theTypefacesAreNotCopied()
+    {
+        QVERIFY2(m_heapForFaces < 4 * 1024 * 1024, qPrintable(QString::number(m_heapForFaces)));
+    }
 
     void aRenderThreadLetsGoOfTheInterfacesFontsWhole_data()
     {
@@ -97,6 +117,9 @@ private Q_SLOTS:
         // And this thread draws in that face again.
         QVERIFY(inkOf(drawn(AppFonts::display(), size, u"Be Thou My Vision"_s)) > 0);
     }
+
+private:
+    qint64 m_heapForFaces = 0;
 };
 
 QTEST_MAIN(BundledFontsTest)

@@ -1,6 +1,7 @@
 #include "features/lyrics_presentation/canvas/presentation_fonts.h"
 
 #include "notices/open_source_notices.h"
+#include "theme/app_fonts.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,7 @@ QStringList registerPresentationFonts()
         QStringList registered;
         const QDir directory(u":/melodeck/presentation_fonts"_s);
         for (const QString &name : directory.entryList(QDir::Files, QDir::Name)) {
-            const int id = QFontDatabase::addApplicationFont(directory.filePath(name));
+            const int id = addBundledFont(directory.filePath(name));
             for (const QString &family : QFontDatabase::applicationFontFamilies(id)) {
                 if (!registered.contains(family))
                     registered.append(family);

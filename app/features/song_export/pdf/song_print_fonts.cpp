@@ -1,5 +1,7 @@
 #include "features/song_export/pdf/song_print_fonts.h"
 
+#include "theme/app_fonts.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
@@ -67,10 +69,9 @@ SongPrintFonts::Face registeredFace(PdfFace face, QFont::Weight weight)
     const QString asset = songPrintFontAsset(face);
     if (const auto found = families.constFind(asset); found != families.constEnd())
         return {found.value(), weight};
-    QFile file(asset);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFile::exists(asset))
         throw SongPrintFontError("Cannot read the print font " + asset.toStdString());
-    const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
+    const int id = addBundledFont(asset);
     const QStringList names = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     if (names.isEmpty())
         throw SongPrintFontError("The print font " + asset.toStdString() + " is not a font");
