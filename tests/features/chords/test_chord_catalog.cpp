@@ -47,7 +47,8 @@ private slots:
     void assetLabelsEveryRowIn_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char *language : {"hr", "es", "it", "fr", "nl", "pt", "sr", "sl", "cs", "sk"})
+        for (const char *language : {"hr", "es", "it", "fr", "nl", "pt", "sr", "sl", "cs", "sk",
+                                     "pl", "hu", "ro", "tr", "id", "uk"})
             QTest::newRow(language) << QString::fromLatin1(language);
     }
     void assetLabelsEveryRowIn()
