@@ -32,6 +32,13 @@ private:
             QStringLiteral(MELODECK_SOURCE_DIR "/scripts/with_keyring.sh"));
     }
 
+    // The strip takes no input while the holder is busy (a move being sent, the session's
+    // reload), which may come and go between finding the action and clicking it.
+    static bool clickWhenIdle(Program &program, const QString &name, const QJsonObject &idle)
+    {
+        return QTest::qWaitFor([&] { return program.clickWhere(name, idle); }, stepTimeoutMs);
+    }
+
     static bool signIn(Program &program, const QString &email)
     {
         return program.waitFor(u"loginScreen"_s) && program.type(u"emailField"_s, email) &&
@@ -154,9 +161,11 @@ private slots:
         } stop{mara};
         QVERIFY(startAs(mara, who));
         QVERIFY(signIn(mara, u"mara@melodeck.test"_s));
+        // The home shows in stages and the set's page slides in: each is tapped once drawn.
+        QVERIFY(mara.settled());
         QVERIFY(mara.click(u"nextSetHeroSurface"_s));
         QVERIFY(mara.waitFor(u"setWorkspaceLive"_s));
-        QTest::qWait(800); // the workspace's page slides in
+        QVERIFY(mara.settled());
         QVERIFY(mara.click(u"setWorkspaceLive"_s));
         QVERIFY(mara.click(u"liveStartSession"_s));
         QVERIFY(mara.waitFor(u"liveEndSession"_s));
@@ -165,10 +174,10 @@ private slots:
                  u"Abide with Me"_s);
 
         if (way == u"bar"_s) {
-            QVERIFY(mara.click(u"liveEndSession"_s));
+            QVERIFY(clickWhenIdle(mara, u"liveEndSession"_s, {{u"enabledByRule"_s, true}}));
             QVERIFY(mara.click(u"dialogPrimaryButton"_s));
         } else if (way == u"paused"_s) {
-            QVERIFY(mara.click(u"livePause"_s));
+            QVERIFY(clickWhenIdle(mara, u"livePause"_s, {{u"acceptsInput"_s, true}}));
             QVERIFY(mara.click(u"livePausedStop"_s));
             QVERIFY(mara.click(u"dialogPrimaryButton"_s));
         } else {
@@ -181,11 +190,13 @@ private slots:
         QCOMPARE(mara.names(u"set-workspace-pane-song"_s), QStringList());
         // The notice is up before the viewer goes, or never.
         const QString ended = u"The live session has ended"_s;
-        if (endedNotice)
+        if (endedNotice) {
             QCOMPARE(mara.text(u"toastMessage"_s, ended), ended);
-        else
-            QVERIFY(!mara.send({{u"op"_s, u"find"_s}, {u"name"_s, u"toastMessage"_s}})[u"usable"_s]
-                         .toBool());
+        } else {
+            const QJsonObject toast =
+                mara.send({{u"op"_s, u"find"_s}, {u"name"_s, u"toastMessage"_s}});
+            QVERIFY(!toast[u"usable"_s].toBool() || toast[u"text"_s].toString() != ended);
+        }
     }
 };
 
