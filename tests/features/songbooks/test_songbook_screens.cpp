@@ -3,10 +3,12 @@
 #include "features/library/all_songbooks_notifier.h"
 #include "features/library/songbook_notifier.h"
 #include "features/library/songbooks_notifier.h"
+#include "localization/translator.h"
 #include "models/api/songbook_response.h"
 #include "preferences/shared_preferences_provider.h"
 
 #include <QJSValue>
+#include <QScopeGuard>
 
 using namespace melodeck;
 using namespace melodeck::test;
@@ -207,6 +209,29 @@ private Q_SLOTS:
         QCOMPARE(f->navigator->pushes.first().first.toString(),
                  u"qrc:/Melodeck/Songbooks/SongbookScreen.qml"_s);
         QCOMPARE(f->navigator->pushes.first().second.value(u"songbookId"_s).toLongLong(), 2);
+    }
+
+    // The phone's cards count their songs in the interface language, and follow a switch.
+    void compactCardsCountInTheLanguage()
+    {
+        QVERIFY(f->show({420, 860}));
+        f->call("showScreen", u"SongbooksScreen"_s, QVariantMap{});
+        const auto texts = [&] {
+            QStringList shown;
+            if (QQuickItem *card = f->visible(u"compactSongbookCard_2"_s))
+                visitItems(card, [&](QQuickItem *item) {
+                    if (item->isVisible())
+                        shown.append(item->property("text").toString());
+                });
+            return shown;
+        };
+        QTRY_VERIFY(texts().contains(u"5 SONGS"_s));
+        Translator::instance().setLocale(AppLocale(u"cs"_s));
+        const auto english =
+            qScopeGuard([] { Translator::instance().setLocale(AppLocale::english()); });
+        const QString czech = Tr::upper(Tr::plural(u"songbook.songs_count"_s, 5));
+        QCOMPARE(czech, u"5 PÍSNÍ"_s);
+        QTRY_VERIFY2(texts().contains(czech), qPrintable(texts().join(u", "_s)));
     }
 
     // The shell's tab bar covers the screen's bottom 64 pixels: the selection bar stays

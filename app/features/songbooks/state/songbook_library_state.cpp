@@ -451,15 +451,12 @@ QString SongbookLibraryState::countText(qint64 id, bool capitals) const
     const int count = m_songCounts.value(QString::number(id), kCountLoading).toInt();
     if (count == kCountLoading)
         return u"..."_s;
-    if (m_workspace) {
-        if (count == kCountFailed)
-            return Tr::t(u"api_errors.generic"_s);
-        const QString text = Tr::plural(u"songbook.songs_count"_s, count);
-        return capitals ? Tr::upper(text) : text;
-    }
     if (count == kCountFailed)
-        return u"Error"_s;
-    return count == 1 ? u"1 SONG"_s : QString::number(count) + u" SONGS"_s;
+        return m_workspace ? Tr::t(u"api_errors.generic"_s) : u"Error"_s;
+    // The phone's tiles count in capitals in the interface language, as the workspace's do;
+    // in English that reads "1 SONG" and "6 SONGS".
+    const QString text = Tr::plural(u"songbook.songs_count"_s, count);
+    return capitals || !m_workspace ? Tr::upper(text) : text;
 }
 
 QString SongbookLibraryState::featuredMetadata() const
