@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstdio>
 #include <functional>
 
 namespace melodeck::e2e {
@@ -47,7 +48,15 @@ public:
                const QString &workingFolder = QString())
     {
         m_process.setProcessEnvironment(environment);
-        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_process.setProcessChannelMode(m_keepWarnings ? QProcess::ForwardedOutputChannel
+                                                       : QProcess::ForwardedChannels);
+        if (m_keepWarnings) {
+            QObject::connect(&m_process, &QProcess::readyReadStandardError, &m_process, [this] {
+                const QByteArray written = m_process.readAllStandardError();
+                std::fwrite(written.constData(), 1, size_t(written.size()), stderr);
+                m_errorOutput += QString::fromUtf8(written);
+            });
+        }
         if (!workingFolder.isEmpty())
             m_process.setWorkingDirectory(workingFolder);
         m_process.start(program, arguments);
@@ -65,6 +74,22 @@ public:
     {
         m_socket.abort();
         endProcess(m_process);
+    }
+
+    // Keeps what the program writes to its error output, still passing it on, for
+    // `qmlWarnings()`; called before start().
+    void keepWarnings() { m_keepWarnings = true; }
+    // The warnings of the program's screens written so far (a binding loop, an undefined
+    // value), one a line.
+    QStringList qmlWarnings() const
+    {
+        static const QRegularExpression screen(u"^qrc:/\\S+: "_s);
+        QStringList found;
+        for (const QString &line : m_errorOutput.split(u'\n')) {
+            if (screen.match(line).hasMatch())
+                found.append(line);
+        }
+        return found;
     }
 
     // The reply to this command: a busy program may answer late, and a late reply to an
@@ -307,6 +332,8 @@ private:
     QProcess m_process;
     QLocalSocket m_socket;
     int m_lastId = 0;
+    bool m_keepWarnings = false;
+    QString m_errorOutput;
 };
 
 // Ends the program and the processes it runs under (a keyring session, a display server) from

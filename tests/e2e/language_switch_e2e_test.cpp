@@ -1,7 +1,8 @@
 // The real `melodeck` against the real `melodeck-standin`: every tab and screen opened in
 // English (the home, the songs, an opened songbook, a set list's detail, the import, a chat,
 // the notifications, the profile and the settings) reads a language picked in the settings at
-// once, without a restart, and reads no English text the language has its own for.
+// once, without a restart, reads no English text the language has its own for, and warns of
+// nothing on the way.
 #include "language_checks.h"
 
 using namespace Qt::StringLiterals;
@@ -80,6 +81,7 @@ private slots:
     void everyOpenScreenFollowsALanguagePickedInTheSettings()
     {
         Program program(m_e2e.filePath(u"automation"_s));
+        program.keepWarnings();
         QVERIFY(program.start(LanguageChecks::environment(m_e2e, u"en_US.UTF-8"_s)));
         QVERIFY(program.resize(1280, 800));
         QVERIFY(LanguageChecks::enterMainScreen(program));
@@ -108,6 +110,8 @@ private slots:
             QVERIFY(pickInTheSettings(program, kEnglish));
         }
         m_checks.report();
+        // No screen re-entered a binding while a switch ran.
+        QCOMPARE(program.qmlWarnings().join(u'\n'), QString());
     }
 };
 

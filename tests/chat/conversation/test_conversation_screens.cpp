@@ -230,6 +230,7 @@ private Q_SLOTS:
     void desktopWaysOpenTheMenu();
     void iconButtonsAreNamed();
     void readOnlyNotice();
+    void theComposerFollowsALanguageSwitch();
     void setPicker();
     void songAttachment();
     void deletedRowFoldsOnTheClock();
@@ -540,6 +541,30 @@ void ConversationScreensTest::readOnlyNotice()
              Tr::t(u"chat.dm_unavailable_user_deactivated"_s));
     QVERIFY(!f.item(u"chat-composer"_s));
     f.screenshot(u"chat_read_only"_s);
+}
+
+// The composer's message reads in the language picked while it shows, without a binding of
+// the composer re-entering itself while the switch runs.
+void ConversationScreensTest::theComposerFollowsALanguageSwitch()
+{
+    ScreenFixture f;
+    QVERIFY(f.show(messagePage(1, 3, 1, 3)));
+    QTRY_VERIFY(f.settled() && f.item(u"chat-composer-field"_s));
+    // 2,500 emoji pass the composer's 4,000 characters but are 5,000 units to the service.
+    QString emoji;
+    for (int i = 0; i < 2500; ++i)
+        emoji += u"😀"_s;
+    f.state()->setComposerText(emoji);
+    f.state()->submitComposer();
+    const auto status = [&] {
+        QQuickItem *item = f.item(u"chat-composer-status"_s);
+        return item ? item->property("text").toString() : QString();
+    };
+    QTRY_COMPARE(status(), u"This message is too long. Keep it under 4,000 characters."_s);
+    const auto english =
+        qScopeGuard([] { Translator::instance().setLocale(AppLocale::english()); });
+    Translator::instance().setLocale(AppLocale::fromTag(u"de"_s));
+    QTRY_COMPARE(status(), u"Diese Nachricht ist zu lang. Bleib unter 4.000 Zeichen."_s);
 }
 
 void ConversationScreensTest::setPicker()

@@ -12,7 +12,6 @@
 #include "features/auth/application/app_text_lookup.h"
 #include "features/auth/application/user_me_notifier.h"
 #include "haptics/haptics.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "platform_providers.h"
 #include "registry/provider_container.h"
@@ -48,10 +47,15 @@ QVariantMap messageMap(const ChatTimelineMessageResponse &message)
 
 ConversationChatPanelState::ConversationChatPanelState(QObject *parent) : QObject(parent)
 {
-    onLanguageSwitch(this, [this] {
-        Q_EMIT timelineChanged();
-        Q_EMIT composerChanged();
-    });
+    // After the switch has run its course: the texts' getters read the timeline, which the
+    // switch may still be rebuilding.
+    connect(
+        &Translator::instance(), &Translator::localeChanged, this,
+        [this] {
+            Q_EMIT timelineChanged();
+            Q_EMIT composerChanged();
+        },
+        Qt::QueuedConnection);
 }
 
 ConversationChatPanelState::~ConversationChatPanelState()
