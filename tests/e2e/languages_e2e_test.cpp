@@ -169,6 +169,7 @@ private slots:
     void everyLanguageFitsEveryScreen()
     {
         Program program(m_e2e.filePath(u"automation"_s));
+        program.keepWarnings();
         QVERIFY(program.start(LanguageChecks::environment(m_e2e, u"en_US.UTF-8"_s)));
         QVERIFY(program.waitFor(u"loginScreen"_s));
         QVERIFY(program.switchLanguage(kEnglish));
@@ -231,6 +232,8 @@ private slots:
         QVERIFY(program.waitFor(u"languageTile"_s));
         look(program, u"settings"_s, 420);
         m_checks.report();
+        // No screen re-entered a binding or met an undefined value while the language switched.
+        QCOMPARE(program.qmlWarnings().join(u'\n'), QString());
     }
 
     // Qt's file dialog reads the interface language, whatever the system's: the engine's own
