@@ -203,10 +203,18 @@ QJsonObject switchLanguage(QQuickWindow *window, const QString &tag)
     return {{u"ok"_s, switched}};
 }
 
-bool navigatorBusy()
+// A stack view takes no input while it pushes or pops: the root navigator's, or the one of a
+// tab that slides a page in (the set's page on the Set lists tab).
+bool navigatorBusy(QQuickItem *item)
 {
     QQuickItem *navigator = find(mainWindow(), u"rootNavigator"_s);
-    return navigator && navigator->property("busy").toBool();
+    if (navigator && navigator->property("busy").toBool())
+        return true;
+    for (QQuickItem *parent = item; parent; parent = parent->parentItem()) {
+        if (parent->inherits("QQuickStackView") && parent->property("busy").toBool())
+            return true;
+    }
+    return false;
 }
 
 QJsonObject run(const QJsonObject &command)
@@ -216,7 +224,7 @@ QJsonObject run(const QJsonObject &command)
     QQuickItem *item =
         find(window, command.value(u"name"_s).toString(), command.value(u"within"_s).toString(),
              command.value(u"where"_s).toObject());
-    const bool usable = item && item->isVisible() && !navigatorBusy();
+    const bool usable = item && item->isVisible() && !navigatorBusy(item);
     if (op == "find"_L1) {
         const QPointF at = item ? item->mapToScene(QPointF(0, 0)) : QPointF();
         return {{u"ok"_s, true},

@@ -75,7 +75,6 @@ private slots:
         // The leader opens the shared set list from the home and starts the session.
         QVERIFY(mara.click(u"nextSetHeroSurface"_s));
         QVERIFY(mara.waitFor(u"setWorkspaceLive"_s));
-        QTest::qWait(800); // the workspace's page slides in
         QVERIFY(mara.click(u"setWorkspaceLive"_s));
         QVERIFY(mara.click(u"liveStartSession"_s));
         QVERIFY(mara.waitFor(u"liveEndSession"_s));
@@ -85,7 +84,6 @@ private slots:
         // The follower joins from the home and lands on the leader's song.
         QVERIFY(jonas.click(u"nextSetHeroSurface"_s));
         QVERIFY(jonas.waitFor(u"setWorkspaceLive"_s));
-        QTest::qWait(800); // the workspace's page slides in
         QVERIFY(jonas.click(u"setWorkspaceLive"_s));
         QVERIFY(jonas.waitFor(u"liveRequestLeadership"_s));
         QCOMPARE(jonas.text(u"songPreviewPerformanceTitle"_s, first), first);
@@ -121,7 +119,7 @@ private slots:
         jonas.grab(u"e2e_live_follower_next_key.png"_s);
 
         // A pause covers the follower's song.
-        QVERIFY(mara.click(u"livePause"_s));
+        QVERIFY(clickWhenIdle(mara, u"livePause"_s, {{u"acceptsInput"_s, true}}));
         QVERIFY(jonas.waitFor(u"liveSessionStateOverlay"_s));
         jonas.grab(u"e2e_live_paused.png"_s);
 
