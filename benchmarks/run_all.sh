@@ -59,6 +59,7 @@ PY
 }
 
 failed=0
+keyring_programs="bench_tab_first_open"
 mapfile -t programs < <(find "$build/benchmarks" -type f -executable -name 'bench_*' | sort)
 ((${#programs[@]})) || { echo "no benchmark programs in $build/benchmarks" >&2; exit 2; }
 for program in "${programs[@]}"; do
@@ -66,8 +67,10 @@ for program in "${programs[@]}"; do
   echo
   echo "### $name (load $(cut -d' ' -f1 /proc/loadavg))"
   echo
-  # Each in a private keyring session and home folder: some sign in and keep a session.
-  if QT_QPA_PLATFORM="$platform" "$root/scripts/with_keyring.sh" "$program" \
+  # Those that sign in run in a private keyring session and home folder of their own.
+  wrapper=()
+  [[ " $keyring_programs " != *" $name "* ]] || wrapper=("$root/scripts/with_keyring.sh")
+  if QT_QPA_PLATFORM="$platform" "${wrapper[@]}" "$program" \
     --benchmark_out="$logs/$name.json" --benchmark_out_format=json >"$logs/$name.log" 2>&1; then
     rows "$logs/$name.json"
   else
