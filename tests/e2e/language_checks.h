@@ -105,12 +105,16 @@ public:
                                                          : signIn(program);
     }
 
-    // Notes each text of the screen that is still English in that language.
+    // Notes each text of the screen that is still English in that language, and each key shown
+    // as it stands, which no table has a text for.
     void noteEnglishTexts(const ShownScreen &screen, const QString &tag, const QString &where)
     {
         for (const ShownScreen::Text &text : screen.texts) {
             if (text.icon || fromTheService(text))
                 continue;
+            if (looksLikeAKey(text.text))
+                defects.append(u"%1 %2: a key shown as it stands \"%3\" (%4)"_s.arg(
+                    where, tag, text.text, text.path));
             const QString key = leftovers(tag).keyOf(text.text);
             if (!key.isEmpty())
                 defects.append(u"%1 %2: still English \"%3\" (%4, %5)"_s.arg(where, tag, text.text,
@@ -131,6 +135,21 @@ public:
     QStringList defects;
 
 private:
+    // A dotted name whose first part is one of the tables' sections ("sets.empty_songs"): what
+    // a lookup shows when no table has the key. A web address's first part names no section.
+    bool looksLikeAKey(const QString &shown) const
+    {
+        static const QRegularExpression dotted(u"^([a-z][a-z0-9_]*)(\\.[a-z0-9_]+)+$"_s);
+        const QRegularExpressionMatch match = dotted.match(shown.trimmed());
+        if (!match.hasMatch())
+            return false;
+        if (m_sections.isEmpty()) {
+            for (auto it = m_english.byKey().begin(); it != m_english.byKey().end(); ++it)
+                m_sections.insert(it.key().section(u'.', 0, 0));
+        }
+        return m_sections.contains(match.captured(1));
+    }
+
     const EnglishLeftovers &leftovers(const QString &tag)
     {
         auto &found = m_leftovers[tag];
@@ -141,6 +160,7 @@ private:
 
     InterfaceTexts m_english{kEnglish};
     QHash<QString, std::shared_ptr<EnglishLeftovers>> m_leftovers;
+    mutable QSet<QString> m_sections;
 };
 
 } // namespace melodeck::e2e
