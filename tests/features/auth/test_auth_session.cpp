@@ -138,6 +138,23 @@ private Q_SLOTS:
         QCOMPARE(f.load(), (AuthState{true, u"a"_s, u"r"_s, std::nullopt}));
     }
 
+    // The program may end while the credential store still reads: the session's answer then
+    // arrives after the registry and its preferences are gone, and touches neither.
+    void aReadAnsweredAfterTheRegistryEndedTouchesNothing()
+    {
+        SessionFixture f;
+        f.storage->store.values.insert(u"access_token"_s, u"a"_s);
+        f.registry.preferences->setString(u"auth_email"_s, u"ana@example.com"_s);
+        f.storage->holdReads = true;
+        f.registry.container->read(authProvider);
+        f.registry.settle();
+        f.registry.container.reset();
+        f.registry.preferences.reset();
+        f.storage->answerReads();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void loginStoresAndPublishesTheNormalisedAddress()
     {
         SessionFixture f;

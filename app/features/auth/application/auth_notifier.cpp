@@ -21,15 +21,16 @@ const auto kUserMeCacheKey = u"user_me_cache"_s;
 QCoro::Task<AuthState> AuthNotifier::build()
 {
     auto tokens = ref().read(secureStorageServiceProvider);
-    PreferencesStore *preferences = ref().read(sharedPreferencesProvider);
+    // Read before the credential store answers: the program may end meanwhile, and the
+    // preferences with it.
+    const std::optional<QString> email = normalizeOptionalEmail(
+        ref().read(sharedPreferencesProvider)->getString(QString::fromLatin1(emailPreference)));
     // Both reads go out at once: at start-up they run while the engine loads the first
     // screen, and neither waits for the UI thread to hand over the other.
     auto accessRead = tokens->getAccessToken();
     auto refreshRead = tokens->getRefreshToken();
     const std::optional<QString> accessToken = co_await accessRead;
     const std::optional<QString> refreshToken = co_await refreshRead;
-    const std::optional<QString> email =
-        normalizeOptionalEmail(preferences->getString(QString::fromLatin1(emailPreference)));
     if (!accessToken || accessToken->isEmpty())
         co_return AuthState::signedOut();
     co_return AuthState{true, accessToken, refreshToken, email};
