@@ -38,6 +38,17 @@ void visitItems(QQuickItem *root, const std::function<void(QQuickItem *)> &visit
         visitItems(child, visitor);
 }
 
+QStringList visibleTexts(QQuickItem *root)
+{
+    QStringList texts;
+    visitItems(root, [&](QQuickItem *item) {
+        const QString text = item->property("text").toString();
+        if (item->isVisible() && !text.isEmpty())
+            texts.append(text);
+    });
+    return texts;
+}
+
 int countVisible(QQuickItem *root, const QString &name)
 {
     int count = 0;

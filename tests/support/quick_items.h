@@ -18,6 +18,9 @@ QQuickItem *findVisibleItem(QQuickItem *root, const QString &objectName);
 // Calls `visitor` for `root` and every item under it.
 void visitItems(QQuickItem *root, const std::function<void(QQuickItem *)> &visitor);
 
+// The non-empty `text` of every visible item under `root`, in tree order.
+QStringList visibleTexts(QQuickItem *root);
+
 // How many items named `name` under `root` are visible.
 int countVisible(QQuickItem *root, const QString &name);
 

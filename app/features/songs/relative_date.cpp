@@ -1,6 +1,7 @@
 #include "features/songs/relative_date.h"
 
 #include "async/clock.h"
+#include "localization/translator.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,19 +14,19 @@ QString formatRelativeDate(const QDateTime &date, qint64 nowMicroseconds)
     constexpr qint64 day = 24 * hour;
     const qint64 difference = nowMicroseconds - date.toMSecsSinceEpoch() * 1000;
     if (difference / minute < 1)
-        return u"Just now"_s;
+        return Tr::t(u"time_ago.just_now"_s);
     if (difference / hour < 1)
-        return u"%1m ago"_s.arg(difference / minute);
+        return Tr::plural(u"time_ago.minutes_short"_s, double(difference / minute));
     const qint64 days = difference / day;
     if (days < 1)
-        return u"%1h ago"_s.arg(difference / hour);
+        return Tr::plural(u"time_ago.hours_short"_s, double(difference / hour));
     if (days < 7)
-        return u"%1d ago"_s.arg(days);
+        return Tr::plural(u"time_ago.days_short"_s, double(days));
     if (days < 30)
-        return u"%1w ago"_s.arg(days / 7);
+        return Tr::plural(u"time_ago.weeks_short"_s, double(days / 7));
     if (days < 365)
-        return u"%1mo ago"_s.arg(days / 30);
-    return u"%1y ago"_s.arg(days / 365);
+        return Tr::plural(u"time_ago.months_short"_s, double(days / 30));
+    return Tr::plural(u"time_ago.years_short"_s, double(days / 365));
 }
 
 QString formatRelativeDate(const QDateTime &date, const Clock &clock)

@@ -1,5 +1,7 @@
 #include "shell/dashboards/home_greeting.h"
 
+#include "localization/translator.h"
+
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
@@ -15,7 +17,9 @@ HomeGreeting homeGreetingFor(int hour)
 QString homeGreetingTitle(const QString &greeting, const std::optional<QString> &firstName)
 {
     const QString name = firstName ? firstName->trimmed() : QString();
-    return greeting + u", "_s + (name.isEmpty() ? u"Guest"_s : name) + u"!"_s;
+    // The language places the name and the punctuation (French spaces before "!").
+    return Tr::t(u"dashboard.greeting_title"_s,
+                 {{u"greeting"_s, greeting}, {u"name"_s, name.isEmpty() ? u"Guest"_s : name}});
 }
 
 } // namespace melodeck

@@ -15,7 +15,8 @@ struct HomeGreeting
 };
 HomeGreeting homeGreetingFor(int hour);
 
-// "<greeting>, <first name>!", with "Guest" for a missing or blank first name.
+// "<greeting>, <first name>!" in the interface language, with "Guest" for a missing or blank
+// first name.
 QString homeGreetingTitle(const QString &greeting, const std::optional<QString> &firstName);
 
 } // namespace melodeck

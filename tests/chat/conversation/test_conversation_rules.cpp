@@ -13,6 +13,7 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -249,6 +250,26 @@ private slots:
         QCOMPARE(emojiReactionCategories().size(), 6);
         QCOMPARE(emojiPaneColumns(330 - 24), 7);
         QCOMPARE(emojiPaneColumns(20), 1);
+    }
+
+    // The pane's category names read in the interface language; the emoji stay.
+    void reactionCategoriesInTheLanguage()
+    {
+        const auto names = [] {
+            QStringList list;
+            for (const EmojiReactionCategory &category : emojiReactionCategories())
+                list.append(category.name);
+            return list;
+        };
+        QCOMPARE(names(), (QStringList{u"Frequently used"_s, u"Smileys"_s, u"Hands"_s, u"Hearts"_s,
+                                       u"Music"_s, u"Moments"_s}));
+        const QStringList english = emojiReactionCategories().at(2).emoji;
+        Translator::instance().setLocale(AppLocale::fromTag(u"pl"_s));
+        const auto back =
+            qScopeGuard([] { Translator::instance().setLocale(AppLocale::english()); });
+        QCOMPARE(names(), (QStringList{u"Często używane"_s, u"Buźki"_s, u"Dłonie"_s, u"Serca"_s,
+                                       u"Muzyka"_s, u"Chwile"_s}));
+        QCOMPARE(emojiReactionCategories().at(2).emoji, english);
     }
 
     void overlayActions_data()

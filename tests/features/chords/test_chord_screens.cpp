@@ -1,4 +1,5 @@
 #include "chord_test_catalog.h"
+#include <QScopeGuard>
 
 #include "accessibility_settings.h"
 #include "features/chords/chord_catalog_notifier.h"
@@ -293,7 +294,14 @@ private Q_SLOTS:
         QCOMPARE(extension->property("t").toDouble(), 0.0);
         click(u"chip_family_major"_s);
         QCOMPARE(extension->property("t").toDouble(), 1.0);
-        QVERIFY(findVisibleItem(scene(), u"chordReset"_s));
+        QQuickItem *reset = findVisibleItem(scene(), u"chordReset"_s);
+        QVERIFY(reset);
+        QCOMPARE(reset->property("label").toString(), u"Reset"_s);
+        Translator::instance().setLocale(AppLocale::fromTag(u"de"_s));
+        const auto english =
+            qScopeGuard([] { Translator::instance().setLocale(AppLocale::english()); });
+        QCOMPARE(reset->property("label").toString(), Tr::t(u"common.reset"_s));
+        QCOMPARE(reset->property("label").toString(), u"Zurücksetzen"_s);
     }
 
     void advancedPickerWithAnUnknownProfileShowsOnlyTheNotice()

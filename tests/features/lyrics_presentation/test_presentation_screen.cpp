@@ -1,6 +1,8 @@
 #include "features/lyrics_presentation/lyrics_presentation_holders.h"
 #include "features/lyrics_presentation/output/lyrics_presentation_screen_state.h"
 #include "features/lyrics_presentation/output/presentation_access_loss_port.h"
+#include "localization/translator.h"
+#include <QScopeGuard>
 
 #include "presentation_fixtures.h"
 #include "quick_items.h"
@@ -66,7 +68,13 @@ private Q_SLOTS:
     void noSlideSaysSo()
     {
         show({});
-        QVERIFY(findItem(m_view->rootObject(), u"emptyLyricsPresentation"_s)->isVisible());
+        QQuickItem *empty = findItem(m_view->rootObject(), u"emptyLyricsPresentation"_s);
+        QVERIFY(empty->isVisible());
+        QCOMPARE(empty->property("text").toString(), u"No lyrics"_s);
+        Translator::instance().setLocale(AppLocale::fromTag(u"de"_s));
+        const auto english =
+            qScopeGuard([] { Translator::instance().setLocale(AppLocale::english()); });
+        QCOMPARE(empty->property("text").toString(), u"Kein Liedtext"_s);
     }
 
 private:

@@ -235,6 +235,10 @@ private Q_SLOTS:
     {
         open({1280, 720});
         SongExportPreviewScreenState *state = screenState();
+        QCOMPARE(item(u"export-options"_s)->property("label").toString(), u"Options"_s);
+        Translator::instance().setLocale(AppLocale::fromTag(u"de"_s));
+        QCOMPARE(item(u"export-options"_s)->property("label").toString(), u"Optionen"_s);
+        Translator::instance().setLocale(AppLocale::english());
         click(item(u"export-options"_s));
         QVERIFY(state->isSidePanelOpen());
         state->setTwoColumns(true);

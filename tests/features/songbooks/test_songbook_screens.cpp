@@ -7,6 +7,7 @@
 #include "models/api/songbook_response.h"
 #include "preferences/shared_preferences_provider.h"
 
+#include <QColor>
 #include <QJSValue>
 #include <QScopeGuard>
 
@@ -232,6 +233,33 @@ private Q_SLOTS:
         const QString czech = Tr::upper(Tr::plural(u"songbook.songs_count"_s, 5));
         QCOMPARE(czech, u"5 PÍSNÍ"_s);
         QTRY_VERIFY2(texts().contains(czech), qPrintable(texts().join(u", "_s)));
+    }
+
+    // A count that fails to load says so in red, in the interface language.
+    void compactCardCountFailureReadsInTheLanguage()
+    {
+        Json band = book(3, "Band Book", 6, "#0EA5E9;#38BDF8", "guitar");
+        band.erase("song_count");
+        f->service.on(u"GET"_s, u"/songbook"_s,
+                      FakeReply::json(200, envelope(Json::array({band}))));
+        f->service.on(u"GET"_s, u"/songbook/3/songs"_s,
+                      FakeReply::json(500, Json{{"message", "down"}}));
+        Translator::instance().setLocale(AppLocale(u"de"_s));
+        const auto english =
+            qScopeGuard([] { Translator::instance().setLocale(AppLocale::english()); });
+        QVERIFY(f->show({420, 860}));
+        f->call("showScreen", u"SongbooksScreen"_s, QVariantMap{});
+        QTRY_VERIFY(f->visible(u"compactSongbookCard_3"_s));
+        QQuickItem *count = nullptr;
+        QTRY_VERIFY([&] {
+            count = nullptr;
+            visitItems(f->visible(u"compactSongbookCard_3"_s), [&](QQuickItem *item) {
+                if (item->isVisible() && item->property("text").toString() == u"Fehler"_s)
+                    count = item;
+            });
+            return count != nullptr;
+        }());
+        QCOMPARE(count->property("color").value<QColor>(), QColor(u"#FF5555"_s));
     }
 
     // The shell's tab bar covers the screen's bottom 64 pixels: the selection bar stays

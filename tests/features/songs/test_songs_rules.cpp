@@ -19,6 +19,7 @@
 #include "models/api/song_tags.h"
 
 #include <QAbstractItemModelTester>
+#include <QScopeGuard>
 #include <QTest>
 
 Q_DECLARE_METATYPE(melodeck::FiltersPopoverPlacement)
@@ -171,6 +172,33 @@ private Q_SLOTS:
     {
         QFETCH(qint64, secondsAgo);
         QFETCH(QString, text);
+        FakeClock clock;
+        QCOMPARE(formatRelativeDate(clock.now().addSecs(-secondsAgo), clock), text);
+    }
+
+    // The rows' dates read in the interface language, with its plural forms.
+    void relativeDateInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<qint64>("secondsAgo");
+        QTest::addColumn<QString>("text");
+        constexpr qint64 day = 86400;
+        QTest::newRow("de just now") << u"de"_s << qint64(59) << u"Gerade eben"_s;
+        QTest::newRow("de 5 min") << u"de"_s << qint64(300) << u"vor 5 Min."_s;
+        QTest::newRow("de 1 day") << u"de"_s << day << u"vor 1 Tag"_s;
+        QTest::newRow("de 6 days") << u"de"_s << 6 * day << u"vor 6 Tagen"_s;
+        QTest::newRow("ru 2 h") << u"ru"_s << qint64(2 * 3600) << u"2 ч назад"_s;
+        QTest::newRow("ru 5 years") << u"ru"_s << 5 * 365 * day << u"5 лет назад"_s;
+        QTest::newRow("ko 3 weeks") << u"ko"_s << 21 * day << u"3주 전"_s;
+    }
+    void relativeDateInTheLanguage()
+    {
+        QFETCH(QString, tag);
+        QFETCH(qint64, secondsAgo);
+        QFETCH(QString, text);
+        Translator::instance().setLocale(AppLocale::fromTag(tag));
+        const auto english =
+            qScopeGuard([] { Translator::instance().setLocale(AppLocale::english()); });
         FakeClock clock;
         QCOMPARE(formatRelativeDate(clock.now().addSecs(-secondsAgo), clock), text);
     }

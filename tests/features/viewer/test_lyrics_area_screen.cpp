@@ -10,6 +10,7 @@
 
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -190,7 +191,19 @@ private Q_SLOTS:
         QQuickItem *empty = findVisibleItem(root(), u"lyrics-empty"_s);
         QVERIFY(empty);
         QVERIFY(!findItem(root(), u"lyrics-section-0"_s));
+        // The icon's glyph comes first; the two lines follow it.
+        QCOMPARE(
+            visibleTexts(empty).mid(1),
+            (QStringList{u"No lyrics yet"_s, u"Tap the notes icon to add chords or lyrics"_s}));
         screenshot(u"lyrics_empty"_s);
+        // Both lines follow the interface language.
+        Translator::instance().setLocale(AppLocale::fromTag(u"de"_s));
+        const auto english =
+            qScopeGuard([] { Translator::instance().setLocale(AppLocale::english()); });
+        QCOMPARE(
+            visibleTexts(empty).mid(1),
+            (QStringList{u"Noch kein Liedtext"_s,
+                         u"Klicke auf das Notensymbol, um Akkorde oder Liedtext hinzuzufügen"_s}));
     }
 
 private:

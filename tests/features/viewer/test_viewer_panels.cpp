@@ -4,6 +4,7 @@
 #include "features/chords/chord_catalog_providers.h"
 #include "features/viewer/song_preview_notifier.h"
 #include "features/viewer/song_preview_tools_draft.h"
+#include "localization/translator.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
@@ -11,6 +12,7 @@
 
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -433,6 +435,10 @@ private Q_SLOTS:
         QVERIFY(!findVisibleItem(scene(), u"transpose-picker"_s));
         QTest::qWait(200);
         saveScreenshot(m_view->grabWindow(), u"viewer_transpose_empty_song.png"_s);
+        Translator::instance().setLocale(AppLocale::fromTag(u"de"_s));
+        const auto english =
+            qScopeGuard([] { Translator::instance().setLocale(AppLocale::english()); });
+        QCOMPARE(textOf(u"transpose-no-chords"_s), u"Keine Akkorde im Song gefunden"_s);
     }
 
     // The inline panel commits each choice at once.

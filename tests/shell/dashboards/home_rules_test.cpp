@@ -9,6 +9,7 @@
 #include "shell/dashboards/remembered_count.h"
 #include "shell/dashboards/upcoming_sets.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace melodeck;
@@ -130,6 +131,28 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, firstName);
         QFETCH(QString, title);
         QCOMPARE(homeGreetingTitle(u"Good morning"_s, firstName), title);
+    }
+
+    // Each language places the name and the punctuation: French puts a narrow no-break space
+    // before "!", Spanish opens with "¡", Korean names the user first.
+    void greetingTitleFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("fr") << u"fr"_s << u"Bonjour, Mara\u202F!"_s;
+        QTest::newRow("es") << u"es"_s << u"¡Buenos días, Mara!"_s;
+        QTest::newRow("de") << u"de"_s << u"Guten Morgen, Mara!"_s;
+        QTest::newRow("ko") << u"ko"_s << u"Mara님, 좋은 아침이에요!"_s;
+    }
+    void greetingTitleFollowsTheLanguage()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, title);
+        Translator::instance().setLocale(AppLocale::fromTag(tag));
+        const auto english =
+            qScopeGuard([] { Translator::instance().setLocale(AppLocale::english()); });
+        const HomeGreeting greeting = homeGreetingFor(9);
+        QCOMPARE(homeGreetingTitle(Tr::t(greeting.titleKey), u"Mara"_s), title);
     }
 
     void everyKeyBuiltAtRunTimeHasEnglish()

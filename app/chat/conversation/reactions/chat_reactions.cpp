@@ -1,6 +1,7 @@
 #include "chat/conversation/reactions/chat_reactions.h"
 
 #include "chat/conversation/text/chat_emoji.h"
+#include "localization/translator.h"
 
 #include <QtMath>
 
@@ -97,29 +98,29 @@ const QStringList &quickReactions()
     return reactions;
 }
 
-const QList<EmojiReactionCategory> &emojiReactionCategories()
+QList<EmojiReactionCategory> emojiReactionCategories()
 {
-    static const QList<EmojiReactionCategory> categories{
-        {u"Frequently used"_s,
+    // The names follow the interface language; the emoji are the same in every language.
+    return {
+        {Tr::t(u"chat.reactions_frequent"_s),
          {u"👍"_s, u"😂"_s, u"🔥"_s, u"😱"_s, u"🏆"_s, u"\u2764\uFE0F"_s, u"👎"_s, u"👏"_s, u"🙌"_s, u"🙏"_s,
           u"💪"_s, u"🎉"_s}},
-        {u"Smileys"_s,
+        {Tr::t(u"chat.reactions_smileys"_s),
          {u"😀"_s, u"😄"_s, u"😁"_s, u"😂"_s, u"🤣"_s, u"🙂"_s, u"😉"_s, u"😍"_s, u"🥰"_s, u"😭"_s,
           u"😱"_s, u"😎"_s, u"🤯"_s, u"🤩"_s, u"🥳"_s, u"😅"_s, u"😇"_s, u"🤔"_s}},
-        {u"Hands"_s,
+        {Tr::t(u"chat.reactions_hands"_s),
          {u"👍"_s, u"👎"_s, u"👏"_s, u"🙌"_s, u"🙏"_s, u"🤝"_s, u"💪"_s, u"🤘"_s, u"👌"_s,
           u"\u270C\uFE0F"_s, u"🤌"_s, u"🫶"_s, u"👊"_s, u"🤙"_s}},
-        {u"Hearts"_s,
+        {Tr::t(u"chat.reactions_hearts"_s),
          {u"\u2764\uFE0F"_s, u"🧡"_s, u"💛"_s, u"💚"_s, u"💙"_s, u"💜"_s, u"🤍"_s, u"🖤"_s,
           u"💔"_s, u"💕"_s, u"💯"_s, u"\u2728"_s}},
-        {u"Music"_s,
+        {Tr::t(u"chat.reactions_music"_s),
          {u"🎵"_s, u"🎶"_s, u"🎤"_s, u"🎸"_s, u"🎹"_s, u"🥁"_s, u"🎧"_s, u"🎼"_s, u"🎺"_s, u"🎷"_s,
           u"🪩"_s, u"🕺"_s}},
-        {u"Moments"_s,
+        {Tr::t(u"chat.reactions_moments"_s),
          {u"🔥"_s, u"\u2B50"_s, u"🌟"_s, u"🎉"_s, u"🏆"_s, u"\u2705"_s, u"\u274C"_s, u"\u26A1"_s,
           u"🚀"_s, u"💡"_s, u"👀"_s, u"🍻"_s}},
     };
-    return categories;
 }
 
 ReactionScrollFlags reactionScrollFlags(double offset, double maxExtent)

@@ -111,7 +111,7 @@ struct EmojiReactionCategory
     QStringList emoji;
 };
 const QStringList &quickReactions();
-const QList<EmojiReactionCategory> &emojiReactionCategories();
+QList<EmojiReactionCategory> emojiReactionCategories();
 // Whole 39 px cells that fit, at least one.
 int emojiPaneColumns(double width);
 

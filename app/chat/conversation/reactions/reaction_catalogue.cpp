@@ -1,10 +1,16 @@
 #include "chat/conversation/reactions/reaction_catalogue.h"
 
 #include "chat/conversation/reactions/chat_reactions.h"
+#include "localization/language_switch.h"
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
+
+ReactionCatalogue::ReactionCatalogue(QObject *parent) : QObject(parent)
+{
+    onLanguageSwitch(this, &ReactionCatalogue::categoriesChanged);
+}
 
 QStringList ReactionCatalogue::quick() const
 {

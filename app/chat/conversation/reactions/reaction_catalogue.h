@@ -15,10 +15,10 @@ class ReactionCatalogue : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QStringList quick READ quick CONSTANT)
-    // [{name, emoji: [...]}].
-    Q_PROPERTY(QVariantList categories READ categories CONSTANT)
+    // [{name, emoji: [...]}], named in the interface language.
+    Q_PROPERTY(QVariantList categories READ categories NOTIFY categoriesChanged)
 public:
-    explicit ReactionCatalogue(QObject *parent = nullptr) : QObject(parent) {}
+    explicit ReactionCatalogue(QObject *parent = nullptr);
     QStringList quick() const;
     QVariantList categories() const;
     Q_INVOKABLE int columns(double width) const;
@@ -28,6 +28,9 @@ public:
     Q_INVOKABLE double burstOpacity(double t) const;
     // The row's edge hints at a scroll offset: {back, forward}.
     Q_INVOKABLE QVariantMap scrollFlags(double offset, double maxExtent) const;
+
+Q_SIGNALS:
+    void categoriesChanged();
 };
 
 } // namespace melodeck

@@ -75,7 +75,7 @@ PremiumDialog {
                     AppTextButton {
                         objectName: "chordReset"
                         visible: model.hasFamily
-                        label: "Reset"
+                        label: Tr.t("common.reset")
                         handler: () => model.reset()
                     }
                 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Melodeck.Platform
+import Melodeck.Localization
 import Melodeck.Theme
 import Melodeck.LyricsPresentation
 
@@ -43,7 +44,7 @@ Rectangle {
         objectName: "emptyLyricsPresentation"
         anchors.centerIn: parent
         visible: !state.hasSlide
-        text: "No lyrics"
+        text: Tr.t("presentation.output_no_lyrics")
         textStyle: AppTextStyles.titleLarge
         color: Qt.rgba(1, 1, 1, 0.72)
     }

@@ -108,8 +108,7 @@ FocusScope {
             WorkspacePillButton {
                 objectName: "export-options"
                 visible: !exportState.mobile
-                // Not translated: the button's name in every language.
-                label: "Options"
+                label: Tr.t("songs.export_options")
                 iconGlyph: ExportGlyphs.options
                 tintColor: Accent.secondary
                 handler: () => screen.openSettings()

@@ -71,7 +71,8 @@ Item {
                                                         ? grid.library.countText(card.modelData.id, true) : "..."
                         text: shown
                         textStyle: AppTextStyles.with(AppTextStyles.labelSmall, { weight: 700 })
-                        color: shown === Tr.t("api_errors.generic") ? "#FF5555" : Qt.rgba(1, 1, 1, 0.8)
+                        color: grid.library.songCounts[card.modelData.id] !== undefined
+                               && grid.library.countFailed(card.modelData.id) ? "#FF5555" : Qt.rgba(1, 1, 1, 0.8)
                     }
                 }
             }

@@ -198,7 +198,8 @@ Rectangle {
                                                                 ? library.countText(card.modelData.id, true) : "..."
                                 text: shown
                                 textStyle: AppTextStyles.with(AppTextStyles.labelSmall, { weight: 700 })
-                                color: shown === "Error" ? "#FF5555" : Qt.rgba(1, 1, 1, 0.8)
+                                color: library.songCounts[card.modelData.id] !== undefined
+                                       && library.countFailed(card.modelData.id) ? "#FF5555" : Qt.rgba(1, 1, 1, 0.8)
                             }
                         }
                     }

@@ -452,11 +452,16 @@ QString SongbookLibraryState::countText(qint64 id, bool capitals) const
     if (count == kCountLoading)
         return u"..."_s;
     if (count == kCountFailed)
-        return m_workspace ? Tr::t(u"api_errors.generic"_s) : u"Error"_s;
+        return Tr::t(m_workspace ? u"api_errors.generic"_s : u"songbook.songs_count_error"_s);
     // The phone's tiles count in capitals in the interface language, as the workspace's do;
     // in English that reads "1 SONG" and "6 SONGS".
     const QString text = Tr::plural(u"songbook.songs_count"_s, count);
     return capitals || !m_workspace ? Tr::upper(text) : text;
+}
+
+bool SongbookLibraryState::countFailed(qint64 id) const
+{
+    return m_songCounts.value(QString::number(id), kCountLoading).toInt() == kCountFailed;
 }
 
 QString SongbookLibraryState::featuredMetadata() const

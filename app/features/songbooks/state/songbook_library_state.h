@@ -135,6 +135,8 @@ public:
     Q_INVOKABLE bool canEdit(qint64 id) const;
     // The song count line of a card: a number, "..." while loading, or the error text.
     Q_INVOKABLE QString countText(qint64 id, bool capitals) const;
+    // The card's count failed to load, and shows its error text in red.
+    Q_INVOKABLE bool countFailed(qint64 id) const;
     QString featuredMetadata() const;
 
     void classBegin() override {}

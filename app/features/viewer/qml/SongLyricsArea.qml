@@ -96,13 +96,13 @@ Item {
         }
         AppText {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "No lyrics yet"
+            text: Tr.t("preview.no_lyrics_yet")
             textStyle: AppTextStyles.titleMedium
             color: "#8585A5"
         }
         AppText {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Tap the notes icon to add chords or lyrics"
+            text: Tr.t("preview.no_lyrics_hint")
             textStyle: AppTextStyles.bodySmall
         }
     }

@@ -38,8 +38,7 @@ Column {
         width: panel.width
         horizontalAlignment: Text.AlignHCenter
         textStyle: AppTextStyles.with(AppTextStyles.bodyMedium, { color: AppTheme.textMuted })
-        // Fixed wording, not a translated text.
-        text: "No chords found in song"
+        text: Tr.t("preview.no_chords_found")
     }
     SongTransposePicker {
         objectName: "transpose-picker"
