@@ -31,6 +31,11 @@ int ChordTextItem::lineCount() const
     return m_layout ? m_layout->lineCount() : 0;
 }
 
+QString ChordTextItem::text() const
+{
+    return m_layout ? m_layout->text() : QString();
+}
+
 bool ChordTextItem::truncated() const
 {
     return m_layout && m_layout->overflowed();

@@ -31,6 +31,8 @@ class ChordTextItem : public QQuickPaintedItem
     Q_PROPERTY(QColor chordColor MEMBER m_chordColor NOTIFY colorsChanged)
     Q_PROPERTY(int lineCount READ lineCount NOTIFY laidOut)
     Q_PROPERTY(bool truncated READ truncated NOTIFY laidOut)
+    // What is drawn: the signs in place ("E♭"), cut with "…" where it does not fit.
+    Q_PROPERTY(QString text READ text NOTIFY laidOut)
 public:
     explicit ChordTextItem(QQuickItem *parent = nullptr);
     ~ChordTextItem() override;
@@ -39,6 +41,7 @@ public:
     void setSegments(const QVariantList &segments);
     int lineCount() const;
     bool truncated() const;
+    QString text() const;
 
     void paint(QPainter *painter) override;
 

@@ -96,9 +96,10 @@ private slots:
         QVERIFY(jonas.waitFor(u"liveSongChangePanel"_s));
         jonas.grab(u"e2e_live_countdown.png"_s);
         QCOMPARE(jonas.text(u"songPreviewPerformanceTitle"_s, second), second);
+        // The key as drawn, with its flat sign.
         QCOMPARE(jonas.text(u"songPreviewPerformanceSubtitle"_s,
-                            mara.text(u"songPreviewPerformanceSubtitle"_s, u"Key Eb"_s)),
-                 u"Key Eb"_s);
+                            mara.text(u"songPreviewPerformanceSubtitle"_s, u"Key E\u266D"_s)),
+                 u"Key E\u266D"_s);
 
         // The leader plays it two steps up: leader and follower read the key of its chords.
         QVERIFY(mara.click(u"preview-transpose-button"_s));

@@ -22,6 +22,7 @@ Item {
     property bool elide: true
     readonly property alias lineCount: view.lineCount
     readonly property alias truncated: view.truncated
+    readonly property alias text: view.text
 
     readonly property bool empty: segments.length === 0
 

@@ -64,14 +64,15 @@ Item {
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
                             }
-                            AppText {
+                            // The key drawn as a chord with its sign, as the song list and the
+                            // chords show it.
+                            ChordText {
                                 objectName: "songPreviewPerformanceSubtitle"
-                                visible: text.length > 0
                                 width: parent.width
-                                text: layout.viewer.subtitle
-                                textStyle: AppTextStyles.bodySmall
+                                segments: layout.viewer.metadataSpans
+                                fontSize: AppTextStyles.bodySmall.size
+                                fontWeight: AppTextStyles.bodySmall.weight
                                 color: "#B0B0CC"
-                                elide: Text.ElideRight
                                 maximumLineCount: 1
                             }
                         }

@@ -413,6 +413,23 @@ private Q_SLOTS:
         QVERIFY(qAbs(share() - 10) < 1);
     }
 
+    // The bar's line under the title draws the key as a chord with its sign, on one line, as
+    // the song list and the chords do.
+    void performanceSubtitleDrawsTheKeyWithItsSign()
+    {
+        QVERIFY(open(8, 1280, false, [](LiveViewerFixture &fixture) {
+            for (Json &entry : fixture.entries)
+                entry["song"]["original_key"] = "Eb";
+        }));
+        QQuickItem *subtitle = nullptr;
+        QTRY_VERIFY((subtitle = findVisibleItem(scene(), u"songPreviewPerformanceSubtitle"_s)));
+        QTRY_COMPARE(subtitle->property("text").toString(), u"Key E\u266D"_s);
+        QCOMPARE(subtitle->property("lineCount").toInt(), 1);
+        QQuickItem *title = findVisibleItem(scene(), u"songPreviewPerformanceTitle"_s);
+        QCOMPARE(subtitle->width(), title->width());
+        shot(u"live_performance_subtitle_key"_s);
+    }
+
     // Closing asks how to leave; closing the view keeps the session and pops the viewer.
     void exitDialog()
     {
