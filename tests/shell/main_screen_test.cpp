@@ -7,8 +7,10 @@
 #include "qml_warnings.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
+#include "shell/main_screen/shell_navigator.h"
 #include "shell/ports/chat_port.h"
 #include "shell/ports/notifications_port.h"
+#include "shell/ports/setlists_port.h"
 #include "shell/shell_overrides.h"
 #include "test_host_view.h"
 
@@ -388,6 +390,59 @@ private Q_SLOTS:
         f.screenshot(u"shell_phone_pushed_"_s + screen + u".png"_s);
         if (screen == u"accountWorkspacePlaceholder"_s)
             QTRY_VERIFY(f.find(u"organizationsSectionPlaceholder"_s));
+    }
+
+    void aSetsPhonePageGivesWayToItsLargeForm_data()
+    {
+        QTest::addColumn<QString>("routeName");
+        QTest::addColumn<bool>("covered");
+        QTest::addColumn<bool>("handedOver");
+        QTest::newRow("a set's page") << u"setlist-7"_s << false << true;
+        QTest::newRow("a set's page under another") << u"setlist-7"_s << true << true;
+        QTest::newRow("another page") << u"import-results-7"_s << false << false;
+        QTest::newRow("an unnamed page") << QString() << false << false;
+    }
+
+    // Widened while a set's page shows in the phone's form, or with it under another page
+    // that then closes (a live viewer), the window shows that set on the set lists tab in the
+    // large form; other pages stay as they are.
+    void aSetsPhonePageGivesWayToItsLargeForm()
+    {
+        QFETCH(QString, routeName);
+        QFETCH(bool, covered);
+        QFETCH(bool, handedOver);
+        ShellScreenFixture f;
+        f.show(kRoot, 420, 800);
+        QTRY_VERIFY(f.find(u"mobileScaffold"_s));
+        ProviderContainer &container = *f.auth.registry.container;
+        container.read(shellNavigatorProvider)
+            ->pushNamed(container.read(setlistsPortProvider).detailScreen, {{u"setlistId"_s, 7}},
+                        routeName);
+        f.settle();
+        QQuickItem *navigator = f.find(u"rootNavigator"_s);
+        QTRY_COMPARE(navigator->property("depth").toInt(), 2);
+        QTRY_VERIFY(!navigator->property("busy").toBool());
+        if (covered) {
+            container.read(shellNavigatorProvider)
+                ->push(container.read(setlistsPortProvider).detailScreen, {{u"setlistId"_s, 8}});
+            QTRY_COMPARE(navigator->property("depth").toInt(), 3);
+            QTRY_VERIFY(!navigator->property("busy").toBool());
+        }
+        f.resize(1280, 800);
+        QTRY_VERIFY(f.find(u"largeScreenAppShell"_s));
+        f.settle();
+        if (covered) {
+            QCOMPARE(navigator->property("depth").toInt(), 3);
+            QVERIFY(RootNavigator::popPage(navigator));
+        }
+        if (!handedOver) {
+            QCOMPARE(navigator->property("depth").toInt(), 2);
+            return;
+        }
+        QTRY_COMPARE(navigator->property("depth").toInt(), 1);
+        QCOMPARE(f.state()->property("selectedTab").toInt(), 2);
+        QCOMPARE(f.state()->property("pendingSetlistId").toLongLong(), 7);
+        QTRY_VERIFY(findVisibleItem(f.find(u"tab2"_s), u"setsWorkspacePlaceholder"_s));
     }
 
     void phoneEntryPointsWithArgumentsPushTheirScreens()

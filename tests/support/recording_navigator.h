@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -17,12 +18,22 @@ public:
     {
         screens.append(screen);
         pushed.append(properties);
+        routeNames.append(QString());
         page = new QObject;
         return page;
+    }
+    QObject *pushNamed(const QUrl &screen, const QVariantMap &properties,
+                       const QString &routeName) override
+    {
+        QObject *pushedPage = push(screen, properties);
+        routeNames.last() = routeName;
+        return pushedPage;
     }
     void popToFirst() override {}
 
     QList<QUrl> screens;
+    // One per push; empty for an unnamed one.
+    QStringList routeNames;
     QList<QVariantMap> pushed;
     QPointer<QObject> page;
 };

@@ -158,10 +158,11 @@ void MobileDashboardState::openSet(const QVariant &setlist)
 {
     if (!container() || !setlist.canConvert<SetlistResponse>())
         return;
+    const qint64 id = setlist.value<SetlistResponse>().id();
     container()
         ->read(shellNavigatorProvider)
-        ->push(container()->read(setlistsPortProvider).detailScreen,
-               {{u"setlistId"_s, setlist.value<SetlistResponse>().id()}, {u"setlist"_s, setlist}});
+        ->pushNamed(container()->read(setlistsPortProvider).detailScreen,
+                    {{u"setlistId"_s, id}, {u"setlist"_s, setlist}}, setlistDetailRouteName(id));
 }
 
 } // namespace melodeck

@@ -264,6 +264,18 @@ void MainScreenState::selectTab(int index)
     });
 }
 
+void MainScreenState::showPhonePagesInLargeForm()
+{
+    if (!m_container)
+        return;
+    const auto navigator = m_container->read(shellNavigatorProvider);
+    const std::optional<qint64> setlistId = setlistIdOfDetailRoute(navigator->topRouteName());
+    if (!setlistId)
+        return;
+    navigator->popToFirst();
+    openDashboardSetById(*setlistId);
+}
+
 void MainScreenState::prepareTabScreens(bool large)
 {
     m_preparedLayout = large;

@@ -36,6 +36,14 @@ public:
         target.property(u"pop"_s).callWithInstance(target, {QJSValue(QJSValue::NullValue)});
     }
 
+    QString topRouteName() const override
+    {
+        QQuickItem *stack = m_root->navigator();
+        if (!stack || stack->property("depth").toInt() <= 1)
+            return {};
+        return RootNavigator::routeNameOf(stack->property("currentItem").value<QObject *>());
+    }
+
 private:
     std::shared_ptr<RootNavigator> m_root;
 };

@@ -26,6 +26,8 @@ public:
     }
     // Pops every route above the first; nothing without a navigator.
     virtual void popToFirst() = 0;
+    // The name of the route on top above the first; empty for none or an unnamed one.
+    virtual QString topRouteName() const { return {}; }
 };
 
 extern const Provider<std::shared_ptr<ShellNavigator>> shellNavigatorProvider;

@@ -98,6 +98,21 @@ QVariantMap LiveSessionSummary::toVariant() const
             {u"setlistTitle"_s, setlistTitle}};
 }
 
+QString setlistDetailRouteName(qint64 setlistId)
+{
+    return u"setlist-"_s + QString::number(setlistId);
+}
+
+std::optional<qint64> setlistIdOfDetailRoute(const QString &routeName)
+{
+    static const QString prefix = u"setlist-"_s;
+    if (!routeName.startsWith(prefix))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 id = QStringView(routeName).mid(prefix.size()).toLongLong(&ok);
+    return ok ? std::optional(id) : std::nullopt;
+}
+
 QVariantMap ChatAttachment::toVariant() const
 {
     static const QString names[] = {u"song"_s, u"songbook"_s, u"setlist"_s};

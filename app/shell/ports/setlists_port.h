@@ -62,6 +62,11 @@ struct SetlistsPort
 
 extern const Provider<SetlistsPort> setlistsPortProvider;
 
+// The route a set list's page is pushed under in the phone's form ("setlist-7"), so that a
+// widened window can show that set in its large form instead; and the set list of a route.
+QString setlistDetailRouteName(qint64 setlistId);
+std::optional<qint64> setlistIdOfDetailRoute(const QString &routeName);
+
 // The user's set lists as the homes watch them: none until the set lists fill it (the homes
 // then take no room for set lists), else the cached list's asynchronous value. Watched.
 extern const Provider<std::optional<AsyncValue<QList<SetlistResponse>>>> setlistsApiPortProvider;

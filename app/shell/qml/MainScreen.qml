@@ -10,6 +10,11 @@ Rectangle {
     color: "#0D0D1A"
 
     readonly property bool large: ShellLayout.usesLargeShell(width)
+    // A set's page pushed in the phone's form gives way to its large form once the window is
+    // wide, also when the page comes back on top there.
+    readonly property Item topPage: NavigatorKey.navigator ? NavigatorKey.navigator.currentItem : null
+    onLargeChanged: if (large) screenState.showPhonePagesInLargeForm()
+    onTopPageChanged: if (large) Qt.callLater(screenState.showPhonePagesInLargeForm)
 
     MainScreenState {
         id: screenState

@@ -66,8 +66,15 @@ public:
                       properties.value(u"songId"_s).toString());
         return nullptr;
     }
+    QObject *pushNamed(const QUrl &screen, const QVariantMap &properties,
+                       const QString &routeName) override
+    {
+        routeNames.append(routeName);
+        return push(screen, properties);
+    }
     void popToFirst() override {}
     QStringList pushes;
+    QStringList routeNames;
 };
 
 SongResponse orgSong(qint64 id, const QString &title, std::optional<qint64> organization,
@@ -276,6 +283,8 @@ private Q_SLOTS:
 
         click(findVisibleItem(home, u"mobileNextSetHero"_s));
         QTRY_COMPARE(m_navigator->pushes.value(0), u"SetlistDetailPlaceholder.qml 1"_s);
+        // Named as a set's phone page, so a widened window shows the set in its large form.
+        QCOMPARE(m_navigator->routeNames, QStringList{u"setlist-1"_s});
         click(findVisibleItem(home, u"dashboardNotificationsButton"_s));
         QCOMPARE(lastCall(), u"openNotifications"_s);
     }

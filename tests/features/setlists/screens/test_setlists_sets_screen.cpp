@@ -292,6 +292,8 @@ void SetlistsSetsScreenTest::openRequestPushesOnPhonesOnly()
     QCOMPARE(f.navigator->pushed.size(), 1);
     QCOMPARE(f.navigator->pushed.first().value(u"setlistId"_s).toLongLong(), 42);
     QVERIFY(!f.navigator->pushed.first().value(u"setlist"_s).isValid());
+    // Named as a set's phone page, so a widened window shows the set in its large form.
+    QCOMPARE(f.navigator->routeNames.first(), u"setlist-42"_s);
 }
 
 QTEST_MAIN(SetlistsSetsScreenTest)

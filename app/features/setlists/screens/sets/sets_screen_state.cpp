@@ -459,9 +459,10 @@ void SetsScreenState::longPressSetlist(qint64 id)
 void SetsScreenState::openDetail(qint64 id, const std::optional<SetlistResponse> &summary)
 {
     m_container->read(shellNavigatorProvider)
-        ->push(m_container->read(setlistsPortProvider).detailScreen,
-               {{u"setlistId"_s, id},
-                {u"setlist"_s, summary ? QVariant::fromValue(*summary) : QVariant()}});
+        ->pushNamed(m_container->read(setlistsPortProvider).detailScreen,
+                    {{u"setlistId"_s, id},
+                     {u"setlist"_s, summary ? QVariant::fromValue(*summary) : QVariant()}},
+                    setlistDetailRouteName(id));
 }
 
 void SetsScreenState::openExternalSetlist(std::optional<qint64> id)
