@@ -1,5 +1,7 @@
 #include "core/text_case.h"
 
+#include "core/icu_text.h"
+
 #include <QStringList>
 
 #include <unicode/locid.h>
@@ -8,17 +10,6 @@
 namespace melodeck {
 
 namespace {
-
-icu::UnicodeString icuText(const QString &text)
-{
-    return icu::UnicodeString(reinterpret_cast<const UChar *>(text.utf16()),
-                              static_cast<int32_t>(text.size()));
-}
-
-QString fromIcuText(const icu::UnicodeString &text)
-{
-    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
-}
 
 icu::Locale caseLocale(const QString &intlLocale)
 {
@@ -30,14 +21,14 @@ icu::Locale caseLocale(const QString &intlLocale)
 
 QString toUpperCase(const QString &text, const QString &intlLocale)
 {
-    icu::UnicodeString changed = icuText(text);
-    return fromIcuText(changed.toUpper(caseLocale(intlLocale)));
+    icu::UnicodeString changed = toIcu(text);
+    return fromIcu(changed.toUpper(caseLocale(intlLocale)));
 }
 
 QString toLowerCase(const QString &text, const QString &intlLocale)
 {
-    icu::UnicodeString changed = icuText(text);
-    return fromIcuText(changed.toLower(caseLocale(intlLocale)));
+    icu::UnicodeString changed = toIcu(text);
+    return fromIcu(changed.toLower(caseLocale(intlLocale)));
 }
 
 QString capitalize(const QString &text, const QString &intlLocale)

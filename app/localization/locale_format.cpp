@@ -1,6 +1,7 @@
 #include "localization/locale_format.h"
 
 #include "core/date_formatting.h"
+#include "core/icu_text.h"
 
 #include <unicode/datefmt.h>
 #include <unicode/dcfmtsym.h>
@@ -18,17 +19,6 @@ using namespace Qt::StringLiterals;
 namespace melodeck {
 
 namespace {
-
-icu::UnicodeString toIcu(const QString &text)
-{
-    return icu::UnicodeString(reinterpret_cast<const char16_t *>(text.utf16()),
-                              static_cast<int32_t>(text.size()));
-}
-
-QString fromIcu(const icu::UnicodeString &text)
-{
-    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
-}
 
 icu::Locale icuLocale(const QString &intlLocaleName)
 {
