@@ -1,6 +1,7 @@
 #include "app_main.h"
 #include "command_line_arguments.h"
 #include "host_console.h"
+#include "lifecycle/process_end.h"
 #include "main_window_frame.h"
 #include "program_icon.h"
 #include "startup_timing/startup_phase.h"
@@ -53,11 +54,8 @@ struct MainWindowHost
     host::UpdateChannelService updates;
 };
 
-} // namespace
-
-int main(int argc, char *argv[])
+int runProgram(int argc, char *argv[])
 {
-    markStartupPhase("main");
     // A widgets application: the system print dialog is a widget.
     QApplication application(argc, argv);
     markStartupPhase("application");
@@ -79,4 +77,12 @@ int main(int argc, char *argv[])
     // Released before the engine, which the application object takes down after this.
     host.reset();
     return code;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    markStartupPhase("main");
+    endProcess(runProgram(argc, argv));
 }

@@ -1,5 +1,6 @@
 #include "audio/audio_player.h"
 #include "await.h"
+#include "lifecycle/process_end.h"
 #include "logging/library_logs.h"
 #include "private_sound_server.h"
 
@@ -75,11 +76,22 @@ private Q_SLOTS:
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication application(argc, argv);
-    if (application.arguments().contains(kPlayArgument))
-        return playASound();
-    LibraryLogsTest test;
-    return QTest::qExec(&test, argc, argv);
+    bool child = false;
+    int code = 0;
+    {
+        QCoreApplication application(argc, argv);
+        child = application.arguments().contains(kPlayArgument);
+        if (child) {
+            code = playASound();
+        } else {
+            LibraryLogsTest test;
+            code = QTest::qExec(&test, argc, argv);
+        }
+    }
+    // The child ends as the program does; its exit code is part of what the test reads.
+    if (child)
+        endProcess(code);
+    return code;
 }
 
 #include "library_logs_test.moc"
