@@ -9,6 +9,7 @@
 #include "screen_test_case.h"
 #include "shell/main_screen/shell_navigator.h"
 #include "shell/ports/chat_port.h"
+#include "shell/ports/import_port.h"
 #include "shell/ports/notifications_port.h"
 #include "shell/ports/setlists_port.h"
 #include "shell/shell_overrides.h"
@@ -31,9 +32,9 @@ namespace {
 // later area is its placeholder.
 struct ShellScreenFixture
 {
-    explicit ShellScreenFixture(int chatUnread = 3, int inboxUnseen = 0)
-        : auth(true, {chatUnreadCountProvider.overrideWithValue(chatUnread),
-                      inboxUnseenCountProvider.overrideWithValue(inboxUnseen)})
+    explicit ShellScreenFixture(int chatUnread = 3, int inboxUnseen = 0,
+                                std::vector<Override> extra = {})
+        : auth(true, withCounts(std::move(extra), chatUnread, inboxUnseen))
     {
         auth.storeSession();
         auth.service.on(u"GET"_s, u"/user/me"_s,
@@ -41,6 +42,14 @@ struct ShellScreenFixture
                                                                u"303CFB-A950FB"_s))));
     }
     ~ShellScreenFixture() { view.reset(); }
+
+    static std::vector<Override> withCounts(std::vector<Override> overrides, int chatUnread,
+                                            int inboxUnseen)
+    {
+        overrides.push_back(chatUnreadCountProvider.overrideWithValue(chatUnread));
+        overrides.push_back(inboxUnseenCountProvider.overrideWithValue(inboxUnseen));
+        return overrides;
+    }
 
     void show(const QString &root, int width, int height)
     {
@@ -245,12 +254,15 @@ private Q_SLOTS:
     }
 
     // Home is made at once; the screens of the other tabs of the layout on show are compiled
-    // after its first frame, none made, so each tab's first open finds its types loaded.
+    // after its first frame, none made, so each tab's first open finds its types loaded: also
+    // the songs tab's import area, which the import area lends it by address.
     void unopenedTabScreensAreCompiledOnceTheMainScreenShows()
     {
         QFETCH(QSize, size);
         QFETCH(bool, large);
-        ShellScreenFixture f;
+        ImportPort import;
+        import.songsImportActivityCard = shellScreenUrl(u"ImportHistoryPlaceholder"_s);
+        ShellScreenFixture f(3, 0, {importPortProvider.overrideWithValue(import)});
         f.show(kRoot, size.width(), size.height());
         QTRY_VERIFY(f.find(large ? u"desktopHomePlaceholder"_s : u"mobileDashboardPlaceholder"_s));
         QQmlEngine &engine = *f.view->engine();
@@ -269,6 +281,8 @@ private Q_SLOTS:
             QVERIFY(!f.find(u"tab"_s + QString::number(tab))->property("item").value<QObject *>());
         }
         QVERIFY(!preparedPage(engine, screen(0)));
+        QTRY_VERIFY(preparedPage(engine, import.songsImportActivityCard) &&
+                    preparedPage(engine, import.songsImportActivityCard)->isReady());
     }
 
     void theTabOnShowStaysAcrossTheLayoutSwitch_data()

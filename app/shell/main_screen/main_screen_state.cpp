@@ -292,14 +292,25 @@ void MainScreenState::startTabPreparation()
             return;
         QList<QUrl> screens;
         for (int index = 0; index < kMainTabCount; ++index) {
-            const QUrl screen = self->tabScreen(index, *self->m_preparedLayout);
-            if (!screen.isEmpty() && !self->m_fields.visitedTabs.contains(index) &&
-                !screens.contains(screen))
-                screens.append(screen);
+            if (self->m_fields.visitedTabs.contains(index))
+                continue;
+            QList<QUrl> tab = self->tabEmbeddedScreens(index);
+            tab.prepend(self->tabScreen(index, *self->m_preparedLayout));
+            for (const QUrl &screen : tab) {
+                if (!screen.isEmpty() && !screens.contains(screen))
+                    screens.append(screen);
+            }
         }
         // Not awaited: it ends on its own, or with the engine.
         auto preparing = melodeck::prepareTabScreens(qmlEngine(self), std::move(screens));
     });
+}
+
+QList<QUrl> MainScreenState::tabEmbeddedScreens(int index) const
+{
+    if (m_container && static_cast<MainTab>(index) == MainTab::Songs)
+        return {m_container->read(importPortProvider).songsImportActivityCard};
+    return {};
 }
 
 void MainScreenState::hydrateTab(int index)

@@ -194,6 +194,8 @@ private:
     void readUser();
     void listen();
     void startTabPreparation();
+    // What a tab's screen loads by address from another area, compiled beside it.
+    QList<QUrl> tabEmbeddedScreens(int index) const;
     QObject *push(const QUrl &screen, const QVariantMap &properties = {});
     QCoro::Task<void> openOrganizationMembersFromNotification(qint64 organizationId, int commandId,
                                                               bool invitation);
