@@ -94,11 +94,14 @@ T.Button {
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
-        AppWaveformLoader {
+        // Made only while loading: every button would carry its animation otherwise.
+        Loader {
             anchors.centerIn: parent
-            visible: control.isLoading
-            size: 20
-            color: control.colors.text
+            active: control.isLoading
+            sourceComponent: AppWaveformLoader {
+                size: 20
+                color: control.colors.text
+            }
         }
     }
 }

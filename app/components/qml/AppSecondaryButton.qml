@@ -72,16 +72,26 @@ T.Button {
                     size: control.iconSize
                     color: control.foreground
                 }
-                RotatingButtonIcon {
-                    visible: control.isLoading && control.spinIconWhileLoading
-                    glyph: control.iconGlyph
-                    size: control.iconSize
-                    color: control.foreground
+                // The loading forms are made only while loading: every button would carry
+                // their animations otherwise.
+                Loader {
+                    active: control.isLoading
+                    sourceComponent: control.spinIconWhileLoading ? spinningIcon : iconLoader
                 }
-                AppWaveformLoader {
-                    visible: control.isLoading && !control.spinIconWhileLoading
-                    size: control.iconSize
-                    color: control.foreground
+                Component {
+                    id: spinningIcon
+                    RotatingButtonIcon {
+                        glyph: control.iconGlyph
+                        size: control.iconSize
+                        color: control.foreground
+                    }
+                }
+                Component {
+                    id: iconLoader
+                    AppWaveformLoader {
+                        size: control.iconSize
+                        color: control.foreground
+                    }
                 }
             }
             AppText {
@@ -96,11 +106,13 @@ T.Button {
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
-        AppWaveformLoader {
+        Loader {
             anchors.centerIn: parent
-            visible: control.isLoading && !control.keepContentWhileLoading
-            size: 20
-            color: control.foreground
+            active: control.isLoading && !control.keepContentWhileLoading
+            sourceComponent: AppWaveformLoader {
+                size: 20
+                color: control.foreground
+            }
         }
     }
 }

@@ -100,41 +100,49 @@ Item {
                     active: songs.listMode === "skeleton"
                     sourceComponent: SongsWorkspaceSkeleton {}
                 }
-                AppErrorState {
-                    objectName: "songsErrorState"
+                // The other states are made when they are shown: the library's first open
+                // would make them all otherwise.
+                Loader {
                     anchors.fill: parent
-                    visible: songs.listMode === "error"
-                    message: songs.errorMessage
+                    active: songs.listMode === "error"
+                    sourceComponent: AppErrorState {
+                        objectName: "songsErrorState"
+                        message: songs.errorMessage
+                    }
                 }
-                EmptyStateWidget {
-                    objectName: "songsNoResults"
+                Loader {
                     anchors.centerIn: parent
                     width: Math.min(parent.width, 520)
-                    visible: songs.listMode === "noResults"
-                    iconGlyph: Icons.search
-                    title: Tr.t("songs.no_results")
-                    message: Tr.t("songs.no_match_query", { query: songs.searchQuery })
+                    active: songs.listMode === "noResults"
+                    sourceComponent: EmptyStateWidget {
+                        objectName: "songsNoResults"
+                        iconGlyph: Icons.search
+                        title: Tr.t("songs.no_results")
+                        message: Tr.t("songs.no_match_query", { query: songs.searchQuery })
+                    }
                 }
-                Flickable {
+                Loader {
                     anchors.fill: parent
-                    visible: songs.listMode === "starter"
-                    contentHeight: starter.height + 40
-                    clip: true
-                    WorkspaceStarterPanel {
-                        id: starter
-                        objectName: "songsStarterPanel"
-                        width: parent.width
-                        iconGlyph: 0xE340
-                        title: Tr.t("songs.starter_title")
-                        description: Tr.t("songs.starter_desc")
-                        prominentActions: true
-                        actions: [{ label: Tr.t("songs.starter_import"), icon: 0xE3D4,
-                                    handler: songs.canAddSong ? () => screen.addSong() : null },
-                                  { label: Tr.t("songs.starter_write"), icon: 0xE3B4,
-                                    handler: songs.canAddSong && songs.editorAvailable ? () => addFlows.writeSong() : null }]
-                        tiles: [{ title: Tr.t("songs.starter_tile_create_title"), description: Tr.t("songs.starter_tile_create_desc"), icon: 0xE3B4 },
-                                { title: Tr.t("songs.starter_tile_organize_title"), description: Tr.t("songs.starter_tile_organize_desc"), icon: 0xE0E2 },
-                                { title: Tr.t("songs.starter_tile_plan_title"), description: Tr.t("songs.starter_tile_plan_desc"), icon: 0xE6AA }]
+                    active: songs.listMode === "starter"
+                    sourceComponent: Flickable {
+                        contentHeight: starter.height + 40
+                        clip: true
+                        WorkspaceStarterPanel {
+                            id: starter
+                            objectName: "songsStarterPanel"
+                            width: parent.width
+                            iconGlyph: 0xE340
+                            title: Tr.t("songs.starter_title")
+                            description: Tr.t("songs.starter_desc")
+                            prominentActions: true
+                            actions: [{ label: Tr.t("songs.starter_import"), icon: 0xE3D4,
+                                        handler: songs.canAddSong ? () => screen.addSong() : null },
+                                      { label: Tr.t("songs.starter_write"), icon: 0xE3B4,
+                                        handler: songs.canAddSong && songs.editorAvailable ? () => addFlows.writeSong() : null }]
+                            tiles: [{ title: Tr.t("songs.starter_tile_create_title"), description: Tr.t("songs.starter_tile_create_desc"), icon: 0xE3B4 },
+                                    { title: Tr.t("songs.starter_tile_organize_title"), description: Tr.t("songs.starter_tile_organize_desc"), icon: 0xE0E2 },
+                                    { title: Tr.t("songs.starter_tile_plan_title"), description: Tr.t("songs.starter_tile_plan_desc"), icon: 0xE6AA }]
+                        }
                     }
                 }
                 ListView {
@@ -207,10 +215,11 @@ Item {
                     footer: Item {
                         width: ListView.view ? ListView.view.width : 0
                         height: (songs.loadingMore ? 66 : 0) + 110
-                        AppWaveformLoader {
-                            visible: songs.loadingMore
+                        Loader {
+                            active: songs.loadingMore
                             anchors.horizontalCenter: parent.horizontalCenter
                             y: 22
+                            sourceComponent: AppWaveformLoader {}
                         }
                     }
                 }

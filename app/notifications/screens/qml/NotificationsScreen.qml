@@ -184,13 +184,19 @@ AppScreenWrapper {
                 onContentYChanged: if (screen.inboxState.announcementsTab) screen.inboxState.reportScroll(offset, maxOffset)
                 Loader { width: body.width; sourceComponent: largeHeader }
                 Item { width: 1; height: 48 + 8 }
-                AnnouncementsFeed {
+                // Made when the tab is first shown: its cards would add to the inbox's
+                // first open otherwise.
+                Loader {
                     x: 20
                     width: body.width - 40
-                    emptyTop: 72
-                    emptyBottom: 40
                     active: screen.inboxState.announcementsTab
-                    scrollView: announcementsList
+                    onActiveChanged: if (active) active = true
+                    sourceComponent: AnnouncementsFeed {
+                        emptyTop: 72
+                        emptyBottom: 40
+                        active: screen.inboxState.announcementsTab
+                        scrollView: announcementsList
+                    }
                 }
                 Item { width: 1; height: 100 }
             }

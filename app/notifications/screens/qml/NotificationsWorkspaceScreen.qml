@@ -153,12 +153,18 @@ WorkspaceContentScaffold {
                             height: parent.height - y
                             triggerPullDistance: 112
                             refreshAction: () => screen.inboxActions.refreshAnnouncements()
-                            AnnouncementsFeed {
+                            // Made when the tab is first shown: its cards would add to the
+                            // inbox's first open otherwise.
+                            Loader {
                                 width: announcementsScroll.width
-                                emptyTop: 96
-                                emptyBottom: 40
                                 active: screen.inboxState.announcementsTab
-                                scrollView: announcementsScroll
+                                onActiveChanged: if (active) active = true
+                                sourceComponent: AnnouncementsFeed {
+                                    emptyTop: 96
+                                    emptyBottom: 40
+                                    active: screen.inboxState.announcementsTab
+                                    scrollView: announcementsScroll
+                                }
                             }
                             Item { width: 1; height: 56 }
                         }

@@ -166,58 +166,68 @@ WorkspaceContentScaffold {
         onShownKeyChanged: { body.opacity = 0; fadeIn.restart() }
         NumberAnimation { id: fadeIn; target: body; property: "opacity"; to: 1; duration: Motion.ms(260) }
 
-        SkeletonAnimation {
-            objectName: "setsWorkspaceSkeleton"
+        Loader {
             anchors.fill: parent
-            visible: page.kind === "skeleton"
-            Grid {
-                width: parent.width
-                columns: page.sets.columnsForWidth(width)
-                spacing: 16
-                Repeater {
-                    model: 6
-                    SkeletonBox {
-                        width: (parent.width - (parent.columns - 1) * 16) / parent.columns
-                        height: 160
-                        radius: 18
+            active: page.kind === "skeleton"
+            sourceComponent: SkeletonAnimation {
+                objectName: "setsWorkspaceSkeleton"
+                Grid {
+                    width: parent.width
+                    columns: page.sets.columnsForWidth(width)
+                    spacing: 16
+                    Repeater {
+                        model: 6
+                        SkeletonBox {
+                            width: (parent.width - (parent.columns - 1) * 16) / parent.columns
+                            height: 160
+                            radius: 18
+                        }
                     }
                 }
             }
         }
-        EmptyStateWidget {
-            objectName: "setsWorkspaceError"
+        // The other states are made when they are shown: the board's first open would make
+        // them all otherwise.
+        Loader {
             anchors.fill: parent
-            visible: page.kind === "error"
-            iconGlyph: 0xE4E0
-            title: Tr.t("common.generic_error")
-            message: page.sets.errorMessage
-            // A mouse cannot pull the page to refresh it.
-            actionLabel: Tr.t("common.retry")
-            actionHandler: () => page.sets.retry()
+            active: page.kind === "error"
+            sourceComponent: EmptyStateWidget {
+                objectName: "setsWorkspaceError"
+                iconGlyph: 0xE4E0
+                title: Tr.t("common.generic_error")
+                message: page.sets.errorMessage
+                // A mouse cannot pull the page to refresh it.
+                actionLabel: Tr.t("common.retry")
+                actionHandler: () => page.sets.retry()
+            }
         }
-        EmptyStateWidget {
-            objectName: "setsWorkspaceNoResults"
+        Loader {
             anchors.fill: parent
-            visible: page.kind === "noResults"
-            iconGlyph: Icons.search
-            title: Tr.t("sets.no_results")
-            message: Tr.t("sets.no_match_query")
+            active: page.kind === "noResults"
+            sourceComponent: EmptyStateWidget {
+                objectName: "setsWorkspaceNoResults"
+                iconGlyph: Icons.search
+                title: Tr.t("sets.no_results")
+                message: Tr.t("sets.no_match_query")
+            }
         }
-        WorkspaceStarterPanel {
-            objectName: "setsWorkspaceStarter"
-            visible: page.kind === "starter"
+        Loader {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width - 40, 900)
-            iconGlyph: 0xE108
-            title: Tr.t("sets.starter_title")
-            description: Tr.t("sets.starter_desc")
-            primaryAction: ({ label: Tr.t("sets.create_setlist"), icon: 0xE3D4,
-                              handler: page.sets.canCreate ? () => page.sets.requestCreate() : null })
-            tiles: [
-                { title: Tr.t("sets.starter_tile_date_title"), description: Tr.t("sets.starter_tile_date_desc"), icon: 0xE108 },
-                { title: Tr.t("sets.starter_tile_songs_title"), description: Tr.t("sets.starter_tile_songs_desc"), icon: 0xE340 },
-                { title: Tr.t("sets.starter_tile_people_title"), description: Tr.t("sets.starter_tile_people_desc"), icon: 0xE4D6 }
-            ]
+            active: page.kind === "starter"
+            sourceComponent: WorkspaceStarterPanel {
+                objectName: "setsWorkspaceStarter"
+                iconGlyph: 0xE108
+                title: Tr.t("sets.starter_title")
+                description: Tr.t("sets.starter_desc")
+                primaryAction: ({ label: Tr.t("sets.create_setlist"), icon: 0xE3D4,
+                                  handler: page.sets.canCreate ? () => page.sets.requestCreate() : null })
+                tiles: [
+                    { title: Tr.t("sets.starter_tile_date_title"), description: Tr.t("sets.starter_tile_date_desc"), icon: 0xE108 },
+                    { title: Tr.t("sets.starter_tile_songs_title"), description: Tr.t("sets.starter_tile_songs_desc"), icon: 0xE340 },
+                    { title: Tr.t("sets.starter_tile_people_title"), description: Tr.t("sets.starter_tile_people_desc"), icon: 0xE4D6 }
+                ]
+            }
         }
         Column {
             id: content
