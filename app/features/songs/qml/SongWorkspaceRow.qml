@@ -48,11 +48,14 @@ SongListRowSurface {
             Behavior on width { NumberAnimation { duration: Motion.ms(220); easing.type: Easing.OutCubic } }
             height: parent.height
             clip: true
-            SongSelectionDot {
+            // Made while the slot is open: every row would carry it otherwise.
+            Loader {
                 anchors.verticalCenter: parent.verticalCenter
-                visible: row.isSelectionMode || slot.width > 0
-                isSelected: row.isSelected
-                isSelectable: row.canEdit
+                active: row.isSelectionMode || slot.width > 0
+                sourceComponent: SongSelectionDot {
+                    isSelected: row.isSelected
+                    isSelectable: row.canEdit
+                }
             }
         }
         Column {
