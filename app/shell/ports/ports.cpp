@@ -98,18 +98,21 @@ QVariantMap LiveSessionSummary::toVariant() const
             {u"setlistTitle"_s, setlistTitle}};
 }
 
+namespace {
+constexpr QLatin1StringView kSetlistRoutePrefix("setlist-");
+} // namespace
+
 QString setlistDetailRouteName(qint64 setlistId)
 {
-    return u"setlist-"_s + QString::number(setlistId);
+    return kSetlistRoutePrefix + QString::number(setlistId);
 }
 
 std::optional<qint64> setlistIdOfDetailRoute(const QString &routeName)
 {
-    static const QString prefix = u"setlist-"_s;
-    if (!routeName.startsWith(prefix))
+    if (!routeName.startsWith(kSetlistRoutePrefix))
         return std::nullopt;
     bool ok = false;
-    const qint64 id = QStringView(routeName).mid(prefix.size()).toLongLong(&ok);
+    const qint64 id = QStringView(routeName).mid(kSetlistRoutePrefix.size()).toLongLong(&ok);
     return ok ? std::optional(id) : std::nullopt;
 }
 

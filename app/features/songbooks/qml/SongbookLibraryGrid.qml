@@ -71,6 +71,7 @@ Item {
                                                         ? grid.library.countText(card.modelData.id, true) : "..."
                         text: shown
                         textStyle: AppTextStyles.with(AppTextStyles.labelSmall, { weight: 700 })
+                        // Reading the counts keeps the colour following them.
                         color: grid.library.songCounts[card.modelData.id] !== undefined
                                && grid.library.countFailed(card.modelData.id) ? "#FF5555" : Qt.rgba(1, 1, 1, 0.8)
                     }

@@ -198,6 +198,7 @@ Rectangle {
                                                                 ? library.countText(card.modelData.id, true) : "..."
                                 text: shown
                                 textStyle: AppTextStyles.with(AppTextStyles.labelSmall, { weight: 700 })
+                                // Reading the counts keeps the colour following them.
                                 color: library.songCounts[card.modelData.id] !== undefined
                                        && library.countFailed(card.modelData.id) ? "#FF5555" : Qt.rgba(1, 1, 1, 0.8)
                             }
