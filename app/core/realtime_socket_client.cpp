@@ -266,9 +266,9 @@ QCoro::Task<void> RealtimeSocketClient::ensureConnected(bool refreshToken)
             throw StateError("The socket closed before it opened");
         m_connected = true;
         m_hasConnected = true;
-        // The back-off starts again only once the connection proves itself (a frame, or one
-        // ping interval up): a service that breaks every connection right after the upgrade
-        // is not asked again every second.
+        // The back-off starts again only once the connection stayed up one ping interval: a
+        // service that greets every connection with a frame and then breaks it is not asked
+        // again (and read again over HTTP) every second.
         startPing();
         expectFrame();
         for (const auto &[id, count] : std::vector(m_subscriptions)) {
@@ -453,8 +453,6 @@ void RealtimeSocketClient::onText(const QString &text)
         log(u"frame dropped: not a JSON object"_s);
         return;
     }
-    if (m_connected)
-        m_reconnectAttempt = 0;
     handleFrame(frame);
 }
 

@@ -68,8 +68,9 @@ struct RealtimeSocketSources
 // emits recoveryNeeded on every connection after the first; pings while connected and takes
 // a socket that has sent nothing for two ping intervals for dead; reconnects with an
 // exponential back-off (1 s doubling to 30 s, plus jitter) that starts again only once a
-// connection stayed up one ping interval or brought a frame, refreshing the token after a
-// 4401 close and before each retry until a connection succeeds. A failure
+// connection stayed up one ping interval (a first frame proves nothing: a service may greet
+// and then close every socket), refreshing the token after a 4401 close and before each retry
+// until a connection succeeds. A failure
 // before the socket opens is the connect routine's alone: it retries once at once with a
 // refreshed token, then backs off. Text frames holding a JSON object reach handleFrame();
 // everything else is dropped and logged with the socket kept open. No token appears in a log

@@ -364,7 +364,8 @@ void RealtimeSocketClientTest::backoffStartsAgainOnlyOnceAConnectionProvedItself
     QTest::addColumn<QList<int>>("bases");
     // Every connection breaks right after the upgrade.
     QTest::newRow("a garbage frame") << u"garbage"_s << QList<int>{1000, 2000, 4000, 8000};
-    QTest::newRow("a valid frame") << uR"({"type":"hello"})"_s << QList<int>{1000, 1000, 1000};
+    QTest::newRow("a greeting frame")
+        << uR"({"type":"hello"})"_s << QList<int>{1000, 2000, 4000, 8000};
 }
 
 void RealtimeSocketClientTest::backoffStartsAgainOnlyOnceAConnectionProvedItself()
