@@ -4,6 +4,7 @@
 #include "produced_keys.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -400,6 +401,36 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(wrong.join(u'\n'), QString());
+    }
+
+    // The built-in chord catalogue names its chord families, forms, modifiers, section tags,
+    // notation choices and special tokens by the interface language's code ("pt" for both
+    // Portuguese, "sr" for Serbian), so every labelled record has a label in each language.
+    void chordCatalogLabelsInTheLanguage_data() { addLanguageRows(); }
+    void chordCatalogLabelsInTheLanguage()
+    {
+        FETCH_LANGUAGE(tag);
+        const QString language = AppLocale::fromTag(tag).language();
+        QFile file(QStringLiteral(MELODECK_SOURCE_DIR "/assets/chords/catalog.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject catalog = QJsonDocument::fromJson(file.readAll()).object();
+        int labelled = 0;
+        QStringList missing;
+        for (const QString &list :
+             {u"notation_profiles"_s, u"display_styles"_s, u"groups"_s, u"forms"_s, u"modifiers"_s,
+              u"section_tags"_s, u"special_tokens"_s}) {
+            const QJsonArray records = catalog.value(list).toArray();
+            for (const QJsonValue &record : records) {
+                const QJsonObject labels = record.toObject().value(u"labels"_s).toObject();
+                if (labels.isEmpty())
+                    continue;
+                ++labelled;
+                if (labels.value(language).toString().trimmed().isEmpty())
+                    missing.append(list + u'/' + record.toObject().value(u"id"_s).toString());
+            }
+        }
+        QVERIFY(labelled > 50);
+        QCOMPARE(missing.join(u'\n'), QString());
     }
 };
 

@@ -35,44 +35,18 @@ private slots:
     {
         const ChordCatalog &catalog = assetCatalog();
         QCOMPARE(catalog.schemaVersion(), 1);
-        QCOMPARE(catalog.revision(), 2);
+        QCOMPARE(catalog.revision(), 3);
         QCOMPARE(catalog.storageProfileId(), u"standard"_s);
         QCOMPARE(catalog.notes().size(), 21);
         QCOMPARE(catalog.profiles().ids(), QStringList({u"standard"_s, u"german"_s}));
         QCOMPARE(catalog.styles().ids(), QStringList({u"shorthand"_s, u"symbolic"_s}));
     }
 
-    // The built-in catalogue names every profile, style, chord, section and token in these
-    // interface languages, so their pickers and settings show no English name.
-    void assetLabelsEveryRowIn_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const char *language : {"hr", "es", "it", "fr", "nl", "pt", "sr", "sl", "cs", "sk",
-                                     "pl", "hu", "ro", "tr", "id", "uk"})
-            QTest::newRow(language) << QString::fromLatin1(language);
-    }
-    void assetLabelsEveryRowIn()
-    {
-        QFETCH(QString, language);
-        const CatalogJson document = assetDocument();
-        const std::string code = language.toStdString();
-        for (const char *list : {"notation_profiles", "display_styles", "groups", "forms",
-                                 "modifiers", "section_tags", "special_tokens"}) {
-            for (const CatalogJson &row : document.at(list)) {
-                const CatalogJson &labels = row.at("labels");
-                const QString id = QString::fromStdString(row.at("id").get<std::string>());
-                QVERIFY2(labels.contains(code) && labels.at(code).is_string() &&
-                             !labels.at(code).get<std::string>().empty(),
-                         qPrintable(QString::fromLatin1(list) + u'/' + id));
-            }
-        }
-    }
-
     void assetIsEmbedded()
     {
         QFile file(u":/assets/chords/catalog.json"_s);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(ChordCatalog::decode(file.readAll()).revision(), 2);
+        QCOMPARE(ChordCatalog::decode(file.readAll()).revision(), 3);
         QVERIFY(QFile::exists(u":/assets/chords/LICENSE"_s));
     }
 
@@ -241,7 +215,7 @@ private slots:
         const ChordCatalog catalog = ChordCatalog::fromJson(document);
         document["forms"][0]["storage_suffix"] = "maj";
         document["catalog_revision"] = 7;
-        QCOMPARE(catalog.revision(), 2);
+        QCOMPARE(catalog.revision(), 3);
         QCOMPARE(catalog.forms().find(u"major"_s)->storageSuffix, QString());
         QCOMPARE(catalog.document()["forms"][0]["storage_suffix"], CatalogJson(""));
     }

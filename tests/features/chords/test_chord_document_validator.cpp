@@ -105,7 +105,7 @@ private slots:
         const ChordDocumentValidation validation = validator().validate(text);
         QCOMPARE(describe(validation.issues()), issues);
         QCOMPARE(validation.canWrite(), true);
-        QCOMPARE(validation.catalogRevision(), 2);
+        QCOMPARE(validation.catalogRevision(), assetParser().catalog().revision());
     }
 
     void validateWrite_data()
