@@ -1,10 +1,12 @@
 #include "components/easing_curves.h"
+#include "localization/translator.h"
 #include "quick_items.h"
 #include "test_host_view.h"
 #include "test_registry.h"
 
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace melodeck;
@@ -260,6 +262,44 @@ private Q_SLOTS:
         QVERIFY(input->hasActiveFocus());
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(550, 190));
         QTRY_VERIFY(!input->hasActiveFocus());
+    }
+
+    // A counted label rolls its number where the language puts it, with the gap its text has
+    // there: "12 set lists", and in Korean the noun first and the counter close ("셋리스트 12개").
+    void countedLabelPlacesTheNumberAsTheLanguageDoes_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("gapBefore");
+        QTest::addColumn<int>("gapAfter");
+        QTest::newRow("English") << u"en"_s << QString() << u"set lists"_s << 0 << 6;
+        QTest::newRow("Korean") << u"ko"_s << u"셋리스트"_s << u"개"_s << 6 << 0;
+    }
+    void countedLabelPlacesTheNumberAsTheLanguageDoes()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(int, gapBefore);
+        QFETCH(int, gapAfter);
+        Translator::instance().setLocale(AppLocale::fromTag(tag));
+        const auto english =
+            qScopeGuard([] { Translator::instance().setLocale(AppLocale::english()); });
+        m_view = std::make_unique<QQuickView>();
+        QVERIFY(showScreenQml(*m_view, *m_registry->container,
+                              "import QtQuick\nimport Melodeck.Components\n"
+                              "AnimatedCountLabel { key: 'sets.set_label'; count: 12\n"
+                              "  numberObjectName: 'number' }",
+                              u"count_label"_s, QSize(300, 60)));
+        const QList<QQuickItem *> parts = m_view->rootObject()->childItems();
+        QCOMPARE(parts.size(), 3);
+        QCOMPARE(parts[1]->objectName(), u"number"_s);
+        QCOMPARE(parts[0]->isVisible() ? parts[0]->property("text").toString() : QString(), before);
+        QCOMPARE(parts[2]->property("text").toString(), after);
+        QCOMPARE(qRound(parts[0]->property("rightPadding").toReal()), gapBefore);
+        QCOMPARE(qRound(parts[2]->property("leftPadding").toReal()), gapAfter);
+        QCOMPARE(parts[2]->x(), parts[1]->x() + parts[1]->width());
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "features/chord_diagrams/guitar_string_names.h"
 #include "features/chords/chord_catalog_providers.h"
 #include "localization/language_switch.h"
+#include "localization/translator.h"
 #include "registry/qml_holder.h"
 
 using namespace Qt::StringLiterals;
@@ -102,6 +103,11 @@ QString ChordDiagramHost::libraryStatus() const
 QStringList ChordDiagramHost::stringNames() const
 {
     return guitarStringNames(ChordRendering(parser()), m_system);
+}
+
+QString ChordDiagramHost::tuningLegend() const
+{
+    return Tr::t(u"chord_diagrams.standard_tuning"_s, {{u"notes"_s, stringNames().join(u' ')}});
 }
 
 void ChordDiagramHost::retryLibrary()

@@ -41,6 +41,7 @@ class ChordDiagramHost : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString instrument READ instrument NOTIFY changed)
     Q_PROPERTY(QString libraryStatus READ libraryStatus NOTIFY changed)
     Q_PROPERTY(QStringList stringNames READ stringNames NOTIFY changed)
+    Q_PROPERTY(QString tuningLegend READ tuningLegend NOTIFY changed)
 public:
     explicit ChordDiagramHost(QObject *parent = nullptr);
 
@@ -61,6 +62,8 @@ public:
     // "loading", "error" or "ready".
     QString libraryStatus() const;
     QStringList stringNames() const;
+    // The standard tuning, its strings named as the diagrams name them (B or H).
+    QString tuningLegend() const;
 
     Q_INVOKABLE void retryLibrary();
 

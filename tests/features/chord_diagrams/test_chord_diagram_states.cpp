@@ -61,6 +61,28 @@ private Q_SLOTS:
                  ChordDiagramInstrument::guitar);
     }
 
+    // The tuning legend names its strings as the diagrams do, whatever the language writes.
+    void tuningLegendFollowsTheNoteNames_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("legend");
+        QTest::newRow("standard names") << u"standard"_s << u"Standard tuning: E A D G B E"_s;
+        QTest::newRow("German names") << u"german"_s << u"Standard tuning: E A D G H E"_s;
+    }
+
+    void tuningLegendFollowsTheNoteNames()
+    {
+        QFETCH(QString, system);
+        QFETCH(QString, legend);
+        TestRegistry registry(withLoadedCatalog());
+        SongChordDiagramsPanelState panel;
+        panel.setContent(u"[C]"_s);
+        panel.setNotationSystem(system);
+        panel.attach(*registry.container);
+        registry.settle();
+        QCOMPARE(panel.tuningLegend(), legend);
+    }
+
     void singleVoicingDisablesBothSteps()
     {
         // A library with one shape for C.

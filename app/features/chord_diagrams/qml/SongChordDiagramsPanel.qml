@@ -223,7 +223,7 @@ Rectangle {
                 }
                 AppText {
                     width: parent.width
-                    text: Tr.t("chord_diagrams.standard_tuning")
+                    text: panelState.tuningLegend
                     textStyle: AppTextStyles.bodySmall
                     color: AppTheme.textSecondary
                     horizontalAlignment: Text.AlignHCenter
@@ -298,7 +298,7 @@ Rectangle {
                     }
                     AppText {
                         width: parent.width
-                        text: Tr.t("chord_diagrams.standard_tuning")
+                        text: panelState.tuningLegend
                         textStyle: AppTextStyles.bodySmall
                         color: AppTheme.textSecondary
                         horizontalAlignment: Text.AlignHCenter

@@ -35,22 +35,12 @@ WorkspaceContentScaffold {
             title: Tr.t("songbooks.all_songbooks")
             stackActionsWhenNarrow: true
             subtitleElement: Component {
-                Row {
-                    spacing: 6
-                    AnimatedNumbers {
-                        objectName: "songbookCount"
-                        value: page.library.count
-                        minDuration: 840
-                        durationPerStep: 8
-                        maxDuration: 1200
-                        textStyle: AppTextStyles.bodyMedium
-                        color: AppTheme.textSecondary
-                    }
-                    AppText {
-                        text: Tr.plural("songbooks.songbook_label", page.library.count)
-                        textStyle: AppTextStyles.bodyMedium
-                        color: AppTheme.textSecondary
-                    }
+                AnimatedCountLabel {
+                    key: "songbooks.songbook_label"
+                    count: page.library.count
+                    numberObjectName: "songbookCount"
+                    textStyle: AppTextStyles.bodyMedium
+                    color: AppTheme.textSecondary
                 }
             }
             bottomElement: page.library.showControls ? null : page.scopeOnly

@@ -36,7 +36,7 @@ Column {
             id: search
             objectName: "songPickerSearch"
             width: parent.width - (filterButton.visible ? filterButton.width + 10 : 0)
-            hintText: Tr.t("songbook.search_hint")
+            hintText: Tr.t("sets.song_picker_search_hint")
             showClear: body.picker.searchQuery !== ""
             showMinLengthBadge: true
             minLengthBadgeVisible: body.picker.showMinLengthHint

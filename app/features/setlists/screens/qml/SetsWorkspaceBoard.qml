@@ -34,22 +34,12 @@ WorkspaceContentScaffold {
             title: Tr.t("sets.title")
             stackActionsWhenNarrow: true
             subtitleElement: Component {
-                Row {
-                    spacing: 6
-                    AnimatedNumbers {
-                        objectName: "setsWorkspaceCount"
-                        value: page.sets.visibleCount
-                        minDuration: 840
-                        durationPerStep: 8
-                        maxDuration: 1200
-                        textStyle: AppTextStyles.bodyMedium
-                        color: AppTheme.textSecondary
-                    }
-                    AppText {
-                        text: Tr.plural("sets.set_label", page.sets.visibleCount)
-                        textStyle: AppTextStyles.bodyMedium
-                        color: AppTheme.textSecondary
-                    }
+                AnimatedCountLabel {
+                    key: "sets.set_label"
+                    count: page.sets.visibleCount
+                    numberObjectName: "setsWorkspaceCount"
+                    textStyle: AppTextStyles.bodyMedium
+                    color: AppTheme.textSecondary
                 }
             }
             bottomElement: page.sets.showControls ? null : page.scopeOnly
