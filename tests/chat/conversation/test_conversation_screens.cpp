@@ -225,6 +225,8 @@ private Q_SLOTS:
     void longConversation();
     void composerKeys();
     void composerDrawsEmojiInColour();
+    void composerShowsTheTypedLine_data();
+    void composerShowsTheTypedLine();
     void contextOverlay();
     void desktopWaysOpenTheMenu_data();
     void desktopWaysOpenTheMenu();
@@ -404,6 +406,62 @@ void ConversationScreensTest::composerDrawsEmojiInColour()
     QCOMPARE(familiesOf(4, 2), QStringList{colour});
     QCOMPARE(familiesOf(0, 1), QStringList{u"Inter"_s});
     QCOMPARE(familiesOf(3, 1), QStringList{u"Inter"_s});
+}
+
+// The field shows every line it holds: typed past one line, and past its five, the caret's
+// line is drawn inside the field, at a desktop's and a phone's width.
+void ConversationScreensTest::composerShowsTheTypedLine_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("words");
+    QTest::newRow("desktop, two lines") << QSize(720, 900) << 12;
+    QTest::newRow("desktop, past five lines") << QSize(720, 900) << 60;
+    QTest::newRow("phone, two lines") << QSize(390, 800) << 6;
+    QTest::newRow("phone, past five lines") << QSize(390, 800) << 40;
+}
+
+void ConversationScreensTest::composerShowsTheTypedLine()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, words);
+    ScreenFixture f;
+    QVERIFY(f.show(messagePage(1, 3, 1, 3), size));
+    QQuickItem *field = nullptr;
+    QTRY_VERIFY(f.settled() && (field = f.item(u"chat-composer-field"_s)));
+    field->forceActiveFocus();
+    QTRY_VERIFY(field->hasActiveFocus());
+    // The part of the field that shows, which scrolls the text.
+    QQuickItem *shown = field->parentItem()->parentItem();
+    const qreal oneLine = shown->height();
+    for (int word = 0; word < words; ++word) {
+        for (const QChar c : word == 0 ? u"Rehearsal"_s : u" rehearsal"_s)
+            QTest::keyClick(f.view.get(), c.toLatin1());
+    }
+    // The composer grows on an animation.
+    QVERIFY(f.settled() && waitUntilStill(field));
+    // The field grew, up to its five lines.
+    QVERIFY(shown->height() > oneLine);
+    const int lines = field->property("lineCount").toInt();
+    const qreal lineHeight = field->property("contentHeight").toReal() / lines;
+    QVERIFY(lines > 1);
+    QCOMPARE(qRound(shown->height() / lineHeight), std::min(lines, 5));
+    // The caret's line lies inside the part of the field that shows.
+    const QRectF caret = field->mapRectToItem(shown, field->property("cursorRectangle").toRectF());
+    QVERIFY2(
+        caret.top() >= -0.5 && caret.bottom() <= shown->height() + 0.5,
+        qPrintable(
+            u"caret %1..%2 in %3"_s.arg(caret.top()).arg(caret.bottom()).arg(shown->height())));
+    // And it is drawn: the white text shows in the caret's line.
+    const QRectF line =
+        shown->mapRectToScene(QRectF(0, caret.top(), shown->width(), caret.height()));
+    const QImage drawn = f.view->grabWindow().copy(line.toAlignedRect());
+    int lit = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x)
+            lit += qGray(drawn.pixel(x, y)) > 160;
+    }
+    QVERIFY2(lit > 40, qPrintable(QString::number(lit)));
+    f.screenshot(u"chat_composer_lines_%1_%2"_s.arg(size.width()).arg(words));
 }
 
 void ConversationScreensTest::contextOverlay()

@@ -156,8 +156,13 @@ Item {
                         T.TextArea {
                             id: area
                             objectName: "chat-composer-field"
-                            readonly property real lineHeight: Math.ceil(font.pixelSize * 1.35)
+                            // Five of the lines as laid out, so that the fifth shows whole.
+                            readonly property real lineHeight: lineCount > 0 ? contentHeight / lineCount
+                                                                             : Math.ceil(font.pixelSize * 1.35)
                             width: scroller.width
+                            // The template keeps its first line's height: the text is drawn
+                            // only inside the item, so it takes every line it holds.
+                            height: contentHeight + topPadding + bottomPadding
                             padding: 0
                             wrapMode: TextEdit.Wrap
                             textFormat: TextEdit.PlainText
