@@ -54,6 +54,7 @@ private Q_SLOTS:
     void lifecycleValidity_data();
     void lifecycleValidity();
     void songUpdatedPayload();
+    void payloadReaders_data();
     void payloadReaders();
     void summaryFromItem();
     void summaryFromSessionAndLifecycle();
@@ -301,7 +302,7 @@ void LiveRecordsTest::eventEnvelope()
     QCOMPARE(event.actorUserId(), std::nullopt);
     QCOMPARE(event.loaderSeconds(), std::optional<qint64>(8));
     QVERIFY(hasPayloadKey(event.payload(), "current_song_id"));
-    QCOMPARE(intPayload(event.payload(), "current_song_id"), std::nullopt);
+    QCOMPARE(intPayload(event.payload(), {"current_song_id"}), std::nullopt);
 
     const auto listPayload = LiveSetlistEvent::fromJson(parsed(R"({"payload": [1, 2]})"));
     QVERIFY(listPayload.payload() == Json::object());
@@ -350,16 +351,59 @@ void LiveRecordsTest::songUpdatedPayload()
     QCOMPARE(payload.setlistSongIds, (QList<qint64>{7, 8, 9}));
 }
 
+void LiveRecordsTest::payloadReaders_data()
+{
+    // Each row reads the keys "a" then "b"; `expected` is the reader's result as text, "-"
+    // for none.
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<Json>("payload");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char *name, const char *reader, const char *payload,
+                        const char *expected) {
+        QTest::newRow(name) << QString::fromLatin1(reader) << Json::parse(payload)
+                            << QString::fromUtf8(expected);
+    };
+    row("int: a text that is no number is skipped", "int", R"({"a": "x", "b": 7.9})", "7");
+    row("int: the first key wins", "int", R"({"a": "3", "b": 4})", "3");
+    row("int: neither key", "int", R"({"c": 1})", "-");
+    row("bool: capital TRUE", "bool", R"({"a": "TRUE"})", "true");
+    row("bool: the number 2", "bool", R"({"a": 2})", "true");
+    row("bool: the number 0", "bool", R"({"a": 0})", "false");
+    row("bool: yes is skipped for the next key", "bool", R"({"a": "yes", "b": false})", "false");
+    row("bool: yes alone is none", "bool", R"({"a": "yes"})", "-");
+    row("string: trimmed", "string", R"({"a": "  Verse 2 "})", "Verse 2");
+    row("string: a number turned into text", "string", R"({"a": 5})", "5");
+    row("string: a boolean turned into text", "string", R"({"a": true})", "true");
+    row("string: blanks are skipped", "string", R"({"a": "  ", "b": "after"})", "after");
+    row("string: null is skipped", "string", R"({"a": null, "b": "after"})", "after");
+    row("time: parsed", "time", R"({"a": "2026-03-01T10:00:00Z"})", "2026-03-01T10:00:00Z");
+    row("time: surrounding blanks fail the parse", "time", R"({"a": " 2026-03-01T10:00:00Z "})",
+        "-");
+    row("time: a blank text goes on to the next key", "time",
+        R"({"a": "   ", "b": "2026-03-02T08:30:00Z"})", "2026-03-02T08:30:00Z");
+    row("time: a number is no time", "time", R"({"a": 1700000000})", "-");
+}
+
 void LiveRecordsTest::payloadReaders()
 {
-    const Json payload = parsed(R"({"a": "TRUE", "b": 0, "c": "yes", "d": " 2026-03-01T10:00:00Z ",
-        "e": "  ", "f": 5})");
-    QCOMPARE(boolPayload(payload, "a"), std::optional(true));
-    QCOMPARE(boolPayload(payload, "b"), std::optional(false));
-    QCOMPARE(boolPayload(payload, "c"), std::nullopt);
-    QVERIFY(dateTimePayload(payload, "d"));
-    QCOMPARE(stringPayload(payload, "e"), std::nullopt);
-    QCOMPARE(stringPayload(payload, "f"), std::nullopt);
+    QFETCH(QString, reader);
+    QFETCH(Json, payload);
+    QFETCH(QString, expected);
+    const PayloadKeys keys{"a", "b"};
+    std::optional<QString> got;
+    if (reader == u"int"_s) {
+        if (const auto value = intPayload(payload, keys))
+            got = QString::number(*value);
+    } else if (reader == u"bool"_s) {
+        if (const auto value = boolPayload(payload, keys))
+            got = *value ? u"true"_s : u"false"_s;
+    } else if (reader == u"string"_s) {
+        got = stringPayload(payload, keys);
+    } else if (const auto value = dateTimePayload(payload, keys)) {
+        QCOMPARE(value->timeSpec(), Qt::LocalTime);
+        got = value->toUTC().toString(Qt::ISODate);
+    }
+    QCOMPARE(got.value_or(u"-"_s), expected);
 }
 
 void LiveRecordsTest::summaryFromItem()

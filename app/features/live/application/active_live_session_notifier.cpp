@@ -234,29 +234,29 @@ bool ActiveLiveSessionNotifier::applyRealtimeEvent(const LiveSetlistEvent &event
         if (!hasSong && !hasEntry)
             return false;
         if (hasSong) {
-            changes.currentSongId = intPayload(payload, "current_song_id");
+            changes.currentSongId = intPayload(payload, {"current_song_id"});
             changes.clearCurrentSongId = !changes.currentSongId;
         }
         if (hasEntry) {
-            changes.currentSetlistSongId = intPayload(payload, "current_setlist_song_id");
+            changes.currentSetlistSongId = intPayload(payload, {"current_setlist_song_id"});
             changes.clearCurrentSetlistSongId = !changes.currentSetlistSongId;
         }
         changes.currentTransposeSteps = liveTransposeSteps(payload, "current_transpose_steps");
         break;
     }
     case LiveSetlistEventType::transposeChanged: {
-        const std::optional<bool> currentSong = boolPayload(payload, "is_current_song");
+        const std::optional<bool> currentSong = boolPayload(payload, {"is_current_song"});
         const bool concernsCurrent = currentSong
                                          ? *currentSong
                                          : !hasPayloadKey(payload, "current_setlist_song_id") ||
-                                               intPayload(payload, "current_setlist_song_id") ==
+                                               intPayload(payload, {"current_setlist_song_id"}) ==
                                                    current->currentSetlistSongId();
         if (concernsCurrent)
             changes.currentTransposeSteps = liveTransposeSteps(payload, "current_transpose_steps");
         break;
     }
     case LiveSetlistEventType::pauseStarted:
-        changes.pausedAt = dateTimePayload(payload, "paused_at");
+        changes.pausedAt = dateTimePayload(payload, {"paused_at"});
         if (!changes.pausedAt)
             changes.pausedAt = event.occurredAt().value_or(localNow());
         break;
@@ -266,7 +266,7 @@ bool ActiveLiveSessionNotifier::applyRealtimeEvent(const LiveSetlistEvent &event
     case LiveSetlistEventType::leaderChanged:
         if (!hasPayloadKey(payload, "new_leader_user_id"))
             return false;
-        changes.leaderUserId = intPayload(payload, "new_leader_user_id");
+        changes.leaderUserId = intPayload(payload, {"new_leader_user_id"});
         changes.clearLeaderUserId = !changes.leaderUserId;
         changes.clearLeaderName = true;
         break;

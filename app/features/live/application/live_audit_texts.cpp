@@ -33,7 +33,7 @@ QString unknownActor()
 
 QString payloadText(const nlohmann::ordered_json &payload, std::string_view key)
 {
-    return stringPayload(payload, key).value_or(QString());
+    return stringPayload(payload, {key}).value_or(QString());
 }
 
 QString songOf(const nlohmann::ordered_json &payload)
@@ -44,7 +44,7 @@ QString songOf(const nlohmann::ordered_json &payload)
 
 QString integerOf(const nlohmann::ordered_json &payload, std::string_view key)
 {
-    return QString::number(intPayload(payload, key).value_or(0));
+    return QString::number(intPayload(payload, {key}).value_or(0));
 }
 
 QString summary(const QString &name, const QVariantMap &args)
@@ -57,7 +57,7 @@ QString songRemovedSummary(const nlohmann::ordered_json &payload, const QString 
     const auto songs = payload.find("songs");
     const bool hasSongs = songs != payload.end() && songs->is_array();
     const qint64 count =
-        intPayload(payload, "count").value_or(hasSongs ? qint64(songs->size()) : 0);
+        intPayload(payload, {"count"}).value_or(hasSongs ? qint64(songs->size()) : 0);
     if (count != 1)
         return Tr::plural(summaryPrefix + u"song_removed_many"_s, double(count),
                           {{u"actor"_s, actor}});
@@ -157,7 +157,7 @@ QString liveAuditSummary(const LiveSessionAuditEntry &entry)
         return summary(u"session_auto_closed"_s, {});
     if (type == u"INVITE_BROADCAST_SENT")
         return Tr::plural(summaryPrefix + u"invite_broadcast_sent"_s,
-                          double(intPayload(payload, "invited_count").value_or(0)),
+                          double(intPayload(payload, {"invited_count"}).value_or(0)),
                           {{u"actor"_s, actor}});
     if (type == u"CURRENT_SONG_CHANGED") {
         const QString from = payloadText(payload, "from_song_title");

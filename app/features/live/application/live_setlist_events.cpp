@@ -172,13 +172,13 @@ void LiveSetlistNotifier::applyLiveStateEvent(const LiveSetlistEvent &event)
         return;
     const LiveSetlistSessionResponse &held = *now.session();
     const auto &payload = event.payload();
-    const auto songId = intPayload(payload, "current_song_id");
-    const auto setlistSongId = intPayload(payload, "current_setlist_song_id");
+    const auto songId = intPayload(payload, {"current_song_id"});
+    const auto setlistSongId = intPayload(payload, {"current_setlist_song_id"});
     const auto transpose = liveTransposeSteps(payload, "current_transpose_steps");
-    const auto pausedAt = dateTimePayload(payload, "paused_at");
-    const auto lineOffset = intPayload(payload, "current_line_offset");
+    const auto pausedAt = dateTimePayload(payload, {"paused_at"});
+    const auto lineOffset = intPayload(payload, {"current_line_offset"});
     const bool isCurrentSong =
-        boolPayload(payload, "is_current_song")
+        boolPayload(payload, {"is_current_song"})
             .value_or(!setlistSongId || setlistSongId == held.currentSetlistSongId());
     LiveSetlistSessionResponse::Changes changes{.stateVersion = event.stateVersion()};
     switch (event.type()) {

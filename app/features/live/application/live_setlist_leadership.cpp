@@ -36,14 +36,14 @@ LiveSetlistNotifier::outgoingLeadershipRequest(const LiveSetlistSessionResponse 
 std::optional<LeadershipRequestInfo> leadershipRequestFromEvent(const LiveSetlistEvent &event)
 {
     const auto &payload = event.payload();
-    const auto id = intPayload(payload, "request_id");
-    const auto requester = intPayload(payload, "requested_by_user_id");
+    const auto id = intPayload(payload, {"request_id"});
+    const auto requester = intPayload(payload, {"requested_by_user_id"});
     if (!id || !requester)
         return std::nullopt;
     return LeadershipRequestInfo({.id = *id,
                                   .requestedByUserId = *requester,
-                                  .expiresAt = dateTimePayload(payload, "expires_at"),
-                                  .countdownSeconds = intPayload(payload, "countdown_seconds")});
+                                  .expiresAt = dateTimePayload(payload, {"expires_at"}),
+                                  .countdownSeconds = intPayload(payload, {"countdown_seconds"})});
 }
 
 void LiveSetlistNotifier::setLeadershipRequest(const std::optional<LeadershipRequestInfo> &request)
@@ -79,7 +79,7 @@ void LiveSetlistNotifier::clearOutgoingLeadershipRequest()
 
 void LiveSetlistNotifier::setCancelledLeadershipRequest(const LiveSetlistEvent &event)
 {
-    if (const auto id = intPayload(event.payload(), "request_id"))
+    if (const auto id = intPayload(event.payload(), {"request_id"}))
         replaceState(current().copyWith({.cancelledLeadershipRequestId = id}));
 }
 

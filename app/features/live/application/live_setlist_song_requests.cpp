@@ -318,8 +318,8 @@ QCoro::Task<void> LiveSetlistNotifier::refreshAfterSongRequestResolution()
 
 void LiveSetlistNotifier::rememberSongRequestPositionFromEvent(const LiveSetlistEvent &event)
 {
-    const auto id = intPayload(event.payload(), "request_id");
-    const auto text = stringPayload(event.payload(), "position");
+    const auto id = intPayload(event.payload(), {"request_id"});
+    const auto text = stringPayload(event.payload(), {"position"});
     if (!id || !text)
         return;
     const LiveSongRequestPosition position = liveSongRequestPositionFromWire(*text);
@@ -330,20 +330,20 @@ void LiveSetlistNotifier::rememberSongRequestPositionFromEvent(const LiveSetlist
 void LiveSetlistNotifier::rememberOwnSongRequestFromEvent(const LiveSetlistEvent &event)
 {
     const std::optional<qint64> me = currentUserId();
-    const auto id = intPayload(event.payload(), "request_id");
+    const auto id = intPayload(event.payload(), {"request_id"});
     if (me && event.actorUserId() == me && id)
         m_ownSongRequestIds.insert(*id);
 }
 
 void LiveSetlistNotifier::forgetSongRequestPositionFromEvent(const LiveSetlistEvent &event)
 {
-    if (const auto id = intPayload(event.payload(), "request_id"))
+    if (const auto id = intPayload(event.payload(), {"request_id"}))
         m_knownSongRequestPositions.remove(*id);
 }
 
 void LiveSetlistNotifier::setSongRequestResolutionNotice(const LiveSetlistEvent &event)
 {
-    const auto id = intPayload(event.payload(), "request_id");
+    const auto id = intPayload(event.payload(), {"request_id"});
     if (!id || !isOwnSongRequest(*id, current()))
         return;
     m_ownSongRequestIds.remove(*id);

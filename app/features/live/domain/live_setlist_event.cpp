@@ -2,6 +2,7 @@
 
 #include "features/live/domain/live_values.h"
 #include "models/api/iso_date_time.h"
+#include "models/api/utf8_text.h"
 
 #include <array>
 #include <utility>
@@ -105,44 +106,67 @@ bool hasPayloadKey(const Json &payload, std::string_view key)
     return liveField(payload, key) != nullptr;
 }
 
-std::optional<qint64> intPayload(const Json &payload, std::string_view key)
+namespace {
+
+// The first key whose value `read` turns into something; a key without a usable value is
+// skipped.
+template <typename Read>
+auto firstPayload(const Json &payload, PayloadKeys keys, Read read) -> decltype(read(payload))
 {
-    return liveInt(payload, key);
+    for (const std::string_view key : keys) {
+        if (const Json *value = liveField(payload, key)) {
+            if (auto result = read(*value))
+                return result;
+        }
+    }
+    return std::nullopt;
 }
 
-std::optional<QString> stringPayload(const Json &payload, std::string_view key)
+std::optional<bool> boolValue(const Json &value)
 {
-    const Json *value = liveField(payload, key);
-    if (!value || !value->is_string())
-        return std::nullopt;
-    return liveText(*value);
-}
-
-std::optional<bool> boolPayload(const Json &payload, std::string_view key)
-{
-    const Json *value = liveField(payload, key);
-    if (!value)
-        return std::nullopt;
-    if (value->is_boolean())
-        return value->get<bool>();
-    if (value->is_number())
-        return value->get<double>() != 0.0;
-    if (const auto text = stringPayload(payload, key)) {
-        if (text->compare("true"_L1, Qt::CaseInsensitive) == 0)
+    if (value.is_boolean())
+        return value.get<bool>();
+    if (value.is_number())
+        return value.get<double>() != 0.0;
+    if (value.is_string()) {
+        const auto text = liveText(value);
+        if (text && text->compare("true"_L1, Qt::CaseInsensitive) == 0)
             return true;
-        if (text->compare("false"_L1, Qt::CaseInsensitive) == 0)
+        if (text && text->compare("false"_L1, Qt::CaseInsensitive) == 0)
             return false;
     }
     return std::nullopt;
 }
 
-std::optional<QDateTime> dateTimePayload(const Json &payload, std::string_view key)
+std::optional<QDateTime> dateTimeValue(const Json &value)
 {
-    const auto text = stringPayload(payload, key);
-    if (!text)
+    // Blanks around the time make it no time: the text is parsed as it came.
+    if (!value.is_string() || !liveText(value))
         return std::nullopt;
-    const auto parsed = parseIsoDateTime(*text);
+    const auto parsed = parseIsoDateTime(utf8Text(value.get_ref<const std::string &>()));
     return parsed ? std::optional(parsed->toLocalTime()) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<qint64> intPayload(const Json &payload, PayloadKeys keys)
+{
+    return firstPayload(payload, keys, [](const Json &value) { return liveInt(value); });
+}
+
+std::optional<QString> stringPayload(const Json &payload, PayloadKeys keys)
+{
+    return firstPayload(payload, keys, [](const Json &value) { return liveText(value); });
+}
+
+std::optional<bool> boolPayload(const Json &payload, PayloadKeys keys)
+{
+    return firstPayload(payload, keys, boolValue);
+}
+
+std::optional<QDateTime> dateTimePayload(const Json &payload, PayloadKeys keys)
+{
+    return firstPayload(payload, keys, dateTimeValue);
 }
 
 LiveSetlistLifecycleEvent LiveSetlistLifecycleEvent::fromJson(const Json &json)
@@ -176,8 +200,8 @@ LiveSetlistSongUpdatedPayload::fromEvent(const LiveSetlistEvent &event)
 {
     const Json &payload = event.payload();
     LiveSetlistSongUpdatedPayload read;
-    read.songId = intPayload(payload, "song_id").value_or(0);
-    read.version = intPayload(payload, "version").value_or(0);
+    read.songId = intPayload(payload, {"song_id"}).value_or(0);
+    read.version = intPayload(payload, {"version"}).value_or(0);
     const auto add = [&read](std::optional<qint64> id) {
         if (id && *id > 0 && !read.setlistSongIds.contains(*id))
             read.setlistSongIds.append(*id);

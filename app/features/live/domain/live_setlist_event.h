@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -93,14 +94,16 @@ private:
 
 // A payload key read as the events read their values.
 bool hasPayloadKey(const nlohmann::ordered_json &payload, std::string_view key);
-std::optional<qint64> intPayload(const nlohmann::ordered_json &payload, std::string_view key);
-// Trimmed, non-empty text.
-std::optional<QString> stringPayload(const nlohmann::ordered_json &payload, std::string_view key);
+// The payload readers take keys in order and give the first key's usable value.
+using PayloadKeys = std::initializer_list<std::string_view>;
+// An integer, another number with its fraction dropped, or a text holding an integer.
+std::optional<qint64> intPayload(const nlohmann::ordered_json &payload, PayloadKeys keys);
+// The value's text form, trimmed and not empty.
+std::optional<QString> stringPayload(const nlohmann::ordered_json &payload, PayloadKeys keys);
 // A boolean, a number (non-zero is true) or "true"/"false" in any letter case.
-std::optional<bool> boolPayload(const nlohmann::ordered_json &payload, std::string_view key);
-// Trimmed, non-empty text as an ISO-8601 time, in local time.
-std::optional<QDateTime> dateTimePayload(const nlohmann::ordered_json &payload,
-                                         std::string_view key);
+std::optional<bool> boolPayload(const nlohmann::ordered_json &payload, PayloadKeys keys);
+// A text that is not blank and parses, as it came, as an ISO-8601 time; in local time.
+std::optional<QDateTime> dateTimePayload(const nlohmann::ordered_json &payload, PayloadKeys keys);
 
 // A lifecycle frame: a session of a set list started or ended.
 class LiveSetlistLifecycleEvent
