@@ -102,6 +102,10 @@ QCoro::Task<> PullToRefreshController::runRefresh()
         } catch (const std::exception &error) {
             if (!outcome->finished)
                 qCWarning(lcRefresh) << "Pull-to-refresh failed:" << error.what();
+        } catch (...) {
+            // A script's rejection or any other throw is as much a failure.
+            if (!outcome->finished)
+                qCWarning(lcRefresh) << "Pull-to-refresh failed: unknown error";
         }
         outcome->finish();
     }(std::move(action), outcome);

@@ -23,6 +23,8 @@ public:
             co_await qCoro(this, &Gate::opened);
             if (fail)
                 throw std::runtime_error("service unavailable");
+            if (failWithoutException)
+                throw 42;
         };
     }
     // Resumes what waits for the gate (signal waits resume on the next turn).
@@ -34,6 +36,7 @@ public:
     }
     int runs = 0;
     bool fail = false;
+    bool failWithoutException = false;
 Q_SIGNALS:
     void opened();
 };
@@ -113,6 +116,17 @@ private Q_SLOTS:
         clock.advance(3s);
         controller.refresh();
         QCOMPARE(gate.runs, 2);
+    }
+
+    void failureOtherThanAnExceptionIsLogged()
+    {
+        PullToRefresh refresh;
+        auto &[clock, gate, controller] = refresh;
+        gate.failWithoutException = true;
+        controller.refresh();
+        QTest::ignoreMessage(QtWarningMsg, "Pull-to-refresh failed: unknown error");
+        gate.open();
+        QCOMPARE(controller.refreshing(), false);
     }
 
     void pillDipsAndBouncesBack()

@@ -180,6 +180,48 @@ private Q_SLOTS:
         QCOMPARE(qmlWarnings().join(u'\n'), QString());
     }
 
+    // A title longer than the bar ends in an ellipsis clear of the actions.
+    void screenWrapperElidesALongAppBarTitle()
+    {
+        QQuickView view;
+        QVERIFY(showScreen(view, *m_registry->container,
+                           QUrl::fromLocalFile(QStringLiteral(
+                               MELODECK_SOURCE_DIR "/tests/components/ScreenWrapperPage.qml"))));
+        QQuickItem *screen = view.rootObject();
+        screen->setProperty("alwaysShowAppBarTitle", true);
+        screen->setProperty("title", u"Die Sonntagsgottesdienste der Kantorei im Advent und an "
+                                     u"Weihnachten"_s);
+        QQuickItem *title = findVisibleItem(screen, u"screenAppBarTitle"_s);
+        QVERIFY(title);
+        QTRY_VERIFY(title->property("truncated").toBool());
+        const QQuickItem *actions = findVisibleItem(screen, u"screenActions"_s);
+        QVERIFY(actions);
+        QVERIFY(title->mapToItem(screen, QPointF(title->width(), 0)).x() <=
+                actions->mapToItem(screen, QPointF(0, 0)).x());
+        saveScreenshot(view.grabWindow(), u"screen_wrapper_long_title.png"_s);
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
+    }
+
+    // An armed pull shows the spinner turning before the release starts the refresh.
+    void armedPullTurnsTheSpinner()
+    {
+        QQuickView view;
+        QVERIFY(showScreen(view, *m_registry->container,
+                           QUrl::fromLocalFile(QStringLiteral(
+                               MELODECK_SOURCE_DIR "/tests/components/ScreenWrapperPage.qml"))));
+        QQuickItem *screen = view.rootObject();
+        auto *flickable = screen->property("flickable").value<QQuickItem *>();
+        flickable->setProperty("contentY", -130);
+        QTRY_VERIFY(flickable->property("armed").toBool());
+        QCOMPARE(flickable->property("refreshing").toBool(), false);
+        QQuickItem *spinner = findVisibleItem(screen, u"refreshSpinner"_s);
+        QVERIFY(spinner);
+        QTRY_VERIFY(spinner->rotation() > 0);
+        QCOMPARE(screen->property("refreshes").toInt(), 0);
+        flickable->setProperty("contentY", 0);
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
+    }
+
     // A controller the screen keeps follows the view, moves it, and a new one takes over
     // with the title shown by its own offset.
     void screenWrapperFollowsTheScreensScrollController()

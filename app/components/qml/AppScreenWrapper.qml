@@ -118,25 +118,34 @@ Rectangle {
             }
         }
         Column {
+            id: appBarTitle
             anchors.verticalCenter: parent.verticalCenter
             x: screen.centerTitle ? (parent.width - width) / 2 : leadingSlot.width + 12
             // Clear of the actions; a centred title keeps the same room on both sides.
-            width: Math.min(implicitWidth, parent.width - actionsLoader.width - 12
-                            - (screen.centerTitle ? actionsLoader.width + 12 : leadingSlot.width + 12))
+            readonly property real room: Math.max(0, appBar.width - actionsLoader.width - 12
+                                                  - (screen.centerTitle ? actionsLoader.width + 12 : leadingSlot.width + 12))
+            width: Math.min(implicitWidth, room)
             opacity: screen.alwaysShowAppBarTitle || screen.showAppBarTitle ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: Motion.ms(200) } }
             Row {
                 spacing: 8
                 AppText {
+                    objectName: "screenAppBarTitle"
+                    // A long title ends in an ellipsis before the badge and the actions.
+                    width: Math.min(implicitWidth, appBarTitle.room
+                                    - (appBarBadge.item ? appBarBadge.width + 8 : 0))
                     text: screen.title
                     textStyle: AppTextStyles.titleSmall
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
-                Loader { sourceComponent: screen.titleBadge; anchors.verticalCenter: parent.verticalCenter }
+                Loader { id: appBarBadge; sourceComponent: screen.titleBadge; anchors.verticalCenter: parent.verticalCenter }
             }
             AppText {
                 visible: screen.showSubtitleInAppBar && screen.subtitle.length > 0
+                width: Math.min(implicitWidth, appBarTitle.room)
+                elide: Text.ElideRight
+                maximumLineCount: 1
                 text: screen.subtitle
                 textFormat: Text.PlainText
                 textStyle: AppTextStyles.metadata(Qt.rgba(1, 1, 1, 0.6), true)
@@ -144,6 +153,7 @@ Rectangle {
         }
         Loader {
             id: actionsLoader
+            objectName: "screenActions"
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter

@@ -45,14 +45,17 @@ Item {
             rotation: indicator.view ? indicator.view.progress * 180 : 0
         }
         AppIcon {
+            objectName: "refreshSpinner"
             anchors.centerIn: parent
             visible: parent.active
             glyph: Icons.refresh
             size: 20
             color: "#6C63FF"
+            // Turns from the moment the pull is armed, while the spinner is shown.
             RotationAnimation on rotation {
                 from: 0; to: 360; duration: 760; loops: Animation.Infinite
-                running: indicator.view !== null && indicator.view.refreshing
+                running: indicator.visible && indicator.view !== null
+                         && (indicator.view.armed || indicator.view.refreshing)
             }
         }
     }
