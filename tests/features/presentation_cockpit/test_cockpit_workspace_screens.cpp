@@ -374,7 +374,19 @@ private Q_SLOTS:
         QCOMPARE(background->property("framed").toBool(), false);
         QCOMPARE(background->property("animated").toBool(), false);
         QCOMPARE(background->property("styleImageFit").toBool(), true);
-        QVERIFY(findVisibleItem(tile, u"customSlideCountdown"_s));
+        QQuickItem *countdown = findVisibleItem(tile, u"customSlideCountdown"_s);
+        QVERIFY(countdown);
+        // Tabular figures: every digit of the time takes one and the same width.
+        QList<qreal> digitWidths;
+        for (QQuickItem *cell : countdown->childItems()) {
+            const QString text = cell->property("text").toString();
+            if (cell->isVisible() && text.size() == 1 && text.front().isDigit())
+                digitWidths.append(cell->width());
+        }
+        QVERIFY(digitWidths.size() >= 4);
+        for (const qreal width : std::as_const(digitWidths))
+            QCOMPARE(width, digitWidths.first());
+        QCOMPARE(countdown->property("digitWidth").toReal(), digitWidths.first());
     }
 
     // Under the tiles, 14 px above the panel's bottom edge, the information box tells whether

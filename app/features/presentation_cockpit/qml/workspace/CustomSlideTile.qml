@@ -114,16 +114,14 @@ Item {
             Item {
                 anchors.fill: parent
                 visible: tile.slide.kind === "countdown"
-                AppText {
+                // Tabular figures: a running time keeps its width as its digits change.
+                TabularFiguresText {
                     objectName: "customSlideCountdown"
                     anchors.centerIn: parent
-                    width: parent.width - 16
-                    horizontalAlignment: Text.AlignHCenter
+                    maximumWidth: parent.width - 16
                     text: tile.slide.displayText || ""
                     textStyle: AppTextStyles.with(AppTextStyles.titleLarge, { weight: 900, letterSpacing: 0 })
                     color: tile.slide.textColor || "#FFFFFF"
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
                 }
             }
 
