@@ -87,7 +87,7 @@ private Q_SLOTS:
             .titleKey = u"presentation.media_conflict_title"_s,
             .messageKey = u"presentation.media_conflict_overwrite_desc"_s,
             .confirmLabelKey = u"presentation.media_conflict_overwrite"_s,
-            .confirmColor = 0xFFFFB649,
+            .confirmColor = std::nullopt,
             .destructive = true};
         QVERIFY(f.host.questions.first() == expected);
         QCOMPARE(f.service.count(u"PUT"_s, u"/setlist/5/media"_s), confirmed ? 1 : 0);

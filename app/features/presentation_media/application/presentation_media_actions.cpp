@@ -12,13 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-namespace {
-
-// The amber of the overwrite button.
-constexpr QRgb kOverwriteColor = 0xFFFFB649;
-
-} // namespace
-
 QCoro::Task<std::optional<PresentationPickedFile>>
 pickPresentationGalleryMedia(QPointer<PresentationMediaActionHost> host, bool imagesOnly)
 {
@@ -56,7 +49,8 @@ QCoro::Task<bool> savePresentationMedia(QPointer<PresentationMediaActionHost> ho
         auto asking = host->confirm({.titleKey = u"presentation.media_conflict_title"_s,
                                      .messageKey = u"presentation.media_conflict_overwrite_desc"_s,
                                      .confirmLabelKey = u"presentation.media_conflict_overwrite"_s,
-                                     .confirmColor = kOverwriteColor,
+                                     // No amber: overwriting throws away the other device's
+                                     // layout, and every destructive button is red.
                                      .destructive = true});
         const bool overwrite = co_await asking;
         if (!overwrite || !host || !container)
