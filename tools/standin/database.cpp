@@ -70,6 +70,10 @@ const char *const schema[] = {
     "CREATE TABLE IF NOT EXISTS device_tokens (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL,"
     " fcm_token TEXT NOT NULL, platform TEXT NOT NULL, device_label TEXT,"
     " last_seen_at TEXT NOT NULL, created_at TEXT NOT NULL, UNIQUE (user_id, fcm_token))",
+    // The push messages the service sent, one per device token (the message as JSON).
+    "CREATE TABLE IF NOT EXISTS notification_pushes (id INTEGER PRIMARY KEY,"
+    " user_id INTEGER NOT NULL, fcm_token TEXT NOT NULL, notification_id INTEGER NOT NULL,"
+    " message TEXT NOT NULL, sent_at TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS announcements (id INTEGER PRIMARY KEY, kind TEXT NOT NULL,"
     " title TEXT NOT NULL, body TEXT NOT NULL, image_url TEXT, cta_label TEXT,"
     " action TEXT NOT NULL DEFAULT '{}', starts_at TEXT NOT NULL, ends_at TEXT,"

@@ -2,6 +2,7 @@
 #include "api_error.h"
 #include "body_reader.h"
 #include "live_store.h"
+#include "notification_outbox.h"
 #include "routes.h"
 #include "setlist_store.h"
 
@@ -257,6 +258,12 @@ void addSessionRoutes(Router &router, ServiceState &state, LiveChanges &changes)
                                 {idOf(session)});
                    changes.publishLifecycle(sessionRow(state.db, idOf(session)), "session_ended",
                                             context.userId());
+                   OutgoingNotification ended = setlistNotification(
+                       state, context.id(), context.userId(), u"LIVE_SESSION_ENDED"_s,
+                       u"Live session ended"_s, u"%1 has ended."_s);
+                   ended.data["session_id"] = idOf(session);
+                   sendNotification(
+                       state, setlistParticipantIds(state, context.id(), context.userId()), ended);
                    return HttpReply::content(nullptr, "Session ended");
                });
 
@@ -367,6 +374,12 @@ void addSessionRoutes(Router &router, ServiceState &state, LiveChanges &changes)
                    state.db.run(u"UPDATE live_sessions SET invite_broadcast_at = ? WHERE id = ?"_s,
                                 {state.nowText(), idOf(session)});
                    changes.publish(session, "invite_broadcast_sent", context.userId());
+                   OutgoingNotification invite = setlistNotification(
+                       state, context.id(), context.userId(), u"LIVE_SESSION_INVITE_ALL"_s,
+                       u"Live session started"_s, u"%1 is live. Join to follow along."_s);
+                   invite.data["session_id"] = idOf(session);
+                   sendNotification(
+                       state, setlistParticipantIds(state, context.id(), context.userId()), invite);
                    return HttpReply::content(nullptr, "Invitations sent");
                });
 }

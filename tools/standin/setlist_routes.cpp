@@ -2,6 +2,7 @@
 #include "api_error.h"
 #include "body_reader.h"
 #include "chat_store.h"
+#include "notification_outbox.h"
 #include "routes.h"
 #include "setlist_store.h"
 
@@ -357,9 +358,19 @@ void addParticipantRoutes(Router &router, ServiceState &state)
                            ? requireReadableSetlist(state.db, context.id(), context.userId())
                            : requireWritableSetlist(state.db, context.id(), context.userId());
                    requireParticipantCandidate(state.db, setlist, userId);
+                   const bool added = !state.db.one(u"SELECT 1 FROM setlist_participants WHERE"
+                                                    " setlist_id = ? AND user_id = ?"_s,
+                                                    {context.id(), userId});
                    state.db.run(u"INSERT OR IGNORE INTO setlist_participants (setlist_id, user_id,"
                                 " created_at) VALUES (?, ?, ?)"_s,
                                 {context.id(), userId, state.nowText()});
+                   // Who joins alone is told nothing; who is added by another is.
+                   if (added && userId != context.userId())
+                       sendNotification(state, {userId},
+                                        setlistNotification(state, context.id(), context.userId(),
+                                                            u"SETLIST_PARTICIPANT_ADDED"_s,
+                                                            u"Added to a set list"_s,
+                                                            u"%2 added you to %1."_s));
                    const auto row = state.db.one(
                        u"SELECT p.id, p.setlist_id, p.user_id, u.first_name, u.last_name,"
                        " u.profile_photo_url, u.app_settings FROM setlist_participants p JOIN"

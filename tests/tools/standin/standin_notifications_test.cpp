@@ -5,12 +5,14 @@
 #include "../../features/library/library_fixture.h"
 #include "standin_client.h"
 
+#include "database.h"
 #include "notifications/application/announcements_notifier.h"
 #include "notifications/application/notifications_notifier.h"
 #include "notifications/application/notifications_shell_port.h"
 #include "notifications/data/announcement_repository.h"
 #include "notifications/data/device_token_repository.h"
 #include "notifications/data/notification_repository.h"
+#include "notifications/domain/notification_response.h"
 #include "shell/ports/notifications_port.h"
 
 using namespace Qt::StringLiterals;
@@ -234,6 +236,96 @@ private slots:
                  200);
         QCOMPARE(client().call("DELETE", u"/user/me/device-tokens/a%2Fb%20c"_s, m_mara).status,
                  404);
+    }
+
+    // What the service does to a set list and its session reaches those it concerns: an
+    // inbox row the program reads as the type's record, and one push message to each device
+    // token naming that row; nothing for the one who did it, nothing twice, and nothing while
+    // the group's inbox switch is off.
+    void theServiceTellsWhatItDid()
+    {
+        constexpr qint64 choirRehearsal = 6; // Jonas's, without Mara
+        constexpr qint64 sundayEvensong = 4; // Mara's, with Jonas
+        const auto newest = [this](const QString &token) {
+            const Answer page = client().call("GET", u"/notification?page=1&page_size=1"_s, token);
+            return NotificationResponse::fromJson(page.body["content"][0], client().now());
+        };
+        const auto total = [this](const QString &token) {
+            return client()
+                .call("GET", u"/notification?page=1&page_size=1"_s, token)
+                .body["meta"]["total_items"]
+                .get<qint64>();
+        };
+        QCOMPARE(client()
+                     .call("PUT", u"/user/me/device-tokens"_s, m_mara,
+                           Json{{"fcm_token", "maras-phone"}, {"platform", "ANDROID"}})
+                     .status,
+                 200);
+
+        const Json mara{{"user_id", 1}};
+        QCOMPARE(client()
+                     .call("POST", u"/setlist/%1/participants"_s.arg(choirRehearsal), m_jonas, mara)
+                     .status,
+                 200);
+        const NotificationResponse added = newest(m_mara);
+        QCOMPARE(added.type(), u"SETLIST_PARTICIPANT_ADDED"_s);
+        QCOMPARE(added.title(), u"Added to a set list"_s);
+        QCOMPARE(added.message(), u"Jonas Berg added you to Choir Rehearsal."_s);
+        QCOMPARE(added.entityId(), std::optional<qint64>(choirRehearsal));
+        QCOMPARE(added.priority(), AppNotificationPriority::urgent);
+        QVERIFY(!added.isRead());
+        const qint64 maras = total(m_mara);
+        QCOMPARE(client()
+                     .call("POST", u"/setlist/%1/participants"_s.arg(choirRehearsal), m_jonas, mara)
+                     .status,
+                 200);
+        QCOMPARE(total(m_mara), maras);
+
+        {
+            Database db(client().standin().databasePath());
+            const auto pushes =
+                db.all(u"SELECT fcm_token, notification_id, message FROM notification_pushes"_s);
+            QCOMPARE(pushes.size(), 1);
+            QCOMPARE(pushes.first().value(0).toString(), u"maras-phone"_s);
+            QCOMPARE(pushes.first().value(1).toLongLong(), added.id());
+            const Json message = Json::parse(pushes.first().value(2).toString().toStdString());
+            QVERIFY(message["data"]["notification_id"] == Json(std::to_string(added.id())));
+            QVERIFY(message["data"]["notification_type"] == Json("SETLIST_PARTICIPANT_ADDED"));
+            QVERIFY(message["data"]["setlist_id"] == Json(std::to_string(choirRehearsal)));
+            QVERIFY(message["notification"]["body"] == Json(added.message().toStdString()));
+        }
+
+        const QString live = u"/setlist/%1/session/"_s.arg(sundayEvensong);
+        const qint64 jonas = total(m_jonas);
+        QCOMPARE(client().call("POST", live + u"start"_s, m_mara).status, 200);
+        QCOMPARE(client().call("POST", live + u"join"_s, m_jonas).status, 200);
+        QCOMPARE(client().call("POST", live + u"invite-all"_s, m_mara).status, 200);
+        const NotificationResponse invited = newest(m_jonas);
+        QCOMPARE(invited.type(), u"LIVE_SESSION_INVITE_ALL"_s);
+        QCOMPARE(invited.message(), u"Sunday Evensong is live. Join to follow along."_s);
+        QCOMPARE(invited.entityId(), std::optional<qint64>(sundayEvensong));
+        QVERIFY(invited.data().contains("session_id"));
+        QVERIFY(invited.data().contains("organization_id"));
+        QCOMPARE(client().call("POST", live + u"stop"_s, m_mara).status, 200);
+        const NotificationResponse ended = newest(m_jonas);
+        QCOMPARE(ended.type(), u"LIVE_SESSION_ENDED"_s);
+        QCOMPARE(ended.message(), u"Sunday Evensong has ended."_s);
+        QVERIFY(ended.data()["session_id"] == invited.data()["session_id"]);
+        QCOMPARE(total(m_jonas), jonas + 2);
+        QCOMPARE(total(m_mara), maras);
+
+        // With the inbox switched off for set lists and live sessions, nothing is written.
+        QCOMPARE(client()
+                     .call("PUT", u"/notification/preferences"_s, m_jonas,
+                           Json{{"group", "SETLIST_AND_LIVE"},
+                                {"push_enabled", true},
+                                {"inbox_enabled", false}})
+                     .status,
+                 200);
+        QCOMPARE(client().call("POST", live + u"start"_s, m_mara).status, 200);
+        QCOMPARE(client().call("POST", live + u"invite-all"_s, m_mara).status, 200);
+        QCOMPARE(client().call("POST", live + u"stop"_s, m_mara).status, 200);
+        QCOMPARE(total(m_jonas), jonas + 2);
     }
 
     void generatedInboxAndServiceClock()
