@@ -15,7 +15,7 @@ namespace melodeck {
 
 ClientHeaders buildAppClientHeaders(const AppVersionInfo &info)
 {
-    static const QRegularExpression versionPattern(u"^\\d+(\\.\\d+){0,3}$"_s);
+    static const QRegularExpression versionPattern(u"^\\d+(\\.\\d+){0,3}\\z"_s);
     const QString version = info.version.trimmed();
     if (version.size() > 32 || !versionPattern.match(version).hasMatch())
         return {};

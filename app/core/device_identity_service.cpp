@@ -20,7 +20,7 @@ const QString deviceIdKey = u"melodeck_device_id"_s;
 
 bool isValidDeviceId(const std::optional<QString> &value)
 {
-    static const QRegularExpression pattern(u"^[A-Za-z0-9._:-]{8,64}$"_s);
+    static const QRegularExpression pattern(u"^[A-Za-z0-9._:-]{8,64}\\z"_s);
     return value && pattern.match(*value).hasMatch();
 }
 

@@ -62,7 +62,7 @@ std::optional<qint64> idInFields(const QList<QPair<QString, QString>> &fields)
 
 std::optional<qint64> idInPath(const QString &path)
 {
-    static const QRegularExpression pattern(u"^/organization/(\\d+)(?:/|$)"_s);
+    static const QRegularExpression pattern(u"^/organization/(\\d+)(?:/|\\z)"_s);
     const auto match = pattern.match(path);
     if (!match.hasMatch())
         return std::nullopt;

@@ -166,7 +166,7 @@ QString appButtonThemeStorageValue(const ButtonThemeColors &colors)
 
 ButtonThemeColors appButtonThemeFromStorageValue(const std::optional<QString> &text)
 {
-    static const QRegularExpression pair(u"^([0-9a-fA-F]{6})-([0-9a-fA-F]{6})$"_s);
+    static const QRegularExpression pair(u"^([0-9a-fA-F]{6})-([0-9a-fA-F]{6})\\z"_s);
     const QString value = text.value_or(QString()).trimmed();
     if (const auto match = pair.match(value); match.hasMatch())
         return customAppButtonTheme(colorFromHex(match.captured(1)),

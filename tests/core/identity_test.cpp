@@ -113,6 +113,7 @@ void IdentityTest::deviceId_data()
     QTest::newRow("65 characters") << QString(65, u'a') << false;
     QTest::newRow("a blank inside") << u"abcd efgh"_s << false;
     QTest::newRow("a uuid") << u"3f2c8a9e-1b4d-4c6a-9e7f-2a1b3c4d5e6f"_s << true;
+    QTest::newRow("a trailing newline") << u"3f2c8a9e-1b4d-4c6a-9e7f-2a1b3c4d5e6f\n"_s << false;
 }
 
 void IdentityTest::deviceId()

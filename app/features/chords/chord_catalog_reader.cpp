@@ -222,7 +222,7 @@ private:
 
     void readNotes()
     {
-        static const QRegularExpression notePattern(u"^[A-G][#b]?$"_s);
+        static const QRegularExpression notePattern(u"^[A-G][#b]?\\z"_s);
         for (qsizetype i = 0; i < m_noteRecords.size(); ++i) {
             const CatalogJson &record = *m_noteRecords.at(i);
             const std::optional<int> pitchClass = integerMember(record, "pitch_class");

@@ -11,12 +11,12 @@ namespace {
 bool isValidRoot(const QString &root, const MusicalNotationSystem &system)
 {
     if (system.id() == u"standard") {
-        static const QRegularExpression standard(u"^[A-G][♯♭]?$"_s);
+        static const QRegularExpression standard(u"^[A-G][♯♭]?\\z"_s);
         return standard.match(root).hasMatch();
     }
     if (root == u"B♭")
         return false;
-    static const QRegularExpression other(u"^(H[♯♭]?|[A-H]|[A-G][♯♭])$"_s);
+    static const QRegularExpression other(u"^(H[♯♭]?|[A-H]|[A-G][♯♭])\\z"_s);
     return other.match(root).hasMatch();
 }
 

@@ -46,7 +46,7 @@ std::optional<QString> ToneRangeTransposer::transpose(const std::optional<QStrin
     const QString trimmed = tone->trimmed();
     if (trimmed.isEmpty() || steps == 0)
         return trimmed;
-    static const QRegularExpression pattern(u"^([A-Ga-g])([#♯b♭]?)(-?\\d+)$"_s);
+    static const QRegularExpression pattern(u"^([A-Ga-g])([#♯b♭]?)(-?\\d+)\\z"_s);
     const QRegularExpressionMatch match = pattern.match(trimmed);
     if (!match.hasMatch())
         return trimmed;

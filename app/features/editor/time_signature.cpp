@@ -17,7 +17,7 @@ void TimeSignatureFields::initialize(const std::optional<QString> &stored)
         freeTime = true;
         return;
     }
-    static const QRegularExpression pattern(u"^(\\d+(?:\\+\\d+)*)\\s*/\\s*(\\d+)$"_s);
+    static const QRegularExpression pattern(u"^(\\d+(?:\\+\\d+)*)\\s*/\\s*(\\d+)\\z"_s);
     const QRegularExpressionMatch match = pattern.match(text);
     if (match.hasMatch()) {
         numerator = match.captured(1);
@@ -48,14 +48,14 @@ bool TimeSignatureFields::isValid() const
     const QString bottom = denominator.trimmed();
     if (top.isEmpty() && bottom.isEmpty())
         return true;
-    static const QRegularExpression additive(u"^\\d+(?:\\+\\d+)*$"_s);
+    static const QRegularExpression additive(u"^\\d+(?:\\+\\d+)*\\z"_s);
     if (!additive.match(top).hasMatch())
         return false;
     for (const QString &part : top.split(u'+')) {
         if (part.toLongLong() < 1)
             return false;
     }
-    static const QRegularExpression digits(u"^\\d+$"_s);
+    static const QRegularExpression digits(u"^\\d+\\z"_s);
     return digits.match(bottom).hasMatch() && bottom.toLongLong() > 0;
 }
 

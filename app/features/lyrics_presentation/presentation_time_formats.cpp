@@ -40,7 +40,7 @@ QString formatPresentationCountdownDuration(Milliseconds duration)
 
 std::optional<Milliseconds> parsePresentationCountdownDuration(const QString &text)
 {
-    static const QRegularExpression pattern(u"^\\s*(\\d{1,2}):(\\d{2}):(\\d{2})\\s*$"_s);
+    static const QRegularExpression pattern(u"^\\s*(\\d{1,2}):(\\d{2}):(\\d{2})\\s*\\z"_s);
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;

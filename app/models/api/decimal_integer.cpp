@@ -8,7 +8,7 @@ namespace melodeck {
 
 std::optional<qint64> decimalInteger(const QString &text)
 {
-    static const QRegularExpression pattern(u"^[+-]?[0-9]+$"_s);
+    static const QRegularExpression pattern(u"^[+-]?[0-9]+\\z"_s);
     const QString trimmed = text.trimmed();
     if (!pattern.match(trimmed).hasMatch())
         return std::nullopt;

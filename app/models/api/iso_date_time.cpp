@@ -11,7 +11,7 @@ std::optional<QDateTime> parseIsoDateTime(QStringView text)
     static const QRegularExpression pattern(
         u"^([0-9]{4})-([0-9]{2})-([0-9]{2})"
         "(?:[T ]([0-9]{2}):([0-9]{2})(?::([0-9]{2})(?:\\.([0-9]+))?)?"
-        "(Z|([+-])([0-9]{2}):?([0-9]{2}))?)?$"_s);
+        "(Z|([+-])([0-9]{2}):?([0-9]{2}))?)?\\z"_s);
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;

@@ -39,7 +39,7 @@ std::optional<qint64> exactInteger(const Json &value)
 
 std::optional<qint64> parseIntegerText(const QString &text)
 {
-    static const QRegularExpression pattern(u"^([+-]?)(?:0[xX]([0-9a-fA-F]+)|([0-9]+))$"_s);
+    static const QRegularExpression pattern(u"^([+-]?)(?:0[xX]([0-9a-fA-F]+)|([0-9]+))\\z"_s);
     const QRegularExpressionMatch match = pattern.match(text.trimmed());
     if (!match.hasMatch())
         return std::nullopt;

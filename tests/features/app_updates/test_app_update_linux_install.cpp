@@ -237,6 +237,9 @@ private slots:
         QTest::newRow("an upper-case digest")
             << Json{{"sha256", sha256(kRelease).toUpper().toStdString()}} << false << local
             << mismatch;
+        QTest::newRow("a digest with a trailing newline")
+            << Json{{"sha256", sha256(kRelease).toStdString() + "\n"}} << false << local
+            << mismatch;
         QTest::newRow("http from an https server")
             << Json{{"url", "http://downloads.example/melodeck/1.9.0-b90/Melodeck.AppImage"}}
             << false << u"https://downloads.example"_s << mismatch;

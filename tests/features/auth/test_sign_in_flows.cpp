@@ -269,7 +269,7 @@ private Q_SLOTS:
         await(f.googleLogin().signIn(u"de"_s));
         QCOMPARE(f.google->calls.count(u"authenticate"_s), 1);
 
-        for (const QString &bad : {u"12345"_s, u"12345a"_s}) {
+        for (const QString &bad : {u"12345"_s, u"12345a"_s, u"123456\n"_s}) {
             await(f.googleLogin().confirmEmail(bad));
             QCOMPARE(f.googleLogin().state(),
                      (GoogleLoginState{false, u"otp_invalid_error"_s, u"ana@example.com"_s}));

@@ -316,6 +316,8 @@ private Q_SLOTS:
             << u"melodeck-recording-7.audio"_s;
         QTest::newRow("too long") << u"https://cdn.example.org/r/7.abcdefghi"_s
                                   << u"melodeck-recording-7.audio"_s;
+        QTest::newRow("a newline after the extension")
+            << u"https://cdn.example.org/r/7.wav%0A"_s << u"melodeck-recording-7.audio"_s;
         QTest::newRow("not ASCII")
             << u"https://cdn.example.org/r/7.mp\u00e9"_s << u"melodeck-recording-7.audio"_s;
         QTest::newRow("eight characters")

@@ -336,6 +336,7 @@ private slots:
         QTest::newRow("two-digit year") << u"24-03-05"_s << none;
         QTest::newRow("words") << u"yesterday"_s << none;
         QTest::newRow("trailing text") << u"2024-03-05T10:20:30Zx"_s << none;
+        QTest::newRow("a trailing newline") << u"2024-03-05T10:20:30Z\n"_s << none;
     }
 
     void isoDateTimes()

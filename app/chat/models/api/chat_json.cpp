@@ -32,7 +32,7 @@ std::optional<ChatInstant> optionalInstant(const JsonReader &reader, std::string
 std::optional<qint64> decimalIntValue(const nlohmann::ordered_json &value)
 {
     if (value.is_string()) {
-        static const QRegularExpression decimal(u"^\\s*[+-]?[0-9]+\\s*$"_s);
+        static const QRegularExpression decimal(u"^\\s*[+-]?[0-9]+\\s*\\z"_s);
         const QString text = utf8Text(value.get_ref<const std::string &>());
         if (!decimal.match(text).hasMatch())
             return std::nullopt;

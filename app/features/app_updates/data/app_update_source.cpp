@@ -71,7 +71,7 @@ QCoro::Task<std::optional<AppUpdate>> AppUpdateSource::checkIos(AppVersionInfo i
 {
     auto asking = callUpdateChannel(m_messenger, u"storeContext"_s);
     const QVariant reply = co_await asking;
-    static const QRegularExpression storefront(u"^[A-Z]{2}$"_s);
+    static const QRegularExpression storefront(u"^[A-Z]{2}\\z"_s);
     const QVariant country = reply.toMap().value(u"country"_s);
     if (country.typeId() != QMetaType::QString || !storefront.match(country.toString()).hasMatch())
         throw AppUpdateFormatError("App Store storefront unavailable");

@@ -77,7 +77,7 @@ bool metadataMatches(const nlohmann::ordered_json &metadata, const QUrl &url, co
         return false;
     if (!plainFileName(file))
         return false;
-    static const QRegularExpression hex(u"^[0-9a-f]{64}$"_s);
+    static const QRegularExpression hex(u"^[0-9a-f]{64}\\z"_s);
     if (!hex.match(sha256).hasMatch())
         return false;
     const qint64 bytes = size.is_number_unsigned() && size.get<quint64>() > quint64(INT64_MAX)

@@ -124,7 +124,7 @@ QCoro::Task<void> GoogleLoginNotifier::confirmEmail(QString code)
 {
     if (state().isLoading || !m_pendingIdToken || !m_pendingEmail)
         co_return;
-    static const QRegularExpression sixDigits(u"^\\d{6}$"_s);
+    static const QRegularExpression sixDigits(u"^\\d{6}\\z"_s);
     if (!sixDigits.match(code).hasMatch()) {
         setState(GoogleLoginState{false, u"otp_invalid_error"_s, m_pendingEmail});
         co_return;

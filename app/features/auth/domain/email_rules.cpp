@@ -25,7 +25,7 @@ bool isValidEmail(const QString &email)
 {
     // \w spelled out: ASCII letters, digits and underscore only.
     static const QRegularExpression pattern(
-        u"^[A-Za-z0-9_.+-]+@([A-Za-z0-9_-]+\\.)+[A-Za-z0-9_-]+$"_s);
+        u"^[A-Za-z0-9_.+-]+@([A-Za-z0-9_-]+\\.)+[A-Za-z0-9_-]+\\z"_s);
     return pattern.match(normalizeEmail(email)).hasMatch();
 }
 

@@ -12,7 +12,7 @@ namespace melodeck {
 RangeTone RangeTone::parse(const QString &text, int defaultOctave, const ChordCatalog &catalog)
 {
     const RangeTone fallback{u"C"_s, 1, defaultOctave};
-    static const QRegularExpression pattern(u"^([A-G])([♭b♯#]?)(-?\\d+)$"_s);
+    static const QRegularExpression pattern(u"^([A-G])([♭b♯#]?)(-?\\d+)\\z"_s);
     const QRegularExpressionMatch match = pattern.match(text.trimmed());
     if (!match.hasMatch())
         return fallback;

@@ -47,7 +47,7 @@ double presentationFrameAspectRatio(const std::optional<LyricsPresentationSlide>
 
 bool isCountdownSlide(const QString &text, bool isCustomSlide, bool hasColumns)
 {
-    static const QRegularExpression pattern(u"^\\d+:\\d{2}(:\\d{2})?$"_s);
+    static const QRegularExpression pattern(u"^\\d+:\\d{2}(:\\d{2})?\\z"_s);
     return !hasColumns && isCustomSlide && pattern.match(text.trimmed()).hasMatch();
 }
 

@@ -55,7 +55,7 @@ bool isHostOrSubdomain(const QString &host, const QString &domain)
 
 bool isSafeEmbedId(const QString &id)
 {
-    static const QRegularExpression safe(u"^[A-Za-z0-9_-]+$"_s);
+    static const QRegularExpression safe(u"^[A-Za-z0-9_-]+\\z"_s);
     return safe.match(id).hasMatch();
 }
 
@@ -150,7 +150,7 @@ std::optional<QUrl> deezerEmbed(const QUrl &uri)
 
 std::optional<QUrl> vimeoEmbed(const QUrl &uri)
 {
-    static const QRegularExpression digits(u"^\\d+$"_s);
+    static const QRegularExpression digits(u"^\\d+\\z"_s);
     const QStringList segments = pathSegments(uri);
     for (auto it = segments.crbegin(); it != segments.crend(); ++it)
         if (digits.match(*it).hasMatch())

@@ -28,7 +28,7 @@ QString safeExtension(const QString &playbackUrl)
     const qsizetype dot = last.lastIndexOf(u'.');
     if (dot < 0)
         return u".audio"_s;
-    static const QRegularExpression safe(u"^[A-Za-z0-9]{1,8}$"_s);
+    static const QRegularExpression safe(u"^[A-Za-z0-9]{1,8}\\z"_s);
     const QString extension = last.mid(dot + 1);
     return safe.match(extension).hasMatch() ? u'.' + extension : u".audio"_s;
 }

@@ -380,7 +380,7 @@ void SegmentedEntry::commit()
 
 bool SegmentedEntry::takeText()
 {
-    static const QRegularExpression pattern(u"^\\s*(\\d{1,2}):(\\d{1,2})\\s*$"_s);
+    static const QRegularExpression pattern(u"^\\s*(\\d{1,2}):(\\d{1,2})\\s*\\z"_s);
     bool taken = false;
     if (m_kind == Date) {
         const QStringList parts = SegmentText::dateParts(m_text);
