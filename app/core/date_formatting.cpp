@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -29,15 +30,23 @@ icu::Locale icuLocale(const QString &intlLocale)
 // than a format, so each thread keeps the ones it made (a format call is not thread-safe).
 using LocaleKey = std::pair<QString, QString>;
 
-icu::SimpleDateFormat *cachedFormat(const QString &pattern, const QString &intlLocale)
+// `labelStart`: the first word capitalised when ICU wrote it for a field (a month, a weekday),
+// as a language writes a label or a sentence that begins with the date ("Янв. 2026"); the rest
+// keeps the language's own case ("5 янв. 2026 г.", "28. Dez. 2026").
+icu::SimpleDateFormat *cachedFormat(const QString &pattern, const QString &intlLocale,
+                                    bool labelStart = false)
 {
-    thread_local std::map<LocaleKey, std::unique_ptr<icu::SimpleDateFormat>> formats;
-    const LocaleKey key{pattern, intlLocale};
+    thread_local std::map<std::tuple<QString, QString, bool>,
+                          std::unique_ptr<icu::SimpleDateFormat>>
+        formats;
+    const std::tuple key{pattern, intlLocale, labelStart};
     auto found = formats.find(key);
     if (found == formats.end()) {
         UErrorCode status = U_ZERO_ERROR;
         auto format =
             std::make_unique<icu::SimpleDateFormat>(toIcu(pattern), icuLocale(intlLocale), status);
+        if (labelStart && U_SUCCESS(status))
+            format->setContext(UDISPCTX_CAPITALIZATION_FOR_BEGINNING_OF_SENTENCE, status);
         if (U_FAILURE(status))
             format.reset();
         found = formats.emplace(key, std::move(format)).first;
@@ -62,38 +71,15 @@ QString formatSkeleton(const QDateTime &dateTime, const QString &skeleton,
     return formatWithPattern(dateTime, datePatternForSkeleton(skeleton, intlLocale), intlLocale);
 }
 
-// The date in title case: each blank-separated word that ICU wrote for a field (a month, a
-// weekday) capitalised, and the locale's own words between the fields ("de", "г.") kept as
-// they are, since "5 De Jan. De 2026" is not how Portuguese writes a date.
-QString formatTitleCased(const QDateTime &dateTime, const QString &pattern,
+QString formatLabelStart(const QDateTime &dateTime, const QString &pattern,
                          const QString &intlLocale)
 {
-    icu::SimpleDateFormat *format = cachedFormat(pattern, intlLocale);
+    icu::SimpleDateFormat *format = cachedFormat(pattern, intlLocale, true);
     if (!format)
         return {};
-    icu::UnicodeString formatted;
-    icu::FieldPositionIterator fields;
-    UErrorCode status = U_ZERO_ERROR;
-    format->format(static_cast<UDate>(dateTime.toMSecsSinceEpoch()), formatted, &fields, status);
-    if (U_FAILURE(status))
-        return {};
-    QList<std::pair<int, int>> ranges;
-    icu::FieldPosition field;
-    while (fields.next(field))
-        ranges.append({field.getBeginIndex(), field.getEndIndex()});
-    const QString text = fromIcu(formatted);
-    QStringList pieces = text.split(u' ');
-    qsizetype position = 0;
-    for (QString &piece : pieces) {
-        const qsizetype start = position;
-        position += piece.size() + 1;
-        const bool inField = std::any_of(ranges.cbegin(), ranges.cend(), [&](const auto &range) {
-            return start >= range.first && start < range.second;
-        });
-        if (inField)
-            piece = capitalize(piece, intlLocale);
-    }
-    return pieces.join(u' ');
+    icu::UnicodeString text;
+    format->format(static_cast<UDate>(dateTime.toMSecsSinceEpoch()), text);
+    return fromIcu(text);
 }
 
 QString weekdayName(int dayOfWeek)
@@ -124,19 +110,33 @@ QString datePatternForSkeleton(const QString &skeleton, const QString &intlLocal
     return result;
 }
 
+QString shortDatePattern(const QString &intlLocale)
+{
+    thread_local std::map<QString, QString> patterns;
+    if (const auto found = patterns.find(intlLocale); found != patterns.end())
+        return found->second;
+    std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createDateInstance(icu::DateFormat::kShort, icuLocale(intlLocale)));
+    auto *simple = dynamic_cast<icu::SimpleDateFormat *>(format.get());
+    icu::UnicodeString pattern;
+    if (simple)
+        simple->toPattern(pattern);
+    return patterns.emplace(intlLocale, fromIcu(pattern)).first->second;
+}
+
 QString toFormattedShortDate(const QDateTime &dateTime, const QString &intlLocale)
 {
-    return formatTitleCased(dateTime, datePatternForSkeleton(u"yMMMd"_s, intlLocale), intlLocale);
+    return formatLabelStart(dateTime, datePatternForSkeleton(u"yMMMd"_s, intlLocale), intlLocale);
 }
 
 QString toFormattedMonthDay(const QDateTime &dateTime, const QString &intlLocale)
 {
-    return formatTitleCased(dateTime, datePatternForSkeleton(u"MMMd"_s, intlLocale), intlLocale);
+    return formatLabelStart(dateTime, datePatternForSkeleton(u"MMMd"_s, intlLocale), intlLocale);
 }
 
 QString toFormattedMonthYear(const QDateTime &dateTime, const QString &intlLocale)
 {
-    return formatTitleCased(dateTime, u"MMM y"_s, intlLocale);
+    return formatLabelStart(dateTime, u"MMM y"_s, intlLocale);
 }
 
 QString toFormattedTime(const QDateTime &dateTime, const QString &intlLocale)
@@ -147,7 +147,7 @@ QString toFormattedTime(const QDateTime &dateTime, const QString &intlLocale)
 QString toFormattedShortDateWithTime(const QDateTime &dateTime, const QString &intlLocale)
 {
     return toFormattedShortDate(dateTime, intlLocale) + u' ' +
-           formatTitleCased(dateTime, datePatternForSkeleton(u"jm"_s, intlLocale), intlLocale);
+           formatLabelStart(dateTime, datePatternForSkeleton(u"jm"_s, intlLocale), intlLocale);
 }
 
 QString toFormattedTimeOfDay(const QTime &time, const QString &intlLocale)

@@ -1,6 +1,5 @@
 #include "localization/app_language.h"
 
-#include "core/date_formatting.h"
 #include "localization/locale_format.h"
 
 using namespace Qt::StringLiterals;
@@ -122,14 +121,6 @@ QString intlLocaleNameForCode(const std::optional<QString> &code)
 {
     const AppLanguage *language = code ? languageForCode(*code) : nullptr;
     return language ? language->intlLocaleName : u"en"_s;
-}
-
-bool usesDayFirstDateFormat(const AppLocale &locale)
-{
-    const QString pattern = datePatternForSkeleton(u"yMd"_s, intlLocaleNameFor(locale));
-    const qsizetype day = pattern.indexOf(u'd');
-    const qsizetype month = pattern.indexOf(u'M');
-    return day >= 0 && month >= 0 && day < month;
 }
 
 } // namespace melodeck

@@ -39,7 +39,4 @@ AppLocale appLocaleForLanguageCode(const QString &code);
 // The date-format locale name for a language code; "en" when nothing matches.
 QString intlLocaleNameForCode(const std::optional<QString> &code);
 
-// Whether the locale's numeric date puts the day before the month.
-bool usesDayFirstDateFormat(const AppLocale &locale);
-
 } // namespace melodeck

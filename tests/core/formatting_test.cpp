@@ -154,13 +154,22 @@ void FormattingTest::dateTexts_data()
                         << u"6:30\u202FPM"_s;
     QTest::newRow("de") << u"de"_s << u"5. Jan. 2026"_s << u"5. Jan."_s << u"Jan. 2026"_s
                         << u"18:30"_s;
-    QTest::newRow("sr_Latn") << u"sr_Latn"_s << u"5. Jan 2026."_s << u"5. Jan"_s << u"Jan 2026"_s
+    // A month is capitalised only where it starts the text, as a label starts; inside it keeps the
+    // language's own case.
+    QTest::newRow("sr_Latn") << u"sr_Latn"_s << u"5. jan 2026."_s << u"5. jan"_s << u"Jan 2026"_s
                              << u"18:30"_s;
-    QTest::newRow("es") << u"es"_s << u"5 Ene 2026"_s << u"5 Ene"_s << u"Ene 2026"_s << u"18:30"_s;
-    // The locale's own words between the fields keep their case.
-    QTest::newRow("pt_BR") << u"pt_BR"_s << u"5 de Jan. de 2026"_s << u"5 de Jan."_s
+    QTest::newRow("es") << u"es"_s << u"5 ene 2026"_s << u"5 ene"_s << u"Ene 2026"_s << u"18:30"_s;
+    QTest::newRow("pt_BR") << u"pt_BR"_s << u"5 de jan. de 2026"_s << u"5 de jan."_s
                            << u"Jan. 2026"_s << u"18:30"_s;
-    QTest::newRow("ru") << u"ru"_s << u"5 Янв. 2026\u202Fг."_s << u"5 Янв."_s << u"Янв. 2026"_s
+    QTest::newRow("ru") << u"ru"_s << u"5 янв. 2026\u202Fг."_s << u"5 янв."_s << u"Янв. 2026"_s
+                        << u"18:30"_s;
+    QTest::newRow("hr") << u"hr"_s << u"5. sij 2026."_s << u"5. sij"_s << u"Sij 2026"_s
+                        << u"18:30"_s;
+    QTest::newRow("ko") << u"ko"_s << u"2026년 1월 5일"_s << u"1월 5일"_s << u"1월 2026"_s
+                        << u"오후 6:30"_s;
+    QTest::newRow("hu") << u"hu"_s << u"2026. jan. 5."_s << u"Jan. 5."_s << u"Jan. 2026"_s
+                        << u"18:30"_s;
+    QTest::newRow("fr") << u"fr"_s << u"5 janv. 2026"_s << u"5 janv."_s << u"Janv. 2026"_s
                         << u"18:30"_s;
 }
 

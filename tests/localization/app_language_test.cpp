@@ -144,24 +144,6 @@ private Q_SLOTS:
         QCOMPARE(intlLocaleNameFor(locale), intlName);
         QCOMPARE(appLanguageFor(locale).flagCountryCode, flag);
     }
-
-    void dayFirstDateFormat_data()
-    {
-        QTest::addColumn<QString>("tag");
-        QTest::addColumn<bool>("dayFirst");
-        QTest::newRow("en") << u"en"_s << false;
-        QTest::newRow("hr") << u"hr"_s << true;
-        QTest::newRow("de") << u"de"_s << true;
-        QTest::newRow("ko") << u"ko"_s << false;
-        QTest::newRow("hu") << u"hu"_s << false;
-        QTest::newRow("pt-BR") << u"pt-BR"_s << true;
-    }
-    void dayFirstDateFormat()
-    {
-        QFETCH(QString, tag);
-        QFETCH(bool, dayFirst);
-        QCOMPARE(usesDayFirstDateFormat(AppLocale::fromTag(tag)), dayFirst);
-    }
 };
 
 QTEST_GUILESS_MAIN(AppLanguageTest)

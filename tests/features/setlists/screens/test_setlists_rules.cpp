@@ -7,6 +7,7 @@
 #include "features/setlists/screens/workflows/setlist_song_workflows.h"
 #include "localization/translator.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -107,6 +108,8 @@ private Q_SLOTS:
     void segmentedEntry_data();
     void segmentedEntry();
     void entryKeysOutsideEditingPassOn();
+    void dateEntryReadsAsTheLanguageWrites_data();
+    void dateEntryReadsAsTheLanguageWrites();
     void leavingTakesWhatWasTyped_data();
     void leavingTakesWhatWasTyped();
     void invalidCommitKeepsEditing();
@@ -287,9 +290,16 @@ void SetlistsRulesTest::segmentedEntry_data()
     QTest::newRow("month first: 13 keeps 1")
         << u"en"_s << date << u"13"_s << QString() << u"1/15/25"_s;
     QTest::newRow("two zeros in the day")
-        << u"de"_s << date << u"00E"_s << QString() << u"15/07/25"_s;
+        << u"de"_s << date << u"00E"_s << QString() << u"15.07.25"_s;
     QTest::newRow("arrows stay at the ends")
-        << u"de"_s << date << u"LL1R2R0RT"_s << QString() << u"01/02/0"_s;
+        << u"de"_s << date << u"LL1R2R0RT"_s << QString() << u"01.02.0"_s;
+    // The language's own order: Korean and Hungarian write the year first, then the month.
+    QTest::newRow("year first: 28 December")
+        << u"ko"_s << date << u"261228E"_s << u"2026-12-28"_s << QString();
+    QTest::newRow("year first: 13 is no month")
+        << u"hu"_s << date << u"2613"_s << QString() << u"26. 1. 15."_s;
+    QTest::newRow("Croatian: 28 December")
+        << u"hr"_s << date << u"281226E"_s << u"2026-12-28"_s << QString();
     QTest::newRow("24-hour: 7 and Tab") << u"de"_s << time << u"7T30E"_s << u"07:30"_s << QString();
     QTest::newRow("24-hour: 3 then 5") << u"de"_s << time << u"35"_s << QString() << u"3:00"_s;
     QTest::newRow("12-hour: 12:15 AM") << u"en"_s << time << u"P1215E"_s << u"00:15"_s << QString();
@@ -331,6 +341,59 @@ void SetlistsRulesTest::segmentedEntry()
         QCOMPARE(entry.time()->toString(u"HH:mm"_s), taken);
     else
         QCOMPARE(QString::number(entry.minutes()), taken);
+}
+
+void SetlistsRulesTest::dateEntryReadsAsTheLanguageWrites_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("editable");
+
+    QTest::newRow("de") << u"de"_s << u"28.12.26"_s;
+    QTest::newRow("ru") << u"ru"_s << u"28.12.26"_s;
+    QTest::newRow("en") << u"en"_s << u"12/28/26"_s;
+    QTest::newRow("hr") << u"hr"_s << u"28. 12. 26."_s;
+    QTest::newRow("ko") << u"ko"_s << u"26. 12. 28."_s;
+    QTest::newRow("hu") << u"hu"_s << u"26. 12. 28."_s;
+    QTest::newRow("nl") << u"nl"_s << u"28-12-26"_s;
+    QTest::newRow("pt-BR") << u"pt-BR"_s << u"28/12/26"_s;
+}
+
+// The date being edited reads in the order and with the separators of the language's short
+// date, each segment selects its own digits, and a date typed over it is taken as written.
+void SetlistsRulesTest::dateEntryReadsAsTheLanguageWrites()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, editable);
+
+    Translator::instance().setLocale(AppLocale::fromTag(locale));
+    SegmentedEntry entry(SegmentedEntry::Date);
+    entry.setToday([] { return QDate(2026, 12, 28); });
+    entry.focusGained();
+    QCOMPARE(entry.text(), editable);
+    const QList<SegmentText::Range> digits = [&] {
+        QList<SegmentText::Range> runs;
+        static const QRegularExpression run(u"\\d+"_s);
+        for (const QRegularExpressionMatch &match : run.globalMatch(editable))
+            runs.append({int(match.capturedStart()), int(match.capturedEnd())});
+        return runs;
+    }();
+    QCOMPARE(digits.size(), 3);
+    for (int segment = 0; segment < 3; ++segment) {
+        QCOMPARE(entry.activeSegment(), segment);
+        QCOMPARE(entry.selectionStart(), digits.at(segment).start);
+        QCOMPARE(entry.selectionEnd(), digits.at(segment).end);
+        type(entry, u"T"_s);
+    }
+    // The same keys in the language's order give 3 February 2027.
+    QString keys;
+    for (const auto &[start, end] : digits) {
+        const QString part = editable.mid(start, end - start);
+        keys += part == u"28"_s ? u"03"_s : part == u"12"_s ? u"02"_s : u"27"_s;
+    }
+    entry.focusLost();
+    entry.focusGained();
+    type(entry, keys + u"E"_s);
+    QCOMPARE(entry.date(), std::optional(QDate(2027, 2, 3)));
 }
 
 void SetlistsRulesTest::entryKeysOutsideEditingPassOn()

@@ -1,6 +1,9 @@
 #include "features/setlists/screens/form/segment_text.h"
 
+#include "core/date_formatting.h"
 #include "localization/translator.h"
+
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -29,16 +32,70 @@ Range pieceRange(const QString &text, QChar separator, int segment, int pieces)
     return {start, start + int(parts.at(segment).size())};
 }
 
+QList<Range> digitRuns(const QString &text)
+{
+    static const QRegularExpression digits(u"\\d+"_s);
+    QList<Range> runs;
+    for (const QRegularExpressionMatch &match : digits.globalMatch(text))
+        runs.append({int(match.capturedStart()), int(match.capturedEnd())});
+    return runs;
+}
+
 } // namespace
+
+DateLayout DateLayout::fromPattern(const QString &pattern)
+{
+    QList<Field> fields;
+    QStringList literals{QString()};
+    bool quoted = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == u'\'') {
+            if (i + 1 < pattern.size() && pattern.at(i + 1) == u'\'') {
+                literals.last() += c;
+                ++i;
+            } else {
+                quoted = !quoted;
+            }
+            continue;
+        }
+        if (quoted || !c.isLetter()) {
+            literals.last() += c;
+            continue;
+        }
+        if (i > 0 && pattern.at(i - 1) == c)
+            continue;
+        // Other fields (an era, a weekday) are not part of the short date the entry writes.
+        if (c == u'd' || c == u'M' || c == u'L' || c == u'y' || c == u'u') {
+            fields.append(c == u'd' ? Day : c == u'y' || c == u'u' ? Year : Month);
+            literals.append(QString());
+        }
+    }
+    DateLayout layout;
+    const bool complete = fields.size() == 3 && fields.contains(Day) && fields.contains(Month) &&
+                          fields.contains(Year);
+    if (!complete)
+        return layout;
+    layout.order = {fields.at(0), fields.at(1), fields.at(2)};
+    layout.prefix = literals.at(0);
+    layout.separators = {literals.at(1), literals.at(2)};
+    layout.suffix = literals.at(3);
+    return layout;
+}
+
+DateLayout DateLayout::forLocale(const QString &intlLocaleName)
+{
+    return fromPattern(shortDatePattern(intlLocaleName));
+}
 
 QStringList dateParts(const QString &text)
 {
-    const QStringList pieces = text.split(u'/');
-    if (pieces.size() != 3)
+    const QList<Range> runs = digitRuns(text);
+    if (runs.size() != 3)
         return {u"00"_s, u"00"_s, u"00"_s};
     QStringList parts;
-    for (const QString &piece : pieces)
-        parts.append(piece.isEmpty() ? u"00"_s : twoDigits(piece));
+    for (const Range &run : runs)
+        parts.append(twoDigits(text.mid(run.start, run.end - run.start)));
     return parts;
 }
 
@@ -58,12 +115,14 @@ QStringList reminderParts(const QString &text)
     return {pieces.at(0).isEmpty() ? u"0"_s : pieces.at(0), twoDigits(pieces.at(1))};
 }
 
-QString joinDate(const QStringList &parts)
+QString joinDate(const QStringList &parts, const DateLayout &layout)
 {
-    QStringList written;
-    for (const QString &part : parts)
-        written.append(part.isEmpty() ? u"00"_s : part.left(2));
-    return written.join(u'/');
+    const auto part = [&](int at) {
+        const QString piece = parts.value(at);
+        return piece.isEmpty() ? u"00"_s : piece.left(2);
+    };
+    return layout.prefix + part(0) + layout.separators[0] + part(1) + layout.separators[1] +
+           part(2) + layout.suffix;
 }
 
 QString joinTime(const QString &hour, const QString &minute)
@@ -78,7 +137,8 @@ QString joinReminder(const QString &hours, const QString &minutes)
 
 Range dateSegment(const QString &text, int segment)
 {
-    return pieceRange(text, u'/', segment, 3);
+    const QList<Range> runs = digitRuns(text);
+    return runs.size() == 3 ? runs.at(segment) : Range{};
 }
 
 Range timeSegment(const QString &text, int segment)
@@ -86,11 +146,15 @@ Range timeSegment(const QString &text, int segment)
     return pieceRange(text, u':', segment, 2);
 }
 
-QString editableDate(const QDate &date, bool dayFirst)
+QString editableDate(const QDate &date, const DateLayout &layout)
 {
-    const QString day = twoDigits(date.day());
-    const QString month = twoDigits(date.month());
-    return joinDate({dayFirst ? day : month, dayFirst ? month : day, twoDigits(date.year() % 100)});
+    QStringList parts;
+    for (const DateLayout::Field field : layout.order) {
+        parts.append(twoDigits(field == DateLayout::Day     ? date.day()
+                               : field == DateLayout::Month ? date.month()
+                                                            : date.year() % 100));
+    }
+    return joinDate(parts, layout);
 }
 
 QString editableTime(const QTime &time, bool twentyFourHour)

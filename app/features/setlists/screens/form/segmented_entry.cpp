@@ -3,7 +3,6 @@
 #include "components/picker_metrics.h"
 #include "core/date_formatting.h"
 #include "features/setlists/screens/form/segment_text.h"
-#include "localization/app_language.h"
 #include "localization/translator.h"
 
 #include <QRegularExpression>
@@ -14,7 +13,9 @@ namespace melodeck {
 
 namespace {
 
-enum DateSegment { first = 0, second = 1, year = 2 };
+// The date's parts as written, first to last; which is the day, the month or the year is the
+// language's order.
+constexpr int lastDateSegment = 2;
 enum TimeSegment { hour = 0, minute = 1 };
 
 std::optional<int> digitOf(int key, const QString &text)
@@ -42,9 +43,9 @@ SegmentedEntry::SegmentedEntry(Kind kind, QObject *parent)
     m_text = displayText();
 }
 
-bool SegmentedEntry::dayFirst() const
+SegmentText::DateLayout SegmentedEntry::dateLayout() const
 {
-    return usesDayFirstDateFormat(Translator::instance().locale());
+    return SegmentText::DateLayout::forLocale(Translator::instance().intlLocaleName());
 }
 
 bool SegmentedEntry::twelveHour() const
@@ -71,7 +72,7 @@ QString SegmentedEntry::editableStoredText() const
 {
     switch (m_kind) {
     case Date:
-        return SegmentText::editableDate(m_date.value_or(m_today()), dayFirst());
+        return SegmentText::editableDate(m_date.value_or(m_today()), dateLayout());
     case Time:
         return SegmentText::editableTime(m_time.value_or(defaultTime()), !twelveHour());
     case Reminder:
@@ -249,7 +250,7 @@ void SegmentedEntry::writeSegment(int segment, const QString &value)
     if (m_kind == Date) {
         QStringList parts = SegmentText::dateParts(m_text);
         parts[segment] = value;
-        setText(SegmentText::joinDate(parts));
+        setText(SegmentText::joinDate(parts, dateLayout()));
         return;
     }
     QStringList parts =
@@ -261,10 +262,15 @@ void SegmentedEntry::writeSegment(int segment, const QString &value)
 
 bool SegmentedEntry::isValidDateCandidate(int segment, int value) const
 {
-    if (segment == year)
+    switch (dateLayout().order.at(segment)) {
+    case SegmentText::DateLayout::Day:
+        return value >= 1 && value <= 31;
+    case SegmentText::DateLayout::Month:
+        return value >= 1 && value <= 12;
+    case SegmentText::DateLayout::Year:
         return value >= 0 && value <= 99;
-    const bool isDay = (segment == first) == dayFirst();
-    return isDay ? value >= 1 && value <= 31 : value >= 1 && value <= 12;
+    }
+    return false;
 }
 
 void SegmentedEntry::applyDigit(int digit)
@@ -289,7 +295,7 @@ void SegmentedEntry::applyDateDigit(int digit)
     if (!isValidDateCandidate(m_segment, candidate.toInt()))
         return;
     writeSegment(m_segment, pad2(candidate));
-    selectSegment(std::min(m_segment + 1, int(year)));
+    selectSegment(std::min(m_segment + 1, lastDateSegment));
 }
 
 void SegmentedEntry::applyTimeDigit(int digit)
@@ -336,7 +342,7 @@ void SegmentedEntry::completeSegment()
 void SegmentedEntry::completeSegmentAndMove()
 {
     completeSegment();
-    selectSegment(m_kind == Date ? std::min(m_segment + 1, int(year)) : int(minute));
+    selectSegment(m_kind == Date ? std::min(m_segment + 1, lastDateSegment) : int(minute));
 }
 
 void SegmentedEntry::deleteSegment()
@@ -384,11 +390,16 @@ bool SegmentedEntry::takeText()
     bool taken = false;
     if (m_kind == Date) {
         const QStringList parts = SegmentText::dateParts(m_text);
-        const int a = parts.at(0).toInt();
-        const int b = parts.at(1).toInt();
-        const int day = dayFirst() ? a : b;
-        const int month = dayFirst() ? b : a;
-        const int yearNumber = 2000 + parts.at(2).toInt();
+        const SegmentText::DateLayout layout = dateLayout();
+        const auto value = [&](SegmentText::DateLayout::Field field) {
+            return parts
+                .at(int(std::find(layout.order.cbegin(), layout.order.cend(), field) -
+                        layout.order.cbegin()))
+                .toInt();
+        };
+        const int day = value(SegmentText::DateLayout::Day);
+        const int month = value(SegmentText::DateLayout::Month);
+        const int yearNumber = 2000 + value(SegmentText::DateLayout::Year);
         if (month >= 1 && month <= 12 && day >= 1) {
             const int length = QDate(yearNumber, month, 1).daysInMonth();
             m_date = QDate(yearNumber, month, std::min(day, length));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/setlists/screens/form/segment_text.h"
+
 #include <QDate>
 #include <QObject>
 #include <QString>
@@ -95,7 +97,7 @@ Q_SIGNALS:
     void committed();
 
 private:
-    bool dayFirst() const;
+    SegmentText::DateLayout dateLayout() const;
     QString displayText() const;
     QString editableStoredText() const;
     void setText(const QString &text);
