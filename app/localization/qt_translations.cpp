@@ -1,5 +1,6 @@
 #include "localization/qt_translations.h"
 
+#include "localization/toolkit_catalogue.h"
 #include "localization/translator.h"
 
 #include <QCoreApplication>
@@ -7,7 +8,6 @@
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
-#include <QTranslator>
 
 Q_DECLARE_LOGGING_CATEGORY(lcLocalization)
 
@@ -41,16 +41,16 @@ void QtTranslations::install()
         QCoreApplication::removeTranslator(m_installed.get());
         m_installed.reset();
     }
+    // Qt's dialogs write sizes and dates with the default locale ("158,63 KiB", "28.12.26
+    // 15:01"), and controls take theirs from it.
+    const QLocale locale(m_translator.intlLocaleName());
+    QLocale::setDefault(locale);
     if (m_translator.locale() == AppLocale::english())
         return;
-    // "qt_<locale>" gathers the toolkit's modules; QLocale's name lookup tries "pt_PT", then
-    // "pt", so Portugal's and Brazil's catalogues stay apart.
-    auto catalogue = std::make_unique<QTranslator>();
-    const QLocale locale(m_translator.intlLocaleName());
-    if (!catalogue->load(locale, u"qt"_s, u"_"_s, m_directory)) {
+    auto catalogue = std::make_unique<ToolkitCatalogue>(m_translator);
+    catalogue->loadQtCatalogue(locale, m_directory);
+    if (!catalogue->hasQtCatalogue())
         qCDebug(lcLocalization) << "No toolkit catalogue for" << m_translator.intlLocaleName();
-        return;
-    }
     // Installing sends the language change that makes the QML engine retranslate Qt's texts.
     QCoreApplication::installTranslator(catalogue.get());
     m_installed = std::move(catalogue);

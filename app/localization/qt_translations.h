@@ -1,19 +1,20 @@
 #pragma once
 
+#include "localization/toolkit_catalogue.h"
+
 #include <QObject>
 
 #include <memory>
 
 class QQmlApplicationEngine;
-class QTranslator;
 
 namespace melodeck {
 
 class Translator;
 
 // Qt's own texts (standard buttons, file and colour dialogs) in the interface language: the
-// toolkit's catalogue for the current locale is installed and replaced on every switch. A
-// language the toolkit has no catalogue for keeps its English texts.
+// toolkit's catalogue for the current locale, with our own texts where it has none, is
+// installed and replaced on every switch, and the interface locale becomes the default one.
 class QtTranslations : public QObject
 {
     Q_OBJECT
@@ -23,14 +24,15 @@ public:
 
     // The catalogues' folder: the toolkit's own, or `directory` (for tests).
     void setDirectory(const QString &directory);
-    bool hasCatalogue() const { return m_installed != nullptr; }
+    // Whether Qt has a catalogue of its own for the interface language.
+    bool hasCatalogue() const { return m_installed && m_installed->hasQtCatalogue(); }
 
 private:
     void install();
 
     Translator &m_translator;
     QString m_directory;
-    std::unique_ptr<QTranslator> m_installed;
+    std::unique_ptr<ToolkitCatalogue> m_installed;
 };
 
 // The QML application engine installs Qt's catalogue of the system's locale as it loads its

@@ -5,6 +5,7 @@
 #include "core/api_error_message.h"
 #include "core/date_formatting.h"
 #include "core/import_failure_message.h"
+#include "localization/toolkit_catalogue.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -86,6 +87,8 @@ QStringList keysOfTheMessageTables()
         for (int days = -8; days <= 8; ++days)
             toHumanReadableDate(now.addDays(days), now, u"en"_s, recording);
     }
+    for (const ToolkitText &text : toolkitTexts())
+        keys.append(QString::fromLatin1(text.key));
     keys.removeDuplicates();
     return keys;
 }

@@ -20,7 +20,7 @@ QList<KeyUse> keysLookedUpInSources();
 
 // Every key the error, import and date tables can produce, gathered by running them: each
 // service code with the parameters that steer it, each status and kind of transport failure,
-// each worker code, each relative day.
+// each worker code, each relative day, and our texts for Qt's dialogs.
 QStringList keysOfTheMessageTables();
 
 } // namespace melodeck::test

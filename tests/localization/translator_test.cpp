@@ -290,14 +290,70 @@ private Q_SLOTS:
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
     }
 
+    // Where Qt's catalogues have no text (the Quick file dialog's labels in every language, every
+    // text in Indonesian and Serbian), our tables answer; where they have one, Qt's stays.
+    void toolkitTextsQtLacksComeFromOurTables_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QByteArray>("context");
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("German file name") << u"de"_s << "FileDialog"_ba
+                                          << "File name"_ba << u"Dateiname"_s;
+        QTest::newRow("German filter") << u"de"_s << "FileDialog"_ba
+                                       << "Filter"_ba << u"Dateityp"_s;
+        QTest::newRow("Russian file name") << u"ru"_s << "FileDialog"_ba
+                                           << "File name"_ba << u"Имя файла"_s;
+        QTest::newRow("Korean filter") << u"ko"_s << "FileDialog"_ba
+                                       << "Filter"_ba << u"파일 형식"_s;
+        QTest::newRow("Indonesian cancel") << u"id"_s << "QPlatformTheme"_ba
+                                           << "Cancel"_ba << u"Batal"_s;
+        QTest::newRow("Serbian open") << u"sr-Latn"_s << "QPlatformTheme"_ba
+                                      << "Open"_ba << u"Otvori"_s;
+        QTest::newRow("Qt's own German cancel") << u"de"_s << "QPlatformTheme"_ba
+                                                << "Cancel"_ba << u"Abbrechen"_s;
+        QTest::newRow("nothing of ours") << u"de"_s << "FileDialog"_ba
+                                         << "Sample"_ba << u"Sample"_s;
+        QTest::newRow("English") << u"en"_s << "FileDialog"_ba
+                                 << "File name"_ba << u"File name"_s;
+    }
+
+    void toolkitTextsQtLacksComeFromOurTables()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QByteArray, context);
+        QFETCH(QByteArray, source);
+        QFETCH(QString, expected);
+        Translator translator;
+        translator.setLocale(AppLocale::fromTag(tag));
+        const QtTranslations toolkit(translator);
+        QCOMPARE(QCoreApplication::translate(context.constData(), source.constData()), expected);
+    }
+
+    // Qt's dialogs write sizes and dates with the default locale: the interface's.
+    void theInterfaceLocaleIsTheDefault()
+    {
+        Translator translator(kFixtures);
+        translator.setLocale(AppLocale::fromTag(u"de"_s));
+        const QtTranslations toolkit(translator);
+        QCOMPARE(QLocale().formattedDataSize(162437), u"158,63 KiB"_s);
+        QCOMPARE(QLocale().toString(QDateTime(QDate(2026, 12, 28), QTime(15, 1, 16)),
+                                    QLocale::ShortFormat),
+                 u"28.12.26 15:01"_s);
+        translator.setLocale(AppLocale::fromTag(u"ru"_s));
+        QCOMPARE(QLocale().name(), u"ru_RU"_s);
+        translator.setLocale(AppLocale::english());
+        QCOMPARE(QLocale().formattedDataSize(162437), u"158.63 KiB"_s);
+    }
+
     // The QML engine installs Qt's catalogue of the system's locale (German here) as it loads;
     // once that one is dropped, Qt's texts read the interface language's, English included.
     void toolkitTextsIgnoreTheSystemLocale()
     {
         const QLocale system;
-        QLocale::setDefault(QLocale(u"de"_s));
         Translator translator(kFixtures);
         const QtTranslations toolkit(translator);
+        QLocale::setDefault(QLocale(u"de"_s));
         QQmlApplicationEngine engine;
         engine.loadData("import QtQml\nQtObject {}");
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Abbrechen"_s);

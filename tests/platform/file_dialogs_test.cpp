@@ -1,10 +1,14 @@
-// The program's own Qt Quick file dialogs: where they start and what their accept button says.
+// The program's own Qt Quick file dialogs: where they start, what their accept button says, and
+// that they read the interface language.
 #include "await.h"
 #include "file_chooser/file_chooser.h"
 #include "file_chooser/save_file_dialog.h"
+#include "localization/qt_translations.h"
+#include "localization/translator.h"
 #include "quick_items.h"
 
 #include <QDir>
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -37,6 +41,39 @@ QStringList buttonTexts(QQuickWindow *window)
             texts.append(item->property("text").toString());
     });
     return texts;
+}
+
+// The texts the window shows: labels, buttons, fields.
+QStringList shownTexts(QQuickWindow *window)
+{
+    QStringList texts;
+    visitItems(window->contentItem(), [&](QQuickItem *item) {
+        if (!item->isVisible() || item->opacity() == 0.0)
+            return;
+        if (item->inherits("QQuickText") || item->inherits("QQuickTextInput")) {
+            const QString text = item->property("text").toString().trimmed();
+            if (!text.isEmpty())
+                texts.append(text);
+        }
+    });
+    return texts;
+}
+
+// The texts of a dialog opened with `open` over the window, once they are all laid out (its
+// list shows the file's size), before it is closed again.
+template <typename Open>
+QStringList dialogTexts(QQuickWindow *window, Open open, const QString &size)
+{
+    auto choosing = open();
+    QStringList texts;
+    const bool shown = QTest::qWaitFor([&] {
+        texts = shownTexts(window);
+        return openDialog(window) && texts.contains(size);
+    });
+    if (QObject *dialog = openDialog(window))
+        QMetaObject::invokeMethod(dialog, "reject");
+    await(std::move(choosing));
+    return shown ? texts : QStringList();
 }
 
 } // namespace
@@ -85,6 +122,67 @@ private Q_SLOTS:
         QTRY_VERIFY(buttonTexts(m_window).contains(u"Open"_s));
         QMetaObject::invokeMethod(open, "reject");
         QCOMPARE(await(std::move(choosing)), std::nullopt);
+    }
+
+    void theDialogsReadTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QStringList>("own");
+        QTest::newRow("save") << true
+                              << QStringList{u"Dateiname"_s, u"Dateityp"_s, u"Speichern"_s,
+                                             u"Abbrechen"_s};
+        QTest::newRow("open") << false << QStringList{u"Dateityp"_s, u"Öffnen"_s, u"Abbrechen"_s};
+    }
+
+    // In German the dialog reads German throughout: its labels (ours, as Qt has none), its
+    // buttons, and a file's size and date as German writes them. The only texts that read as in
+    // English are the names of the files and folders, the dialog's title and the filter of file
+    // extensions, which the program gives.
+    void theDialogsReadTheInterfaceLanguage()
+    {
+        QFETCH(bool, save);
+        QFETCH(QStringList, own);
+        const QString documents = QDir(m_home.path()).filePath(u"Documents"_s);
+        QFile song(QDir(documents).filePath(u"Lied.txt"_s));
+        QVERIFY(song.open(QIODevice::WriteOnly));
+        QCOMPARE(song.write(QByteArray(162437, 'a')), 162437);
+        const QDateTime modified(QDate(2026, 12, 28), QTime(15, 1, 16));
+        QVERIFY(song.setFileTime(modified, QFileDevice::FileModificationTime));
+        song.close();
+        QtSaveFileDialog saver;
+        QuickFileChooser chooser;
+        const auto open = [&] {
+            return save ? saver.chooseSavePath(u"Amazing Grace.txt"_s, u"txt"_s)
+                        : chooser.chooseFile({u"Import"_s, u"Text"_s, {u"txt"_s}});
+        };
+        const auto names = [&](const QString &text) {
+            return text.contains(u"(*."_s) || text == u"/"_s || text == u"Import"_s ||
+                   text == u"Amazing Grace.txt"_s || documents.split(u'/').contains(text) ||
+                   text == song.fileName().section(u'/', -1);
+        };
+
+        const QtTranslations toolkit(Translator::instance());
+        const QLocale english(u"en"_s);
+        const QStringList inEnglish =
+            dialogTexts(m_window, open, english.formattedDataSize(song.size()));
+        QVERIFY(!inEnglish.isEmpty());
+        Translator::instance().setLocale(AppLocale::fromTag(u"de"_s));
+        // The switch's retranslation reaches the window before a dialog opens, as in use.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const QLocale german(u"de"_s);
+        const QStringList inGerman =
+            dialogTexts(m_window, open, german.formattedDataSize(song.size()));
+        Translator::instance().setLocale(AppLocale::english());
+        QVERIFY2(!inGerman.isEmpty(), qPrintable(shownTexts(m_window).join(u" | "_s)));
+        for (const QString &text : inGerman)
+            QVERIFY2(names(text) || !inEnglish.contains(text), qPrintable(text));
+        for (const QString &text : own)
+            QVERIFY2(inGerman.contains(text),
+                     qPrintable(text + u" in "_s + inGerman.join(u" | "_s)));
+        QVERIFY2(inGerman.contains(u"158,63 KiB"_s), qPrintable(inGerman.join(u" | "_s)));
+        QVERIFY2(inGerman.contains(german.toString(modified, QLocale::ShortFormat)),
+                 qPrintable(inGerman.join(u" | "_s)));
+        QVERIFY(song.remove());
     }
 
 private:

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Melodeck.App
 import Melodeck.Auth
 import Melodeck.Components
+import Melodeck.Localization
 import Melodeck.Theme
 
 // The root view: the root navigator with the start screen, the overlay that
@@ -15,6 +16,8 @@ ApplicationWindow {
     height: 720
     visible: true
     color: "#0D0D1A"
+    // Qt's own controls and dialogs (sizes, dates) in the interface language.
+    locale: Qt.locale(Tr.locale)
 
     WebPhonePortraitGuard {
         anchors.fill: parent
