@@ -1,10 +1,10 @@
 // The real `melodeck` against the real `melodeck-standin` in other interface languages: a
 // system set to one of them opens the sign-in screen in it; the sign-in screen, the shell with
-// its tabs, the songs list, the viewer's tools, a set list's detail, the cockpit and the
-// settings, at 1280 × 800 and 420 × 800, switched from English to German, Russian and Korean
-// (and some of them to Croatian, Slovenian, Czech and Hungarian), read no English text the
-// language has its own for, draw every character, and keep every text whole and clear of its
-// neighbours where English does (screenshots in build/screenshots/languages_*.png); and Qt's
+// its tabs, the songs list, the viewer's tools, a set list's detail, the cockpit, a new set list
+// on a phone and the settings, at 1280 × 800 and 420 × 800, switched from English to German,
+// Russian and Korean (and some of them to Croatian, Slovenian, Czech and Hungarian), read no
+// English text the language has its own for, draw every character, and keep every text whole and
+// clear of its neighbours where English does (screenshots in build/screenshots/languages_*.png); and Qt's
 // own dialogs read the interface language.
 #include "language_checks.h"
 
@@ -227,6 +227,11 @@ private slots:
         QVERIFY(program.waitFor(u"setSongCompactRow"_s));
         look(program, u"setlist"_s, 420);
         QVERIFY(program.click(u"screenBackButton"_s));
+        QVERIFY(program.click(u"setsCreate"_s));
+        QVERIFY(program.waitFor(u"setlistDateField"_s));
+        look(program, u"new-setlist"_s, 420);
+        QVERIFY(program.click(u"dialogCloseButton"_s));
+        QVERIFY(gone(program, u"createEditSetlistDialog"_s));
         QVERIFY(program.click(u"navItem4"_s));
         QVERIFY(program.click(u"quickLinkPreferences"_s));
         QVERIFY(program.waitFor(u"languageTile"_s));

@@ -84,6 +84,9 @@ Rectangle {
                 text: card.attachment.subtitle || ""
                 textStyle: AppTextStyles.bodySmall
                 color: AppTheme.withOpacity(card.cardColor, 0.68)
+                // The author and the original key take a second line where a language needs it.
+                maximumLineCount: 2
+                wrapMode: Text.Wrap
                 elide: Text.ElideRight
             }
             AppText {

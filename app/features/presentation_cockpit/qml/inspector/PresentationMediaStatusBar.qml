@@ -75,6 +75,9 @@ Item {
             anchors.right: action.visible ? action.left : save.visible ? save.left : parent.right
             anchors.rightMargin: action.visible || save.visible ? 6 : 0
             anchors.verticalCenter: parent.verticalCenter
+            // A longer language's status takes a second line beside the save button.
+            maximumLineCount: 2
+            wrapMode: Text.Wrap
             elide: Text.ElideRight
             text: status.text
             textStyle: AppTextStyles.metadata(bar.tint, true)

@@ -61,6 +61,8 @@ PresentationPanel {
             value: entry.value, objectName: "customSlidesAdd-" + entry.value,
             label: entry.label, description: entry.description,
             enabled: entry.enabled,
+            // A description may take two lines ("A timer shown before or between songs").
+            descriptionMaxLines: 2,
             icon: entry.value === "upload" ? WorkspaceGlyphs.upload
                 : entry.value === "document" ? WorkspaceGlyphs.document
                 : entry.value === "countdown" ? WorkspaceGlyphs.countdown : WorkspaceGlyphs.image,
