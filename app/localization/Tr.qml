@@ -3,7 +3,9 @@ import QtQml
 import Melodeck.Localization
 
 // Translated texts for screens: Tr.t("nav.home"), Tr.plural("songs.count", n).
-// Reading `revision` ties every binding that calls these to the current language.
+// Reading `revision` ties every binding that calls these to the current language: a call into
+// C++ alone (TranslatorBackend.text) would not be evaluated again on a switch, which is why this
+// layer stands in front of the bridge.
 QtObject {
     readonly property string locale: TranslatorBackend.localeTag
 
