@@ -5,6 +5,7 @@
 #include <QPair>
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 
 namespace melodeck {
@@ -14,6 +15,9 @@ class UrlEncodedForm
 {
 public:
     using Field = QPair<QString, QString>;
+
+    UrlEncodedForm() = default;
+    UrlEncodedForm(std::initializer_list<Field> fields) : m_fields(fields) {}
 
     void addField(const QString &name, const QString &value) { m_fields.append({name, value}); }
     const QList<Field> &fields() const { return m_fields; }

@@ -67,17 +67,23 @@ void Translator::setLocale(const AppLocale &locale)
     }
 }
 
+bool Translator::switchLocale(const AppLocale &locale)
+{
+    try {
+        setLocale(locale);
+        return true;
+    } catch (const TranslationTableError &error) {
+        qCWarning(lcLocalization) << "Could not switch to" << locale.tag(u'-') << error.what();
+        return false;
+    }
+}
+
 void Translator::attachPreferences(PreferencesStore *preferences)
 {
     m_preferences = nullptr;
     if (preferences) {
-        if (const auto saved = preferences->getString(kLocalePreference)) {
-            try {
-                setLocale(AppLocale::fromTag(*saved));
-            } catch (const TranslationTableError &error) {
-                qCWarning(lcLocalization) << "Could not restore" << *saved << error.what();
-            }
-        }
+        if (const auto saved = preferences->getString(kLocalePreference))
+            switchLocale(AppLocale::fromTag(*saved));
     }
     m_preferences = preferences;
 }

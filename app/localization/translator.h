@@ -35,6 +35,9 @@ public:
     // supported) and remembers it when preferences are attached. A table that exists but
     // cannot be read throws TranslationTableError and the previous language stays.
     void setLocale(const AppLocale &locale);
+    // The one way the program switches the language: setLocale, with a table that cannot be
+    // read logged and the previous language kept. Whether the switch happened.
+    bool switchLocale(const AppLocale &locale);
     // Restores the interface locale saved by an earlier run and remembers later switches.
     void attachPreferences(PreferencesStore *preferences);
     // Re-reads the tables from another folder (the current locale stays).

@@ -5,10 +5,6 @@
 #include "localization/locale_format.h"
 #include "localization/translator.h"
 
-#include <QLoggingCategory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcLocalization)
-
 namespace melodeck {
 
 TranslatorBridge::TranslatorBridge(Translator &translator, QObject *parent)
@@ -47,13 +43,7 @@ QString TranslatorBridge::plural(const QString &key, double count, const QVarian
 
 bool TranslatorBridge::setLanguage(const QString &tag)
 {
-    try {
-        m_translator.setLocale(AppLocale::fromTag(tag));
-        return true;
-    } catch (const TranslationTableError &error) {
-        qCWarning(lcLocalization) << "Could not switch to" << tag << error.what();
-        return false;
-    }
+    return m_translator.switchLocale(AppLocale::fromTag(tag));
 }
 
 QString TranslatorBridge::upper(const QString &text) const

@@ -74,6 +74,41 @@ namespace melodeck {
 
 namespace {
 
+// Every area's registry entries, in the order they are offered (the first override of a
+// provider wins).
+using AreaOverrides = std::vector<Override> (*)();
+const AreaOverrides kAreaOverrides[] = {
+    authProviderOverrides,
+    shellProviderOverrides,
+    organizationScreensProviderOverrides,
+    libraryProviderOverrides,
+    notificationsProviderOverrides,
+    setlistsProviderOverrides,
+    liveProviderOverrides,
+    presentationMediaProviderOverrides,
+    songRecordingsProviderOverrides,
+    viewerRecordingsProviderOverrides,
+    liveControlsProviderOverrides,
+    viewerProviderOverrides,
+    songbooksProviderOverrides,
+    editorProviderOverrides,
+    songsProviderOverrides,
+    setlistsScreensProviderOverrides,
+    presentationCockpitProviderOverrides,
+    songImportProviderOverrides,
+    accountProviderOverrides,
+    adminProviderOverrides,
+    adminScreensProviderOverrides,
+    songExportProviderOverrides,
+    appUpdatesProviderOverrides,
+    appUpdatesScreensProviderOverrides,
+    dashboardsProviderOverrides,
+    chatProviderOverrides,
+    conversationProviderOverrides,
+    chatScreensProviderOverrides,
+    notificationsScreensProviderOverrides,
+};
+
 QUrl rootUrl(const QString &type)
 {
     return QUrl(QStringLiteral("qrc:/Melodeck/App/qml/%1.qml").arg(type));
@@ -151,54 +186,12 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     Translator::instance().attachPreferences(runtime->m_preferences.get());
     runtime->m_qtTranslations = std::make_unique<QtTranslations>(Translator::instance());
     markStartupPhase("settings");
-    std::vector<Override> overrides = authProviderOverrides();
-    for (Override &override : shellProviderOverrides())
-        overrides.push_back(std::move(override));
-    for (Override &override : organizationScreensProviderOverrides())
-        overrides.push_back(std::move(override));
-    for (Override &override : libraryProviderOverrides())
-        overrides.push_back(std::move(override));
-    for (Override &override : notificationsProviderOverrides())
-        overrides.push_back(std::move(override));
-    for (Override &override : setlistsProviderOverrides())
-        overrides.push_back(std::move(override));
-    for (Override &override : liveProviderOverrides())
-        overrides.push_back(std::move(override));
-    for (Override &override : presentationMediaProviderOverrides())
-        overrides.push_back(std::move(override));
+    std::vector<Override> overrides;
+    for (const AreaOverrides areaOverrides : kAreaOverrides) {
+        for (Override &override : areaOverrides())
+            overrides.push_back(std::move(override));
+    }
     overrides.push_back(notificationLiveSessionsOverride());
-    for (Override &override : songRecordingsProviderOverrides())
-        overrides.push_back(std::move(override));
-    for (Override &override : viewerRecordingsProviderOverrides())
-        overrides.push_back(std::move(override));
-    for (Override &override : liveControlsProviderOverrides())
-        overrides.push_back(std::move(override));
-    for (Override &override : viewerProviderOverrides())
-        overrides.push_back(std::move(override));
-    for (Override &override : songbooksProviderOverrides())
-        overrides.push_back(std::move(override));
-    for (Override &override : editorProviderOverrides())
-        overrides.push_back(std::move(override));
-    for (Override &override : songsProviderOverrides())
-        overrides.push_back(std::move(override));
-    for (Override &override : setlistsScreensProviderOverrides())
-        overrides.push_back(std::move(override));
-    for (Override &override : presentationCockpitProviderOverrides())
-        overrides.push_back(std::move(override));
-    for (Override &override : songImportProviderOverrides())
-        overrides.push_back(std::move(override));
-    for (Override &override : accountProviderOverrides())
-        overrides.push_back(std::move(override));
-    for (Override &override : adminProviderOverrides())
-        overrides.push_back(std::move(override));
-    for (Override &override : adminScreensProviderOverrides())
-        overrides.push_back(std::move(override));
-    for (Override &override : songExportProviderOverrides())
-        overrides.push_back(std::move(override));
-    for (Override &override : appUpdatesProviderOverrides())
-        overrides.push_back(std::move(override));
-    for (Override &override : appUpdatesScreensProviderOverrides())
-        overrides.push_back(std::move(override));
     overrides.push_back(appUpdateCheckProvider.overrideWith([](Ref &ref) -> AppUpdateCheck {
         ProviderContainer *container = &ref.container();
         return [container](bool force) -> QCoro::Task<> {
@@ -215,16 +208,6 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
             // Not awaited: it ends on its own once compiled.
             auto preparing = prepareLyricsPresentationControlScreen(*self->m_engine);
         })));
-    for (Override &override : dashboardsProviderOverrides())
-        overrides.push_back(std::move(override));
-    for (Override &override : chatProviderOverrides())
-        overrides.push_back(std::move(override));
-    for (Override &override : conversationProviderOverrides())
-        overrides.push_back(std::move(override));
-    for (Override &override : chatScreensProviderOverrides())
-        overrides.push_back(std::move(override));
-    for (Override &override : notificationsScreensProviderOverrides())
-        overrides.push_back(std::move(override));
     overrides.push_back(incomingLinksProvider.overrideWithValue(links));
     overrides.push_back(sharedPreferencesProvider.overrideWithValue(runtime->m_preferences.get()));
     overrides.push_back(appConfigProvider.overrideWithValue(config));

@@ -1,5 +1,6 @@
 #include "organizations/application/organization_access_cleanup_coordinator.h"
 
+#include "async/next_turn.h"
 #include "core/failure_summary.h"
 #include "core/org_access_forbidden_events.h"
 #include "organizations/application/organization_access_loss_notifier.h"
@@ -48,18 +49,6 @@ QList<qint64> cachedVenueIds(ProviderContainer &container, qint64 organizationId
     }
     return ids;
 }
-
-// Resumes on the next turn of the event loop.
-struct NextTurn
-{
-    Scheduler &scheduler;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> handle)
-    {
-        scheduler.post([handle] { handle.resume(); });
-    }
-    void await_resume() const noexcept {}
-};
 
 } // namespace
 
@@ -246,7 +235,7 @@ QCoro::Task<void> OrganizationAccessCleanupCoordinator::runCleanup(qint64 organi
         c.notifier(organizationsApiProvider).removeCachedOrganization(organizationId);
 
     // The first wait: everything above is done when the starting call returns.
-    co_await NextTurn{c.scheduler()};
+    co_await NextTurn(c.scheduler());
     if (!container)
         co_return;
     co_await clearWorkspaceScopePreferenceForOrganization(*m_preferences, organizationId);

@@ -1,27 +1,12 @@
 #include "multi_window/process_multi_window.h"
 
+#include "async/next_turn.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 
-#include <coroutine>
-
 namespace melodeck {
-
-namespace {
-
-// Resumes at the next turn of the event loop, as a call from another window would arrive.
-struct NextTurn
-{
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> handle)
-    {
-        QTimer::singleShot(0, qApp, [handle] { handle.resume(); });
-    }
-    void await_resume() const noexcept {}
-};
-
-} // namespace
 
 MultiWindowHub &MultiWindowHub::instance()
 {
@@ -88,7 +73,7 @@ QCoro::Task<QVariant> MultiWindowHub::invoke(qint64 from, qint64 target, QString
 {
     if (!contains(target))
         throw WindowMethodError("No window " + std::to_string(target));
-    co_await NextTurn{};
+    co_await NextTurn();
     if (!contains(target))
         throw WindowMethodError("Window " + std::to_string(target) + " has closed");
     const WindowMethodHandler handler = m_handlers.value(target);

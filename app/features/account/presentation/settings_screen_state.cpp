@@ -166,8 +166,8 @@ QCoro::Task<void> SettingsScreenState::changeLanguage(QString tag)
                           .updateMe(std::nullopt, std::nullopt, backendLanguageCodeFor(locale));
         const UserResponse user = co_await update;
         static_cast<void>(user);
-        if (self)
-            Translator::instance().setLocale(locale);
+        if (self && !Translator::instance().switchLocale(locale))
+            container->notifier(appToastProvider).showErrorToast(Tr::t(u"api_errors.generic"_s));
     } catch (...) {
         if (self && container)
             showFailureToast(*container, std::current_exception(), u"api_errors.generic"_s);

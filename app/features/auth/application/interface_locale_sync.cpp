@@ -4,9 +4,6 @@
 #include "localization/translator.h"
 
 #include <QLocale>
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcLocaleSync, "melodeck.localization", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 
@@ -17,15 +14,8 @@ namespace {
 void setLocaleIfNeeded(const AppLocale &target)
 {
     Translator &translator = Translator::instance();
-    if (translator.locale() == target)
-        return;
-    try {
-        translator.setLocale(target);
-    } catch (const std::exception &failure) {
-        qCWarning(lcLocaleSync).noquote() << u"[localization] Could not switch to "_s +
-                                                 target.tag() + u": "_s +
-                                                 QString::fromUtf8(failure.what());
-    }
+    if (translator.locale() != target)
+        translator.switchLocale(target);
 }
 
 } // namespace

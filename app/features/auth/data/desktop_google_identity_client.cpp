@@ -1,6 +1,7 @@
 #include "features/auth/data/desktop_google_identity_client.h"
 
 #include "async/clock_timer.h"
+#include "core/url_encoded_form.h"
 #include "features/auth/data/google_desktop_callback_page.h"
 #include "features/auth/data/google_identity_errors.h"
 #include "features/auth/data/oauth_error.h"
@@ -48,17 +49,6 @@ QUrl withPath(QUrl base, const QString &path)
         basePath.chop(1);
     base.setPath(basePath + path);
     return base;
-}
-
-QByteArray formEncode(const QList<std::pair<QString, QString>> &fields)
-{
-    QByteArray encoded;
-    for (const auto &[name, value] : fields) {
-        if (!encoded.isEmpty())
-            encoded += '&';
-        encoded += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
-    }
-    return encoded;
 }
 
 Json parseObject(const QByteArray &body)
@@ -285,17 +275,16 @@ QCoro::Task<std::optional<QString>> DesktopGoogleIdentityClient::runStages(std::
 
     run->stage = u"browser_launch"_s;
     QUrl authorization = endpoints.authorization;
-    authorization.setQuery(
-        QString::fromLatin1(formEncode({{u"client_id"_s, clientId},
-                                        {u"redirect_uri"_s, run->redirectUri},
-                                        {u"response_type"_s, u"code"_s},
-                                        {u"scope"_s, u"openid email profile"_s},
-                                        {u"state"_s, run->state},
-                                        {u"nonce"_s, run->nonce},
-                                        {u"code_challenge"_s, pkceCodeChallenge(run->verifier)},
-                                        {u"code_challenge_method"_s, u"S256"_s},
-                                        {u"prompt"_s, u"select_account"_s}})),
-        QUrl::StrictMode);
+    const UrlEncodedForm query{{u"client_id"_s, clientId},
+                               {u"redirect_uri"_s, run->redirectUri},
+                               {u"response_type"_s, u"code"_s},
+                               {u"scope"_s, u"openid email profile"_s},
+                               {u"state"_s, run->state},
+                               {u"nonce"_s, run->nonce},
+                               {u"code_challenge"_s, pkceCodeChallenge(run->verifier)},
+                               {u"code_challenge_method"_s, u"S256"_s},
+                               {u"prompt"_s, u"select_account"_s}};
+    authorization.setQuery(QString::fromLatin1(query.encoded()), QUrl::StrictMode);
     if (!m_deps.openUrl || !m_deps.openUrl(authorization))
         throw GoogleIdentityStateError("Could not open the browser");
 
@@ -307,19 +296,19 @@ QCoro::Task<std::optional<QString>> DesktopGoogleIdentityClient::runStages(std::
     run->timer.stop();
 
     run->stage = u"token_exchange"_s;
-    QList<std::pair<QString, QString>> form{{u"client_id"_s, clientId}};
+    UrlEncodedForm form{{u"client_id"_s, clientId}};
     if (!clientSecret.isEmpty())
-        form.append({u"client_secret"_s, clientSecret});
-    form.append({{u"code"_s, *code},
-                 {u"code_verifier"_s, run->verifier},
-                 {u"grant_type"_s, u"authorization_code"_s},
-                 {u"redirect_uri"_s, run->redirectUri}});
+        form.addField(u"client_secret"_s, clientSecret);
+    form.addField(u"code"_s, *code);
+    form.addField(u"code_verifier"_s, run->verifier);
+    form.addField(u"grant_type"_s, u"authorization_code"_s);
+    form.addField(u"redirect_uri"_s, run->redirectUri);
     QNetworkRequest request(endpoints.token);
     request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/x-www-form-urlencoded"_s);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(static_cast<int>(m_deps.requestTimeout.count()));
-    QNetworkReply *reply = m_network.post(request, formEncode(form));
+    QNetworkReply *reply = m_network.post(request, form.encoded());
     reply->setParent(nullptr);
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owner(
         reply, [](QNetworkReply *r) { r->deleteLater(); });
@@ -466,7 +455,7 @@ QCoro::Task<void> DesktopGoogleIdentityClient::disconnect()
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(static_cast<int>(m_deps.requestTimeout.count()));
-    QNetworkReply *reply = m_network.post(request, formEncode({{u"token"_s, *token}}));
+    QNetworkReply *reply = m_network.post(request, UrlEncodedForm{{u"token"_s, *token}}.encoded());
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owner(
         reply, [](QNetworkReply *r) { r->deleteLater(); });
     co_await qCoro(reply).waitForFinished();
