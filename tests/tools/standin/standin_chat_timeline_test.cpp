@@ -205,8 +205,9 @@ private slots:
     }
 
     // 2,000 messages of three users, 2 % of their events sent twice and 1 % beside a frame
-    // that cannot be read, the socket dropped every 150 events, while the timeline pages,
-    // refreshes and sends.
+    // that cannot be read, the socket dropped every 400 events (about 40 s on the clock, so
+    // that each connection stays up a ping interval and the back-off starts again), while the
+    // timeline pages, refreshes and sends.
     void soak()
     {
         QElapsedTimer took;
@@ -219,8 +220,8 @@ private slots:
         const std::optional<quint16> drops[] = {1011, 4401, std::nullopt};
         socket.setEventFaults([&](const QString &frame) {
             ++events;
-            if (events % 150 == 0) {
-                const auto code = drops[(events / 150) % 3];
+            if (events % 400 == 0) {
+                const auto code = drops[(events / 400) % 3];
                 QTimer::singleShot(0, &socket, [&socket, code] { socket.dropConnections(code); });
             }
             const quint32 roll = random.bounded(100u);
