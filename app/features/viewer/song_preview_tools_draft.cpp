@@ -60,21 +60,13 @@ void SongPreviewToolsDraft::setSaveTransposedToSong(bool on)
     Q_EMIT saveTransposedToSongChanged();
 }
 
-void SongPreviewToolsDraft::setTransposeApplier(TransposeApplier applier)
-{
-    m_transposeApplier = std::move(applier);
-    Q_EMIT hooksChanged();
-}
-
 void SongPreviewToolsDraft::setHooksFrom(SongPreviewToolsDraft *other)
 {
     if (other == m_hooksFrom || other == this)
         return;
     m_hooksFrom = other;
-    if (other) {
+    if (other)
         m_setlistApplier = other->m_setlistApplier;
-        m_transposeApplier = other->m_transposeApplier;
-    }
     Q_EMIT hooksChanged();
 }
 
@@ -207,39 +199,16 @@ void SongPreviewToolsDraft::updateTranspose(int steps, const QVariant &preferFla
 void SongPreviewToolsDraft::applyTranspose()
 {
     const std::optional<SongPreviewState> current = draft();
-    const std::optional<SongPreviewState> snapshot = baseline();
-    if (!current || !snapshot || busy())
+    if (!current || !baseline() || busy() || !notifier())
         return;
-    runTransposeApply(*current, *snapshot, saveTransposedToSong());
-}
-
-void SongPreviewToolsDraft::finishApplied()
-{
+    notifier()->applyTranspose(current->transposeSteps, current->preferFlats,
+                               current->transposeTargetKey);
     clear();
     Q_EMIT applied();
 }
 
-QCoro::Task<> SongPreviewToolsDraft::runTransposeApply(SongPreviewState draft,
-                                                       SongPreviewState snapshot, bool saveToSong)
+void SongPreviewToolsDraft::finishApplied()
 {
-    const std::shared_ptr<bool> alive = m_alive;
-    bool done = false;
-    if (m_transposeApplier) {
-        std::function<void(bool)> setSaving = [this, alive](bool on) {
-            if (*alive)
-                setBusy(on);
-        };
-        // Started before the co_await (see applyWithHolder).
-        QCoro::Task<bool> run =
-            m_transposeApplier(draft, saveToSong, snapshot, std::move(setSaving));
-        done = co_await std::move(run);
-    } else if (notifier()) {
-        notifier()->applyTranspose(draft.transposeSteps, draft.preferFlats,
-                                   draft.transposeTargetKey);
-        done = true;
-    }
-    if (!*alive || !done)
-        co_return;
     clear();
     Q_EMIT applied();
 }

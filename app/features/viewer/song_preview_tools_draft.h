@@ -24,11 +24,10 @@ class SongPreviewToolsDraft : public TextSettingsForm
     Q_PROPERTY(bool active READ active NOTIFY activeChanged)
     Q_PROPERTY(bool saveTransposedToSong READ saveTransposedToSong WRITE setSaveTransposedToSong
                    NOTIFY saveTransposedToSongChanged)
-    // Whether the transposition can be written into the song itself.
-    Q_PROPERTY(bool offersSaveToSong READ offersSaveToSong NOTIFY hooksChanged)
     // A dialog's or popover's own draft: when it goes unsaved, the baseline comes back.
     Q_PROPERTY(bool cancelsWhenDestroyed MEMBER m_cancelsWhenDestroyed)
-    // A dialog's or popover's draft saves through the screen draft's hooks.
+    // A dialog's or popover's draft stores a set list's text style through the screen
+    // draft's applier.
     Q_PROPERTY(melodeck::SongPreviewToolsDraft *hooksFrom READ hooksFrom WRITE setHooksFrom NOTIFY
                    hooksChanged)
 public:
@@ -36,11 +35,6 @@ public:
     // shown song's settings are stored.
     using SetlistApplier =
         std::function<QCoro::Task<>(SongPreviewState state, std::function<void()> whenStored)>;
-    // Applies a picked transposition (saving it into the song when asked); answers true
-    // when the panel may close. `setSaving` marks the panel busy while a save runs.
-    using TransposeApplier = std::function<QCoro::Task<bool>(
-        SongPreviewState draft, bool saveToSong, SongPreviewState snapshot,
-        std::function<void(bool)> setSaving)>;
 
     explicit SongPreviewToolsDraft(QObject *parent = nullptr);
     ~SongPreviewToolsDraft() override;
@@ -50,9 +44,7 @@ public:
     virtual std::optional<SongPreviewState> draft() const { return m_draft; }
     virtual bool saveTransposedToSong() const { return m_saveTransposedToSong; }
     virtual void setSaveTransposedToSong(bool on);
-    bool offersSaveToSong() const { return bool(m_transposeApplier); }
     void setSetlistApplier(SetlistApplier applier) { m_setlistApplier = std::move(applier); }
-    void setTransposeApplier(TransposeApplier applier);
     SongPreviewToolsDraft *hooksFrom() const { return m_hooksFrom; }
     void setHooksFrom(SongPreviewToolsDraft *other);
 
@@ -77,6 +69,7 @@ public:
     // Transposition: a picked key goes into the draft and is previewed.
     Q_INVOKABLE void updateTranspose(int steps, const QVariant &preferFlats,
                                      const QVariant &targetKey);
+    // Applies the draft's key to the viewer and ends the draft.
     Q_INVOKABLE void applyTranspose();
     // Another part applied the draft (the viewer's transpose controls): the draft ends
     // without restoring anything.
@@ -97,15 +90,12 @@ protected:
 private:
     void setDraft(std::optional<SongPreviewState> draft);
     QCoro::Task<> runTextApply(SongPreviewState draft);
-    QCoro::Task<> runTransposeApply(SongPreviewState draft, SongPreviewState snapshot,
-                                    bool saveToSong);
 
     std::optional<SongPreviewState> m_baseline;
     std::optional<SongPreviewState> m_draft;
     bool m_saveTransposedToSong = false;
     bool m_cancelsWhenDestroyed = false;
     SetlistApplier m_setlistApplier;
-    TransposeApplier m_transposeApplier;
     QPointer<SongPreviewToolsDraft> m_hooksFrom;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

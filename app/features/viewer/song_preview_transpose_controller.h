@@ -2,13 +2,14 @@
 
 #include "features/library/song_conflict_reviewer.h"
 #include "features/viewer/song_preview_state.h"
-#include "features/viewer/song_preview_transposer.h"
+#include "models/api/song_response.h"
 
+#include <QCoroTask>
 #include <QJSValue>
 #include <QPointer>
 #include <QVariant>
 
-#include <memory>
+#include <functional>
 #include <optional>
 
 namespace melodeck {
@@ -16,10 +17,12 @@ namespace melodeck {
 class SongPreviewNotifier;
 
 // The transposition of one viewer as its screen and panels use it: preview, commit, the
-// draft forms' snapshot and apply step (with the save into the song behind a confirmation
-// and the conflict review), and the keys the picker starts from. Songs are the screen's
+// draft forms' snapshot and apply step, and the keys the picker starts from. A choice is
+// shown, stored on the set-list entry, sent to the live session led here, or written into
+// the song itself behind a confirmation and the conflict review; a write that has left
+// still reaches the lists when the viewer closes meanwhile. Songs are the screen's
 // SongResponse values. SongPreviewTransposeControls.qml opens the dialogs it asks for.
-class SongPreviewTransposeController : public SongConflictReviewer, public SongTransposeHost
+class SongPreviewTransposeController : public SongConflictReviewer
 {
     Q_OBJECT
     QML_ELEMENT
@@ -45,8 +48,13 @@ public:
     // The draft form was dismissed: the song returns to the state it had when it opened.
     Q_INVOKABLE void dismissDraft();
     // The draft form's apply or save button, on the choice shown; onDone closes the form.
+    // Without saving, commits the choice. With saving, rewrites the song in the shown key;
+    // the viewer then returns to 0. A decline or a failure returns to the state the form
+    // opened with and leaves the form open.
     Q_INVOKABLE void applyDraft(bool saveTransposedToSong, const QVariant &song,
                                 const QJSValue &onDone);
+    QCoro::Task<> applyDraft(bool saveTransposedToSong, SongResponse song,
+                             std::function<void()> onDone);
 
     // The song's own key (stored, else its first chord's), null without one.
     Q_INVOKABLE QVariant songBaseKey(const QVariant &song) const;
@@ -55,11 +63,6 @@ public:
     // A key in the user's notation.
     Q_INVOKABLE QString formatPreviewKey(const QString &key) const;
 
-    bool viewerOpen() const override { return shown(); }
-    QCoro::Task<bool> confirmSaveTransposed(QString keyLabel) override;
-    SongConflictReviewPresenter &conflictReview() override { return *this; }
-    void storeSong(const SongResponse &song) override;
-
 Q_SIGNALS:
     void viewerChanged();
     void savingChanged();
@@ -67,11 +70,17 @@ Q_SIGNALS:
     void songSaved(const QVariant &song);
 
 private:
-    SongPreviewTransposer *transposer();
+    // Shows the choice at once, then hands it to the live session started or joined here,
+    // or stores it on the set-list entry.
+    QCoro::Task<> commitTranspose(std::optional<bool> preferFlats, int steps,
+                                  std::optional<QString> targetKey);
+    QCoro::Task<> saveTransposedSong(SongPreviewState draft, std::function<void()> onDone,
+                                     SongPreviewState snapshot, SongResponse song);
+    // Asks whether to rewrite the song in the named key; true only when confirmed.
+    QCoro::Task<bool> confirmSaveTransposed(QString keyLabel);
     void setSaving(bool saving);
 
     QPointer<SongPreviewNotifier> m_viewer;
-    QPointer<SongPreviewTransposer> m_transposer;
     std::optional<SongPreviewState> m_snapshot;
     bool m_saving = false;
 };

@@ -5,7 +5,6 @@
 #include "features/viewer/ports/song_preview_live_controls.h"
 #include "features/viewer/preview_transpose_keys.h"
 #include "features/viewer/song_preview_transpose_controller.h"
-#include "features/viewer/song_preview_transposer.h"
 #include "registry/qml_holder.h"
 
 #include <QQmlEngine>
@@ -17,33 +16,6 @@ using namespace melodeck;
 using namespace melodeck::test;
 
 namespace {
-
-// The screen side: answers the save question and the conflict review as told.
-class FakeHost : public SongTransposeHost, public SongConflictReviewPresenter
-{
-public:
-    bool viewerOpen() const override { return open; }
-    QCoro::Task<bool> confirmSaveTransposed(QString label) override
-    {
-        keyLabels.append(label);
-        co_return confirm;
-    }
-    SongConflictReviewPresenter &conflictReview() override { return *this; }
-    void storeSong(const SongResponse &song) override { stored.append(song); }
-    bool callerShown() const override { return open; }
-    QCoro::Task<bool> review(QList<SongConflictDifference> differences) override
-    {
-        reviewed.append(differences.size());
-        co_return overwrite;
-    }
-
-    bool open = true;
-    bool confirm = true;
-    bool overwrite = false;
-    QStringList keyLabels;
-    QList<qsizetype> reviewed;
-    QList<SongResponse> stored;
-};
 
 // A viewer in a live session started here.
 class LiveHere : public SongPreviewLiveControls
@@ -72,23 +44,40 @@ Q_SIGNALS:
     void finished(const QVariant &result);
 };
 
-// The controller of a viewer that is on screen, with its dialogs answered from here.
+// The controller of a viewer that is on screen, with its dialogs answered from here: the
+// save question with `confirm`, the conflict review with `overwrite`.
 class ShownController : public SongPreviewTransposeController
 {
 public:
-    explicit ShownController(QVariant answer)
+    ShownController()
     {
         connect(this, &LibraryViewHost::dialogRequested, this,
-                [this, answer](LibraryDialogRequest *request) {
-                    dialogs.append(request->url().fileName());
-                    messages.append(request->properties().value(u"message"_s).toString());
-                    request->attach(new AnsweringRoute(answer, this));
+                [this](LibraryDialogRequest *request) {
+                    const QString dialog = request->url().fileName();
+                    dialogs.append(dialog);
+                    const QVariantMap properties = request->properties();
+                    const bool conflict = dialog == u"SongConflictDialog.qml"_s;
+                    if (conflict)
+                        reviewed.append(properties.value(u"differences"_s).toList().size());
+                    else
+                        messages.append(properties.value(u"message"_s).toString());
+                    request->attach(new AnsweringRoute(conflict ? overwrite : confirm, this));
                 });
+        connect(this, &SongPreviewTransposeController::songSaved, this,
+                [this](const QVariant &song) { stored.append(song.value<SongResponse>()); });
+        connect(this, &SongPreviewTransposeController::savingChanged, this,
+                [this] { savings.append(saving()); });
     }
     bool shown() const override { return true; }
 
+    bool confirm = true;
+    bool overwrite = false;
     QStringList dialogs;
+    // The save questions asked, and the number of differences of each conflict review.
     QStringList messages;
+    QList<qsizetype> reviewed;
+    QList<SongResponse> stored;
+    QList<bool> savings;
 };
 
 Json keyedSongJson(const char *key, const char *content, const char *low = nullptr,
@@ -110,14 +99,18 @@ struct TransposeFixture : ViewerFixture
     TransposeFixture() : ViewerFixture(withLoadedCatalog())
     {
         container().notifier(appToastProvider).attachHost();
+        setContainerForEngine(engine, container());
+        QQmlEngine::setContextForObject(&controls, engine.rootContext());
     }
 
-    SongPreviewTransposer &transposer(
-        SongPreviewNotifier &viewer,
-        std::shared_ptr<SongPreviewLiveControls> live = std::make_shared<SongPreviewLiveControls>())
+    // The controls of `viewer`, in the live session of `live` when given.
+    ShownController &controlsOf(SongPreviewNotifier &viewer,
+                                std::shared_ptr<SongPreviewLiveControls> live = {})
     {
-        owned = std::make_unique<SongPreviewTransposer>(container(), viewer, std::move(live), host);
-        return *owned;
+        if (live)
+            container().read(songPreviewLiveLayersProvider)->attach(viewer.args(), live);
+        controls.setViewer(&viewer);
+        return controls;
     }
 
     QString toastText() const
@@ -126,8 +119,8 @@ struct TransposeFixture : ViewerFixture
         return toast.toast ? toast.toast->message : QString();
     }
 
-    FakeHost host;
-    std::unique_ptr<SongPreviewTransposer> owned;
+    QQmlEngine engine;
+    ShownController controls;
 };
 
 } // namespace
@@ -204,20 +197,19 @@ private slots:
         const SongResponse song = SongResponse::fromJson(
             keyedSongJson("G", "[G]Amazing [D/F#]grace", low.isEmpty() ? nullptr : low.constData(),
                           high.isEmpty() ? nullptr : high.constData()));
-        const SongPreviewState snapshot = viewer.state();
+        ShownController &controls = f.controlsOf(viewer);
+        controls.openDraft();
         viewer.previewTranspose(2);
-        const SongPreviewState draft = viewer.state();
-        QList<bool> saving;
         int done = 0;
-        settle(f.transposer(viewer).applyTransposeDraft(
-            draft, [&] { ++done; }, true, [&](bool on) { saving.append(on); }, snapshot, song));
-        QCOMPARE(f.host.keyLabels, QStringList({u"A"_s}));
+        settle(controls.applyDraft(true, song, [&] { ++done; }));
+        QCOMPARE(controls.messages,
+                 QStringList({u"Every chord of the song will be rewritten in A."_s}));
         QCOMPARE(log(f.service, u"PUT"_s), QStringList({u"PUT /song/1 "_s + body}));
         QCOMPARE(viewer.state().transposeSteps, 0);
-        QCOMPARE(f.host.stored.size(), 1);
-        QCOMPARE(f.host.stored.first().version(), 4);
+        QCOMPARE(controls.stored.size(), 1);
+        QCOMPARE(controls.stored.first().version(), 4);
         QCOMPARE(done, 1);
-        QCOMPARE(saving, QList<bool>({true, false}));
+        QCOMPARE(controls.savings, QList<bool>({true, false}));
         QCOMPARE(f.toastText(), u"Song saved"_s);
     }
 
@@ -234,18 +226,18 @@ private slots:
         QVERIFY(f.waitForRequests(1));
         viewer.previewTranspose(1);
         const SongPreviewState snapshot = viewer.state();
+        ShownController &controls = f.controlsOf(viewer);
+        controls.openDraft();
         viewer.previewTranspose(4, true, u"B"_s);
-        QList<bool> saving;
         int done = 0;
-        settle(f.transposer(viewer).applyTransposeDraft(
-            viewer.state(), [&] { ++done; }, true, [&](bool on) { saving.append(on); }, snapshot,
-            SongResponse::fromJson(keyedSongJson("G", "[G]la"))));
-        QCOMPARE(f.host.reviewed, QList<qsizetype>({2}));
+        settle(controls.applyDraft(true, SongResponse::fromJson(keyedSongJson("G", "[G]la")),
+                                   [&] { ++done; }));
+        QCOMPARE(controls.reviewed, QList<qsizetype>({2}));
         QCOMPARE(f.service.count(u"PUT"_s, u"/song/1"_s), 1);
         QCOMPARE(viewer.state(), snapshot);
         QCOMPARE(done, 0);
-        QCOMPARE(saving, QList<bool>({true, false}));
-        QVERIFY(f.host.stored.isEmpty());
+        QCOMPARE(controls.savings, QList<bool>({true, false}));
+        QVERIFY(controls.stored.isEmpty());
     }
 
     void failedSaveShowsWhyAndReturnsToTheSnapshot()
@@ -255,11 +247,12 @@ private slots:
         SongPreviewNotifier &viewer = f.open(ViewerFixture::songArgs());
         QVERIFY(f.waitForRequests(1));
         const SongPreviewState snapshot = viewer.state();
+        ShownController &controls = f.controlsOf(viewer);
+        controls.openDraft();
         viewer.previewTranspose(2);
         int done = 0;
-        settle(f.transposer(viewer).applyTransposeDraft(
-            viewer.state(), [&] { ++done; }, true, [](bool) {}, snapshot,
-            SongResponse::fromJson(keyedSongJson("G", "[G]la"))));
+        settle(controls.applyDraft(true, SongResponse::fromJson(keyedSongJson("G", "[G]la")),
+                                   [&] { ++done; }));
         // The service's message for the failure, else the save's own.
         const AppToastState toast = f.container().read(appToastProvider);
         QVERIFY(toast.toast);
@@ -282,22 +275,23 @@ private slots:
         QFETCH(bool, hasKey);
         QFETCH(bool, confirm);
         TransposeFixture f;
-        f.host.confirm = confirm;
         SongPreviewNotifier &viewer = f.open(ViewerFixture::songArgs());
         QVERIFY(f.waitForRequests(1));
+        ShownController &controls = f.controlsOf(viewer);
+        controls.confirm = confirm;
         viewer.previewTranspose(2);
         const SongPreviewState draft = viewer.state();
+        controls.openDraft();
         int done = 0;
-        QList<bool> saving;
-        settle(f.transposer(viewer).applyTransposeDraft(
-            draft, [&] { ++done; }, true, [&](bool on) { saving.append(on); }, draft,
-            SongResponse::fromJson(keyedSongJson(hasKey ? "G" : nullptr, "la la"))));
-        QCOMPARE(f.host.keyLabels.size(), hasKey ? 1 : 0);
+        settle(controls.applyDraft(
+            true, SongResponse::fromJson(keyedSongJson(hasKey ? "G" : nullptr, "la la")),
+            [&] { ++done; }));
+        QCOMPARE(controls.messages.size(), hasKey ? 1 : 0);
         QCOMPARE(f.toastText(), hasKey ? QString() : u"The song has no key to transpose from"_s);
         QCOMPARE(f.service.requests().size(), 1);
         QCOMPARE(viewer.state(), draft);
         QCOMPARE(done, 0);
-        QVERIFY(saving.isEmpty());
+        QVERIFY(controls.savings.isEmpty());
     }
 
     void applyWithoutSavingStoresOnTheEntry()
@@ -309,11 +303,11 @@ private slots:
                      FakeReply::json(200, envelope(setlistEntryJson(11, 1))));
         SongPreviewNotifier &viewer = f.open(ViewerFixture::setlistArgs());
         QVERIFY(f.waitForRequests(2));
-        SongPreviewState draft = viewer.state().withTranspose(2, false, u"D"_s);
+        ShownController &controls = f.controlsOf(viewer);
+        controls.openDraft();
+        controls.preview(2, false, u"D"_s);
         int done = 0;
-        settle(f.transposer(viewer).applyTransposeDraft(
-            draft, [&] { ++done; }, false, {}, viewer.state(),
-            SongResponse::fromJson(songJson(1))));
+        settle(controls.applyDraft(false, SongResponse::fromJson(songJson(1)), [&] { ++done; }));
         QVERIFY(f.waitForRequests(3));
         QCOMPARE(log(f.service, u"PUT"_s),
                  QStringList({u"PUT /setlist/5/songs/11 {\"transpose_steps\":2}"_s}));
@@ -329,7 +323,7 @@ private slots:
         SongPreviewNotifier &viewer = f.open(ViewerFixture::setlistArgs());
         QVERIFY(f.waitForRequests(2));
         const auto live = std::make_shared<LiveHere>();
-        settle(f.transposer(viewer, live).commitTranspose(std::nullopt, 3, std::nullopt));
+        f.controlsOf(viewer, live).commit(3, QVariant(), QVariant());
         f.settle();
         QCOMPARE(viewer.state().transposeSteps, 3);
         QCOMPARE(live->published, (QList<std::pair<qint64, int>>{{11, 3}}));
@@ -344,11 +338,7 @@ private slots:
         f.service.on(u"PUT"_s, u"/song/1"_s, FakeReply::json(200, envelope(saved)));
         SongPreviewNotifier &viewer = f.open(ViewerFixture::songArgs());
         QVERIFY(f.waitForRequests(1));
-        QQmlEngine engine;
-        setContainerForEngine(engine, f.container());
-        ShownController controls(true);
-        QQmlEngine::setContextForObject(&controls, engine.rootContext());
-        controls.setViewer(&viewer);
+        ShownController &controls = f.controlsOf(viewer);
         const QVariant song =
             QVariant::fromValue(SongResponse::fromJson(keyedSongJson("G", "[G]la")));
         QCOMPARE(controls.songBaseKey(song).toString(), u"G"_s);
@@ -392,9 +382,9 @@ private slots:
         SongPreviewNotifier &viewer = f.open(ViewerFixture::setlistArgs());
         QVERIFY(f.waitForRequests(2));
         QCOMPARE(viewer.state().transposeSteps, 3);
-        settle(f.transposer(viewer).applyTransposeDraft(
-            viewer.state(), {}, true, [](bool) {}, viewer.state(),
-            SongResponse::fromJson(keyedSongJson("G", "[G]la"))));
+        ShownController &controls = f.controlsOf(viewer);
+        controls.openDraft();
+        settle(controls.applyDraft(true, SongResponse::fromJson(keyedSongJson("G", "[G]la")), {}));
         QVERIFY(f.waitUntil([&] { return f.service.count(u"PUT"_s, u"/setlist/5/songs/11"_s); }));
         QCOMPARE(log(f.service, u"PUT"_s),
                  QStringList({u"PUT /song/1 {\"base_song_version\":3,\"content\":\"[Bb]la\","

@@ -82,7 +82,7 @@ Item {
                     song: surface.song
                     values: surface.draft.shown
                     changeHandler: (steps, flats, key) => surface.draft.updateTranspose(steps, flats, key)
-                    saveToSongOffered: surface.draft.offersSaveToSong || surface.transposeControls !== null
+                    saveToSongOffered: surface.transposeControls !== null
                     Component.onCompleted: if (surface.transposeControls) surface.transposeControls.openDraft()
                     saveTransposedToSong: surface.draft.saveTransposedToSong
                     saveToSongHandler: value => surface.draft.saveTransposedToSong = value

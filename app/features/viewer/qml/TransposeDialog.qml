@@ -57,7 +57,7 @@ PremiumDialog {
         song: dialog.song
         values: privateDraft.shown
         changeHandler: (steps, flats, key) => privateDraft.updateTranspose(steps, flats, key)
-        saveToSongOffered: privateDraft.offersSaveToSong || dialog.transposeControls !== null
+        saveToSongOffered: dialog.transposeControls !== null
         saveTransposedToSong: privateDraft.saveTransposedToSong
         saveToSongHandler: value => privateDraft.saveTransposedToSong = value
     }

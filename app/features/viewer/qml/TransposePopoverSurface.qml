@@ -49,7 +49,7 @@ SongPreviewToolsPopover {
         song: surface.song
         values: privateDraft.shown
         changeHandler: (steps, flats, key) => privateDraft.updateTranspose(steps, flats, key)
-        saveToSongOffered: privateDraft.offersSaveToSong || surface.transposeControls !== null
+        saveToSongOffered: surface.transposeControls !== null
         saveTransposedToSong: privateDraft.saveTransposedToSong
         saveToSongHandler: value => privateDraft.saveTransposedToSong = value
     }
