@@ -46,13 +46,12 @@ ChordRun ChordRun::build(const QString &text, const TextStyle &chordStyle,
         stretch = i + 1;
     }
     addText(text.size());
-    qreal sum = 0;
+    // The run is as wide as its parts: the plain text's width counts its signs in whatever
+    // face the text font falls back to (a full-width one, with the Korean face), which would
+    // open a gap after each letter.
+    run.width = 0;
     for (const ChordRunPart &part : std::as_const(run.parts))
-        sum += part.width;
-    if (sum > 0) {
-        for (ChordRunPart &part : run.parts)
-            part.width *= run.width / sum;
-    }
+        run.width += part.width;
     return run;
 }
 

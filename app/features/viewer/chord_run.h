@@ -20,8 +20,8 @@ struct ChordRunPart
     bool operator==(const ChordRunPart &other) const = default;
 };
 
-// The painted form of one chord. Its parts advance exactly as far as the plain
-// text, so positions measured on the plain text hold for the parts.
+// The painted form of one chord, as wide as its parts: every measure of a chord's width
+// (wrapping, placing, tap regions) takes it from here.
 struct ChordRun
 {
     QString text;

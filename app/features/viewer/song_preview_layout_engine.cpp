@@ -1,6 +1,7 @@
 #include "features/viewer/song_preview_layout_engine.h"
 
 #include "features/chords/song_preview_parser.h"
+#include "features/viewer/chord_run.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,7 +107,9 @@ SongPreviewLayoutEngine::layoutLine(const TextStyle &chordStyle, const PreviewLi
     for (const PreviewChordAnchor &anchor :
          isStartAligned(align) ? line.anchors : QList<PreviewChordAnchor>()) {
         context.chordWidths.append(
-            anchor.chord.isEmpty() ? 0 : m_measurer.width(anchor.chord, chordStyle, direction));
+            anchor.chord.isEmpty()
+                ? 0
+                : ChordRun::build(anchor.chord, chordStyle, direction, m_measurer).width);
     }
     const QList<Range> ranges = splitVisualRanges(context);
     for (qsizetype k = 0; k < ranges.size(); ++k) {

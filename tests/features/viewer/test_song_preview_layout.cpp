@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(chordLine(u"aa [G]bb cc"_s, 50).totalHeight(), 112.0);
     }
 
-    void accidentalPartsAdvanceAsThePlainText()
+    void accidentalPartsMakeTheRunsWidth()
     {
         const ChordRun run =
             ChordRun::build(u"E\u266Dm"_s, chordStyle(), Qt::LeftToRight, FixedTextMeasurer());
@@ -182,7 +182,8 @@ private slots:
         for (const ChordRunPart &part : run.parts)
             sum += part.width;
         QCOMPARE(sum, run.width);
-        QCOMPARE(run.width, 30.0);
+        // E and m at 10 px, the flat at 1.3 times the size: 13 px, not the plain text's 30.
+        QCOMPARE(run.width, 33.0);
         const ChordRun plain =
             ChordRun::build(u"Em"_s, chordStyle(), Qt::LeftToRight, FixedTextMeasurer());
         QCOMPARE(plain.parts.size(), 1);
