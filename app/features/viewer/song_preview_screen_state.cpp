@@ -1,5 +1,7 @@
 #include "features/viewer/song_preview_screen_state.h"
 
+#include "components/chord_spans.h"
+
 #include "core/qml_ids.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/chords/chord_catalog_providers.h"
@@ -284,9 +286,13 @@ QVariant SongPreviewScreenState::currentSetlistSongId() const
 QString SongPreviewScreenState::subtitle() const
 {
     const QVariantList spans = metadataSpans();
+    // The chord pieces in the signs the metadata line draws them with ("Key A♭", "B♭3").
     QString text;
-    for (const QVariant &span : spans)
-        text += span.toMap().value(u"text"_s).toString();
+    for (const QVariant &span : spans) {
+        const QVariantMap piece = span.toMap();
+        const QString shown = piece.value(u"text"_s).toString();
+        text += piece.value(u"chord"_s).toBool() ? chordWithAccidentals(shown) : shown;
+    }
     return text;
 }
 

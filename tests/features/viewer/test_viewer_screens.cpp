@@ -157,7 +157,8 @@ private Q_SLOTS:
         QVERIFY2(framesAtRest(*m_view) == 0, qPrintable(runningAnimations(viewer).join(u'\n')));
     }
 
-    // The key beside the range names the key of the chords shown, in the user's notation.
+    // The key beside the range names the key of the chords shown, in the user's notation and
+    // with the signs the range is written with.
     void theKeyFollowsTheShownTransposition_data()
     {
         QTest::addColumn<int>("steps");
@@ -165,9 +166,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("subtitle");
         QTest::newRow("as stored") << 0 << QString() << u"Key G • Range A3-E5"_s;
         QTest::newRow("up two") << 2 << QString() << u"Key A • Range B3-F♯5"_s;
-        QTest::newRow("up one, in flats") << 1 << QString() << u"Key Ab • Range B♭3-F5"_s;
+        QTest::newRow("up one, in flats") << 1 << QString() << u"Key A♭ • Range B♭3-F5"_s;
         QTest::newRow("down seven") << -7 << QString() << u"Key C • Range D3-A4"_s;
-        QTest::newRow("a picked key") << 4 << u"Cb"_s << u"Key Cb • Range D♭4-A♭5"_s;
+        QTest::newRow("a picked key") << 4 << u"Cb"_s << u"Key C♭ • Range D♭4-A♭5"_s;
     }
     void theKeyFollowsTheShownTransposition()
     {
