@@ -132,6 +132,23 @@ private Q_SLOTS:
         QTRY_VERIFY(!findVisibleItem(scene(), u"dialogPrimaryButton"_s));
     }
 
+    // A second window of the program (the presentation's output) in front and active: a
+    // question of the first window brings that window to the front and takes the keys there.
+    void aDialogBringsItsWindowForward()
+    {
+        QWindow other;
+        other.setGeometry(m_view->geometry());
+        other.show();
+        other.requestActivate();
+        QTRY_VERIFY(other.isActive());
+        QVERIFY(!m_view->isActive());
+        call("openConfirmation");
+        QTRY_VERIFY(findVisibleItem(scene(), u"dialogPrimaryButton"_s));
+        QTRY_VERIFY(m_view->isActive());
+        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        QTRY_COMPARE(root()->property("lastResult"), QVariant(true));
+    }
+
     // A dialog opened by file keeps working after the screen that opened it went, as the
     // song overlay does when the window switches to the phone layout.
     void dialogByFileOutlivesItsOpener()

@@ -30,13 +30,16 @@
 #include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPixmap>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTest>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <dlfcn.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 
@@ -203,6 +206,41 @@ QJsonObject switchLanguage(QQuickWindow *window, const QString &tag)
     return {{u"ok"_s, switched}};
 }
 
+// The title of the program's window that the X server shows on top at the item's centre
+// (empty for none of them): the window a click there reaches, whatever Qt thinks of its own
+// windows' order.
+QJsonObject topWindowAt(QQuickItem *item)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    QQuickWindow *window = item ? item->window() : nullptr;
+    if (!x11 || !window)
+        return {{u"ok"_s, false}};
+    xcb_connection_t *connection = x11->connection();
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(
+        connection, xcb_query_tree(connection, xcb_window_t(window->winId())), nullptr);
+    if (!tree)
+        return {{u"ok"_s, false}};
+    const xcb_window_t root = tree->root;
+    free(tree);
+    const qreal ratio = window->devicePixelRatio();
+    const QPointF centre = item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2));
+    xcb_translate_coordinates_reply_t *at = xcb_translate_coordinates_reply(
+        connection,
+        xcb_translate_coordinates(connection, root, root, int16_t(qRound(centre.x() * ratio)),
+                                  int16_t(qRound(centre.y() * ratio))),
+        nullptr);
+    if (!at)
+        return {{u"ok"_s, false}};
+    const xcb_window_t top = at->child;
+    free(at);
+    QString title;
+    for (QWindow *shown : QGuiApplication::topLevelWindows()) {
+        if (shown->isVisible() && xcb_window_t(shown->winId()) == top)
+            title = shown->title();
+    }
+    return {{u"ok"_s, true}, {u"title"_s, title}};
+}
+
 // A stack view takes no input while it pushes or pops: the root navigator's, or the one of a
 // tab that slides a page in (the set's page on the Set lists tab).
 bool navigatorBusy(QQuickItem *item)
@@ -310,6 +348,13 @@ QJsonObject run(const QJsonObject &command)
         }
         return {{u"ok"_s, false}};
     }
+    if (op == "grabScreen"_L1) {
+        QWindow *main = anyMainWindow();
+        const QPixmap screen = main && main->screen() ? main->screen()->grabWindow(0) : QPixmap();
+        return {{u"ok"_s, !screen.isNull() && screen.save(command.value(u"path"_s).toString())}};
+    }
+    if (op == "topWindow"_L1)
+        return item ? topWindowAt(item) : QJsonObject{{u"ok"_s, false}};
     if (op == "chooseFile"_L1)
         return chooseFile(command.value(u"path"_s).toString());
     if (op == "window"_L1 && command.contains(u"window"_s))

@@ -293,6 +293,17 @@ public:
         send(command);
     }
 
+    // Saves the picture of the main window's whole screen as the display shows it, the
+    // program's windows in their order.
+    void grabScreen(const QString &fileName)
+    {
+        const QString directory = qEnvironmentVariable("MELODECK_SCREENSHOT_DIR");
+        if (directory.isEmpty())
+            return;
+        QDir().mkpath(directory);
+        send({{u"op"_s, u"grabScreen"_s}, {u"path"_s, QDir(directory).filePath(fileName)}});
+    }
+
     // The texts and controls the main window shows (the hook's shown_texts.h).
     QJsonObject shownTexts() { return send({{u"op"_s, u"texts"_s}}); }
     // Switches the interface language at once, as the settings do once the service agreed.

@@ -147,6 +147,27 @@ private:
         program.send({{u"op"_s, u"grab"_s}, {u"window"_s, window}, {u"path"_s, path}});
         return QImage(path);
     }
+    // A question of the control window, with the output shown: it is answered in front,
+    // where a click on its button reaches the control window and not the output, and the
+    // control window takes the keys.
+    static bool askedInFront(Program &program)
+    {
+        const QString control = program.send({{u"op"_s, u"window"_s}})[u"title"_s].toString();
+        QString top;
+        const bool front = QTest::qWaitFor(
+            [&] {
+                top = program
+                          .send({{u"op"_s, u"topWindow"_s},
+                                 {u"name"_s, u"dialogPrimaryButton"_s}})[u"title"_s]
+                          .toString();
+                return top == control &&
+                       program.send({{u"op"_s, u"window"_s}})[u"active"_s].toBool();
+            },
+            stepTimeoutMs);
+        if (!front)
+            qWarning() << "On top at the dialog's button:" << top << "not" << control;
+        return front;
+    }
     static int whitePixels(const QImage &image)
     {
         int white = 0;
@@ -206,10 +227,15 @@ private slots:
                                [](const QString &text) { return text.startsWith(u"1/"_s); });
         QVERIFY2(firstCount.startsWith(u"1/"_s), qPrintable(firstCount));
 
-        // One screen: the output opens floating beside the control window.
+        // One screen: the output opens floating over the control window, 800 high at the
+        // style's 16:10 and in the middle of the 1600 × 1000 screen.
         QVERIFY(program.click(u"presentationOpenOutputButton"_s));
         QVERIFY(program.window(kOutput));
         QVERIFY(program.waitFor(u"presentationCloseOutputButton"_s));
+        const QJsonObject floating = program.send({{u"op"_s, u"window"_s}, {u"window"_s, kOutput}});
+        QCOMPARE(QRect(floating[u"x"_s].toInt(), floating[u"y"_s].toInt(),
+                       floating[u"width"_s].toInt(), floating[u"height"_s].toInt()),
+                 QRect(160, 100, 1280, 800));
         const QString firstSlide = program.stillPicture(kOutput);
         QVERIFY(!firstSlide.isEmpty());
         program.grab(u"e2e_presentation_output_first.png"_s, kOutput);
@@ -244,9 +270,22 @@ private slots:
                                   QStringList({u"countdown"_s, u"media"_s, u"countdown"_s}),
                                   stepTimeoutMs);
 
+        // Closing the output asks in front of it; kept, the output stays.
+        QVERIFY(program.click(u"presentationCloseOutputButton"_s));
+        QVERIFY(program.waitFor(u"dialogPrimaryButton"_s));
+        QVERIFY(askedInFront(program));
+        program.grabScreen(u"e2e_presentation_close_output.png"_s);
+        QVERIFY(program.click(u"dialogCloseButton"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !program.send({{u"op"_s, u"find"_s}, {u"name"_s, u"dialogPrimaryButton"_s}})[u"found"_s]
+                 .toBool(),
+            stepTimeoutMs);
+        QVERIFY(program.window(kOutput));
+
         // Leaving with the output open asks first; stopping it closes the output and the page.
         QVERIFY(program.click(u"presentationCloseButton"_s));
         QVERIFY(program.waitFor(u"dialogPrimaryButton"_s));
+        QVERIFY(askedInFront(program));
         program.grab(u"e2e_presentation_leave.png"_s);
         QVERIFY(program.click(u"dialogPrimaryButton"_s));
         QVERIFY(program.window(kOutput, false));
@@ -420,6 +459,7 @@ private slots:
 
         QVERIFY(program.click(u"presentationCloseOutputButton"_s));
         QVERIFY(program.waitFor(u"dialogPrimaryButton"_s));
+        QVERIFY(askedInFront(program));
         QVERIFY(program.click(u"dialogPrimaryButton"_s));
         QVERIFY(program.window(kOutput, false));
         QVERIFY(program.click(u"presentationCloseButton"_s));

@@ -22,6 +22,7 @@ FocusScope {
     signal finished(var result)
 
     function open() {
+        DialogWindow.bringForward(route)
         visible = true
         forceActiveFocus()
         if (content)

@@ -57,6 +57,8 @@ T.Popup {
         finished(result)
         destroy()
     }
+    // Asked while another of the program's windows may cover this one.
+    onAboutToShow: DialogWindow.bringForward(parent)
     onOpened: if (content) content.forceActiveFocus()
 
     background: Rectangle { color: route.barrierColor }
