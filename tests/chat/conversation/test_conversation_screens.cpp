@@ -622,7 +622,7 @@ void ConversationScreensTest::theComposerFollowsALanguageSwitch()
     const auto english =
         qScopeGuard([] { Translator::instance().setLocale(AppLocale::english()); });
     Translator::instance().setLocale(AppLocale::fromTag(u"de"_s));
-    QTRY_COMPARE(status(), u"Diese Nachricht ist zu lang. Bleib unter 4.000 Zeichen."_s);
+    QTRY_COMPARE(status(), u"Diese Nachricht ist zu lang. Erlaubt sind höchstens 4.000 Zeichen."_s);
 }
 
 void ConversationScreensTest::setPicker()
