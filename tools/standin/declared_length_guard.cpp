@@ -13,9 +13,6 @@ namespace melodeck::standin {
 
 namespace {
 
-// Longer request heads are the HTTP server's to refuse.
-constexpr qsizetype maxHeadBytes = 64 * 1024;
-
 // Where the guard stands in one connection's stream of requests.
 struct Reading
 {
@@ -27,44 +24,90 @@ struct Reading
 
 struct Head
 {
+    QByteArray method;
+    QByteArray path;
     std::optional<qint64> contentLength;
+    int contentLengths = 0;
+    bool lengthReadable = true;
     QByteArray contentType;
-    bool upgrade = false;
-    bool chunked = false;
+    std::optional<QByteArray> upgrade;
+    bool transferEncoding = false;
 };
+
+// Digits only: the server reads no sign, space or base, and must find the same length.
+std::optional<qint64> readLength(const QByteArray &value)
+{
+    if (value.isEmpty() || value.size() > 18 ||
+        !std::all_of(value.cbegin(), value.cend(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return value.toLongLong();
+}
 
 Head readHead(const QByteArray &head)
 {
     Head read;
-    for (const QByteArray &line : head.split('\n')) {
+    const QList<QByteArray> lines = head.split('\n');
+    const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+    read.method = requestLine.value(0);
+    const QByteArray target = requestLine.value(1);
+    read.path = target.left(target.indexOf('?'));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray &line = lines.at(i);
         const qsizetype colon = line.indexOf(':');
         if (colon < 0)
             continue;
         const QByteArray name = line.left(colon).trimmed().toLower();
         const QByteArray value = line.mid(colon + 1).trimmed();
         if (name == "content-length") {
-            bool ok = false;
-            const qint64 length = value.toLongLong(&ok);
-            read.contentLength = ok && length >= 0 ? length : -1;
+            ++read.contentLengths;
+            read.contentLength = readLength(value);
+            read.lengthReadable = read.lengthReadable && read.contentLength.has_value();
         } else if (name == "content-type") {
             read.contentType = value.toLower();
         } else if (name == "upgrade") {
-            read.upgrade = true;
+            read.upgrade = value.toLower();
         } else if (name == "transfer-encoding") {
-            read.chunked = true;
+            read.transferEncoding = true;
         }
     }
     return read;
 }
 
-void refuse(QTcpSocket *socket, qint64 limit)
+// Why the guard cannot follow the request to the next one, or nothing.
+std::optional<QString> unfollowable(const Head &head, const QStringList &socketPaths)
+{
+    if (!head.lengthReadable || head.contentLengths > 1)
+        return u"The Content-Length is not one number"_s;
+    if (head.transferEncoding)
+        return u"A body is taken only with its length declared"_s;
+    if (head.upgrade && (*head.upgrade != "websocket" || head.method != "GET" ||
+                         !socketPaths.contains(QString::fromLatin1(head.path)) ||
+                         head.contentLength.value_or(0) != 0))
+        return u"Only the sockets' paths upgrade, to a WebSocket"_s;
+    return std::nullopt;
+}
+
+// Whether a line feed from `from` on comes without its carriage return.
+bool hasBareLineFeed(const QByteArray &head, qsizetype from)
+{
+    for (qsizetype at = head.indexOf('\n', from); at >= 0; at = head.indexOf('\n', at + 1)) {
+        if (at == 0 || head.at(at - 1) != '\r')
+            return true;
+    }
+    return false;
+}
+
+void refuse(QTcpSocket *socket, const ApiError &error)
 {
     socket->readAll();
-    const ApiError error(413, u"PAYLOAD_TOO_LARGE"_s,
-                         u"The body is longer than any request takes"_s, {{"max_bytes", limit}});
-    writeHttpResponse(socket, 413, "application/json", {{"Connection", "close"}},
+    writeHttpResponse(socket, error.status(), "application/json", {{"Connection", "close"}},
                       QByteArray::fromStdString(error.body().dump()));
     socket->disconnectFromHost();
+}
+
+ApiError tooLarge(const QString &detail, qint64 limit)
+{
+    return ApiError(413, u"PAYLOAD_TOO_LARGE"_s, detail, {{"max_bytes", limit}});
 }
 
 } // namespace
@@ -84,47 +127,61 @@ void DeclaredLengthGuard::incomingConnection(qintptr descriptor)
 void DeclaredLengthGuard::watch(QTcpSocket *socket)
 {
     auto reading = std::make_shared<Reading>();
-    connect(socket, &QTcpSocket::readyRead, socket, [socket, reading] {
-        if (reading->refused) {
-            socket->readAll();
-            return;
-        }
-        if (!reading->following)
-            return;
-        // The server reads all there is on each turn, so what is there now is what just came.
-        const QByteArray chunk = socket->peek(socket->bytesAvailable());
-        qsizetype at = 0;
-        while (at < chunk.size()) {
-            if (reading->bodyLeft > 0) {
-                const qint64 skipped = qMin<qint64>(reading->bodyLeft, chunk.size() - at);
-                reading->bodyLeft -= skipped;
-                at += skipped;
-                continue;
-            }
-            const qsizetype before = reading->head.size();
-            reading->head.append(chunk.mid(at));
-            const qsizetype end = reading->head.indexOf("\r\n\r\n");
-            if (end < 0) {
-                reading->following = reading->head.size() <= maxHeadBytes;
-                return;
-            }
-            at += end + 4 - before;
-            const Head head = readHead(reading->head.left(end));
-            reading->head.clear();
-            if (head.upgrade || head.chunked || head.contentLength == -1) {
-                reading->following = false;
-                return;
-            }
-            const qint64 limit =
-                head.contentType.startsWith("multipart/form-data") ? maxUploadBytes : maxBodyBytes;
-            if (head.contentLength.value_or(0) > limit) {
-                reading->refused = true;
-                refuse(socket, limit);
-                return;
-            }
-            reading->bodyLeft = head.contentLength.value_or(0);
-        }
-    });
+    const auto refuseWith = [socket, reading](const ApiError &error) {
+        reading->refused = true;
+        refuse(socket, error);
+    };
+    connect(socket, &QTcpSocket::readyRead, socket,
+            [socket, reading, refuseWith, socketPaths = m_socketPaths] {
+                if (reading->refused) {
+                    socket->readAll();
+                    return;
+                }
+                if (!reading->following)
+                    return;
+                // The server reads all there is on each turn, so what is there now is what just
+                // came.
+                const QByteArray chunk = socket->peek(socket->bytesAvailable());
+                qsizetype at = 0;
+                while (at < chunk.size()) {
+                    if (reading->bodyLeft > 0) {
+                        const qint64 skipped = qMin<qint64>(reading->bodyLeft, chunk.size() - at);
+                        reading->bodyLeft -= skipped;
+                        at += skipped;
+                        continue;
+                    }
+                    const qsizetype before = reading->head.size();
+                    reading->head.append(chunk.mid(at));
+                    const qsizetype end =
+                        reading->head.indexOf("\r\n\r\n", qMax<qsizetype>(0, before - 3));
+                    const QByteArray head = end < 0 ? reading->head : reading->head.left(end + 2);
+                    if (hasBareLineFeed(head, qMax<qsizetype>(0, before - 1)))
+                        return refuseWith(
+                            ApiError(400, u"BAD_REQUEST"_s, u"The head's lines end in CR LF"_s));
+                    if ((end < 0 ? reading->head.size() : end + 4) > maxHeadBytes)
+                        return refuseWith(
+                            tooLarge(u"The request head is longer than 64 KiB"_s, maxHeadBytes));
+                    if (end < 0)
+                        return;
+                    at += end + 4 - before;
+                    reading->head.clear();
+                    const Head read = readHead(head.chopped(2));
+                    if (const auto why = unfollowable(read, socketPaths))
+                        return refuseWith(ApiError(400, u"BAD_REQUEST"_s, *why));
+                    if (read.upgrade) {
+                        // A WebSocket from here on.
+                        reading->following = false;
+                        return;
+                    }
+                    const qint64 limit = read.contentType.startsWith("multipart/form-data")
+                                             ? maxUploadBytes
+                                             : maxBodyBytes;
+                    if (read.contentLength.value_or(0) > limit)
+                        return refuseWith(
+                            tooLarge(u"The body is longer than any request takes"_s, limit));
+                    reading->bodyLeft = read.contentLength.value_or(0);
+                }
+            });
 }
 
 } // namespace melodeck::standin

@@ -537,6 +537,9 @@ void addSongRequestRoutes(Router &router, ServiceState &state, LiveChanges &chan
                 const QSqlRecord session = requireActiveSession(state.db, context.id());
                 requireLeader(session, context.userId());
                 const QSqlRecord request = pendingSongRequest(state.db, session, context.id(1));
+                // A full set list keeps the request pending.
+                if (accepting)
+                    requireRoom(state.db, context.id(), 1);
                 resolveSongRequest(state, idOf(request), accepting ? u"ACCEPTED"_s : u"REJECTED"_s,
                                    context.userId());
                 changes.publish(session,

@@ -117,8 +117,6 @@ qint64 transposeSteps(const BodyReader &body, bool required)
 
 // However many songs a request names, it is refused before any of them is looked at: one
 // request of 20,000 songs held the stand-in for seconds.
-constexpr qsizetype maxSetlistSongs = 500;
-
 const Json &requireBatch(const BodyReader &body, const char *field)
 {
     const Json &items = body.requiredArray(field);
@@ -126,16 +124,6 @@ const Json &requireBatch(const BodyReader &body, const char *field)
         throw validationError(QString::fromLatin1(field),
                               u"A request names at most %1 songs"_s.arg(maxSetlistSongs));
     return items;
-}
-
-// A set list holds at most 500 songs.
-void requireRoom(ServiceState &state, qint64 setlistId, qsizetype adding)
-{
-    const qint64 held =
-        state.db.count(u"SELECT COUNT(*) FROM setlist_songs WHERE setlist_id = ?"_s, {setlistId});
-    if (held + adding > maxSetlistSongs)
-        throw validationError(u"songs"_s,
-                              u"A set list holds at most %1 songs"_s.arg(maxSetlistSongs));
 }
 
 qint64 insertEntry(ServiceState &state, const QSqlRecord &setlist, qint64 songId, qint64 orderIndex,
@@ -231,7 +219,7 @@ void addSetlistSongRoutes(Router &router, ServiceState &state)
             const QSqlRecord setlist =
                 requireWritableSetlist(state.db, context.id(), context.userId());
             const BodyReader body(context.body(), {"song_id", "order_index", "transpose_steps"});
-            requireRoom(state, context.id(), 1);
+            requireRoom(state.db, context.id(), 1);
             const qint64 entry = insertEntry(state, setlist, body.requiredInt("song_id"),
                                              body.requiredInt("order_index"),
                                              transposeSteps(body, false), context.userId());
@@ -248,7 +236,7 @@ void addSetlistSongRoutes(Router &router, ServiceState &state)
                    const Json &songs = requireBatch(body, "songs");
                    if (songs.empty())
                        throw validationError(u"songs"_s, u"songs must not be empty"_s);
-                   requireRoom(state, context.id(), qsizetype(songs.size()));
+                   requireRoom(state.db, context.id(), qsizetype(songs.size()));
                    QList<qint64> entries;
                    HttpReply reply = state.db.transaction([&] {
                        qint64 order = nextOrderIndex(state, context.id());

@@ -97,6 +97,15 @@ void requireParticipantCandidate(Database &db, const QSqlRecord &setlist, qint64
     }
 }
 
+void requireRoom(Database &db, qint64 setlistId, qsizetype adding)
+{
+    const qint64 held =
+        db.count(u"SELECT COUNT(*) FROM setlist_songs WHERE setlist_id = ?"_s, {setlistId});
+    if (held + adding > maxSetlistSongs)
+        throw validationError(u"songs"_s,
+                              u"A set list holds at most %1 songs"_s.arg(maxSetlistSongs));
+}
+
 QSqlRecord requireSongForSetlist(Database &db, const QSqlRecord &setlist, qint64 songId,
                                  qint64 userId)
 {

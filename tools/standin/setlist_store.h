@@ -8,6 +8,8 @@
 
 namespace melodeck::standin {
 
+constexpr qsizetype maxSetlistSongs = 500;
+
 // A set list's organisation, none for a personal one.
 std::optional<qint64> organizationOf(const QSqlRecord &row);
 
@@ -28,6 +30,9 @@ void requireParticipantCandidate(Database &db, const QSqlRecord &setlist, qint64
 // personal set, the owner's own.
 QSqlRecord requireSongForSetlist(Database &db, const QSqlRecord &setlist, qint64 songId,
                                  qint64 userId);
+
+// A set list holds at most 500 songs: a 422 for an addition past them.
+void requireRoom(Database &db, qint64 setlistId, qsizetype adding);
 
 // "YYYY-MM-DDTHH:MM:SS[.fff[fff]]Z"; anything else is a 422 naming the field.
 QString readSetlistDate(const QString &text);

@@ -39,6 +39,12 @@ QString defaultDataDir()
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + u"/standin"_s;
 }
 
+// The two WebSockets: the only requests whose connection leaves HTTP.
+QStringList socketPaths()
+{
+    return {u"/ws/setlist"_s, u"/ws/chat"_s};
+}
+
 void say(const QString &line)
 {
     QTextStream out(stdout);
@@ -150,7 +156,7 @@ Standin::Standin(StandinOptions options, QObject *parent)
             handle(request, std::move(responder));
         });
     // The server upgrades a request that a route takes without answering it.
-    for (const QString &path : {u"/ws/setlist"_s, u"/ws/chat"_s}) {
+    for (const QString &path : socketPaths()) {
         m_server.route(
             path, [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
                 if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) != 0)
@@ -184,7 +190,7 @@ Standin::~Standin() = default;
 
 bool Standin::listen()
 {
-    auto *guard = new DeclaredLengthGuard(this);
+    auto *guard = new DeclaredLengthGuard(socketPaths(), this);
     if (!guard->listen(QHostAddress::LocalHost, m_options.port)) {
         delete guard;
         return false;

@@ -402,6 +402,33 @@ private slots:
         QCOMPARE(held.currentTransposeSteps(), qint64(0));
     }
 
+    // An accepted song request adds a song like any other: a full set list keeps it pending.
+    void aFullSetTakesNoRequestedSong()
+    {
+        StandinClient client;
+        const QString mara = client.accessToken(u"mara@melodeck.test"_s);
+        const QString jonas = client.accessToken(u"jonas@melodeck.test"_s);
+        prepare(client, Before::requested, mara, jonas);
+        const QString set = u"/setlist/%1"_s.arg(sundayEvensong);
+        const auto held = [&] {
+            return client.call("GET", set, mara).body["content"]["songs"].size();
+        };
+        Json songs = Json::array();
+        for (std::size_t i = held(); i < 500; ++i)
+            songs.push_back({{"song_id", choirSong}});
+        QCOMPARE(client.call("POST", set + u"/songs/batch"_s, mara, Json{{"songs", songs}}).status,
+                 200);
+        QCOMPARE(held(), std::size_t(500));
+
+        const Answer accepted = client.call("POST", session("song-requests/1/accept"), mara);
+        QCOMPARE(accepted.status, 422);
+        QCOMPARE(accepted.code(), u"VALIDATION_ERROR"_s);
+        QCOMPARE(held(), std::size_t(500));
+        const Answer pending = client.call("GET", session("song-requests"), mara);
+        QVERIFY(pending.body["content"]["requests"][0]["status"] == "PENDING");
+        QCOMPARE(client.call("POST", session("song-requests/1/reject"), mara).status, 200);
+    }
+
     void leadershipRequestIsAcceptedAtItsDeadline()
     {
         StandinClient client;

@@ -355,6 +355,58 @@ private slots:
         QCOMPARE(held(), before + 1);
     }
 
+    // A request the guard could not follow to its end is refused, not let through to a server
+    // that would read a 300 MB body whole.
+    void unfollowableRequestIsRefused_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("writes");
+        QTest::addColumn<QByteArray>("status");
+        const QByteArray post = "POST /setlist/1/songs/batch HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                "device-id: test-device\r\nContent-Type: application/json\r\n";
+        const QByteArray huge = "Content-Length: 300000000\r\n";
+        QTest::newRow("an upgrade to another protocol")
+            << QList<QByteArray>{post + "Connection: Upgrade\r\nUpgrade: h2c\r\n" + huge + "\r\n"}
+            << QByteArray("400");
+        QTest::newRow("a WebSocket upgrade of another path")
+            << QList<QByteArray>{post + "Connection: Upgrade\r\nUpgrade: websocket\r\n" + huge +
+                                 "\r\n"}
+            << QByteArray("400");
+        QTest::newRow("a WebSocket upgrade with a body")
+            << QList<QByteArray>{"GET /ws/setlist?token=x HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                 "Connection: Upgrade\r\nUpgrade: websocket\r\n"
+                                 "Sec-WebSocket-Version: 13\r\n"
+                                 "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n" +
+                                 huge + "\r\n"}
+            << QByteArray("400");
+        QTest::newRow("a chunked body")
+            << QList<QByteArray>{post + "Transfer-Encoding: chunked\r\n\r\n11E1A300\r\n"}
+            << QByteArray("400");
+        QTest::newRow("an unreadable Content-Length")
+            << QList<QByteArray>{post + "Content-Length: 300000000 bytes\r\n\r\n"}
+            << QByteArray("400");
+        QTest::newRow("a doubled Content-Length")
+            << QList<QByteArray>{post + huge + "Content-Length: 2\r\n\r\n"} << QByteArray("400");
+        QByteArray bare = post + huge + "\r\n";
+        bare.replace("\r\n", "\n");
+        QTest::newRow("bare line feeds") << QList<QByteArray>{bare} << QByteArray("400");
+        const QByteArray filler = "X-Filler: " + QByteArray(40 * 1024, 'f') + "\r\n";
+        QTest::newRow("a head past 64 KiB in two writes")
+            << QList<QByteArray>{post + filler + filler, filler + huge + "\r\n"}
+            << QByteArray("413");
+    }
+
+    void unfollowableRequestIsRefused()
+    {
+        QFETCH(QList<QByteArray>, writes);
+        QFETCH(QByteArray, status);
+        StandinClient client;
+        const QByteArray answer = exchangeRaw(client, writes);
+        QVERIFY2(answer.startsWith("HTTP/1.1 " + status), answer.left(300).constData());
+        QVERIFY(answer.contains(status == "413" ? "PAYLOAD_TOO_LARGE" : "BAD_REQUEST"));
+        // The stand-in still answers.
+        QCOMPARE(client.send("GET", u"/chord-catalog"_s).status, 200);
+    }
+
     // The seeded sets as the program reads them.
     void repliesReadAsRecords()
     {
