@@ -1,6 +1,7 @@
 #include "chat_socket_hub.h"
 
 #include "api_error.h"
+#include "bounded_json.h"
 #include "chat_store.h"
 
 #include <QUrlQuery>
@@ -130,7 +131,8 @@ void ChatSocketHub::drop(Client *client)
 
 void ChatSocketHub::receive(Client *client, const QString &text)
 {
-    const Json frame = Json::parse(text.toStdString(), nullptr, false);
+    const Json frame =
+        parseBoundedJson(text.toStdString()).value_or(Json(Json::value_t::discarded));
     if (!frame.is_object() || !frame.contains("action") || !frame["action"].is_string()) {
         sendJson(*client->socket, errorFrame(u"VALIDATION_ERROR"_s));
         return;

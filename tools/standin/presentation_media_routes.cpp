@@ -3,8 +3,11 @@
 #include "body_reader.h"
 #include "multipart.h"
 #include "presentation_media_store.h"
+#include "presentation_setting_kinds.h"
 #include "routes.h"
 #include "setlist_store.h"
+
+#include "features/lyrics_presentation/presentation_settings_codec.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -139,6 +142,34 @@ ApiError invalidItem(const QString &detail)
     return ApiError(422, u"SETLIST_MEDIA_INVALID_ITEM"_s, detail);
 }
 
+// The settings the program writes for an item of the kind: a countdown's style and timing, a
+// media item's fit and background dim.
+Json slideshowSettingsModel(LyricsPresentationCustomSlideType type)
+{
+    return presentationSlideSettings(LyricsPresentationCustomSlide({.type = type}));
+}
+
+// Only the settings the program writes, each of the kind it writes: nothing else is stored
+// and served back to every member who opens the slideshow.
+void requireSlideshowSettings(const QString &type, const Json &settings)
+{
+    static const Json countdown =
+        slideshowSettingsModel(LyricsPresentationCustomSlideType::countdown);
+    static const Json media = [] {
+        Json model = slideshowSettingsModel(LyricsPresentationCustomSlideType::document);
+        model.update(slideshowSettingsModel(LyricsPresentationCustomSlideType::video));
+        return model;
+    }();
+    const Json &model = type == "countdown"_L1 ? countdown : media;
+    for (const auto &[key, value] : settings.items()) {
+        if (!model.contains(key))
+            throw invalidItem(u"Unknown setting %1"_s.arg(QString::fromStdString(key)));
+        if (!presentationSettingFits(key, model[key], value))
+            throw invalidItem(
+                u"The setting %1 has the wrong kind"_s.arg(QString::fromStdString(key)));
+    }
+}
+
 // {"items": [...]}, each {"type": "countdown", "settings"} or {"type": "media", "media_id",
 // "settings"} with exactly those keys.
 QList<SlideshowItem> readSlideshow(RouteContext &context)
@@ -162,6 +193,7 @@ QList<SlideshowItem> readSlideshow(RouteContext &context)
         } else {
             throw invalidItem(u"Unknown item type"_s);
         }
+        requireSlideshowSettings(type, element["settings"]);
     }
     return items;
 }

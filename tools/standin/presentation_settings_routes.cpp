@@ -2,6 +2,7 @@
 #include "api_error.h"
 #include "body_reader.h"
 #include "presentation_media_store.h"
+#include "presentation_setting_kinds.h"
 #include "records.h"
 #include "routes.h"
 #include "setlist_store.h"
@@ -43,24 +44,7 @@ Json readSettingsBody(const Json &body)
         const QString field = QString::fromStdString(key);
         if (!defaults.contains(key))
             throw validationError(field, u"Unknown setting"_s);
-        const Json &model = defaults[key];
-        bool fits = false;
-        if (key == "background_template_id")
-            fits = value.is_null() || value.is_string();
-        else if (key == "uploaded_background_image_id")
-            fits = value.is_null() || value.is_number_integer();
-        else if (model.is_boolean())
-            fits = value.is_boolean();
-        else if (model.is_number_integer())
-            fits = value.is_number_integer();
-        else if (model.is_number())
-            fits = value.is_number();
-        else if (model.is_string())
-            fits = value.is_string();
-        else if (model.is_array())
-            fits = value.is_array() && std::all_of(value.begin(), value.end(),
-                                                   [](const Json &c) { return c.is_string(); });
-        if (!fits)
+        if (!presentationSettingFits(key, defaults[key], value))
             throw validationError(field, u"The setting has the wrong kind"_s);
         if (key == "aspect_ratio" &&
             !aspectRatioIds().contains(QString::fromStdString(value.get<std::string>())))

@@ -1,6 +1,7 @@
 #include "router.h"
 
 #include "api_error.h"
+#include "bounded_json.h"
 
 #include <QDebug>
 #include <QUrl>
@@ -16,9 +17,12 @@ const Json &RouteContext::body()
         if (raw.trimmed().isEmpty()) {
             m_body = Json::object();
         } else {
-            Json parsed = Json::parse(raw.constBegin(), raw.constEnd(), nullptr, false);
-            if (parsed.is_discarded())
-                throw ApiError(400, u"BAD_REQUEST"_s, u"The body is not valid JSON"_s);
+            std::optional<Json> parsed =
+                parseBoundedJson(std::string_view(raw.constData(), std::size_t(raw.size())));
+            if (!parsed)
+                throw ApiError(
+                    400, u"BAD_REQUEST"_s,
+                    u"The body is not valid JSON of at most %1 levels"_s.arg(maxJsonDepth));
             m_body = std::move(parsed);
         }
     }

@@ -34,7 +34,8 @@ public:
     // A "{text}" segment, percent-decoded.
     const QString &text(qsizetype index = 0) const { return m_texts.at(index); }
     qint64 userId() const { return m_userId; }
-    // The JSON body; an empty body reads as an empty object, malformed JSON is a 400.
+    // The JSON body; an empty body reads as an empty object, malformed or too deeply nested
+    // JSON is a 400.
     const Json &body();
 
 private:

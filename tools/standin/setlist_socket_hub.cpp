@@ -1,6 +1,7 @@
 #include "setlist_socket_hub.h"
 
 #include "api_error.h"
+#include "bounded_json.h"
 #include "setlist_store.h"
 
 #include <QUrlQuery>
@@ -66,7 +67,8 @@ void SetlistSocketHub::accept(std::unique_ptr<QWebSocket> socket)
 
 void SetlistSocketHub::handleFrame(Client &client, const QString &text)
 {
-    const Json frame = Json::parse(text.toStdString(), nullptr, false);
+    const Json frame =
+        parseBoundedJson(text.toStdString()).value_or(Json(Json::value_t::discarded));
     if (frame.is_discarded() || !frame.is_object()) {
         sendError(client, "invalid_frame");
         return;

@@ -420,6 +420,10 @@ private slots:
             << uR"({"action":"subscribe","conversation_id":1,"since":0})"_s
             << u"VALIDATION_ERROR"_s;
         QTest::newRow("an unknown action") << uR"({"action":"typing"})"_s << u"VALIDATION_ERROR"_s;
+        QTest::newRow("a deep value before a further key")
+            << uR"({"conversation_id":)"_s + QString(200000, u'[') + QString(200000, u']') +
+                   uR"(,"action":"ping"})"_s
+            << u"VALIDATION_ERROR"_s;
         QTest::newRow("another's conversation")
             << uR"({"action":"subscribe","conversation_id":4})"_s << u"CONVERSATION_FORBIDDEN"_s;
         QTest::newRow("no conversation")

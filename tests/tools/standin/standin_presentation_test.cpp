@@ -357,6 +357,41 @@ private Q_SLOTS:
         QCOMPARE(m_client->call("GET", u"/setlist/4/media"_s, m_mara).body["content"].size(), 1u);
     }
 
+    // A slideshow item keeps only the settings the program writes for its kind, each of the
+    // kind the program writes: whatever else is refused and the saved slideshow stays.
+    void slideshowSettingsAreTheProgramsOwn_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("settings");
+        QTest::newRow("an unknown key")
+            << QByteArray("countdown") << QByteArray(R"({"x":1,"countdown_duration_seconds":60})");
+        QTest::newRow("an object for a number")
+            << QByteArray("countdown") << QByteArray(R"({"countdown_duration_seconds":{"a":[1]}})");
+        QTest::newRow("a list for a fit")
+            << QByteArray("media") << QByteArray(R"({"image_fit":["fill"]})");
+        QTest::newRow("a list of objects for the colours")
+            << QByteArray("countdown")
+            << QByteArray(R"({"background_gradient_colors":[{"a":"black"}]})");
+        QTest::newRow("a countdown's key on a media item")
+            << QByteArray("media") << QByteArray(R"({"countdown_duration_seconds":60})");
+    }
+
+    void slideshowSettingsAreTheProgramsOwn()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, settings);
+        const Answer before = m_client->call("GET", u"/setlist/4/media"_s, m_mara);
+        Json item{{"type", type.toStdString()}};
+        if (type == "media")
+            item["media_id"] = stageImage;
+        item["settings"] = Json::parse(settings.toStdString());
+        const Answer saved =
+            m_client->call("PUT", u"/setlist/4/media"_s, m_mara, {{"items", Json::array({item})}});
+        QCOMPARE(saved.status, 422);
+        QCOMPARE(saved.code(), u"SETLIST_MEDIA_INVALID_ITEM"_s);
+        QCOMPARE(m_client->call("GET", u"/setlist/4/media"_s, m_mara).raw, before.raw);
+    }
+
     void changesReachTheSetListSocket()
     {
         QWebSocket socket;

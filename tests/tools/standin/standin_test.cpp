@@ -775,6 +775,36 @@ private slots:
         QCOMPARE(client().call("GET", u"/song/%1"_s.arg(personalSong), m_mara).status, 200);
     }
 
+    // One parse builds every body: a value nested 60,000 deep before a further key, which the
+    // parse copies as its object grows, is refused there, on an open route as on a stored one.
+    void deepValueBeforeAFurtherKeyIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        const QByteArray deep = QByteArray(60000, '[') + QByteArray(60000, ']');
+        QTest::newRow("a sign-in code request")
+            << QByteArray("POST") << u"/auth/otp"_s
+            << "{\"x\":" + deep + ",\"email\":\"mara@melodeck.test\"}";
+        QTest::newRow("a slideshow's settings")
+            << QByteArray("PUT") << u"/setlist/4/media"_s
+            << R"({"items":[{"type":"countdown","settings":{"x":)" + deep +
+                   R"(,"countdown_duration_seconds":60}}]})";
+    }
+
+    void deepValueBeforeAFurtherKeyIsRefused()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        const Answer slideshow = client().call("GET", u"/setlist/4/media"_s, m_mara);
+        const Answer answer =
+            client().send(method, path, body, {{"device-id", "d"}, {"token", m_mara.toUtf8()}});
+        QCOMPARE(answer.status, 400);
+        QCOMPARE(answer.code(), u"BAD_REQUEST"_s);
+        QCOMPARE(client().call("GET", u"/setlist/4/media"_s, m_mara).raw, slideshow.raw);
+    }
+
     void faultSwitches()
     {
         StandinOptions failing;
