@@ -20,4 +20,14 @@ QtObject {
     readonly property int scopePersonal: 0xE4C2
     readonly property int scopeOrganization: 0xE68E
     readonly property int more: 0xE1FE
+    readonly property int shieldCheck: 0xE40C
+    readonly property int userMinus: 0xE4CE
+    readonly property int buildings: 0xE102
+    readonly property int devices: 0xEBA4
+    readonly property int deviceMobile: 0xE1E0
+    readonly property int desktop: 0xE560
+    readonly property int broadcast: 0xE0F2
+    readonly property int listBullets: 0xE2F2
+    readonly property int musicNotes: 0xE340
+    readonly property int key: 0xE2D6
 }
