@@ -1,6 +1,7 @@
 #include "organizations/screens/add_member_dialog_state.h"
 
 #include "components/app_toast_notifier.h"
+#include "components/toast_feedback.h"
 #include "core/api_error_message.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/auth/application/user_me_notifier.h"
@@ -10,16 +11,12 @@
 #include "organizations/application/organizations_notifier.h"
 #include "organizations/data/organization_repository.h"
 #include "organizations/screens/permission_flags.h"
-#include "organizations/screens/screen_feedback.h"
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-void AddMemberDialogState::componentComplete()
-{
-    m_container = registryOf(this);
-}
+void AddMemberDialogState::attached() {}
 
 void AddMemberDialogState::setOrganizationId(qint64 id)
 {
@@ -67,7 +64,7 @@ void AddMemberDialogState::setAllPermissions(bool value)
 
 QCoro::Task<bool> AddMemberDialogState::isInvitingCurrentOwner(QString email)
 {
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     const qint64 organizationId = m_organizationId;
     try {
         const auto user = co_await container->notifier(userMeProvider).future();
@@ -96,7 +93,7 @@ QCoro::Task<void> AddMemberDialogState::invite()
         Q_EMIT changed();
         co_return;
     }
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container || m_submitting)
         co_return;
     QPointer<AddMemberDialogState> self(this);

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "organizations/domain/member_permissions.h"
 #include "registry/provider_container.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -14,11 +13,10 @@ namespace melodeck {
 
 // The invitation dialog: an e-mail address and the six permissions the invitation carries.
 // An owner inviting their own address is told so and nothing is sent.
-class AddMemberDialogState : public QObject, public QQmlParserStatus
+class AddMemberDialogState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(qint64 organizationId READ organizationId WRITE setOrganizationId NOTIFY changed)
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY changed)
     Q_PROPERTY(QVariantMap permissions READ permissions NOTIFY changed)
@@ -27,7 +25,7 @@ class AddMemberDialogState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool submitting READ submitting NOTIFY changed)
     Q_PROPERTY(QString emailError READ emailError NOTIFY changed)
 public:
-    explicit AddMemberDialogState(QObject *parent = nullptr) : QObject(parent) {}
+    explicit AddMemberDialogState(QObject *parent = nullptr) : ScreenState(parent) {}
 
     qint64 organizationId() const { return m_organizationId; }
     void setOrganizationId(qint64 id);
@@ -44,17 +42,14 @@ public:
     Q_INVOKABLE void submit() { invite(); }
     QCoro::Task<void> invite();
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
     void invited();
 
 private:
+    void attached() override;
     QCoro::Task<bool> isInvitingCurrentOwner(QString email);
 
-    QPointer<ProviderContainer> m_container;
     qint64 m_organizationId = 0;
     QString m_email;
     MemberPermissions m_permissions;

@@ -1,19 +1,16 @@
 #include "organizations/screens/edit_member_permissions_dialog_state.h"
 
+#include "components/toast_feedback.h"
 #include "organizations/application/organization_members_notifier.h"
 #include "organizations/data/organization_repository.h"
 #include "organizations/screens/member_variant.h"
 #include "organizations/screens/permission_flags.h"
-#include "organizations/screens/screen_feedback.h"
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-void EditMemberPermissionsDialogState::componentComplete()
-{
-    m_container = registryOf(this);
-}
+void EditMemberPermissionsDialogState::attached() {}
 
 void EditMemberPermissionsDialogState::setOrganizationId(qint64 id)
 {
@@ -52,7 +49,7 @@ void EditMemberPermissionsDialogState::setAllPermissions(bool value)
 
 QCoro::Task<void> EditMemberPermissionsDialogState::save()
 {
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container || m_saving)
         co_return;
     QPointer<EditMemberPermissionsDialogState> self(this);

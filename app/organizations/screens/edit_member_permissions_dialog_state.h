@@ -1,12 +1,11 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "organizations/domain/member_permissions.h"
 #include "registry/provider_container.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -14,18 +13,17 @@ namespace melodeck {
 
 // One member's six permissions, changed here and stored with one request; the member list
 // reloads afterwards and shows the new flags then.
-class EditMemberPermissionsDialogState : public QObject, public QQmlParserStatus
+class EditMemberPermissionsDialogState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(qint64 organizationId READ organizationId WRITE setOrganizationId NOTIFY changed)
     Q_PROPERTY(QVariantMap member READ member WRITE setMember NOTIFY changed)
     Q_PROPERTY(QVariantMap permissions READ permissions NOTIFY changed)
     Q_PROPERTY(bool allSelected READ allSelected NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
 public:
-    explicit EditMemberPermissionsDialogState(QObject *parent = nullptr) : QObject(parent) {}
+    explicit EditMemberPermissionsDialogState(QObject *parent = nullptr) : ScreenState(parent) {}
 
     qint64 organizationId() const { return m_organizationId; }
     void setOrganizationId(qint64 id);
@@ -40,15 +38,12 @@ public:
     Q_INVOKABLE void submit() { save(); }
     QCoro::Task<void> save();
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
     void saved();
 
 private:
-    QPointer<ProviderContainer> m_container;
+    void attached() override;
     qint64 m_organizationId = 0;
     QVariantMap m_member;
     MemberPermissions m_permissions;

@@ -6,14 +6,10 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-void EditOrganizationDialogState::componentComplete()
+void EditOrganizationDialogState::attached()
 {
-    OrganizationFormState::componentComplete();
-    if (!m_container)
-        return;
     // The preview and the remove button follow changes made elsewhere.
-    m_subscriptions.push_back(m_container->listen(
-        organizationsApiProvider, [this](const auto &, const auto &) { Q_EMIT changed(); }));
+    listen(organizationsApiProvider, [this](const auto &, const auto &) { Q_EMIT changed(); });
     Q_EMIT changed();
 }
 
@@ -42,8 +38,8 @@ QString EditOrganizationDialogState::pickedLogoUrl() const
 
 QString EditOrganizationDialogState::currentLogoUrl() const
 {
-    if (m_container) {
-        const auto &list = m_container->notifier(organizationsApiProvider).state().valueOrNull();
+    if (registry()) {
+        const auto &list = registry()->notifier(organizationsApiProvider).state().valueOrNull();
         if (list) {
             for (const OrganizationResponse &organization : *list) {
                 if (organization.id() == organizationId())

@@ -44,16 +44,14 @@ public:
     Q_INVOKABLE void submit() { save(); }
     QCoro::Task<void> save();
 
-    void componentComplete() override;
-
 Q_SIGNALS:
     void saved();
 
 private:
+    void attached() override;
     qint64 organizationId() const;
     QString referenceLogoUrl() const;
 
-    std::vector<Subscription> m_subscriptions;
     QVariantMap m_organization;
     QByteArray m_pickedBytes;
     QString m_pickedFileName;

@@ -1,11 +1,11 @@
 #include "organizations/screens/organization_exit_flows.h"
 
+#include "components/toast_feedback.h"
 #include "features/auth/application/user_me_notifier.h"
 #include "organizations/application/organization_access_cleanup_coordinator.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "organizations/application/organizations_notifier.h"
 #include "organizations/screens/organization_neighbours_port.h"
-#include "organizations/screens/screen_feedback.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,14 +1,9 @@
 #include "organizations/screens/organization_form_state.h"
 
+#include "components/toast_feedback.h"
 #include "localization/translator.h"
-#include "organizations/screens/screen_feedback.h"
 
 namespace melodeck {
-
-void OrganizationFormState::componentComplete()
-{
-    m_container = registryOf(this);
-}
 
 void OrganizationFormState::setName(const QString &name)
 {
@@ -44,7 +39,7 @@ QCoro::Task<bool> OrganizationFormState::submitWith(QString blankNameKey, Work w
         Q_EMIT changed();
         co_return false;
     }
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container || m_submitting)
         co_return false;
     QPointer<OrganizationFormState> self(this);

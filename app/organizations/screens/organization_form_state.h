@@ -1,11 +1,11 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "registry/provider_container.h"
 
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -14,11 +14,10 @@ namespace melodeck {
 
 // What the create and edit dialogs share: the name (blank after trimming is refused with
 // the dialog's own message), the type, and one submit at a time that ends in a toast.
-class OrganizationFormState : public QObject, public QQmlParserStatus
+class OrganizationFormState : public ScreenState
 {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
     Q_PROPERTY(QString type READ type WRITE setType NOTIFY changed)
     Q_PROPERTY(bool submitting READ submitting NOTIFY changed)
@@ -28,7 +27,7 @@ public:
     // Given the registry (null once it went away between two steps) and the trimmed name.
     using Work = std::function<QCoro::Task<void>(QPointer<ProviderContainer>, const QString &name)>;
 
-    explicit OrganizationFormState(QObject *parent = nullptr) : QObject(parent) {}
+    explicit OrganizationFormState(QObject *parent = nullptr) : ScreenState(parent) {}
 
     QString name() const { return m_name; }
     void setName(const QString &name);
@@ -36,9 +35,6 @@ public:
     void setType(const QString &type);
     bool submitting() const { return m_submitting; }
     QString nameError() const { return m_nameError; }
-
-    void classBegin() override {}
-    void componentComplete() override;
 
 Q_SIGNALS:
     void changed();
@@ -53,8 +49,6 @@ protected:
                                  QString successKey);
     // Sets the inputs without the checks of an edit.
     void reset(const QString &name, const QString &type);
-
-    QPointer<ProviderContainer> m_container;
 
 private:
     QString m_name;

@@ -5,7 +5,6 @@
 #include "organizations/application/organization_access_policy_providers.h"
 #include "organizations/application/organizations_notifier.h"
 #include "organizations/screens/organization_variant.h"
-#include "registry/qml_holder.h"
 
 using namespace Qt::StringLiterals;
 
@@ -35,30 +34,29 @@ void OrganizationListState::setSource(const QString &source)
     subscribe();
 }
 
-void OrganizationListState::componentComplete()
+void OrganizationListState::attached()
 {
-    m_container = containerForEngine(qmlEngine(this));
     subscribe();
 }
 
 void OrganizationListState::subscribe()
 {
     m_subscriptions.clear();
-    if (!m_container)
+    if (!registry())
         return;
     withProvider([this](const auto &provider) {
         m_subscriptions.push_back(
-            m_container->listen(provider, [this](const auto &, const auto &) { update(); }));
+            registry()->listen(provider, [this](const auto &, const auto &) { update(); }));
     });
     update();
 }
 
 void OrganizationListState::update()
 {
-    if (!m_container)
+    if (!registry())
         return;
     withProvider([this](const auto &provider) {
-        applyState(provider, *m_container, m_organizations, m_loading, m_hasValue, m_errorMessage);
+        applyState(provider, *registry(), m_organizations, m_loading, m_hasValue, m_errorMessage);
     });
     Q_EMIT changed();
 }

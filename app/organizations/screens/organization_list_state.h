@@ -1,10 +1,9 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "registry/provider_container.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -13,18 +12,17 @@ namespace melodeck {
 // One of the user's organisation lists for a view: `source` is "all" (the cached list),
 // "accessible" (sorted by name), "editableSongs", "editableSongbooks" or "editableSetlists".
 // A reload keeps the last list on show.
-class OrganizationListState : public QObject, public QQmlParserStatus
+class OrganizationListState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(QVariantList organizations READ organizations NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool hasValue READ hasValue NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
 public:
-    explicit OrganizationListState(QObject *parent = nullptr) : QObject(parent) {}
+    explicit OrganizationListState(QObject *parent = nullptr) : ScreenState(parent) {}
 
     QString source() const { return m_source; }
     void setSource(const QString &source);
@@ -37,19 +35,16 @@ public:
     // The organisation with this id as the screens see it, or null.
     Q_INVOKABLE QVariant organization(qint64 id) const;
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void sourceChanged();
     void changed();
 
 private:
+    void attached() override;
     void subscribe();
     void update();
     template <typename F> void withProvider(F visit);
 
-    QPointer<ProviderContainer> m_container;
     std::vector<Subscription> m_subscriptions;
     QString m_source = QStringLiteral("accessible");
     QVariantList m_organizations;

@@ -1,10 +1,10 @@
 #include "organizations/screens/organization_management_state.h"
 
+#include "components/toast_feedback.h"
 #include "core/date_formatting.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/auth/application/user_invitations_notifier.h"
 #include "features/auth/application/user_me_notifier.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "organizations/application/organization_members_notifier.h"
@@ -16,7 +16,6 @@
 #include "organizations/screens/organization_exit_flows.h"
 #include "organizations/screens/organization_neighbours_port.h"
 #include "organizations/screens/permission_flags.h"
-#include "organizations/screens/screen_feedback.h"
 #include "shell/ports/chat_screens_port.h"
 
 using namespace Qt::StringLiterals;
@@ -62,14 +61,10 @@ QString conversationKey(const ConversationSummary &summary)
 
 } // namespace
 
-OrganizationManagementState::OrganizationManagementState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &OrganizationManagementState::changed);
-}
+OrganizationManagementState::OrganizationManagementState(QObject *parent) : ScreenState(parent) {}
 
-void OrganizationManagementState::componentComplete()
+void OrganizationManagementState::attached()
 {
-    m_container = registryOf(this);
     subscribe();
 }
 
@@ -111,11 +106,11 @@ qint64 OrganizationManagementState::ownerId() const
 void OrganizationManagementState::subscribe()
 {
     m_subscriptions.clear();
-    if (!m_container || organizationId() <= 0)
+    if (!registry() || organizationId() <= 0)
         return;
     const qint64 id = organizationId();
     const auto readUser = [this] {
-        const auto &user = m_container->notifier(userMeProvider).state().valueOrNull();
+        const auto &user = registry()->notifier(userMeProvider).state().valueOrNull();
         m_userId = user && *user ? std::optional<qint64>((*user)->id()) : std::nullopt;
     };
     // A provider reports while it rebuilds: the screen reads the others back on the next
@@ -125,11 +120,11 @@ void OrganizationManagementState::subscribe()
         QMetaObject::invokeMethod(this, &OrganizationManagementState::changed,
                                   Qt::QueuedConnection);
     };
-    m_subscriptions.push_back(m_container->listen(userMeProvider, onChange));
-    m_subscriptions.push_back(m_container->listen(organizationAccessPolicyProvider(id), onChange));
-    m_subscriptions.push_back(m_container->listen(organizationMembersApiProvider(id), onChange));
-    m_subscriptions.push_back(m_container->listen(venuesByOrgApiProvider(id), onChange));
-    m_subscriptions.push_back(m_container->listen(currentUserMembershipProvider(id), onChange));
+    m_subscriptions.push_back(registry()->listen(userMeProvider, onChange));
+    m_subscriptions.push_back(registry()->listen(organizationAccessPolicyProvider(id), onChange));
+    m_subscriptions.push_back(registry()->listen(organizationMembersApiProvider(id), onChange));
+    m_subscriptions.push_back(registry()->listen(venuesByOrgApiProvider(id), onChange));
+    m_subscriptions.push_back(registry()->listen(currentUserMembershipProvider(id), onChange));
     readUser();
     Q_EMIT changed();
 }
@@ -138,10 +133,10 @@ std::optional<OrganizationAccessPolicy> OrganizationManagementState::policy() co
 {
     if (m_frozenPolicy)
         return m_frozenPolicy;
-    if (!m_container || organizationId() <= 0)
+    if (!registry() || organizationId() <= 0)
         return std::nullopt;
     const auto live =
-        m_container->notifier(organizationAccessPolicyProvider(organizationId())).state();
+        registry()->notifier(organizationAccessPolicyProvider(organizationId())).state();
     if (live.valueOrNull())
         m_lastPolicy = live.valueOrNull();
     return m_lastPolicy;
@@ -151,10 +146,10 @@ QString OrganizationManagementState::policyState() const
 {
     if (m_frozenPolicy)
         return u"loaded"_s;
-    if (!m_container || organizationId() <= 0)
+    if (!registry() || organizationId() <= 0)
         return u"loading"_s;
     const auto live =
-        m_container->notifier(organizationAccessPolicyProvider(organizationId())).state();
+        registry()->notifier(organizationAccessPolicyProvider(organizationId())).state();
     return live.hasError() ? u"error"_s : live.hasValue() ? u"loaded"_s : u"loading"_s;
 }
 
@@ -163,7 +158,7 @@ QString OrganizationManagementState::policyError() const
     if (policyState() != u"error"_s)
         return {};
     return apiFailureMessage(
-        m_container->notifier(organizationAccessPolicyProvider(organizationId())).state().error());
+        registry()->notifier(organizationAccessPolicyProvider(organizationId())).state().error());
 }
 
 bool OrganizationManagementState::noAccess() const
@@ -183,11 +178,10 @@ int OrganizationManagementState::ownerView() const
 
 QVariant OrganizationManagementState::membership() const
 {
-    if (ownerView() != 0 || !m_container)
+    if (ownerView() != 0 || !registry())
         return QVariant::fromValue(nullptr);
-    const auto &row = m_container->notifier(currentUserMembershipProvider(organizationId()))
-                          .state()
-                          .valueOrNull();
+    const auto &row =
+        registry()->notifier(currentUserMembershipProvider(organizationId())).state().valueOrNull();
     if (!row || !*row)
         return QVariant::fromValue(nullptr);
     return memberToVariant(**row);
@@ -207,10 +201,10 @@ bool OrganizationManagementState::canLeave() const
 
 std::optional<QList<MemberResponse>> OrganizationManagementState::memberList() const
 {
-    if (!m_container || organizationId() <= 0)
+    if (!registry() || organizationId() <= 0)
         return std::nullopt;
     const auto state =
-        m_container->notifier(organizationMembersApiProvider(organizationId())).state();
+        registry()->notifier(organizationMembersApiProvider(organizationId())).state();
     return state.hasValue() ? state.valueOrNull() : std::nullopt;
 }
 
@@ -235,37 +229,36 @@ QVariant OrganizationManagementState::memberCount() const
 
 QVariant OrganizationManagementState::venueCount() const
 {
-    if (!m_container || organizationId() <= 0)
+    if (!registry() || organizationId() <= 0)
         return QVariant::fromValue(nullptr);
-    const auto state = m_container->notifier(venuesByOrgApiProvider(organizationId())).state();
+    const auto state = registry()->notifier(venuesByOrgApiProvider(organizationId())).state();
     return state.hasValue() ? QVariant(state.valueOrNull()->size()) : QVariant::fromValue(nullptr);
 }
 
 bool OrganizationManagementState::chatAvailable() const
 {
     const auto current = policy();
-    return current && (current->isOwner || current->isMember) && m_container &&
-           bool(m_container->read(organizationChatPortProvider).resolveOrganizationConversation);
+    return current && (current->isOwner || current->isMember) && registry() &&
+           bool(registry()->read(organizationChatPortProvider).resolveOrganizationConversation);
 }
 
 bool OrganizationManagementState::messagingAvailable() const
 {
-    return m_container &&
-           bool(m_container->read(organizationChatPortProvider).resolveDirectMessage);
+    return registry() && bool(registry()->read(organizationChatPortProvider).resolveDirectMessage);
 }
 
 bool OrganizationManagementState::venueEditingAvailable() const
 {
-    return m_container &&
-           !m_container->read(organizationNeighboursPortProvider).venueDialog.isEmpty();
+    return registry() &&
+           !registry()->read(organizationNeighboursPortProvider).venueDialog.isEmpty();
 }
 
 QString OrganizationManagementState::membersState() const
 {
-    if (!m_container || organizationId() <= 0)
+    if (!registry() || organizationId() <= 0)
         return u"loading"_s;
     return stateName(
-        m_container->notifier(organizationMembersApiProvider(organizationId())).state());
+        registry()->notifier(organizationMembersApiProvider(organizationId())).state());
 }
 
 QString OrganizationManagementState::membersError() const
@@ -273,7 +266,7 @@ QString OrganizationManagementState::membersError() const
     if (membersState() != u"error"_s)
         return {};
     return apiFailureMessage(
-        m_container->notifier(organizationMembersApiProvider(organizationId())).state().error());
+        registry()->notifier(organizationMembersApiProvider(organizationId())).state().error());
 }
 
 QVariantList OrganizationManagementState::members() const
@@ -362,7 +355,7 @@ QVariantMap OrganizationManagementState::removeConfirmation(qint64 memberUserId)
 QCoro::Task<void> OrganizationManagementState::handleMemberRemove(qint64 memberUserId)
 {
     const auto row = member(memberUserId);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!row || !container || !m_userId ||
         !memberRowFlags(*row, ownerId(), *m_userId, manager()).canRemove)
         co_return;
@@ -405,21 +398,21 @@ QCoro::Task<void> OrganizationManagementState::handleMemberRemove(qint64 memberU
 
 void OrganizationManagementState::leave()
 {
-    if (m_container && m_userId)
-        leaveOrganization(m_container, organizationId(), *m_userId);
+    if (registry() && m_userId)
+        leaveOrganization(registry(), organizationId(), *m_userId);
 }
 
 void OrganizationManagementState::deleteOrganization()
 {
-    if (m_container)
-        melodeck::deleteOrganization(m_container, organizationId(), ownerId());
+    if (registry())
+        melodeck::deleteOrganization(registry(), organizationId(), ownerId());
 }
 
 QString OrganizationManagementState::venuesState() const
 {
-    if (!m_container || organizationId() <= 0)
+    if (!registry() || organizationId() <= 0)
         return u"loading"_s;
-    return stateName(m_container->notifier(venuesByOrgApiProvider(organizationId())).state());
+    return stateName(registry()->notifier(venuesByOrgApiProvider(organizationId())).state());
 }
 
 QString OrganizationManagementState::venuesError() const
@@ -427,16 +420,16 @@ QString OrganizationManagementState::venuesError() const
     if (venuesState() != u"error"_s)
         return {};
     return apiFailureMessage(
-        m_container->notifier(venuesByOrgApiProvider(organizationId())).state().error());
+        registry()->notifier(venuesByOrgApiProvider(organizationId())).state().error());
 }
 
 QVariantList OrganizationManagementState::venues() const
 {
     QVariantList list;
-    if (!m_container || organizationId() <= 0)
+    if (!registry() || organizationId() <= 0)
         return list;
     const auto &venues =
-        m_container->notifier(venuesByOrgApiProvider(organizationId())).state().valueOrNull();
+        registry()->notifier(venuesByOrgApiProvider(organizationId())).state().valueOrNull();
     if (!venues)
         return list;
     for (const VenueResponse &venue : *venues)
@@ -448,12 +441,12 @@ QVariantList OrganizationManagementState::venues() const
 
 QUrl OrganizationManagementState::conversationScreen() const
 {
-    return m_container ? m_container->read(chatScreensPortProvider).conversationScreen : QUrl();
+    return registry() ? registry()->read(chatScreensPortProvider).conversationScreen : QUrl();
 }
 
 QCoro::Task<void> OrganizationManagementState::removeVenue(qint64 venueId)
 {
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container)
         co_return;
     const qint64 id = organizationId();
@@ -469,7 +462,7 @@ QCoro::Task<void> OrganizationManagementState::removeVenue(qint64 venueId)
 
 QCoro::Task<void> OrganizationManagementState::openOrganizationChat(bool compact)
 {
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     QPointer<OrganizationManagementState> self(this);
     if (!container)
         co_return;
@@ -501,7 +494,7 @@ QCoro::Task<void> OrganizationManagementState::openOrganizationChat(bool compact
 
 QCoro::Task<void> OrganizationManagementState::openDirectMessage(qint64 memberUserId)
 {
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     QPointer<OrganizationManagementState> self(this);
     const auto row = member(memberUserId);
     if (!container || !row)

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "organizations/domain/member_response.h"
 #include "organizations/domain/organization_access_policy.h"
 #include "registry/provider_container.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QUrl>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -19,11 +18,10 @@ namespace melodeck {
 // The overview, members and locations of one organisation: what the user may do there,
 // the counts, the member rows with their menus and the venues, and the flows that change
 // them. A frozen policy (given once an exit was requested) stands in for the live one.
-class OrganizationManagementState : public QObject, public QQmlParserStatus
+class OrganizationManagementState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QVariantMap organization READ organization WRITE setOrganization NOTIFY changed)
     Q_PROPERTY(QVariant frozenPolicy READ frozenPolicy WRITE setFrozenPolicy NOTIFY changed)
     Q_PROPERTY(qint64 userId READ userId NOTIFY changed)
@@ -102,9 +100,6 @@ public:
     QCoro::Task<void> openOrganizationChat(bool compact);
     QCoro::Task<void> openDirectMessage(qint64 memberUserId);
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
     // A conversation to push on the nearest navigator: { conversationId, conversationType,
@@ -112,6 +107,8 @@ Q_SIGNALS:
     void conversationRequested(const QVariantMap &conversation);
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     void subscribe();
     qint64 organizationId() const;
     qint64 ownerId() const;
@@ -120,7 +117,6 @@ private:
     std::optional<MemberResponse> member(qint64 userId) const;
     bool manager() const { return isOwner() && canInviteMembers(); }
 
-    QPointer<ProviderContainer> m_container;
     std::vector<Subscription> m_subscriptions;
     QVariantMap m_organization;
     QVariant m_frozenPolicyValue;

@@ -1,5 +1,6 @@
 #include "organizations/screens/organization_screen_state.h"
 
+#include "components/toast_feedback.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_loss_notifier.h"
@@ -7,7 +8,6 @@
 #include "organizations/screens/organization_neighbours_port.h"
 #include "organizations/screens/organization_variant.h"
 #include "organizations/screens/permission_flags.h"
-#include "organizations/screens/screen_feedback.h"
 
 #include <QTimer>
 
@@ -15,9 +15,8 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-void OrganizationScreenState::componentComplete()
+void OrganizationScreenState::attached()
 {
-    m_container = registryOf(this);
     subscribe();
 }
 
@@ -48,28 +47,28 @@ void OrganizationScreenState::setPresentationBusy(bool busy)
 bool OrganizationScreenState::busy() const
 {
     return m_presentationBusy ||
-           (m_container && m_organizationId > 0 &&
-            m_container->read(organizationMediaBusyProvider(m_organizationId)));
+           (registry() && m_organizationId > 0 &&
+            registry()->read(organizationMediaBusyProvider(m_organizationId)));
 }
 
 void OrganizationScreenState::subscribe()
 {
     m_subscriptions.clear();
-    if (!m_container || m_organizationId <= 0)
+    if (!registry() || m_organizationId <= 0)
         return;
     const auto onChange = [this](const auto &, const auto &) { m_changedLater.request(); };
-    m_subscriptions.push_back(m_container->listen(accessibleOrganizationsProvider, onChange));
+    m_subscriptions.push_back(registry()->listen(accessibleOrganizationsProvider, onChange));
     m_subscriptions.push_back(
-        m_container->listen(organizationAccessPolicyProvider(m_organizationId), onChange));
+        registry()->listen(organizationAccessPolicyProvider(m_organizationId), onChange));
     m_subscriptions.push_back(
-        m_container->listen(organizationMediaBusyProvider(m_organizationId), onChange));
+        registry()->listen(organizationMediaBusyProvider(m_organizationId), onChange));
     m_subscriptions.push_back(
-        listenForAccessLoss(*m_container, [this](const OrganizationAccessLoss &loss) {
+        listenForAccessLoss(*registry(), [this](const OrganizationAccessLoss &loss) {
             if (loss.organizationId == m_organizationId && m_closesOnAccessLoss)
                 scheduleClose();
         }));
     m_subscriptions.push_back(
-        listenForExitRequests(*m_container, [this](const OrganizationExitRequest &request) {
+        listenForExitRequests(*registry(), [this](const OrganizationExitRequest &request) {
             if (request.organizationId != m_organizationId)
                 return;
             freeze();
@@ -97,9 +96,9 @@ void OrganizationScreenState::scheduleClose()
 
 QVariant OrganizationScreenState::liveOrganization() const
 {
-    if (!m_container)
+    if (!registry())
         return QVariant::fromValue(nullptr);
-    const auto &list = m_container->notifier(accessibleOrganizationsProvider).state().valueOrNull();
+    const auto &list = registry()->notifier(accessibleOrganizationsProvider).state().valueOrNull();
     if (list) {
         for (const OrganizationResponse &organization : *list) {
             if (organization.id() == m_organizationId)
@@ -119,9 +118,9 @@ QString OrganizationScreenState::body() const
 {
     if (!organization().isNull())
         return u"content"_s;
-    if (!m_container)
+    if (!registry())
         return u"loading"_s;
-    const auto state = m_container->notifier(accessibleOrganizationsProvider).state();
+    const auto state = registry()->notifier(accessibleOrganizationsProvider).state();
     if (state.hasValue())
         return u"missing"_s;
     return state.hasError() ? u"error"_s : u"loading"_s;
@@ -129,9 +128,9 @@ QString OrganizationScreenState::body() const
 
 QString OrganizationScreenState::errorMessage() const
 {
-    if (!m_container)
+    if (!registry())
         return {};
-    const auto state = m_container->notifier(accessibleOrganizationsProvider).state();
+    const auto state = registry()->notifier(accessibleOrganizationsProvider).state();
     return state.hasError() ? apiFailureMessage(state.error()) : QString();
 }
 
@@ -139,9 +138,10 @@ std::optional<OrganizationAccessPolicy> OrganizationScreenState::currentPolicy()
 {
     if (m_frozenPolicyKnown)
         return m_frozenPolicy;
-    if (!m_container || m_organizationId <= 0)
+    if (!registry() || m_organizationId <= 0)
         return std::nullopt;
-    return m_container->notifier(organizationAccessPolicyProvider(m_organizationId))
+    return registry()
+        ->notifier(organizationAccessPolicyProvider(m_organizationId))
         .state()
         .valueOrNull();
 }
@@ -175,13 +175,13 @@ bool OrganizationScreenState::canUpload() const
 
 QUrl OrganizationScreenState::venueDialog() const
 {
-    return m_container ? m_container->read(organizationNeighboursPortProvider).venueDialog : QUrl();
+    return registry() ? registry()->read(organizationNeighboursPortProvider).venueDialog : QUrl();
 }
 
 QUrl OrganizationScreenState::presentationPanel() const
 {
-    return m_container ? m_container->read(organizationNeighboursPortProvider).presentationPanel
-                       : QUrl();
+    return registry() ? registry()->read(organizationNeighboursPortProvider).presentationPanel
+                      : QUrl();
 }
 
 QString OrganizationScreenState::select(const QString &section, bool compact)

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "async/coalesced_call.h"
+#include "components/screen_state.h"
 #include "organizations/domain/organization_access_policy.h"
 #include "registry/provider_container.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QUrl>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -18,11 +17,10 @@ namespace melodeck {
 // One organisation's screen: the section on show, the organisation and the access policy
 // (frozen once an exit was requested for it), the busy state and when the screen closes
 // its own route.
-class OrganizationScreenState : public QObject, public QQmlParserStatus
+class OrganizationScreenState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(qint64 organizationId READ organizationId WRITE setOrganizationId NOTIFY changed)
     Q_PROPERTY(QString section READ section WRITE setSection NOTIFY changed)
     Q_PROPERTY(bool isSectionRoute MEMBER m_isSectionRoute NOTIFY changed)
@@ -44,7 +42,7 @@ class OrganizationScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QUrl venueDialog READ venueDialog NOTIFY changed)
     Q_PROPERTY(QUrl presentationPanel READ presentationPanel NOTIFY changed)
 public:
-    explicit OrganizationScreenState(QObject *parent = nullptr) : QObject(parent) {}
+    explicit OrganizationScreenState(QObject *parent = nullptr) : ScreenState(parent) {}
 
     qint64 organizationId() const { return m_organizationId; }
     void setOrganizationId(qint64 id);
@@ -74,9 +72,6 @@ public:
     // Whether the route may be popped now.
     Q_INVOKABLE bool canPop(bool compact) const;
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
     // After the frame that followed an access-loss notice or an exit request: the screen
@@ -84,13 +79,13 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
+    void attached() override;
     void subscribe();
     void freeze();
     void scheduleClose();
     std::optional<OrganizationAccessPolicy> currentPolicy() const;
     QVariant liveOrganization() const;
 
-    QPointer<ProviderContainer> m_container;
     std::vector<Subscription> m_subscriptions;
     qint64 m_organizationId = 0;
     QString m_section = QStringLiteral("overview");

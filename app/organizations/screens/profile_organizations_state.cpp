@@ -1,6 +1,7 @@
 #include "organizations/screens/profile_organizations_state.h"
 
 #include "accessibility_settings.h"
+#include "components/toast_feedback.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/auth/application/user_invitations_notifier.h"
 #include "features/auth/application/user_me_notifier.h"
@@ -13,7 +14,6 @@
 #include "organizations/screens/organization_neighbours_port.h"
 #include "organizations/screens/organization_variant.h"
 #include "organizations/screens/profile_refresh.h"
-#include "organizations/screens/screen_feedback.h"
 
 #include <algorithm>
 
@@ -121,15 +121,12 @@ ProfileOrganizationsState::~ProfileOrganizationsState()
     completeAll(exiting);
 }
 
-void ProfileOrganizationsState::componentComplete()
+void ProfileOrganizationsState::attached()
 {
-    m_container = registryOf(this);
-    if (!m_container)
-        return;
     const auto onChange = [this](const auto &, const auto &) { update(); };
-    m_subscriptions.push_back(m_container->listen(userInvitationsProvider, onChange));
-    m_subscriptions.push_back(m_container->listen(accessibleOrganizationsProvider, onChange));
-    m_subscriptions.push_back(m_container->listen(userMeProvider, onChange));
+    listen(userInvitationsProvider, onChange);
+    listen(accessibleOrganizationsProvider, onChange);
+    listen(userMeProvider, onChange);
     update();
 }
 
@@ -145,11 +142,11 @@ void ProfileOrganizationsState::setContentShown(bool shown)
 
 void ProfileOrganizationsState::update()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    m_currentUserId = signedInUserId(*m_container).value_or(-1);
+    m_currentUserId = signedInUserId(*registry()).value_or(-1);
 
-    const auto invitations = m_container->read(userInvitationsProvider);
+    const auto invitations = registry()->read(userInvitationsProvider);
     m_invitationsLoaded = invitations.hasValue();
     m_invitationsError = invitations.hasError() && !invitations.hasValue()
                              ? apiFailureMessage(invitations.error())
@@ -163,7 +160,7 @@ void ProfileOrganizationsState::update()
         }
     }
 
-    const auto organizations = m_container->read(accessibleOrganizationsProvider);
+    const auto organizations = registry()->read(accessibleOrganizationsProvider);
     m_organizations.clear();
     if (organizations.hasValue()) {
         m_organizationsBody = u"list"_s;
@@ -223,9 +220,9 @@ bool ProfileOrganizationsState::isProcessing(qint64 invitationId) const
 
 std::optional<InvitationResponse> ProfileOrganizationsState::invitation(qint64 id) const
 {
-    if (!m_container)
+    if (!registry())
         return std::nullopt;
-    const auto &list = m_container->notifier(userInvitationsProvider).state().valueOrNull();
+    const auto &list = registry()->notifier(userInvitationsProvider).state().valueOrNull();
     if (!list)
         return std::nullopt;
     for (const InvitationResponse &invitation : *list) {
@@ -238,7 +235,7 @@ std::optional<InvitationResponse> ProfileOrganizationsState::invitation(qint64 i
 std::shared_ptr<InvitationExit> ProfileOrganizationsState::waitForExit(qint64 invitationId)
 {
     const auto entry = m_exiting.constFind(invitationId);
-    const bool reducedMotion = m_container && m_container->read(reducedMotionProvider);
+    const bool reducedMotion = registry() && registry()->read(reducedMotionProvider);
     if (entry == m_exiting.cend() || !m_contentShown || reducedMotion) {
         auto done = std::make_shared<InvitationExit>();
         done->complete();
@@ -259,7 +256,7 @@ QCoro::Task<void> ProfileOrganizationsState::accept(qint64 invitationId)
         co_return;
     m_exiting.insert(invitationId, {std::make_shared<InvitationExit>(), found->organizationId()});
     update();
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     QPointer<ProfileOrganizationsState> self(this);
     // Named before the co_await: a converted temporary inside the awaited expression is
     // destroyed twice by this compiler (and with it the guard it holds).
@@ -312,7 +309,7 @@ void ProfileOrganizationsState::finishDecline(qint64 invitationId, bool confirme
 
 QCoro::Task<void> ProfileOrganizationsState::decline(qint64 invitationId)
 {
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     QPointer<ProfileOrganizationsState> self(this);
     const auto found = invitation(invitationId);
     if (container && found) {
@@ -346,8 +343,8 @@ QCoro::Task<void> ProfileOrganizationsState::decline(qint64 invitationId)
 
 void ProfileOrganizationsState::clearInvitation(qint64 invitationId)
 {
-    if (m_container)
-        m_container->notifier(userInvitationsProvider).removeLocally(invitationId);
+    if (registry())
+        registry()->notifier(userInvitationsProvider).removeLocally(invitationId);
 }
 
 void ProfileOrganizationsState::setInvitationTargetId(qint64 id)
@@ -376,7 +373,7 @@ void ProfileOrganizationsState::revealMissed(qint64 invitationId)
 
 void ProfileOrganizationsState::refresh()
 {
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     QPointer<ProfileOrganizationsState> self(this);
     if (!container)
         return;

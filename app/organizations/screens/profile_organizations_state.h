@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "models/api/invitation_response.h"
 #include "registry/provider_container.h"
 
@@ -8,7 +9,6 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QSet>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -36,11 +36,10 @@ private:
 // The account's organisations section: the invitations addressed to the user, with accept,
 // decline and clear, above the organisations the user owns or belongs to. An accepted
 // invitation's organisation is held back until its card has left the list.
-class ProfileOrganizationsState : public QObject, public QQmlParserStatus
+class ProfileOrganizationsState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     // False while the content is hidden (another tab, muted animations): accepts then do
     // not wait for a leave animation that cannot run.
     Q_PROPERTY(bool contentShown READ contentShown WRITE setContentShown NOTIFY changed)
@@ -57,7 +56,7 @@ class ProfileOrganizationsState : public QObject, public QQmlParserStatus
     Q_PROPERTY(qint64 invitationTargetId READ invitationTargetId WRITE setInvitationTargetId NOTIFY
                    invitationTargetIdChanged)
 public:
-    explicit ProfileOrganizationsState(QObject *parent = nullptr) : QObject(parent) {}
+    explicit ProfileOrganizationsState(QObject *parent = nullptr) : ScreenState(parent) {}
     ~ProfileOrganizationsState() override;
 
     bool contentShown() const { return m_contentShown; }
@@ -96,21 +95,17 @@ public:
     QCoro::Task<void> accept(qint64 invitationId);
     QCoro::Task<void> decline(qint64 invitationId);
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
     void refreshed();
     void invitationTargetIdChanged();
 
 private:
+    void attached() override;
     void update();
     std::optional<InvitationResponse> invitation(qint64 id) const;
     std::shared_ptr<InvitationExit> waitForExit(qint64 invitationId);
 
-    QPointer<ProviderContainer> m_container;
-    std::vector<Subscription> m_subscriptions;
     bool m_contentShown = true;
     bool m_destroying = false;
     QHash<qint64, std::pair<std::shared_ptr<InvitationExit>, qint64>> m_exiting;

@@ -1,12 +1,11 @@
 #include "features/account/presentation/about_panel_state.h"
 
 #include "components/app_toast_notifier.h"
+#include "components/toast_feedback.h"
 #include "core/app_config.h"
 #include "core/app_version_info.h"
 #include "features/account/ports/app_update_port.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
-#include "organizations/screens/screen_feedback.h"
 #include "platform_providers.h"
 #include "theme/legal_links.h"
 
@@ -18,28 +17,22 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-AboutPanelState::AboutPanelState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &AboutPanelState::changed);
-}
+AboutPanelState::AboutPanelState(QObject *parent) : ScreenState(parent) {}
 
-void AboutPanelState::componentComplete()
+void AboutPanelState::attached()
 {
-    m_container = registryOf(this);
-    if (!m_container)
-        return;
     const auto changedNow = [this](const auto &, const auto &) { Q_EMIT changed(); };
-    m_subscriptions.push_back(m_container->listen(appVersionInfoProvider, changedNow));
-    m_subscriptions.push_back(m_container->listen(appUpdateSectionPortProvider, changedNow));
+    listen(appVersionInfoProvider, changedNow);
+    listen(appUpdateSectionPortProvider, changedNow);
     Q_EMIT changed();
 }
 
 QUrl AboutPanelState::configured(const char *key) const
 {
-    if (!m_container)
+    if (!registry())
         return {};
     try {
-        return m_container->read(appConfigProvider).webAddress(QString::fromLatin1(key));
+        return registry()->read(appConfigProvider).webAddress(QString::fromLatin1(key));
     } catch (...) {
         return {};
     }
@@ -52,10 +45,11 @@ QString AboutPanelState::websiteHost() const
 
 QString AboutPanelState::supportAddress() const
 {
-    if (!m_container)
+    if (!registry())
         return {};
     try {
-        return m_container->read(appConfigProvider)
+        return registry()
+            ->read(appConfigProvider)
             .value(QString::fromLatin1(supportEmailKey))
             .value_or(QString())
             .trimmed();
@@ -66,9 +60,9 @@ QString AboutPanelState::supportAddress() const
 
 QString AboutPanelState::versionText() const
 {
-    if (!m_container)
+    if (!registry())
         return {};
-    const AsyncValue<AppVersionInfo> info = m_container->read(appVersionInfoProvider);
+    const AsyncValue<AppVersionInfo> info = registry()->read(appVersionInfoProvider);
     if (!info.hasValue() || info.hasError())
         return {};
     return Tr::t(u"about.version_with_build"_s,
@@ -77,7 +71,7 @@ QString AboutPanelState::versionText() const
 
 QUrl AboutPanelState::updateSection() const
 {
-    return m_container ? m_container->read(appUpdateSectionPortProvider) : QUrl();
+    return registry() ? registry()->read(appUpdateSectionPortProvider) : QUrl();
 }
 
 void AboutPanelState::openWebsite()
@@ -104,44 +98,44 @@ void AboutPanelState::openMakerWebsite()
 
 void AboutPanelState::openExternal(const QUrl &address)
 {
-    if (!m_container)
+    if (!registry())
         return;
     bool opened = false;
     try {
-        opened = !address.isEmpty() && m_container->read(urlOpenerProvider)->open(address);
+        opened = !address.isEmpty() && registry()->read(urlOpenerProvider)->open(address);
     } catch (const std::exception &error) {
         qCInfo(lcAbout) << "A link did not open:" << error.what();
     }
     if (!opened)
-        m_container->notifier(appToastProvider).showErrorToast(Tr::t(u"about.open_link_failed"_s));
+        registry()->notifier(appToastProvider).showErrorToast(Tr::t(u"about.open_link_failed"_s));
 }
 
 void AboutPanelState::openSupport()
 {
-    if (!m_container)
+    if (!registry())
         return;
     const QString address = supportAddress();
     if (address.isEmpty()) {
-        m_container->notifier(appToastProvider).showErrorToast(Tr::t(u"about.open_link_failed"_s));
+        registry()->notifier(appToastProvider).showErrorToast(Tr::t(u"about.open_link_failed"_s));
         return;
     }
     try {
         QUrl mail;
         mail.setScheme(u"mailto"_s);
         mail.setPath(address);
-        if (mail.isValid() && m_container->read(urlOpenerProvider)->open(mail))
+        if (mail.isValid() && registry()->read(urlOpenerProvider)->open(mail))
             return;
     } catch (const std::exception &error) {
         qCInfo(lcAbout) << "No mail program opened:" << error.what();
     }
     // Without a mail program the address is at hand anyway.
-    m_container->read(clipboardProvider)->setText(address);
-    showSuccessKey(*m_container, u"about.support_email_copied"_s);
+    registry()->read(clipboardProvider)->setText(address);
+    showSuccessKey(*registry(), u"about.support_email_copied"_s);
 }
 
 int AboutPanelState::currentYear() const
 {
-    const QDateTime now = m_container ? m_container->clock().now() : QDateTime::currentDateTime();
+    const QDateTime now = registry() ? registry()->clock().now() : QDateTime::currentDateTime();
     return now.toLocalTime().date().year();
 }
 

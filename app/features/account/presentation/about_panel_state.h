@@ -1,10 +1,9 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "registry/provider_container.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -16,11 +15,10 @@ namespace melodeck {
 // the support mailbox are deployment values (WEBSITE_BASE_URL, MAKER_WEBSITE_URL,
 // SUPPORT_EMAIL). A link that does not open says so in a toast; a support mail that does not
 // open copies the address instead.
-class AboutPanelState : public QObject, public QQmlParserStatus
+class AboutPanelState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString websiteHost READ websiteHost NOTIFY changed)
     Q_PROPERTY(QString supportAddress READ supportAddress NOTIFY changed)
     // "Version 3.1.0 (12)" once the version is known; empty while it loads or after a failure.
@@ -46,18 +44,14 @@ public:
     // The footer's year: the registry clock's local calendar year, read each time.
     Q_INVOKABLE int currentYear() const;
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     QUrl configured(const char *key) const;
     void openExternal(const QUrl &address);
-
-    QPointer<ProviderContainer> m_container;
-    std::vector<Subscription> m_subscriptions;
 };
 
 // The platform grid: three columns from 600 px of width, else two, 16 px apart.

@@ -1,10 +1,10 @@
 #include "features/account/presentation/accent_color_dialog_state.h"
 
 #include "components/app_toast_notifier.h"
+#include "components/toast_feedback.h"
 #include "core/max_contrast.h"
 #include "features/account/presentation/accent_color_geometry.h"
 #include "localization/translator.h"
-#include "organizations/screens/screen_feedback.h"
 #include "theme/app_button_theme.h"
 #include "theme/button_theme_notifier.h"
 
@@ -27,13 +27,10 @@ QColor floored(const QColor &color)
 
 } // namespace
 
-void AccentColorDialogState::componentComplete()
+void AccentColorDialogState::attached()
 {
-    m_container = registryOf(this);
-    if (!m_container)
-        return;
     // Read once: a later change of the accent does not reach an open dialog.
-    const ButtonThemeColors current = m_container->read(buttonThemeProvider);
+    const ButtonThemeColors current = registry()->read(buttonThemeProvider);
     open(current.primary, current.secondary);
 }
 
@@ -174,10 +171,10 @@ void AccentColorDialogState::save()
 
 QCoro::Task<void> AccentColorDialogState::saveColors()
 {
-    if (m_saving || !m_container)
+    if (m_saving || !registry())
         co_return;
     QPointer<AccentColorDialogState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     m_saving = true;
     Q_EMIT changed();
     try {

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "registry/provider_container.h"
 
 #include <QColor>
 #include <QCoroTask>
 #include <QObject>
 #include <QPointF>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QRandomGenerator>
 #include <QtQml/qqmlregistration.h>
 
@@ -17,11 +16,10 @@ namespace melodeck {
 // least 0.7: the square and the hue bar edit the selected stop; while linked, the second
 // stop follows the first. Only `save` changes the app's accent; a new state is made for
 // every opening (from the accent current then).
-class AccentColorDialogState : public QObject, public QQmlParserStatus
+class AccentColorDialogState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QColor primary READ primary NOTIFY changed)
     Q_PROPERTY(QColor secondary READ secondary NOTIFY changed)
     Q_PROPERTY(int selectedStop READ selectedStop WRITE selectStop NOTIFY changed)
@@ -40,7 +38,7 @@ class AccentColorDialogState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString primaryHex READ primaryHex NOTIFY changed)
     Q_PROPERTY(QString secondaryHex READ secondaryHex NOTIFY changed)
 public:
-    explicit AccentColorDialogState(QObject *parent = nullptr) : QObject(parent) {}
+    explicit AccentColorDialogState(QObject *parent = nullptr) : ScreenState(parent) {}
 
     QColor primary() const { return m_primary.toRgb(); }
     QColor secondary() const { return m_secondary.toRgb(); }
@@ -76,14 +74,12 @@ public:
     Q_INVOKABLE void save();
     QCoro::Task<void> saveColors();
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
     void saved();
 
 private:
+    void attached() override;
     // The stops keep the form they were picked in, so that the hue of a grey or of the bar's
     // right end survives between two edits.
     const QColor &selectedStopColor() const
@@ -91,7 +87,6 @@ private:
         return m_selectedStop == 0 ? m_primary : m_secondary;
     }
 
-    QPointer<ProviderContainer> m_container;
     QColor m_primary;
     QColor m_secondary;
     int m_selectedStop = 0;

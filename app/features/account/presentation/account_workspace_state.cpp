@@ -1,7 +1,7 @@
 #include "features/account/presentation/account_workspace_state.h"
 
+#include "components/toast_feedback.h"
 #include "features/account/ports/admin_port.h"
-#include "organizations/screens/screen_feedback.h"
 
 #include <QStringList>
 
@@ -35,15 +35,16 @@ qint64 idOf(const QVariant &value)
 void AccountWorkspaceState::componentComplete()
 {
     m_complete = true;
-    m_container = registryOf(this);
-    if (m_container) {
-        m_subscriptions.push_back(
-            m_container->listen(adminUiUserIdPortProvider,
-                                [this](const auto &, const auto &) { Q_EMIT adminChanged(); }));
-    }
+    ScreenState::componentComplete();
     m_lastHandledSelectionSignal = m_selectionSignal;
     adopt();
     Q_EMIT adminChanged();
+}
+
+void AccountWorkspaceState::attached()
+{
+    listen(adminUiUserIdPortProvider,
+           [this](const auto &, const auto &) { Q_EMIT adminChanged(); });
 }
 
 void AccountWorkspaceState::setSelectionSignal(int signal)
@@ -84,8 +85,8 @@ int AccountWorkspaceState::paneIndex() const
 
 bool AccountWorkspaceState::hasAdminEntry() const
 {
-    return m_container && m_container->read(adminUiUserIdPortProvider).has_value() &&
-           m_container->read(adminEntryPortProvider).openDashboard;
+    return registry() && registry()->read(adminUiUserIdPortProvider).has_value() &&
+           registry()->read(adminEntryPortProvider).openDashboard;
 }
 
 void AccountWorkspaceState::openSection(const QString &section)
@@ -121,10 +122,10 @@ void AccountWorkspaceState::organizationsPageRemoved()
 
 void AccountWorkspaceState::openAdminDashboard(bool desktop)
 {
-    if (!m_container)
+    if (!registry())
         return;
-    if (const auto open = m_container->read(adminEntryPortProvider).openDashboard)
-        open(*m_container, desktop);
+    if (const auto open = registry()->read(adminEntryPortProvider).openDashboard)
+        open(*registry(), desktop);
 }
 
 QString AccountWorkspaceState::sectionTitleKey(const QString &section) const

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "registry/provider_container.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -17,11 +16,10 @@ namespace melodeck {
 // targets (an organisation, at its members or not, and an invitation) are adopted whenever
 // the request counter changes, and only then. Targets are consumed: the organisation when
 // its page goes, the invitation once the organisations content reports it revealed.
-class AccountWorkspaceState : public QObject, public QQmlParserStatus
+class AccountWorkspaceState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     // The request, as the creator passes it (ids -1 for none).
     Q_PROPERTY(QString requestedSection MEMBER m_requestedSection NOTIFY inputsChanged)
     Q_PROPERTY(
@@ -39,7 +37,7 @@ class AccountWorkspaceState : public QObject, public QQmlParserStatus
     Q_PROPERTY(int paneIndex READ paneIndex NOTIFY changed)
     Q_PROPERTY(bool hasAdminEntry READ hasAdminEntry NOTIFY adminChanged)
 public:
-    explicit AccountWorkspaceState(QObject *parent = nullptr) : QObject(parent) {}
+    explicit AccountWorkspaceState(QObject *parent = nullptr) : ScreenState(parent) {}
 
     int selectionSignal() const { return m_selectionSignal; }
     void setSelectionSignal(int signal);
@@ -65,7 +63,6 @@ public:
     Q_INVOKABLE QString sectionTitleKey(const QString &section) const;
     Q_INVOKABLE QString navigationEntry(const QString &section) const;
 
-    void classBegin() override {}
     void componentComplete() override;
 
 Q_SIGNALS:
@@ -74,11 +71,10 @@ Q_SIGNALS:
     void adminChanged();
 
 private:
+    void attached() override;
     // Copies the section and the three targets from the request.
     void adopt();
 
-    QPointer<ProviderContainer> m_container;
-    std::vector<Subscription> m_subscriptions;
     bool m_complete = false;
     bool m_adoptionQueued = false;
 

@@ -1,23 +1,19 @@
 #include "features/account/presentation/edit_profile_dialog_state.h"
 
+#include "components/toast_feedback.h"
 #include "features/auth/application/user_me_notifier.h"
-#include "organizations/screens/screen_feedback.h"
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-void EditProfileDialogState::componentComplete()
+void EditProfileDialogState::attached()
 {
-    m_container = registryOf(this);
-    if (!m_container)
-        return;
-    const auto &user = m_container->notifier(userMeProvider).state().valueOrNull();
+    const auto &user = registry()->notifier(userMeProvider).state().valueOrNull();
     if (user && *user)
         open(**user);
     // The preview follows the stored photo as the current user changes.
-    m_subscriptions.push_back(m_container->listen(
-        userMeProvider, [this](const auto &, const auto &) { Q_EMIT changed(); }));
+    listen(userMeProvider, [this](const auto &, const auto &) { Q_EMIT changed(); });
 }
 
 void EditProfileDialogState::open(UserResponse user)
@@ -33,8 +29,8 @@ void EditProfileDialogState::open(UserResponse user)
 
 UserResponse EditProfileDialogState::currentUser() const
 {
-    if (m_container) {
-        const auto &user = m_container->notifier(userMeProvider).state().valueOrNull();
+    if (registry()) {
+        const auto &user = registry()->notifier(userMeProvider).state().valueOrNull();
         if (user && *user)
             return **user;
     }
@@ -137,10 +133,10 @@ void EditProfileDialogState::save()
 
 QCoro::Task<void> EditProfileDialogState::saveChanges()
 {
-    if (!canSave() || m_isSaving || !m_container)
+    if (!canSave() || m_isSaving || !registry())
         co_return;
     QPointer<EditProfileDialogState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     m_isSaving = true;
     Q_EMIT changed();
     const bool names = hasNameChanges();

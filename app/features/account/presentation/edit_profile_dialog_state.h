@@ -1,13 +1,12 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "models/api/user_response.h"
 #include "registry/provider_container.h"
 
 #include <QByteArray>
 #include <QCoroTask>
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -18,11 +17,10 @@ namespace melodeck {
 // The profile editor's edits: the two names and the photo, kept here until a save sends the
 // names first and then the photo change. Name changes are measured against the user record
 // the dialog opened with, so a save that failed on the photo sends the names again.
-class EditProfileDialogState : public QObject, public QQmlParserStatus
+class EditProfileDialogState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString firstName READ firstName WRITE setFirstName NOTIFY changed)
     Q_PROPERTY(QString lastName READ lastName WRITE setLastName NOTIFY changed)
     Q_PROPERTY(bool hasPickedImage READ hasPickedImage NOTIFY changed)
@@ -38,7 +36,7 @@ class EditProfileDialogState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool canRemove READ canRemove NOTIFY changed)
     Q_PROPERTY(QString avatarInitial READ avatarInitial NOTIFY changed)
 public:
-    explicit EditProfileDialogState(QObject *parent = nullptr) : QObject(parent) {}
+    explicit EditProfileDialogState(QObject *parent = nullptr) : ScreenState(parent) {}
 
     QString firstName() const { return m_firstName; }
     void setFirstName(const QString &name);
@@ -63,19 +61,15 @@ public:
     Q_INVOKABLE void save();
     QCoro::Task<void> saveChanges();
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
     void saved();
 
 private:
+    void attached() override;
     // The current user record, or the one the dialog opened with.
     UserResponse currentUser() const;
 
-    QPointer<ProviderContainer> m_container;
-    std::vector<Subscription> m_subscriptions;
     UserResponse m_user;
     QString m_firstName;
     QString m_lastName;

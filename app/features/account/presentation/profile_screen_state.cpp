@@ -1,14 +1,13 @@
 #include "features/account/presentation/profile_screen_state.h"
 
 #include "components/app_toast_notifier.h"
+#include "components/toast_feedback.h"
 #include "features/account/application/account_session.h"
 #include "features/auth/application/user_invitations_notifier.h"
 #include "features/auth/application/user_me_notifier.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "organizations/screens/profile_refresh.h"
-#include "organizations/screens/screen_feedback.h"
 #include "theme/app_button_theme.h"
 #include "theme/button_theme_notifier.h"
 
@@ -16,29 +15,23 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-ProfileScreenState::ProfileScreenState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &ProfileScreenState::changed);
-}
+ProfileScreenState::ProfileScreenState(QObject *parent) : ScreenState(parent) {}
 
-void ProfileScreenState::componentComplete()
+void ProfileScreenState::attached()
 {
-    m_container = registryOf(this);
-    if (!m_container)
-        return;
     const auto changedNow = [this](const auto &, const auto &) { m_reread.request(); };
-    m_subscriptions.push_back(m_container->listen(userMeProvider, changedNow));
-    m_subscriptions.push_back(m_container->listen(userInvitationsProvider, changedNow));
-    m_subscriptions.push_back(m_container->listen(accessibleOrganizationsProvider, changedNow));
-    m_subscriptions.push_back(m_container->listen(buttonThemeProvider, changedNow));
+    listen(userMeProvider, changedNow);
+    listen(userInvitationsProvider, changedNow);
+    listen(accessibleOrganizationsProvider, changedNow);
+    listen(buttonThemeProvider, changedNow);
     readShown();
 }
 
 void ProfileScreenState::readShown()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    ProviderContainer &container = *m_container;
+    ProviderContainer &container = *registry();
     Shown shown;
     if (const auto &user = container.notifier(userMeProvider).state().valueOrNull(); user && *user)
         shown.user = **user;
@@ -112,9 +105,9 @@ void ProfileScreenState::refresh()
 QCoro::Task<void> ProfileScreenState::refreshAll()
 {
     QPointer<ProfileScreenState> self(this);
-    if (!m_container)
+    if (!registry())
         co_return;
-    auto refreshing = refreshProfileData(*m_container);
+    auto refreshing = refreshProfileData(*registry());
     co_await refreshing;
     if (self)
         Q_EMIT refreshed();
@@ -127,11 +120,11 @@ void ProfileScreenState::logOut()
 
 QCoro::Task<void> ProfileScreenState::signOut()
 {
-    if (m_busy || !m_container)
+    if (m_busy || !registry())
         co_return;
     QPointer<ProfileScreenState> self(this);
     setBusy(true);
-    auto reset = resetAuthSession(m_container);
+    auto reset = resetAuthSession(registry());
     co_await reset;
     if (self)
         setBusy(false);
@@ -140,8 +133,9 @@ QCoro::Task<void> ProfileScreenState::signOut()
 QString ProfileScreenState::deletionEmail()
 {
     const QString address = email();
-    if (address.isEmpty() && m_container)
-        m_container->notifier(appToastProvider)
+    if (address.isEmpty() && registry())
+        registry()
+            ->notifier(appToastProvider)
             .showErrorToast(Tr::t(u"profile.actions.delete_account_failed"_s));
     return address;
 }
@@ -153,11 +147,11 @@ void ProfileScreenState::deleteAccount()
 
 QCoro::Task<void> ProfileScreenState::deleteAndSignOut()
 {
-    if (m_busy || !m_container)
+    if (m_busy || !registry())
         co_return;
     QPointer<ProfileScreenState> self(this);
     setBusy(true);
-    auto deletion = deleteAccountAndSignOut(m_container);
+    auto deletion = deleteAccountAndSignOut(registry());
     const AccountDeletionOutcome outcome = co_await deletion;
     static_cast<void>(outcome);
     if (self)

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "async/coalesced_call.h"
+#include "components/screen_state.h"
 #include "models/api/user_response.h"
 #include "registry/provider_container.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -17,11 +16,10 @@ namespace melodeck {
 
 // What the profile shows of the signed-in user, the invitations and the organisations, and
 // its account actions: the pull-to-refresh, signing out and deleting the account.
-class ProfileScreenState : public QObject, public QQmlParserStatus
+class ProfileScreenState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool hasUser READ hasUser NOTIFY changed)
     Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
     Q_PROPERTY(QString email READ email NOTIFY changed)
@@ -63,15 +61,14 @@ public:
     QCoro::Task<void> signOut();
     QCoro::Task<void> deleteAndSignOut();
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
     void busyChanged();
     void refreshed();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     // What the screen shows, read again on the turn after a change of the user, the
     // invitations, the organisations or the accent (never while one of them rebuilds).
     struct Shown
@@ -84,8 +81,6 @@ private:
     void readShown();
     void setBusy(bool busy);
 
-    QPointer<ProviderContainer> m_container;
-    std::vector<Subscription> m_subscriptions;
     CoalescedCall m_reread{this, [this] { readShown(); }};
     Shown m_shown;
     bool m_busy = false;

@@ -1,6 +1,7 @@
 #include "features/account/presentation/settings_screen_state.h"
 
 #include "components/app_toast_notifier.h"
+#include "components/toast_feedback.h"
 #include "core/api_error_message.h"
 #include "features/account/application/settings_notifier.h"
 #include "features/account/ports/admin_port.h"
@@ -12,7 +13,6 @@
 #include "features/song_recordings/microphone/microphone_status_provider.h"
 #include "localization/app_language.h"
 #include "localization/translator.h"
-#include "organizations/screens/screen_feedback.h"
 #include "platform_providers.h"
 
 #include <QLoggingCategory>
@@ -24,13 +24,15 @@ using namespace Qt::StringLiterals;
 namespace melodeck {
 
 SettingsScreenState::SettingsScreenState(QObject *parent)
-    : QObject(parent), m_sections(SettingsSections::of(m_section))
+    : ScreenState(parent), m_sections(SettingsSections::of(m_section))
 {
-    connect(&Translator::instance(), &Translator::localeChanged, this,
-            &SettingsScreenState::languageChanged);
+}
+
+void SettingsScreenState::languageSwitched()
+{
+    Q_EMIT languageChanged();
     // The card description and the microphone's source are texts built here.
-    connect(&Translator::instance(), &Translator::localeChanged, this,
-            &SettingsScreenState::statusChanged);
+    Q_EMIT statusChanged();
 }
 
 SettingsScreenState::~SettingsScreenState()
@@ -38,17 +40,14 @@ SettingsScreenState::~SettingsScreenState()
     QObject::disconnect(m_resumed);
 }
 
-void SettingsScreenState::componentComplete()
+void SettingsScreenState::attached()
 {
-    m_container = registryOf(this);
-    if (!m_container)
-        return;
-    ProviderContainer &container = *m_container;
+    ProviderContainer &container = *registry();
     const auto changed = [this](const auto &, const auto &) { Q_EMIT statusChanged(); };
-    m_subscriptions.push_back(container.listen(notificationPreferencesListProvider, changed));
-    m_subscriptions.push_back(container.listen(pushPermissionStatusPortProvider, changed));
-    m_subscriptions.push_back(container.listen(microphonePermissionStatusProvider, changed));
-    m_subscriptions.push_back(container.listen(adminUiUserIdPortProvider, changed));
+    listen(notificationPreferencesListProvider, changed);
+    listen(pushPermissionStatusPortProvider, changed);
+    listen(microphonePermissionStatusProvider, changed);
+    listen(adminUiUserIdPortProvider, changed);
     const auto lifecycle = container.read(appLifecycleProvider);
     m_resumed =
         connect(lifecycle.get(), &AppLifecycle::resumed, this, &SettingsScreenState::onResumed);
@@ -66,11 +65,10 @@ void SettingsScreenState::setSection(const QString &section)
 
 void SettingsScreenState::onResumed()
 {
-    if (!m_container || !(m_standalone || (m_active && m_sections.permissions)))
+    if (!registry() || !(m_standalone || (m_active && m_sections.permissions)))
         return;
-    m_container->read(deviceNotificationsPortProvider)
-        .refreshPushPermissionAfterResume(*m_container);
-    refreshMicrophonePermissionAfterResume(*m_container);
+    registry()->read(deviceNotificationsPortProvider).refreshPushPermissionAfterResume(*registry());
+    refreshMicrophonePermissionAfterResume(*registry());
 }
 
 QString SettingsScreenState::languageName() const
@@ -93,9 +91,9 @@ QVariantList SettingsScreenState::languageOptions() const
 
 QList<NotificationPreferenceResponse> SettingsScreenState::shownPreferences() const
 {
-    if (!m_container)
+    if (!registry())
         return orderedNotificationPreferences({});
-    const auto list = m_container->read(notificationPreferencesListProvider);
+    const auto list = registry()->read(notificationPreferencesListProvider);
     return orderedNotificationPreferences(
         list.hasValue() ? list.value() : QList<NotificationPreferenceResponse>());
 }
@@ -116,13 +114,13 @@ QVariantList SettingsScreenState::notificationPreferences() const
 
 bool SettingsScreenState::preferencesEnabled() const
 {
-    return m_container && m_container->read(notificationPreferencesListProvider).hasValue();
+    return registry() && registry()->read(notificationPreferencesListProvider).hasValue();
 }
 
 QString SettingsScreenState::notificationsDescription() const
 {
-    if (m_container) {
-        const auto list = m_container->read(notificationPreferencesListProvider);
+    if (registry()) {
+        const auto list = registry()->read(notificationPreferencesListProvider);
         if (list.hasError() && !list.hasValue())
             return buildApiErrorMessage(
                 list.error(), Tr::t(u"notification_preferences.load_failed"_s), appTextLookup());
@@ -132,21 +130,21 @@ QString SettingsScreenState::notificationsDescription() const
 
 QVariantMap SettingsScreenState::pushTile() const
 {
-    return pushPermissionTileMap(m_container ? m_container->read(pushPermissionStatusPortProvider)
-                                             : AsyncValue<PushPermissionState>::loading());
+    return pushPermissionTileMap(registry() ? registry()->read(pushPermissionStatusPortProvider)
+                                            : AsyncValue<PushPermissionState>::loading());
 }
 
 QVariantMap SettingsScreenState::microphoneTile() const
 {
-    return microphonePermissionTileMap(m_container
-                                           ? m_container->read(microphonePermissionStatusProvider)
+    return microphonePermissionTileMap(registry()
+                                           ? registry()->read(microphonePermissionStatusProvider)
                                            : AsyncValue<MicrophonePermissionStatus>::loading());
 }
 
 bool SettingsScreenState::hasAdminEntry() const
 {
-    return m_container && m_container->read(adminUiUserIdPortProvider).has_value() &&
-           m_container->read(adminEntryPortProvider).openDashboard;
+    return registry() && registry()->read(adminUiUserIdPortProvider).has_value() &&
+           registry()->read(adminEntryPortProvider).openDashboard;
 }
 
 void SettingsScreenState::chooseLanguage(const QString &tag)
@@ -157,7 +155,7 @@ void SettingsScreenState::chooseLanguage(const QString &tag)
 QCoro::Task<void> SettingsScreenState::changeLanguage(QString tag)
 {
     QPointer<SettingsScreenState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container)
         co_return;
     const AppLocale locale = AppLocale::fromTag(tag);
@@ -196,7 +194,7 @@ QCoro::Task<void> SettingsScreenState::updatePreference(int index, std::optional
                                                         std::optional<bool> push)
 {
     QPointer<SettingsScreenState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     const auto rows = shownPreferences();
     if (!container || !preferencesEnabled() || index < 0 || index >= rows.size())
         co_return;
@@ -221,7 +219,7 @@ void SettingsScreenState::requestMicrophonePermission()
 QCoro::Task<void> SettingsScreenState::requestMicrophone()
 {
     QPointer<SettingsScreenState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container)
         co_return;
     bool granted = true;
@@ -244,7 +242,7 @@ void SettingsScreenState::openMicrophoneSettings()
 
 QCoro::Task<void> SettingsScreenState::openMicrophoneSettingsPage()
 {
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container)
         co_return;
     bool opened = false;
@@ -267,7 +265,7 @@ void SettingsScreenState::prepareInputDialog()
 QCoro::Task<void> SettingsScreenState::loadInputDialog()
 {
     QPointer<SettingsScreenState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container)
         co_return;
     MicrophonePermissionStatus status;
@@ -306,7 +304,7 @@ void SettingsScreenState::chooseInputDevice(const QString &id)
 QCoro::Task<void> SettingsScreenState::storeInputDevice(QString id)
 {
     QPointer<SettingsScreenState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container)
         co_return;
     std::optional<QString> chosen;
@@ -334,10 +332,10 @@ QCoro::Task<void> SettingsScreenState::storeInputDevice(QString id)
 
 void SettingsScreenState::openAdminDashboard(bool desktop)
 {
-    if (!m_container)
+    if (!registry())
         return;
-    if (const auto open = m_container->read(adminEntryPortProvider).openDashboard)
-        open(*m_container, desktop);
+    if (const auto open = registry()->read(adminEntryPortProvider).openDashboard)
+        open(*registry(), desktop);
 }
 
 } // namespace melodeck

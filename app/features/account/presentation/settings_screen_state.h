@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "features/account/ports/notification_preferences_port.h"
 #include "features/account/presentation/settings_sections.h"
 #include "features/song_recordings/microphone/microphone_status_provider.h"
@@ -7,8 +8,6 @@
 
 #include <QCoroTask>
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -22,11 +21,10 @@ namespace melodeck {
 // the push and microphone tiles and the admin entry, and the operations behind their
 // dialogs. The standalone screen re-reads the permissions on every return to the
 // foreground; a workspace section only while it is active and shows them.
-class SettingsScreenState : public QObject, public QQmlParserStatus
+class SettingsScreenState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString section READ section WRITE setSection NOTIFY sectionChanged)
     Q_PROPERTY(bool standalone MEMBER m_standalone NOTIFY sectionChanged)
     Q_PROPERTY(bool active MEMBER m_active NOTIFY sectionChanged)
@@ -98,9 +96,6 @@ public:
     QCoro::Task<void> loadInputDialog();
     QCoro::Task<void> storeInputDevice(QString id);
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void sectionChanged();
     void languageChanged();
@@ -111,11 +106,11 @@ Q_SIGNALS:
     void operationFinished();
 
 private:
+    void attached() override;
+    void languageSwitched() override;
     void onResumed();
     QList<NotificationPreferenceResponse> shownPreferences() const;
 
-    QPointer<ProviderContainer> m_container;
-    std::vector<Subscription> m_subscriptions;
     // The inputs the last input dialog offered.
     QList<MicrophoneInputDevice> m_inputDevices;
     QMetaObject::Connection m_resumed;

@@ -7,14 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-TextLookup appTextLookup()
-{
-    return TextLookup{[](const QString &key, const QVariantMap &args) { return Tr::t(key, args); },
-                      [](const QString &key, double count, const QVariantMap &args) {
-                          return Tr::plural(key, count, args);
-                      }};
-}
-
 QString apiFailureMessage(std::exception_ptr failure)
 {
     return buildApiErrorMessage(failure, Tr::t(u"api_errors.generic"_s), appTextLookup());
