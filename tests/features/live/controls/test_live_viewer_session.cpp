@@ -73,6 +73,8 @@ private Q_SLOTS:
     void addingASongPlacesIt_data();
     void addingASongPlacesIt();
     void addingASongRecountsTheHomeCard();
+    void inviteAllTellsItsOutcome_data();
+    void inviteAllTellsItsOutcome();
 };
 
 void LiveViewerSessionTest::joinLandsOnTheLeadersSongAtOnce()
@@ -766,6 +768,59 @@ void LiveViewerSessionTest::addingASongRecountsTheHomeCard()
     });
     QVERIFY(f.waitUntil([&] { return outcome->done; }));
     QVERIFY(f.waitUntil([&] { return f.container().read(setlistSongCountPortProvider(5)) == 4; }));
+}
+
+// The leader's invitation: sent when the snapshot read after it has the broadcast, none
+// when it has not, a reload without a notice when the service says it went out already,
+// and the message for the service's refusal on any other.
+void LiveViewerSessionTest::inviteAllTellsItsOutcome_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("broadcast");
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("sent") << 200 << QString() << true << u"Everybody was invited"_s;
+    QTest::newRow("none") << 200 << QString() << false << u"Nobody left to invite"_s;
+    QTest::newRow("already sent") << 409 << u"SESSION_INVITE_ALREADY_SENT"_s << true << QString();
+    QTest::newRow("failure") << 500 << u"INTERNAL_ERROR"_s << false
+                             << u"Something went wrong on our side. Please try again later."_s;
+}
+
+void LiveViewerSessionTest::inviteAllTellsItsOutcome()
+{
+    QFETCH(int, status);
+    QFETCH(QString, code);
+    QFETCH(bool, broadcast);
+    QFETCH(QString, toast);
+    LiveViewerFixture f(7);
+    f.service.on(u"POST"_s, u"/setlist/5/session/invite-all"_s,
+                 [&f, status, code, broadcast](const RecordedRequest &) {
+                     if (broadcast)
+                         f.session["session"]["invite_broadcast_at"] = "2026-03-01T10:00:00Z";
+                     return status == 200
+                                ? FakeReply::json(200, envelope(nullptr))
+                                : FakeReply::json(status, Json{{"code", code.toStdString()},
+                                                               {"params", Json::object()}});
+                 });
+    f.open(joining);
+    QVERIFY(f.joined());
+    f.settle();
+    const qsizetype toasts = f.toastMessages.size();
+    const int reads = f.count(u"GET"_s, u"/setlist/5/session"_s);
+    f.live->inviteAllLiveParticipants();
+    QVERIFY(
+        f.waitUntil([&] { return f.count(u"POST"_s, u"/setlist/5/session/invite-all"_s) == 1; }));
+    if (toast.isEmpty()) {
+        // Already sent: the session is read again and shows the broadcast; nothing is said.
+        QVERIFY(f.waitUntil([&] { return f.count(u"GET"_s, u"/setlist/5/session"_s) > reads; }));
+        QVERIFY(f.waitUntil([&] { return f.live->hasInviteBroadcast(); }));
+        f.settle();
+        QCOMPARE(f.toastMessages.size(), toasts);
+        return;
+    }
+    QVERIFY(f.waitUntil([&] { return f.toastMessages.size() > toasts; }));
+    QCOMPARE(f.lastToast(), toast);
+    QCOMPARE(f.live->hasInviteBroadcast(), broadcast);
 }
 
 } // namespace melodeck

@@ -29,6 +29,8 @@ private Q_SLOTS:
     void shortSearchOnAnEmptyBoardHasNoResults();
     void selectionPicksTilesAndShowsTheBar();
     void theBoardDrawsNothingAtRest();
+    void theScopeChipKeepsTheBoardForTheCurrentScope_data();
+    void theScopeChipKeepsTheBoardForTheCurrentScope();
 };
 
 void SetlistsWorkspaceScreensTest::boardShowsItsSectionsAndOpensASet()
@@ -110,6 +112,55 @@ void SetlistsWorkspaceScreensTest::theBoardDrawsNothingAtRest()
     QTRY_VERIFY(f.item(u"setsWorkspaceTile_1"_s));
     f.pump(400);
     QVERIFY2(framesAtRest(f.view) == 0, qPrintable(runningAnimations(f.scene()).join(u'\n')));
+}
+
+// The chip's menu hands its choice to the board: the scope already shown keeps the board as
+// it is (its selection, no new reading); another scope reads its set lists afresh.
+void SetlistsWorkspaceScreensTest::theScopeChipKeepsTheBoardForTheCurrentScope_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("the current scope") << u"All set lists"_s << true;
+    QTest::newRow("another scope") << u"St. Columba Choir"_s << false;
+}
+void SetlistsWorkspaceScreensTest::theScopeChipKeepsTheBoardForTheCurrentScope()
+{
+    QFETCH(QString, option);
+    QFETCH(bool, kept);
+    Pages f(boardRows());
+    QVERIFY(f.show(u"SetsWorkspaceScreen"_s, {}, kDesktop));
+    QTRY_VERIFY(f.item(u"setsWorkspaceTile_2"_s));
+    auto *sets = qobject_cast<SetsWorkspaceScreenState *>(f.pageState("sets"));
+    QVERIFY(sets);
+    QTRY_VERIFY(sets->canEditSetlist(1));
+    sets->toggleSelectionMode();
+    f.press(u"setsWorkspaceTile_2"_s);
+    QCOMPARE(sets->selectedCount(), 1);
+    f.pump(400);
+    const int reads = f.service.count(u"GET"_s, u"/setlist"_s);
+
+    f.press(u"setsWorkspaceScopeChip"_s);
+    const auto menuOption = [&f](const QString &label) {
+        QQuickItem *found = nullptr;
+        visitItems(f.view.contentItem(), [&](QQuickItem *item) {
+            if (!found && item->isVisible() && item->property("labelText").toString() == label)
+                found = item;
+        });
+        return found;
+    };
+    QTRY_VERIFY(menuOption(option));
+    QVERIFY(waitUntilStill(menuOption(option)));
+    QTest::mouseClick(&f.view, Qt::LeftButton, {}, centreOf(menuOption(option)));
+    QTRY_VERIFY(!menuOption(option));
+    f.pump(400);
+    QCOMPARE(sets->isSelectionMode(), kept);
+    QCOMPARE(sets->selectedCount(), kept ? 1 : 0);
+    if (kept) {
+        QCOMPARE(f.service.count(u"GET"_s, u"/setlist"_s), reads);
+        QVERIFY(f.item(u"setsWorkspaceTile_2"_s));
+    } else {
+        QTRY_VERIFY(f.service.count(u"GET"_s, u"/setlist"_s) > reads);
+    }
 }
 
 QTEST_MAIN(SetlistsWorkspaceScreensTest)
