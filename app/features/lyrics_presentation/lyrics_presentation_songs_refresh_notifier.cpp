@@ -22,7 +22,7 @@ QString presentationSongsSignature(const QList<SetlistSongResponse> &songs)
     for (const SetlistSongResponse &entry : songs) {
         const SongResponse song = entry.toSongResponse();
         for (const qint64 number : {entry.id(), entry.setlistId(), entry.songId(),
-                                    entry.orderIndex(), entry.transposeSteps()})
+                                    entry.orderIndex(), qint64{entry.transposeSteps()}})
             signature += QString::number(number) + u'|';
         for (const QString &text :
              {song.title(), song.alternativeTitle().value_or(QString()), song.content(),

@@ -62,7 +62,7 @@ SongPreviewNotifier::SongPreviewNotifier(Ref &ref, SongPreviewNotifierArgs args)
     initial.currentSongId = m_args.songId;
     initial.currentSetlistSongId =
         entry ? std::optional<qint64>(entry->id()) : m_args.setlistSongId;
-    initial.transposeSteps = entry ? int(entry->transposeSteps()) : 0;
+    initial.transposeSteps = entry ? entry->transposeSteps() : 0;
     initial = Wire::applyAccountDefaults(initial, ref.read(accountDisplayDefaultsProvider));
     publish(initial);
     m_confirmedState = initial;
@@ -137,7 +137,7 @@ void SongPreviewNotifier::onSetlistDetail(const SetlistDetailResponse &detail)
     const std::optional<SetlistSongResponse> entry = findSetlistSong(detail);
     if (!entry)
         return;
-    const int stored = int(entry->transposeSteps());
+    const int stored = entry->transposeSteps();
     if (m_pendingTransposeSetlistSongId == entry->id() && m_pendingTransposeSteps) {
         // A refresh from before the write is ignored; the one showing it ends the wait.
         if (*m_pendingTransposeSteps != stored)
@@ -189,7 +189,7 @@ void SongPreviewNotifier::moveTo(int index, std::optional<int> transposeSteps)
     clearPendingTranspose();
     const std::optional<SetlistSongResponse> entry =
         findSetlistSong(currentSetlistDetail(), setlistSongId, target);
-    const int steps = transposeSteps ? *transposeSteps : (entry ? int(entry->transposeSteps()) : 0);
+    const int steps = transposeSteps ? *transposeSteps : (entry ? entry->transposeSteps() : 0);
     SongPreviewState next = state().withTranspose(steps);
     next.currentSongId = target;
     if (entry)

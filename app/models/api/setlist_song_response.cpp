@@ -28,6 +28,8 @@ SetlistSongResponse SetlistSongResponse::fromJson(const nlohmann::ordered_json &
     const qint64 songId = reader.requiredInt("song_id");
     const qint64 orderIndex = reader.optionalInt("order_index", 0);
     const qint64 transposeSteps = reader.optionalInt("transpose_steps", 0);
+    if (transposeSteps < -maxTransposeSteps || transposeSteps > maxTransposeSteps)
+        reader.fail("transpose_steps", "must be within -24..24");
     std::optional<SongResponse> song = reader.nestedObject<SongResponse>("song");
 
     const std::optional<std::string_view> originalKeyKey =
@@ -43,7 +45,7 @@ SetlistSongResponse SetlistSongResponse::fromJson(const nlohmann::ordered_json &
         .setlistId = setlistId,
         .songId = songId,
         .orderIndex = orderIndex,
-        .transposeSteps = transposeSteps,
+        .transposeSteps = int(transposeSteps),
         .song = song,
         .songTitle = songTitle ? songTitle : songValue(song, &SongResponse::title),
         .songAlternativeTitle = songAlternativeTitle

@@ -15,13 +15,17 @@ namespace melodeck {
 class SetlistSongResponse
 {
 public:
+    // The service keeps a transposition within two octaves either way; a value beyond is no
+    // transposition and fails the entry.
+    static constexpr int maxTransposeSteps = 24;
+
     struct Fields
     {
         qint64 id = 0;
         qint64 setlistId = 0;
         qint64 songId = 0;
         qint64 orderIndex = 0;
-        qint64 transposeSteps = 0;
+        int transposeSteps = 0;
         std::optional<SongResponse> song = {};
         std::optional<QString> songTitle = {};
         std::optional<QString> songAlternativeTitle = {};
@@ -42,7 +46,7 @@ public:
     qint64 setlistId() const { return m_fields.setlistId; }
     qint64 songId() const { return m_fields.songId; }
     qint64 orderIndex() const { return m_fields.orderIndex; }
-    qint64 transposeSteps() const { return m_fields.transposeSteps; }
+    int transposeSteps() const { return m_fields.transposeSteps; }
     const std::optional<SongResponse> &song() const { return m_fields.song; }
     const std::optional<QString> &songTitle() const { return m_fields.songTitle; }
     const std::optional<QString> &songAlternativeTitle() const

@@ -280,6 +280,39 @@ private slots:
         QCOMPARE(actual, expected);
     }
 
+    void setlistSongTransposeSteps_data()
+    {
+        QTest::addColumn<QByteArray>("steps");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("two octaves down") << QByteArray("-24") << u"-24"_s;
+        QTest::newRow("two octaves up") << QByteArray("24") << u"24"_s;
+        QTest::newRow("one past the top") << QByteArray("25") << u"fails"_s;
+        QTest::newRow("one past the bottom") << QByteArray("-25") << u"fails"_s;
+        // Narrowed to 32 bits these read as +2 and -1.
+        QTest::newRow("2^32 + 2") << QByteArray("4294967298") << u"fails"_s;
+        QTest::newRow("largest 64-bit") << QByteArray("9223372036854775807") << u"fails"_s;
+        QTest::newRow("smallest 64-bit") << QByteArray("-9223372036854775808") << u"fails"_s;
+        QTest::newRow("largest unsigned 64-bit")
+            << QByteArray("18446744073709551615") << u"fails"_s;
+    }
+
+    void setlistSongTransposeSteps()
+    {
+        QFETCH(QByteArray, steps);
+        QFETCH(QString, expected);
+        QString actual;
+        try {
+            actual = QString::number(
+                SetlistSongResponse::fromJson(
+                    parseJson(R"({"id": 1, "setlist_id": 10, "song_id": 41, "transpose_steps": )" +
+                              steps + "}"))
+                    .transposeSteps());
+        } catch (const RecordFormatError &) {
+            actual = u"fails"_s;
+        }
+        QCOMPARE(actual, expected);
+    }
+
     void setlistSongDefaults()
     {
         const SetlistSongResponse entry = SetlistSongResponse::fromJson(

@@ -105,7 +105,7 @@ QString setSongDetailLine(const SetlistSongResponse &song)
     const QString key = song.songOriginalKey().value_or(QString()).trimmed();
     if (!key.isEmpty())
         parts << key;
-    const QString transpose = formatTranspose(int(song.transposeSteps()));
+    const QString transpose = formatTranspose(song.transposeSteps());
     if (!transpose.isEmpty())
         parts << transpose;
     return parts.join(u" · "_s);

@@ -2,6 +2,7 @@
 
 #include "models/api/decimal_integer.h"
 #include "models/api/iso_date_time.h"
+#include "models/api/setlist_song_response.h"
 #include "models/api/utf8_text.h"
 
 #include <cmath>
@@ -15,7 +16,7 @@ namespace melodeck {
 namespace {
 
 constexpr double kInt64Bound = 9223372036854775808.0; // 2^63
-constexpr qint64 kMaxTransposeSteps = 24;
+constexpr qint64 kMaxTransposeSteps = SetlistSongResponse::maxTransposeSteps;
 
 } // namespace
 

@@ -45,7 +45,7 @@ std::optional<QString> resolveSetlistSongTransposedKey(const SetlistSongResponse
                                                        const std::optional<QString> &baseKey,
                                                        const ChordRendering &rendering)
 {
-    const int steps = int(entry.transposeSteps());
+    const int steps = entry.transposeSteps();
     if (!baseKey || baseKey->isEmpty() || steps == 0)
         return std::nullopt;
     return rendering.transposeStorage(*baseKey, steps,
@@ -113,7 +113,7 @@ SetSongRowData SetSongRowData::fromSetlistSong(bool reorderable, const ChordRend
                                                const SetlistSongResponse &entry,
                                                const ChordNotation &notation)
 {
-    const int steps = int(entry.transposeSteps());
+    const int steps = entry.transposeSteps();
     const std::optional<QString> baseKey = resolveSetlistSongBaseKey(entry, rendering, song);
     SetSongRowData row;
     row.displayIndex = displayIndex;
