@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/api/record_format_error.h"
+#include "json/bounded_json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +17,7 @@ using Json = nlohmann::ordered_json;
 // The input as the program parses a reply or a frame: JSON, or discarded.
 inline Json parsedJson(const uint8_t *data, size_t size)
 {
-    return Json::parse(data, data + size, nullptr, false);
+    return parseJsonOrDiscarded(QByteArrayView(data, qsizetype(size)));
 }
 
 // A record reader on any JSON gives its record or refuses the value with RecordFormatError;

@@ -20,6 +20,9 @@ targets=(features/chords/chord_parser features/chords/song_validator
 CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMELODECK_FUZZ=ON -DMELODECK_BUILD_TESTS=OFF -DMELODECK_BUILD_BENCHMARKS=OFF \
   "-DMELODECK_SUBSYSTEMS=platform;models/api;core;localization;theme;components;features/chords;features/song_recordings"
+# Past the largest seed (the deep values sent whole, up to the chat socket's 1 MiB), which a
+# shorter limit would cut.
+max_len=$((1024 * 1024))
 names=("${targets[@]##*/}")
 cmake --build "$build" --parallel "$jobs" --target "${names[@]/#/fuzz_}"
 for target in "${targets[@]}"; do
@@ -29,5 +32,5 @@ for target in "${targets[@]}"; do
   [ "$name" != catalog_reader ] || inputs+=("$root/assets/chords")
   echo "fuzz_$name over ${inputs[*]}"
   # Run inside the build folder, where a failing input is written.
-  (cd "$build" && "$build/fuzz/$folder/fuzz_$name" -runs=0 -timeout=5 "${inputs[@]}")
+  (cd "$build" && "$build/fuzz/$folder/fuzz_$name" -runs=0 -timeout=5 -max_len="$max_len" "${inputs[@]}")
 done

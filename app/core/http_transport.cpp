@@ -2,6 +2,7 @@
 
 #include "core/log_redaction.h"
 #include "core/reply_watch.h"
+#include "json/bounded_json.h"
 
 #include <QCoroNetworkReply>
 #include <QFile>
@@ -96,8 +97,7 @@ ApiResponse readResponse(QNetworkReply &reply, int status)
         return response;
     const QString contentType = response.headers.value(u"Content-Type"_s).value_or(QString());
     if (contentType.contains("json"_L1, Qt::CaseInsensitive)) {
-        auto parsed = nlohmann::ordered_json::parse(response.rawBody.constBegin(),
-                                                    response.rawBody.constEnd(), nullptr, false);
+        auto parsed = parseJsonOrDiscarded(response.rawBody);
         if (!parsed.is_discarded()) {
             response.data = std::move(parsed);
             return response;

@@ -4,6 +4,7 @@
 #include "core/log_redaction.h"
 #include "core/realtime_socket_url.h"
 #include "core/state_error.h"
+#include "json/bounded_json.h"
 
 #include <QTimer>
 #include <QWebSocket>
@@ -448,7 +449,7 @@ std::optional<Milliseconds> RealtimeSocketClient::scheduleReconnect(bool immedia
 void RealtimeSocketClient::onText(const QString &text)
 {
     expectFrame();
-    const Json frame = Json::parse(text.toStdString(), nullptr, false);
+    const Json frame = parseJsonOrDiscarded(text.toUtf8());
     if (frame.is_discarded() || !frame.is_object()) {
         log(u"frame dropped: not a JSON object"_s);
         return;

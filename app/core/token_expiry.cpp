@@ -1,5 +1,7 @@
 #include "core/token_expiry.h"
 
+#include "json/bounded_json.h"
+
 #include <QByteArray>
 
 #include <nlohmann/json.hpp>
@@ -30,9 +32,7 @@ std::optional<QDateTime> instantClaim(const QString &token, const char *claim)
         payload, QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         return std::nullopt;
-    const QByteArray &bytes = decoded.decoded;
-    const auto json =
-        nlohmann::ordered_json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    const auto json = parseJsonOrDiscarded(decoded.decoded);
     if (json.is_discarded() || !json.is_object())
         return std::nullopt;
     const auto value = json.find(claim);

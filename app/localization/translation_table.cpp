@@ -1,5 +1,7 @@
 #include "localization/translation_table.h"
 
+#include "json/bounded_json.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -67,7 +69,7 @@ TranslationTable TranslationTable::fromJson(const QByteArray &json)
 {
     Json root;
     try {
-        root = Json::parse(json.constBegin(), json.constEnd());
+        root = parseJson(json);
     } catch (const Json::parse_error &error) {
         throw TranslationTableError(error.what());
     }

@@ -61,6 +61,7 @@
 #include "startup_hooks.h"
 #include "startup_timing/startup_phase.h"
 #include "theme/theme_holders.h"
+#include "json/bounded_json.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -249,8 +250,7 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     MultiWindowHub::instance().setMainWindow(runtime->mainWindow());
     MultiWindowHub::instance().setStarter([paths](qint64 id, const QString &argument) {
         const QByteArray text = argument.toUtf8();
-        const auto payload = nlohmann::ordered_json::parse(
-            text.constData(), text.constData() + text.size(), nullptr, false);
+        const auto payload = parseJsonOrDiscarded(text);
         return std::make_unique<OutputWindowHost>(startOutputWindow(id, payload, paths));
     });
     runtime->m_windowToFront = std::make_unique<WindowToFront>(*runtime->mainWindow());

@@ -1,5 +1,7 @@
 #include "output_window_arguments.h"
 
+#include "json/bounded_json.h"
+
 #include <stdexcept>
 
 namespace melodeck {
@@ -13,8 +15,7 @@ std::optional<OutputWindowArguments> parseOutputWindowArguments(const QStringLis
     if (!ok)
         return std::nullopt;
     const QByteArray payloadText = arguments.at(2).toUtf8();
-    auto payload = nlohmann::ordered_json::parse(
-        payloadText.constData(), payloadText.constData() + payloadText.size(), nullptr, false);
+    auto payload = parseJsonOrDiscarded(payloadText);
     if (payload.is_discarded())
         throw std::invalid_argument("The output window's payload is not JSON");
     return OutputWindowArguments{windowId, std::move(payload)};

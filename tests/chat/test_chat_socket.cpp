@@ -1,6 +1,7 @@
 #include "chat_fixture.h"
 
 #include "chat/services/chat_realtime_service.h"
+#include "deep_json.h"
 #include "log_capture.h"
 #include "organizations/ports/access_revocation_stream.h"
 
@@ -251,6 +252,26 @@ void ChatSocketTest::hostileFrames_data()
     QTest::newRow("a list") << u"[]"_s << false << u"frame dropped: not a JSON object"_s;
     QTest::newRow("100,000 nested lists") << QString(100000, u'[') + QString(100000, u']') << false
                                           << u"frame dropped: not a JSON object"_s;
+    const QString deep = QString::fromLatin1(nestedLists());
+    QTest::newRow("a deep event type")
+        << u"{\"event_id\":\"c1\",\"conversation_id\":7,\"event_type\":"_s + deep + u'}' << false
+        << u"frame dropped: not a JSON object"_s;
+    QTest::newRow("a deep payload")
+        << u"{\"event_id\":\"c2\",\"conversation_id\":7,\"event_type\":\"message_created\","
+           "\"payload\":"_s +
+               deep + u'}'
+        << false << u"frame dropped: not a JSON object"_s;
+    QTest::newRow("a deep list before a further key")
+        << u"{\"type\":\"access_revoked\",\"x\":"_s + deep + u",\"conversation_ids\":[7]}"_s
+        << false << u"frame dropped: not a JSON object"_s;
+    QTest::newRow("a long list as the event type")
+        << u"{\"event_id\":\"c3\",\"conversation_id\":7,\"event_type\":["_s +
+               QString(u"1,"_s).repeated(99999) + u"1]}"_s
+        << false << u"type=list of 100000 conversation=7"_s;
+    QTest::newRow("a long key in the payload")
+        << u"{\"event_id\":\"c4\",\"conversation_id\":7,\"event_type\":\"x\",\"payload\":{\""_s +
+               QString(100000, u'k') + u"\":1}}"_s
+        << false << u"keys=[text of 100000 bytes]"_s;
     QTest::newRow("a message id as text")
         << QString::fromStdString(chatEvent(u"m"_s, "message_created", 7, Json{{"id", "5"}}).dump())
         << false << u"event parse failed: "_s;
@@ -264,6 +285,7 @@ void ChatSocketTest::hostileFrames()
     QFETCH(QString, frame);
     QFETCH(bool, binary);
     QFETCH(QString, logged);
+    const SmallStack stack;
     LogCapture log(u"melodeck.chat.socket.debug=true"_s);
     SocketFixture f;
     QList<ChatRealtimeEvent> events;
@@ -281,6 +303,9 @@ void ChatSocketTest::hostileFrames()
         QVERIFY(event.eventType != ChatRealtimeEventType::messageCreated ||
                 event.eventId == u"next"_s);
     QVERIFY2(log.anyContains(logged), qPrintable(logged));
+    // A line shows what came, not the frame itself.
+    for (const QString &line : LogCapture::lines())
+        QVERIFY2(line.size() < 1000, qPrintable(line.left(200)));
     QVERIFY(f.socket().isConnected());
     QVERIFY(f.server(0)->isOpen());
 }

@@ -1,6 +1,8 @@
 #include "client_test_support.h"
 #include "core/api_client_error.h"
 #include "core/offline_error.h"
+#include "deep_json.h"
+#include "models/api/standard_response.h"
 
 #include <QTest>
 
@@ -39,6 +41,8 @@ private Q_SLOTS:
     void trickleEndsAtTheOverallLimit_data();
     void trickleEndsAtTheOverallLimit();
     void requestEndsWithItsRegistry();
+    void deepReplyIsMalformed_data();
+    void deepReplyIsMalformed();
 };
 
 void HttpTransportTest::redirectToAnotherOriginIsABadResponse_data()
@@ -189,6 +193,41 @@ void HttpTransportTest::requestEndsWithItsRegistry()
     // A late answer finds nothing to touch.
     service.releaseHeld(FakeReply::json(401, Json{{"code", "AUTH_TOKEN_EXPIRED"}}));
     QTest::qWait(20);
+}
+
+void HttpTransportTest::deepReplyIsMalformed_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::newRow("a success") << 200;
+    QTest::newRow("a refusal") << 422;
+}
+
+// A member can store a deep value where the service keeps any JSON (a slideshow's settings);
+// every member who reads it gets a malformed reply, and the program goes on.
+void HttpTransportTest::deepReplyIsMalformed()
+{
+    QFETCH(int, status);
+    const SmallStack stack;
+    ClientFixture fixture;
+    fixture.storeTokens(jwtExpiringAt(fixture.now().addSecs(3600)), u"refresh-1"_s);
+    fixture.service.on(u"GET"_s, u"/setlist/1/media"_s,
+                       FakeReply::text(status,
+                                       R"({"meta":{"message":"ok"},"content":{"settings":)" +
+                                           nestedLists() + R"(,"id":1}})",
+                                       "application/json"));
+
+    const auto outcome = settle(fixture.client()->get(u"/setlist/1/media"_s));
+    if (status != 200) {
+        const auto error = outcome.errorAs<ApiClientError>();
+        QVERIFY(error);
+        QCOMPARE(error->status(), std::optional<int>(status));
+        return;
+    }
+    QVERIFY(outcome.value);
+    QVERIFY(outcome.value->data.is_string());
+    QVERIFY_THROWS_EXCEPTION(RecordFormatError,
+                             StandardResponse<Json>::fromJson(
+                                 outcome.value->data, [](const Json &content) { return content; }));
 }
 
 QTEST_MAIN(HttpTransportTest)

@@ -1,6 +1,7 @@
 #include "client_test_support.h"
 #include "core/log_redaction.h"
 #include "core/token_expiry.h"
+#include "deep_json.h"
 
 #include <QTest>
 
@@ -56,6 +57,8 @@ void TokenExpiryTest::expiry_data()
     QTest::newRow("payload a list") << tokenWithPayload("[1]") << qint64(-1);
     QTest::newRow("exp as text") << tokenWithPayload(R"({"exp":"1767268800"})") << qint64(-1);
     QTest::newRow("no exp") << tokenWithPayload(R"({"sub":"x"})") << qint64(-1);
+    QTest::newRow("a deep value before the expiry")
+        << tokenWithPayload("{\"x\":" + nestedLists() + ",\"exp\":1767268800}") << qint64(-1);
     QTest::newRow("empty") << QString() << qint64(-1);
 }
 
@@ -63,6 +66,7 @@ void TokenExpiryTest::expiry()
 {
     QFETCH(QString, token);
     QFETCH(qint64, expectedMs);
+    const SmallStack stack;
     const auto expiry = jwtExpiresAt(token);
     if (expectedMs < 0) {
         QCOMPARE(expiry.has_value(), false);

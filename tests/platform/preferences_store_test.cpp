@@ -1,3 +1,4 @@
+#include "deep_json.h"
 #include "preferences/preferences_store.h"
 
 #include <QFile>
@@ -53,13 +54,23 @@ private Q_SLOTS:
         QCOMPARE(output->getBool(QStringLiteral("again")), std::optional<bool>(false));
     }
 
+    void damagedFileStartsEmpty_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("not JSON") << QByteArray("{not json");
+        QTest::newRow("a deep value before a further key")
+            << "{\"a\":" + test::nestedLists() + ",\"b\":1}";
+    }
+
     void damagedFileStartsEmpty()
     {
+        QFETCH(QByteArray, text);
+        const test::SmallStack stack;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("preferences.json"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("{not json");
+        file.write(text);
         file.close();
         auto store = PreferencesStore::open(path);
         QCOMPARE(store->keys().size(), 0);

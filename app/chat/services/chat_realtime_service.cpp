@@ -7,6 +7,7 @@
 #include "features/auth/application/auth_notifier.h"
 #include "models/api/utf8_text.h"
 #include "organizations/ports/access_revocation_stream.h"
+#include "json/json_summary.h"
 
 #include <QPointer>
 
@@ -41,18 +42,14 @@ RealtimeSocketOptions chatSocketOptions()
 QString textOf(const Json &frame, const char *key)
 {
     const auto found = frame.find(key);
-    if (found == frame.end() || found->is_null())
-        return u"null"_s;
-    if (found->is_string())
-        return utf8Text(found->get_ref<const std::string &>());
-    return QString::fromStdString(found->dump());
+    return found == frame.end() ? u"null"_s : jsonSummary(*found);
 }
 
 QString keysOf(const Json &object, std::size_t limit)
 {
     QStringList keys;
     for (auto it = object.begin(); it != object.end() && std::size_t(keys.size()) < limit; ++it)
-        keys.append(QString::fromStdString(it.key()));
+        keys.append(textSummary(it.key()));
     return u'[' + keys.join(u',') + u']';
 }
 
@@ -132,7 +129,8 @@ void ChatRealtimeService::handleControl(const Json &frame)
         conversation == frame.end() ? 0 : decimalIntValue(*conversation).value_or(0);
     const QString conversationText =
         conversationId > 0 ? QString::number(conversationId) : textOf(frame, "conversation_id");
-    log(u"control frame received: type="_s + kind + u" conversation="_s + conversationText);
+    log(u"control frame received: type="_s + jsonSummary(*type) + u" conversation="_s +
+        conversationText);
     if (kind == "access_revoked"_L1) {
         if (const auto revocation = RealtimeAccessRevocation::fromControlFrame(frame))
             revoke(*revocation);
@@ -144,7 +142,7 @@ void ChatRealtimeService::handleControl(const Json &frame)
     if (error == frame.end() || !error->is_string())
         return;
     const QString text = utf8Text(error->get_ref<const std::string &>());
-    log(u"server error: "_s + text + u" conversation="_s + conversationText);
+    log(u"server error: "_s + jsonSummary(*error) + u" conversation="_s + conversationText);
     if ((text == "forbidden"_L1 || text == "conversation_not_found"_L1) && conversationId > 0)
         revoke(RealtimeAccessRevocation::forConversation(conversationId));
 }

@@ -4,6 +4,7 @@
 #include "features/chords/chord_catalog_data.h"
 #include "features/chords/chord_catalog_format_error.h"
 #include "features/chords/chord_catalog_reader.h"
+#include "json/bounded_json.h"
 
 using namespace Qt::StringLiterals;
 
@@ -55,7 +56,7 @@ ChordCatalog ChordCatalog::decode(const QByteArray &jsonText)
 {
     CatalogJson document;
     try {
-        document = CatalogJson::parse(jsonText.constBegin(), jsonText.constEnd());
+        document = parseJson(jsonText);
     } catch (const std::exception &error) {
         throw ChordCatalogFormatError(u"Invalid chord catalog: "_s +
                                       QString::fromUtf8(error.what()));

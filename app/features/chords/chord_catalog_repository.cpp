@@ -3,6 +3,7 @@
 #include "features/chords/chord_catalog_canonical_text.h"
 #include "features/chords/chord_catalog_format_error.h"
 #include "preferences/preferences_store.h"
+#include "json/bounded_json.h"
 
 #include <QFile>
 
@@ -93,7 +94,7 @@ QCoro::Task<ChordCatalogSnapshotPtr> ChordCatalogRepository::loadLocal()
     try {
         const std::optional<QString> entry = m_preferences->getString(cacheKey());
         if (entry) {
-            const CatalogJson cached = CatalogJson::parse(entry->toStdString());
+            const CatalogJson cached = parseJson(entry->toUtf8());
             const ChordCatalog catalog = ChordCatalog::fromJson(cached.at("catalog"));
             if (catalog.revision() >= asset.revision()) {
                 const CatalogJson &etag = cached.at("etag");
@@ -137,7 +138,7 @@ QCoro::Task<ChordCatalogSnapshotPtr> ChordCatalogRepository::fetch(ChordCatalogS
         // 304 means the current catalogue is still the service's.
         if (reply.status != 200 || reply.etags.size() > 1)
             co_return current;
-        const CatalogJson body = CatalogJson::parse(reply.body.constBegin(), reply.body.constEnd());
+        const CatalogJson body = parseJson(reply.body);
         const ChordCatalog catalog = ChordCatalog::fromJson(body.at("content"));
         const int revision = current->catalog.revision();
         if (catalog.revision() < revision)

@@ -1,6 +1,7 @@
 #include "features/lyrics_presentation/lyrics_presentation_video_playback_status.h"
 
 #include "models/api/json_reader.h"
+#include "json/bounded_json.h"
 
 #include <algorithm>
 
@@ -32,8 +33,7 @@ LyricsPresentationVideoPlaybackStatus
 LyricsPresentationVideoPlaybackStatus::decode(const QString &text)
 {
     const QByteArray utf8 = text.toUtf8();
-    const nlohmann::ordered_json json = nlohmann::ordered_json::parse(
-        utf8.constData(), utf8.constData() + utf8.size(), nullptr, false);
+    const nlohmann::ordered_json json = parseJsonOrDiscarded(utf8);
     if (!json.is_object())
         throw RecordFormatError("video playback status is not a JSON object");
     return fromJson(json);

@@ -1,6 +1,7 @@
 #include "features/lyrics_presentation/presentation_output_displays.h"
 
 #include "platform_providers.h"
+#include "json/bounded_json.h"
 
 #include <QSet>
 
@@ -121,7 +122,7 @@ QList<PresentationOutputDisplay> presentationOutputDisplaysOf(const QList<Displa
     for (PresentationOutputDisplay &display : displays) {
         if (builtCounts.value(display.id) < 2)
             continue;
-        Json built = Json::parse(display.id.toStdString());
+        Json built = parseJson(display.id.toUtf8());
         built.push_back(display.position);
         display.id = QString::fromStdString(built.dump());
     }

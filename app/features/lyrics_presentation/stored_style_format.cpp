@@ -3,6 +3,7 @@
 #include "features/lyrics_presentation/generated_background.h"
 #include "features/lyrics_presentation/presentation_record_helpers.h"
 #include "models/api/json_reader.h"
+#include "json/bounded_json.h"
 
 #include <algorithm>
 #include <cmath>
@@ -163,7 +164,7 @@ std::optional<LyricsPresentationStyle> readStyleFromPrefs(const std::optional<QS
     if (!text || text->isEmpty())
         return std::nullopt;
     try {
-        const Json json = Json::parse(text->toStdString());
+        const Json json = parseJson(text->toUtf8());
         if (!json.is_object())
             return std::nullopt;
         return readStoredStyle(json, StoredForm::preference);

@@ -3,6 +3,7 @@
 #include "models/api/decimal_integer.h"
 #include "models/api/iso_date_time.h"
 #include "models/api/json_reader.h"
+#include "json/bounded_json.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -113,7 +114,7 @@ QList<qint64> intList(const Json &value)
         return ids;
     if (text.startsWith(u'[')) {
         const QByteArray bytes = text.toUtf8();
-        const Json decoded = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+        const Json decoded = parseJsonOrDiscarded(bytes);
         // A text that decodes to a text again is not read a second time.
         return decoded.is_discarded() || decoded.is_string() ? ids : intList(decoded);
     }

@@ -1,5 +1,7 @@
 #include "preferences/preferences_store.h"
 
+#include "json/bounded_json.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,7 +52,7 @@ PreferencesStore::Json PreferencesStore::readFile(const QString &path)
     const QByteArray bytes = file.readAll();
     if (bytes.trimmed().isEmpty())
         return Json::object();
-    Json values = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    Json values = parseJsonOrDiscarded(bytes);
     // A damaged file is not fatal: the preferences start over rather than blocking start-up.
     if (values.is_discarded() || !values.is_object())
         return Json::object();

@@ -1,6 +1,7 @@
 #include "chord_test_catalog.h"
 
 #include "core/app_config.h"
+#include "deep_json.h"
 #include "fake_service.h"
 #include "features/chords/chord_catalog_providers.h"
 #include "test_registry.h"
@@ -140,6 +141,7 @@ private slots:
         QTest::newRow("two entity tags") << u"two tags"_s;
         QTest::newRow("server error") << u"500"_s;
         QTest::newRow("not json") << u"text"_s;
+        QTest::newRow("a deep value before a further key") << u"deep"_s;
     }
 
     void serviceCatalogueRefused()
@@ -165,9 +167,16 @@ private slots:
             reply = catalogReply(document).withHeader("ETag", "\"r3\"");
         } else if (kind == u"500") {
             reply = FakeReply::json(500, {{"code", "BOOM"}});
+        } else if (kind == u"deep") {
+            reply = FakeReply::text(200,
+                                    R"({"meta":{"message":"ok"},"content":{"x":)" + nestedLists() +
+                                        R"(,"catalog_revision":3}})",
+                                    "application/json")
+                        .withHeader("ETag", "\"r2\"");
         } else {
             reply = FakeReply::text(200, "<html>");
         }
+        const SmallStack stack;
 
         FakeService service;
         service.on(u"GET"_s, u"/chord-catalog"_s, reply);
@@ -232,6 +241,11 @@ private slots:
         QTest::newRow("newer cache") << 3 << cached << 4 << u"\"t\""_s;
         QTest::newRow("older cache: asset") << 5 << cached << 5 << QString();
         QTest::newRow("corrupt cache: asset") << 1 << u"{\"catalog\": 7"_s << 1 << QString();
+        QTest::newRow("deep cache: asset")
+            << 1
+            << u"{\"catalog\":{\"x\":"_s + QString::fromLatin1(nestedLists()) +
+                   u",\"catalog_revision\":4},\"etag\":\"t\"}"_s
+            << 1 << QString();
         QTest::newRow("invalid cached catalogue: asset")
             << 1 << cacheEntry(CatalogJson::object(), CatalogJson()) << 1 << QString();
     }
@@ -242,6 +256,7 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(int, revision);
         QFETCH(QString, etag);
+        const SmallStack stack;
         TestRegistry registry;
         const QByteArray asset =
             QByteArray::fromStdString(catalogWithRevision(assetRevision).dump());

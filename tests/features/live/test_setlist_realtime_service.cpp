@@ -1,3 +1,4 @@
+#include "deep_json.h"
 #include "features/live/application/setlist_realtime_service.h"
 #include "live_fixture.h"
 #include "organizations/ports/access_revocation_stream.h"
@@ -63,6 +64,8 @@ private Q_SLOTS:
     void theGateCarriesTheSubscriptions();
     void idleTimeOutReconnectsAtOnce();
     void deliversEachEventIdOnce();
+    void deepFramesAreDropped_data();
+    void deepFramesAreDropped();
     void forbiddenErrorRevokesTheSetlist();
     void signingOutForgetsAndSigningInReconnects();
 
@@ -160,6 +163,43 @@ void SetlistRealtimeServiceTest::deliversEachEventIdOnce()
     QTRY_COMPARE(heard.events, (QStringList{u"e-2"_s, u"e-3"_s, u"e-4"_s}));
     QCOMPARE(heard.lifecycle, QStringList{u"e-1"_s});
     QVERIFY(service->isConnected());
+}
+
+void SetlistRealtimeServiceTest::deepFramesAreDropped_data()
+{
+    QTest::addColumn<QByteArray>("frame");
+    // As deep as a frame within the socket's 64 KiB can be.
+    const QByteArray deep = nestedLists(32'000);
+    QTest::newRow("a lifecycle frame")
+        << R"({"type":"lifecycle","x":)" + deep + R"(,"event_id":"d-1","setlist_id":5})";
+    QTest::newRow("an event's type")
+        << R"({"event_id":"d-2","setlist_id":5,"event_type":)" + deep + "}";
+    QTest::newRow("an event's payload")
+        << R"({"event_id":"d-3","event_type":"song_added","setlist_id":5,"payload":{"x":)" + deep +
+               "}}";
+    QTest::newRow("a deep list before a further key")
+        << R"({"type":"access_revoked","x":)" + deep + R"(,"setlist_ids":[5]})";
+}
+
+// The frame is dropped as one that is not JSON, on a stack of 1 MB; the socket stays.
+void SetlistRealtimeServiceTest::deepFramesAreDropped()
+{
+    QFETCH(QByteArray, frame);
+    QVERIFY(frame.size() < 64 * 1024);
+    const SmallStack stack;
+    LiveFixture f;
+    const auto service = f.container().read(setlistRealtimeServiceProvider);
+    Heard heard(*service);
+    service->subscribe(5);
+    service->connectForeground();
+    QVERIFY(connected(*service));
+    FakeWebSocket *socket = f.service.webSockets().at(0);
+    socket->sendText(QString::fromLatin1(frame));
+    socket->sendJson(eventFrame("e-1", 5));
+    QTRY_COMPARE(heard.events, QStringList{u"e-1"_s});
+    QVERIFY(service->isConnected());
+    QCOMPARE(service->subscriptionCount(5), 1);
+    QCOMPARE(f.service.webSockets().size(), 1);
 }
 
 void SetlistRealtimeServiceTest::forbiddenErrorRevokesTheSetlist()

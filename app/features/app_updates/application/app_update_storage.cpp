@@ -1,6 +1,7 @@
 #include "features/app_updates/application/app_update_storage.h"
 
 #include "features/app_updates/domain/app_update_errors.h"
+#include "json/bounded_json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -60,7 +61,7 @@ QString StoredAppUpdates::encode() const
 
 void readStoredAppUpdates(const QString &text, const QString &installed, StoredAppUpdates &into)
 {
-    const Json json = Json::parse(text.toStdString());
+    const Json json = parseJson(text.toUtf8());
     if (!json.is_object())
         throw AppUpdateTypeError("The stored update state is not an object");
     into.skipped = textOf(json, "skipped");

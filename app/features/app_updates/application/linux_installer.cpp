@@ -5,6 +5,7 @@
 #include "features/app_updates/data/update_download_client.h"
 #include "features/app_updates/domain/app_update_errors.h"
 #include "features/app_updates/domain/signed_update.h"
+#include "json/bounded_json.h"
 
 #include <QDebug>
 #include <QDir>
@@ -123,8 +124,7 @@ QCoro::Task<QString> installLinuxUpdate(AppUpdate update, CancelToken token,
     try {
         auto fetchingManifest = client.get(context.settings.productionManifest(), token);
         const QByteArray manifestText = co_await fetchingManifest;
-        const auto manifest =
-            nlohmann::ordered_json::parse(manifestText.toStdString(), nullptr, false);
+        const auto manifest = parseJsonOrDiscarded(manifestText);
         if (!manifest.is_object())
             throw AppUpdateFormatError("The release manifest is not a JSON object");
         const auto &entry = objectMember(objectMember(manifest, "artifacts"),

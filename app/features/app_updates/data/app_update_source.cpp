@@ -4,6 +4,7 @@
 #include "features/app_updates/data/update_channel.h"
 #include "features/app_updates/domain/app_update_errors.h"
 #include "features/app_updates/domain/app_version.h"
+#include "json/bounded_json.h"
 
 #include <QRegularExpression>
 
@@ -166,8 +167,7 @@ QCoro::Task<nlohmann::ordered_json> AppUpdateSource::getJson(QUrl address,
     const ApiResponse reply = co_await sending;
     nlohmann::ordered_json json;
     try {
-        json = nlohmann::ordered_json::parse(reply.rawBody.constData(),
-                                             reply.rawBody.constData() + reply.rawBody.size());
+        json = parseJson(reply.rawBody);
     } catch (const nlohmann::json::exception &) {
         throw AppUpdateFormatError("The reply is not JSON");
     }

@@ -5,6 +5,7 @@
 #include "crypto/ed25519.h"
 #include "crypto/sha256.h"
 #include "features/app_updates/domain/app_update_errors.h"
+#include "json/bounded_json.h"
 
 #include <QFile>
 #include <QHostAddress>
@@ -118,7 +119,7 @@ SignedUpdate SignedUpdate::verify(const nlohmann::ordered_json &entry, const QSt
     if (!ed25519Verify(key, payload, signature))
         throw AppUpdateFormatError("Invalid update signature");
 
-    const auto metadata = nlohmann::ordered_json::parse(payload.toStdString(), nullptr, false);
+    const auto metadata = parseJsonOrDiscarded(payload);
     if (!metadata.is_object())
         throw AppUpdateFormatError("The signed update's metadata is not a JSON object");
     const QString address = textMember(metadata, "url", "The update metadata's");

@@ -6,6 +6,7 @@
 #include "features/auth/data/google_identity_errors.h"
 #include "features/auth/data/oauth_error.h"
 #include "features/auth/data/oauth_values.h"
+#include "json/bounded_json.h"
 
 #include <QCoroFuture>
 #include <QCoroNetworkReply>
@@ -53,7 +54,7 @@ QUrl withPath(QUrl base, const QString &path)
 
 Json parseObject(const QByteArray &body)
 {
-    Json json = Json::parse(body.toStdString(), nullptr, false);
+    Json json = parseJsonOrDiscarded(body);
     return json.is_object() ? json : Json::object();
 }
 

@@ -1,5 +1,7 @@
 #include "features/auth/data/oauth_values.h"
 
+#include "json/bounded_json.h"
+
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -42,7 +44,7 @@ std::optional<nlohmann::ordered_json> decodeJwtPayload(const QString &token)
         encoded, QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         return nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
-    return nlohmann::ordered_json::parse(decoded.decoded.toStdString(), nullptr, false);
+    return parseJsonOrDiscarded(decoded.decoded);
 }
 
 } // namespace melodeck

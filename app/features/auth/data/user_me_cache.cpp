@@ -1,6 +1,7 @@
 #include "features/auth/data/user_me_cache.h"
 
 #include "features/auth/data/user_me_cache_key.h"
+#include "json/bounded_json.h"
 
 namespace melodeck {
 
@@ -15,7 +16,7 @@ std::optional<UserResponse> UserMeCache::read(const std::optional<QString> &emai
     const auto text = m_preferences.getString(userMeCacheKey(email, m_deviceId));
     if (!text || text->isEmpty())
         return std::nullopt;
-    const auto json = nlohmann::ordered_json::parse(text->toStdString(), nullptr, false);
+    const auto json = parseJsonOrDiscarded(text->toUtf8());
     if (!json.is_object())
         return std::nullopt;
     try {

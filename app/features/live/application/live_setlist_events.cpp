@@ -5,6 +5,7 @@
 #include "features/live/data/live_session_errors.h"
 #include "features/live/data/live_setlist_repository.h"
 #include "features/live/domain/live_values.h"
+#include "json/json_summary.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,8 +21,7 @@ QString eventPayloadSummary(const nlohmann::ordered_json &payload)
     for (const char *key : {"request_id", "song_id", "setlist_song_id", "current_song_id",
                             "current_setlist_song_id", "position", "loader_seconds"}) {
         if (payload.contains(key))
-            entries.append(
-                u"%1=%2"_s.arg(QLatin1String(key), QString::fromStdString(payload.at(key).dump())));
+            entries.append(u"%1=%2"_s.arg(QLatin1String(key), jsonSummary(payload.at(key))));
     }
     return u"{"_s + entries.join(u',') + u"}"_s;
 }

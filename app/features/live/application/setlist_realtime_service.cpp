@@ -6,6 +6,7 @@
 #include "features/live/domain/live_values.h"
 #include "organizations/ports/access_revocation_stream.h"
 #include "registry/provider_container.h"
+#include "json/json_summary.h"
 
 #include <QPointer>
 
@@ -39,10 +40,7 @@ RealtimeSocketOptions setlistSocketOptions()
 QString rawText(const nlohmann::ordered_json &frame, std::string_view key)
 {
     const nlohmann::ordered_json *value = liveField(frame, key);
-    if (!value || value->is_null())
-        return u"null"_s;
-    return value->is_string() ? QString::fromStdString(value->get<std::string>())
-                              : QString::fromStdString(value->dump());
+    return value ? jsonSummary(*value) : u"null"_s;
 }
 
 QString idText(qint64 id)
@@ -133,7 +131,7 @@ void SetlistRealtimeService::handleControlFrame(const Json &frame)
     if (!type || !type->is_string())
         return;
     const std::string kind = type->get<std::string>();
-    log(u"control frame received: type="_s + QString::fromStdString(kind));
+    log(u"control frame received: type="_s + jsonSummary(*type));
     if (kind == "access_revoked") {
         if (const auto revocation = RealtimeAccessRevocation::fromControlFrame(frame))
             revoke(*revocation);
@@ -146,7 +144,7 @@ void SetlistRealtimeService::handleControlFrame(const Json &frame)
         return;
     const std::optional<qint64> setlistId = liveInt(frame, "setlist_id");
     const QString errorText = QString::fromStdString(error->get<std::string>());
-    log(u"server error: "_s + errorText + u" setlist="_s +
+    log(u"server error: "_s + jsonSummary(*error) + u" setlist="_s +
         (setlistId ? idText(*setlistId) : u"null"_s));
     if (errorText == "forbidden"_L1 && setlistId && *setlistId > 0)
         revoke(RealtimeAccessRevocation::forSetlist(*setlistId));

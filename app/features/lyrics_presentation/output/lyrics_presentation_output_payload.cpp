@@ -4,6 +4,7 @@
 #include "features/lyrics_presentation/stored_style_format.h"
 #include "models/api/json_reader.h"
 #include "models/api/record_format_error.h"
+#include "json/bounded_json.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -141,7 +142,7 @@ LyricsPresentationOutputPayload LyricsPresentationOutputPayload::fromJson(const 
 LyricsPresentationOutputPayload LyricsPresentationOutputPayload::decode(const QString &text)
 {
     const QByteArray utf8 = text.toUtf8();
-    Json json = Json::parse(utf8.constData(), utf8.constData() + utf8.size(), nullptr, false);
+    Json json = parseJsonOrDiscarded(utf8);
     if (json.is_discarded())
         throw RecordFormatError("presentation payload is not JSON");
     return fromJson(json);

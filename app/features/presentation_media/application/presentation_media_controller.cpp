@@ -8,6 +8,7 @@
 #include "features/presentation_media/data/presentation_media_repository.h"
 #include "features/presentation_media/presentation_media_log.h"
 #include "registry/provider_container.h"
+#include "json/bounded_json.h"
 
 #include <chrono>
 
@@ -29,7 +30,7 @@ Json slidesPayload(const CustomSlides &slides)
 // Equal lengths and, position by position, the same keys with equal values in any order.
 bool samePayload(const Json &left, const Json &right)
 {
-    return nlohmann::json::parse(left.dump()) == nlohmann::json::parse(right.dump());
+    return parseJson<nlohmann::json>(left.dump()) == parseJson<nlohmann::json>(right.dump());
 }
 
 Json defaultCountdownSettings()

@@ -7,6 +7,7 @@
 #include "models/api/record_format_error.h"
 #include "preferences/shared_preferences_provider.h"
 #include "theme/session_email_provider.h"
+#include "json/bounded_json.h"
 
 #include <QLoggingCategory>
 
@@ -58,7 +59,7 @@ ImportReviewBatches readReviewBatches(const std::optional<QString> &stored)
     if (!stored || stored->isEmpty())
         return batches;
     const QByteArray text = stored->toUtf8();
-    const Json json = Json::parse(text.constBegin(), text.constEnd(), nullptr, false);
+    const Json json = parseJsonOrDiscarded(text);
     if (!json.is_array())
         return {};
     try {
