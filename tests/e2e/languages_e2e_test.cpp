@@ -1,12 +1,14 @@
 // The real `melodeck` against the real `melodeck-standin` in other interface languages: a
 // system set to one of them opens the sign-in screen in it; the sign-in screen, the shell with
-// its tabs, the songs list, the viewer's tools, a set list's detail, the cockpit, a new set list
-// on a phone and the settings, at 1280 × 800 and 420 × 800, switched from English to German,
+// its tabs, the songs list, the viewer's tools, a set list's detail, the cockpit (and its media,
+// their unsaved changes and add menu), a song shared in a conversation, a new set list on a phone
+// and the settings, at 1280 × 800 and 420 × 800, switched from English to German,
 // Russian and Korean (and some of them to Croatian, Slovenian, Czech and Hungarian), read no
 // English text the language has its own for, draw every character, and keep every text whole and
-// clear of its neighbours where English does (screenshots in build/screenshots/languages_*.png); and Qt's
-// own dialogs read the interface language.
+// clear of its neighbours where English does (screenshots in build/screenshots/languages_*.png);
+// and Qt's own dialogs read the interface language.
 #include "language_checks.h"
+#include "service_user.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -17,6 +19,10 @@ using namespace Qt::StringLiterals;
 using namespace melodeck::e2e;
 
 namespace {
+
+// The stand-in's choir conversation and a song of the choir.
+constexpr qint64 kChoirChat = 1;
+constexpr qint64 kChoirSong = 17;
 
 // German, Russian and Korean, the longest words, the longest script and another script, on
 // every screen; each screen in the languages whose layout it is also tried in.
@@ -85,6 +91,69 @@ private:
         }
         program.switchLanguage(kEnglish);
         LanguageChecks::settled(program);
+    }
+
+    // A menu made as it opens keeps the language it opened in, so in each language it is opened
+    // anew by `opener` (shown once `entry` is) and closed again before the next switch. Its rows
+    // (named `rows`…) are made anew each time too, so no text of theirs may be cut, in English
+    // neither.
+    void lookAtMenu(Program &program, const QString &screen, int width, const QString &opener,
+                    const QString &entry, const QString &rows)
+    {
+        const QString where = u"%1 at %2 px"_s.arg(screen, QString::number(width));
+        const auto opened = [&](const QString &tag) {
+            const bool shown = program.click(opener) && program.waitFor(entry);
+            if (!shown)
+                m_checks.defects.append(where + u": no menu in "_s + tag);
+            return shown;
+        };
+        const auto lookAndClose = [&](const QString &tag) {
+            const ShownScreen shown = LanguageChecks::settled(program);
+            program.grab(u"languages_%1_%2_%3.png"_s.arg(screen, QString::number(width), tag), {},
+                         0);
+            program.send({{u"op"_s, u"key"_s}, {u"key"_s, u"Escape"_s}});
+            if (!gone(program, entry))
+                m_checks.defects.append(where + u": the menu stays open in "_s + tag);
+            return shown;
+        };
+        const auto noteCutRows = [&](const ShownScreen &shown, const QString &tag) {
+            for (const ShownScreen::Text &text : shown.texts) {
+                if (text.path.contains(rows) && (text.truncated || text.cut))
+                    m_checks.defects.append(u"%1 %2: cut in the menu \"%3\" (%4)"_s.arg(
+                        where, tag, text.text, text.path));
+            }
+        };
+        if (!opened(kEnglish))
+            return;
+        const ShownScreen english = lookAndClose(kEnglish);
+        noteCutRows(english, kEnglish);
+        for (const QString &tag : languagesOf(screen)) {
+            if (!program.switchLanguage(tag)) {
+                m_checks.defects.append(where + u": no switch to "_s + tag);
+                continue;
+            }
+            LanguageChecks::settled(program);
+            if (!opened(tag))
+                continue;
+            const ShownScreen shown = lookAndClose(tag);
+            m_checks.noteEnglishTexts(shown, tag, where);
+            noteCutRows(shown, tag);
+            for (const QString &defect : layoutDefects(english, shown))
+                m_checks.defects.append(u"%1 %2: %3"_s.arg(where, tag, defect));
+        }
+        program.switchLanguage(kEnglish);
+        LanguageChecks::settled(program);
+    }
+
+    // The id of Mara's set list of that title, or nothing.
+    QString setlistId(const QString &title)
+    {
+        ServiceUser mara(m_e2e.baseUrl(), u"mara@melodeck.test"_s);
+        for (const QJsonValue &set : mara.call("GET", u"/setlist"_s)[u"content"_s].toArray()) {
+            if (set[u"title"_s].toString() == title)
+                return QString::number(set[u"id"_s].toInteger());
+        }
+        return {};
     }
 
     // Waits until no item of that name is shown (a page has closed).
@@ -203,6 +272,36 @@ private slots:
         look(program, u"cockpit"_s, 420);
         QVERIFY(program.resize(1280, 800));
         QVERIFY(program.click(u"presentationCloseButton"_s));
+
+        // The choir's Sunday Evensong in the cockpit: its media, with a countdown added and not
+        // yet saved, and their add menu.
+        const QString evensong = setlistId(u"Sunday Evensong"_s);
+        QVERIFY(!evensong.isEmpty());
+        QVERIFY(program.click(u"setsWorkspaceTile_"_s + evensong));
+        QVERIFY(program.enabled(u"setWorkspaceLyrics"_s, true));
+        QVERIFY(program.click(u"setWorkspaceLyrics"_s));
+        QVERIFY(program.click(u"presentationWorkspaceTabs-1"_s));
+        QVERIFY(program.waitFor(u"customSlidesPanel"_s));
+        QVERIFY(program.click(u"customSlidesAddButton"_s));
+        QVERIFY(program.click(u"customSlidesAdd-countdown"_s));
+        QVERIFY(program.enabled(u"customSlidesSaveButton"_s, true));
+        look(program, u"cockpit-media"_s, 1280);
+        lookAtMenu(program, u"cockpit-add-menu"_s, 1280, u"customSlidesAddButton"_s,
+                   u"customSlidesAdd-upload"_s, u"customSlidesAdd-"_s);
+        QVERIFY(program.click(u"customSlidesSaveButton"_s));
+        QVERIFY(!program.enabled(u"customSlidesSaveButton"_s, false));
+        QVERIFY(program.click(u"presentationCloseButton"_s));
+
+        // A song Jonas shares in the choir's conversation.
+        ServiceUser jonas(m_e2e.baseUrl(), u"jonas@melodeck.test"_s);
+        const qint64 shared = jonas.post(kChoirChat, u"this one"_s,
+                                         {{u"type"_s, u"SONG"_s}, {u"song_id"_s, kChoirSong}});
+        QVERIFY(shared > 0);
+        QVERIFY(program.click(u"chatsButton"_s));
+        QVERIFY(program.click(u"chatThread_%1"_s.arg(kChoirChat)));
+        QVERIFY(
+            program.waitFor(u"chat-attachment-card"_s, u"chat-bubble-message-%1"_s.arg(shared)));
+        look(program, u"chat-song"_s, 1280);
         QVERIFY(program.click(u"accountButton"_s));
         QVERIFY(program.click(u"accountNav-preferences"_s));
         QVERIFY(program.waitFor(u"languageTile"_s));

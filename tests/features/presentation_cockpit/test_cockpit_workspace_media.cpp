@@ -9,6 +9,7 @@
 #include "features/presentation_cockpit/workspace/organization_presentation_panel_state.h"
 #include "features/presentation_media/application/presentation_media_controller.h"
 #include "file_chooser/file_chooser.h"
+#include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "platform_providers.h"
 #include "scripted_dialogs.h"
@@ -269,6 +270,25 @@ private Q_SLOTS:
         panel.moveSlide(9, 0);
         QCOMPARE(f.presentation().state().draftCustomSlides().first().id(), tenth);
         QVERIFY(panel.saveEnabled());
+    }
+
+    // A tile's title is made again when the interface language switches.
+    void tileTitlesFollowTheLanguage()
+    {
+        MediaFixture f;
+        CustomSlidesPanelState panel;
+        panel.setSetlistId(5);
+        panel.setOrganizationId(3);
+        f.attach(panel);
+        QVERIFY(f.rightsKnown());
+        f.addCountdowns(1);
+        const auto title = [&] { return panel.tiles().at(0).toMap().value(u"title"_s).toString(); };
+        QCOMPARE(title(), u"Countdown"_s);
+        Translator::instance().setLocale(AppLocale::fromTag(u"ru"_s));
+        const QString russian = title();
+        Translator::instance().setLocale(AppLocale::english());
+        QCOMPARE(russian, u"Обратный отсчёт"_s);
+        QCOMPARE(title(), u"Countdown"_s);
     }
 
     void aPageIsDecodedOncePerTextWhileShown()

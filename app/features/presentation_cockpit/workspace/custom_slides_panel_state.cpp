@@ -73,7 +73,13 @@ void addUploadStatus(QVariantMap &tile, const PresentationMediaUploadItemState *
 
 CustomSlidesPanelState::CustomSlidesPanelState(QObject *parent) : QObject(parent)
 {
-    onLanguageSwitch(this, &CustomSlidesPanelState::changed);
+    // The tiles hold their titles ("Countdown", "Обратный отсчёт"): they are made again.
+    onLanguageSwitch(this, [this] {
+        if (ready())
+            rebuild();
+        else
+            Q_EMIT changed();
+    });
 }
 
 CustomSlidesPanelState::~CustomSlidesPanelState()
