@@ -126,22 +126,36 @@ private Q_SLOTS:
 
     void theDialogsReadTheInterfaceLanguage_data()
     {
+        QTest::addColumn<QString>("tag");
         QTest::addColumn<bool>("save");
         QTest::addColumn<QStringList>("own");
-        QTest::newRow("save") << true
-                              << QStringList{u"Dateiname"_s, u"Dateityp"_s, u"Speichern"_s,
-                                             u"Abbrechen"_s};
-        QTest::newRow("open") << false << QStringList{u"Dateityp"_s, u"Öffnen"_s, u"Abbrechen"_s};
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("German save")
+            << u"de"_s << true
+            << QStringList{u"Dateiname"_s, u"Dateityp"_s, u"Speichern"_s, u"Abbrechen"_s}
+            << u"158,63 KiB"_s << u"28.12.26 15:01"_s;
+        QTest::newRow("German open")
+            << u"de"_s << false << QStringList{u"Dateityp"_s, u"Öffnen"_s, u"Abbrechen"_s}
+            << u"158,63 KiB"_s << u"28.12.26 15:01"_s;
+        QTest::newRow("Korean save")
+            << u"ko"_s << true << QStringList{u"파일 이름"_s, u"파일 형식"_s, u"취소"_s}
+            << QLocale(u"ko"_s).formattedDataSize(162437)
+            << QLocale(u"ko"_s).toString(QDateTime(QDate(2026, 12, 28), QTime(15, 1, 16)),
+                                         QLocale::ShortFormat);
     }
 
-    // In German the dialog reads German throughout: its labels (ours, as Qt has none), its
-    // buttons, and a file's size and date as German writes them. The only texts that read as in
-    // English are the names of the files and folders, the dialog's title and the filter of file
-    // extensions, which the program gives.
+    // In another language the dialog reads that language throughout: its labels (ours, as Qt
+    // has none), its buttons, and a file's size and date as the language writes them. The only
+    // texts that read as in English are the names of the files and folders, the dialog's title
+    // and the filter of file extensions, which the program gives.
     void theDialogsReadTheInterfaceLanguage()
     {
+        QFETCH(QString, tag);
         QFETCH(bool, save);
         QFETCH(QStringList, own);
+        QFETCH(QString, size);
+        QFETCH(QString, date);
         const QString documents = QDir(m_home.path()).filePath(u"Documents"_s);
         QFile song(QDir(documents).filePath(u"Lied.txt"_s));
         QVERIFY(song.open(QIODevice::WriteOnly));
@@ -162,26 +176,21 @@ private Q_SLOTS:
         };
 
         const QtTranslations toolkit(Translator::instance());
-        const QLocale english(u"en"_s);
         const QStringList inEnglish =
-            dialogTexts(m_window, open, english.formattedDataSize(song.size()));
+            dialogTexts(m_window, open, QLocale(u"en"_s).formattedDataSize(song.size()));
         QVERIFY(!inEnglish.isEmpty());
-        Translator::instance().setLocale(AppLocale::fromTag(u"de"_s));
+        Translator::instance().setLocale(AppLocale::fromTag(tag));
         // The switch's retranslation reaches the window before a dialog opens, as in use.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        const QLocale german(u"de"_s);
-        const QStringList inGerman =
-            dialogTexts(m_window, open, german.formattedDataSize(song.size()));
+        const QStringList shown = dialogTexts(m_window, open, size);
         Translator::instance().setLocale(AppLocale::english());
-        QVERIFY2(!inGerman.isEmpty(), qPrintable(shownTexts(m_window).join(u" | "_s)));
-        for (const QString &text : inGerman)
-            QVERIFY2(names(text) || !inEnglish.contains(text), qPrintable(text));
+        QVERIFY2(!shown.isEmpty(), qPrintable(shownTexts(m_window).join(u" | "_s)));
+        // A size may read as in English (Korean writes "158.63 KiB" too).
+        for (const QString &text : shown)
+            QVERIFY2(names(text) || text == size || !inEnglish.contains(text), qPrintable(text));
         for (const QString &text : own)
-            QVERIFY2(inGerman.contains(text),
-                     qPrintable(text + u" in "_s + inGerman.join(u" | "_s)));
-        QVERIFY2(inGerman.contains(u"158,63 KiB"_s), qPrintable(inGerman.join(u" | "_s)));
-        QVERIFY2(inGerman.contains(german.toString(modified, QLocale::ShortFormat)),
-                 qPrintable(inGerman.join(u" | "_s)));
+            QVERIFY2(shown.contains(text), qPrintable(text + u" in "_s + shown.join(u" | "_s)));
+        QVERIFY2(shown.contains(date), qPrintable(date + u" in "_s + shown.join(u" | "_s)));
         QVERIFY(song.remove());
     }
 
