@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/api/record_format_error.h"
-#include "json/bounded_json.h"
+#include "platform/json/bounded_json.h"
 
 #include <nlohmann/json.hpp>
 
