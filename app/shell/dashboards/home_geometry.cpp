@@ -44,6 +44,11 @@ double setsRailColumnWidth(double width, double windowWidth)
     return byVariant(width, windowWidth * 0.86, 380, 400);
 }
 
+int recentSongsSkeletonTileCount(double width)
+{
+    return static_cast<int>(byVariant(width, 4, 8, 8));
+}
+
 ShelfLayout shelfLayout(std::optional<double> width, int songbooks)
 {
     ShelfLayout layout;

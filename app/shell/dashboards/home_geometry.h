@@ -18,6 +18,8 @@ double recentSongTileHeight(double textScale);
 // window's width.
 double recentSongsColumnWidth(double width, double windowWidth);
 double setsRailColumnWidth(double width, double windowWidth);
+// The recent songs' placeholder: 4 tiles on a phone, 8 wider, two to a column.
+int recentSongsSkeletonTileCount(double width);
 
 // The songbook shelf of the desktop home.
 struct ShelfLayout

@@ -22,6 +22,11 @@ double HomeMetrics::setsRailColumnWidth(double width, double windowWidth) const
     return melodeck::setsRailColumnWidth(width, windowWidth);
 }
 
+int HomeMetrics::recentSongsSkeletonTileCount(double width) const
+{
+    return melodeck::recentSongsSkeletonTileCount(width);
+}
+
 QVariantMap HomeMetrics::shelf(double width, int songbooks) const
 {
     const ShelfLayout layout =

@@ -18,6 +18,7 @@ public:
     Q_INVOKABLE double recentSongTileHeight(double textScale) const;
     Q_INVOKABLE double recentSongsColumnWidth(double width, double windowWidth) const;
     Q_INVOKABLE double setsRailColumnWidth(double width, double windowWidth) const;
+    Q_INVOKABLE int recentSongsSkeletonTileCount(double width) const;
     // { columns, spineWidth, spineHeight, spacing }; a width below 0 is unbounded.
     Q_INVOKABLE QVariantMap shelf(double width, int songbooks) const;
     // { columns, tileWidth, spacing }

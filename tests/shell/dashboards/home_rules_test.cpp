@@ -554,6 +554,9 @@ private Q_SLOTS:
         QCOMPARE(setsRailColumnWidth(390, 400), 400 * 0.86);
         QCOMPARE(setsRailColumnWidth(800, 800), 380.0);
         QCOMPARE(setsRailColumnWidth(1024, 1280), 400.0);
+        QCOMPARE(recentSongsSkeletonTileCount(599), 4);
+        QCOMPARE(recentSongsSkeletonTileCount(600), 8);
+        QCOMPARE(recentSongsSkeletonTileCount(1280), 8);
         QCOMPARE(desktopSectionErrorInset(899), 20.0);
         QCOMPARE(desktopSectionErrorInset(900), 0.0);
         QCOMPARE(railSideInset(899), 20.0);

@@ -5,6 +5,7 @@
 #include "organizations/application/organizations_qml_holders.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
+#include "shell/dashboards/home_geometry.h"
 #include "shell/main_screen/shell_navigator.h"
 #include "shell/ports/live_sessions_port.h"
 #include "shell/ports/notifications_port.h"
@@ -345,6 +346,48 @@ private Q_SLOTS:
         QCOMPARE(lastCall(), u"writeSong"_s);
         click(findVisibleItem(home, u"quickAction-import"_s));
         QCOMPARE(lastCall(), u"addSong"_s);
+    }
+
+    // While the recent songs load, the dashboard shows their placeholder rail: 4 tiles on a
+    // phone and 8 wider, two to a column, rounded by 12, scrolling sideways where it runs past.
+    void recentSongsPlaceholderFollowsTheWidth_data()
+    {
+        QTest::addColumn<bool>("large");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("tiles");
+        QTest::newRow("phone dashboard") << false << 390 << 4;
+        QTest::newRow("tablet dashboard") << false << 800 << 8;
+    }
+    void recentSongsPlaceholderFollowsTheWidth()
+    {
+        QFETCH(bool, large);
+        QFETCH(int, width);
+        QFETCH(int, tiles);
+        fullLibrary();
+        m_sources->recentPage->value.reset();
+        QQuickItem *home = show(large, width, 860);
+        QQuickItem *skeleton = nullptr;
+        QTRY_VERIFY((skeleton = findVisibleItem(home, u"recentSongsSkeleton"_s)));
+        const auto tilesOf = [](QQuickItem *rail) {
+            QList<QQuickItem *> boxes;
+            visitItems(rail, [&](QQuickItem *item) {
+                if (item->objectName() == u"recentSongsSkeletonTile"_s && item->isVisible())
+                    boxes.append(item);
+            });
+            return boxes;
+        };
+        // The window takes its size after the page is made.
+        QTRY_COMPARE(tilesOf(skeleton).size(), tiles);
+        const QList<QQuickItem *> boxes = tilesOf(skeleton);
+        for (QQuickItem *box : std::as_const(boxes)) {
+            QCOMPARE(box->property("radius").toReal(), 12.0);
+            QCOMPARE(box->width(), recentSongsColumnWidth(skeleton->width(), width));
+        }
+        const qreal contentWidth = skeleton->property("contentWidth").toReal();
+        QCOMPARE(skeleton->property("interactive").toBool(), contentWidth > skeleton->width());
+        if (tiles == 8)
+            QVERIFY(contentWidth > skeleton->width());
+        settleAndSave(u"home_recent_songs_placeholder_%1.png"_s.arg(width));
     }
 
     void bothHomesAsTheAppShowsThemBeforeTheirNeighboursLand()
