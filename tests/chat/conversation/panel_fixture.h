@@ -49,7 +49,7 @@ struct PanelFixture : PanelDevices, TimelineFixture
         panel = std::make_unique<ConversationChatPanelState>();
         panel->setTarget(target);
         panel->setActive(active);
-        panel->start(container());
+        panel->attach(container());
         return waitUntil([&] { return panel->hasData(); }) && frame();
     }
     // The next frame, and the turns of the event loop it queues.

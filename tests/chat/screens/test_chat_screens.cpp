@@ -163,7 +163,7 @@ private Q_SLOTS:
         QVERIFY(f.loadThreads());
         ChatThreadsScreenState threads;
         threads.setInitialAttachment(QVariant::fromValue(songAttachment()));
-        threads.start(f.container());
+        threads.attach(f.container());
         const QVariantMap first = threads.threadScreenProperties(3);
         QCOMPARE(first.value(u"initialAttachment"_s).value<ConversationMessageAttachment>(),
                  songAttachment());
@@ -178,7 +178,7 @@ private Q_SLOTS:
         ChatScreensFixture f;
         QVERIFY(f.loadThreads());
         ChatThreadsScreenState threads;
-        threads.start(f.container());
+        threads.attach(f.container());
         // The first load, then the refresh after the first frame.
         QTRY_COMPARE(f.count(u"GET"_s, u"/conversations"_s), 2);
         threads.newConversationClosed();
@@ -193,8 +193,8 @@ private Q_SLOTS:
         auto &inbox = f.container().notifier(activeChatInboxProvider);
         auto first = std::make_unique<ChatThreadsScreenState>();
         auto second = std::make_unique<ChatThreadsScreenState>();
-        first->start(f.container());
-        second->start(f.container());
+        first->attach(f.container());
+        second->attach(f.container());
         f.frame();
         QCOMPARE(inbox.state(), 2);
         first.reset();
@@ -212,7 +212,7 @@ private Q_SLOTS:
         // The workspace holds its count.
         inbox.enter();
         auto threads = std::make_unique<ChatThreadsScreenState>();
-        threads->start(f.container());
+        threads->attach(f.container());
         threads.reset();
         f.frame();
         QCOMPARE(inbox.state(), 1);
@@ -225,7 +225,7 @@ private Q_SLOTS:
         ConversationScreenState screen;
         screen.setTarget(orgTarget(6));
         screen.setTitle(u"From the notification"_s);
-        screen.start(f.container());
+        screen.attach(f.container());
         QCOMPARE(screen.resolvedTitle(), u"From the notification"_s);
         Json titled = conversationJson(6, "ORG", 3);
         titled["title"] = "Choir chat";
@@ -255,7 +255,7 @@ private Q_SLOTS:
         f.members.insert(3, list);
         ConversationScreenState screen;
         screen.setTarget(orgTarget());
-        screen.start(f.container());
+        screen.attach(f.container());
         QCOMPARE(screen.subtitle(), u"Groups"_s);
         QTRY_COMPARE(screen.subtitle(), u"2 members"_s);
     }
@@ -275,7 +275,7 @@ private Q_SLOTS:
         f.serveSet(setDetail(44, 3, time));
         ConversationScreenState screen;
         screen.setTarget(setTarget(5, 44));
-        screen.start(f.container());
+        screen.attach(f.container());
         QCOMPARE(screen.subtitle(), u"Unscheduled"_s);
         QTRY_VERIFY(screen.subtitle().startsWith(u"Jan 4, 2026"_s));
         QCOMPARE(screen.subtitle().contains(u", 7:30"_s), withTime);
@@ -425,7 +425,7 @@ private Q_SLOTS:
         QVERIFY(f.loadThreads());
         ChatInfoState info;
         info.setTarget(setTarget(5, 44));
-        info.start(f.container());
+        info.attach(f.container());
         QTRY_COMPARE(info.setPhase(), u"data"_s);
         QCOMPARE(info.mayLeave(), mayLeave);
         QStringList songs;

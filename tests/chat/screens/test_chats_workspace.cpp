@@ -354,7 +354,7 @@ private Q_SLOTS:
         QVERIFY(f.loadThreads());
         ChatTargetsState targets;
         targets.setProperty("board", true);
-        targets.start(f.container());
+        targets.attach(f.container());
         QTRY_COMPARE(targets.phase(), u"data"_s);
         f.container().notifier(appToastProvider).attachHost();
         targets.openMember(8);
@@ -417,7 +417,7 @@ private Q_SLOTS:
         QVERIFY(f.loadThreads());
         ChatTargetsState targets;
         targets.setProperty("board", true);
-        targets.start(f.container());
+        targets.attach(f.container());
         QTRY_COMPARE(targets.phase(), u"data"_s);
         QSignalSpy chosen(&targets, &ChatTargetsState::conversationChosen);
         QSignalSpy setlist(&targets, &ChatTargetsState::setlistChosen);

@@ -5,14 +5,10 @@
 #include "core/api_error_message.h"
 #include "core/date_formatting.h"
 #include "features/auth/application/app_text_lookup.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "models/api/setlist_type.h"
 #include "organizations/application/organizations_notifier.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -21,26 +17,17 @@ namespace melodeck {
 const Provider<QUrl> chatSongPickerDialogProvider{u"chatSongPickerDialogProvider"_s,
                                                   [](Ref &) { return QUrl(); }};
 
-ChatAttachmentPickerState::ChatAttachmentPickerState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &ChatAttachmentPickerState::changed);
-}
+ChatAttachmentPickerState::ChatAttachmentPickerState(QObject *parent) : ScreenState(parent) {}
 
-void ChatAttachmentPickerState::componentComplete()
+void ChatAttachmentPickerState::attached()
 {
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        start(*container);
-}
-
-void ChatAttachmentPickerState::start(ProviderContainer &container)
-{
-    m_container = &container;
     const auto follow = [this](const auto &, const auto &) { emit changed(); };
     if (m_kind == u"songbook"_s)
         m_subscription =
-            container.listen(chatAttachmentSongbooksProvider(m_organizationId), follow);
+            registry()->listen(chatAttachmentSongbooksProvider(m_organizationId), follow);
     else
-        m_subscription = container.listen(chatAttachmentSetlistsProvider(m_organizationId), follow);
+        m_subscription =
+            registry()->listen(chatAttachmentSetlistsProvider(m_organizationId), follow);
     emit changed();
 }
 
@@ -54,7 +41,7 @@ void ChatAttachmentPickerState::setQuery(const QString &query)
 
 QString ChatAttachmentPickerState::phase() const
 {
-    if (!m_container)
+    if (!registry())
         return u"loading"_s;
     const auto phaseOf = [](const auto &value) {
         if (value.hasError())
@@ -62,36 +49,36 @@ QString ChatAttachmentPickerState::phase() const
         return value.hasValue() && !value.isLoading() ? u"data"_s : u"loading"_s;
     };
     if (m_kind == u"songbook"_s)
-        return phaseOf(m_container->read(chatAttachmentSongbooksProvider(m_organizationId)));
-    return phaseOf(m_container->read(chatAttachmentSetlistsProvider(m_organizationId)));
+        return phaseOf(registry()->read(chatAttachmentSongbooksProvider(m_organizationId)));
+    return phaseOf(registry()->read(chatAttachmentSetlistsProvider(m_organizationId)));
 }
 
 QString ChatAttachmentPickerState::errorMessage() const
 {
-    if (!m_container)
+    if (!registry())
         return {};
     const std::exception_ptr failure =
         m_kind == u"songbook"_s
-            ? m_container->read(chatAttachmentSongbooksProvider(m_organizationId)).error()
-            : m_container->read(chatAttachmentSetlistsProvider(m_organizationId)).error();
+            ? registry()->read(chatAttachmentSongbooksProvider(m_organizationId)).error()
+            : registry()->read(chatAttachmentSetlistsProvider(m_organizationId)).error();
     return failure ? buildApiErrorMessage(failure, Tr::t(u"chat.load_error"_s), appTextLookup())
                    : QString();
 }
 
 void ChatAttachmentPickerState::retry()
 {
-    if (!m_container)
+    if (!registry())
         return;
     if (m_kind == u"songbook"_s)
-        m_container->invalidate(chatAttachmentSongbooksProvider(m_organizationId));
+        registry()->invalidate(chatAttachmentSongbooksProvider(m_organizationId));
     else
-        m_container->invalidate(chatAttachmentSetlistsProvider(m_organizationId));
+        registry()->invalidate(chatAttachmentSetlistsProvider(m_organizationId));
 }
 
 QString ChatAttachmentPickerState::organizationName(std::optional<qint64> id) const
 {
-    if (id && m_container && m_container->exists(organizationsApiProvider)) {
-        const auto organizations = m_container->read(organizationsApiProvider);
+    if (id && registry() && registry()->exists(organizationsApiProvider)) {
+        const auto organizations = registry()->read(organizationsApiProvider);
         if (organizations.hasValue()) {
             for (const OrganizationResponse &organization : organizations.value()) {
                 if (organization.id() == *id && !organization.name().trimmed().isEmpty())
@@ -104,9 +91,9 @@ QString ChatAttachmentPickerState::organizationName(std::optional<qint64> id) co
 
 QList<SetlistResponse> ChatAttachmentPickerState::shownSetlists() const
 {
-    if (!m_container || m_kind != u"setlist"_s)
+    if (!registry() || m_kind != u"setlist"_s)
         return {};
-    const auto value = m_container->read(chatAttachmentSetlistsProvider(m_organizationId));
+    const auto value = registry()->read(chatAttachmentSetlistsProvider(m_organizationId));
     if (!value.hasValue())
         return {};
     QList<SetlistResponse> shown;
@@ -118,7 +105,7 @@ QList<SetlistResponse> ChatAttachmentPickerState::shownSetlists() const
             continue;
         shown.append(set);
     }
-    const QDate today = m_container->clock().now().toLocalTime().date();
+    const QDate today = registry()->clock().now().toLocalTime().date();
     std::stable_sort(shown.begin(), shown.end(), [&](const auto &a, const auto &b) {
         return compareSetAttachmentTarget(a, b, today) < 0;
     });
@@ -127,9 +114,9 @@ QList<SetlistResponse> ChatAttachmentPickerState::shownSetlists() const
 
 QList<SongbookResponse> ChatAttachmentPickerState::shownSongbooks() const
 {
-    if (!m_container || m_kind != u"songbook"_s)
+    if (!registry() || m_kind != u"songbook"_s)
         return {};
-    const auto value = m_container->read(chatAttachmentSongbooksProvider(m_organizationId));
+    const auto value = registry()->read(chatAttachmentSongbooksProvider(m_organizationId));
     if (!value.hasValue())
         return {};
     QList<SongbookResponse> shown;

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "models/api/setlist_response.h"
 #include "models/api/songbook_response.h"
 #include "registry/provider.h"
 #include "registry/subscription.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -25,11 +24,10 @@ extern const Provider<QUrl> chatSongPickerDialogProvider;
 
 // One attach picker's list: the organisation's set lists or songbooks, filtered by the
 // search and ordered as the picker shows them, with each tile's texts.
-class ChatAttachmentPickerState : public QObject, public QQmlParserStatus
+class ChatAttachmentPickerState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     // "setlist" or "songbook".
     Q_PROPERTY(QString kind MEMBER m_kind NOTIFY changed)
     Q_PROPERTY(qint64 organizationId MEMBER m_organizationId NOTIFY changed)
@@ -43,10 +41,6 @@ class ChatAttachmentPickerState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY changed)
 public:
     explicit ChatAttachmentPickerState(QObject *parent = nullptr);
-
-    void classBegin() override {}
-    void componentComplete() override;
-    void start(ProviderContainer &container);
 
     QString query() const { return m_query; }
     void setQuery(const QString &query);
@@ -66,9 +60,10 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     QString organizationName(std::optional<qint64> id) const;
 
-    QPointer<ProviderContainer> m_container;
     QString m_kind = QStringLiteral("setlist");
     qint64 m_organizationId = 0;
     QString m_query;

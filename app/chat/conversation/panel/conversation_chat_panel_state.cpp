@@ -15,9 +15,6 @@
 #include "localization/translator.h"
 #include "platform_providers.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 #include <algorithm>
 #include <cmath>
@@ -45,12 +42,14 @@ QVariantMap messageMap(const ChatTimelineMessageResponse &message)
 
 } // namespace
 
-ConversationChatPanelState::ConversationChatPanelState(QObject *parent) : QObject(parent)
+ConversationChatPanelState::ConversationChatPanelState(QObject *parent) : ScreenState(parent) {}
+
+void ConversationChatPanelState::languageSwitched()
 {
     // After the switch has run its course: the texts' getters read the timeline, which the
     // switch may still be rebuilding.
-    connect(
-        &Translator::instance(), &Translator::localeChanged, this,
+    QMetaObject::invokeMethod(
+        this,
         [this] {
             Q_EMIT timelineChanged();
             Q_EMIT composerChanged();
@@ -60,34 +59,25 @@ ConversationChatPanelState::ConversationChatPanelState(QObject *parent) : QObjec
 
 ConversationChatPanelState::~ConversationChatPanelState()
 {
-    *m_alive = false;
     if (m_started) {
         deactivateRealtime();
         scheduleClearActiveChatIds();
     }
 }
 
-void ConversationChatPanelState::componentComplete()
-{
-    if (ProviderContainer *registry = containerForEngine(qmlEngine(this)))
-        start(*registry);
-}
-
-void ConversationChatPanelState::start(ProviderContainer &container)
+void ConversationChatPanelState::attached()
 {
     if (m_started)
         return;
     m_started = true;
-    m_container = &container;
-    m_rows = std::make_unique<ChatMessageRowsModel>(container.clock());
+    m_rows = std::make_unique<ChatMessageRowsModel>(registry()->clock());
     applyInitialAttachment();
-    m_activeIds = &container.notifier(activeConversationIdProvider);
+    m_activeIds = &registry()->notifier(activeConversationIdProvider);
     watchChat();
     const auto followReadOnly = [this](const auto &, const auto &) { emit readOnlyChanged(); };
-    m_subscriptions.push_back(container.listen(conversationThreadsProvider, followReadOnly));
-    m_subscriptions.push_back(container.listen(conversationResolutionProvider, followReadOnly));
-    m_subscriptions.push_back(
-        container.listen(userMeProvider, [this](const auto &, const auto &) { syncRows(); }));
+    listen(conversationThreadsProvider, followReadOnly);
+    listen(conversationResolutionProvider, followReadOnly);
+    listen(userMeProvider, [this](const auto &, const auto &) { syncRows(); });
     emit timelineChanged();
     afterFrame([this] {
         if (m_active)
@@ -97,18 +87,18 @@ void ConversationChatPanelState::start(ProviderContainer &container)
 
 void ConversationChatPanelState::afterFrame(std::function<void()> task)
 {
-    if (!m_container)
+    if (!registry())
         return;
-    std::weak_ptr<bool> alive = m_alive;
-    m_container->scheduler().afterFrame([alive, task = std::move(task)] {
-        if (const auto shown = alive.lock(); shown && *shown)
+    auto alive = aliveGuard();
+    registry()->scheduler().afterFrame([alive, task = std::move(task)] {
+        if (alive)
             task();
     });
 }
 
 std::shared_ptr<Haptics> ConversationChatPanelState::containerHaptics() const
 {
-    return m_container->read(hapticsProvider);
+    return registry()->read(hapticsProvider);
 }
 
 // Inputs.
@@ -221,12 +211,12 @@ void ConversationChatPanelState::applyInitialAttachment()
 
 ConversationChatNotifier *ConversationChatPanelState::chat() const
 {
-    return m_container ? &m_container->notifier(conversationChatProvider(m_target)) : nullptr;
+    return registry() ? &registry()->notifier(conversationChatProvider(m_target)) : nullptr;
 }
 
 void ConversationChatPanelState::activateChat()
 {
-    if (!m_container)
+    if (!registry())
         return;
     ++m_activationGeneration;
     if (m_activeIds)
@@ -238,7 +228,7 @@ void ConversationChatPanelState::activateChat()
         m_activated = holder;
         holder->activateRealtime();
     }
-    const auto resolver = m_container->read(conversationResolverProvider);
+    const auto resolver = registry()->read(conversationResolverProvider);
     auto summary = [](std::shared_ptr<ConversationResolver> resolver, qint64 id) -> QCoro::Task<> {
         try {
             auto refreshing = resolver->refreshById(id);
@@ -265,16 +255,15 @@ void ConversationChatPanelState::deactivateRealtime()
 
 void ConversationChatPanelState::scheduleClearActiveChatIds()
 {
-    if (!m_container)
+    if (!registry())
         return;
     const int generation = ++m_activationGeneration;
     const qint64 conversationId = m_target.conversationId;
     const QPointer<ActiveConversationIdNotifier> ids = m_activeIds;
-    std::weak_ptr<bool> alive = m_alive;
+    auto alive = aliveGuard();
     const QPointer<ConversationChatPanelState> self(this);
-    m_container->scheduler().post([alive, self, generation, conversationId, ids] {
-        const auto shown = alive.lock();
-        if (shown && *shown && self && self->m_activationGeneration != generation)
+    registry()->scheduler().post([alive, self, generation, conversationId, ids] {
+        if (alive && self && self->m_activationGeneration != generation)
             return;
         if (ids)
             ids->clearIfActive(conversationId);
@@ -299,23 +288,23 @@ void ConversationChatPanelState::handleChatAccessRevoked()
 
 bool ConversationChatPanelState::revokedBySetlists() const
 {
-    if (!m_container)
+    if (!registry())
         return false;
-    const ChatSetlistsPort port = m_container->read(chatSetlistsPortProvider);
-    return port.isChatRevoked && port.isChatRevoked(*m_container, m_target.setlistId,
+    const ChatSetlistsPort port = registry()->read(chatSetlistsPortProvider);
+    return port.isChatRevoked && port.isChatRevoked(*registry(), m_target.setlistId,
                                                     std::optional(m_target.conversationId));
 }
 
 std::optional<AsyncValue<ChatTimelineState>> ConversationChatPanelState::timelineValue() const
 {
-    if (!m_container)
+    if (!registry())
         return std::nullopt;
-    return m_container->read(conversationChatProvider(m_target));
+    return registry()->read(conversationChatProvider(m_target));
 }
 
 void ConversationChatPanelState::watchChat()
 {
-    m_chatSubscription = m_container->listen(
+    m_chatSubscription = registry()->listen(
         conversationChatProvider(m_target),
         [this](const std::optional<AsyncValue<ChatTimelineState>> &previous,
                const AsyncValue<ChatTimelineState> &next) { listenChat(previous, next); });
@@ -326,8 +315,8 @@ void ConversationChatPanelState::watchChat()
 
 void ConversationChatPanelState::invalidateChat()
 {
-    if (m_container)
-        m_container->invalidate(conversationChatProvider(m_target));
+    if (registry())
+        registry()->invalidate(conversationChatProvider(m_target));
 }
 
 void ConversationChatPanelState::listenChat(
@@ -395,7 +384,7 @@ void ConversationChatPanelState::listenChat(
             for (const ChatTimelineItem &item : added) {
                 if (item.id() >= 0 && !item.message().isDeleted() &&
                     item.message().sender().id != *me && item.message().createdAt() > newest) {
-                    m_container->read(hapticsProvider)->mediumImpact();
+                    registry()->read(hapticsProvider)->mediumImpact();
                     break;
                 }
             }
@@ -430,9 +419,9 @@ void ConversationChatPanelState::syncRows()
 
 std::optional<qint64> ConversationChatPanelState::currentUserId() const
 {
-    if (!m_container)
+    if (!registry())
         return std::nullopt;
-    const auto me = m_container->read(userMeProvider);
+    const auto me = registry()->read(userMeProvider);
     if (me.hasValue() && me.value())
         return me.value()->id();
     return std::nullopt;
@@ -484,13 +473,12 @@ void ConversationChatPanelState::handleScroll(double offset, double maxExtent)
         clearUnseen();
         markRead();
     }
-    if (maxExtent - offset <= 96 && m_container) {
+    if (maxExtent - offset <= 96 && registry()) {
         // On the next turn: the scroll is reported while the list lays itself out, and the
         // older page's state must not change the panel's bindings in that update.
-        std::weak_ptr<bool> alive = m_alive;
-        m_container->scheduler().post([this, alive] {
-            const auto shown = alive.lock();
-            if (!shown || !*shown)
+        auto alive = aliveGuard();
+        registry()->scheduler().post([this, alive] {
+            if (!alive)
                 return;
             if (ConversationChatNotifier *holder = chat()) {
                 auto older = [](QPointer<ConversationChatNotifier> holder) -> QCoro::Task<> {
@@ -544,16 +532,16 @@ void ConversationChatPanelState::scrollToBottomAndMarkRead()
 
 DmAvailabilityResponse ConversationChatPanelState::effectiveDmAvailability() const
 {
-    if (!m_container)
+    if (!registry())
         return m_dmAvailability;
-    if (m_container->exists(conversationThreadsProvider)) {
-        const auto threads = m_container->notifier(conversationThreadsProvider).loaded();
+    if (registry()->exists(conversationThreadsProvider)) {
+        const auto threads = registry()->notifier(conversationThreadsProvider).loaded();
         if (const ConversationSummaryResponse *thread =
                 threads ? threads->find(m_target.conversationId) : nullptr)
             return thread->dmAvailability();
     }
     if (const ConversationSummaryResponse *cached =
-            m_container->read(conversationResolutionProvider).find(m_target.conversationId))
+            registry()->read(conversationResolutionProvider).find(m_target.conversationId))
         return cached->dmAvailability();
     return m_dmAvailability;
 }

@@ -4,13 +4,13 @@
 #include "chat/models/api/conversation_summary_response.h"
 #include "chat/models/conversation_chat_target.h"
 #include "chat/utils/dm_chat_access_policy.h"
+#include "components/screen_state.h"
 #include "registry/async_value.h"
 #include "registry/provider_container.h"
 #include "registry/subscription.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QSet>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -35,11 +35,10 @@ class SongbookResponse;
 // action of the view, carried out on the conversation's timeline holder. Only an active
 // panel sets the active conversation, subscribes, marks read and counts unseen messages.
 // The target is fixed: a host shows another conversation with another panel.
-class ConversationChatPanelState : public QObject, public QQmlParserStatus
+class ConversationChatPanelState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     // {conversationId, type ("ORG", "DM", "SETLIST"), setlistId, organizationId}.
     Q_PROPERTY(QVariantMap target READ targetMap WRITE setTargetMap NOTIFY targetChanged)
     // {isAvailable, reason}: the availability to use when no cache knows the conversation.
@@ -79,11 +78,6 @@ class ConversationChatPanelState : public QObject, public QQmlParserStatus
 public:
     explicit ConversationChatPanelState(QObject *parent = nullptr);
     ~ConversationChatPanelState() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
-    // Starts the panel on a registry (componentComplete does it from the engine's).
-    void start(ProviderContainer &container);
 
     const ConversationChatTarget &target() const { return m_target; }
     void setTarget(ConversationChatTarget target);
@@ -134,7 +128,7 @@ public:
     DmChatAccessPolicy accessPolicy() const;
 
     // What the list's state uses of the registry.
-    Clock &containerClock() const { return m_container->clock(); }
+    Clock &containerClock() const { return registry()->clock(); }
     std::shared_ptr<Haptics> containerHaptics() const;
     // Runs after the next frame while the panel is shown.
     void afterFramePublic(std::function<void()> task) { afterFrame(std::move(task)); }
@@ -196,7 +190,9 @@ Q_SIGNALS:
     void attachmentPickerRequested(const QString &option, qint64 organizationId);
 
 private:
-    ProviderContainer *container() const { return m_container.data(); }
+    void attached() override;
+    void languageSwitched() override;
+    ProviderContainer *container() const { return registry().data(); }
     ConversationChatNotifier *chat() const;
     std::optional<AsyncValue<ChatTimelineState>> timelineValue() const;
     std::optional<ChatTimelineItem> itemForKey(const QString &key) const;
@@ -237,7 +233,6 @@ private:
     cachedOrganizationFor(std::optional<qint64> id) const;
     void stageAttachment(ConversationMessageAttachment attachment);
 
-    QPointer<ProviderContainer> m_container;
     ConversationChatTarget m_target;
     bool m_targetSet = false;
     DmAvailabilityResponse m_dmAvailability = DmAvailabilityResponse::available();
@@ -246,7 +241,6 @@ private:
     std::optional<ConversationMessageAttachment> m_initialAttachment;
 
     std::unique_ptr<ChatMessageRowsModel> m_rows;
-    std::vector<Subscription> m_subscriptions;
     Subscription m_chatSubscription;
     QPointer<ActiveConversationIdNotifier> m_activeIds;
     QPointer<ConversationChatNotifier> m_activated;
@@ -265,7 +259,6 @@ private:
     bool m_editInFlight = false;
     bool m_revocationHandled = false;
     // Lives as long as the panel: tasks check it after each wait.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace melodeck

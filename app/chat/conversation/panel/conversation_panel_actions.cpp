@@ -32,8 +32,8 @@ std::optional<ChatTimelineItem> ConversationChatPanelState::itemForKey(const QSt
 
 void ConversationChatPanelState::showErrorToast(const QString &message)
 {
-    if (m_container)
-        m_container->notifier(appToastProvider).showErrorToast(message);
+    if (registry())
+        registry()->notifier(appToastProvider).showErrorToast(message);
 }
 
 void ConversationChatPanelState::handleChatActionError(std::exception_ptr failure,
@@ -44,8 +44,8 @@ void ConversationChatPanelState::handleChatActionError(std::exception_ptr failur
 
 void ConversationChatPanelState::playMessageSent()
 {
-    if (m_container)
-        m_container->read(appSoundEffectsProvider)->playMessageSent();
+    if (registry())
+        registry()->read(appSoundEffectsProvider)->playMessageSent();
 }
 
 void ConversationChatPanelState::replaceComposerText(const QString &text)
@@ -72,7 +72,7 @@ void ConversationChatPanelState::submitComposer()
 
 void ConversationChatPanelState::send()
 {
-    if (isChatReadOnly() || !m_container)
+    if (isChatReadOnly() || !registry())
         return;
     const QString text = m_composerText;
     const std::optional<ConversationMessageAttachment> attachment = m_pendingAttachment;
@@ -95,11 +95,8 @@ ConversationChatPanelState::runSend(QString text,
                                     std::optional<ConversationMessageAttachment> attachment,
                                     std::optional<ChatTimelineMessageResponse> reply)
 {
-    std::weak_ptr<bool> alive = m_alive;
-    const auto shown = [alive] {
-        const auto flag = alive.lock();
-        return flag && *flag;
-    };
+    auto alive = aliveGuard();
+    const auto shown = [alive] { return bool(alive); };
     QPointer<ConversationChatNotifier> holder = chat();
     if (!holder)
         co_return;
@@ -181,7 +178,7 @@ void ConversationChatPanelState::submitEdit()
 
 QCoro::Task<> ConversationChatPanelState::runEdit(qint64 messageId, QString text)
 {
-    std::weak_ptr<bool> alive = m_alive;
+    auto alive = aliveGuard();
     QPointer<ConversationChatNotifier> holder = chat();
     std::exception_ptr failure;
     bool accepted = false;
@@ -191,8 +188,7 @@ QCoro::Task<> ConversationChatPanelState::runEdit(qint64 messageId, QString text
     } catch (...) {
         failure = std::current_exception();
     }
-    const auto flag = alive.lock();
-    if (!flag || !*flag)
+    if (!alive)
         co_return;
     m_editInFlight = false;
     if (failure) {
@@ -264,14 +260,13 @@ void ConversationChatPanelState::retryMessage(const QString &key)
 
 QCoro::Task<> ConversationChatPanelState::runRetry(ChatTimelineItem item)
 {
-    std::weak_ptr<bool> alive = m_alive;
+    auto alive = aliveGuard();
     QPointer<ConversationChatNotifier> holder = chat();
     try {
         auto retrying = holder->retryMessage(item);
         co_await retrying;
     } catch (...) {
-        const auto flag = alive.lock();
-        if (flag && *flag)
+        if (alive)
             handleChatActionError(std::current_exception(), u"chat.send_error"_s);
     }
 }
@@ -304,14 +299,13 @@ void ConversationChatPanelState::confirmDelete(const QString &key)
 
 QCoro::Task<> ConversationChatPanelState::runDelete(qint64 messageId)
 {
-    std::weak_ptr<bool> alive = m_alive;
+    auto alive = aliveGuard();
     QPointer<ConversationChatNotifier> holder = chat();
     try {
         auto deleting = holder->deleteMessage(messageId);
         co_await deleting;
     } catch (...) {
-        const auto flag = alive.lock();
-        if (flag && *flag)
+        if (alive)
             handleChatActionError(std::current_exception(), u"chat.delete_error"_s);
     }
 }
@@ -319,10 +313,10 @@ QCoro::Task<> ConversationChatPanelState::runDelete(qint64 messageId)
 void ConversationChatPanelState::copyMessage(const QString &key)
 {
     const std::optional<ChatTimelineItem> item = itemForKey(key);
-    if (!item || !m_container)
+    if (!item || !registry())
         return;
-    m_container->read(clipboardProvider)->setText(item->message().content());
-    m_container->notifier(appToastProvider).showSuccessToast(Tr::t(u"chat.message_copied"_s));
+    registry()->read(clipboardProvider)->setText(item->message().content());
+    registry()->notifier(appToastProvider).showSuccessToast(Tr::t(u"chat.message_copied"_s));
 }
 
 void ConversationChatPanelState::reactToMessage(const QString &key, const QString &emoji)
@@ -348,7 +342,7 @@ void ConversationChatPanelState::reactToMessage(const QString &key, const QStrin
 QCoro::Task<> ConversationChatPanelState::runReact(qint64 messageId, QString emoji,
                                                    bool hadReaction)
 {
-    std::weak_ptr<bool> alive = m_alive;
+    auto alive = aliveGuard();
     QPointer<ConversationChatNotifier> holder = chat();
     std::exception_ptr failure;
     try {
@@ -357,8 +351,7 @@ QCoro::Task<> ConversationChatPanelState::runReact(qint64 messageId, QString emo
     } catch (...) {
         failure = std::current_exception();
     }
-    const auto flag = alive.lock();
-    if (!flag || !*flag)
+    if (!alive)
         co_return;
     if (failure) {
         handleChatActionError(failure, u"chat.reaction_error"_s);
@@ -366,13 +359,13 @@ QCoro::Task<> ConversationChatPanelState::runReact(qint64 messageId, QString emo
     }
     if (!hadReaction) {
         playMessageSent();
-        m_container->read(hapticsProvider)->selectionClick();
+        registry()->read(hapticsProvider)->selectionClick();
     }
 }
 
 QCoro::Task<qint64> ConversationChatPanelState::loadReplyContext(qint64 messageId)
 {
-    std::weak_ptr<bool> alive = m_alive;
+    auto alive = aliveGuard();
     QPointer<ConversationChatNotifier> holder = chat();
     if (!holder)
         throw std::runtime_error("the conversation is gone");
@@ -380,8 +373,7 @@ QCoro::Task<qint64> ConversationChatPanelState::loadReplyContext(qint64 messageI
         auto loading = holder->loadContextAroundMessage(messageId);
         co_return co_await loading;
     } catch (...) {
-        const auto flag = alive.lock();
-        if (flag && *flag)
+        if (alive)
             showErrorToast(buildApiErrorMessage(std::current_exception(),
                                                 Tr::t(u"chat.context_error"_s), appTextLookup()));
         throw;
@@ -406,9 +398,9 @@ void ConversationChatPanelState::handleAttachOptionSelected(const QString &optio
 std::optional<std::pair<QString, QString>>
 ConversationChatPanelState::cachedOrganizationFor(std::optional<qint64> id) const
 {
-    if (!id || !m_container || !m_container->exists(organizationsApiProvider))
+    if (!id || !registry() || !registry()->exists(organizationsApiProvider))
         return std::nullopt;
-    const auto organizations = m_container->read(organizationsApiProvider);
+    const auto organizations = registry()->read(organizationsApiProvider);
     if (!organizations.hasValue())
         return std::nullopt;
     for (const OrganizationResponse &organization : organizations.value()) {

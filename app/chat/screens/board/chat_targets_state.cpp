@@ -13,9 +13,6 @@
 #include "organizations/application/organization_access_policy_providers.h"
 #include "organizations/application/organization_members_notifier.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -86,29 +83,14 @@ QVariantMap memberItem(const ChatTargetMember &target, bool board)
 
 } // namespace
 
-ChatTargetsState::ChatTargetsState(QObject *parent) : QObject(parent)
-{
-    connect(&Translator::instance(), &Translator::localeChanged, this, &ChatTargetsState::changed);
-}
+ChatTargetsState::ChatTargetsState(QObject *parent) : ScreenState(parent) {}
 
-ChatTargetsState::~ChatTargetsState()
+void ChatTargetsState::attached()
 {
-    *m_alive = false;
-}
-
-void ChatTargetsState::componentComplete()
-{
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        start(*container);
-}
-
-void ChatTargetsState::start(ProviderContainer &container)
-{
-    m_container = &container;
     const auto changedLater = [this](const auto &, const auto &) { m_changedLater.request(); };
-    m_subscriptions.push_back(container.listen(setlistsApiProvider, changedLater));
-    m_subscriptions.push_back(container.listen(chatTargetOrganizationsProvider, changedLater));
-    m_subscriptions.push_back(container.listen(chatTargetMembersProvider, changedLater));
+    listen(setlistsApiProvider, changedLater);
+    listen(chatTargetOrganizationsProvider, changedLater);
+    listen(chatTargetMembersProvider, changedLater);
     Q_EMIT changed();
 }
 
@@ -134,11 +116,11 @@ void ChatTargetsState::setInitialAttachment(const QVariant &attachment)
 
 QString ChatTargetsState::phase() const
 {
-    if (!m_container)
+    if (!registry())
         return u"loading"_s;
-    const auto sets = m_container->read(setlistsApiProvider);
-    const auto organizations = m_container->read(chatTargetOrganizationsProvider);
-    const auto members = m_container->read(chatTargetMembersProvider);
+    const auto sets = registry()->read(setlistsApiProvider);
+    const auto organizations = registry()->read(chatTargetOrganizationsProvider);
+    const auto members = registry()->read(chatTargetMembersProvider);
     // A reload of a source shows the placeholder again.
     if (sets.isLoading() || organizations.isLoading() || members.isLoading())
         return u"loading"_s;
@@ -149,15 +131,15 @@ QString ChatTargetsState::phase() const
 
 QString ChatTargetsState::errorMessage() const
 {
-    if (!m_container)
+    if (!registry())
         return {};
     std::exception_ptr error;
-    if (const auto sets = m_container->read(setlistsApiProvider); sets.hasError())
+    if (const auto sets = registry()->read(setlistsApiProvider); sets.hasError())
         error = sets.error();
-    else if (const auto organizations = m_container->read(chatTargetOrganizationsProvider);
+    else if (const auto organizations = registry()->read(chatTargetOrganizationsProvider);
              organizations.hasError())
         error = organizations.error();
-    else if (const auto members = m_container->read(chatTargetMembersProvider); members.hasError())
+    else if (const auto members = registry()->read(chatTargetMembersProvider); members.hasError())
         error = members.error();
     return error ? buildApiErrorMessage(error, Tr::t(u"chat.load_error"_s), appTextLookup())
                  : QString();
@@ -165,13 +147,13 @@ QString ChatTargetsState::errorMessage() const
 
 ChatTargets ChatTargetsState::targets() const
 {
-    if (!m_container)
+    if (!registry())
         return {};
-    const auto sets = m_container->read(setlistsApiProvider);
-    const auto organizations = m_container->read(chatTargetOrganizationsProvider);
-    const auto members = m_container->read(chatTargetMembersProvider);
+    const auto sets = registry()->read(setlistsApiProvider);
+    const auto organizations = registry()->read(chatTargetOrganizationsProvider);
+    const auto members = registry()->read(chatTargetMembersProvider);
     return filterChatTargets(m_query, valuesOf(sets), valuesOf(organizations), valuesOf(members),
-                             m_container->clock().now().toLocalTime().date());
+                             registry()->clock().now().toLocalTime().date());
 }
 
 QString ChatTargetsState::emptyKind() const
@@ -183,11 +165,11 @@ QString ChatTargetsState::emptyKind() const
 
 QVariantList ChatTargetsState::sections() const
 {
-    if (!m_container || phase() != u"data"_s)
+    if (!registry() || phase() != u"data"_s)
         return {};
     const ChatTargets shown = targets();
     const QList<OrganizationResponse> allOrganizations =
-        valuesOf(m_container->read(chatTargetOrganizationsProvider));
+        valuesOf(registry()->read(chatTargetOrganizationsProvider));
     const int limit = m_board ? 5 : 4;
     QVariantList sections;
     const auto add = [&](const QString &key, const QString &title, const QString &description,
@@ -214,7 +196,7 @@ QVariantList ChatTargetsState::sections() const
     };
     add(u"sets"_s, Tr::t(u"chat.section_sets"_s), Tr::t(u"chat.new_chat_sets_desc"_s),
         int(shown.sets.size()),
-        [&](int i) { return setItem(*m_container, shown.sets.at(i), allOrganizations, m_board); });
+        [&](int i) { return setItem(*registry(), shown.sets.at(i), allOrganizations, m_board); });
     add(u"orgs"_s, Tr::t(u"chat.section_orgs"_s), Tr::t(u"chat.new_chat_orgs_desc"_s),
         int(shown.organizations.size()),
         [&](int i) { return organizationItem(shown.organizations.at(i)); });
@@ -234,15 +216,15 @@ void ChatTargetsState::toggle(const QString &section)
 
 void ChatTargetsState::retry()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    m_container->invalidate(setlistsApiProvider);
-    if (m_container->read(accessibleOrganizationsProvider).hasError())
-        m_container->invalidate(accessibleOrganizationsProvider);
+    registry()->invalidate(setlistsApiProvider);
+    if (registry()->read(accessibleOrganizationsProvider).hasError())
+        registry()->invalidate(accessibleOrganizationsProvider);
     for (const OrganizationResponse &organization :
-         valuesOf(m_container->read(chatTargetOrganizationsProvider))) {
-        if (m_container->read(organizationMembersApiProvider(organization.id())).hasError())
-            m_container->invalidate(organizationMembersApiProvider(organization.id()));
+         valuesOf(registry()->read(chatTargetOrganizationsProvider))) {
+        if (registry()->read(organizationMembersApiProvider(organization.id())).hasError())
+            registry()->invalidate(organizationMembersApiProvider(organization.id()));
     }
 }
 
@@ -262,14 +244,14 @@ void ChatTargetsState::choose(const ConversationSummaryResponse &summary,
 
 void ChatTargetsState::openSet(qint64 setlistId)
 {
-    if (m_opening || !m_container)
+    if (m_opening || !registry())
         return;
     QString title;
-    for (const SetlistResponse &set : valuesOf(m_container->read(setlistsApiProvider))) {
+    for (const SetlistResponse &set : valuesOf(registry()->read(setlistsApiProvider))) {
         if (set.id() == setlistId)
             title = set.title();
     }
-    const auto resolver = m_container->read(conversationResolverProvider);
+    const auto resolver = registry()->read(conversationResolverProvider);
     if (const auto found = resolver->findSetlist(setlistId)) {
         choose(*found, title, setlistId);
         return;
@@ -293,11 +275,11 @@ void ChatTargetsState::openSet(qint64 setlistId)
 
 void ChatTargetsState::openOrganization(qint64 organizationId)
 {
-    if (m_opening || !m_container)
+    if (m_opening || !registry())
         return;
     QString title;
     for (const OrganizationResponse &organization :
-         valuesOf(m_container->read(chatTargetOrganizationsProvider))) {
+         valuesOf(registry()->read(chatTargetOrganizationsProvider))) {
         if (organization.id() == organizationId)
             title = organization.name();
     }
@@ -313,10 +295,10 @@ void ChatTargetsState::openOrganization(qint64 organizationId)
 
 void ChatTargetsState::openMember(qint64 userId)
 {
-    if (m_opening || !m_container)
+    if (m_opening || !registry())
         return;
     QString title;
-    for (const ChatTargetMember &member : valuesOf(m_container->read(chatTargetMembersProvider))) {
+    for (const ChatTargetMember &member : valuesOf(registry()->read(chatTargetMembersProvider))) {
         if (member.member.userId() == userId)
             title = member.member.displayName();
     }
@@ -335,15 +317,14 @@ QCoro::Task<> ChatTargetsState::open(Resolve resolve, QString fallbackTitle,
 {
     m_opening = true;
     Q_EMIT changed();
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     QPointer<ChatsWorkspaceState> workspace = m_workspace;
-    std::weak_ptr<bool> alive = m_alive;
+    auto alive = aliveGuard();
     try {
         auto resolving = resolve(*container);
         const ConversationSummaryResponse summary = co_await resolving;
         // The board hands the conversation to its workspace even when it closed meanwhile.
-        const auto shown = alive.lock();
-        if (shown && *shown)
+        if (alive)
             choose(summary, fallbackTitle, setlistId);
         else if (workspace)
             workspace->selectConversation(QVariant::fromValue(summary));
@@ -353,8 +334,7 @@ QCoro::Task<> ChatTargetsState::open(Resolve resolve, QString fallbackTitle,
             container->notifier(appToastProvider)
                 .showErrorToast(
                     buildApiErrorMessage(failure, Tr::t(u"chat.load_error"_s), appTextLookup()));
-        const auto shown = alive.lock();
-        if (shown && *shown) {
+        if (alive) {
             m_opening = false;
             Q_EMIT changed();
         }

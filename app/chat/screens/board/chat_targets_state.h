@@ -5,18 +5,17 @@
 #include "chat/models/api/conversation_summary_response.h"
 #include "chat/screens/board/chat_targets.h"
 #include "chat/screens/workspace/chats_workspace_state.h"
+#include "components/screen_state.h"
 #include "registry/subscription.h"
 
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QSet>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -29,11 +28,10 @@ class ProviderContainer;
 // workspace (five items a section, a set list without a known conversation handed to its
 // chat pane) and the phone's new-conversation screen (four, with staggered entrances, the
 // set's conversation resolved). One choice is made at a time.
-class ChatTargetsState : public QObject, public QQmlParserStatus
+class ChatTargetsState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY changed)
     // The workspace's board; otherwise the phone's screen.
     Q_PROPERTY(bool board MEMBER m_board NOTIFY changed)
@@ -52,7 +50,6 @@ class ChatTargetsState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool opening READ opening NOTIFY changed)
 public:
     explicit ChatTargetsState(QObject *parent = nullptr);
-    ~ChatTargetsState() override;
 
     QString query() const { return m_query; }
     void setQuery(const QString &query);
@@ -70,10 +67,6 @@ public:
     Q_INVOKABLE void openMember(qint64 userId);
     Q_INVOKABLE void retry();
 
-    void start(ProviderContainer &container);
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
     // Without a workspace: the found or created conversation, and the conversation screen's
@@ -84,14 +77,14 @@ Q_SIGNALS:
     void setlistChosen(qint64 setlistId);
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     using Resolve = std::function<QCoro::Task<ConversationSummaryResponse>(ProviderContainer &)>;
     QCoro::Task<> open(Resolve resolve, QString fallbackTitle, std::optional<qint64> setlistId);
     ChatTargets targets() const;
     void choose(const ConversationSummaryResponse &summary, const QString &fallbackTitle,
                 std::optional<qint64> setlistId);
 
-    QPointer<ProviderContainer> m_container;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     QString m_query;
     bool m_board = false;
     QPointer<ChatsWorkspaceState> m_workspace;
@@ -101,7 +94,6 @@ private:
     // The getters read the registry lazily: a read that rebuilds a provider must not tell the
     // view of a change while it evaluates a binding.
     CoalescedCall m_changedLater{this, [this] { Q_EMIT changed(); }};
-    std::vector<Subscription> m_subscriptions;
 };
 
 } // namespace melodeck

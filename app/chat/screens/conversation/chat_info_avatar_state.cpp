@@ -8,29 +8,15 @@
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-ChatInfoAvatarState::ChatInfoAvatarState(QObject *parent) : QObject(parent)
-{
-    connect(&Translator::instance(), &Translator::localeChanged, this,
-            &ChatInfoAvatarState::changed);
-}
+ChatInfoAvatarState::ChatInfoAvatarState(QObject *parent) : ScreenState(parent) {}
 
-void ChatInfoAvatarState::componentComplete()
+void ChatInfoAvatarState::attached()
 {
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        start(*container);
-}
-
-void ChatInfoAvatarState::start(ProviderContainer &container)
-{
-    m_container = &container;
     follow();
     Q_EMIT changed();
 }
@@ -38,15 +24,15 @@ void ChatInfoAvatarState::start(ProviderContainer &container)
 void ChatInfoAvatarState::follow()
 {
     m_subscriptions.clear();
-    if (!m_container)
+    if (!registry())
         return;
     const auto changedLater = [this](const auto &, const auto &) { m_changedLater.request(); };
     const ConversationType type = conversationTypeFromString(m_kind);
-    m_subscriptions = listenToChatSources(*m_container, [this] { m_changedLater.request(); });
+    m_subscriptions = listenToChatSources(*registry(), [this] { m_changedLater.request(); });
     if (type == ConversationType::setlist) {
         if (const auto id = positiveChatId(m_setlistId))
             m_subscriptions.push_back(
-                m_container->listen(setlistDetailApiProvider(*id), changedLater));
+                registry()->listen(setlistDetailApiProvider(*id), changedLater));
     }
 }
 
@@ -100,9 +86,8 @@ QVariantMap ChatInfoAvatarState::avatar() const
     }
     case ConversationType::org: {
         std::optional<OrganizationResponse> organization;
-        if (const auto id = positiveChatId(m_organizationId); id && m_container) {
-            for (const OrganizationResponse &candidate :
-                 chatAccessibleOrganizations(*m_container)) {
+        if (const auto id = positiveChatId(m_organizationId); id && registry()) {
+            for (const OrganizationResponse &candidate : chatAccessibleOrganizations(*registry())) {
                 if (candidate.id() == *id)
                     organization = candidate;
             }
@@ -117,11 +102,11 @@ QVariantMap ChatInfoAvatarState::avatar() const
         break;
     }
     std::optional<QDateTime> date;
-    if (const auto id = positiveChatId(m_setlistId); id && m_container) {
-        if (const auto detail = m_container->read(setlistDetailApiProvider(*id)).valueOrNull()) {
+    if (const auto id = positiveChatId(m_setlistId); id && registry()) {
+        if (const auto detail = registry()->read(setlistDetailApiProvider(*id)).valueOrNull()) {
             date = detail->performanceDate();
         } else {
-            for (const SetlistResponse &set : chatLoadedSetlists(*m_container)) {
+            for (const SetlistResponse &set : chatLoadedSetlists(*registry())) {
                 if (set.id() == *id)
                     date = set.performanceDate();
             }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "async/coalesced_call.h"
+#include "components/screen_state.h"
 #include "registry/subscription.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -18,11 +17,10 @@ class ProviderContainer;
 // What a conversation's avatar shows, by kind: the peer's names and photo (names from the
 // title without a peer), the organisation's image or initial, or the set's month and day
 // (from its detail when loaded, else from the list).
-class ChatInfoAvatarState : public QObject, public QQmlParserStatus
+class ChatInfoAvatarState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY changed)
     Q_PROPERTY(QVariant setlistId READ setlistId WRITE setSetlistId NOTIFY changed)
     Q_PROPERTY(QVariant organizationId READ organizationId WRITE setOrganizationId NOTIFY changed)
@@ -46,17 +44,14 @@ public:
     void setTitle(const QString &title);
     QVariantMap avatar() const;
 
-    void start(ProviderContainer &container);
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     void follow();
 
-    QPointer<ProviderContainer> m_container;
     QString m_kind;
     QVariant m_setlistId;
     QVariant m_organizationId;

@@ -14,13 +14,9 @@
 #include "features/setlists/application/setlists_notifier.h"
 #include "localization/translator.h"
 #include "notifications/application/notification_tap_navigation_notifier.h"
-#include "organizations/application/organization_access_loss_notifier.h"
 #include "organizations/application/organization_members_notifier.h"
 #include "organizations/domain/organization_type_values.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -56,130 +52,21 @@ std::optional<OrganizationResponse> organizationIn(const QList<OrganizationRespo
 
 } // namespace
 
-ChatInfoState::ChatInfoState(QObject *parent) : QObject(parent)
-{
-    connect(&Translator::instance(), &Translator::localeChanged, this, &ChatInfoState::changed);
-}
-
-ChatInfoState::~ChatInfoState()
-{
-    *m_alive = false;
-}
-
-void ChatInfoState::componentComplete()
-{
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        start(*container);
-}
-
-void ChatInfoState::start(ProviderContainer &container)
-{
-    m_container = &container;
-    std::weak_ptr<bool> alive = m_alive;
-    m_accessLoss =
-        listenForAccessLoss(container, [this, alive](const OrganizationAccessLoss &loss) {
-            if (!m_closesOnAccessLoss || !m_container ||
-                !loss.affectsConversation(m_target.conversationId, m_target.setlistId,
-                                          m_target.organizationId))
-                return;
-            m_container->scheduler().afterFrame([this, alive] {
-                const auto shown = alive.lock();
-                if (shown && *shown)
-                    Q_EMIT closeRequested();
-            });
-        });
-    follow();
-    Q_EMIT changed();
-}
-
-void ChatInfoState::follow()
-{
-    if (!m_container)
-        return;
-    ProviderContainer &container = *m_container;
-    m_subscriptions = listenToChatSources(container, [this] { m_changedLater.request(); });
-    const auto changedLater = [this](const auto &, const auto &) { m_changedLater.request(); };
-    if (m_target.type == ConversationType::org && m_target.organizationId)
-        m_subscriptions.push_back(container.listen(
-            organizationMembersApiProvider(*m_target.organizationId), changedLater));
-    if (m_target.type == ConversationType::setlist && m_target.setlistId)
-        m_subscriptions.push_back(
-            container.listen(setlistDetailApiProvider(*m_target.setlistId), changedLater));
-}
-
-QVariantMap ChatInfoState::target() const
-{
-    return {{u"conversationId"_s, m_target.conversationId},
-            {u"type"_s, conversationTypeApiValue(m_target.type)},
-            {u"setlistId"_s, m_target.setlistId ? QVariant(*m_target.setlistId) : QVariant(-1)},
-            {u"organizationId"_s,
-             m_target.organizationId ? QVariant(*m_target.organizationId) : QVariant(-1)}};
-}
-
-void ChatInfoState::setTarget(const QVariantMap &target)
-{
-    const ConversationChatTarget next = chatTargetFromMap(target);
-    if (next == m_target)
-        return;
-    m_target = next;
-    follow();
-    Q_EMIT changed();
-}
-
-void ChatInfoState::setTitle(const QString &title)
-{
-    m_title = title;
-    Q_EMIT changed();
-}
-
-QVariantMap ChatInfoState::dmAvailability() const
-{
-    return dmAvailabilityMap(m_dmAvailability);
-}
-
-void ChatInfoState::setDmAvailability(const QVariantMap &availability)
-{
-    m_dmAvailability = dmAvailabilityFromMap(availability);
-    Q_EMIT changed();
-}
-
-std::optional<ConversationSummaryResponse> ChatInfoState::cached() const
-{
-    return m_container ? findChatThread(*m_container, m_target.conversationId) : std::nullopt;
-}
-
 std::optional<SetlistDetailResponse> ChatInfoState::detail() const
 {
-    if (!m_container || !m_target.setlistId)
+    if (!registry() || !chatTarget().setlistId)
         return std::nullopt;
-    return m_container->read(setlistDetailApiProvider(*m_target.setlistId)).valueOrNull();
+    return registry()->read(setlistDetailApiProvider(*chatTarget().setlistId)).valueOrNull();
 }
 
 std::optional<qint64> ChatInfoState::currentUserId() const
 {
-    return m_container ? chatCurrentUserId(*m_container) : std::nullopt;
+    return registry() ? chatCurrentUserId(*registry()) : std::nullopt;
 }
 
 QDate ChatInfoState::today() const
 {
-    return m_container ? m_container->clock().now().toLocalTime().date() : QDate::currentDate();
-}
-
-QString ChatInfoState::kind() const
-{
-    return conversationTypeApiValue(m_target.type);
-}
-
-QString ChatInfoState::resolvedTitle() const
-{
-    const auto summary = cached();
-    return summary && !summary->title().trimmed().isEmpty() ? summary->title() : m_title;
-}
-
-QVariantMap ChatInfoState::resolvedDmAvailability() const
-{
-    const auto summary = cached();
-    return dmAvailabilityMap(summary ? summary->dmAvailability() : m_dmAvailability);
+    return registry() ? registry()->clock().now().toLocalTime().date() : QDate::currentDate();
 }
 
 QVariantMap ChatInfoState::peer() const
@@ -194,12 +81,12 @@ QVariantMap ChatInfoState::peer() const
 
 QString ChatInfoState::heroSubtitle() const
 {
-    switch (m_target.type) {
+    switch (chatTarget().type) {
     case ConversationType::org: {
-        const auto organization =
-            m_container
-                ? organizationIn(chatAccessibleOrganizations(*m_container), m_target.organizationId)
-                : std::nullopt;
+        const auto organization = registry()
+                                      ? organizationIn(chatAccessibleOrganizations(*registry()),
+                                                       chatTarget().organizationId)
+                                      : std::nullopt;
         if (!organization)
             return {};
         return Tr::t(labelKey(organization->organizationType())) + u" · "_s +
@@ -220,15 +107,15 @@ QString ChatInfoState::heroSubtitle() const
 QString ChatInfoState::dmMessage() const
 {
     const auto summary = cached();
-    return dmAvailabilityMessage(summary ? summary->dmAvailability() : m_dmAvailability);
+    return dmAvailabilityMessage(resolvedAvailability());
 }
 
 QString ChatInfoState::membersPhase() const
 {
-    if (!m_container || !m_target.organizationId)
+    if (!registry() || !chatTarget().organizationId)
         return u"none"_s;
     const auto members =
-        m_container->read(organizationMembersApiProvider(*m_target.organizationId));
+        registry()->read(organizationMembersApiProvider(*chatTarget().organizationId));
     if (members.hasValue())
         return u"data"_s;
     return members.hasError() ? u"error"_s : u"loading"_s;
@@ -236,14 +123,15 @@ QString ChatInfoState::membersPhase() const
 
 QVariantList ChatInfoState::members() const
 {
-    if (!m_container || !m_target.organizationId)
+    if (!registry() || !chatTarget().organizationId)
         return {};
-    const auto members =
-        m_container->read(organizationMembersApiProvider(*m_target.organizationId)).valueOrNull();
+    const auto members = registry()
+                             ->read(organizationMembersApiProvider(*chatTarget().organizationId))
+                             .valueOrNull();
     if (!members)
         return {};
     const auto organization =
-        organizationIn(chatAccessibleOrganizations(*m_container), m_target.organizationId);
+        organizationIn(chatAccessibleOrganizations(*registry()), chatTarget().organizationId);
     const qint64 ownerId = organization ? organization->ownerId() : 0;
     const auto me = currentUserId();
     QVariantList rows;
@@ -256,9 +144,9 @@ QVariantList ChatInfoState::members() const
 
 QString ChatInfoState::setPhase() const
 {
-    if (!m_container || !m_target.setlistId)
+    if (!registry() || !chatTarget().setlistId)
         return u"none"_s;
-    const auto set = m_container->read(setlistDetailApiProvider(*m_target.setlistId));
+    const auto set = registry()->read(setlistDetailApiProvider(*chatTarget().setlistId));
     if (set.hasValue())
         return u"data"_s;
     return set.hasError() ? u"error"_s : u"loading"_s;
@@ -270,9 +158,8 @@ QVariantMap ChatInfoState::setSummary() const
     if (!set)
         return {};
     const auto organization =
-        m_container
-            ? organizationIn(chatAccessibleOrganizations(*m_container), set->organizationId())
-            : std::nullopt;
+        registry() ? organizationIn(chatAccessibleOrganizations(*registry()), set->organizationId())
+                   : std::nullopt;
     return {{u"typeLabel"_s, Tr::t(labelKey(set->setType()))},
             {u"hasOrganization"_s, organization.has_value()},
             {u"organizationId"_s, organization ? QVariant(organization->id()) : QVariant(-1)},
@@ -332,12 +219,12 @@ bool ChatInfoState::actionsShareRow(double width, double textScale) const
 
 void ChatInfoState::dispatchOpenSet()
 {
-    if (!m_container || !m_target.setlistId)
+    if (!registry() || !chatTarget().setlistId)
         return;
     NotificationTapDestination destination;
     destination.type = NotificationTapDestination::Type::Setlist;
-    destination.id = m_target.setlistId;
-    m_container->notifier(notificationTapNavigationProvider).dispatch(destination);
+    destination.id = chatTarget().setlistId;
+    registry()->notifier(notificationTapNavigationProvider).dispatch(destination);
 }
 
 void ChatInfoState::requestLeave()
@@ -359,20 +246,18 @@ QCoro::Task<> ChatInfoState::leave()
     const auto set = detail();
     const auto me = currentUserId();
     // The freshest detail decides: a set that became past meanwhile is not left.
-    if (!m_container || !set || !me || isPastChatSet(set->performanceDate(), today()))
+    if (!registry() || !set || !me || isPastChatSet(set->performanceDate(), today()))
         co_return;
-    QPointer<ProviderContainer> container = m_container;
-    std::weak_ptr<bool> alive = m_alive;
+    QPointer<ProviderContainer> container = registry();
+    auto alive = aliveGuard();
     try {
         auto removing = container->notifier(setlistsApiProvider).removeParticipant(set->id(), *me);
         co_await removing;
-        const auto shown = alive.lock();
-        if (shown && *shown && container)
+        if (alive && container)
             container->notifier(appToastProvider)
                 .showSuccessToast(Tr::t(u"sets.remove_participant_success"_s));
     } catch (...) {
-        const auto shown = alive.lock();
-        if (shown && *shown && container)
+        if (alive && container)
             container->notifier(appToastProvider)
                 .showErrorToast(buildApiErrorMessage(std::current_exception(),
                                                      Tr::t(u"sets.remove_participant_error"_s),

@@ -1,44 +1,28 @@
 #pragma once
 
-#include "async/coalesced_call.h"
-#include "chat/models/api/conversation_summary_response.h"
-#include "chat/models/conversation_chat_target.h"
+#include "chat/screens/conversation/conversation_target_state.h"
 #include "models/api/setlist_detail_response.h"
-#include "registry/subscription.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-#include <memory>
 #include <optional>
 #include <vector>
 
 namespace melodeck {
 
-class ProviderContainer;
-
 // What a conversation's information page shows (the phone's page and the workspace's pane):
 // the title and availability as the chat knows them, the organisation's members in order, or
 // the set with its participants and songs; and the set's two actions, open and leave.
-class ChatInfoState : public QObject, public QQmlParserStatus
+class ChatInfoState : public ConversationTargetState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(QVariantMap target READ target WRITE setTarget NOTIFY changed)
-    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY changed)
-    Q_PROPERTY(
-        QVariantMap dmAvailability READ dmAvailability WRITE setDmAvailability NOTIFY changed)
     // The phone's page closes on a lost access; the pane's hosts close it.
     Q_PROPERTY(bool closesOnAccessLoss MEMBER m_closesOnAccessLoss NOTIFY changed)
-    Q_PROPERTY(QString kind READ kind NOTIFY changed)
-    Q_PROPERTY(QString resolvedTitle READ resolvedTitle NOTIFY changed)
-    Q_PROPERTY(QVariantMap resolvedDmAvailability READ resolvedDmAvailability NOTIFY changed)
     Q_PROPERTY(QVariantMap peer READ peer NOTIFY changed)
     Q_PROPERTY(QString heroSubtitle READ heroSubtitle NOTIFY changed)
     Q_PROPERTY(QString dmMessage READ dmMessage NOTIFY changed)
@@ -53,19 +37,8 @@ class ChatInfoState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QVariantList songs READ songs NOTIFY changed)
     Q_PROPERTY(bool mayLeave READ mayLeave NOTIFY changed)
 public:
-    explicit ChatInfoState(QObject *parent = nullptr);
-    ~ChatInfoState() override;
+    explicit ChatInfoState(QObject *parent = nullptr) : ConversationTargetState(parent) {}
 
-    QVariantMap target() const;
-    void setTarget(const QVariantMap &target);
-    QString title() const { return m_title; }
-    void setTitle(const QString &title);
-    QVariantMap dmAvailability() const;
-    void setDmAvailability(const QVariantMap &availability);
-
-    QString kind() const;
-    QString resolvedTitle() const;
-    QVariantMap resolvedDmAvailability() const;
     QVariantMap peer() const;
     QString heroSubtitle() const;
     QString dmMessage() const;
@@ -85,25 +58,17 @@ public:
     Q_INVOKABLE void requestLeave();
     Q_INVOKABLE void leaveConfirmed();
 
-    void start(ProviderContainer &container);
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
-    void changed();
-    void closeRequested();
     void leaveConfirmationRequested();
 
 private:
-    void follow();
-    std::optional<ConversationSummaryResponse> cached() const;
+    bool closesOnAccessLoss() const override { return m_closesOnAccessLoss; }
     std::optional<SetlistDetailResponse> detail() const;
     std::optional<qint64> currentUserId() const;
     QDate today() const;
     QCoro::Task<> leave();
 
     QPointer<ProviderContainer> m_container;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     ConversationChatTarget m_target;
     QString m_title;
     DmAvailabilityResponse m_dmAvailability = DmAvailabilityResponse::available();

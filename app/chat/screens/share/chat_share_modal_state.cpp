@@ -9,9 +9,6 @@
 #include "features/library/library_view_host.h"
 #include "localization/translator.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -69,34 +66,17 @@ void showChatShareModal(ProviderContainer &container,
     static_cast<void>(showing);
 }
 
-ChatShareModalState::ChatShareModalState(QObject *parent) : QObject(parent)
-{
-    connect(&Translator::instance(), &Translator::localeChanged, this,
-            &ChatShareModalState::changed);
-}
+ChatShareModalState::ChatShareModalState(QObject *parent) : ScreenState(parent) {}
 
-ChatShareModalState::~ChatShareModalState()
+void ChatShareModalState::attached()
 {
-    *m_alive = false;
-}
-
-void ChatShareModalState::componentComplete()
-{
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        start(*container);
-}
-
-void ChatShareModalState::start(ProviderContainer &container)
-{
-    m_container = &container;
-    m_subscriptions = listenToChatSources(container, [this] { m_changedLater.request(); });
-    std::weak_ptr<bool> alive = m_alive;
+    m_subscriptions = listenToChatSources(*registry(), [this] { m_changedLater.request(); });
+    auto alive = aliveGuard();
     // Every kind of conversation, freshly loaded.
-    container.scheduler().afterFrame([this, alive] {
-        const auto shown = alive.lock();
-        if (!shown || !*shown)
+    registry()->scheduler().afterFrame([this, alive] {
+        if (!alive)
             return;
-        auto refreshing = refreshAllThreads(m_container);
+        auto refreshing = refreshAllThreads(registry());
         static_cast<void>(refreshing);
     });
     Q_EMIT changed();
@@ -117,30 +97,30 @@ void ChatShareModalState::setAttachment(const QVariant &attachment)
 
 QString ChatShareModalState::phase() const
 {
-    return m_container ? chatThreadsPhase(*m_container) : u"loading"_s;
+    return registry() ? chatThreadsPhase(*registry()) : u"loading"_s;
 }
 
 QString ChatShareModalState::errorMessage() const
 {
-    return m_container ? chatThreadsErrorMessage(*m_container) : QString();
+    return registry() ? chatThreadsErrorMessage(*registry()) : QString();
 }
 
 bool ChatShareModalState::loadingMore() const
 {
-    if (!m_container)
+    if (!registry())
         return false;
-    const auto threads = m_container->read(conversationThreadsProvider).valueOrNull();
+    const auto threads = registry()->read(conversationThreadsProvider).valueOrNull();
     return threads && threads->isLoadingMore;
 }
 
 QVariantList ChatShareModalState::rows() const
 {
-    if (!m_container)
+    if (!registry())
         return {};
-    const auto threads = m_container->read(conversationThreadsProvider).valueOrNull();
+    const auto threads = registry()->read(conversationThreadsProvider).valueOrNull();
     if (!threads)
         return {};
-    const ChatThreadRowContext context = chatThreadRowContext(*m_container, false);
+    const ChatThreadRowContext context = chatThreadRowContext(*registry(), false);
     QVariantList rows;
     for (const ConversationSummaryResponse &summary : threads->conversations)
         rows.append(QVariantMap{{u"id"_s, summary.conversationId()},
@@ -158,9 +138,9 @@ QString ChatShareModalState::title() const
 
 void ChatShareModalState::selectThread(qint64 conversationId)
 {
-    if (!*m_alive || !m_container)
+    if (!registry())
         return;
-    const auto summary = findChatThread(*m_container, conversationId);
+    const auto summary = findChatThread(*registry(), conversationId);
     if (!summary)
         return;
     m_selected = {{u"conversationId"_s, summary->conversationId()},
@@ -178,8 +158,8 @@ void ChatShareModalState::back()
 
 void ChatShareModalState::handleScroll(double offset, double maxExtent)
 {
-    if (m_container)
-        loadMoreThreadsNearEnd(*m_container, offset, maxExtent, 280);
+    if (registry())
+        loadMoreThreadsNearEnd(*registry(), offset, maxExtent, 280);
 }
 
 } // namespace melodeck

@@ -2,16 +2,14 @@
 
 #include "async/coalesced_call.h"
 #include "chat/models/api/conversation_message_attachment.h"
+#include "components/screen_state.h"
 #include "registry/subscription.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,11 +19,10 @@ class ProviderContainer;
 
 // The share-to-chat modal: every conversation, loaded afresh when it opens, to pick the one
 // that receives the shared item, then that conversation with the item staged in its composer.
-class ChatShareModalState : public QObject, public QQmlParserStatus
+class ChatShareModalState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QVariant attachment READ attachment WRITE setAttachment NOTIFY changed)
     // "loading", "error", "empty" or "data".
     Q_PROPERTY(QString phase READ phase NOTIFY changed)
@@ -38,7 +35,6 @@ class ChatShareModalState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString title READ title NOTIFY changed)
 public:
     explicit ChatShareModalState(QObject *parent = nullptr);
-    ~ChatShareModalState() override;
 
     QVariant attachment() const;
     void setAttachment(const QVariant &attachment);
@@ -53,16 +49,12 @@ public:
     Q_INVOKABLE void back();
     Q_INVOKABLE void handleScroll(double offset, double maxExtent);
 
-    void start(ProviderContainer &container);
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
 
 private:
-    QPointer<ProviderContainer> m_container;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     std::optional<ConversationMessageAttachment> m_attachment;
     QVariantMap m_selected;
     // The getters read the registry lazily: a read that rebuilds a provider must not tell the

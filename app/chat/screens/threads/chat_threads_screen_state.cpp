@@ -5,9 +5,6 @@
 #include "chat/screens/threads/chat_screen_sources.h"
 #include "localization/translator.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -25,52 +22,38 @@ QCoro::Task<> refreshThreads(QPointer<ProviderContainer> container)
 
 } // namespace
 
-ChatThreadsScreenState::ChatThreadsScreenState(QObject *parent) : QObject(parent)
-{
-    connect(&Translator::instance(), &Translator::localeChanged, this,
-            &ChatThreadsScreenState::update);
-}
+ChatThreadsScreenState::ChatThreadsScreenState(QObject *parent) : ScreenState(parent) {}
 
 ChatThreadsScreenState::~ChatThreadsScreenState()
 {
-    *m_alive = false;
     // Only a count this screen took is given back: one closed before its first turn never
     // entered, and leaving then would lower a count that another inbox holds.
-    if (!m_entered || !m_container)
+    if (!m_entered || !registry())
         return;
     QPointer<ActiveChatInboxNotifier> inbox = m_inbox;
-    m_container->scheduler().post([inbox] {
+    registry()->scheduler().post([inbox] {
         if (inbox)
             inbox->leave();
     });
 }
 
-void ChatThreadsScreenState::componentComplete()
+void ChatThreadsScreenState::attached()
 {
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        start(*container);
-}
-
-void ChatThreadsScreenState::start(ProviderContainer &container)
-{
-    m_container = &container;
-    m_inbox = &container.notifier(activeChatInboxProvider);
-    std::weak_ptr<bool> alive = m_alive;
-    container.scheduler().post([this, alive] {
-        const auto shown = alive.lock();
-        if (!shown || !*shown || !m_inbox)
+    m_inbox = &registry()->notifier(activeChatInboxProvider);
+    auto alive = aliveGuard();
+    registry()->scheduler().post([this, alive] {
+        if (!alive || !m_inbox)
             return;
         m_inbox->enter();
         m_entered = true;
     });
-    container.scheduler().afterFrame([this, alive] {
-        const auto shown = alive.lock();
-        if (!shown || !*shown || !m_container)
+    registry()->scheduler().afterFrame([this, alive] {
+        if (!alive || !registry())
             return;
-        m_container->read(conversationThreadsProvider);
+        registry()->read(conversationThreadsProvider);
         refresh();
     });
-    m_subscriptions = listenToChatSources(container, [this] { update(); });
+    m_subscriptions = listenToChatSources(*registry(), [this] { update(); });
     update();
 }
 
@@ -82,7 +65,7 @@ QVariant ChatThreadsScreenState::initialAttachment() const
 void ChatThreadsScreenState::setInitialAttachment(const QVariant &attachment)
 {
     // Taken over once, when the screen starts.
-    if (m_container)
+    if (registry())
         return;
     m_attachment = attachment.canConvert<ConversationMessageAttachment>() && attachment.isValid()
                        ? std::optional(attachment.value<ConversationMessageAttachment>())
@@ -96,28 +79,28 @@ std::optional<ConversationMessageAttachment> ChatThreadsScreenState::takeInitial
 
 QString ChatThreadsScreenState::phase() const
 {
-    return m_container ? chatThreadsPhase(*m_container) : u"loading"_s;
+    return registry() ? chatThreadsPhase(*registry()) : u"loading"_s;
 }
 
 QString ChatThreadsScreenState::errorMessage() const
 {
-    return m_container ? chatThreadsErrorMessage(*m_container) : QString();
+    return registry() ? chatThreadsErrorMessage(*registry()) : QString();
 }
 
 bool ChatThreadsScreenState::loadingMore() const
 {
-    if (!m_container)
+    if (!registry())
         return false;
-    const auto threads = m_container->read(conversationThreadsProvider).valueOrNull();
+    const auto threads = registry()->read(conversationThreadsProvider).valueOrNull();
     return threads && threads->isLoadingMore;
 }
 
 void ChatThreadsScreenState::update()
 {
-    if (m_container) {
-        const auto threads = m_container->read(conversationThreadsProvider).valueOrNull();
+    if (registry()) {
+        const auto threads = registry()->read(conversationThreadsProvider).valueOrNull();
         m_rows = threads ? m_rowBuilder.rows(threads->conversations,
-                                             chatThreadRowContext(*m_container, false))
+                                             chatThreadRowContext(*registry(), false))
                          : QVariantList();
     }
     Q_EMIT changed();
@@ -125,9 +108,9 @@ void ChatThreadsScreenState::update()
 
 QVariantMap ChatThreadsScreenState::threadScreenProperties(qint64 conversationId)
 {
-    if (!m_container)
+    if (!registry())
         return {};
-    const auto summary = findChatThread(*m_container, conversationId);
+    const auto summary = findChatThread(*registry(), conversationId);
     if (!summary)
         return {};
     return conversationScreenProperties(*summary, summary->title(), takeInitialAttachment(), true);
@@ -141,26 +124,25 @@ QVariantMap ChatThreadsScreenState::newConversationProperties()
 
 void ChatThreadsScreenState::newConversationClosed()
 {
-    if (*m_alive)
-        refresh();
+    refresh();
 }
 
 void ChatThreadsScreenState::refresh()
 {
-    auto refreshing = refreshThreads(m_container);
+    auto refreshing = refreshThreads(registry());
     static_cast<void>(refreshing);
 }
 
 void ChatThreadsScreenState::retry()
 {
-    if (m_container)
-        m_container->invalidate(conversationThreadsProvider);
+    if (registry())
+        registry()->invalidate(conversationThreadsProvider);
 }
 
 void ChatThreadsScreenState::handleScroll(double offset, double maxExtent)
 {
-    if (m_container)
-        loadMoreThreadsNearEnd(*m_container, offset, maxExtent, 360);
+    if (registry())
+        loadMoreThreadsNearEnd(*registry(), offset, maxExtent, 360);
 }
 
 } // namespace melodeck

@@ -2,15 +2,14 @@
 
 #include "chat/models/api/conversation_message_attachment.h"
 #include "chat/screens/threads/chat_thread_rows.h"
+#include "components/screen_state.h"
 #include "registry/subscription.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,11 +20,10 @@ class ProviderContainer;
 
 // The phone's list of conversations: its body, its paging, the shared item it hands to the
 // first conversation opened from it, and the count of inbox screens it holds while shown.
-class ChatThreadsScreenState : public QObject, public QQmlParserStatus
+class ChatThreadsScreenState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(
         QVariant initialAttachment READ initialAttachment WRITE setInitialAttachment NOTIFY changed)
     // "loading", "error", "empty" or "data".
@@ -57,18 +55,14 @@ public:
     // The held item, handed out once.
     std::optional<ConversationMessageAttachment> takeInitialAttachment();
 
-    void start(ProviderContainer &container);
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
 
 private:
+    void attached() override;
+    void languageSwitched() override { update(); }
     void update();
 
-    QPointer<ProviderContainer> m_container;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::optional<ConversationMessageAttachment> m_attachment;
     QPointer<ActiveChatInboxNotifier> m_inbox;
     bool m_entered = false;

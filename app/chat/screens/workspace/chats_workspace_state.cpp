@@ -9,9 +9,6 @@
 #include "features/setlists/screens/chat_pane/set_chat_subtitle.h"
 #include "localization/translator.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -64,35 +61,23 @@ std::optional<ConversationMessageAttachment> attachmentFromShell(const QVariant 
     return ConversationMessageAttachment(fields);
 }
 
-ChatsWorkspaceState::ChatsWorkspaceState(QObject *parent) : QObject(parent)
-{
-    connect(&Translator::instance(), &Translator::localeChanged, this,
-            &ChatsWorkspaceState::update);
-}
+ChatsWorkspaceState::ChatsWorkspaceState(QObject *parent) : ScreenState(parent) {}
 
 ChatsWorkspaceState::~ChatsWorkspaceState()
 {
-    *m_alive = false;
-    if (!m_hasEnteredInbox || !m_container)
+    if (!m_hasEnteredInbox || !registry())
         return;
     // The count this workspace holds goes with it, on the next turn.
     QPointer<ActiveChatInboxNotifier> inbox = m_inbox;
-    m_container->scheduler().post([inbox] {
+    registry()->scheduler().post([inbox] {
         if (inbox)
             inbox->leave();
     });
 }
 
-void ChatsWorkspaceState::componentComplete()
+void ChatsWorkspaceState::attached()
 {
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        start(*container);
-}
-
-void ChatsWorkspaceState::start(ProviderContainer &container)
-{
-    m_container = &container;
-    m_inbox = &container.notifier(activeChatInboxProvider);
+    m_inbox = &registry()->notifier(activeChatInboxProvider);
     m_selection = ChatWorkspaceSelection(
         m_selectionSignal, m_attachmentSignal, positiveChatId(m_setlistInput),
         positiveChatId(m_conversationInput), positiveChatId(m_focusInput),
@@ -100,7 +85,7 @@ void ChatsWorkspaceState::start(ProviderContainer &container)
     m_appliedActive = m_active;
     if (m_active)
         scheduleChatInboxActiveUpdate(true);
-    m_subscriptions = listenToChatSources(container, [this] { update(); });
+    m_subscriptions = listenToChatSources(*registry(), [this] { update(); });
     update();
 }
 
@@ -151,13 +136,12 @@ void ChatsWorkspaceState::setActive(bool active)
 void ChatsWorkspaceState::scheduleInputs()
 {
     Q_EMIT inputsChanged();
-    if (!m_container || m_inputsScheduled)
+    if (!registry() || m_inputsScheduled)
         return;
     m_inputsScheduled = true;
-    std::weak_ptr<bool> alive = m_alive;
-    m_container->scheduler().post([this, alive] {
-        const auto shown = alive.lock();
-        if (shown && *shown)
+    auto alive = aliveGuard();
+    registry()->scheduler().post([this, alive] {
+        if (alive)
             applyInputs();
     });
 }
@@ -179,12 +163,11 @@ void ChatsWorkspaceState::applyInputs()
 
 void ChatsWorkspaceState::scheduleChatInboxActiveUpdate(bool active)
 {
-    if (!m_container)
+    if (!registry())
         return;
-    std::weak_ptr<bool> alive = m_alive;
-    m_container->scheduler().post([this, alive, active] {
-        const auto shown = alive.lock();
-        if (!shown || !*shown || !m_inbox)
+    auto alive = aliveGuard();
+    registry()->scheduler().post([this, alive, active] {
+        if (!alive || !m_inbox)
             return;
         if (active && !m_hasEnteredInbox) {
             m_inbox->enter();
@@ -200,31 +183,31 @@ void ChatsWorkspaceState::scheduleChatInboxActiveUpdate(bool active)
 
 QString ChatsWorkspaceState::phase() const
 {
-    const QString phase = m_container ? chatThreadsPhase(*m_container) : u"loading"_s;
+    const QString phase = registry() ? chatThreadsPhase(*registry()) : u"loading"_s;
     return phase == u"empty"_s ? u"data"_s : phase;
 }
 
 QString ChatsWorkspaceState::errorMessage() const
 {
-    return m_container ? chatThreadsErrorMessage(*m_container) : QString();
+    return registry() ? chatThreadsErrorMessage(*registry()) : QString();
 }
 
 bool ChatsWorkspaceState::loadingMore() const
 {
-    if (!m_container)
+    if (!registry())
         return false;
-    const auto threads = m_container->read(conversationThreadsProvider).valueOrNull();
+    const auto threads = registry()->read(conversationThreadsProvider).valueOrNull();
     return threads && threads->isLoadingMore;
 }
 
 std::optional<ConversationSummaryResponse> ChatsWorkspaceState::selectedConversation() const
 {
-    if (!m_container)
+    if (!registry())
         return std::nullopt;
     if (const auto id = m_selection.selectedConversationId())
-        return findChatThread(*m_container, *id);
+        return findChatThread(*registry(), *id);
     if (const auto setlist = m_selection.selectedSetlistId())
-        return m_container->read(conversationResolverProvider)->findSetlist(*setlist);
+        return registry()->read(conversationResolverProvider)->findSetlist(*setlist);
     return std::nullopt;
 }
 
@@ -241,9 +224,9 @@ QString ChatsWorkspaceState::conversationSubtitle(const ConversationSummaryRespo
         return dmAvailabilitySubtitle(summary.dmAvailability());
     case ConversationType::org:
         // The count the organisation's record carries.
-        if (m_container && summary.organizationId()) {
+        if (registry() && summary.organizationId()) {
             for (const OrganizationResponse &organization :
-                 chatAccessibleOrganizations(*m_container)) {
+                 chatAccessibleOrganizations(*registry())) {
                 if (organization.id() == *summary.organizationId() && organization.memberCount())
                     return Tr::plural(u"organization.members_count"_s,
                                       double(*organization.memberCount()));
@@ -254,9 +237,9 @@ QString ChatsWorkspaceState::conversationSubtitle(const ConversationSummaryRespo
         break;
     }
     std::optional<QDateTime> date;
-    if (m_container && summary.setlistId()) {
+    if (registry() && summary.setlistId()) {
         if (const auto detail =
-                m_container->read(setlistDetailApiProvider(*summary.setlistId())).valueOrNull())
+                registry()->read(setlistDetailApiProvider(*summary.setlistId())).valueOrNull())
             date = detail->performanceDate();
     }
     return formatSetChatSubtitle(date, Translator::instance().intlLocaleName());
@@ -271,7 +254,7 @@ QVariantMap ChatsWorkspaceState::paneFor(const ChatDetailEntry &entry, bool show
                      {u"shown"_s, shown},
                      {u"attachment"_s, attachment ? QVariant::fromValue(*attachment) : QVariant()}};
     if (entry.conversationId) {
-        const auto summary = findChatThread(*m_container, *entry.conversationId);
+        const auto summary = findChatThread(*registry(), *entry.conversationId);
         if (!summary) {
             pane.insert(u"key"_s, u"placeholder-"_s + key);
             pane.insert(u"kind"_s, u"placeholder"_s);
@@ -303,7 +286,7 @@ QVariantMap ChatsWorkspaceState::paneFor(const ChatDetailEntry &entry, bool show
         return pane;
     }
     const qint64 setlistId = entry.setlistId.value_or(0);
-    for (const SetlistResponse &set : chatLoadedSetlists(*m_container)) {
+    for (const SetlistResponse &set : chatLoadedSetlists(*registry())) {
         if (set.id() != setlistId)
             continue;
         pane.insert(u"key"_s, u"setlist-conversation-%1"_s.arg(setlistId));
@@ -324,7 +307,7 @@ void ChatsWorkspaceState::followSetDetails(const QList<ChatDetailEntry> &panes)
     for (const ChatDetailEntry &entry : panes) {
         if (!entry.conversationId)
             continue;
-        const auto summary = findChatThread(*m_container, *entry.conversationId);
+        const auto summary = findChatThread(*registry(), *entry.conversationId);
         if (summary && summary->type() == ConversationType::setlist && summary->setlistId())
             wanted.insert(*summary->setlistId());
     }
@@ -332,17 +315,17 @@ void ChatsWorkspaceState::followSetDetails(const QList<ChatDetailEntry> &panes)
     for (qint64 id : wanted) {
         if (!m_setDetails.contains(id))
             m_setDetails.emplace(
-                id, m_container->listen(setlistDetailApiProvider(id),
-                                        [this](const auto &, const auto &) { update(); }));
+                id, registry()->listen(setlistDetailApiProvider(id),
+                                       [this](const auto &, const auto &) { update(); }));
     }
 }
 
 void ChatsWorkspaceState::update()
 {
-    if (m_container) {
-        const auto threads = m_container->read(conversationThreadsProvider).valueOrNull();
+    if (registry()) {
+        const auto threads = registry()->read(conversationThreadsProvider).valueOrNull();
         m_threadRows = threads ? m_rowBuilder.rows(threads->conversations,
-                                                   chatThreadRowContext(*m_container, true))
+                                                   chatThreadRowContext(*registry(), true))
                                : QVariantList();
         const auto selected = selectedConversation();
         const std::optional<qint64> resolvedId =
@@ -376,9 +359,9 @@ void ChatsWorkspaceState::afterChoice(bool taken)
 
 void ChatsWorkspaceState::tapThread(qint64 conversationId)
 {
-    if (!m_container)
+    if (!registry())
         return;
-    const auto summary = findChatThread(*m_container, conversationId);
+    const auto summary = findChatThread(*registry(), conversationId);
     const bool taken = m_selection.tapThread(conversationId,
                                              summary && summary->type() == ConversationType::setlist
                                                  ? summary->setlistId()
@@ -388,20 +371,20 @@ void ChatsWorkspaceState::tapThread(qint64 conversationId)
 
 void ChatsWorkspaceState::selectConversation(const QVariant &summary)
 {
-    if (!m_container || !summary.canConvert<ConversationSummaryResponse>())
+    if (!registry() || !summary.canConvert<ConversationSummaryResponse>())
         return;
     const auto conversation = summary.value<ConversationSummaryResponse>();
     // Cached first, so that the pane finds it before the threads list it.
-    m_container->read(conversationResolverProvider)->cache(conversation);
+    registry()->read(conversationResolverProvider)->cache(conversation);
     afterChoice(
         m_selection.selectConversation(conversation.conversationId(), conversation.setlistId()));
 }
 
 void ChatsWorkspaceState::selectSetlist(qint64 setlistId)
 {
-    if (!m_container)
+    if (!registry())
         return;
-    const auto found = m_container->read(conversationResolverProvider)->findSetlist(setlistId);
+    const auto found = registry()->read(conversationResolverProvider)->findSetlist(setlistId);
     afterChoice(m_selection.selectSetlist(setlistId, found ? std::optional(found->conversationId())
                                                            : std::nullopt));
 }
@@ -433,20 +416,20 @@ void ChatsWorkspaceState::attachmentApplied(const QString &entry)
 
 void ChatsWorkspaceState::handleThreadScroll(double offset, double maxExtent)
 {
-    if (m_container)
-        loadMoreThreadsNearEnd(*m_container, offset, maxExtent, 360);
+    if (registry())
+        loadMoreThreadsNearEnd(*registry(), offset, maxExtent, 360);
 }
 
 void ChatsWorkspaceState::refresh()
 {
-    auto refreshing = refreshThreadsOf(m_container);
+    auto refreshing = refreshThreadsOf(registry());
     static_cast<void>(refreshing);
 }
 
 void ChatsWorkspaceState::retry()
 {
-    if (m_container)
-        m_container->invalidate(conversationThreadsProvider);
+    if (registry())
+        registry()->invalidate(conversationThreadsProvider);
 }
 
 } // namespace melodeck

@@ -3,16 +3,15 @@
 #include "chat/screens/threads/chat_thread_rows.h"
 #include "chat/screens/workspace/chat_pane_model.h"
 #include "chat/screens/workspace/chat_workspace_selection.h"
+#include "components/screen_state.h"
 #include "registry/subscription.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <map>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -24,11 +23,10 @@ class ProviderContainer;
 // The chats tab of large windows: the threads column, the selection the main screen asks for
 // through its counters, the recent panes kept alive, the shared item handed to the first pane
 // the user opens, the new-chat board and the count of inbox screens it holds while current.
-class ChatsWorkspaceState : public QObject, public QQmlParserStatus
+class ChatsWorkspaceState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     // The main screen's inputs (the shell's chat screens port lists them).
     Q_PROPERTY(
         QVariant chatSetlistId READ chatSetlistId WRITE setChatSetlistId NOTIFY inputsChanged)
@@ -102,10 +100,6 @@ public:
     Q_INVOKABLE int threadColumnWidth(double width) const { return chatThreadColumnWidth(width); }
     Q_INVOKABLE int threadColumnGap(double width) const { return chatThreadColumnGap(width); }
 
-    void start(ProviderContainer &container);
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void inputsChanged();
     void changed();
@@ -114,6 +108,8 @@ Q_SIGNALS:
     void openSetlistRequested(qint64 setlistId);
 
 private:
+    void attached() override;
+    void languageSwitched() override { update(); }
     void scheduleInputs();
     void applyInputs();
     void scheduleChatInboxActiveUpdate(bool active);
@@ -125,8 +121,6 @@ private:
     QString conversationSubtitle(const ConversationSummaryResponse &summary) const;
     void followSetDetails(const QList<ChatDetailEntry> &panes);
 
-    QPointer<ProviderContainer> m_container;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     QPointer<ActiveChatInboxNotifier> m_inbox;
     bool m_hasEnteredInbox = false;
     bool m_inputsScheduled = false;
