@@ -13,8 +13,9 @@
 // place (or, given a `window` title, reports that window's place, screen and ratio); post,
 // which posts an event of a type to the main window; and call, which calls a
 // method on a channel of the program's messenger, as the application would; texts, the texts
-// and controls the window shows (shown_texts.h); and language, which switches the interface
-// language at once, as the translation lookup's own switch does.
+// and controls the window shows (shown_texts.h); language, which switches the interface
+// language at once, as the translation lookup's own switch does; and drawing, the frames the
+// main window has swapped since the first drawing command and the process's CPU seconds.
 #include "app_main.h"
 #include "method_channel/method_channel.h"
 #include "quick_items.h"
@@ -42,6 +43,8 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <atomic>
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 
@@ -241,6 +244,27 @@ QJsonObject topWindowAt(QQuickItem *item)
     return {{u"ok"_s, true}, {u"title"_s, title}};
 }
 
+// The frames the window swapped since the first call for it (counted on whichever thread
+// draws), and the CPU time the whole process used so far.
+QJsonObject drawing(QQuickWindow *window)
+{
+    static QHash<QQuickWindow *, std::shared_ptr<std::atomic<qint64>>> counters;
+    if (!window)
+        return {{u"ok"_s, false}};
+    auto &counter = counters[window];
+    if (!counter) {
+        counter = std::make_shared<std::atomic<qint64>>(0);
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window, [counter] { ++*counter; },
+            Qt::DirectConnection);
+    }
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return {{u"ok"_s, true},
+            {u"frames"_s, double(counter->load())},
+            {u"cpuSeconds"_s, double(used.tv_sec) + double(used.tv_nsec) / 1e9}};
+}
+
 // A stack view takes no input while it pushes or pops: the root navigator's, or the one of a
 // tab that slides a page in (the set's page on the Set lists tab).
 bool navigatorBusy(QQuickItem *item)
@@ -391,6 +415,8 @@ QJsonObject run(const QJsonObject &command)
                 {u"texts"_s, melodeck::e2e::shownTexts(window)},
                 {u"controls"_s, melodeck::e2e::shownControls(window)}};
     }
+    if (op == "drawing"_L1)
+        return drawing(window);
     if (op == "language"_L1)
         return switchLanguage(mainWindow(), command.value(u"tag"_s).toString());
     if (op == "grab"_L1 && window) {

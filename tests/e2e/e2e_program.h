@@ -304,6 +304,24 @@ public:
         send({{u"op"_s, u"grabScreen"_s}, {u"path"_s, QDir(directory).filePath(fileName)}});
     }
 
+    // What the main window drew and the process spent over `idleMs` in which the test touches
+    // nothing: the frames swapped and the CPU seconds (negative when the hook did not answer).
+    struct Drawing
+    {
+        qint64 frames = -1;
+        double cpuSeconds = -1;
+    };
+    Drawing drawingOver(int idleMs)
+    {
+        const QJsonObject before = send({{u"op"_s, u"drawing"_s}});
+        QTest::qWait(idleMs);
+        const QJsonObject after = send({{u"op"_s, u"drawing"_s}});
+        if (!before[u"ok"_s].toBool() || !after[u"ok"_s].toBool())
+            return {};
+        return {qint64(after[u"frames"_s].toDouble() - before[u"frames"_s].toDouble()),
+                after[u"cpuSeconds"_s].toDouble() - before[u"cpuSeconds"_s].toDouble()};
+    }
+
     // The texts and controls the main window shows (the hook's shown_texts.h).
     QJsonObject shownTexts() { return send({{u"op"_s, u"texts"_s}}); }
     // Switches the interface language at once, as the settings do once the service agreed.

@@ -2,11 +2,15 @@
 // stand-in's two users on their shared set list: one starts a live session, the other joins
 // and follows the leader's song and key (the next song in its own key), sees the pause and is
 // closed when the session ends. The leader ends a session of its own by each way on offer and
-// is back on the set's page.
+// is back on the set's page. While a session runs and nobody touches anything, a screen
+// draws only the frames of its breathing live dot, and none at all without one.
 #include "e2e_standin.h"
 
 using namespace Qt::StringLiterals;
 using namespace melodeck::e2e;
+
+// A span in which the test touches nothing, to prove what an idle screen draws.
+constexpr int kIdleWindowMs = 3000;
 
 class LiveEndToEndTest : public QObject
 {
@@ -39,12 +43,69 @@ private:
         return QTest::qWaitFor([&] { return program.clickWhere(name, idle); }, stepTimeoutMs);
     }
 
+    // Nothing but the live dot moves: a dot breathes 25 times a second, so a window that draws
+    // less than that over half a second has ended its transitions and loading.
+    static bool atRest(Program &program)
+    {
+        return QTest::qWaitFor([&] { return program.drawingOver(500).frames <= 13; },
+                               stepTimeoutMs);
+    }
+
+    // A screen without a dot has ended its transitions and loading once a second passes
+    // without a frame.
+    static bool stillWindow(Program &program)
+    {
+        return QTest::qWaitFor([&] { return program.drawingOver(1000).frames == 0; },
+                               stepTimeoutMs);
+    }
+
+    // What a screen costs over the idle window, printed for the record; a screen with a live
+    // dot on it draws the dot's steps and little more, one without draws nothing.
+    static void checkIdle(Program &program, const QString &screen, bool dotShown)
+    {
+        QVERIFY2(dotShown ? atRest(program) : stillWindow(program), qPrintable(screen));
+        const Program::Drawing idle = program.drawingOver(kIdleWindowMs);
+        program.grab(u"e2e_live_idle_"_s + QString(screen).replace(u' ', u'_').remove(u'\'') +
+                         u".png"_s,
+                     {}, 0);
+        const double seconds = kIdleWindowMs / 1000.0;
+        qInfo().noquote() << u"%1: %2 frames in %3 s, %4 % of a core"_s.arg(screen)
+                                 .arg(idle.frames)
+                                 .arg(seconds)
+                                 .arg(100 * idle.cpuSeconds / seconds, 0, 'f', 1);
+        QVERIFY2(idle.frames >= 0, qPrintable(screen));
+        if (dotShown)
+            QVERIFY2(idle.frames > 0 && idle.frames <= 26 * seconds, qPrintable(screen));
+        else
+            QCOMPARE(idle.frames, 0);
+        QVERIFY2(idle.cpuSeconds < 0.05 * seconds, qPrintable(screen));
+    }
+
     static bool signIn(Program &program, const QString &email)
     {
         return program.waitFor(u"loginScreen"_s) && program.type(u"emailField"_s, email) &&
                program.click(u"sendCodeButton"_s) &&
                program.type(u"otpHiddenField"_s, u"123456"_s) &&
                program.click(u"confirmButton"_s) && program.waitFor(u"mainScreen"_s);
+    }
+
+    // Whatever fails, both programs end with the test.
+    struct Stops
+    {
+        Program &first;
+        Program &second;
+        ~Stops()
+        {
+            stopProcessTree(first);
+            stopProcessTree(second);
+        }
+    };
+
+    // Mara and Jonas, each in a folder named after them behind `prefix`, signed in.
+    bool startBoth(Program &mara, Program &jonas, const QString &prefix)
+    {
+        return startAs(mara, prefix + u"mara"_s) && startAs(jonas, prefix + u"jonas"_s) &&
+               signIn(mara, u"mara@melodeck.test"_s) && signIn(jonas, u"jonas@melodeck.test"_s);
     }
 
 private slots:
@@ -56,21 +117,8 @@ private slots:
     {
         Program mara(m_e2e.filePath(u"mara/automation"_s));
         Program jonas(m_e2e.filePath(u"jonas/automation"_s));
-        // Whatever fails, both programs end with the test.
-        struct Stops
-        {
-            Program &first;
-            Program &second;
-            ~Stops()
-            {
-                stopProcessTree(first);
-                stopProcessTree(second);
-            }
-        } stops{mara, jonas};
-        QVERIFY(startAs(mara, u"mara"_s));
-        QVERIFY(startAs(jonas, u"jonas"_s));
-        QVERIFY(signIn(mara, u"mara@melodeck.test"_s));
-        QVERIFY(signIn(jonas, u"jonas@melodeck.test"_s));
+        const Stops stops{mara, jonas};
+        QVERIFY(startBoth(mara, jonas, {}));
 
         // The leader opens the shared set list from the home and starts the session.
         QVERIFY(mara.click(u"nextSetHeroSurface"_s));
@@ -131,6 +179,59 @@ private slots:
                  u"The live session has ended"_s);
         QVERIFY(jonas.waitFor(u"setWorkspaceLive"_s));
         jonas.grab(u"e2e_live_ended.png"_s);
+    }
+
+    // With the session running, the follower's home, set lists board and set page and the
+    // leader's viewer draw only their dot; the home scrolled past it and the account, opened
+    // after the set lists, draw nothing.
+    void aRunningSessionDrawsOnlyItsDot()
+    {
+        Program mara(m_e2e.filePath(u"idle-mara/automation"_s));
+        Program jonas(m_e2e.filePath(u"idle-jonas/automation"_s));
+        const Stops stops{mara, jonas};
+        QVERIFY(startBoth(mara, jonas, u"idle-"_s));
+        // The walk's window.
+        QVERIFY(mara.resize(1600, 1000));
+        QVERIFY(jonas.resize(1600, 1000));
+        QVERIFY(mara.settled());
+        QVERIFY(mara.click(u"nextSetHeroSurface"_s));
+        QVERIFY(mara.waitFor(u"setWorkspaceLive"_s));
+        QVERIFY(mara.settled());
+        QVERIFY(mara.click(u"setWorkspaceLive"_s));
+        QVERIFY(mara.click(u"liveStartSession"_s));
+        QVERIFY(mara.waitFor(u"liveEndSession"_s));
+
+        // Measured while the follower stays put: the follower's moves change who is present.
+        checkIdle(mara, u"leader's live viewer"_s, true);
+
+        // The follower's home shows the running set with its dot, and draws nothing once it
+        // is scrolled out of sight.
+        QVERIFY(jonas.waitFor(u"liveDotCore"_s, u"tab0"_s));
+        checkIdle(jonas, u"follower's home"_s, true);
+        QVERIFY(jonas.resize(1600, 520));
+        QVERIFY(jonas.send({{u"op"_s, u"scrollTo"_s}, {u"name"_s, u"homeSongbookShelf"_s}})[u"ok"_s]
+                    .toBool());
+        checkIdle(jonas, u"home scrolled past its live set"_s, false);
+        QVERIFY(jonas.resize(1600, 1000));
+        QVERIFY(
+            jonas.send({{u"op"_s, u"scrollTo"_s}, {u"name"_s, u"nextSetHeroSurface"_s}})[u"ok"_s]
+                .toBool());
+        QVERIFY(jonas.click(u"topTabs-3"_s));
+        QVERIFY(jonas.waitFor(u"liveDotCore"_s, u"tab2"_s));
+        checkIdle(jonas, u"set lists board"_s, true);
+        QVERIFY(jonas.click(u"topTabs-0"_s));
+        QVERIFY(jonas.click(u"nextSetHeroSurface"_s));
+        QVERIFY(jonas.waitFor(u"setWorkspaceLive"_s));
+        QVERIFY(jonas.waitFor(u"liveDotCore"_s, u"tab2"_s));
+        checkIdle(jonas, u"live set's page"_s, true);
+        QVERIFY(jonas.click(u"accountButton"_s));
+        QVERIFY(jonas.waitFor(u"accountNav-profile"_s));
+        checkIdle(jonas, u"account"_s, false);
+
+        // The later cases start sessions of their own on the same set list.
+        QVERIFY(clickWhenIdle(mara, u"liveEndSession"_s, {{u"enabledByRule"_s, true}}));
+        QVERIFY(mara.click(u"dialogPrimaryButton"_s));
+        QVERIFY(mara.waitFor(u"setWorkspaceLive"_s));
     }
 
     void theLeaderEndingReturnsToTheSet_data()

@@ -21,6 +21,36 @@ namespace {
 
 const QUrl gallery(u"qrc:/Melodeck/Live/LiveGallery.qml"_s);
 
+// The live badge on the first of two tabs built once and then only hidden, as the main
+// screen keeps them, in a list that scrolls, on a panel that may fade out.
+const QByteArray dotHost = R"(
+import QtQuick
+import Melodeck.Live
+Item {
+    id: host
+    property int selectedTab: 0
+    property real scrolled: 0
+    property real fade: 1
+    Item {
+        anchors.fill: parent
+        visible: host.selectedTab === 0
+        opacity: host.fade
+        Flickable {
+            anchors.fill: parent
+            clip: true
+            contentHeight: 2000
+            contentY: host.scrolled
+            SetlistLiveBadge { x: 20; y: 20 }
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        visible: host.selectedTab === 1
+        color: "#202040"
+    }
+}
+)";
+
 QString countText(QQuickItem *root, const char *button)
 {
     QQuickItem *strip = findItem(root, QString::fromLatin1(button));
@@ -175,6 +205,51 @@ private Q_SLOTS:
         QCOMPARE(moves, 0);
         QVERIFY2(drawn.count() > 0 && drawn.count() <= 30,
                  qPrintable(u"%1 frames, %2 breaths"_s.arg(drawn.count()).arg(breathed.count())));
+    }
+
+    void theDotRestsWhereItCannotBeSeen_data()
+    {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QVariant>("hidden");
+        QTest::newRow("another tab") << QByteArray("selectedTab") << QVariant(1);
+        QTest::newRow("scrolled away") << QByteArray("scrolled") << QVariant(400.0);
+        QTest::newRow("faded out") << QByteArray("fade") << QVariant(0.0);
+        QTest::newRow("minimised window") << QByteArray() << QVariant();
+    }
+
+    // Out of sight the dot holds its step (or is not made at all) and the window draws no
+    // frame for it; back in sight it breathes again.
+    void theDotRestsWhereItCannotBeSeen()
+    {
+        QFETCH(QByteArray, property);
+        QFETCH(QVariant, hidden);
+        m_view = std::make_unique<QQuickView>();
+        QVERIFY(showScreenQml(*m_view, *m_registry->container, dotHost, u"dot host"_s, {400, 300}));
+        const auto core = [this] { return findItem(root(), u"liveDotCore"_s); };
+        const auto breathing = [&] {
+            return core() && core()->parentItem()->property("breathing").toBool();
+        };
+        QTRY_VERIFY(breathing());
+        const QVariant shown = property.isEmpty() ? QVariant() : root()->property(property);
+        if (property.isEmpty())
+            m_view->showMinimized();
+        else
+            root()->setProperty(property, hidden);
+        QTRY_VERIFY(!breathing());
+        if (!property.isEmpty()) {
+            const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
+            saveScreenshot(m_view->grabWindow(), u"live_dot_out_of_sight_%1.png"_s.arg(tag));
+        }
+        QVERIFY2(framesAtRest(*m_view) == 0, qPrintable(runningAnimations(root()).join(u'\n')));
+
+        if (property.isEmpty())
+            m_view->showNormal();
+        else
+            root()->setProperty(property, shown);
+        QTRY_VERIFY(breathing());
+        QSignalSpy drawn(m_view.get(), &QQuickWindow::frameSwapped);
+        QSignalSpy breathed(core(), &QQuickItem::scaleChanged);
+        QTRY_VERIFY(drawn.count() > 3 && breathed.count() > 3);
     }
 
     void reducedMotionShowsASteadyDot()

@@ -4,14 +4,20 @@ import Melodeck.Theme
 
 // The breathing red dot of a live set list; steady at full size under reduced motion.
 // A breath only scales and fades layers of a fixed size, 25 times a second: each step draws
-// the dot's few pixels again and moves nothing else, and a screen with a live set list
-// stays this cheap for as long as it is shown.
+// the dot's few pixels again and moves nothing else. It breathes only while it can be seen:
+// under a hidden tab or page, scrolled away or in a minimised window it holds its step, so
+// the window draws nothing for it.
 Item {
     id: dot
 
-    // 0..1 along an ease-in-out curve; 1 when the dot does not breathe.
+    // 0..1 along an ease-in-out curve; 1 under reduced motion.
     property real breath: 1
     readonly property bool breathing: steps.running
+
+    ShownOnScreen {
+        id: onScreen
+        item: dot
+    }
 
     implicitWidth: 8
     implicitHeight: 8
@@ -22,8 +28,8 @@ Item {
         readonly property real halfBreath: 900
         interval: 40
         repeat: true
-        running: !Motion.reduced
-        onRunningChanged: if (!running) dot.breath = 1
+        running: !Motion.reduced && onScreen.shown
+        onRunningChanged: if (Motion.reduced) dot.breath = 1
         onTriggered: {
             const t = (Date.now() % (2 * halfBreath)) / halfBreath
             const x = t <= 1 ? t : 2 - t
