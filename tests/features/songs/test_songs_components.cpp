@@ -5,6 +5,8 @@
 #include "test_host_view.h"
 #include "test_registry.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -75,6 +77,35 @@ private Q_SLOTS:
         QCOMPARE(visibleTexts(scene(), u"songTileOrganization"_s),
                  (QStringList{u"Personal"_s, u"Personal"_s}));
         saveScreenshot(m_view->grabWindow(), u"songs_components.png"_s);
+    }
+
+    // On a narrow tile a long author gives way: the key and the tone range, flats and all,
+    // are drawn whole inside the line, and only the author ends in an ellipsis.
+    void metadataLineKeepsTheKeyAndRangeWhole()
+    {
+        QQmlComponent component(m_view->engine());
+        component.setData("import QtQuick\nimport Melodeck.Songs\n"
+                          "Rectangle { width: 260; height: 40; color: '#12121F'\n"
+                          "  SongTileMetadataLine { objectName: 'line'; x: 10; y: 11; width: 240\n"
+                          "    parts: ({ author: 'Ralph Vaughan Williams and Percy Dearmer',\n"
+                          "              key: 'Eb', toneRange: 'Bb3-Eb5', tags: 'Hymn' }) } }",
+                          QUrl(u"file:///metadata_line.qml"_s));
+        std::unique_ptr<QObject> page(component.create());
+        QVERIFY2(page, qPrintable(component.errorString()));
+        auto *root = qobject_cast<QQuickItem *>(page.get());
+        root->setParentItem(m_view->contentItem());
+        QQuickItem *line = findItem(root, u"line"_s);
+        QQuickItem *range = findVisibleItem(root, u"songTileRange"_s);
+        QQuickItem *key = findVisibleItem(root, u"songTileKey"_s);
+        QQuickItem *author = findVisibleItem(root, u"songTileAuthor"_s);
+        QVERIFY(line && range && key && author);
+        QTRY_VERIFY(range->width() > 0);
+        const qreal lineRight = line->mapToScene(QPointF(line->width(), 0)).x();
+        QVERIFY(range->mapToScene(QPointF(range->width(), 0)).x() <= lineRight + 0.5);
+        QVERIFY(key->mapToScene(QPointF(key->width(), 0)).x() <= lineRight + 0.5);
+        QVERIFY(author->property("truncated").toBool());
+        saveScreenshot(m_view->grabWindow(), u"songs_metadata_line_narrow.png"_s);
+        root->setParentItem(nullptr);
     }
 
     void selectionModeOpensTheMarkerSlot()
