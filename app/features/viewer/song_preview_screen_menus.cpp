@@ -1,3 +1,5 @@
+#include "features/viewer/song_preview_screen_menus.h"
+
 #include "components/app_toast_notifier.h"
 #include "core/api_error_message.h"
 #include "features/auth/application/app_text_lookup.h"
@@ -34,30 +36,16 @@ QVariantMap menuItem(const QString &value, const QString &labelKey, bool enabled
 
 } // namespace
 
-// A personal song may always be edited; an organisation song by the organisation's right,
-// which counts as missing until it is known.
-bool SongPreviewScreenState::canEdit() const
+SongPreviewScreenMenus::SongPreviewScreenMenus(SongPreviewScreenState &screen)
+    : QObject(&screen), m_screen(screen)
 {
-    if (!m_shownSong || !m_container)
-        return false;
-    const auto organization = m_shownSong->organizationId();
-    if (!organization)
-        return true;
-    const auto policy = m_container->read(organizationAccessPolicyProvider(*organization));
-    return policy.hasValue() && !policy.hasError() && policy.value().canEditSongs();
 }
 
-QString SongPreviewScreenState::diagramInstrument() const
+QVariantList SongPreviewScreenMenus::songDisplayMenuItems() const
 {
-    return m_container ? instrumentName(m_container->read(chordDiagramInstrumentProvider))
-                       : u"guitar"_s;
-}
-
-QVariantList SongPreviewScreenState::songDisplayMenuItems() const
-{
-    const QString current = !m_showsChordDiagrams               ? u"textView"_s
-                            : diagramInstrument() == u"piano"_s ? u"pianoDiagrams"_s
-                                                                : u"guitarDiagrams"_s;
+    const QString current = !m_screen.showsChordDiagrams()               ? u"textView"_s
+                            : m_screen.diagramInstrument() == u"piano"_s ? u"pianoDiagrams"_s
+                                                                         : u"guitarDiagrams"_s;
     QVariantList items;
     for (const auto &[value, key] :
          {std::pair(u"textView"_s, u"chord_diagrams.text_view"_s),
@@ -72,45 +60,29 @@ QVariantList SongPreviewScreenState::songDisplayMenuItems() const
     return items;
 }
 
-void SongPreviewScreenState::selectSongDisplayMode(const QString &command)
+QVariantList SongPreviewScreenMenus::songActionsMenuItems() const
 {
-    if (m_wideToolsPanel == BottomControlsPanel::diagrams)
-        clearWideToolsPanel();
-    else if (m_activeBottomPanel == BottomControlsPanel::diagrams)
-        closeBottomPanelConfirmed();
-    const bool diagrams = command != u"textView"_s;
-    if (diagrams && m_container)
-        m_container->notifier(chordDiagramInstrumentProvider)
-            .select(command == u"pianoDiagrams"_s ? u"piano"_s : u"guitar"_s);
-    if (m_showsChordDiagrams == diagrams) {
-        Q_EMIT changed();
-        return;
-    }
-    m_showsChordDiagrams = diagrams;
-    Q_EMIT changed();
-}
-
-QVariantList SongPreviewScreenState::songActionsMenuItems() const
-{
-    if (!m_shownSong || !m_container)
+    const std::optional<SongResponse> shown = m_screen.shownSong();
+    ProviderContainer *container = m_screen.container();
+    if (!shown || !container)
         return {};
-    const bool edit = canEdit();
+    const bool edit = m_screen.canEdit();
     QVariantList items;
-    if (m_container->read(songPreviewEditHookProvider))
+    if (container->read(songPreviewEditHookProvider))
         items.append(
             menuItem(u"edit"_s, u"editor.edit_song"_s, edit, u"songs.no_edit_permission"_s));
-    if (!m_container->read(addSelectedToSetlistDialogProvider).isEmpty())
-        items.append(menuItem(u"addToSetlist"_s, u"sets.add_to_upcoming_set"_s, hasSetlistTarget(),
-                              u"sets.no_edit_permission"_s));
+    if (!container->read(addSelectedToSetlistDialogProvider).isEmpty())
+        items.append(menuItem(u"addToSetlist"_s, u"sets.add_to_upcoming_set"_s,
+                              m_screen.hasSetlistTarget(), u"sets.no_edit_permission"_s));
     items.append(menuItem(u"addToSongbook"_s, u"songs.add_to_songbook_action"_s,
-                          hasSongbookTarget(), u"songbooks.no_edit_permission"_s));
-    items.append(menuItem(u"copy"_s, u"songs.copy_to_organization"_s, hasValidCopyTarget(),
+                          m_screen.hasSongbookTarget(), u"songbooks.no_edit_permission"_s));
+    items.append(menuItem(u"copy"_s, u"songs.copy_to_organization"_s, m_screen.hasValidCopyTarget(),
                           u"songs.no_edit_permission"_s));
-    if (m_container->read(songPreviewShareHookProvider))
+    if (container->read(songPreviewShareHookProvider))
         items.append(menuItem(u"share"_s, u"songs.share_song"_s));
-    if (m_container->read(songPreviewChatShareHookProvider))
+    if (container->read(songPreviewChatShareHookProvider))
         items.append(menuItem(u"shareInChat"_s, u"songs.share_in_chat"_s,
-                              m_shownSong->organizationId().has_value(),
+                              shown->organizationId().has_value(),
                               u"chat.attachment_personal_item"_s));
     QVariantMap info = menuItem(u"songInfo"_s, u"preview.song_info"_s);
     info.insert(u"dividerBefore"_s, true);
@@ -125,25 +97,27 @@ QVariantList SongPreviewScreenState::songActionsMenuItems() const
 }
 
 // Only on a phone inside a host that offers full screen; wider screens have the button.
-QVariantList SongPreviewScreenState::songFullscreenMenuItems() const
+QVariantList SongPreviewScreenMenus::songFullscreenMenuItems() const
 {
-    if (m_screenWidth > phoneMaxWidth || !m_onToggleFullscreen.isCallable())
+    if (m_screen.screenWidth() > phoneMaxWidth || !m_screen.toggleFullscreenHandler().isCallable())
         return {};
-    return {menuItem(u"fullscreen"_s, m_isFullscreen ? u"preview.exit_fullscreen"_s
-                                                     : u"preview.enter_fullscreen"_s)};
+    return {menuItem(u"fullscreen"_s, m_screen.isFullscreen() ? u"preview.exit_fullscreen"_s
+                                                              : u"preview.enter_fullscreen"_s)};
 }
 
-QVariantList SongPreviewScreenState::setlistSongActionsMenuItems() const
+QVariantList SongPreviewScreenMenus::setlistSongActionsMenuItems() const
 {
-    if (!m_shownSong || !m_container)
+    ProviderContainer *container = m_screen.container();
+    if (!m_screen.shownSong() || !container)
         return {};
     QVariantList items;
-    if (m_container->read(songPreviewEditHookProvider))
-        items.append(
-            menuItem(u"edit"_s, u"editor.edit_song"_s, canEdit(), u"songs.no_edit_permission"_s));
-    QVariantMap remove = menuItem(u"removeFromSet"_s, u"songs.remove_setlist_title"_s,
-                                  m_onRemoveFromSetlist.isCallable() && m_canEditSetlist,
-                                  u"sets.no_edit_permission"_s);
+    if (container->read(songPreviewEditHookProvider))
+        items.append(menuItem(u"edit"_s, u"editor.edit_song"_s, m_screen.canEdit(),
+                              u"songs.no_edit_permission"_s));
+    QVariantMap remove =
+        menuItem(u"removeFromSet"_s, u"songs.remove_setlist_title"_s,
+                 m_screen.removeFromSetlistHandler().isCallable() && m_screen.canEditSetlist(),
+                 u"sets.no_edit_permission"_s);
     remove.insert(u"dividerBefore"_s, !items.isEmpty());
     remove.insert(u"destructive"_s, true);
     items.append(remove);
@@ -152,97 +126,107 @@ QVariantList SongPreviewScreenState::setlistSongActionsMenuItems() const
 }
 
 // The actions button of the performance bar offers nothing while the live controls show.
-QVariantList SongPreviewScreenState::performanceActionsMenuItems() const
+QVariantList SongPreviewScreenMenus::performanceActionsMenuItems() const
 {
-    return showsLiveControls() ? QVariantList() : songActionsMenuItems();
+    return m_screen.showsLiveControls() ? QVariantList() : songActionsMenuItems();
 }
 
-QVariantList SongPreviewScreenState::actionsMenuItems() const
+QVariantList SongPreviewScreenMenus::actionsMenuItems() const
 {
-    return m_onRemoveFromSetlist.isCallable() ? setlistSongActionsMenuItems()
-                                              : songActionsMenuItems();
+    return m_screen.removeFromSetlistHandler().isCallable() ? setlistSongActionsMenuItems()
+                                                            : songActionsMenuItems();
 }
 
-void SongPreviewScreenState::runSongAction(const QString &command)
+void SongPreviewScreenMenus::runSongAction(const QString &command)
 {
     runSongActionAfterClosing(command);
 }
 
 // A command first closes the bottom area; a take the user keeps stops it.
-QCoro::Task<> SongPreviewScreenState::runSongActionAfterClosing(QString command)
+QCoro::Task<> SongPreviewScreenMenus::runSongActionAfterClosing(QString command)
 {
-    if (!m_mounted || !m_shownSong)
+    if (!m_screen.mounted() || !m_screen.shownSong())
         co_return;
-    auto alive = m_alive;
-    const bool closed = co_await closeBottomPanelConfirmed();
-    if (!*alive || !closed || !m_shownSong)
+    const QPointer<SongPreviewScreenMenus> self(this);
+    QCoro::Task<bool> closing = m_screen.closeBottomPanelConfirmed();
+    const bool closed = co_await std::move(closing);
+    if (!self || !closed || !m_screen.shownSong())
         co_return;
-    const SongResponse song = *m_shownSong;
+    SongPreviewScreenState &screen = m_screen;
+    ProviderContainer *container = screen.container();
+    const SongResponse song = *screen.shownSong();
     // Named here: this compiler mishandles braced temporaries in coroutines.
     QVariantList ids;
     ids.append(song.id());
     if (command == u"textView"_s || command == u"guitarDiagrams"_s || command == u"pianoDiagrams"_s)
-        selectSongDisplayMode(command);
-    else if (command == u"edit"_s && canEdit())
+        screen.selectSongDisplayMode(command);
+    else if (command == u"edit"_s && screen.canEdit())
         requestEditSong(song.id());
     else if (command == u"songInfo"_s)
         Q_EMIT songInfoRequested(songInfo());
-    else if (command == u"delete"_s && canEdit())
+    else if (command == u"delete"_s && screen.canEdit())
         Q_EMIT deleteConfirmationRequested();
-    else if (command == u"share"_s)
-        co_await shareSong(song);
-    else if (command == u"shareInChat"_s && song.organizationId()) {
-        if (const auto hook = m_container->read(songPreviewChatShareHookProvider))
-            co_await hook(*m_container, this, song);
-    } else if (command == u"addToSetlist"_s && hasSetlistTarget()) {
+    else if (command == u"share"_s) {
+        QCoro::Task<> sharing = shareSong(song);
+        co_await std::move(sharing);
+    } else if (command == u"shareInChat"_s && song.organizationId()) {
+        if (const auto hook = container->read(songPreviewChatShareHookProvider)) {
+            QCoro::Task<> sharing = hook(*container, &screen, song);
+            co_await std::move(sharing);
+        }
+    } else if (command == u"addToSetlist"_s && screen.hasSetlistTarget()) {
         Q_EMIT addToSetlistRequested(ids, QVariantMap());
-    } else if (command == u"addToSongbook"_s && hasSongbookTarget()) {
+    } else if (command == u"addToSongbook"_s && screen.hasSongbookTarget()) {
         Q_EMIT moveToSongbookRequested(ids, QVariantMap());
-    } else if (command == u"copy"_s && hasValidCopyTarget()) {
-        Q_EMIT copyRequested(ids, song.organizationId().has_value(), copyTargetOrganizationIds());
-    } else if (command == u"removeFromSet"_s && m_onRemoveFromSetlist.isCallable()) {
-        m_onRemoveFromSetlist.call();
+    } else if (command == u"copy"_s && screen.hasValidCopyTarget()) {
+        Q_EMIT copyRequested(ids, song.organizationId().has_value(),
+                             screen.copyTargetOrganizationIds());
+    } else if (command == u"removeFromSet"_s && screen.removeFromSetlistHandler().isCallable()) {
+        screen.removeFromSetlistHandler().call();
     } else if (command == u"fullscreen"_s) {
-        toggleFullscreen();
+        screen.toggleFullscreen();
     }
 }
 
-QCoro::Task<> SongPreviewScreenState::shareSong(SongResponse song)
+QCoro::Task<> SongPreviewScreenMenus::shareSong(SongResponse song)
 {
-    const auto hook = m_container->read(songPreviewShareHookProvider);
+    ProviderContainer *container = m_screen.container();
+    const auto hook = container->read(songPreviewShareHookProvider);
     if (!hook)
         co_return;
-    const SongPreviewState state = currentPreviewState();
-    co_await hook(*m_container,
-                  SongPreviewShareRequest{song, state.transposeSteps, state.preferFlats,
-                                          shareChordScale(state.chordSizeLevel)});
+    const SongPreviewState state = m_screen.currentPreviewState();
+    co_await hook(*container, SongPreviewShareRequest{song, state.transposeSteps, state.preferFlats,
+                                                      shareChordScale(state.chordSizeLevel)});
 }
 
 // What the information panel shows, taken when it opens.
-QVariantMap SongPreviewScreenState::songInfo() const
+QVariantMap SongPreviewScreenMenus::songInfo() const
 {
-    if (!m_shownSong || !m_container)
+    const std::optional<SongResponse> shown = m_screen.shownSong();
+    ProviderContainer *container = m_screen.container();
+    if (!shown || !container)
         return {};
-    const auto organizations = m_container->read(organizationsApiProvider).valueOrNull();
-    return songInfoContent(*m_shownSong, currentPreviewState().transposeSteps,
-                           m_container->read(chordRenderingProvider),
-                           m_container->read(chordNotationProvider), organizations,
+    const auto organizations = container->read(organizationsApiProvider).valueOrNull();
+    return songInfoContent(*shown, m_screen.currentPreviewState().transposeSteps,
+                           container->read(chordRenderingProvider),
+                           container->read(chordNotationProvider), organizations,
                            Translator::instance().intlLocaleName());
 }
 
-void SongPreviewScreenState::deleteShownSong()
+void SongPreviewScreenMenus::deleteShownSong()
 {
-    if (m_shownSong)
-        deleteSong(*m_shownSong);
+    if (const std::optional<SongResponse> shown = m_screen.shownSong())
+        deleteSong(*shown);
 }
 
 // Each delete decides from its own request: a failure says so and keeps the viewer open.
-QCoro::Task<> SongPreviewScreenState::deleteSong(SongResponse song)
+QCoro::Task<> SongPreviewScreenMenus::deleteSong(SongResponse song)
 {
-    if (!m_container)
+    if (!m_screen.container())
         co_return;
-    QPointer<ProviderContainer> container = m_container;
-    auto alive = m_alive;
+    QPointer<ProviderContainer> container = m_screen.container();
+    const QPointer<SongPreviewScreenMenus> self(this);
+    SongPreviewScreenState &screen = m_screen;
     const qint64 songId = song.id();
     std::exception_ptr failure;
     try {
@@ -259,24 +243,24 @@ QCoro::Task<> SongPreviewScreenState::deleteSong(SongResponse song)
     }
     // The viewer closes on a song that is gone: it stops following it first, so the
     // fan-out's invalidation does not ask the service for it again.
-    if (*alive && m_watchedSongId == songId)
-        m_songSubscription = Subscription();
+    if (self)
+        screen.stopFollowingSong(songId);
     propagateSongDeleted(*container, songId);
-    if (*alive && m_setlistId)
-        container->invalidate(setlistDetailApiProvider(*m_setlistId));
-    if (*alive)
-        if (SongPreviewNotifier *notifier = previewNotifier())
+    if (self && screen.setlistId())
+        container->invalidate(setlistDetailApiProvider(*screen.setlistId()));
+    if (self)
+        if (SongPreviewNotifier *notifier = screen.previewNotifier())
             notifier->clearSelectionMode();
     toasts.showSuccessToast(Tr::plural(u"songs.delete_success"_s, 1), Tr::t(u"common.undo"_s),
                             [container, songId] {
                                 if (container)
                                     undoDelete(*container, songId);
                             });
-    if (*alive && m_mounted)
-        callHostAction(closeAction());
+    if (self && screen.mounted())
+        screen.closeAfterDelete();
 }
 
-QCoro::Task<> SongPreviewScreenState::undoDelete(ProviderContainer &container, qint64 songId)
+QCoro::Task<> SongPreviewScreenMenus::undoDelete(ProviderContainer &container, qint64 songId)
 {
     QPointer<ProviderContainer> guard = &container;
     std::exception_ptr failure;
@@ -297,12 +281,12 @@ QCoro::Task<> SongPreviewScreenState::undoDelete(ProviderContainer &container, q
 }
 
 // The editor gets the fresh record; a song that cannot be loaded says so.
-QCoro::Task<> SongPreviewScreenState::requestEditSong(qint64 songId)
+QCoro::Task<> SongPreviewScreenMenus::requestEditSong(qint64 songId)
 {
-    if (!m_container)
+    ProviderContainer *container = m_screen.container();
+    if (!container)
         co_return;
-    auto alive = m_alive;
-    ProviderContainer *container = m_container;
+    const QPointer<SongPreviewScreenMenus> self(this);
     std::optional<SongResponse> fresh;
     std::exception_ptr failure;
     try {
@@ -310,26 +294,28 @@ QCoro::Task<> SongPreviewScreenState::requestEditSong(qint64 songId)
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!*alive || !m_mounted)
+    if (!self || !m_screen.mounted())
         co_return;
     if (failure) {
         container->notifier(appToastProvider).showErrorToast(apiFailureMessage(failure));
         co_return;
     }
-    co_await editSong(*fresh);
+    QCoro::Task<> editing = editSong(*fresh);
+    co_await std::move(editing);
 }
 
-QCoro::Task<> SongPreviewScreenState::editSong(SongResponse song)
+QCoro::Task<> SongPreviewScreenMenus::editSong(SongResponse song)
 {
-    if (!m_container)
+    ProviderContainer *container = m_screen.container();
+    if (!container)
         co_return;
-    const SongPreviewEditHook hook = m_container->read(songPreviewEditHookProvider);
+    const SongPreviewEditHook hook = container->read(songPreviewEditHookProvider);
     if (!hook)
         co_return;
-    auto alive = m_alive;
-    const bool saved = co_await hook(*m_container, song, m_screenItem.data());
-    if (saved && *alive)
-        notifySongEdited(song.id());
+    const QPointer<SongPreviewScreenMenus> self(this);
+    const bool saved = co_await hook(*container, song, m_screen.screenItem());
+    if (saved && self)
+        m_screen.notifySongEdited(song.id());
 }
 
 } // namespace melodeck

@@ -10,6 +10,19 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
+// A personal song may always be edited; an organisation song by the organisation's right,
+// which counts as missing until it is known.
+bool SongPreviewScreenState::canEdit() const
+{
+    if (!m_shownSong || !m_container)
+        return false;
+    const auto organization = m_shownSong->organizationId();
+    if (!organization)
+        return true;
+    const auto policy = m_container->read(organizationAccessPolicyProvider(*organization));
+    return policy.hasValue() && !policy.hasError() && policy.value().canEditSongs();
+}
+
 // A set list may be edited when it is personal, or by its organisation's right; neither
 // is known while its details load.
 bool SongPreviewScreenState::canEditCurrentSetlist() const

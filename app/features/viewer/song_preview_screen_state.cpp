@@ -4,6 +4,7 @@
 
 #include "core/qml_ids.h"
 #include "features/auth/application/app_text_lookup.h"
+#include "features/chord_diagrams/chord_diagram_preferences.h"
 #include "features/chords/chord_catalog_providers.h"
 #include "features/chords/chord_notation_provider.h"
 #include "features/chords/tone_range_transposer.h"
@@ -43,7 +44,8 @@ std::optional<SongResponse> songOf(const QVariant &value)
 
 } // namespace
 
-SongPreviewScreenState::SongPreviewScreenState(QObject *parent) : QObject(parent)
+SongPreviewScreenState::SongPreviewScreenState(QObject *parent)
+    : QObject(parent), m_menus(new SongPreviewScreenMenus(*this))
 {
     onLanguageSwitch(this, &SongPreviewScreenState::changed);
 }
@@ -353,10 +355,40 @@ QString SongPreviewScreenState::transitionKey() const
            QString::number(contextIndex());
 }
 
+QString SongPreviewScreenState::diagramInstrument() const
+{
+    return m_container ? instrumentName(m_container->read(chordDiagramInstrumentProvider))
+                       : u"guitar"_s;
+}
+
+void SongPreviewScreenState::selectSongDisplayMode(const QString &command)
+{
+    if (m_wideToolsPanel == BottomControlsPanel::diagrams)
+        clearWideToolsPanel();
+    else if (m_activeBottomPanel == BottomControlsPanel::diagrams)
+        closeBottomPanelConfirmed();
+    const bool diagrams = command != u"textView"_s;
+    if (diagrams && m_container)
+        m_container->notifier(chordDiagramInstrumentProvider)
+            .select(command == u"pianoDiagrams"_s ? u"piano"_s : u"guitar"_s);
+    if (m_showsChordDiagrams == diagrams) {
+        Q_EMIT changed();
+        return;
+    }
+    m_showsChordDiagrams = diagrams;
+    Q_EMIT changed();
+}
+
 void SongPreviewScreenState::callHostAction(QJSValue action, const QJSValueList &arguments)
 {
     if (action.isCallable())
         action.call(arguments);
+}
+
+void SongPreviewScreenState::stopFollowingSong(qint64 songId)
+{
+    if (m_watchedSongId == songId)
+        m_songSubscription = Subscription();
 }
 
 // The host's action is a script function, or an object with `call` from C++ openers.

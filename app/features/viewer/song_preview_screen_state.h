@@ -8,6 +8,7 @@
 #include "features/viewer/preview_key_command.h"
 #include "features/viewer/song_preview_host_mode.h"
 #include "features/viewer/song_preview_notifier_args.h"
+#include "features/viewer/song_preview_screen_menus.h"
 #include "features/viewer/song_preview_state.h"
 #include "features/viewer/song_swipe_rules.h"
 #include "features/viewer/tools_panel_form.h"
@@ -39,9 +40,10 @@ struct SongPreviewState;
 
 // One viewer screen: its arguments, the song it shows and how it got it, closing, the
 // keyboard, moving through the context with swipe and keys, pinch and key zoom with their
-// label, the display mode and the song menus. The screen's QML binds to it and calls it.
-// Its members are defined by concern: start-up and the shown song here, then
-// song_preview_screen_closing, _keys, _navigation, _menus, _rights, _tools and _setlist_style.
+// label and the display mode. The screen's QML binds to it and calls it. The song menus
+// are an object of their own it owns (`menus`). Its members are defined by concern:
+// start-up, the shown song and the display mode here, then song_preview_screen_closing,
+// _keys, _media, _navigation, _rights, _tools and _setlist_style.
 class SongPreviewScreenState : public QObject,
                                public QQmlParserStatus,
                                public SongPreviewMediaHost,
@@ -170,6 +172,9 @@ class SongPreviewScreenState : public QObject,
     Q_PROPERTY(bool hasSetlistTarget READ hasSetlistTarget NOTIFY changed)
     Q_PROPERTY(bool hasValidCopyTarget READ hasValidCopyTarget NOTIFY changed)
 
+    // The song menus and their commands.
+    Q_PROPERTY(melodeck::SongPreviewScreenMenus *menus READ menus CONSTANT)
+
     // Performance host.
     Q_PROPERTY(double textScaleFactor READ textScaleFactor CONSTANT)
     Q_PROPERTY(QString previousSongTitle READ previousSongTitle NOTIFY changed)
@@ -208,6 +213,22 @@ public:
     void setFullscreen(bool fullscreen);
     double screenWidth() const { return m_screenWidth; }
     void setScreenWidth(double width);
+
+    SongPreviewScreenMenus *menus() const { return m_menus; }
+    // The engine's registry once the screen is complete.
+    ProviderContainer *container() const { return m_container; }
+    bool mounted() const { return m_mounted; }
+    std::optional<qint64> setlistId() const { return m_setlistId; }
+    QQuickItem *screenItem() const { return m_screenItem; }
+    bool canEditSetlist() const { return m_canEditSetlist; }
+    SongPreviewState currentPreviewState() const;
+    // The song was deleted: the screen stops following it, so that the lists' invalidation
+    // does not ask the service for it again.
+    void stopFollowingSong(qint64 songId);
+    // Closes the screen as its close button does, once its song was deleted.
+    void closeAfterDelete() { callHostAction(closeAction()); }
+    // Tells the opener that the song was edited.
+    void notifySongEdited(qint64 songId);
 
     QObject *notifierObject() const;
     SongPreviewNotifier *previewNotifier() const;
@@ -375,7 +396,6 @@ public:
     QString previousSongTitle() const { return contextSongTitle(contextIndex() - 1); }
     QString nextSongTitle() const { return contextSongTitle(contextIndex() + 1); }
     QString contextSongTitle(int index) const;
-    Q_INVOKABLE QVariantList performanceActionsMenuItems() const;
 
     // Closing.
     bool shouldConfirmSongPreviewClose() const;
@@ -417,39 +437,11 @@ public:
     Q_INVOKABLE void handlePointerMove(int id, double x, double y);
     Q_INVOKABLE void handlePointerEnd(int id);
 
-    // Display mode and menus.
-    Q_INVOKABLE QVariantList songDisplayMenuItems() const;
-    Q_INVOKABLE void selectSongDisplayMode(const QString &command);
-    Q_INVOKABLE QVariantList songActionsMenuItems() const;
-    Q_INVOKABLE QVariantList setlistSongActionsMenuItems() const;
-    // The set-list song menu when the host removes songs from its set, else the song menu.
-    Q_INVOKABLE QVariantList actionsMenuItems() const;
-    QVariantList songFullscreenMenuItems() const;
-    Q_INVOKABLE void runSongAction(const QString &command);
-
-    // What the information panel shows.
-    Q_INVOKABLE QVariantMap songInfo() const;
-    // After the user confirmed: deletes the shown song and closes the viewer.
-    Q_INVOKABLE void deleteShownSong();
-    QCoro::Task<> deleteSong(SongResponse song);
-    static QCoro::Task<> undoDelete(ProviderContainer &container, qint64 songId);
-    QCoro::Task<> shareSong(SongResponse song);
-    QCoro::Task<> requestEditSong(qint64 songId);
-    QCoro::Task<> editSong(SongResponse song);
+    // The display mode: the text, or the text with guitar or piano diagrams.
+    void selectSongDisplayMode(const QString &command);
 
 Q_SIGNALS:
     void changed();
-    // A menu item that is disabled was tapped; the menu stays open.
-    void refused(const QString &message);
-    // The screen shows the information panel with this content.
-    void songInfoRequested(const QVariantMap &content);
-    // The screen asks whether to delete the song, then calls deleteShownSong.
-    void deleteConfirmationRequested();
-    // The screen runs the shared song actions for the shown song.
-    void copyRequested(const QVariantList &songIds, bool offerPersonal,
-                       const QVariantList &organizationIds);
-    void moveToSongbookRequested(const QVariantList &songIds, const QVariantMap &options);
-    void addToSetlistRequested(const QVariantList &songIds, const QVariantMap &options);
     // The screen asks before a running or unsaved take is dropped by closing.
     void closeConfirmationRequested(bool recording);
 
@@ -457,7 +449,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    SongPreviewState currentPreviewState() const;
     void subscribeToSong(qint64 songId);
     void onSongValue();
     void onPreviewStateChanged(const SongPreviewState &previous, const SongPreviewState &next);
@@ -472,13 +463,10 @@ private:
     void updatePerformancePinchZoom();
     void finishPerformancePinchZoom();
     std::optional<double> currentPointerDistance() const;
-    void notifySongEdited(qint64 songId);
-    bool mounted() const { return m_mounted; }
     void restoreToolsBaseline();
     void takeToolsPanel(BottomControlsPanel panel);
     void tellWideToolsPanel(bool open);
     void reconcileToolsPanel();
-    QCoro::Task<> runSongActionAfterClosing(QString command);
     void watchRights();
     void watchNeighbours();
 
@@ -572,6 +560,7 @@ private:
     std::shared_ptr<SongPreviewMediaControls> m_media;
     std::shared_ptr<SongPreviewLiveControls> m_live;
     DeferredLoadingOverlayRunner *m_loadingRunner = new DeferredLoadingOverlayRunner(this);
+    SongPreviewScreenMenus *m_menus;
 };
 
 } // namespace melodeck

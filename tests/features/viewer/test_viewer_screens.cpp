@@ -348,10 +348,10 @@ private Q_SLOTS:
         state = stateOf(openRoute(1, {1}));
         QTRY_COMPARE(state->loadStatus(), u"data"_s);
         QVERIFY(menuValues(state).contains(u"edit"_s));
-        state->runSongAction(u"edit"_s);
+        state->menus()->runSongAction(u"edit"_s);
         QTRY_COMPARE(*edited, QList<qint64>{1});
         m_fixture->service.on(u"GET"_s, u"/song/1"_s, FakeReply::json(500, Json{{"code", "NOPE"}}));
-        state->runSongAction(u"edit"_s);
+        state->menus()->runSongAction(u"edit"_s);
         QTRY_COMPARE(m_fixture->container().notifier(appToastProvider).message(),
                      u"Something went wrong on our side. Please try again later."_s);
         QCOMPARE(*edited, QList<qint64>{1});
@@ -431,7 +431,7 @@ private Q_SLOTS:
         m_fixture->settleFor(200);
         QTRY_COMPARE(state->hasSetlistTarget(), expected);
         QVariantMap item;
-        for (const QVariant &entry : state->songActionsMenuItems()) {
+        for (const QVariant &entry : state->menus()->songActionsMenuItems()) {
             if (entry.toMap().value(u"value"_s) == u"addToSetlist"_s)
                 item = entry.toMap();
         }
@@ -643,7 +643,7 @@ private Q_SLOTS:
         state->toggleBottomPanel();
         QCOMPARE(state->activeBottomPanelName(), u"recording"_s);
         QVERIFY(state->shouldConfirmSongPreviewClose());
-        state->runSongAction(u"guitarDiagrams"_s);
+        state->menus()->runSongAction(u"guitarDiagrams"_s);
         m_fixture->registry.settle();
         QCOMPARE(recorder->asked, 1);
         QVERIFY(!state->showsChordDiagrams());
@@ -661,7 +661,7 @@ private Q_SLOTS:
                               FakeReply::json(500, Json{{"code", "NOPE"}}));
         SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
         QTRY_COMPARE(state->loadStatus(), u"data"_s);
-        state->deleteShownSong();
+        state->menus()->deleteShownSong();
         QTRY_COMPARE(m_fixture->service.count(u"DELETE"_s, u"/song/1"_s), 1);
         QTRY_COMPARE(m_fixture->container().notifier(appToastProvider).message(),
                      u"Something went wrong on our side. Please try again later."_s);
@@ -669,7 +669,7 @@ private Q_SLOTS:
 
         m_fixture->service.on(u"DELETE"_s, u"/song/1"_s, FakeReply::json(200, envelope(Json())));
         const int loads = m_fixture->service.count(u"GET"_s, u"/song/1"_s);
-        state->deleteShownSong();
+        state->menus()->deleteShownSong();
         QTRY_COMPARE(m_fixture->container().notifier(appToastProvider).message(),
                      u"Song deleted"_s);
         QCOMPARE(m_fixture->container().notifier(appToastProvider).actionLabel(), u"Undo"_s);
@@ -745,7 +745,7 @@ private Q_SLOTS:
         QTest::keyClick(m_view.get(), Qt::Key_Escape);
         QTest::qWait(300);
 
-        state->runSongAction(u"songInfo"_s);
+        state->menus()->runSongAction(u"songInfo"_s);
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"songInfoDialog"_s));
         QTest::qWait(300);
         saveScreenshot(m_view->grabWindow(), u"viewer_song_information.png"_s);
@@ -999,7 +999,7 @@ private Q_SLOTS:
         saveScreenshot(m_view->grabWindow(), u"viewer_workspace_pane.png"_s);
         // With a host that removes songs from its set, the actions are the set's.
         QStringList values;
-        for (const QVariant &item : state->actionsMenuItems())
+        for (const QVariant &item : state->menus()->actionsMenuItems())
             values.append(item.toMap().value(u"value"_s).toString());
         QCOMPARE(values, QStringList{u"removeFromSet"_s});
         clickItem(u"songActionsButton"_s);
@@ -1362,7 +1362,7 @@ private:
     static QStringList menuValues(SongPreviewScreenState *state)
     {
         QStringList values;
-        for (const QVariant &item : state->songActionsMenuItems())
+        for (const QVariant &item : state->menus()->songActionsMenuItems())
             values.append(item.toMap().value(u"value"_s).toString());
         return values;
     }

@@ -13,6 +13,6 @@ AppIconButton {
                : ViewerGlyphs.textView
     Accessible.role: Accessible.Button
     Accessible.name: Tr.t("chord_diagrams.view_menu")
-    handler: () => SongPreviewMenus.showActions(button, viewer, viewer.songDisplayMenuItems(),
+    handler: () => SongPreviewMenus.showActions(button, viewer.menus, viewer.menus.songDisplayMenuItems(),
                                                 { width: 258, cardSectionTitle: Tr.t("chord_diagrams.view_menu") })
 }

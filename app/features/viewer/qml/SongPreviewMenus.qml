@@ -3,8 +3,8 @@ import QtQuick
 import Melodeck.Components
 import Melodeck.Theme
 
-// The viewer's popup menus over the items its state computes: a disabled item shows
-// why in a toast and leaves the menu open.
+// The viewer's popup menus over the items its `menus` object computes, which also runs the
+// picked command: a disabled item shows why in a toast and leaves the menu open.
 QtObject {
     property Component checkMark: Component {
         AppIcon { glyph: Glyphs.check; size: 16; color: Accent.primary }
@@ -19,9 +19,9 @@ QtObject {
         }))
     }
 
-    function showActions(anchor, state, items, options) {
+    function showActions(anchor, menus, items, options) {
         return AppMenus.showAppActionPopupMenu(anchor, popupItems(items),
                                                Object.assign({ feedbackColor: Accent.primary }, options || {}))
-            .then(value => { if (value !== undefined) state.runSongAction(value) })
+            .then(value => { if (value !== undefined) menus.runSongAction(value) })
     }
 }

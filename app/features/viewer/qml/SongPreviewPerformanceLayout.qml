@@ -91,8 +91,8 @@ Item {
                             iconGlyph: ViewerGlyphs.more
                             Accessible.role: Accessible.Button
                             Accessible.name: Tr.t("preview.more_actions")
-                            handler: () => SongPreviewMenus.showActions(actionsButton, layout.viewer,
-                                                                        layout.viewer.performanceActionsMenuItems())
+                            handler: () => SongPreviewMenus.showActions(actionsButton, layout.viewer.menus,
+                                                                        layout.viewer.menus.performanceActionsMenuItems())
                         }
                     }
                 }

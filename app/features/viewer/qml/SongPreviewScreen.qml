@@ -90,7 +90,7 @@ FocusScope {
     }
 
     Connections {
-        target: viewerState
+        target: viewerState.menus
         function onSongInfoRequested(content) {
             AppDialogs.showAppDialog(infoDialog, { info: content })
         }
@@ -103,6 +103,17 @@ FocusScope {
         function onAddToSetlistRequested(songIds, options) {
             songActions.addToSetlist(songIds, options)
         }
+        function onDeleteConfirmationRequested() {
+            AppDialogs.showAppDialog(deleteConfirmation, {
+                title: Tr.t("songs.delete_title_single"),
+                message: Tr.plural("songs.delete_desc", 1),
+                confirmLabel: Tr.t("common.delete"),
+                destructive: true
+            }).then(confirmed => { if (confirmed === true) viewerState.menus.deleteShownSong() })
+        }
+    }
+    Connections {
+        target: viewerState
         function onCloseConfirmationRequested(recording) {
             AppDialogs.showAppDialog(deleteConfirmation, {
                 title: Tr.t(recording ? "song_recording.close_active_title" : "song_recording.close_unsaved_title"),
@@ -110,14 +121,6 @@ FocusScope {
                 confirmLabel: Tr.t("song_recording.discard_button"),
                 destructive: true
             }).then(confirmed => viewerState.confirmClose(confirmed === true))
-        }
-        function onDeleteConfirmationRequested() {
-            AppDialogs.showAppDialog(deleteConfirmation, {
-                title: Tr.t("songs.delete_title_single"),
-                message: Tr.plural("songs.delete_desc", 1),
-                confirmLabel: Tr.t("common.delete"),
-                destructive: true
-            }).then(confirmed => { if (confirmed === true) viewerState.deleteShownSong() })
         }
     }
     Component { id: infoDialog; SongInfoDialog {} }
@@ -244,8 +247,8 @@ FocusScope {
                         objectName: "songActionsButton"
                         iconGlyph: ViewerGlyphs.more
                         size: 40
-                        handler: () => SongPreviewMenus.showActions(workspaceActions, viewerState,
-                                                                    viewerState.actionsMenuItems())
+                        handler: () => SongPreviewMenus.showActions(workspaceActions, viewerState.menus,
+                                                                    viewerState.menus.actionsMenuItems())
                     }
                 }
             }
@@ -351,8 +354,8 @@ FocusScope {
                     objectName: "songActionsButton"
                     iconGlyph: ViewerGlyphs.more
                     size: 40
-                    handler: () => SongPreviewMenus.showActions(actionsButton, viewerState,
-                                                                viewerState.actionsMenuItems())
+                    handler: () => SongPreviewMenus.showActions(actionsButton, viewerState.menus,
+                                                                viewerState.menus.actionsMenuItems())
                 }
             }
 
