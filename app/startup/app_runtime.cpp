@@ -180,6 +180,8 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     runtime->m_singleInstance->listen(SingleInstance::serverName(paths.preferencesFile));
     QObject::connect(runtime->m_singleInstance.get(), &SingleInstance::linkReceived, links.get(),
                      &ProcessIncomingLinks::deliver);
+    QObject::connect(runtime->m_singleInstance.get(), &SingleInstance::linkRefused, links.get(),
+                     &ProcessIncomingLinks::refuse);
     QObject::connect(runtime->m_singleInstance.get(), &SingleInstance::activationRequested,
                      runtime.get(), &AppRuntime::bringWindowForward);
     AppPaths::init();
@@ -294,8 +296,13 @@ bool AppRuntime::handOverToRunningInstance(const QStringList &arguments, const S
     if (parseOutputWindowArguments(arguments))
         return false;
     const auto link = ProcessIncomingLinks::linkFromArguments(arguments);
-    return SingleInstance::forward(SingleInstance::serverName(paths.preferencesFile),
-                                   link.value_or(QUrl()));
+    const SingleInstance::Handover handover = SingleInstance::forward(
+        SingleInstance::serverName(paths.preferencesFile), link.value_or(QUrl()));
+    if (handover == SingleInstance::Handover::Refused)
+        qCWarning(lcStartup) << "The running instance refused the link";
+    else if (handover == SingleInstance::Handover::Unanswered)
+        qCWarning(lcStartup) << "The running instance did not answer; it reads the link later";
+    return handover != SingleInstance::Handover::NoInstance;
 }
 
 QWindow *AppRuntime::mainWindow() const

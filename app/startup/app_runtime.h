@@ -45,8 +45,9 @@ public:
     static std::unique_ptr<AppRuntime> start(const QStringList &arguments,
                                              const StartupPaths &paths);
     // A normal start while a main window of this user runs: hands it the start's link and
-    // returns true (the caller then leaves). False for the output window and when no
-    // instance answers.
+    // returns true (the caller then leaves), also when the instance refuses the link (it tells
+    // its user) or is too busy to answer (it reads the link later). False for the output
+    // window and when nothing accepts on the instance's socket.
     static bool handOverToRunningInstance(const QStringList &arguments, const StartupPaths &paths);
     ~AppRuntime() override;
 

@@ -1,3 +1,4 @@
+#include "components/app_toast_notifier.h"
 #include "core/app_config.h"
 #include "fake_neighbours.h"
 #include "features/auth/application/auth_screen_hooks.h"
@@ -56,6 +57,46 @@ struct LinksFixture
     std::shared_ptr<ProcessIncomingLinks> links;
     TestRegistry registry;
 };
+
+// Whether an instance listens on the name and takes an empty message.
+bool answersOn(const QString &name)
+{
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    if (!socket.waitForConnected(1000))
+        return false;
+    socket.write("\n");
+    QByteArray reply;
+    QTest::qWaitFor(
+        [&] {
+            reply += socket.readAll();
+            return reply.endsWith('\n') || socket.state() == QLocalSocket::UnconnectedState;
+        },
+        5000);
+    return reply == "ok\n";
+}
+
+// The program names its socket after the preferences file in its data folder.
+QString programSocketName(const QString &dataFolder)
+{
+    qputenv("XDG_DATA_HOME", dataFolder.toUtf8());
+    QCoreApplication::setOrganizationName(u"Melodeck"_s);
+    QCoreApplication::setApplicationName(u"Melodeck"_s);
+    return SingleInstance::serverName(PreferencesStore::defaultPath());
+}
+
+// A start of the real program with the link, on the data folder and the example
+// configuration, so that a start that took over would run as the main instance.
+void startProgram(QProcess &process, const QString &dataFolder, const QString &link)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"XDG_DATA_HOME"_s, dataFolder);
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    environment.insert(u"MELODECK_CONFIG"_s,
+                       QStringLiteral(MELODECK_SOURCE_DIR "/config/melodeck.env.example"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(MELODECK_BINARY_DIR "/host/melodeck"), {link});
+}
 
 } // namespace
 
@@ -132,47 +173,138 @@ private Q_SLOTS:
         QCOMPARE(screen->accountSectionSignal(), 2);
     }
 
-    void singleInstanceTakesOneLinkAndDropsTheRest_data()
+    void singleInstanceTakesOneLinkAndRefusesTheRest_data()
     {
         QTest::addColumn<QByteArray>("message");
         QTest::addColumn<int>("links");
-        QTest::addColumn<int>("activations");
-        QTest::newRow("a link") << QByteArray("melodeckapp://profile\n") << 1 << 1;
-        QTest::newRow("no link") << QByteArray("\n") << 0 << 1;
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("a link") << QByteArray("melodeckapp://profile\n") << 1 << QByteArray("ok\n");
+        QTest::newRow("no link") << QByteArray("\n") << 0 << QByteArray("ok\n");
         QTest::newRow("3 KB") << QByteArray("melodeckapp://") + QByteArray(3072, 'a') + '\n'
-                              << 0 << 0;
-        QTest::newRow("two links")
-            << QByteArray("melodeckapp://profile melodeckapp://x\n") << 0 << 0;
-        QTest::newRow("not a link") << QByteArray("profile\n") << 0 << 0;
+                              << 0 << QByteArray("refused\n");
+        QTest::newRow("3 KB without a line end")
+            << QByteArray("melodeckapp://") + QByteArray(3072, 'a') << 0 << QByteArray("refused\n");
+        QTest::newRow("two links") << QByteArray("melodeckapp://profile melodeckapp://x\n") << 0
+                                   << QByteArray("refused\n");
+        QTest::newRow("not a link") << QByteArray("profile\n") << 0 << QByteArray("refused\n");
     }
-    void singleInstanceTakesOneLinkAndDropsTheRest()
+    void singleInstanceTakesOneLinkAndRefusesTheRest()
     {
         QFETCH(QByteArray, message);
         QFETCH(int, links);
-        QFETCH(int, activations);
+        QFETCH(QByteArray, answer);
         QTemporaryDir dir;
         const QString name = SingleInstance::serverName(dir.filePath(u"preferences.json"_s));
         SingleInstance instance;
         QVERIFY(instance.listen(name));
         QSignalSpy received(&instance, &SingleInstance::linkReceived);
+        QSignalSpy refused(&instance, &SingleInstance::linkRefused);
         QSignalSpy activated(&instance, &SingleInstance::activationRequested);
         QLocalSocket socket;
         socket.connectToServer(name);
         QVERIFY(socket.waitForConnected(1000));
         socket.write(message);
-        QTRY_VERIFY(socket.state() == QLocalSocket::UnconnectedState);
+        QByteArray reply;
+        QTRY_VERIFY((reply += socket.readAll(), socket.state() == QLocalSocket::UnconnectedState));
+        QCOMPARE(reply + socket.readAll(), answer);
         QCOMPARE(received.size(), links);
-        QCOMPARE(activated.size(), activations);
+        QCOMPARE(refused.size(), answer == "ok\n" ? 0 : 1);
+        // The window comes forward either way, to show the link or the refusal.
+        QCOMPARE(activated.size(), 1);
+    }
+
+    // A link the running instance refused is told to its user.
+    void aRefusedLinkIsShown()
+    {
+        LinksFixture f;
+        f.startScreenStarts();
+        f.registry.settle();
+        auto &toasts = f.registry.container->notifier(appToastProvider);
+        toasts.attachHost();
+        f.links->refuse();
+        QCOMPARE(toasts.message(), u"A link from another start of Melodeck could not be opened: "
+                                   u"it is too long or not a link."_s);
+        QCOMPARE(toasts.kind(), int(AppToast::Error));
+        QVERIFY(!f.state().pendingDestination);
+    }
+
+    // A second start that reaches the running instance leaves, whatever the answer: a link
+    // refused is told in the running window, and one it was too busy to read waits for it.
+    void aSecondStartNeverTakesTheRunningInstancesPlace_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<int>("links");
+        QTest::addColumn<int>("refusals");
+        QTest::newRow("a link past 2 KB")
+            << u"melodeckapp://profile?x="_s + QString(3000, u'a') << false << 0 << 1;
+        QTest::newRow("a busy main thread") << u"melodeckapp://profile"_s << true << 1 << 0;
+    }
+    void aSecondStartNeverTakesTheRunningInstancesPlace()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, busy);
+        QFETCH(int, links);
+        QFETCH(int, refusals);
+        QTemporaryDir data;
+        const QString name = programSocketName(data.path());
+        SingleInstance instance;
+        QVERIFY(instance.listen(name));
+        QSignalSpy received(&instance, &SingleInstance::linkReceived);
+        QSignalSpy refused(&instance, &SingleInstance::linkRefused);
+        QSignalSpy activated(&instance, &SingleInstance::activationRequested);
+
+        QProcess second;
+        startProgram(second, data.path(), link);
+        QVERIFY(second.waitForStarted());
+        // This thread is the running instance's main thread: it answers nothing while it
+        // waits here for the second start to end.
+        if (busy)
+            second.waitForFinished(20000);
+        QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 20000);
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QTRY_COMPARE(received.size(), links);
+        QCOMPARE(refused.size(), refusals);
+        // The socket is still this instance's.
+        QVERIFY(answersOn(name));
+        QCOMPARE(activated.size(), 2);
+        qunsetenv("XDG_DATA_HOME");
+    }
+
+    // Only a socket file that nothing accepts on is taken over: a crashed instance's, never
+    // a running one's.
+    void aSocketIsStaleOnlyWhenNothingAcceptsOnIt_data()
+    {
+        QTest::addColumn<bool>("crashed");
+        QTest::newRow("a crashed instance's") << true;
+        QTest::newRow("a running instance's") << false;
+    }
+    void aSocketIsStaleOnlyWhenNothingAcceptsOnIt()
+    {
+        QFETCH(bool, crashed);
+        QTemporaryDir dir;
+        const QString name = SingleInstance::serverName(dir.filePath(u"preferences.json"_s));
+        QProcess holder;
+        holder.start(QStringLiteral(MELODECK_BINARY_DIR "/tests/shell/single_instance_holder"),
+                     {name});
+        QVERIFY(holder.waitForReadyRead(10000));
+        QCOMPARE(holder.readAll(), QByteArray("listening\n"));
+        if (crashed) {
+            holder.kill();
+            QVERIFY(holder.waitForFinished());
+        }
+        SingleInstance instance;
+        QSignalSpy activated(&instance, &SingleInstance::activationRequested);
+        QCOMPARE(instance.listen(name), crashed);
+        QVERIFY(answersOn(name));
+        QCOMPARE(activated.size(), crashed ? 1 : 0);
     }
 
     void aSecondStartHandsItsLinkToTheRunningWindow()
     {
-        // The program names its socket after the preferences file in its data folder.
         QTemporaryDir data;
-        qputenv("XDG_DATA_HOME", data.path().toUtf8());
-        QCoreApplication::setOrganizationName(u"Melodeck"_s);
-        QCoreApplication::setApplicationName(u"Melodeck"_s);
-        const QString name = SingleInstance::serverName(PreferencesStore::defaultPath());
+        const QString name = programSocketName(data.path());
 
         LinksFixture f;
         SingleInstance instance;
@@ -185,12 +317,7 @@ private Q_SLOTS:
         f.registry.settle();
 
         QProcess second;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"XDG_DATA_HOME"_s, data.path());
-        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        second.setProcessEnvironment(environment);
-        second.start(QStringLiteral(MELODECK_BINARY_DIR "/host/melodeck"),
-                     {u"melodeckapp://profile"_s});
+        startProgram(second, data.path(), u"melodeckapp://profile"_s);
         QVERIFY(second.waitForStarted());
         QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 10000);
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);

@@ -18,6 +18,8 @@ public:
 
 Q_SIGNALS:
     void linkReceived(const QUrl &link);
+    // A later start's link that could not be taken (too long, or not a link).
+    void linkRefused();
 };
 
 // The link from the command line, and whatever `deliver` hands on later.
@@ -32,6 +34,7 @@ public:
     }
     std::optional<QUrl> initialLink() const override { return m_initial; }
     void deliver(const QUrl &link) { Q_EMIT linkReceived(link); }
+    void refuse() { Q_EMIT linkRefused(); }
 
     // The first argument that reads as an absolute URL with a scheme, or none.
     static std::optional<QUrl> linkFromArguments(const QStringList &arguments);

@@ -4,6 +4,8 @@
 #include <QLocalSocket>
 #include <QLoggingCategory>
 
+#include <optional>
+
 Q_LOGGING_CATEGORY(lcSingleInstance, "melodeck.single_instance", QtInfoMsg)
 
 namespace melodeck {
@@ -11,6 +13,25 @@ namespace melodeck {
 namespace {
 
 constexpr char kAccepted[] = "ok\n";
+constexpr char kRefused[] = "refused\n";
+
+// Nothing accepts on the name: the file, if any, was left by an instance that crashed.
+bool nobodyListens(const QLocalSocket &socket)
+{
+    return socket.error() == QLocalSocket::ServerNotFoundError ||
+           socket.error() == QLocalSocket::ConnectionRefusedError;
+}
+
+// An empty line asks only for the window; otherwise one absolute link.
+std::optional<QUrl> readMessage(const QByteArray &line)
+{
+    if (line.isEmpty())
+        return QUrl();
+    const QUrl link = QUrl::fromEncoded(line, QUrl::StrictMode);
+    if (!link.isValid() || link.scheme().isEmpty() || line.contains(' ') || line.contains('\r'))
+        return std::nullopt;
+    return link;
+}
 
 } // namespace
 
@@ -21,21 +42,25 @@ QString SingleInstance::serverName(const QString &preferencesPath)
     return QStringLiteral("melodeck-") + QString::fromLatin1(hash.left(24));
 }
 
-bool SingleInstance::forward(const QString &name, const QUrl &link, int timeoutMs)
+SingleInstance::Handover SingleInstance::forward(const QString &name, const QUrl &link,
+                                                 int timeoutMs)
 {
     QLocalSocket socket;
     socket.connectToServer(name);
     if (!socket.waitForConnected(timeoutMs))
-        return false;
+        return nobodyListens(socket) ? Handover::NoInstance : Handover::Unanswered;
     socket.write(link.toEncoded() + '\n');
     if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
-    // The running instance answers once it took the message.
+        return Handover::Unanswered;
+    // The running instance answers once it read the message; a busy one reads it later.
     while (!socket.canReadLine()) {
         if (!socket.waitForReadyRead(timeoutMs))
-            return false;
+            return Handover::Unanswered;
     }
-    return socket.readLine() == kAccepted;
+    const QByteArray reply = socket.readLine(16);
+    return reply == kAccepted  ? Handover::Accepted
+           : reply == kRefused ? Handover::Refused
+                               : Handover::Unanswered;
 }
 
 bool SingleInstance::listen(const QString &name)
@@ -43,14 +68,23 @@ bool SingleInstance::listen(const QString &name)
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::accept,
             Qt::UniqueConnection);
-    if (m_server.listen(name))
-        return true;
-    // Nobody answered on the name (the caller tried forward first): a crashed instance
-    // left its socket file behind.
-    if (m_server.serverError() == QAbstractSocket::AddressInUseError &&
-        QLocalServer::removeServer(name) && m_server.listen(name))
-        return true;
-    qCWarning(lcSingleInstance) << "Cannot listen for later starts:" << m_server.errorString();
+    // The server puts its socket file in place over any other of the name, also one that a
+    // running instance, however slow, still accepts on: only one that nothing accepts on (a
+    // crashed instance's) may go.
+    QLocalSocket probe;
+    probe.connectToServer(name);
+    const bool taken = probe.waitForConnected(1000) || !nobodyListens(probe);
+    probe.abort();
+    if (!taken) {
+        if (m_server.listen(name))
+            return true;
+        if (m_server.serverError() == QAbstractSocket::AddressInUseError &&
+            QLocalServer::removeServer(name) && m_server.listen(name))
+            return true;
+    }
+    qCWarning(lcSingleInstance) << "Cannot listen for later starts:"
+                                << (taken ? QStringLiteral("another instance listens")
+                                          : m_server.errorString());
     return false;
 }
 
@@ -58,40 +92,37 @@ void SingleInstance::accept()
 {
     while (QLocalSocket *socket = m_server.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine()) {
-                if (socket->bytesAvailable() > kMaxMessageBytes) {
-                    qCWarning(lcSingleInstance) << "Dropped an oversized message";
-                    socket->abort();
-                }
-                return;
-            }
-            const QByteArray line = socket->readLine(kMaxMessageBytes + 2);
-            if (!line.endsWith('\n')) {
-                qCWarning(lcSingleInstance) << "Dropped an oversized message";
-                socket->abort();
-                return;
-            }
-            socket->write(kAccepted);
-            socket->disconnectFromServer();
-            handleMessage(line.chopped(1));
-        });
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
     }
 }
 
-void SingleInstance::handleMessage(const QByteArray &line)
+void SingleInstance::read(QLocalSocket *socket)
 {
-    if (line.isEmpty()) {
+    if (!socket->canReadLine() && socket->bytesAvailable() <= kMaxMessageBytes)
+        return;
+    const QByteArray line = socket->readLine(kMaxMessageBytes + 2);
+    const std::optional<QUrl> link =
+        line.endsWith('\n') ? readMessage(line.chopped(1)) : std::nullopt;
+    if (!link) {
+        qCWarning(lcSingleInstance) << "Refused a message that is not one link of at most 2 KB";
+        answer(socket, kRefused);
         Q_EMIT activationRequested();
+        Q_EMIT linkRefused();
         return;
     }
-    const QUrl link = QUrl::fromEncoded(line, QUrl::StrictMode);
-    if (!link.isValid() || link.scheme().isEmpty() || line.contains(' ') || line.contains('\r')) {
-        qCWarning(lcSingleInstance) << "Dropped a message that is not one link";
-        return;
-    }
+    answer(socket, kAccepted);
     Q_EMIT activationRequested();
-    Q_EMIT linkReceived(link);
+    if (!link->isEmpty())
+        Q_EMIT linkReceived(*link);
+}
+
+void SingleInstance::answer(QLocalSocket *socket, const char *reply)
+{
+    // One answer per connection: whatever else comes is not read.
+    disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+    socket->readAll();
+    socket->write(reply);
+    socket->disconnectFromServer();
 }
 
 } // namespace melodeck

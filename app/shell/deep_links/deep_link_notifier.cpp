@@ -1,6 +1,8 @@
 #include "shell/deep_links/deep_link_notifier.h"
 
+#include "components/app_toast_notifier.h"
 #include "core/app_config.h"
+#include "localization/translator.h"
 #include "platform_providers.h"
 
 using namespace Qt::StringLiterals;
@@ -12,6 +14,7 @@ DeepLinkNotifier::DeepLinkNotifier(Ref &ref) : Notifier<DeepLinkState>(ref, {}) 
 DeepLinkNotifier::~DeepLinkNotifier()
 {
     QObject::disconnect(m_subscription);
+    QObject::disconnect(m_refusals);
 }
 
 void DeepLinkNotifier::initialize()
@@ -24,6 +27,9 @@ void DeepLinkNotifier::initialize()
     setState(next);
     m_subscription = connect(m_links.get(), &IncomingLinks::linkReceived, this,
                              [this](const QUrl &link) { handleUri(link); });
+    m_refusals = connect(m_links.get(), &IncomingLinks::linkRefused, this, [this] {
+        ref().notifier(appToastProvider).showErrorToast(Tr::t(u"shell.link_refused"_s));
+    });
     if (const auto initial = m_links->initialLink())
         handleUri(*initial, true);
 }

@@ -26,8 +26,8 @@ struct DeepLinkState
 };
 
 // Receives links for the whole run, so one that arrives before sign-in waits for the main
-// screen. The service's two web hosts come from the configuration ("WEB_LINK_HOST",
-// "WEB_APP_LINK_HOST").
+// screen; a link the running instance refused is told in a toast. The service's two web hosts come
+// from the configuration ("WEB_LINK_HOST", "WEB_APP_LINK_HOST").
 class DeepLinkNotifier : public Notifier<DeepLinkState>
 {
     Q_OBJECT
@@ -45,6 +45,7 @@ private:
 
     std::shared_ptr<IncomingLinks> m_links;
     QMetaObject::Connection m_subscription;
+    QMetaObject::Connection m_refusals;
 };
 
 extern const NotifierProvider<DeepLinkNotifier> deepLinkProvider;
