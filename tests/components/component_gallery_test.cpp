@@ -1,3 +1,4 @@
+#include "idle_frames.h"
 #include "localization/translator.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
@@ -38,10 +39,10 @@ private Q_SLOTS:
         m_view = showScreen(*m_registry->container,
                             QUrl(u"qrc:/Melodeck/Components/ComponentGallery.qml"_s));
         QVERIFY(m_view);
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         // Entry animations on the screen's (fake) clock.
         m_registry->clock.advance(std::chrono::milliseconds(1000));
-        QTest::qWait(50);
+        QVERIFY(waitUntilSettled(*m_view));
     }
     void cleanup()
     {
@@ -68,9 +69,9 @@ private Q_SLOTS:
         QVERIFY(showScreen(view, *m_registry->container,
                            QUrl(u"qrc:/Melodeck/Components/ComponentGalleryOverlays.qml"_s)));
         QQuickItem *root = view.rootObject();
-        QTest::qWait(1500); // the numbers' and lists' first animations
+        QVERIFY(waitUntilSettled(view)); // the numbers' and lists' first animations
         m_registry->clock.advance(std::chrono::milliseconds(1000)); // those on the screen's clock
-        QTest::qWait(50);
+        QVERIFY(waitUntilSettled(view));
         saveScreenshot(view.grabWindow(), u"component_gallery_overlays.png"_s);
         checkFonts(root, 80);
         QCOMPARE(qmlWarnings().join(u'\n'), QString());
@@ -96,7 +97,7 @@ private Q_SLOTS:
         QVERIFY(subtitle);
         QCOMPARE(subtitle->property("text").toString(),
                  u"Alle Bedienelemente in ihren Zuständen"_s);
-        QTest::qWait(300); // the label's cross-fade
+        QVERIFY(waitUntilSettled(*m_view)); // the label's cross-fade
         saveScreenshot(m_view->grabWindow(), u"component_gallery_de.png"_s);
         QCOMPARE(qmlWarnings().join(u'\n'), QString());
     }
@@ -156,7 +157,7 @@ private Q_SLOTS:
         QCOMPARE(screen->property("showAppBarTitle").toBool(), false);
         flickable->setProperty("contentY", 41);
         QCOMPARE(screen->property("showAppBarTitle").toBool(), true);
-        QTest::qWait(250); // the title's fade
+        QVERIFY(waitUntilSettled(view)); // the title's fade
         saveScreenshot(view.grabWindow(), u"screen_wrapper.png"_s);
         flickable->setProperty("contentY", 0);
         QCOMPARE(screen->property("showAppBarTitle").toBool(), false);

@@ -1,4 +1,5 @@
 #include "components/easing_curves.h"
+#include "idle_frames.h"
 #include "localization/translator.h"
 #include "quick_items.h"
 #include "test_host_view.h"
@@ -236,7 +237,7 @@ private Q_SLOTS:
         QQuickItem *rail = findItem(m_view->rootObject(), u"chipRail"_s);
         QQuickItem *chip = findItem(m_view->rootObject(), u"farChip"_s);
         QVERIFY(QMetaObject::invokeMethod(chip, "tap"));
-        QTest::qWait(50);
+        proveNothingHappensFor(50);
         QCOMPARE(rail->property("contentX").toDouble(), 0.0); // still waiting for the handler
         QVERIFY(
             QMetaObject::invokeMethod(m_view->rootObject(), "finish", Q_ARG(QVariant, succeeds)));
@@ -244,7 +245,7 @@ private Q_SLOTS:
         if (succeeds) {
             QTRY_COMPARE(rail->property("contentX").toDouble(), centred);
         } else {
-            QTest::qWait(400);
+            proveNothingHappensFor(400);
             QCOMPARE(rail->property("contentX").toDouble(), 0.0);
         }
     }

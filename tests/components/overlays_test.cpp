@@ -1,5 +1,6 @@
 #include "components/app_toast_notifier.h"
 #include "components/deferred_loading_overlay_runner.h"
+#include "idle_frames.h"
 #include "localization/translator.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
@@ -51,7 +52,7 @@ private Q_SLOTS:
     {
         call("openConfirmation");
         QTRY_VERIFY(findVisibleItem(scene(), u"dialogPrimaryButton"_s));
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"confirmation_dialog.png"_s);
         QTest::keyClick(m_view.get(), Qt::Key_Return);
         QTRY_COMPARE(root()->property("lastResult"), QVariant(true));
@@ -70,7 +71,7 @@ private Q_SLOTS:
     {
         call("openConfirmation");
         QTRY_VERIFY(findVisibleItem(scene(), u"dialogPrimaryButton"_s));
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(20, 20));
         QTRY_COMPARE(root()->property("settled").toInt(), 1);
         QCOMPARE(root()->property("lastResult"), QVariant());
@@ -87,7 +88,7 @@ private Q_SLOTS:
         QFETCH(bool, dismissible);
         call("openScrollThroughConfirmation", dismissible);
         QTRY_VERIFY(findVisibleItem(scene(), u"dialogPrimaryButton"_s));
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         QQuickItem *scroller = findVisibleItem(scene(), u"backgroundScroller"_s);
         QVERIFY(scroller);
         const QPoint beside(40, 350);
@@ -99,7 +100,7 @@ private Q_SLOTS:
 
         // A right click beside the dialog reaches nothing and keeps it open.
         QTest::mouseClick(m_view.get(), Qt::RightButton, {}, beside);
-        QTest::qWait(50);
+        proveNothingHappensFor(50);
         QCOMPARE(root()->property("lastResult"), QVariant(u"pending"_s));
 
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, beside);
@@ -107,7 +108,7 @@ private Q_SLOTS:
             QTRY_COMPARE(root()->property("settled").toInt(), 1);
             QCOMPARE(root()->property("lastResult"), QVariant());
         } else {
-            QTest::qWait(200);
+            proveNothingHappensFor(200);
             QCOMPARE(root()->property("lastResult"), QVariant(u"pending"_s));
             QTest::keyClick(m_view.get(), Qt::Key_Escape);
             QTRY_COMPARE(root()->property("settled").toInt(), 1);
@@ -169,12 +170,12 @@ private Q_SLOTS:
     {
         call("openConfirmation");
         QTRY_VERIFY(findVisibleItem(scene(), u"dialogPrimaryButton"_s));
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         const QPoint beside(40, 350);
         QWheelEvent wheel(beside, m_view->mapToGlobal(beside), {}, QPoint(0, -360), Qt::NoButton,
                           {}, Qt::NoScrollPhase, false);
         QGuiApplication::sendEvent(m_view.get(), &wheel);
-        QTest::qWait(100);
+        proveNothingHappensFor(100);
         QCOMPARE(findItem(scene(), u"backgroundScroller"_s)->property("contentY").toDouble(), 0.0);
     }
 
@@ -183,7 +184,7 @@ private Q_SLOTS:
     {
         call("openTallDialog");
         QTRY_VERIFY(root()->property("tallDialog").value<QQuickItem *>());
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         auto *dialog = root()->property("tallDialog").value<QQuickItem *>();
         auto *body = dialog->property("flickable").value<QQuickItem *>();
         QVERIFY(body);
@@ -225,7 +226,7 @@ private Q_SLOTS:
     {
         call("openDeleteOptions");
         QTRY_VERIFY(findVisibleItem(scene(), u"deleteOption"_s));
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
                           centreOf(findVisibleItem(scene(), u"deleteOption"_s)));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
@@ -243,11 +244,11 @@ private Q_SLOTS:
         QTRY_VERIFY(findVisibleItem(scene(), u"toastMessage"_s));
         QCOMPARE(findVisibleItem(scene(), u"toastMessage"_s)->property("text").toString(),
                  u"Could not save the song"_s);
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"toast_error.png"_s);
         toasts.showSuccessToast(u"Song copied"_s, u"Open"_s, [] {});
         QTRY_VERIFY(findVisibleItem(scene(), u"toastAction"_s));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"toast_success.png"_s);
         m_registry->clock.advance(4s);
         m_registry->clock.advance(180ms);
@@ -275,7 +276,7 @@ private Q_SLOTS:
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
                           centreOf(findVisibleItem(scene(), u"moreButton"_s)));
         QTRY_VERIFY(findVisibleItem(scene(), u"menuOutsideTapLayer"_s));
-        QTest::qWait(250);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"action_menu.png"_s);
         QQuickItem *more = findVisibleItem(scene(), u"moreButton"_s);
         // The anchor shows itself active while its menu is open.
@@ -307,7 +308,7 @@ private Q_SLOTS:
         else
             call("openLongActionMenu");
         QTRY_VERIFY(findVisibleItem(scene(), u"menuOutsideTapLayer"_s));
-        QTest::qWait(250);
+        QVERIFY(waitUntilSettled(*m_view));
         QQuickItem *text = nullptr;
         visitItems(scene(), [&](QQuickItem *item) {
             if (item->isVisible() && item->property("text").toString() == label)
@@ -329,7 +330,7 @@ private Q_SLOTS:
     {
         QVERIFY(QMetaObject::invokeMethod(root(), "openActionMenu", Q_ARG(QVariant, u"above"_s)));
         QTRY_VERIFY(findVisibleItem(scene(), u"menuOutsideTapLayer"_s));
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         QQuickItem *sort = findVisibleItem(scene(), u"sortButton"_s);
         const QPointF left = sort->mapToScene(QPointF(-5, sort->height() / 2));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, left.toPoint());
@@ -342,12 +343,12 @@ private Q_SLOTS:
     {
         QVERIFY(QMetaObject::invokeMethod(root(), "openActionMenu", Q_ARG(QVariant, u"above"_s)));
         QTRY_VERIFY(findVisibleItem(scene(), u"menuOutsideTapLayer"_s));
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         QQuickItem *sort = findVisibleItem(scene(), u"sortButton"_s);
         const QPointF below = sort->mapToScene(QPointF(sort->width() / 2, sort->height() + 8));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, below.toPoint());
         QTRY_COMPARE(root()->property("settled").toInt(), 1);
-        QTest::qWait(100);
+        proveNothingHappensFor(100);
         QVERIFY(!findVisibleItem(scene(), u"selectionApply"_s));
         QVERIFY(!findVisibleItem(scene(), u"menuOutsideTapLayer"_s));
     }
@@ -356,7 +357,7 @@ private Q_SLOTS:
     {
         call("openSelectionMenu");
         QTRY_VERIFY(findVisibleItem(scene(), u"selectionApply"_s));
-        QTest::qWait(250);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"selection_menu.png"_s);
         // Options are 40 px high, 8 px apart, under the 28 px title.
         QQuickItem *apply = findVisibleItem(scene(), u"selectionApply"_s);
@@ -375,13 +376,13 @@ private Q_SLOTS:
     {
         call("startOperation");
         m_registry->clock.advance(999ms);
-        QTest::qWait(50);
+        proveNothingHappensFor(50);
         QVERIFY(!findVisibleItem(scene(), u"loadingLabel"_s));
         m_registry->clock.advance(1ms);
         QTRY_VERIFY(findVisibleItem(scene(), u"loadingLabel"_s));
         QCOMPARE(findVisibleItem(scene(), u"loadingLabel"_s)->property("text").toString(),
                  u"Copying songs"_s);
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"loading_dialog.png"_s);
         // Escape does not close it, and the caller going away does not keep it.
         QTest::keyClick(m_view.get(), Qt::Key_Escape);
@@ -389,7 +390,7 @@ private Q_SLOTS:
         QJSValue finish = root()->property("finishOperation").value<QJSValue>();
         QVERIFY(finish.isCallable());
         finish.call({QJSValue(7)});
-        QTest::qWait(50);
+        proveNothingHappensFor(50);
         QVERIFY(findVisibleItem(scene(), u"loadingLabel"_s)); // kept for its minimum second
         QCOMPARE(root()->property("lastResult").toString(), u"pending"_s);
         m_registry->clock.advance(1s);
@@ -407,7 +408,7 @@ private Q_SLOTS:
         root()->setProperty("pickedFile", QUrl::fromLocalFile(path).toString());
         QVERIFY(QMetaObject::invokeMethod(root(), "pickImage", Q_ARG(QVariant, 0)));
         QTRY_VERIFY(findVisibleItem(scene(), u"cropView"_s));
-        QTest::qWait(250);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"crop_dialog.png"_s);
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
                           centreOf(findVisibleItem(scene(), u"dialogPrimaryButton"_s)));
@@ -433,7 +434,7 @@ private Q_SLOTS:
         root()->setProperty("pickedFile", QString());
         QVERIFY(QMetaObject::invokeMethod(root(), "pickImage", Q_ARG(QVariant, 0)));
         QTRY_VERIFY(root()->property("picked").isNull());
-        QTest::qWait(50);
+        proveNothingHappensFor(50);
         QVERIFY(!findVisibleItem(scene(), u"toastMessage"_s));
     }
 

@@ -15,4 +15,14 @@ QStringList runningAnimations(QObject *root);
 // quarter of a second, or 5 s gone by): a screen on which nothing moves draws none.
 int framesAtRest(QQuickWindow &window, std::chrono::milliseconds span = std::chrono::seconds(2));
 
+// Waits until the picture of `window` has settled: no transition, finite animation or pending
+// one-shot timer runs under it, and it has drawn no frame for a fifth of a second (a Behavior
+// draws frames without saying it runs). A busy indicator turning forever does not hold it up.
+// What a screenshot or a check of a finished entry or exit waits for. False on timeout.
+bool waitUntilSettled(QQuickWindow &window, int timeoutMs = 5000);
+
+// Lets `ms` go by so a check after it shows that nothing happened meanwhile: the one place
+// a test waits for time and not for a condition.
+void proveNothingHappensFor(int ms);
+
 } // namespace melodeck::test
