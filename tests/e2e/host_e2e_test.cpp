@@ -1,6 +1,7 @@
 // Drives the real `melodeck` program as a user's desktop starts it: its main window's place at
-// a scale of 1.5, a second start while the first window is minimised from maximised, the
-// update channel, the end that the updater asks for, and a start from another folder.
+// a scale of 1.5, a second start while the first window is minimised from maximised, a second
+// start whose link is refused, the update channel, the end that the updater asks for, and a start
+// from another folder.
 #include "e2e_standin.h"
 
 #include <QJsonArray>
@@ -97,6 +98,34 @@ private slots:
                      stepTimeoutMs),
                  QJsonDocument(report).toJson().constData());
         QVERIFY(report[u"visible"_s].toBool());
+        QCOMPARE(program.process().state(), QProcess::Running);
+    }
+
+    // A link too long to hand over is refused: the running window says so, keeps its socket
+    // and takes the next start's link.
+    void aRefusedLinkIsToldInTheRunningWindow()
+    {
+        Program program(m_e2e.filePath(u"automation"_s));
+        QVERIFY(program.start(environment()));
+        QVERIFY(program.waitFor(u"loginScreen"_s));
+
+        QProcess second;
+        second.setProcessEnvironment(environment(false));
+        second.start(QStringLiteral(MELODECK_PROGRAM),
+                     {u"melodeckapp://profile?x="_s + QString(3000, u'a')});
+        QVERIFY(second.waitForFinished(stepTimeoutMs));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        const QString refused = u"A link from another start of Melodeck could not be opened: it "
+                                u"is too long or not a link."_s;
+        QCOMPARE(program.text(u"toastMessage"_s, refused), refused);
+        program.grab(u"host_refused_link.png"_s);
+
+        QProcess third;
+        third.setProcessEnvironment(environment(false));
+        third.start(QStringLiteral(MELODECK_PROGRAM), {});
+        QVERIFY(third.waitForFinished(stepTimeoutMs));
+        QCOMPARE(third.exitCode(), 0);
         QCOMPARE(program.process().state(), QProcess::Running);
     }
 
