@@ -58,6 +58,18 @@ struct LinksFixture
     TestRegistry registry;
 };
 
+// An instance running in this process, and what it reports.
+struct RunningInstance
+{
+    explicit RunningInstance(const QString &name) : listening(instance.listen(name)) {}
+
+    SingleInstance instance;
+    bool listening;
+    QSignalSpy received{&instance, &SingleInstance::linkReceived};
+    QSignalSpy refused{&instance, &SingleInstance::linkRefused};
+    QSignalSpy activated{&instance, &SingleInstance::activationRequested};
+};
+
 // Whether an instance listens on the name and takes an empty message.
 bool answersOn(const QString &name)
 {
@@ -195,11 +207,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         QTemporaryDir dir;
         const QString name = SingleInstance::serverName(dir.filePath(u"preferences.json"_s));
-        SingleInstance instance;
-        QVERIFY(instance.listen(name));
-        QSignalSpy received(&instance, &SingleInstance::linkReceived);
-        QSignalSpy refused(&instance, &SingleInstance::linkRefused);
-        QSignalSpy activated(&instance, &SingleInstance::activationRequested);
+        RunningInstance running(name);
+        QVERIFY(running.listening);
         QLocalSocket socket;
         socket.connectToServer(name);
         QVERIFY(socket.waitForConnected(1000));
@@ -207,10 +216,10 @@ private Q_SLOTS:
         QByteArray reply;
         QTRY_VERIFY((reply += socket.readAll(), socket.state() == QLocalSocket::UnconnectedState));
         QCOMPARE(reply + socket.readAll(), answer);
-        QCOMPARE(received.size(), links);
-        QCOMPARE(refused.size(), answer == "ok\n" ? 0 : 1);
+        QCOMPARE(running.received.size(), links);
+        QCOMPARE(running.refused.size(), answer == "ok\n" ? 0 : 1);
         // The window comes forward either way, to show the link or the refusal.
-        QCOMPARE(activated.size(), 1);
+        QCOMPARE(running.activated.size(), 1);
     }
 
     // A link the running instance refused is told to its user.
@@ -248,11 +257,8 @@ private Q_SLOTS:
         QFETCH(int, refusals);
         QTemporaryDir data;
         const QString name = programSocketName(data.path());
-        SingleInstance instance;
-        QVERIFY(instance.listen(name));
-        QSignalSpy received(&instance, &SingleInstance::linkReceived);
-        QSignalSpy refused(&instance, &SingleInstance::linkRefused);
-        QSignalSpy activated(&instance, &SingleInstance::activationRequested);
+        RunningInstance running(name);
+        QVERIFY(running.listening);
 
         QProcess second;
         startProgram(second, data.path(), link);
@@ -264,11 +270,11 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 20000);
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
-        QTRY_COMPARE(received.size(), links);
-        QCOMPARE(refused.size(), refusals);
+        QTRY_COMPARE(running.received.size(), links);
+        QCOMPARE(running.refused.size(), refusals);
         // The socket is still this instance's.
         QVERIFY(answersOn(name));
-        QCOMPARE(activated.size(), 2);
+        QCOMPARE(running.activated.size(), 2);
         qunsetenv("XDG_DATA_HOME");
     }
 
@@ -294,11 +300,10 @@ private Q_SLOTS:
             holder.kill();
             QVERIFY(holder.waitForFinished());
         }
-        SingleInstance instance;
-        QSignalSpy activated(&instance, &SingleInstance::activationRequested);
-        QCOMPARE(instance.listen(name), crashed);
+        RunningInstance running(name);
+        QCOMPARE(running.listening, crashed);
         QVERIFY(answersOn(name));
-        QCOMPARE(activated.size(), crashed ? 1 : 0);
+        QCOMPARE(running.activated.size(), crashed ? 1 : 0);
     }
 
     void aSecondStartHandsItsLinkToTheRunningWindow()
