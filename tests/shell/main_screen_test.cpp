@@ -406,25 +406,42 @@ private Q_SLOTS:
             QTRY_VERIFY(f.find(u"organizationsSectionPlaceholder"_s));
     }
 
-    void aSetsPhonePageGivesWayToItsLargeForm_data()
+    void aPhonePageGivesWayToItsLargeForm_data()
     {
         QTest::addColumn<QString>("routeName");
         QTest::addColumn<bool>("covered");
-        QTest::addColumn<bool>("handedOver");
-        QTest::newRow("a set's page") << u"setlist-7"_s << false << true;
-        QTest::newRow("a set's page under another") << u"setlist-7"_s << true << true;
-        QTest::newRow("another page") << u"import-results-7"_s << false << false;
-        QTest::newRow("an unnamed page") << QString() << false << false;
+        // The tab that shows the page in the large form (-1: the page stays), its placeholder
+        // and the set list or conversation it is given (-1: none).
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("placeholder");
+        QTest::addColumn<qint64>("target");
+        const QString sets = u"setsWorkspacePlaceholder"_s;
+        const QString chats = u"chatsWorkspacePlaceholder"_s;
+        QTest::newRow("a set's page") << u"setlist-7"_s << false << 2 << sets << qint64(7);
+        QTest::newRow("a set's page under another")
+            << u"setlist-7"_s << true << 2 << sets << qint64(7);
+        QTest::newRow("a conversation")
+            << u"chat-conversation-5"_s << false << 7 << chats << qint64(5);
+        QTest::newRow("a conversation under its information")
+            << u"chat-conversation-5"_s << true << 7 << chats << qint64(5);
+        QTest::newRow("the conversations")
+            << u"chat-threads"_s << false << 7 << chats << qint64(-1);
+        QTest::newRow("another page")
+            << u"import-results-7"_s << false << -1 << QString() << qint64(-1);
+        QTest::newRow("an unnamed page") << QString() << false << -1 << QString() << qint64(-1);
     }
 
-    // Widened while a set's page shows in the phone's form, or with it under another page
-    // that then closes (a live viewer), the window shows that set on the set lists tab in the
-    // large form; other pages stay as they are.
-    void aSetsPhonePageGivesWayToItsLargeForm()
+    // Widened while a set's page or a chat page shows in the phone's form, or with it under
+    // another page that then closes (a live viewer, the conversation's information), the
+    // window shows that set on the set lists tab, or the conversation in the chats workspace,
+    // in the large form; other pages stay as they are.
+    void aPhonePageGivesWayToItsLargeForm()
     {
         QFETCH(QString, routeName);
         QFETCH(bool, covered);
-        QFETCH(bool, handedOver);
+        QFETCH(int, tab);
+        QFETCH(QString, placeholder);
+        QFETCH(qint64, target);
         ShellScreenFixture f;
         f.show(kRoot, 420, 800);
         QTRY_VERIFY(f.find(u"mobileScaffold"_s));
@@ -449,14 +466,15 @@ private Q_SLOTS:
             QCOMPARE(navigator->property("depth").toInt(), 3);
             QVERIFY(RootNavigator::popPage(navigator));
         }
-        if (!handedOver) {
+        if (tab < 0) {
             QCOMPARE(navigator->property("depth").toInt(), 2);
             return;
         }
         QTRY_COMPARE(navigator->property("depth").toInt(), 1);
-        QCOMPARE(f.state()->property("selectedTab").toInt(), 2);
-        QCOMPARE(f.state()->property("pendingSetlistId").toLongLong(), 7);
-        QTRY_VERIFY(findVisibleItem(f.find(u"tab2"_s), u"setsWorkspacePlaceholder"_s));
+        QCOMPARE(f.state()->property("selectedTab").toInt(), tab);
+        const char *given = tab == 2 ? "pendingSetlistId" : "chatConversationId";
+        QCOMPARE(f.state()->property(given).toLongLong(), target);
+        QTRY_VERIFY(findVisibleItem(f.find(u"tab%1"_s.arg(tab)), placeholder));
     }
 
     void phoneEntryPointsWithArgumentsPushTheirScreens()

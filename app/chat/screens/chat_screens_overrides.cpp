@@ -38,7 +38,8 @@ QCoro::Task<void> openSetConversation(ProviderContainer &container, SetlistDetai
     if (!summary.setlistId())
         properties.insert(u"setlistId"_s, set.id());
     QPointer<QObject> page = container.read(shellNavigatorProvider)
-                                 ->push(chatScreenUrl(u"ConversationChatScreen"_s), properties);
+                                 ->pushNamed(chatScreenUrl(u"ConversationChatScreen"_s), properties,
+                                             chatConversationRouteName(summary.conversationId()));
     if (!page)
         co_return;
     auto closed = qCoro(page.data(), &QObject::destroyed);

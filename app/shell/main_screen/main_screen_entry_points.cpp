@@ -408,14 +408,16 @@ MainScreenState::openConversationChatEntryPoint(NotificationTapDestination desti
         openChatsWorkspace(conversation->setlistId, conversation->id, destination.messageId);
         co_return;
     }
-    push(container->read(chatScreensPortProvider).conversationScreen,
-         {{u"conversationId"_s, conversation->id},
-          {u"conversationType"_s, conversation->type},
-          {u"setlistId"_s, idToVariant(conversation->setlistId)},
-          {u"organizationId"_s, idToVariant(conversation->organizationId)},
-          {u"fallbackTitle"_s, title},
-          {u"fallbackDirectMessageAvailable"_s, conversation->directMessageAvailable},
-          {u"focusMessageId"_s, idToVariant(destination.messageId)}});
+    container->read(shellNavigatorProvider)
+        ->pushNamed(container->read(chatScreensPortProvider).conversationScreen,
+                    {{u"conversationId"_s, conversation->id},
+                     {u"conversationType"_s, conversation->type},
+                     {u"setlistId"_s, idToVariant(conversation->setlistId)},
+                     {u"organizationId"_s, idToVariant(conversation->organizationId)},
+                     {u"fallbackTitle"_s, title},
+                     {u"fallbackDirectMessageAvailable"_s, conversation->directMessageAvailable},
+                     {u"focusMessageId"_s, idToVariant(destination.messageId)}},
+                    chatConversationRouteName(conversation->id));
 }
 
 void MainScreenState::openChatsWorkspace(std::optional<qint64> setlistId,
@@ -448,7 +450,9 @@ void MainScreenState::openChatsWorkspace(std::optional<qint64> setlistId,
 void MainScreenState::openMobileChatThreadsScreen()
 {
     if (m_container)
-        push(m_container->read(chatScreensPortProvider).threadsScreen);
+        m_container->read(shellNavigatorProvider)
+            ->pushNamed(m_container->read(chatScreensPortProvider).threadsScreen, {},
+                        chatThreadsRouteName());
 }
 
 // Account and organisations.

@@ -269,11 +269,17 @@ void MainScreenState::showPhonePagesInLargeForm()
     if (!m_container)
         return;
     const auto navigator = m_container->read(shellNavigatorProvider);
-    const std::optional<qint64> setlistId = setlistIdOfDetailRoute(navigator->topRouteName());
-    if (!setlistId)
-        return;
-    navigator->popToFirst();
-    openDashboardSetById(*setlistId);
+    const QString route = navigator->topRouteName();
+    if (const std::optional<qint64> setlistId = setlistIdOfDetailRoute(route)) {
+        navigator->popToFirst();
+        openDashboardSetById(*setlistId);
+    } else if (const std::optional<qint64> conversationId = conversationIdOfRoute(route)) {
+        navigator->popToFirst();
+        openChatsWorkspace(std::nullopt, conversationId);
+    } else if (route == chatThreadsRouteName()) {
+        navigator->popToFirst();
+        openChatsWorkspace();
+    }
 }
 
 void MainScreenState::prepareTabScreens(bool large)

@@ -117,8 +117,9 @@ public:
     // Once the main screen has drawn, compiles the screens of the tabs not opened yet in the
     // layout shown, so that none loads its types on its first open.
     Q_INVOKABLE void prepareTabScreens(bool large);
-    // The window became wide: a set list's page on top in the phone's form gives way to the
-    // set on the set lists tab, in the large form.
+    // The window became wide: a set list's page, a conversation or the conversations on top
+    // in the phone's form give way to the set on the set lists tab or to the chats workspace,
+    // in the large form.
     Q_INVOKABLE void showPhonePagesInLargeForm();
     Q_INVOKABLE void clearDashboardSelections();
     Q_INVOKABLE void chatAttachmentShown();

@@ -3,6 +3,10 @@
 #include "registry/provider.h"
 #include "shell/ports/tab_screens.h"
 
+#include <QString>
+
+#include <optional>
+
 namespace melodeck {
 
 // The chat screens as the shell reaches them.
@@ -13,7 +17,8 @@ namespace melodeck {
 // `attachmentShown()`.
 // Threads (pushed form): no inputs. One conversation: `conversationId`, `conversationType`,
 // `setlistId` and `organizationId` (-1 for none), `fallbackTitle`,
-// `fallbackDirectMessageAvailable`, `focusMessageId` (-1 for none).
+// `fallbackDirectMessageAvailable`, `focusMessageId` (-1 for none), `routeName` (the phone
+// form's, chatConversationRouteName, or empty).
 struct ChatScreensPort
 {
     QUrl workspace = shellScreenUrl(QStringLiteral("ChatsWorkspacePlaceholder"));
@@ -22,5 +27,12 @@ struct ChatScreensPort
 };
 
 extern const Provider<ChatScreensPort> chatScreensPortProvider;
+
+// The routes the phone's chat pages are pushed under ("chat-conversation-7", "chat-threads"),
+// so that a widened window shows them in the chats workspace instead; and the conversation
+// of a route.
+QString chatConversationRouteName(qint64 conversationId);
+std::optional<qint64> conversationIdOfRoute(const QString &routeName);
+QString chatThreadsRouteName();
 
 } // namespace melodeck

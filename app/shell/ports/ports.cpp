@@ -99,7 +99,20 @@ QVariantMap LiveSessionSummary::toVariant() const
 }
 
 namespace {
+
 constexpr QLatin1StringView kSetlistRoutePrefix("setlist-");
+constexpr QLatin1StringView kConversationRoutePrefix("chat-conversation-");
+
+// The id a route's name carries after its prefix ("setlist-7").
+std::optional<qint64> idOfRoute(QLatin1StringView prefix, const QString &routeName)
+{
+    if (!routeName.startsWith(prefix))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 id = QStringView(routeName).mid(prefix.size()).toLongLong(&ok);
+    return ok ? std::optional(id) : std::nullopt;
+}
+
 } // namespace
 
 QString setlistDetailRouteName(qint64 setlistId)
@@ -109,11 +122,22 @@ QString setlistDetailRouteName(qint64 setlistId)
 
 std::optional<qint64> setlistIdOfDetailRoute(const QString &routeName)
 {
-    if (!routeName.startsWith(kSetlistRoutePrefix))
-        return std::nullopt;
-    bool ok = false;
-    const qint64 id = QStringView(routeName).mid(kSetlistRoutePrefix.size()).toLongLong(&ok);
-    return ok ? std::optional(id) : std::nullopt;
+    return idOfRoute(kSetlistRoutePrefix, routeName);
+}
+
+QString chatConversationRouteName(qint64 conversationId)
+{
+    return kConversationRoutePrefix + QString::number(conversationId);
+}
+
+std::optional<qint64> conversationIdOfRoute(const QString &routeName)
+{
+    return idOfRoute(kConversationRoutePrefix, routeName);
+}
+
+QString chatThreadsRouteName()
+{
+    return u"chat-threads"_s;
 }
 
 QVariantMap ChatAttachment::toVariant() const

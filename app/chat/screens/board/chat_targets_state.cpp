@@ -13,6 +13,7 @@
 #include "organizations/application/organization_access_policy_providers.h"
 #include "organizations/application/organization_members_notifier.h"
 #include "registry/provider_container.h"
+#include "shell/ports/chat_screens_port.h"
 
 using namespace Qt::StringLiterals;
 
@@ -239,6 +240,8 @@ void ChatTargetsState::choose(const ConversationSummaryResponse &summary,
         conversationScreenProperties(summary, fallbackTitle, m_attachment, true);
     if (!summary.setlistId() && setlistId)
         properties.insert(u"setlistId"_s, *setlistId);
+    if (!m_attachment)
+        properties.insert(u"routeName"_s, chatConversationRouteName(summary.conversationId()));
     Q_EMIT conversationChosen(QVariant::fromValue(summary), properties);
 }
 

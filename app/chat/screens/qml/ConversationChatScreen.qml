@@ -21,6 +21,9 @@ AppScreenWrapper {
     property var focusMessageId: -1
     property bool showOpenSet: true
     property var initialAttachment: undefined
+    // Pushed in the phone's form: the name under which a widened window shows the
+    // conversation in the chats workspace instead.
+    property string routeName
 
     readonly property var target: ({ conversationId: screen.conversationId, type: screen.conversationType,
                                      setlistId: screen.setlistId, organizationId: screen.organizationId })

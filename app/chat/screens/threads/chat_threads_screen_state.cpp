@@ -5,6 +5,7 @@
 #include "chat/screens/threads/chat_screen_sources.h"
 #include "localization/translator.h"
 #include "registry/provider_container.h"
+#include "shell/ports/chat_screens_port.h"
 
 using namespace Qt::StringLiterals;
 
@@ -113,7 +114,13 @@ QVariantMap ChatThreadsScreenState::threadScreenProperties(qint64 conversationId
     const auto summary = findChatThread(*registry(), conversationId);
     if (!summary)
         return {};
-    return conversationScreenProperties(*summary, summary->title(), takeInitialAttachment(), true);
+    const std::optional<ConversationMessageAttachment> attachment = takeInitialAttachment();
+    QVariantMap properties =
+        conversationScreenProperties(*summary, summary->title(), attachment, true);
+    // An item being shared stays on the phone's page it was staged on.
+    if (!attachment)
+        properties.insert(u"routeName"_s, chatConversationRouteName(conversationId));
+    return properties;
 }
 
 QVariantMap ChatThreadsScreenState::newConversationProperties()
