@@ -288,13 +288,16 @@ QJsonObject run(const QJsonObject &command)
              command.value(u"where"_s).toObject());
     const bool usable = item && item->isVisible() && !navigatorBusy(item);
     if (op == "find"_L1) {
-        const QPointF at = item ? item->mapToScene(QPointF(0, 0)) : QPointF();
+        const QRectF at =
+            item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
         return {{u"ok"_s, true},
                 {u"found"_s, item != nullptr},
                 {u"usable"_s, usable},
                 {u"enabled"_s, item && item->isEnabled()},
                 {u"x"_s, at.x()},
                 {u"y"_s, at.y()},
+                {u"width"_s, at.width()},
+                {u"height"_s, at.height()},
                 {u"text"_s, item ? item->property("text").toString() : QString()}};
     }
     if (op == "click"_L1 && usable) {

@@ -3,10 +3,12 @@
 // Jonas, posting through the service from the test, reaches her without a reload, also across
 // a dropped socket; she shares a song from the viewer into the choir's conversation, opens a set
 // list from a message and asks to leave a set's conversation; in a 420 × 800 window she goes
-// from the threads to a conversation and its information and back.
+// from the threads to a conversation and its information and back, writes a long message
+// there in Russian and widens the window onto the workspace with that conversation open.
 #include "e2e_standin.h"
 #include "service_user.h"
 
+#include <QImage>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -86,6 +88,27 @@ private:
     {
         return program.textWithin(pane, u"chat-composer-banner-title"_s,
                                   [&](const QString &text) { return text.startsWith(start); });
+    }
+
+    // How many pixels of text the composer's field (inside `within`) draws in the last line it
+    // shows, where the caret stands once the text has been typed.
+    int litInTheComposersLastLine(Program &program, const QString &within) const
+    {
+        const QJsonObject shown = program.send({{u"op"_s, u"find"_s},
+                                                {u"name"_s, u"chat-composer-scroller"_s},
+                                                {u"within"_s, within}});
+        const QString path = m_e2e.filePath(u"composer.png"_s);
+        program.send({{u"op"_s, u"grab"_s}, {u"path"_s, path}});
+        const QImage picture(path);
+        const int bottom = qFloor(shown[u"y"_s].toDouble() + shown[u"height"_s].toDouble());
+        const QRect line(qCeil(shown[u"x"_s].toDouble()), bottom - 18,
+                         qFloor(shown[u"width"_s].toDouble()), 18);
+        int lit = 0;
+        for (int y = line.top(); y <= line.bottom(); ++y) {
+            for (int x = line.left(); x <= line.right(); ++x)
+                lit += picture.valid(x, y) && qGray(picture.pixel(x, y)) > 160;
+        }
+        return lit;
     }
 
     static bool send(Program &program, const QString &pane, const QString &text)
@@ -315,6 +338,42 @@ private slots:
                      .send({{u"op"_s, u"find"_s},
                             {u"name"_s, u"conversationChatScreen"_s}})[u"usable"_s]
                      .toBool());
+
+        // A long message, in Russian: the composer draws the line being typed while the text
+        // wraps past its five lines, and the message goes whole.
+        QVERIFY(program.switchLanguage(u"ru"_s));
+        const QString phonePage = u"conversationChatScreen"_s;
+        QVERIFY(program.click(u"chatThread_%1"_s.arg(kChoirChat), u"chatThreadsScreen"_s));
+        QVERIFY(program.waitFor(u"chat-composer-field"_s, phonePage));
+        QString longMessage;
+        while (longMessage.size() < 330)
+            longMessage += u"Bring the blue folders and a pencil on Sunday. "_s;
+        longMessage = longMessage.left(330).trimmed();
+        QVERIFY(program.type(u"chat-composer-field"_s, longMessage, phonePage));
+        QTRY_VERIFY_WITH_TIMEOUT(litInTheComposersLastLine(program, phonePage) > 40, stepTimeoutMs);
+        program.grab(u"e2e_chat_phone_long_message.png"_s);
+        QVERIFY(program.key(u"chat-composer-field"_s, u"Return"_s, phonePage));
+        QVERIFY(
+            !jonas
+                 .waitForMessage(kChoirChat,
+                                 [&](const QJsonObject &m) { return hasContent(m, longMessage); })
+                 .isEmpty());
+
+        // Widened, the conversation shows in the chats workspace with the tabs above it: no
+        // phone page is left to go back from.
+        QVERIFY(program.resize(1280, 800));
+        const QString choirPane = u"chat-pane-%1"_s.arg(kChoirChat);
+        QVERIFY(program.waitFor(u"chat-composer-field"_s, choirPane));
+        QVERIFY(program.waitFor(u"topTabs-3"_s));
+        for (const QString &phone : {phonePage, u"chatThreadsScreen"_s})
+            QVERIFY(!program.send({{u"op"_s, u"find"_s}, {u"name"_s, phone}})[u"found"_s].toBool());
+        QVERIFY(program.settled());
+        program.grab(u"e2e_chat_widened.png"_s);
+        // And at this width the field also draws the line being typed past its first.
+        QVERIFY(program.type(u"chat-composer-field"_s, longMessage.left(160), choirPane));
+        QTRY_VERIFY_WITH_TIMEOUT(litInTheComposersLastLine(program, choirPane) > 40, stepTimeoutMs);
+        program.grab(u"e2e_chat_desktop_two_lines.png"_s);
+        QVERIFY(program.switchLanguage(u"en"_s));
     }
 };
 

@@ -145,6 +145,7 @@ Item {
                     border.color: area.activeFocus ? AppTheme.withOpacity(Accent.primary, 0.72) : Qt.rgba(1, 1, 1, 0.08)
                     Flickable {
                         id: scroller
+                        objectName: "chat-composer-scroller"
                         anchors.fill: parent
                         anchors.leftMargin: 14
                         anchors.rightMargin: 14
