@@ -146,9 +146,7 @@ private Q_SLOTS:
     void screenWrapperShowsItsTitleOnceScrolledPast40px()
     {
         QQuickView view;
-        QVERIFY(showScreen(view, *m_registry->container,
-                           QUrl::fromLocalFile(QStringLiteral(
-                               MELODECK_SOURCE_DIR "/tests/components/ScreenWrapperPage.qml"))));
+        QVERIFY(showScreenWrapperPage(view));
         QQuickItem *screen = view.rootObject();
         auto *flickable = screen->property("flickable").value<QQuickItem *>();
         QVERIFY(flickable);
@@ -168,9 +166,7 @@ private Q_SLOTS:
     void screenWrapperWrapsALongSubtitle()
     {
         QQuickView view;
-        QVERIFY(showScreen(view, *m_registry->container,
-                           QUrl::fromLocalFile(QStringLiteral(
-                               MELODECK_SOURCE_DIR "/tests/components/ScreenWrapperPage.qml"))));
+        QVERIFY(showScreenWrapperPage(view));
         QQuickItem *screen = view.rootObject();
         screen->setProperty("subtitle", u"Les conversations de vos groupes, de vos programmes et "
                                         u"de vos contacts"_s);
@@ -185,9 +181,7 @@ private Q_SLOTS:
     void screenWrapperElidesALongAppBarTitle()
     {
         QQuickView view;
-        QVERIFY(showScreen(view, *m_registry->container,
-                           QUrl::fromLocalFile(QStringLiteral(
-                               MELODECK_SOURCE_DIR "/tests/components/ScreenWrapperPage.qml"))));
+        QVERIFY(showScreenWrapperPage(view));
         QQuickItem *screen = view.rootObject();
         screen->setProperty("alwaysShowAppBarTitle", true);
         screen->setProperty("title", u"Die Sonntagsgottesdienste der Kantorei im Advent und an "
@@ -207,9 +201,7 @@ private Q_SLOTS:
     void armedPullTurnsTheSpinner()
     {
         QQuickView view;
-        QVERIFY(showScreen(view, *m_registry->container,
-                           QUrl::fromLocalFile(QStringLiteral(
-                               MELODECK_SOURCE_DIR "/tests/components/ScreenWrapperPage.qml"))));
+        QVERIFY(showScreenWrapperPage(view));
         QQuickItem *screen = view.rootObject();
         auto *flickable = screen->property("flickable").value<QQuickItem *>();
         flickable->setProperty("contentY", -130);
@@ -261,6 +253,14 @@ private Q_SLOTS:
     }
 
 private:
+    // The full-page frame on its sample page, shown.
+    bool showScreenWrapperPage(QQuickView &view)
+    {
+        return showScreen(view, *m_registry->container,
+                          QUrl::fromLocalFile(QStringLiteral(
+                              MELODECK_SOURCE_DIR "/tests/components/ScreenWrapperPage.qml")));
+    }
+
     static void checkFonts(QQuickItem *root, int atLeast)
     {
         QStringList missing;
