@@ -15,11 +15,13 @@ namespace {
 constexpr char kAccepted[] = "ok\n";
 constexpr char kRefused[] = "refused\n";
 
-// Nothing accepts on the name: the file, if any, was left by an instance that crashed.
+// No instance of this user accepts on the name: the file, if any, was left by an instance
+// that crashed, or is another user's, which this start could never reach.
 bool nobodyListens(const QLocalSocket &socket)
 {
     return socket.error() == QLocalSocket::ServerNotFoundError ||
-           socket.error() == QLocalSocket::ConnectionRefusedError;
+           socket.error() == QLocalSocket::ConnectionRefusedError ||
+           socket.error() == QLocalSocket::SocketAccessError;
 }
 
 // An empty line asks only for the window; otherwise one absolute link.
