@@ -53,21 +53,22 @@ class SongPreviewScreenState : public QObject,
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
 
-    // Arguments, set once by the opener.
-    Q_PROPERTY(qint64 songId MEMBER m_songId)
-    Q_PROPERTY(QVariant song MEMBER m_songArgument)
-    Q_PROPERTY(QVariantList initialSongs MEMBER m_initialSongs)
-    Q_PROPERTY(QVariantList songIds MEMBER m_songIds)
-    Q_PROPERTY(QVariant setlistId MEMBER m_setlistIdArgument)
-    Q_PROPERTY(bool useSetlistSongSettings MEMBER m_useSetlistSongSettings)
-    Q_PROPERTY(QVariant setlistSongId MEMBER m_setlistSongIdArgument)
-    Q_PROPERTY(QVariantList setlistSongIds MEMBER m_setlistSongIds)
-    Q_PROPERTY(QString hostMode MEMBER m_hostModeName)
+    // Arguments, set once by the opener through the screen's aliases; the screen reads them
+    // back. The start-up reads them once.
+    Q_PROPERTY(qint64 songId MEMBER m_songId NOTIFY argumentsChanged)
+    Q_PROPERTY(QVariant song MEMBER m_songArgument NOTIFY argumentsChanged)
+    Q_PROPERTY(QVariantList initialSongs MEMBER m_initialSongs NOTIFY argumentsChanged)
+    Q_PROPERTY(QVariantList songIds MEMBER m_songIds NOTIFY argumentsChanged)
+    Q_PROPERTY(QVariant setlistId MEMBER m_setlistIdArgument NOTIFY argumentsChanged)
+    Q_PROPERTY(bool useSetlistSongSettings MEMBER m_useSetlistSongSettings NOTIFY argumentsChanged)
+    Q_PROPERTY(QVariant setlistSongId MEMBER m_setlistSongIdArgument NOTIFY argumentsChanged)
+    Q_PROPERTY(QVariantList setlistSongIds MEMBER m_setlistSongIds NOTIFY argumentsChanged)
+    Q_PROPERTY(QString hostMode MEMBER m_hostModeName NOTIFY argumentsChanged)
     // The live session: opened to prepare one or to join the running one (with the session
     // a joiner expects).
-    Q_PROPERTY(bool prepareLive MEMBER m_prepareLive)
-    Q_PROPERTY(bool joinLive MEMBER m_joinLive)
-    Q_PROPERTY(QVariant liveSessionId MEMBER m_liveSessionIdArgument)
+    Q_PROPERTY(bool prepareLive MEMBER m_prepareLive NOTIFY argumentsChanged)
+    Q_PROPERTY(bool joinLive MEMBER m_joinLive NOTIFY argumentsChanged)
+    Q_PROPERTY(QVariant liveSessionId MEMBER m_liveSessionIdArgument NOTIFY argumentsChanged)
     Q_PROPERTY(QJSValue songEditedHandler READ songEditedHandler WRITE setSongEditedHandler)
     Q_PROPERTY(QJSValue closeHandler READ closeHandler WRITE setCloseHandler)
     Q_PROPERTY(QJSValue backHandler READ backHandler WRITE setBackHandler)
@@ -77,9 +78,9 @@ class SongPreviewScreenState : public QObject,
         QJSValue wideToolsPanelHandler READ wideToolsPanelHandler WRITE setWideToolsPanelHandler)
     Q_PROPERTY(QJSValue removeFromSetlistHandler READ removeFromSetlistHandler WRITE
                    setRemoveFromSetlistHandler)
-    Q_PROPERTY(bool canEditSetlist MEMBER m_canEditSetlist)
+    Q_PROPERTY(bool canEditSetlist MEMBER m_canEditSetlist NOTIFY argumentsChanged)
     // A set-list workspace page: its back action closes it.
-    Q_PROPERTY(bool useWorkspaceLayout MEMBER m_useWorkspaceLayout)
+    Q_PROPERTY(bool useWorkspaceLayout MEMBER m_useWorkspaceLayout NOTIFY argumentsChanged)
     Q_PROPERTY(bool isFullscreen READ isFullscreen WRITE setFullscreen NOTIFY changed)
     // Pops the route that holds the viewer (the screen's own navigator).
     Q_PROPERTY(QJSValue popRoute READ popRoute WRITE setPopRoute)
@@ -442,6 +443,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // An argument was set.
+    void argumentsChanged();
     // The screen asks before a running or unsaved take is dropped by closing.
     void closeConfirmationRequested(bool recording);
 
@@ -471,18 +474,18 @@ private:
     void watchNeighbours();
 
     // Arguments.
-    qint64 m_songId = 0;
+    qint64 m_songId = -1;
     QVariant m_songArgument;
     QVariantList m_initialSongs;
     QVariantList m_songIds;
-    QVariant m_setlistIdArgument;
+    QVariant m_setlistIdArgument = -1;
     bool m_useSetlistSongSettings = true;
-    QVariant m_setlistSongIdArgument;
+    QVariant m_setlistSongIdArgument = -1;
     QVariantList m_setlistSongIds;
     QString m_hostModeName = QStringLiteral("route");
     bool m_prepareLive = false;
     bool m_joinLive = false;
-    QVariant m_liveSessionIdArgument;
+    QVariant m_liveSessionIdArgument = -1;
     QJSValue m_onSongEdited;
     QJSValue m_onClose;
     QJSValue m_onBack;

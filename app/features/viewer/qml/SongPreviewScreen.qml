@@ -14,30 +14,30 @@ FocusScope {
     id: screen
     objectName: "songPreviewScreen"
 
-    // The opener's arguments (absent ids are -1, records are variants).
-    property var songId: -1
-    property var song
-    property var contextSongs: []
-    property var contextSongIds: []
-    property var setlistId: -1
-    property bool useSetlistSongSettings: true
-    property var setlistSongId: -1
-    property var setlistSongIds: []
-    property string hostMode: "route"
-    property var songEditedHandler: null
-    property var closeHandler: null
-    property var backHandler: null
-    property bool isFullscreen: false
-    property var toggleFullscreenHandler: null
-    property var wideToolsPanelHandler: null
-    property var removeFromSetlistHandler: null
-    property bool canEditSetlist: true
-    property bool useWorkspaceLayout: false
+    // The opener's arguments go to the state as they come (absent ids are -1, records are
+    // variants); SongPreviewScreenState declares them.
+    property alias songId: viewerState.songId
+    property alias song: viewerState.song
+    property alias contextSongs: viewerState.initialSongs
+    property alias contextSongIds: viewerState.songIds
+    property alias setlistId: viewerState.setlistId
+    property alias useSetlistSongSettings: viewerState.useSetlistSongSettings
+    property alias setlistSongId: viewerState.setlistSongId
+    property alias setlistSongIds: viewerState.setlistSongIds
+    property alias hostMode: viewerState.hostMode
+    property alias songEditedHandler: viewerState.songEditedHandler
+    property alias closeHandler: viewerState.closeHandler
+    property alias backHandler: viewerState.backHandler
+    property alias isFullscreen: viewerState.isFullscreen
+    property alias toggleFullscreenHandler: viewerState.toggleFullscreenHandler
+    property alias wideToolsPanelHandler: viewerState.wideToolsPanelHandler
+    property alias removeFromSetlistHandler: viewerState.removeFromSetlistHandler
+    property alias canEditSetlist: viewerState.canEditSetlist
+    property alias useWorkspaceLayout: viewerState.useWorkspaceLayout
+    property alias prepareLive: viewerState.prepareLive
+    property alias joinLive: viewerState.joinLive
+    property alias liveSessionId: viewerState.liveSessionId
     property string setlistTitle
-    // The live session: opened to prepare one or to join the running one.
-    property bool prepareLive: false
-    property bool joinLive: false
-    property var liveSessionId: -1
 
     readonly property alias state: viewerState
     // The chord whose diagrams were asked for last, shared by the lyrics and the panel.
@@ -54,27 +54,6 @@ FocusScope {
 
     SongPreviewScreenState {
         id: viewerState
-        songId: screen.songId
-        song: screen.song
-        initialSongs: screen.contextSongs
-        songIds: screen.contextSongIds
-        setlistId: screen.setlistId
-        useSetlistSongSettings: screen.useSetlistSongSettings
-        setlistSongId: screen.setlistSongId
-        setlistSongIds: screen.setlistSongIds
-        hostMode: screen.hostMode
-        prepareLive: screen.prepareLive
-        joinLive: screen.joinLive
-        liveSessionId: screen.liveSessionId
-        songEditedHandler: screen.songEditedHandler
-        closeHandler: screen.closeHandler
-        backHandler: screen.backHandler
-        toggleFullscreenHandler: screen.toggleFullscreenHandler
-        wideToolsPanelHandler: screen.wideToolsPanelHandler
-        removeFromSetlistHandler: screen.removeFromSetlistHandler
-        canEditSetlist: screen.canEditSetlist
-        useWorkspaceLayout: screen.useWorkspaceLayout
-        isFullscreen: screen.isFullscreen
         screenItem: screen
         screenWidth: screen.Window.width > 0 ? screen.Window.width : screen.width
         popRoute: () => {
