@@ -37,10 +37,10 @@ constexpr std::array kPayloadKeys{"current_song_id",
 void readPayload(const Json &payload, std::string_view key)
 {
     static_cast<void>(hasPayloadKey(payload, key));
-    static_cast<void>(intPayload(payload, key));
-    static_cast<void>(stringPayload(payload, key));
-    static_cast<void>(boolPayload(payload, key));
-    static_cast<void>(dateTimePayload(payload, key));
+    static_cast<void>(intPayload(payload, {key}));
+    static_cast<void>(stringPayload(payload, {key}));
+    static_cast<void>(boolPayload(payload, {key}));
+    static_cast<void>(dateTimePayload(payload, {key}));
     if (const auto steps = liveTransposeSteps(payload, key))
         check(*steps >= -24 && *steps <= 24);
 }
