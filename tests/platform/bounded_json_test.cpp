@@ -35,6 +35,10 @@ private Q_SLOTS:
         QTest::newRow("65 objects") << nestedObjects(kMaxJsonDepth + 1) << false;
         QTest::newRow("brackets inside a text")
             << "[\"" + QByteArray(kDeepJson, '[') + "\"]" << true;
+        QTest::newRow("an escaped quote inside a text")
+            << "[\"\\\"" + QByteArray(kMaxJsonDepth + 1, '[') + "\"]" << true;
+        QTest::newRow("an escaped backslash ends a text")
+            << "[\"\\\\\"," + nestedLists(kMaxJsonDepth) + "]" << false;
         QTest::newRow("a deep list before a further key")
             << "{\"a\":" + nestedLists() + ",\"b\":1}" << false;
         QTest::newRow("a deep object at the end")

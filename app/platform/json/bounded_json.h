@@ -11,38 +11,49 @@ namespace melodeck {
 // read from outside can run out of stack (one 60,000-deep reply did on a 1 MB stack).
 inline constexpr int kMaxJsonDepth = 64;
 
-namespace bounded_json_detail {
-
-// Refuses a list or object opened below kMaxJsonDepth others, before the parser builds it.
-template <typename Json> typename Json::parser_callback_t depthBound()
+// Whether the text opens more than kMaxJsonDepth lists and objects at once outside its texts.
+// A pass over the bytes before the parse, which builds nothing of a text refused here: the
+// parser's own callback reports the depth too, but its parser scans each finished object's
+// parent again, which makes a long list of objects quadratic.
+inline bool jsonNestsTooDeep(QByteArrayView text)
 {
-    return [](int depth, typename Json::parse_event_t event, Json &) {
-        using Event = typename Json::parse_event_t;
-        if (depth >= kMaxJsonDepth && (event == Event::object_start || event == Event::array_start))
-            throw Json::parse_error::create(101, 0, "value nested too deep", nullptr);
-        return true;
-    };
+    int depth = 0;
+    bool inText = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth)
+                return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
 }
-
-} // namespace bounded_json_detail
 
 // Every JSON text the program reads goes through one of these two. A value nested deeper than
 // kMaxJsonDepth is a parse error of that text, like any other malformed JSON: this one throws
 // the parser's parse_error (or its out_of_range for a number beyond a double), ...
 template <typename Json = nlohmann::ordered_json> Json parseJson(QByteArrayView text)
 {
-    return Json::parse(text.begin(), text.end(), bounded_json_detail::depthBound<Json>());
+    if (jsonNestsTooDeep(text))
+        throw Json::parse_error::create(101, 0, "value nested too deep", nullptr);
+    return Json::parse(text.begin(), text.end());
 }
 
 // ... and this one gives a discarded value instead.
 template <typename Json = nlohmann::ordered_json> Json parseJsonOrDiscarded(QByteArrayView text)
 {
-    try {
-        return Json::parse(text.begin(), text.end(), bounded_json_detail::depthBound<Json>(),
-                           false);
-    } catch (const typename Json::parse_error &) {
+    if (jsonNestsTooDeep(text))
         return Json(Json::value_t::discarded);
-    }
+    return Json::parse(text.begin(), text.end(), nullptr, false);
 }
 
 } // namespace melodeck
