@@ -42,7 +42,21 @@ FocusScope {
 
     readonly property bool mobile: ControlMetrics.isMobile(width)
     readonly property real sideMargin: mobile ? 16 : 24
-    readonly property real availableHeight: height - 24 - (mobile ? 16 : 24)
+    readonly property real bottomMargin: mobile ? 16 : 24
+    readonly property real availableHeight: height - 24 - bottomMargin
+
+    // The panel opens centred and keeps its top once it is laid out for a frame: content that
+    // comes later (a list that loads, chips that wrap to a second row) grows it downwards, and
+    // past the window's bottom the body scrolls, so nothing above the change moves under the
+    // pointer. A new window size centres it again.
+    property real heldTop: -1
+    onWidthChanged: heldTop = -1
+    onHeightChanged: heldTop = -1
+    Connections {
+        target: dialog.Window.window
+        enabled: dialog.heldTop < 0
+        function onAfterAnimating() { dialog.heldTop = panel.centredTop }
+    }
 
     SoftShadow {
         x: panel.x
@@ -56,10 +70,12 @@ FocusScope {
     }
     Rectangle {
         id: panel
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: dialog.mobile ? 4 : 0
+        readonly property real centredTop: (dialog.height - Math.min(column.naturalHeight, dialog.availableHeight)) / 2
+                                           + (dialog.mobile ? 4 : 0)
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: dialog.heldTop < 0 ? centredTop : dialog.heldTop
         width: Math.min(dialog.maxWidth, dialog.width - 2 * dialog.sideMargin)
-        height: Math.min(column.naturalHeight, dialog.availableHeight)
+        height: Math.min(column.naturalHeight, dialog.height - y - dialog.bottomMargin)
         radius: 24
         color: "#27274A"
         clip: true

@@ -668,7 +668,8 @@ void SetlistsPickerTest::dialogsOnScreen()
     screen.pump(400);
     saveScreenshot(screen.view.grabWindow(), u"setlists-picker-filters.png"_s);
     press(screen.item(u"pickerSortChip_title"_s));
-    press(screen.item(u"dialogPrimaryButton"_s));
+    // The filters' own Apply, not the Add of the picker under them.
+    press(findVisibleItem(screen.item(u"songPickerFilterDialog"_s), u"dialogPrimaryButton"_s));
     QTRY_VERIFY(!screen.item(u"songPickerFilterDialog"_s));
     QTRY_VERIFY(f.songRequests([](const RecordedRequest &r) {
         return r.query.queryItemValue(u"sort_by"_s) == u"title"_s &&

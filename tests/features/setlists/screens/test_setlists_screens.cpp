@@ -439,19 +439,23 @@ void SetlistsScreensTest::choosingTheLibraryLeavesTheFormInPlace_data()
     QTest::addColumn<int>("venues");
     QTest::newRow("no venue") << 0;
     QTest::newRow("one venue") << 1;
+    QTest::newRow("two rows of venues") << 4;
     QTest::newRow("while they load") << -1;
 }
 
 // The venues take the room of one row of chips before the library is chosen, while they load
-// and once they came, so the dialog does not move under the pointer.
+// and once they came, so the dialog does not move under the pointer; a second row of chips
+// only pushes what is below it down.
 void SetlistsScreensTest::choosingTheLibraryLeavesTheFormInPlace()
 {
     QFETCH(int, venues);
     Screen s;
     Json list = Json::array();
-    if (venues > 0)
-        list.push_back(Json{{"id", 31},
-                            {"name", "Town Hall"},
+    const char *names[] = {"Town Hall", "Gemeindehaus St. Johannes", "Kulturzentrum am Fluss",
+                           "Probenraum Nord"};
+    for (int i = 0; i < venues; ++i)
+        list.push_back(Json{{"id", 31 + i},
+                            {"name", names[i]},
                             {"organization_id", 4},
                             {"created_at", "2024-01-01T00:00:00Z"},
                             {"updated_at", "2024-01-01T00:00:00Z"}});
@@ -468,14 +472,23 @@ void SetlistsScreensTest::choosingTheLibraryLeavesTheFormInPlace()
     };
     const QPointF confirm = placeOf(u"dialogPrimaryButton"_s);
     const QPointF owner = placeOf(u"setlistOwnerSelector"_s);
+    const QPointF venueArea = placeOf(u"setlistVenueArea"_s);
     QVERIFY(confirm.y() > 0);
     QMetaObject::invokeMethod(form, "pickOwner", Q_ARG(QVariant, 4));
     QTRY_VERIFY(!form->property("isPersonalOwner").toBool());
     if (venues > 0)
-        QTRY_VERIFY(s.item(u"setlistVenue-31"_s));
+        QTRY_VERIFY(s.item(u"setlistVenue-%1"_s.arg(30 + venues)));
     s.settleScreen();
     QCOMPARE(placeOf(u"setlistOwnerSelector"_s), owner);
-    QCOMPARE(placeOf(u"dialogPrimaryButton"_s), confirm);
+    QCOMPARE(placeOf(u"setlistVenueArea"_s), venueArea);
+    if (venues > 1) {
+        QVERIFY(s.item(u"setlistVenueArea"_s)->height() >
+                2 * s.item(u"setlistVenue-31"_s)->height());
+        saveScreenshot(s.view.grabWindow(), u"setlist_form_two_rows_of_venues.png"_s);
+        QCOMPARE_GE(placeOf(u"dialogPrimaryButton"_s).y(), confirm.y());
+    } else {
+        QCOMPARE(placeOf(u"dialogPrimaryButton"_s), confirm);
+    }
     if (venues < 0)
         s.service.releaseHeld();
 }
