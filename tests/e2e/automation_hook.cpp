@@ -39,6 +39,8 @@
 #include <QTest>
 #include <QtGui/qguiapplication_platform.h>
 
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <dlfcn.h>
 #include <xcb/xcb.h>
 
@@ -265,6 +267,25 @@ QJsonObject drawing(QQuickWindow *window)
             {u"cpuSeconds"_s, double(used.tv_sec) + double(used.tv_nsec) / 1e9}};
 }
 
+// The pointer moved to the item's centre and its left button pressed and released there, by
+// the X server, so the click meets whatever the server shows there, as a user's does.
+QJsonObject pointerClick(QQuickItem *item)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    QQuickWindow *window = item ? item->window() : nullptr;
+    if (!x11 || !window || !x11->display())
+        return {{u"ok"_s, false}};
+    Display *display = x11->display();
+    const qreal ratio = window->devicePixelRatio();
+    const QPointF centre = item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2));
+    XTestFakeMotionEvent(display, -1, qRound(centre.x() * ratio), qRound(centre.y() * ratio), 0);
+    // A hand rests a moment before it presses, and holds the button a moment.
+    XTestFakeButtonEvent(display, 1, True, 150);
+    XTestFakeButtonEvent(display, 1, False, 80);
+    XFlush(display);
+    return {{u"ok"_s, true}};
+}
+
 // A stack view takes no input while it pushes or pops: the root navigator's, or the one of a
 // tab that slides a page in (the set's page on the Set lists tab).
 bool navigatorBusy(QQuickItem *item)
@@ -380,6 +401,8 @@ QJsonObject run(const QJsonObject &command)
         const QPixmap screen = main && main->screen() ? main->screen()->grabWindow(0) : QPixmap();
         return {{u"ok"_s, !screen.isNull() && screen.save(command.value(u"path"_s).toString())}};
     }
+    if (op == "pointerClick"_L1 && usable)
+        return pointerClick(item);
     if (op == "topWindow"_L1)
         return item ? topWindowAt(item) : QJsonObject{{u"ok"_s, false}};
     if (op == "chooseFile"_L1)

@@ -176,6 +176,12 @@ public:
     {
         return stillThen(u"click"_s, name, within);
     }
+    // A click made by the display server at the item's centre, as a user's mouse makes it:
+    // it lands on whatever shows there.
+    bool pointerClick(const QString &name, const QString &within = {})
+    {
+        return stillThen(u"pointerClick"_s, name, within);
+    }
     // A long press, once the item is usable and has stopped moving.
     bool hold(const QString &name, const QString &within = {})
     {

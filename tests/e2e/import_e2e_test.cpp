@@ -148,8 +148,10 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("ending");
-        // The first import asks for the library; later ones go to the same one. The archive's
-        // picture is skipped, its two songs come in; the photo may leave songs to review.
+        // The first import asks for the library; later ones go to the same one. Pasted text
+        // (no file) is typed into its dialog. The archive's picture is skipped, its two songs
+        // come in; the photo may leave songs to review.
+        QTest::newRow("text") << u"importSourceText"_s << QString() << QString();
         QTest::newRow("document") << u"importSourceDocument"_s << u"Harbour Light.txt"_s
                                   << u"Completed"_s;
         QTest::newRow("photo") << u"importSourceGallery"_s << u"sheet.png"_s << QString();
@@ -160,19 +162,29 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, file);
         QFETCH(QString, ending);
-        const bool first = qstrcmp(QTest::currentDataTag(), "document") == 0;
+        const bool first = qstrcmp(QTest::currentDataTag(), "text") == 0;
         if (first) {
             QVERIFY(m_program->click(u"topTabs-4"_s));
             QVERIFY(m_program->waitFor(u"importWorkspaceScreen"_s));
         }
         const QStringList before = latestImports();
         QVERIFY(!before.isEmpty());
-        QVERIFY(m_program->click(source));
+        // The display's own clicks, as a hand makes them.
+        QVERIFY(m_program->pointerClick(source));
         if (first) {
             QVERIFY(m_program->waitFor(u"songImportTargetPicker"_s));
-            QVERIFY(m_program->click(u"checklistOption"_s));
+            QVERIFY(m_program->pointerClick(u"checklistOption"_s));
         }
-        QVERIFY(m_program->chooseFile(path(file)));
+        if (file.isEmpty()) {
+            // The library chosen, that one click on the source opens the text's dialog.
+            QVERIFY(m_program->waitFor(u"importTextDialog"_s));
+            QVERIFY(m_program->type(u"importTextField"_s,
+                                    u"Harbour Bells [C]ring out [G]over the [C]bay"_s));
+            m_program->grab(u"e2e_import_paste_text.png"_s);
+            QVERIFY(m_program->click(u"dialogPrimaryButton"_s));
+        } else {
+            QVERIFY(m_program->chooseFile(path(file)));
+        }
         const QString done = endedImport(before);
         QVERIFY2(!done.isEmpty() && done.endsWith(ending) && !done.endsWith(u"Failed"_s),
                  qPrintable(done));
@@ -195,6 +207,25 @@ private slots:
         QVERIFY(m_program->click(u"topTabs-4"_s));
         const QString done = endedImport(before);
         QVERIFY2(done.endsWith(u"Completed"_s), qPrintable(done));
+    }
+
+    // Pasted text from the songs tab's add-song dialog: the library chosen in its own dialog,
+    // one click of the display's on the source opens the text's dialog.
+    void pastedTextFromTheSongsTab()
+    {
+        QVERIFY(m_program->click(u"topTabs-1"_s));
+        QVERIFY(m_program->click(u"addSongButton"_s));
+        QVERIFY(m_program->pointerClick(u"addSongTarget"_s));
+        QVERIFY(m_program->waitFor(u"organizationFilterDialog"_s));
+        QVERIFY(m_program->pointerClick(u"checklistOption"_s));
+        QVERIFY(m_program->pointerClick(u"addSongText"_s));
+        QVERIFY(m_program->waitFor(u"importTextDialog"_s));
+        m_program->grab(u"e2e_import_songs_tab_paste_text.png"_s);
+        QVERIFY(m_program->click(u"dialogCloseButton"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !m_program->send({{u"op"_s, u"find"_s}, {u"name"_s, u"importTextDialog"_s}})[u"found"_s]
+                 .toBool(),
+            stepTimeoutMs);
     }
 
     // An import's details over the workspace close with Escape, as its back button would.

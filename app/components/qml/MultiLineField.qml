@@ -15,6 +15,8 @@ Column {
     property int maximumLength: 32767
     signal edited(string text)
 
+    // The text area itself, which takes the keys.
+    readonly property alias input: area
     function forceInputFocus() { area.forceActiveFocus() }
 
     spacing: 8
