@@ -1,6 +1,7 @@
 #include "diagram_registry.h"
 #include "features/chord_diagrams/chord_diagram_preferences.h"
 #include "features/chord_diagrams/guitar_library_providers.h"
+#include "idle_frames.h"
 #include "localization/translator.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
@@ -87,7 +88,7 @@ private Q_SLOTS:
             QMetaObject::invokeMethod(panel->property("state").value<QObject *>(), "toggleHelp");
             QMetaObject::invokeMethod(panel->property("state").value<QObject *>(), "nextVoicing");
         }
-        QTest::qWait(250);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(
             m_view->grabWindow().copy(panel->mapRectToScene(panel->boundingRect()).toRect()),
             name + u".png"_s);
@@ -118,9 +119,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return tileOf(sequence, u"C"_s); }));
         // The wrap's entry animations run on the registry's clock.
         m_registry->clock.advance(std::chrono::milliseconds(1000));
-        QTest::qWait(100);
+        QVERIFY(waitUntilSettled(*m_view));
         m_view->resize(qCeil(root->width()), qCeil(root->height()));
-        QTest::qWait(100);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(
             m_view->grabWindow().copy(sequence->mapRectToScene(sequence->boundingRect()).toRect()),
             name + u".png"_s);

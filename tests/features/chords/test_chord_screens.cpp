@@ -6,6 +6,7 @@
 #include "features/chords/chord_catalog_providers.h"
 #include "features/chords/editing/chord_highlight_controller.h"
 #include "features/chords/editing/chord_syntax_highlighter.h"
+#include "idle_frames.h"
 #include "localization/translator.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
@@ -110,7 +111,7 @@ private Q_SLOTS:
         QCOMPARE(kindAt(text.indexOf(u"[D/F#]"_s)), u"valid"_s);
         QCOMPARE(kindAt(text.indexOf(u"[Xq]"_s)), u"bad"_s);
         QCOMPARE(kindAt(text.indexOf(u"[Hm7]"_s)), u"bad"_s);
-        QTest::qWait(100);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"chords_gallery.png"_s);
     }
 
@@ -252,7 +253,7 @@ private Q_SLOTS:
         root()->setProperty("height", 1100);
         QVERIFY(QMetaObject::invokeMethod(root(), "openAdvancedPicker"));
         QTRY_VERIFY(findVisibleItem(scene(), u"chip_family_power"_s));
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         QQuickItem *insert = findVisibleItem(scene(), u"dialogPrimaryButton"_s);
         QVERIFY(insert);
         QCOMPARE(insert->isEnabled(), false);
@@ -272,7 +273,7 @@ private Q_SLOTS:
         click(u"chip_alteration_#5"_s); // conflicts: nothing changes
         click(u"chip_bass_D"_s);
         QCOMPARE(insert->property("label").toString(), u"Insert Bb7b5/D"_s);
-        QTest::qWait(350);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"advanced_chord_picker.png"_s);
         click(u"chip_bass_D"_s); // the chosen bass again removes it
         QCOMPARE(insert->property("label").toString(), u"Insert Bb7b5"_s);
@@ -289,7 +290,7 @@ private Q_SLOTS:
         QTRY_VERIFY(m_registry->container->read(reducedMotionProvider));
         QVERIFY(QMetaObject::invokeMethod(root(), "openAdvancedPicker"));
         QTRY_VERIFY(findVisibleItem(scene(), u"chip_family_major"_s));
-        QTest::qWait(200);
+        proveNothingHappensFor(200);
         QQuickItem *extension = findItem(scene(), u"extensionSection"_s);
         QCOMPARE(extension->property("t").toDouble(), 0.0);
         click(u"chip_family_major"_s);
@@ -322,13 +323,13 @@ private Q_SLOTS:
         QCOMPARE(systemButton->property("label").toString(), u"Note names: german"_s);
         QVERIFY(QMetaObject::invokeMethod(root(), "openNotationPicker", Q_ARG(QVariant, false),
                                           Q_ARG(QVariant, QVariant::fromValue(systemButton))));
-        QTest::qWait(50);
+        proveNothingHappensFor(50);
         QVERIFY(!findVisibleItem(scene(), u"checklistOption"_s));
 
         m_gate->open();
         QTRY_COMPARE(systemButton->property("label").toString(), u"Note names: German names (H)"_s);
         QTRY_VERIFY(findVisibleItem(scene(), u"checklistOption"_s));
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"notation_picker.png"_s);
         QQuickItem *standard = nullptr;
         visitItems(scene(), [&](QQuickItem *item) {
@@ -350,7 +351,7 @@ private Q_SLOTS:
         styleButton->setVisible(false);
         m_gate->open();
         QTRY_COMPARE(root()->property("lastResult").toString(), u"dismissed"_s);
-        QTest::qWait(50);
+        proveNothingHappensFor(50);
         QVERIFY(!findVisibleItem(scene(), u"checklistOption"_s));
     }
 
@@ -370,7 +371,7 @@ private Q_SLOTS:
     {
         QVERIFY(QMetaObject::invokeMethod(root(), "openKeyPicker"));
         QTRY_VERIFY(findVisibleItem(scene(), u"musicPickerPanel"_s));
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"key_picker_panel.png"_s);
         click(u"pickerSave"_s);
         QTRY_COMPARE(root()->property("lastResult").toString(), u"Eb"_s);
@@ -379,18 +380,18 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(root(), "openKeyPicker"));
         QTRY_VERIFY(findVisibleItem(scene(), u"musicPickerSheet"_s));
         QVERIFY(!findVisibleItem(scene(), u"musicPickerPanel"_s));
-        QTest::qWait(300); // the sheet slides in
+        QVERIFY(waitUntilSettled(*m_view)); // the sheet slides in
         click(u"musicChoice_G"_s);
         clickSegment(u"keyAccidental"_s, 2, 3);
         clickSegment(u"keyMode"_s, 1, 2);
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"key_picker_sheet.png"_s);
         click(u"pickerSave"_s);
         QTRY_COMPARE(root()->property("lastResult").toString(), u"G#m"_s);
 
         QVERIFY(QMetaObject::invokeMethod(root(), "openKeyPicker"));
         QTRY_VERIFY(findVisibleItem(scene(), u"musicPickerSheetClose"_s));
-        QTest::qWait(250);
+        QVERIFY(waitUntilSettled(*m_view));
         click(u"musicPickerSheetClose"_s);
         QTRY_COMPARE(root()->property("lastResult").toString(), u"dismissed"_s);
     }
@@ -399,7 +400,7 @@ private Q_SLOTS:
     {
         QVERIFY(QMetaObject::invokeMethod(root(), "openKeyPicker"));
         QTRY_VERIFY(findVisibleItem(scene(), u"musicPickerPanel"_s));
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(980, 740));
         QTRY_COMPARE(root()->property("lastResult").toString(), u"dismissed"_s);
     }
@@ -418,7 +419,7 @@ private Q_SLOTS:
         root()->setProperty("rangeHigh", u"B3"_s);
         QVERIFY(QMetaObject::invokeMethod(root(), "openRangePicker"));
         QTRY_VERIFY(findVisibleItem(scene(), u"rangeInvalid"_s));
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"range_picker_panel.png"_s);
         QCOMPARE(findVisibleItem(scene(), u"pickerSave"_s)->isEnabled(), false);
         // Switching to the high side keeps the low tone (C4 from the unreadable text).
@@ -432,7 +433,7 @@ private Q_SLOTS:
         narrow();
         QVERIFY(QMetaObject::invokeMethod(root(), "openRangePicker"));
         QTRY_VERIFY(findVisibleItem(scene(), u"musicPickerSheet"_s));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"range_picker_sheet.png"_s);
     }
 
@@ -449,7 +450,7 @@ private Q_SLOTS:
 
         QVERIFY(QMetaObject::invokeMethod(root(), "openTransposePanel"));
         QTRY_VERIFY(findVisibleItem(scene(), u"musicPickerPanel"_s));
-        QTest::qWait(250);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"transpose_picker_panel.png"_s);
         // Shown in a flat key, a note still picks the key its label names.
         click(u"musicChoice_D"_s);
@@ -460,7 +461,7 @@ private Q_SLOTS:
         narrow();
         QVERIFY(QMetaObject::invokeMethod(root(), "openTransposePanel"));
         QTRY_VERIFY(findVisibleItem(scene(), u"musicPickerSheet"_s));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"transpose_picker_sheet.png"_s);
     }
 
@@ -525,7 +526,7 @@ private:
     {
         root()->setProperty("width", 600);
         m_view->resize(600, 760);
-        QTest::qWait(50);
+        QVERIFY(waitUntilSettled(*m_view));
     }
     QQuickItem *root() const { return m_view->rootObject(); }
     QQuickItem *scene() const { return m_view->contentItem(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "idle_frames.h"
 #include "library_fixture.h"
 
 #include "qml_warnings.h"
@@ -39,7 +40,8 @@ struct LibraryViewFixture
     {
         if (!QTest::qWaitFor([&] { return visible(name) != nullptr; }, 5000))
             return false;
-        QTest::qWait(300);
+        if (!waitUntilSettled(*view))
+            return false;
         QQuickItem *item = visible(name);
         if (!item)
             return false;

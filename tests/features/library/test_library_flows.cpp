@@ -1,3 +1,4 @@
+#include "idle_frames.h"
 #include "library_view_fixture.h"
 
 #include "accessibility_settings.h"
@@ -142,7 +143,7 @@ private Q_SLOTS:
         QVERIFY(m_view->visible(u"moveSongsOption_3"_s));
         QVERIFY(!m_view->visible(u"moveSongsOption_2"_s));
         if (posted.size() == 1) {
-            QTest::qWait(300);
+            QVERIFY(waitUntilSettled(*m_view->view));
             saveScreenshot(m_view->view->grabWindow(), u"library_add_to_songbook.png"_s);
         }
         QVERIFY(m_view->click(u"moveSongsOption_1"_s));
@@ -167,7 +168,7 @@ private Q_SLOTS:
                                           Q_ARG(QVariantMap, {}), Q_ARG(QJSValue, QJSValue())));
         QTRY_VERIFY(m_view->visible(u"moveSongsEmpty"_s));
         QVERIFY(!m_view->visible(u"moveSongsOption_1"_s));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view->view));
         saveScreenshot(m_view->view->grabWindow(), u"library_add_to_songbook_empty.png"_s);
     }
 
@@ -280,7 +281,7 @@ private Q_SLOTS:
         if (filled)
             QVERIFY(m_view->click(u"dialogPrimaryButton"_s));
         else
-            QTest::qWait(300);
+            proveNothingHappensFor(300);
         QTRY_COMPARE(root()->property("finishedActions").toStringList(),
                      filled ? QStringList{u"setlist"_s} : QStringList());
         QVERIFY(!m_view->visible(u"dialogPrimaryButton"_s));
@@ -360,7 +361,7 @@ private Q_SLOTS:
                 ++buttons;
         });
         QCOMPARE(buttons, 3);
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view->view));
         saveScreenshot(m_view->view->grabWindow(), screenshot);
         QVERIFY(m_view->click(u"dialogCloseButton"_s));
         QTRY_VERIFY(done->finished);
@@ -447,7 +448,7 @@ private Q_SLOTS:
         QCOMPARE(m_view->visible(u"bulkCopyConflictSummary"_s)->property("text").toString(),
                  u"1 with an existing match"_s);
         QVERIFY(m_view->click(u"bulkCopyOverwrite_32"_s));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view->view));
         saveScreenshot(m_view->view->grabWindow(), u"library_copy_preview_dialog.png"_s);
         QVERIFY(m_view->click(u"dialogPrimaryButton"_s));
         QTRY_COMPARE(service().count(u"POST"_s, u"/song/copy/bulk"_s), 1);
@@ -493,7 +494,7 @@ private Q_SLOTS:
                 ++automatic;
         });
         QCOMPARE(automatic, 2);
-        QTest::qWait(100);
+        QVERIFY(waitUntilSettled(*m_view->view));
         saveScreenshot(m_view->view->grabWindow(),
                        u"library_songbook_copy_review_%1.png"_s.arg(width));
     }
@@ -512,7 +513,7 @@ private Q_SLOTS:
         QTRY_COMPARE(reviewIds(copy), (QList<qint64>{2, 1}));
         QTRY_VERIFY(findVisibleItem(m_view->visible(u"songbook-copy-conflict-2"_s),
                                     u"songbookCopyCandidate_12"_s));
-        QTest::qWait(100);
+        QVERIFY(waitUntilSettled(*m_view->view));
         saveScreenshot(m_view->view->grabWindow(),
                        u"library_songbook_copy_review_candidates.png"_s);
         clickIn(u"songbook-copy-conflict-2"_s, u"songbookCopyCandidate_12"_s);

@@ -1,3 +1,4 @@
+#include "idle_frames.h"
 #include "library_view_fixture.h"
 
 #include "accessibility_settings.h"
@@ -87,11 +88,11 @@ private Q_SLOTS:
             QTRY_COMPARE(visibleTexts(scene(), u"conflictValueText"_s),
                          (QStringList{theirs, u"Mine"_s, u"Hymn, Live"_s, u"Hymn"_s}));
             if (theirs == u"Theirs"_s) {
-                QTest::qWait(300);
+                QVERIFY(waitUntilSettled(*m_view));
                 saveScreenshot(m_view->grabWindow(), u"library_conflict_side_by_side.png"_s);
             }
             // Clicked once the dialog has finished coming in.
-            QTest::qWait(300);
+            QVERIFY(waitUntilSettled(*m_view));
             QTest::mouseClick(m_view, Qt::LeftButton, {},
                               centreOf(findVisibleItem(scene(), u"conflictReplaceButton"_s)));
         }
@@ -130,7 +131,7 @@ private Q_SLOTS:
             }));
         QTRY_VERIFY(findVisibleItem(scene(), button));
         QVERIFY(findVisibleItem(scene(), u"conflictNoDifferences"_s));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         QTest::mouseClick(m_view, Qt::LeftButton, {}, centreOf(findVisibleItem(scene(), button)));
         QTRY_VERIFY_WITH_TIMEOUT(outcome->finished, 15000);
         QCOMPARE(outcome->value && outcome->value->has_value(), written);
@@ -163,7 +164,7 @@ private Q_SLOTS:
         const QQuickItem *draft = findVisibleItem(scene(), u"conflictDraft"_s);
         QCOMPARE(qFuzzyCompare(current->y(), draft->y()), sideBySide);
         if (!screenshot.isEmpty()) {
-            QTest::qWait(300);
+            QVERIFY(waitUntilSettled(*m_view));
             saveScreenshot(m_view->grabWindow(), screenshot);
         }
     }

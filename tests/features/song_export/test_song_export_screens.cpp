@@ -9,6 +9,7 @@
 #include "features/song_export/pdf/song_export_pdf.h"
 #include "features/song_export/presentation/song_export_preview_screen_state.h"
 #include "features/song_export/song_export_overrides.h"
+#include "idle_frames.h"
 #include "localization/translator.h"
 #include "platform_providers.h"
 #include "qml_warnings.h"
@@ -121,7 +122,7 @@ class SongExportScreensTest : public QObject
     }
 
     // Finishes what the screen's animations run, on the real clock they use.
-    void settleAnimations() { QTest::qWait(320); }
+    void settleAnimations() { QVERIFY(waitUntilSettled(*m_view)); }
 
 private Q_SLOTS:
     void initTestCase() { setUpScreenTests(); }

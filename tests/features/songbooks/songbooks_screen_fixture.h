@@ -5,6 +5,7 @@
 #include "components/app_toast_notifier.h"
 #include "features/songbooks/songbooks_overrides.h"
 #include "features/songs/songs_overrides.h"
+#include "idle_frames.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
@@ -168,7 +169,7 @@ struct SongbooksScreenFixture : NavigatorHolder, LibraryFixture
     }
     void screenshot(const QString &name)
     {
-        QTest::qWait(350);
+        QVERIFY(waitUntilSettled(*view));
         saveScreenshot(view->grabWindow(), name);
     }
 
@@ -210,7 +211,7 @@ private:
         QVERIFY(waitUntilStill(item));
         const QPoint point = centreOf(item);
         QTest::mousePress(view.get(), Qt::LeftButton, {}, point);
-        QTest::qWait(holdMs);
+        QTest::qWait(holdMs); // how long the finger stays down is what a hold is
         QTest::mouseRelease(view.get(), Qt::LeftButton, {}, point);
     }
     void press(const QString &name, int holdMs)

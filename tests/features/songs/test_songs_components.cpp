@@ -1,4 +1,5 @@
 #include "accessibility_settings.h"
+#include "idle_frames.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
@@ -120,7 +121,7 @@ private Q_SLOTS:
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(tile));
         QTRY_COMPARE(scene()->property("taps").toStringList(), QStringList{u"tap2"_s});
         scene()->setProperty("selectedCount", 2);
-        QTest::qWait(350);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"songs_components_selection.png"_s);
         scene()->setProperty("selectionMode", false);
         QTRY_COMPARE(findItem(tile, u"songTileSelectionSlot"_s)->width(), 0.0);
@@ -131,7 +132,7 @@ private Q_SLOTS:
         QQuickItem *bar = findItem(scene(), u"galleryActionBar"_s);
         scene()->setProperty("selectionMode", true);
         // Selection mode without a selection: kept below the edge.
-        QTest::qWait(300);
+        proveNothingHappensFor(300);
         QVERIFY(bar->y() >= scene()->height());
         scene()->setProperty("selectedCount", 3);
         scene()->setProperty("canCopy", false);
@@ -155,7 +156,7 @@ private Q_SLOTS:
         QVERIFY(!findItem(chips, u"searchScopeLyricsChip"_s)->isVisible());
         scene()->setProperty("searchLyrics", true);
         QTRY_VERIFY(findItem(chips, u"searchScopeLyricsChip"_s)->width() > 20);
-        QTest::qWait(250);
+        QVERIFY(waitUntilSettled(*m_view));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
                           centreOf(findItem(chips, u"searchScopeTitleChip"_s)));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {},

@@ -14,6 +14,7 @@
 #include "features/songs/add_song_dialog_state.h"
 #include "features/songs/recently_deleted_screen_state.h"
 #include "features/songs/songs_screen_state.h"
+#include "idle_frames.h"
 #include "organizations/application/organizations_notifier.h"
 #include "organizations/application/workspace_scope_preferences.h"
 #include "preferences/shared_preferences_provider.h"
@@ -276,7 +277,7 @@ private Q_SLOTS:
                      (QStringList{u"Personal"_s, u"Choir"_s, u"Organization"_s, u"Personal"_s}));
         QCOMPARE(visibleTexts(findItem(scene(), u"songWorkspaceRow"_s), u"workspaceRowTag"_s),
                  (QStringList{u"Acoustic"_s, u"Live"_s}));
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"songs_workspace_rows.png"_s);
     }
 
@@ -291,7 +292,7 @@ private Q_SLOTS:
         QCOMPARE(state()->selectedCount(), 2);
         QQuickItem *bar = findItem(scene(), u"songsSelectionBar"_s);
         QTRY_COMPARE(bar->y() + bar->height(), scene()->height() - 24);
-        QTest::qWait(350);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"songs_workspace_selection.png"_s);
     }
 
@@ -303,7 +304,7 @@ private Q_SLOTS:
         QTRY_COMPARE(state()->listMode(), u"starter"_s);
         QTRY_VERIFY(findVisibleItem(scene(), u"songsStarterPanel"_s));
         QVERIFY(!findVisibleItem(scene(), u"songsNoResults"_s));
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"songs_workspace_starter.png"_s);
     }
 
@@ -562,7 +563,7 @@ private Q_SLOTS:
         QTRY_COMPARE(visibleTexts(scene(), u"deletedSongTitle"_s).size(), 2);
         QTRY_VERIFY(findVisibleItem(scene(), form));
         // The expired song shows it, in the warning colour, with a dead restore button.
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"songs_recently_deleted_%1_%2.png"_s
                                                  .arg(workspace ? u"workspace"_s : u"compact"_s)
                                                  .arg(width));
@@ -604,7 +605,7 @@ private Q_SLOTS:
         for (const QString &tile : {u"addSongManual"_s, u"addSongText"_s, u"addSongCamera"_s})
             QCOMPARE(findVisibleItem(m_view->contentItem(), tile)->property("tileEnabled").toBool(),
                      false);
-        QTest::qWait(400);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"songs_add_song_dialog.png"_s);
     }
 
@@ -642,7 +643,7 @@ private Q_SLOTS:
         QFETCH(int, width);
         show(u"SongsScreen"_s, {width, 860});
         QTRY_COMPARE(visibleTexts(scene(), u"songTileTitle"_s).size(), 4);
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"songs_compact_%1.png"_s.arg(width));
     }
 
@@ -783,7 +784,7 @@ private Q_SLOTS:
         QTRY_VERIFY(state()->canCopy());
         QVERIFY(click(u"selectionAction_copy"_s));
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"copyTargetPersonal"_s));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"songs_copy_target.png"_s);
         QVERIFY(click(u"dialogCloseButton"_s));
         QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"copyTargetPersonal"_s));
@@ -817,7 +818,7 @@ private Q_SLOTS:
         // The target picker lists the libraries with their marks.
         QVERIFY(click(u"addSongTarget"_s));
         QTRY_COMPARE(checklistTitles(), (QStringList{u"Personal"_s, u"Choir"_s}));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"songs_add_song_target.png"_s);
         QVERIFY(clickChecklistOption(u"Choir"_s));
         QTRY_COMPARE(findVisibleItem(dialog, u"organizationSelectorLabel"_s)->property("text"),
@@ -956,7 +957,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!draft->property("loadingSuggestions").toBool());
         QTRY_COMPARE(visibleCount(panel, u"tagSuggestionChip"_s), 10);
         // The panel grows to its content before anything is tapped.
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
                           centreOf(findVisibleItem(panel, u"sortTitle"_s)));
         QTRY_COMPARE(findVisibleItem(panel, u"orderAscending"_s)->property("selected").toBool(),
@@ -968,7 +969,7 @@ private Q_SLOTS:
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
                           centreOf(itemWith(panel, "label", u"Tag 02"_s)));
         QTRY_VERIFY(itemWith(findVisibleItem(panel, u"pickedTags"_s), "label", u"Tag 02"_s));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         // The first picked tag takes the row kept for it: Apply stays under the pointer.
         QCOMPARE(centreOf(findVisibleItem(panel, u"filtersApply"_s)), applyAt);
         saveScreenshot(m_view->grabWindow(), u"songs_filters_popover.png"_s);
@@ -985,7 +986,7 @@ private Q_SLOTS:
         QTRY_COMPARE(
             findVisibleItem(scene(), u"songsFiltersButton"_s)->property("label").toString(),
             u"Title"_s);
-        QTest::qWait(400);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"songs_workspace_header_chips.png"_s);
     }
 
@@ -1034,7 +1035,7 @@ private Q_SLOTS:
         const QColor underLabel = lerpColor(panelColor, QColor(fill.rgb()), fill.alphaF());
         QVERIFY2(contrastRatio(chip->property("textColor").value<QColor>(), underLabel) >= 4.5,
                  qPrintable(chip->property("textColor").value<QColor>().name()));
-        QTest::qWait(400); // the panel follows the section's height
+        QVERIFY(waitUntilSettled(*m_view)); // the panel follows the section's height
         saveScreenshot(m_view->grabWindow(), u"songs_filters_popover_picked.png"_s);
 
         // Mid-fade both groups are there, neither wholly shown nor gone.
@@ -1100,7 +1101,7 @@ private Q_SLOTS:
         QObject *draft = dialog->property("draft").value<QObject *>();
         QTRY_VERIFY(!draft->property("loadingSuggestions").toBool());
         QTRY_COMPARE(visibleCount(dialog, u"tagSuggestionChip"_s), 12);
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
                           centreOf(findVisibleItem(dialog, u"sortChip_dateCreated"_s)));
         QTRY_VERIFY(findItem(dialog, u"sortOrderSection"_s)->height() > 0);
@@ -1108,7 +1109,7 @@ private Q_SLOTS:
             findVisibleItem(dialog, u"orderChipDescending"_s)->property("selected").toBool());
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
                           centreOf(findVisibleItem(dialog, u"authorChip"_s)));
-        QTest::qWait(400);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"songs_filter_dialog.png"_s);
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
                           centreOf(findVisibleItem(dialog, u"dialogPrimaryButton"_s)));
@@ -1122,7 +1123,7 @@ private Q_SLOTS:
                  u"Date created"_s);
         // The new chip grows in on the screen's clock.
         m_fixture->registry.clock.advance(150ms);
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"songs_compact_filter_chips.png"_s);
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(author));
         QTRY_COMPARE(library().state().searchAuthor, false);
@@ -1144,7 +1145,7 @@ private Q_SLOTS:
         QCOMPARE(shownValues(window(), "labelText"),
                  (QStringList{u"All songbooks"_s, u"No songbook"_s, u"advent"_s, u"Choir set"_s,
                               u"Hymns"_s}));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"songs_songbook_menu.png"_s);
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
                           centreOf(itemWith(window(), "labelText", u"Hymns"_s)));
@@ -1184,7 +1185,7 @@ private Q_SLOTS:
         });
         QCOMPARE(titles,
                  (QStringList{u"All songbooks"_s, u"No songbook"_s, u"advent"_s, u"Hymns"_s}));
-        QTest::qWait(400);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"songs_songbook_picker.png"_s);
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
                           centreOf(itemWith(picker, "title", u"Hymns"_s)));
@@ -1228,7 +1229,7 @@ private Q_SLOTS:
                 ++emptyIcons;
         });
         QCOMPARE(emptyIcons, 0);
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"songs_scope_menu_%1.png"_s
                                                  .arg(QString::fromLatin1(QTest::currentDataTag()))
                                                  .replace(u' ', u'_'));
@@ -1286,7 +1287,7 @@ private Q_SLOTS:
             QCOMPARE(panel->property("actionLabel").toString(), action);
         QVERIFY(!findVisibleItem(scene(), u"songsList"_s));
         if (filter.isEmpty()) {
-            QTest::qWait(200);
+            QVERIFY(waitUntilSettled(*m_view));
             saveScreenshot(m_view->grabWindow(), u"songs_compact_empty.png"_s);
         }
     }
@@ -1302,7 +1303,7 @@ private Q_SLOTS:
         QQuickItem *panel = nullptr;
         QTRY_VERIFY((panel = findVisibleItem(scene(), u"songsEmptyState"_s)));
         QTRY_VERIFY(panel->property("hasAction").toBool());
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"songs_compact_empty_songbook.png"_s);
         const QVariantMap request = state()->addSongRequest(true);
         QCOMPARE(request.value(u"songbookId"_s).toLongLong(), 11);
@@ -1385,7 +1386,7 @@ private Q_SLOTS:
         list->setProperty("contentY", list->property("contentHeight").toReal() - list->height() +
                                           list->property("originY").toReal());
         QTRY_COMPARE(rows->rowCount(), 31);
-        QTest::qWait(100);
+        QVERIFY(waitUntilSettled(*m_view));
     }
 
     void tenThousandRowsScroll()
