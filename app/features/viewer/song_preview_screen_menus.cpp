@@ -66,18 +66,19 @@ QVariantList SongPreviewScreenMenus::songActionsMenuItems() const
     ProviderContainer *container = m_screen.container();
     if (!shown || !container)
         return {};
-    const bool edit = m_screen.canEdit();
+    const bool edit = m_screen.rights()->canEdit();
     QVariantList items;
     if (container->read(songPreviewEditHookProvider))
         items.append(
             menuItem(u"edit"_s, u"editor.edit_song"_s, edit, u"songs.no_edit_permission"_s));
     if (!container->read(addSelectedToSetlistDialogProvider).isEmpty())
         items.append(menuItem(u"addToSetlist"_s, u"sets.add_to_upcoming_set"_s,
-                              m_screen.hasSetlistTarget(), u"sets.no_edit_permission"_s));
+                              m_screen.rights()->hasSetlistTarget(), u"sets.no_edit_permission"_s));
     items.append(menuItem(u"addToSongbook"_s, u"songs.add_to_songbook_action"_s,
-                          m_screen.hasSongbookTarget(), u"songbooks.no_edit_permission"_s));
-    items.append(menuItem(u"copy"_s, u"songs.copy_to_organization"_s, m_screen.hasValidCopyTarget(),
-                          u"songs.no_edit_permission"_s));
+                          m_screen.rights()->hasSongbookTarget(),
+                          u"songbooks.no_edit_permission"_s));
+    items.append(menuItem(u"copy"_s, u"songs.copy_to_organization"_s,
+                          m_screen.rights()->hasValidCopyTarget(), u"songs.no_edit_permission"_s));
     if (container->read(songPreviewShareHookProvider))
         items.append(menuItem(u"share"_s, u"songs.share_song"_s));
     if (container->read(songPreviewChatShareHookProvider))
@@ -112,7 +113,7 @@ QVariantList SongPreviewScreenMenus::setlistSongActionsMenuItems() const
         return {};
     QVariantList items;
     if (container->read(songPreviewEditHookProvider))
-        items.append(menuItem(u"edit"_s, u"editor.edit_song"_s, m_screen.canEdit(),
+        items.append(menuItem(u"edit"_s, u"editor.edit_song"_s, m_screen.rights()->canEdit(),
                               u"songs.no_edit_permission"_s));
     QVariantMap remove =
         menuItem(u"removeFromSet"_s, u"songs.remove_setlist_title"_s,
@@ -160,11 +161,11 @@ QCoro::Task<> SongPreviewScreenMenus::runSongActionAfterClosing(QString command)
     ids.append(song.id());
     if (command == u"textView"_s || command == u"guitarDiagrams"_s || command == u"pianoDiagrams"_s)
         screen.selectSongDisplayMode(command);
-    else if (command == u"edit"_s && screen.canEdit())
+    else if (command == u"edit"_s && screen.rights()->canEdit())
         requestEditSong(song.id());
     else if (command == u"songInfo"_s)
         Q_EMIT songInfoRequested(songInfo());
-    else if (command == u"delete"_s && screen.canEdit())
+    else if (command == u"delete"_s && screen.rights()->canEdit())
         Q_EMIT deleteConfirmationRequested();
     else if (command == u"share"_s) {
         QCoro::Task<> sharing = shareSong(song);
@@ -174,13 +175,13 @@ QCoro::Task<> SongPreviewScreenMenus::runSongActionAfterClosing(QString command)
             QCoro::Task<> sharing = hook(*container, &screen, song);
             co_await std::move(sharing);
         }
-    } else if (command == u"addToSetlist"_s && screen.hasSetlistTarget()) {
+    } else if (command == u"addToSetlist"_s && screen.rights()->hasSetlistTarget()) {
         Q_EMIT addToSetlistRequested(ids, QVariantMap());
-    } else if (command == u"addToSongbook"_s && screen.hasSongbookTarget()) {
+    } else if (command == u"addToSongbook"_s && screen.rights()->hasSongbookTarget()) {
         Q_EMIT moveToSongbookRequested(ids, QVariantMap());
-    } else if (command == u"copy"_s && screen.hasValidCopyTarget()) {
+    } else if (command == u"copy"_s && screen.rights()->hasValidCopyTarget()) {
         Q_EMIT copyRequested(ids, song.organizationId().has_value(),
-                             screen.copyTargetOrganizationIds());
+                             screen.rights()->copyTargetOrganizationIds());
     } else if (command == u"removeFromSet"_s && screen.removeFromSetlistHandler().isCallable()) {
         screen.removeFromSetlistHandler().call();
     } else if (command == u"fullscreen"_s) {

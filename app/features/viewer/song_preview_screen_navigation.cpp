@@ -1,3 +1,4 @@
+#include "features/library/song_providers.h"
 #include "features/viewer/song_preview_notifier.h"
 #include "features/viewer/song_preview_screen_state.h"
 #include "features/viewer/song_zoom_rules.h"
@@ -344,6 +345,35 @@ QString SongPreviewScreenState::zoomLabelText() const
 {
     return m_zoomLabelValue ? melodeck::zoomLabelText(m_zoomLabelShowsDiagrams, *m_zoomLabelValue)
                             : QString();
+}
+
+// The performance bar shows the neighbours' titles: the opener's records, else loaded.
+QString SongPreviewScreenState::contextSongTitle(int index) const
+{
+    if (!isPerformanceHost() || !m_container || index < 0 || index >= contextCount())
+        return QString();
+    const qint64 id = m_songIdsContext->at(index);
+    if (const auto found = m_initialSongsById.constFind(id); found != m_initialSongsById.constEnd())
+        return found->title();
+    const auto song = m_container->readIfExists(songApiProvider(id));
+    return song && song->hasValue() ? song->value().title() : QString();
+}
+
+void SongPreviewScreenState::watchNeighbours()
+{
+    if (!isPerformanceHost() || !m_container)
+        return;
+    m_neighbourSubscriptions.clear();
+    const int index = contextIndex();
+    for (const int neighbour : {index - 1, index + 1}) {
+        if (index < 0 || neighbour < 0 || neighbour >= contextCount())
+            continue;
+        const qint64 id = m_songIdsContext->at(neighbour);
+        if (m_initialSongsById.contains(id))
+            continue;
+        m_neighbourSubscriptions.push_back(m_container->listen(
+            songApiProvider(id), [this](const auto &, const auto &) { Q_EMIT changed(); }));
+    }
 }
 
 } // namespace melodeck

@@ -1,5 +1,6 @@
+#include "features/viewer/song_preview_screen_rights.h"
+
 #include "features/library/collection_targets.h"
-#include "features/library/song_providers.h"
 #include "features/library/songbook_providers.h"
 #include "features/setlists/application/setlist_detail_provider.h"
 #include "features/viewer/song_preview_screen_state.h"
@@ -10,80 +11,97 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
+SongPreviewScreenRights::SongPreviewScreenRights(SongPreviewScreenState &screen)
+    : QObject(&screen), m_screen(screen), m_changed(this, [this] { Q_EMIT m_screen.changed(); })
+{
+    connect(&screen, &SongPreviewScreenState::changed, this, &SongPreviewScreenRights::changed);
+}
+
 // A personal song may always be edited; an organisation song by the organisation's right,
 // which counts as missing until it is known.
-bool SongPreviewScreenState::canEdit() const
+bool SongPreviewScreenRights::canEdit() const
 {
-    if (!m_shownSong || !m_container)
+    const std::optional<SongResponse> &shown = m_screen.shownSong();
+    ProviderContainer *container = m_screen.container();
+    if (!shown || !container)
         return false;
-    const auto organization = m_shownSong->organizationId();
+    const auto organization = shown->organizationId();
     if (!organization)
         return true;
-    const auto policy = m_container->read(organizationAccessPolicyProvider(*organization));
+    const auto policy = container->read(organizationAccessPolicyProvider(*organization));
     return policy.hasValue() && !policy.hasError() && policy.value().canEditSongs();
 }
 
 // A set list may be edited when it is personal, or by its organisation's right; neither
 // is known while its details load.
-bool SongPreviewScreenState::canEditCurrentSetlist() const
+bool SongPreviewScreenRights::canEditCurrentSetlist() const
 {
-    if (!m_setlistId)
+    ProviderContainer *container = m_screen.container();
+    const std::optional<qint64> setlistId = m_screen.setlistId();
+    if (!setlistId)
         return true;
-    if (!m_container)
+    if (!container)
         return false;
-    const auto detail = loadedValue(m_container->read(setlistDetailApiProvider(*m_setlistId)));
+    const auto detail = loadedValue(container->read(setlistDetailApiProvider(*setlistId)));
     if (!detail)
         return false;
     const auto organization = detail->organizationId();
     if (!organization)
         return true;
     const auto policy =
-        loadedValue(m_container->read(organizationAccessPolicyProvider(*organization)));
+        loadedValue(container->read(organizationAccessPolicyProvider(*organization)));
     return policy && policy->canEditSetlists();
 }
 
-bool SongPreviewScreenState::hasSongbookTarget() const
+bool SongPreviewScreenRights::hasSongbookTarget() const
 {
-    if (!m_shownSong || !m_container)
+    const std::optional<SongResponse> &shown = m_screen.shownSong();
+    ProviderContainer *container = m_screen.container();
+    if (!shown || !container)
         return false;
     return hasAvailableSongbookTarget(
-        loadedValue(m_container->read(editableSongbookOrganizationsProvider)),
-        loadedValue(m_container->read(allAccessibleSongbooksProvider)),
-        m_shownSong->organizationId());
+        loadedValue(container->read(editableSongbookOrganizationsProvider)),
+        loadedValue(container->read(allAccessibleSongbooksProvider)), shown->organizationId());
 }
 
 // An upcoming set list of the song's library that the user may fill.
-bool SongPreviewScreenState::hasSetlistTarget() const
+bool SongPreviewScreenRights::hasSetlistTarget() const
 {
-    if (!m_shownSong || !m_container)
+    const std::optional<SongResponse> &shown = m_screen.shownSong();
+    ProviderContainer *container = m_screen.container();
+    if (!shown || !container)
         return false;
     return hasAvailableSetlistTarget(
-        loadedValue(m_container->read(editableSetlistOrganizationsProvider)),
-        m_container->read(accessibleSetlistsPortProvider), m_shownSong->organizationId(),
-        m_container->clock().now().date());
+        loadedValue(container->read(editableSetlistOrganizationsProvider)),
+        container->read(accessibleSetlistsPortProvider), shown->organizationId(),
+        container->clock().now().date());
 }
 
-bool SongPreviewScreenState::canCopySong() const
+bool SongPreviewScreenRights::canCopySong() const
 {
-    if (!m_shownSong || !m_container)
+    const std::optional<SongResponse> &shown = m_screen.shownSong();
+    ProviderContainer *container = m_screen.container();
+    if (!shown || !container)
         return false;
-    const auto organization = m_shownSong->organizationId();
+    const auto organization = shown->organizationId();
     if (!organization)
         return true;
     const auto policy =
-        loadedValue(m_container->read(organizationAccessPolicyProvider(*organization)));
+        loadedValue(container->read(organizationAccessPolicyProvider(*organization)));
     return policy && policy->canCopyOutOfOrganization();
 }
 
-QVariantList SongPreviewScreenState::copyTargetOrganizationIds() const
+QVariantList SongPreviewScreenRights::copyTargetOrganizationIds() const
 {
+    const std::optional<SongResponse> &shown = m_screen.shownSong();
+    ProviderContainer *container = m_screen.container();
     QVariantList ids;
-    if (!m_shownSong || !m_container)
+    if (!shown || !container)
         return ids;
-    const auto organizations = loadedValue(m_container->read(editableSongOrganizationsProvider));
+    const auto organizations = loadedValue(container->read(editableSongOrganizationsProvider));
     for (const OrganizationResponse &organization :
          organizations.value_or(QList<OrganizationResponse>())) {
-        if (organization.id() != m_shownSong->organizationId())
+        if (organization.id() != shown->organizationId())
             ids.append(organization.id());
     }
     return ids;
@@ -91,69 +109,41 @@ QVariantList SongPreviewScreenState::copyTargetOrganizationIds() const
 
 // A personal song needs an organisation to go to; an organisation song can always go to
 // the personal library.
-bool SongPreviewScreenState::hasValidCopyTarget() const
+bool SongPreviewScreenRights::hasValidCopyTarget() const
 {
     if (!canCopySong())
         return false;
-    return m_shownSong->organizationId() || !copyTargetOrganizationIds().isEmpty();
+    return m_screen.shownSong()->organizationId() || !copyTargetOrganizationIds().isEmpty();
 }
 
 // Every right above is watched, so the frame and the menus follow it.
-void SongPreviewScreenState::watchRights()
+void SongPreviewScreenRights::watch()
 {
-    if (!m_container)
+    ProviderContainer *registry = m_screen.container();
+    if (!registry)
         return;
-    ProviderContainer &container = *m_container;
-    m_rightSubscriptions.clear();
+    ProviderContainer &container = *registry;
+    const std::optional<SongResponse> &shown = m_screen.shownSong();
+    const std::optional<qint64> setlistId = m_screen.setlistId();
+    m_subscriptions.clear();
     // Told on the next turn: a rights getter that a binding reads may rebuild a provider that
     // was invalidated, and a change told inside that binding would loop back into it.
-    const auto changedTo = [this](const auto &, const auto &) { m_rightsChanged.request(); };
-    m_rightSubscriptions.push_back(container.listen(editableSongOrganizationsProvider, changedTo));
-    m_rightSubscriptions.push_back(
-        container.listen(editableSongbookOrganizationsProvider, changedTo));
-    m_rightSubscriptions.push_back(container.listen(allAccessibleSongbooksProvider, changedTo));
-    m_rightSubscriptions.push_back(
-        container.listen(editableSetlistOrganizationsProvider, changedTo));
-    m_rightSubscriptions.push_back(container.listen(accessibleSetlistsPortProvider, changedTo));
-    if (m_shownSong && m_shownSong->organizationId())
-        m_rightSubscriptions.push_back(container.listen(
-            organizationAccessPolicyProvider(*m_shownSong->organizationId()), changedTo));
-    if (m_setlistId) {
-        m_rightSubscriptions.push_back(
-            container.listen(setlistDetailApiProvider(*m_setlistId), changedTo));
-        const auto detail = loadedValue(container.read(setlistDetailApiProvider(*m_setlistId)));
+    const auto changedTo = [this](const auto &, const auto &) { m_changed.request(); };
+    m_subscriptions.push_back(container.listen(editableSongOrganizationsProvider, changedTo));
+    m_subscriptions.push_back(container.listen(editableSongbookOrganizationsProvider, changedTo));
+    m_subscriptions.push_back(container.listen(allAccessibleSongbooksProvider, changedTo));
+    m_subscriptions.push_back(container.listen(editableSetlistOrganizationsProvider, changedTo));
+    m_subscriptions.push_back(container.listen(accessibleSetlistsPortProvider, changedTo));
+    if (shown && shown->organizationId())
+        m_subscriptions.push_back(container.listen(
+            organizationAccessPolicyProvider(*shown->organizationId()), changedTo));
+    if (setlistId) {
+        m_subscriptions.push_back(
+            container.listen(setlistDetailApiProvider(*setlistId), changedTo));
+        const auto detail = loadedValue(container.read(setlistDetailApiProvider(*setlistId)));
         if (detail && detail->organizationId())
-            m_rightSubscriptions.push_back(container.listen(
+            m_subscriptions.push_back(container.listen(
                 organizationAccessPolicyProvider(*detail->organizationId()), changedTo));
-    }
-}
-
-// The performance bar shows the neighbours' titles: the opener's records, else loaded.
-QString SongPreviewScreenState::contextSongTitle(int index) const
-{
-    if (!isPerformanceHost() || !m_container || index < 0 || index >= contextCount())
-        return QString();
-    const qint64 id = m_songIdsContext->at(index);
-    if (const auto found = m_initialSongsById.constFind(id); found != m_initialSongsById.constEnd())
-        return found->title();
-    const auto song = m_container->readIfExists(songApiProvider(id));
-    return song && song->hasValue() ? song->value().title() : QString();
-}
-
-void SongPreviewScreenState::watchNeighbours()
-{
-    if (!isPerformanceHost() || !m_container)
-        return;
-    m_neighbourSubscriptions.clear();
-    const int index = contextIndex();
-    for (const int neighbour : {index - 1, index + 1}) {
-        if (index < 0 || neighbour < 0 || neighbour >= contextCount())
-            continue;
-        const qint64 id = m_songIdsContext->at(neighbour);
-        if (m_initialSongsById.contains(id))
-            continue;
-        m_neighbourSubscriptions.push_back(m_container->listen(
-            songApiProvider(id), [this](const auto &, const auto &) { Q_EMIT changed(); }));
     }
 }
 

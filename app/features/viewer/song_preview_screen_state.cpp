@@ -45,7 +45,8 @@ std::optional<SongResponse> songOf(const QVariant &value)
 } // namespace
 
 SongPreviewScreenState::SongPreviewScreenState(QObject *parent)
-    : QObject(parent), m_menus(new SongPreviewScreenMenus(*this))
+    : QObject(parent), m_menus(new SongPreviewScreenMenus(*this)),
+      m_rights(new SongPreviewScreenRights(*this))
 {
     onLanguageSwitch(this, &SongPreviewScreenState::changed);
 }
@@ -124,7 +125,7 @@ void SongPreviewScreenState::componentComplete()
     m_subscriptions.push_back(listenForAccessLoss(
         container, [this](const OrganizationAccessLoss &loss) { closeForAccessLoss(loss); }));
     subscribeToSong(currentPreviewState().currentSongId);
-    watchRights();
+    m_rights->watch();
     watchNeighbours();
     QCoreApplication::instance()->installEventFilter(this);
     m_live->start();
@@ -240,7 +241,7 @@ void SongPreviewScreenState::onSongValue()
     }
     if (m_shownSong && m_shownSong->organizationId() != m_watchedOrganizationId) {
         m_watchedOrganizationId = m_shownSong->organizationId();
-        watchRights();
+        m_rights->watch();
     }
     if (m_shownSong && !m_openedSongIds.contains(m_shownSong->id())) {
         m_openedSongIds.insert(m_shownSong->id());

@@ -9,6 +9,7 @@
 #include "features/viewer/song_preview_host_mode.h"
 #include "features/viewer/song_preview_notifier_args.h"
 #include "features/viewer/song_preview_screen_menus.h"
+#include "features/viewer/song_preview_screen_rights.h"
 #include "features/viewer/song_preview_state.h"
 #include "features/viewer/song_swipe_rules.h"
 #include "features/viewer/tools_panel_form.h"
@@ -41,9 +42,9 @@ struct SongPreviewState;
 // One viewer screen: its arguments, the song it shows and how it got it, closing, the
 // keyboard, moving through the context with swipe and keys, pinch and key zoom with their
 // label and the display mode. The screen's QML binds to it and calls it. The song menus
-// are an object of their own it owns (`menus`). Its members are defined by concern:
-// start-up, the shown song and the display mode here, then song_preview_screen_closing,
-// _keys, _media, _navigation, _rights, _tools and _setlist_style.
+// and the rights of the shown song are objects of their own it owns (`menus`, `rights`). Its
+// members are defined by concern: start-up, the shown song and the display mode here, then
+// song_preview_screen_closing, _keys, _media, _navigation, _tools and _setlist_style.
 class SongPreviewScreenState : public QObject,
                                public QQmlParserStatus,
                                public SongPreviewMediaHost,
@@ -166,12 +167,8 @@ class SongPreviewScreenState : public QObject,
     // Opens the progress overlay of long tools work (the set list's text style).
     Q_PROPERTY(QObject *loadingRunner READ loadingRunner CONSTANT)
 
-    // Rights of the shown song.
-    Q_PROPERTY(bool canEdit READ canEdit NOTIFY changed)
-    Q_PROPERTY(bool canEditCurrentSetlist READ canEditCurrentSetlist NOTIFY changed)
-    Q_PROPERTY(bool hasSongbookTarget READ hasSongbookTarget NOTIFY changed)
-    Q_PROPERTY(bool hasSetlistTarget READ hasSetlistTarget NOTIFY changed)
-    Q_PROPERTY(bool hasValidCopyTarget READ hasValidCopyTarget NOTIFY changed)
+    // Rights of the shown song and its set list.
+    Q_PROPERTY(melodeck::SongPreviewScreenRights *rights READ rights CONSTANT)
 
     // The song menus and their commands.
     Q_PROPERTY(melodeck::SongPreviewScreenMenus *menus READ menus CONSTANT)
@@ -216,6 +213,7 @@ public:
     void setScreenWidth(double width);
 
     SongPreviewScreenMenus *menus() const { return m_menus; }
+    SongPreviewScreenRights *rights() const { return m_rights; }
     // The engine's registry once the screen is complete.
     ProviderContainer *container() const { return m_container; }
     bool mounted() const { return m_mounted; }
@@ -234,7 +232,7 @@ public:
     QObject *notifierObject() const;
     SongPreviewNotifier *previewNotifier() const;
     const SongPreviewNotifierArgs &args() const { return m_args; }
-    std::optional<SongResponse> shownSong() const { return m_shownSong; }
+    const std::optional<SongResponse> &shownSong() const { return m_shownSong; }
     QVariant shownSongValue() const;
     QString loadStatus() const { return m_loadStatus; }
     QString errorMessage() const { return m_errorMessage; }
@@ -383,14 +381,7 @@ public:
     bool showsMediaBottomSlot() const;
     double uploadLift() const { return m_media ? m_media->uploadLift() : 0; }
 
-    bool canEdit() const;
-    bool canEditCurrentSetlist() const override;
-    bool hasSongbookTarget() const;
-    bool hasSetlistTarget() const;
-    bool canCopySong() const;
-    bool hasValidCopyTarget() const;
-    // The organisations a copy of the shown song may go to (all but its own).
-    Q_INVOKABLE QVariantList copyTargetOrganizationIds() const;
+    bool canEditCurrentSetlist() const override { return m_rights->canEditCurrentSetlist(); }
 
     // The user's text scale; the platform gives none, so 1.
     double textScaleFactor() const { return 1.0; }
@@ -470,7 +461,6 @@ private:
     void takeToolsPanel(BottomControlsPanel panel);
     void tellWideToolsPanel(bool open);
     void reconcileToolsPanel();
-    void watchRights();
     void watchNeighbours();
 
     // Arguments.
@@ -555,8 +545,6 @@ private:
     bool m_toolsPanelBusy = false;
     TabletPanelPlacement m_tabletPlacement;
     int m_textSettingsTab = 0;
-    std::vector<Subscription> m_rightSubscriptions;
-    CoalescedCall m_rightsChanged{this, [this] { Q_EMIT changed(); }};
     std::optional<qint64> m_watchedOrganizationId;
     std::vector<Subscription> m_neighbourSubscriptions;
     QJSValue m_pendingCloseAction;
@@ -564,6 +552,7 @@ private:
     std::shared_ptr<SongPreviewLiveControls> m_live;
     DeferredLoadingOverlayRunner *m_loadingRunner = new DeferredLoadingOverlayRunner(this);
     SongPreviewScreenMenus *m_menus;
+    SongPreviewScreenRights *m_rights;
 };
 
 } // namespace melodeck

@@ -102,7 +102,8 @@ bool SongPreviewScreenState::canOpenRecordings() const
 {
     if (!m_shownSong)
         return false;
-    return canEdit() || !m_shownSong->audioUrl().value_or(QString()).trimmed().isEmpty() ||
+    return m_rights->canEdit() ||
+           !m_shownSong->audioUrl().value_or(QString()).trimmed().isEmpty() ||
            m_shownSong->recordingsCount() > 0;
 }
 

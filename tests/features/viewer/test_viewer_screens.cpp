@@ -413,7 +413,7 @@ private Q_SLOTS:
         SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
         QTRY_COMPARE(state->loadStatus(), u"data"_s);
         m_fixture->settleFor(200);
-        QCOMPARE(state->hasSetlistTarget(), false);
+        QCOMPARE(state->rights()->hasSetlistTarget(), false);
 
         if (loaded) {
             Json setlist{{"id", 30},
@@ -429,7 +429,7 @@ private Q_SLOTS:
             m_fixture->container().invalidate(accessibleSetlistsPortProvider);
         }
         m_fixture->settleFor(200);
-        QTRY_COMPARE(state->hasSetlistTarget(), expected);
+        QTRY_COMPARE(state->rights()->hasSetlistTarget(), expected);
         QVariantMap item;
         for (const QVariant &entry : state->menus()->songActionsMenuItems()) {
             if (entry.toMap().value(u"value"_s) == u"addToSetlist"_s)

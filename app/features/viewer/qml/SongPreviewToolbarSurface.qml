@@ -17,7 +17,7 @@ Item {
     property Item previous: null
     property Item next: null
     property bool navigationTitles: false
-    readonly property bool canTranspose: viewer ? viewer.canEditCurrentSetlist : false
+    readonly property bool canTranspose: viewer ? viewer.rights.canEditCurrentSetlist : false
     // In a live session: text settings, the key for the leader, and the set's song list.
     readonly property bool live: viewer ? viewer.showsLiveControls : false
 
