@@ -15,6 +15,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+#include <QtMath>
 
 using namespace melodeck;
 using namespace melodeck::test;
@@ -348,7 +349,7 @@ private Q_SLOTS:
         QCOMPARE(lastCall(), u"addSong"_s);
     }
 
-    // While the recent songs load, the dashboard shows their placeholder rail: 4 tiles on a
+    // While the recent songs load, both homes show their placeholder rail: 4 tiles on a
     // phone and 8 wider, two to a column, rounded by 12, scrolling sideways where it runs past.
     void recentSongsPlaceholderFollowsTheWidth_data()
     {
@@ -357,6 +358,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("tiles");
         QTest::newRow("phone dashboard") << false << 390 << 4;
         QTest::newRow("tablet dashboard") << false << 800 << 8;
+        QTest::newRow("desktop home") << true << 1280 << 8;
     }
     void recentSongsPlaceholderFollowsTheWidth()
     {
@@ -388,6 +390,20 @@ private Q_SLOTS:
         if (tiles == 8)
             QVERIFY(contentWidth > skeleton->width());
         settleAndSave(u"home_recent_songs_placeholder_%1.png"_s.arg(width));
+        // Its columns out of view paint nothing beside it: the window right of the rail looks
+        // the same drawn afresh without the rail. Hiding the page first repaints all of it.
+        const QRectF rail =
+            skeleton->mapRectToScene(QRectF(0, 0, skeleton->width(), skeleton->height()));
+        const QRect beside(QPoint(qCeil(rail.right()), qFloor(rail.top())),
+                           QPoint(m_view->width() - 1, qCeil(rail.bottom())));
+        if (beside.isValid()) {
+            const QImage with = m_view->grabWindow().copy(beside);
+            skeleton->setVisible(false);
+            home->setVisible(false);
+            m_view->grabWindow();
+            home->setVisible(true);
+            QCOMPARE(m_view->grabWindow().copy(beside), with);
+        }
     }
 
     void bothHomesAsTheAppShowsThemBeforeTheirNeighboursLand()

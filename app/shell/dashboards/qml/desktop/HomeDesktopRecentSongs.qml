@@ -4,7 +4,7 @@ import Melodeck.Components
 import Melodeck.Songs
 import Melodeck.Dashboards
 
-// The jump-back-in grid: the placeholder on the first load, the error card after a
+// The jump-back-in grid: the placeholder rail on the first load, the error card after a
 // failure, a prompt to explore when nothing was opened, else the first six songs in two or
 // three columns (from 760 of width), 79 high and 12 apart.
 SizeFadeSwitcher {
@@ -15,6 +15,7 @@ SizeFadeSwitcher {
     property var openSong: null
     property var exploreSongs: null
     property Component errorCard: null
+    property real windowWidth: 1280
 
     readonly property int columns: HomeMetrics.recentSongsGridColumns(width)
     readonly property real tileWidth: (width - (columns - 1) * 12) / columns
@@ -32,17 +33,9 @@ SizeFadeSwitcher {
 
     Component {
         id: skeleton
-        SkeletonAnimation {
-            objectName: "desktopRecentSongsSkeleton"
-            implicitHeight: 2 * 79 + 12
-            Flow {
-                width: parent.width
-                spacing: 12
-                Repeater {
-                    model: 6
-                    SkeletonBox { width: module.tileWidth; height: 79; radius: 16 }
-                }
-            }
+        RecentSongsSkeleton {
+            windowWidth: module.windowWidth
+            sideInset: HomeMetrics.railSideInset(module.windowWidth)
         }
     }
     Component {

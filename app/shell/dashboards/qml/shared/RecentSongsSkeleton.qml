@@ -24,6 +24,9 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     interactive: contentWidth > width
     clip: true
+    // The software renderer draws a shape lying wholly outside its clip without the clip;
+    // a layer as large as the rail keeps the columns out of view from painting elsewhere.
+    layer.enabled: GraphicsInfo.api === GraphicsInfo.Software
 
     SkeletonAnimation {
         id: shimmer
