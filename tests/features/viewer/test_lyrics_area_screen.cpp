@@ -1,4 +1,5 @@
 #include "../chord_diagrams/diagram_registry.h"
+#include "idle_frames.h"
 #include "viewer_fixture.h"
 
 #include "features/chord_diagrams/chord_diagram_preferences.h"
@@ -116,7 +117,7 @@ private Q_SLOTS:
         next.showChords = change != 1;
         next.showLyrics = change != 2;
         m_viewer->previewDisplaySettings(next);
-        QTest::qWait(50);
+        QVERIFY(waitUntilSettled(*m_view));
         // Lyrics hidden: a line without chords is gone; chords hidden: nothing to tap.
         QCOMPARE(findItem(root(), u"lyric-line-2-2"_s)->height() > 0, change != 2);
         QVERIFY(findItem(root(), u"lyric-line-2-1"_s)->height() > 0);
@@ -132,7 +133,7 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(transposition, "preview", Q_ARG(int, 3), Q_ARG(QVariant, {}),
                                   Q_ARG(QVariant, {}));
         QCOMPARE(m_viewer->state().transposeSteps, 3);
-        QTest::qWait(50);
+        QVERIFY(waitUntilSettled(*m_view));
         QObject *lyrics = area()->property("lyrics").value<QObject *>();
         QCOMPARE(lyrics->property("chordDiagramQuery").toMap().value(u"transposeSteps"_s).toInt(),
                  3);
@@ -153,7 +154,7 @@ private Q_SLOTS:
         QVERIFY(panel);
         QCOMPARE(panel->property("transposeSteps").toInt(), 3);
         QCOMPARE(panel->property("requestedChord").toString(), u"Am"_s);
-        QTest::qWait(250);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"lyrics_chord_dialog.png"_s);
 
         // While the dialog is open a tap records nothing.
@@ -172,7 +173,7 @@ private Q_SLOTS:
         auto *focus = area()->property("focusInUse").value<QObject *>();
         // "[|]" is the fourth chord of the verse's second line.
         tapChord(u"lyric-line-0-1"_s, 3);
-        QTest::qWait(100);
+        proveNothingHappensFor(100);
         QCOMPARE(focus->property("request").toInt(), 0);
         QVERIFY(!findVisibleItem(m_view->contentItem(), u"chord-diagram-dialog"_s));
         // The same chord tapped twice is focused twice.
@@ -221,7 +222,7 @@ private:
 
     void screenshot(const QString &name)
     {
-        QTest::qWait(100);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), name + u".png"_s);
     }
 

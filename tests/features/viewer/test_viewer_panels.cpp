@@ -4,6 +4,7 @@
 #include "features/chords/chord_catalog_providers.h"
 #include "features/viewer/song_preview_notifier.h"
 #include "features/viewer/song_preview_tools_draft.h"
+#include "idle_frames.h"
 #include "localization/translator.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
@@ -189,7 +190,7 @@ private Q_SLOTS:
         click(u"dim-lyrics-switch"_s);
         QCOMPARE(m_notifier->state().dimLyrics, true);
         QTRY_COMPARE(findItem(scene(), u"dim-lyrics-switch"_s)->property("value").toBool(), true);
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_inline.png"_s);
         QVERIFY(oneWriteSent());
         QCOMPARE(
@@ -209,7 +210,7 @@ private Q_SLOTS:
             labels.append(sliderLabel(u"chord-size-slider"_s));
         }
         QCOMPARE(labels, (QStringList{u"90%"_s, u"108%"_s, u"126%"_s, u"144%"_s}));
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_inline_chords.png"_s);
     }
 
@@ -220,14 +221,14 @@ private Q_SLOTS:
         m_page.insert(u"showsChordDiagrams"_s, true);
         show(u"popover"_s, 420, 760);
         QTRY_VERIFY(findVisibleItem(scene(), u"diagrams-settings-panel"_s));
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_popover_diagrams.png"_s);
         selectTab(0);
         QTRY_VERIFY(!findVisibleItem(scene(), u"diagrams-settings-panel"_s));
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_popover_lyrics.png"_s);
         selectTab(1);
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_popover_chords.png"_s);
     }
 
@@ -261,7 +262,7 @@ private Q_SLOTS:
         show(u""_s, 360, 740);
         QVERIFY(QMetaObject::invokeMethod(root(), "openDialog"));
         QTRY_VERIFY(findVisibleItem(scene(), u"dim-lyrics-switch"_s));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         click(u"dim-lyrics-switch"_s);
         click(u"columns-switch"_s);
         QCOMPARE(m_notifier->state().columns, 2);
@@ -279,7 +280,7 @@ private Q_SLOTS:
         show(u""_s, 360, 740);
         QVERIFY(QMetaObject::invokeMethod(root(), "openDialog"));
         QTRY_VERIFY(findVisibleItem(scene(), u"dim-lyrics-switch"_s));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         click(u"dim-lyrics-switch"_s);
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
                           centreOf(findVisibleItem(scene(), u"dialogPrimaryButton"_s)));
@@ -341,7 +342,7 @@ private Q_SLOTS:
         QTRY_VERIFY(findVisibleItem(scene(), u"lyrics-settings-panel"_s));
         for (int tab = 0; tab < 3; ++tab) {
             selectTab(tab);
-            QTest::qWait(350);
+            QVERIFY(waitUntilSettled(*m_view));
             saveScreenshot(m_view->grabWindow(),
                            u"viewer_text_settings_%1_%2.png"_s.arg(form).arg(tab));
         }
@@ -354,7 +355,7 @@ private Q_SLOTS:
         show(u"side"_s, 1280, 800);
         QVERIFY(QMetaObject::invokeMethod(root(), "openSurface", Q_ARG(QVariant, u"text"_s)));
         QTRY_VERIFY(findVisibleItem(scene(), u"dim-lyrics-switch"_s));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         click(u"dim-lyrics-switch"_s);
         QCOMPARE(m_notifier->state().dimLyrics, true);
         QVERIFY(QMetaObject::invokeMethod(draft(), "cancel"));
@@ -363,7 +364,7 @@ private Q_SLOTS:
 
         QVERIFY(QMetaObject::invokeMethod(root(), "openSurface", Q_ARG(QVariant, u"text"_s)));
         QTRY_VERIFY(findVisibleItem(scene(), u"dim-lyrics-switch"_s));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         click(u"dim-lyrics-switch"_s);
         click(u"tools-panel-save"_s);
         QCOMPARE(root()->property("closeResults").toList(), QVariantList{u"applied"_s});
@@ -379,7 +380,7 @@ private Q_SLOTS:
         QTRY_VERIFY(findVisibleItem(scene(), u"musicChoice_A"_s));
         waitForPopoverHeight(u"transpose-popover"_s);
         QVERIFY(findVisibleItem(scene(), u"transpose-save-to-song"_s));
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_transpose_popover.png"_s);
         click(u"musicChoice_A"_s);
         QCOMPARE(m_notifier->state().transposeSteps, 2);
@@ -408,7 +409,7 @@ private Q_SLOTS:
         waitForPopoverHeight(u"surfaceFrame"_s);
         click(u"musicChoice_D"_s);
         QCOMPARE(m_notifier->state().transposeSteps, -5);
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_transpose_tablet.png"_s);
         QVERIFY(QMetaObject::invokeMethod(draft(), "cancel"));
         QCOMPARE(m_notifier->state().transposeSteps, 0);
@@ -416,7 +417,7 @@ private Q_SLOTS:
         show(u""_s, 360, 740);
         QVERIFY(QMetaObject::invokeMethod(root(), "openTransposeDialog"));
         QTRY_VERIFY(findVisibleItem(scene(), u"musicChoice_C"_s));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         click(u"musicChoice_C"_s);
         QCOMPARE(m_notifier->state().transposeSteps, 5);
         saveScreenshot(m_view->grabWindow(), u"viewer_transpose_dialog.png"_s);
@@ -433,7 +434,7 @@ private Q_SLOTS:
         show(u"transposePopover"_s, 420, 500);
         QTRY_COMPARE(textOf(u"transpose-no-chords"_s), u"No chords found in song"_s);
         QVERIFY(!findVisibleItem(scene(), u"transpose-picker"_s));
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_transpose_empty_song.png"_s);
         Translator::instance().setLocale(AppLocale::fromTag(u"de"_s));
         const auto english =
@@ -495,7 +496,7 @@ private:
                                           u"diagrams-settings-panel"_s};
         QTRY_VERIFY(findVisibleItem(scene(), u"text-settings-tab-%1"_s.arg(index)));
         QTRY_VERIFY(findVisibleItem(scene(), sections.at(index)));
-        QTest::qWait(200); // the cross-fade
+        QVERIFY(waitUntilSettled(*m_view)); // the cross-fade
     }
     // The popover card grows to its content.
     void waitForPopoverHeight(const QString &name)

@@ -122,7 +122,7 @@ private Q_SLOTS:
         QCOMPARE(state->contextIndex(), 0);
         for (const int width : {412, 1280}) {
             m_view->resize(width, 800);
-            QTest::qWait(350);
+            QVERIFY(waitUntilSettled(*m_view));
             saveScreenshot(m_view->grabWindow(), u"viewer_route_%1.png"_s.arg(width));
         }
 
@@ -269,7 +269,7 @@ private Q_SLOTS:
         QTRY_COMPARE(state->loadStatus(), u"data"_s);
         if (dialog) {
             QMetaObject::invokeMethod(m_view->rootObject(), "openDialog");
-            QTest::qWait(50);
+            QVERIFY(waitUntilSettled(*m_view));
         }
         QTest::keyClick(m_view.get(), Qt::Key_Right, Qt::KeyboardModifiers(modifiers));
         advance(150ms);
@@ -307,7 +307,7 @@ private Q_SLOTS:
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"songPreviewOverlayCard"_s));
         QQuickItem *card = findVisibleItem(m_view->contentItem(), u"songPreviewOverlayCard"_s);
         QTRY_COMPARE(stateOf(findItem(card, u"songPreviewScreen"_s))->loadStatus(), u"data"_s);
-        QTest::qWait(350);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_overlay.png"_s);
         clickItem(u"songPreviewFullscreenButton"_s);
         QTRY_COMPARE(card->width(), m_view->width() - 48.0);
@@ -469,7 +469,7 @@ private Q_SLOTS:
         draft.fontSize = 26;
         state->setToolsPanelDraft(draft);
         QCOMPARE(state->previewNotifier()->fontSize(), 26.0);
-        QTest::qWait(50);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_tools_tablet.png"_s);
         clickItem(u"preview-settings-button"_s);
         QTRY_COMPARE(state->activeBottomPanelName(), QString());
@@ -486,12 +486,12 @@ private Q_SLOTS:
         QVERIFY(state);
         clickItem(u"preview-settings-button"_s);
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"dim-lyrics-switch"_s));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         clickItem(u"dim-lyrics-switch"_s);
         QCOMPARE(state->toolsPanelDraft()->dimLyrics, true);
         QCOMPARE(state->previewNotifier()->state().dimLyrics, true);
         // The switch has finished moving.
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_screen_tablet.png"_s);
         clickItem(u"tools-panel-save"_s);
         QTRY_COMPARE(state->activeBottomPanelName(), QString());
@@ -514,7 +514,7 @@ private Q_SLOTS:
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"dim-lyrics-switch"_s));
         QCOMPARE(sheet->width(), 360.0);
         QVERIFY2(sheet->height() <= 503.2, qPrintable(QString::number(sheet->height())));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_phone_sheet.png"_s);
     }
 
@@ -528,11 +528,11 @@ private Q_SLOTS:
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"dim-lyrics-switch"_s));
         QVERIFY(findVisibleItem(m_view->contentItem(), u"text-settings-dialog"_s));
         QCOMPARE(state->isToolOpen(u"text"_s), false);
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         clickItem(u"dim-lyrics-switch"_s);
         QCOMPARE(state->previewNotifier()->state().dimLyrics, true);
         // The switch has finished moving.
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_performance_dialog.png"_s);
         // The other tabs of the dialog.
         for (const auto &[label, section] :
@@ -547,7 +547,7 @@ private Q_SLOTS:
             QVERIFY2(tab, qPrintable(label));
             QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(tab));
             QTRY_VERIFY(findVisibleItem(m_view->contentItem(), section));
-            QTest::qWait(300);
+            QVERIFY(waitUntilSettled(*m_view));
             saveScreenshot(m_view->grabWindow(),
                            u"viewer_text_settings_performance_dialog_%1.png"_s.arg(section));
         }
@@ -602,7 +602,7 @@ private Q_SLOTS:
         m_fixture->registry.settle();
         QCOMPARE(state->wideToolsPanelName(), u"transpose"_s);
         QCOMPARE(opened, 1);
-        QTest::qWait(350);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_overlay_side_panel.png"_s);
         // The title and the line under it centre on the song beside the panel.
         const QRectF panel = findVisibleItem(m_view->contentItem(), u"songPreviewWideToolsPanel"_s)
@@ -704,7 +704,7 @@ private Q_SLOTS:
         m_fixture->container().notifier(appToastProvider).showSuccessToast(u"Song saved"_s);
         QQuickItem *card = nullptr;
         QTRY_VERIFY((card = findVisibleItem(m_view->contentItem(), u"toastCard"_s)));
-        QTest::qWait(400);
+        QVERIFY(waitUntilSettled(*m_view));
         const qreal keyBottom = metadata->mapToScene(QPointF(0, metadata->height())).y();
         const qreal toastTop = card->mapToScene(QPointF(0, 0)).y();
         QVERIFY2(toastTop >= keyBottom, qPrintable(u"%1 < %2"_s.arg(toastTop).arg(keyBottom)));
@@ -721,7 +721,7 @@ private Q_SLOTS:
         SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
         QTRY_COMPARE(state->loadStatus(), u"data"_s);
         clickItem(u"songActionsButton"_s);
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_song_actions_menu.png"_s);
         // Without a songbook target the item refuses and the menu stays.
         QQuickItem *songbook = nullptr;
@@ -734,20 +734,20 @@ private Q_SLOTS:
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(songbook));
         QTRY_COMPARE(m_fixture->container().notifier(appToastProvider).message(),
                      u"You may not edit the songbooks of this library."_s);
-        QTest::qWait(100);
+        proveNothingHappensFor(100);
         QVERIFY(songbook->isVisible());
         QTest::keyClick(m_view.get(), Qt::Key_Escape);
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
 
         clickItem(u"songDisplayButton"_s);
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_display_menu.png"_s);
         QTest::keyClick(m_view.get(), Qt::Key_Escape);
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
 
         state->menus()->runSongAction(u"songInfo"_s);
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"songInfoDialog"_s));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_song_information.png"_s);
         QStringList values;
         QStringList labels;
@@ -764,7 +764,7 @@ private Q_SLOTS:
         // It closes without a warning from its sections as they go.
         QTest::keyClick(m_view.get(), Qt::Key_Escape);
         QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"songInfoDialog"_s));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
     }
 
     void pinchZoomsTheText()
@@ -797,7 +797,7 @@ private Q_SLOTS:
         QVERIFY(!state->dragArmed());
         QVERIFY(state->resistedDragOffset(1000) <= 30);
         // Its arrow shows, faint.
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         QQuickItem *arrow = findVisibleItem(m_view->contentItem(), u"songPreviewSwipeArrow"_s);
         QVERIFY(arrow);
         QVERIFY2(arrow->opacity() > 0 && arrow->opacity() <= 0.42,
@@ -848,15 +848,15 @@ private Q_SLOTS:
                 titles.append(item->property("text").toString());
         });
         QCOMPARE(titles, (QStringList{u"Amazing Grace"_s, u"Be Still"_s}));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_performance.png"_s);
         clickItem(u"preview-actions-button"_s);
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_performance_actions_menu.png"_s);
         QTest::keyClick(m_view.get(), Qt::Key_Escape);
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         m_view->resize(412, 800);
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_performance_412.png"_s);
         QCOMPARE(state->toolsForm(), u"dialog"_s);
     }
@@ -875,7 +875,7 @@ private Q_SLOTS:
         state->toggleBottomPanel();
         state->requestClose();
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"dialogCloseButton"_s));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_close_recording.png"_s);
         QStringList texts;
         visitItems(m_view->contentItem(), [&](QQuickItem *item) {
@@ -885,7 +885,7 @@ private Q_SLOTS:
         QVERIFY(texts.contains(u"Stop recording?"_s));
         // Declining keeps the viewer and the take.
         clickItem(u"dialogCloseButton"_s);
-        QTest::qWait(300);
+        proveNothingHappensFor(300);
         QVERIFY(findItem(m_view->contentItem(), u"songPreviewScreen"_s));
         QCOMPARE(recorder->resets, 0);
         QCOMPARE(m_view->rootObject()->property("closeCount").toInt(), 0);
@@ -940,7 +940,7 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(state->loadStatus(), u"data"_s);
         state->toggleBottomPanel();
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
 
         QVariant popped = false;
         if (how == u"pop"_s)
@@ -971,7 +971,7 @@ private Q_SLOTS:
         QCOMPARE(
             findVisibleItem(m_view->contentItem(), u"dialogPrimaryButton"_s)->property("label"),
             QVariant(u"Discard"_s));
-        QTest::qWait(300);
+        proveNothingHappensFor(300);
         QVERIFY(findItem(m_view->contentItem(), u"songPreviewScreen"_s));
         QCOMPARE(recorder->resets, 0);
         // Confirmed: the take goes, then the viewer.
@@ -995,7 +995,7 @@ private Q_SLOTS:
         SongPreviewScreenState *state = stateOf(page.value<QQuickItem *>());
         QTRY_COMPARE(state->loadStatus(), u"data"_s);
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"songPreviewWorkspaceBack"_s));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_workspace_pane.png"_s);
         // With a host that removes songs from its set, the actions are the set's.
         QStringList values;
@@ -1003,10 +1003,10 @@ private Q_SLOTS:
             values.append(item.toMap().value(u"value"_s).toString());
         QCOMPARE(values, QStringList{u"removeFromSet"_s});
         clickItem(u"songActionsButton"_s);
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_setlist_song_menu.png"_s);
         QTest::keyClick(m_view.get(), Qt::Key_Escape);
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         clickItem(u"songPreviewWorkspaceBack"_s);
         QTRY_COMPARE(m_view->rootObject()->property("backCount").toInt(), 1);
     }
@@ -1047,7 +1047,7 @@ private Q_SLOTS:
         QCOMPARE(previewed.dimLyrics, true);
         QCOMPARE(previewed.columns, 2);
         QCOMPARE(previewed.transposeSteps, 2);
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_%1_phone.png"_s.arg(dialog));
         // Beside the dialog's panel, on the transparent barrier.
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(6, 370));
@@ -1097,7 +1097,7 @@ private Q_SLOTS:
         draft->change(int(TextSettingControl::FontSize), 24.0);
         draft->updateTranspose(2, true, u"A"_s);
         QCOMPARE(state->previewNotifier()->fontSize(), 24.0);
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_%1_toolbar.png"_s.arg(popover));
         clickItem(otherButton);
         QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), popover));
@@ -1218,7 +1218,7 @@ private Q_SLOTS:
         clickItem(u"preview-settings-button"_s);
         QQuickItem *applyRow = nullptr;
         QTRY_VERIFY((applyRow = findVisibleItem(m_view->contentItem(), u"apply-setlist-style"_s)));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
                           centreOf(findVisibleItem(applyRow, u"switchRowToggle"_s)));
         QCOMPARE(state->applyTextToSetlist(), true);
@@ -1230,7 +1230,7 @@ private Q_SLOTS:
         QVERIFY(state->toolsPanelBusy());
         advance(0ms);
         QTRY_COMPARE(visibleText(u"loadingLabel"_s), u"Applying to the set list… 1 of 2"_s);
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_setlist_progress.png"_s);
         QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"loadingLabel"_s));
         QTRY_COMPARE(m_fixture->container().notifier(appToastProvider).message(), toast);
@@ -1249,14 +1249,14 @@ private Q_SLOTS:
         SongPreviewScreenState *state = stateOf(openRoute(3, {3}));
         QTRY_COMPARE(state->loadStatus(), u"data"_s);
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"lyrics-empty"_s));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_empty_song.png"_s);
         // Without a key and without chords the key panel has nothing to pick.
         clickItem(u"preview-transpose-button"_s);
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"transpose-no-chords"_s));
         QCOMPARE(visibleText(u"transpose-no-chords"_s), u"No chords found in song"_s);
         QVERIFY(!findVisibleItem(m_view->contentItem(), u"transpose-picker"_s));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_empty_song_key_panel.png"_s);
     }
 
