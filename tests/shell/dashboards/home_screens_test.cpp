@@ -130,6 +130,7 @@ private Q_SLOTS:
         qmlWarnings().clear();
         m_withAreas = false;
         m_noSets = false;
+        m_setsLoading = false;
         m_revealWrapper = false;
     }
     void cleanup()
@@ -406,6 +407,30 @@ private Q_SLOTS:
         }
     }
 
+    // While the upcoming sets load on a tablet-wide dashboard, their placeholder is a rail of
+    // three cards wider than the screen that a drag moves sideways.
+    void setsPlaceholderRailScrollsSideways()
+    {
+        fullLibrary();
+        withAreas();
+        m_setsLoading = true;
+        QQuickItem *home = show(false, 800, 860);
+        QQuickItem *rail = nullptr;
+        QTRY_VERIFY((rail = findVisibleItem(home, u"setsSkeletonRail"_s)));
+        QTRY_VERIFY(rail->property("contentWidth").toReal() > rail->width());
+        QVERIFY(rail->property("interactive").toBool());
+        reveal(rail);
+        QVERIFY(waitUntilStill(rail));
+        const QPoint from = centreOf(rail);
+        QTest::mousePress(m_view.get(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(m_view.get(), from - QPoint(step * 30, 0), 16);
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, from - QPoint(300, 0), 16);
+        QTRY_VERIFY(rail->property("contentX").toReal() > 0);
+        QVERIFY(waitUntilStill(rail));
+        settleAndSave(u"home_sets_placeholder_scrolled.png"_s);
+    }
+
     void bothHomesAsTheAppShowsThemBeforeTheirNeighboursLand()
     {
         fullLibrary();
@@ -498,10 +523,12 @@ private:
         const QDateTime start = m_registry->clock.now();
         const QDateTime target(start.toLocalTime().date().addDays(1), QTime(10, 30));
         m_registry->clock.advance(std::chrono::milliseconds(start.msecsTo(target)));
+        using Sets = AsyncValue<QList<SetlistResponse>>;
         if (m_sources->setlistsBuilt)
             m_registry->container->notifier(heldSetlists)
-                .set(AsyncValue<QList<SetlistResponse>>::data(m_noSets ? QList<SetlistResponse>()
-                                                                       : upcomingSets(target)));
+                .set(m_setsLoading
+                         ? Sets::loading()
+                         : Sets::data(m_noSets ? QList<SetlistResponse>() : upcomingSets(target)));
         m_view = showHostView(*m_registry->container, hostQml, u"HomeHost"_s);
         if (!m_view)
             return nullptr;
@@ -592,6 +619,7 @@ private:
     std::shared_ptr<RecordingNavigator> m_navigator;
     bool m_withAreas = false;
     bool m_noSets = false;
+    bool m_setsLoading = false;
     bool m_revealWrapper = false;
 };
 
