@@ -189,12 +189,6 @@ bool LiveViewerSession::hasInviteBroadcast() const
     return state && state->hasInviteBroadcast();
 }
 
-int LiveViewerSession::songRequestCount() const
-{
-    const auto state = liveState();
-    return state ? int(state->songRequests().size()) : 0;
-}
-
 QVariant LiveViewerSession::leaderUserId() const
 {
     const auto state = liveState();
@@ -578,8 +572,7 @@ void LiveViewerSession::afterBuild()
         return;
     const auto state = liveState();
     syncCancelledLeadershipRequestNotice(state);
-    syncNewSongRequestNotice(state);
-    syncResolvedSongRequestNotice(state);
+    m_requests->syncNotices(state);
     syncLeaderPositionBanner();
     if (m_followLatestLiveLeaderPending && shouldBlockSyncedParticipantActions() && state) {
         const auto target = resolveLiveSessionTargetSetlistSongId(*state);

@@ -2,6 +2,7 @@
 
 #include "async/clock_timer.h"
 #include "features/live/application/live_setlist_state.h"
+#include "features/live/controls/live_viewer_requests.h"
 #include "features/live/controls/live_viewer_rules.h"
 #include "features/viewer/ports/song_preview_live_controls.h"
 #include "registry/provider_container.h"
@@ -25,9 +26,9 @@ struct SongPreviewState;
 // One viewer's live layer: whether the viewer is live, the subscription to its set list's live
 // state with the decision taken on every change, the follower's countdown and the leader's
 // publishing, pause and exit, leadership and its banner, the song list, song requests and
-// adding songs. The viewer's live views bind to it (`viewer.live`). Its members are defined by
-// concern: the state and the decision here, then live_viewer_follow, _publish, _exit, _join,
-// _leadership, _songs and _requests.
+// adding songs. The viewer's live views bind to it (`viewer.live`). The song requests are an
+// object of their own it owns (`requests`). Its members are defined by concern: the state and
+// the decision here, then live_viewer_follow, _publish, _exit, _join, _leadership and _songs.
 class LiveViewerSession : public QObject, public SongPreviewLiveControls
 {
     Q_OBJECT
@@ -45,7 +46,6 @@ class LiveViewerSession : public QObject, public SongPreviewLiveControls
     Q_PROPERTY(bool isStarting READ isStarting NOTIFY changed)
     Q_PROPERTY(bool isJoining READ isJoining NOTIFY changed)
     Q_PROPERTY(bool hasInviteBroadcast READ hasInviteBroadcast NOTIFY changed)
-    Q_PROPERTY(int songRequestCount READ songRequestCount NOTIFY changed)
     Q_PROPERTY(QVariant leaderUserId READ leaderUserId NOTIFY changed)
     Q_PROPERTY(QVariantList participants READ participants NOTIFY changed)
     Q_PROPERTY(QVariantMap participantThemeValues READ participantThemeValues NOTIFY changed)
@@ -75,6 +75,9 @@ class LiveViewerSession : public QObject, public SongPreviewLiveControls
     Q_PROPERTY(QString overlayHeading READ overlayHeading NOTIFY changed)
     Q_PROPERTY(QVariantList songEntries READ songEntries NOTIFY changed)
     Q_PROPERTY(int songListSelection READ songListSelection NOTIFY changed)
+
+    // The song requests, their review and their notices.
+    Q_PROPERTY(melodeck::LiveViewerRequests *requests READ requests CONSTANT)
 
 public:
     LiveViewerSession(ProviderContainer &container, SongPreviewNotifierArgs args,
@@ -109,7 +112,6 @@ public:
     bool isStarting() const { return m_isStartingLiveSession; }
     bool isJoining() const { return m_isJoiningLiveSession || m_isJoiningFromPreparation; }
     bool hasInviteBroadcast() const;
-    int songRequestCount() const;
     QVariant leaderUserId() const;
     QVariantList participants() const;
     QVariantMap participantThemeValues() const;
@@ -146,6 +148,7 @@ public:
     QVariantList songEntries() const;
     int songListSelection() const;
     std::optional<std::chrono::milliseconds> leadershipCooldownLeft() const;
+    LiveViewerRequests *requests() const { return m_requests; }
 
     // The current value of the set list's live state, if any.
     std::optional<LiveSetlistState> liveState() const;
@@ -189,14 +192,8 @@ public:
     Q_INVOKABLE double bannerRemaining() const;
     Q_INVOKABLE double songListPanelBodyHeight(double screenHeight) const;
 
-    // Song requests and adding songs.
+    // Inviting and adding songs.
     Q_INVOKABLE void inviteAllLiveParticipants();
-    Q_INVOKABLE void createLiveSongRequest();
-    // A draft {songId, position, reason} from the request form.
-    Q_INVOKABLE void submitLiveSongRequest(const QVariantMap &draft);
-    Q_INVOKABLE void showLiveSongRequests();
-    // The review dialog's accept and decline: the promise resolves with true on success.
-    Q_INVOKABLE void resolveLiveSongRequest(qint64 requestId, bool accept, const QJSValue &done);
     Q_INVOKABLE void showLiveSetSongSearch();
     // The add-song picker's draft {songId, position}.
     Q_INVOKABLE void addPickedLiveSong(const QVariantMap &draft);
@@ -212,9 +209,6 @@ public:
     QCoro::Task<> runTakeLeadership();
     QCoro::Task<> runRejectLeadershipRequest(qint64 requestId);
     QCoro::Task<> runInviteAll();
-    QCoro::Task<bool> runResolveSongRequest(SongRequestInfo request, bool accept);
-    QCoro::Task<> runSubmitSongRequest(LiveSongRequestPosition position,
-                                       std::optional<QString> reason, qint64 songId);
     QCoro::Task<> addLiveSetSongAtPosition(LiveSongRequestPosition position, qint64 songId);
     std::optional<qint64> currentLivePreviewSetlistSongId() const;
 
@@ -222,6 +216,8 @@ Q_SIGNALS:
     void changed();
 
 private:
+    friend class LiveViewerRequests;
+
     // The state and the decision.
     LiveSetlistNotifier *holder() const;
     std::optional<qint64> currentUserId() const;
@@ -289,10 +285,7 @@ private:
     void hideLeaderPositionBanner(bool resetSuppression = false,
                                   std::optional<QString> suppressedKey = std::nullopt);
 
-    // Song requests (live_viewer_requests.cpp).
-    void syncNewSongRequestNotice(const std::optional<LiveSetlistState> &state);
-    void syncResolvedSongRequestNotice(const std::optional<LiveSetlistState> &state);
-    QCoro::Task<> showLiveSongRequestsAfterRefresh();
+    // Adding songs (live_viewer_songs.cpp).
     QCoro::Task<> runShowLiveSetSongSearch();
     std::optional<qint64> liveSessionCurrentSetlistSongId() const;
 
@@ -360,10 +353,7 @@ private:
     QDateTime m_leaderPositionBannerExpiresAt;
     bool m_bannerSyncScheduled = false;
 
-    std::optional<qint64> m_lastNewSongRequestNoticeId;
-    std::optional<qint64> m_lastAcceptedSongRequestNoticeId;
-    std::optional<qint64> m_lastRejectedSongRequestNoticeId;
-    QString m_lastSongRequestNoticeLogKey;
+    LiveViewerRequests *m_requests = new LiveViewerRequests(*this);
 
     // The song list's choice before it is applied; none: the viewer's song.
     std::optional<int> m_songListSelection;

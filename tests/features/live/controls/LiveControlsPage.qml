@@ -38,7 +38,6 @@ Rectangle {
         readonly property bool isPaused: page.isPaused
         readonly property bool syncEnabled: page.syncEnabled
         readonly property string badgeStatus: page.badgeStatus
-        readonly property int songRequestCount: page.songRequestCount
         readonly property bool hasInviteBroadcast: page.hasInviteBroadcast
         readonly property bool isLiveAddSongToolsOpen: false
         readonly property bool isLiveSongsToolsOpen: false
@@ -66,12 +65,10 @@ Rectangle {
         function record(name) { page.calls = page.calls.concat([name]) }
         function setLiveSyncEnabled(value) { record("sync:" + value) }
         function requestLiveLeadership() { record("requestLeadership") }
-        function createLiveSongRequest() { record("requestSong") }
         function startStagedLiveSession() { record("start") }
         function joinFromPreparation() { record("join") }
         function stopLiveSession() { record("stop") }
         function toggleLivePause(paused) { record("pause:" + paused) }
-        function showLiveSongRequests() { record("requests") }
         function inviteAllLiveParticipants() { record("invite") }
         function showLiveSetSongSearch() { record("addSong") }
         function stayOnCurrentLiveSong() { record("stay") }
@@ -88,7 +85,13 @@ Rectangle {
         function bannerRemaining() { return 5000 }
         function songListDialogBodyHeight(height) { return Math.min(0.54 * height, Math.max(58 * songEntries.length, 58)) }
         function songListPanelBodyHeight(height) { return Math.min(0.46 * height, Math.max(58 * songEntries.length, 58), 360) }
-        function resolveLiveSongRequest(id, accept, done) { record((accept ? "accept:" : "reject:") + id); done(true) }
+        readonly property QtObject requests: QtObject {
+            signal changed()
+            readonly property int count: page.songRequestCount
+            function create() { stand.record("requestSong") }
+            function review() { stand.record("requests") }
+            function resolve(id, accept, done) { stand.record((accept ? "accept:" : "reject:") + id); done(true) }
+        }
     }
     readonly property QtObject live: stand
 

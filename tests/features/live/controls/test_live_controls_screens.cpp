@@ -572,7 +572,7 @@ private Q_SLOTS:
             },
             u"route"_s));
         QCOMPARE(m_state->property("toolsForm").toString(), u"bottom"_s);
-        live()->createLiveSongRequest();
+        live()->requests()->create();
         QTRY_VERIFY(findVisibleItem(scene(), u"songPickerRow_1"_s));
         QVERIFY(m_state->isToolOpen(u"requestSong"_s));
         QVERIFY(!findVisibleItem(scene(), u"liveSongRequestDialog"_s));

@@ -589,7 +589,7 @@ void LiveViewerSessionTest::spacesSendNoReason()
                  FakeReply::json(200, envelope(Json{{"id", 90}, {"song_id", 30}})));
     f.open(joining);
     QVERIFY(f.joined());
-    f.live->submitLiveSongRequest(
+    f.live->requests()->submit(
         {{u"songId"_s, 30}, {u"position"_s, u"NEXT"_s}, {u"reason"_s, u"   "_s}});
     QVERIFY(f.waitUntil(
         [&] { return f.count(u"POST"_s, u"/setlist/5/session/song-requests"_s) == 1; }));
@@ -618,11 +618,11 @@ void LiveViewerSessionTest::nowAcceptMovesTheLeader()
         });
     f.open(joining);
     QVERIFY(f.joined());
-    QVERIFY(f.waitUntil([&] { return f.live->songRequestCount() == 1; }));
+    QVERIFY(f.waitUntil([&] { return f.live->requests()->count() == 1; }));
     bool accepted = false;
     auto [outcome, keep] = test::run([&]() -> QCoro::Task<> {
         auto request = f.holder().current().songRequests().first();
-        accepted = co_await f.live->runResolveSongRequest(request, true);
+        accepted = co_await f.live->requests()->runResolve(request, true);
     });
     QVERIFY(f.waitUntil([&] { return outcome->done; }));
     QVERIFY(accepted);
@@ -653,11 +653,11 @@ void LiveViewerSessionTest::acceptedSongJoinsTheLeadersSet()
     f.open(joining);
     QVERIFY(f.foreground());
     QVERIFY(f.joined());
-    QVERIFY(f.waitUntil([&] { return f.live->songRequestCount() == 1; }));
+    QVERIFY(f.waitUntil([&] { return f.live->requests()->count() == 1; }));
     bool accepted = false;
     auto [outcome, keep] = test::run([&]() -> QCoro::Task<> {
         auto held = f.holder().current().songRequests().first();
-        accepted = co_await f.live->runResolveSongRequest(held, true);
+        accepted = co_await f.live->requests()->runResolve(held, true);
     });
     QVERIFY(f.waitUntil([&] { return outcome->done; }));
     QVERIFY(accepted);
@@ -685,7 +685,7 @@ void LiveViewerSessionTest::onlyTheNewerRequestIsAnnounced()
                                             requestJson(90, "Newer", "2026-03-01T10:06:00Z")})}})));
     f.open(joining);
     QVERIFY(f.joined());
-    QVERIFY(f.waitUntil([&] { return f.live->songRequestCount() == 2; }));
+    QVERIFY(f.waitUntil([&] { return f.live->requests()->count() == 2; }));
     QVERIFY(f.waitUntil([&] { return f.toastMessages.contains(u"New song request: Newer"_s); }));
     f.settle();
     QVERIFY(!f.toastMessages.contains(u"New song request: Older"_s));

@@ -101,7 +101,7 @@ Rectangle {
                     semanticLabel: Tr.t("sets.live_request_song")
                     label: bar.narrow ? "" : semanticLabel
                     disabled: bar.live.isBusy
-                    handler: () => bar.live.createLiveSongRequest()
+                    handler: () => bar.live.requests.create()
                 }
                 LiveStripSessionAction {
                     live: bar.live
@@ -125,13 +125,13 @@ Rectangle {
                 LiveStripAction {
                     live: bar.live
                     objectName: "liveSongRequests"
-                    shown: bar.live.leads && !bar.live.isStaged && bar.live.songRequestCount > 0
+                    shown: bar.live.leads && !bar.live.isStaged && bar.live.requests.count > 0
                              && bar.strip.showSongRequests === true
                     icon: LiveControlsStyle.songRequests
-                    badgeCount: bar.live.songRequestCount
+                    badgeCount: bar.live.requests.count
                     semanticLabel: Tr.t("sets.live_song_requests")
                     label: bar.narrow ? "" : semanticLabel
-                    handler: () => bar.live.showLiveSongRequests()
+                    handler: () => bar.live.requests.review()
                 }
                 LiveStripAction {
                     live: bar.live

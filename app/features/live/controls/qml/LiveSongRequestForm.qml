@@ -35,7 +35,7 @@ Item {
             return
         if (viewer)
             viewer.clearWideToolsPanel()
-        live.submitLiveSongRequest(draft)
+        live.requests.submit(draft)
     }
 
     Loader {

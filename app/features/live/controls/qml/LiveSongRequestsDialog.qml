@@ -27,7 +27,7 @@ PremiumDialog {
         if (statusOf(request.id) !== "pending")
             return
         setStatus(request.id, accept ? "accepting" : "rejecting")
-        live.resolveLiveSongRequest(request.id, accept, done => {
+        live.requests.resolve(request.id, accept, done => {
             dialog.setStatus(request.id, done ? (accept ? "accepted" : "rejected") : "pending")
         })
     }
