@@ -254,7 +254,7 @@ void ImportActivityCardsTest::theReviewActionOpensTheResultsAndClosesTheReview()
                 detailJson(7, "completed",
                            {withResults(itemJson(1, "done", "completed"), {reviewResult(70)})}));
     SongsImportActivityState area;
-    area.start(m_fixture->container());
+    area.attach(m_fixture->container());
     QCOMPARE(area.compactKind(state), HomeImportActionKind::review);
     auto acting = area.handleCompactImportAction(state, HomeImportActionKind::review);
     QTRY_COMPARE(m_navigator->routes.size(), 1);
@@ -275,7 +275,7 @@ void ImportActivityCardsTest::viewSongsShowsThemInTheLibrary()
                                                                {resultJson(80), resultJson(81)})}));
     running().show(state);
     SongsImportActivityState area;
-    area.start(m_fixture->container());
+    area.attach(m_fixture->container());
     QVERIFY(ran(area.handleCompactImportAction(state, HomeImportActionKind::viewSongs)));
     QCOMPARE(imported().state().songsTabRequest, 1);
     QCOMPARE(imported().state().highlightedSongIds.values(), (QList<qint64>{80, 81}));
@@ -352,7 +352,7 @@ void ImportActivityCardsTest::hapticsMarkTheEnd()
 {
     const auto &haptics = m_haptics;
     HomeImportActivityState home;
-    home.start(m_fixture->container());
+    home.attach(m_fixture->container());
     running().show(stateOf(SongImportUiStatus::polling));
     running().show(stateOf(SongImportUiStatus::completed));
     QCOMPARE(haptics->impacts, QStringList{u"light"_s});

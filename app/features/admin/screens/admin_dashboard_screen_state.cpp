@@ -6,14 +6,11 @@
 #include "features/admin/presentation/admin_overview_figures.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "features/auth/presentation/root_navigator.h"
-#include "localization/language_switch.h"
 #include "localization/locale_format.h"
 #include "localization/translator.h"
 #include "models/api/record_format_error.h"
-#include "registry/qml_holder.h"
 
 #include <QLoggingCategory>
-#include <QQmlEngine>
 
 Q_LOGGING_CATEGORY(lcAdminDashboard, "melodeck.admin", QtInfoMsg)
 
@@ -37,39 +34,29 @@ std::optional<AdminSection> sectionNamed(const QString &name)
 
 } // namespace
 
-AdminDashboardScreenState::AdminDashboardScreenState(QObject *parent) : QObject(parent)
+AdminDashboardScreenState::AdminDashboardScreenState(QObject *parent) : ScreenState(parent)
 {
     rebuildFigures();
-    onLanguageSwitch(this, [this] {
-        rebuildFigures();
-        Q_EMIT labelsChanged();
-        Q_EMIT overviewChanged();
-    });
 }
 
-AdminDashboardScreenState::~AdminDashboardScreenState()
+void AdminDashboardScreenState::languageSwitched()
 {
-    *m_alive = false;
+    rebuildFigures();
+    Q_EMIT labelsChanged();
+    Q_EMIT overviewChanged();
 }
 
-void AdminDashboardScreenState::componentComplete()
+void AdminDashboardScreenState::attached()
 {
-    if (auto *container = containerForEngine(qmlEngine(this)))
-        attach(*container);
-}
-
-void AdminDashboardScreenState::attach(ProviderContainer &container)
-{
-    m_container = &container;
     // The value held when the admin changes is the previous admin's: only what the provider
     // builds afterwards is kept.
     m_adminSubscription =
-        container.listen(adminUiUserIdProvider,
-                         [this](const auto &, const auto &) { overviewArrived(m_value, false); });
+        registry()->listen(adminUiUserIdProvider,
+                           [this](const auto &, const auto &) { overviewArrived(m_value, false); });
     m_overviewSubscription =
-        container.listen(adminOverviewProvider,
-                         [this](const auto &, const auto &next) { overviewArrived(next, true); });
-    overviewArrived(container.read(adminOverviewProvider), true);
+        registry()->listen(adminOverviewProvider,
+                           [this](const auto &, const auto &next) { overviewArrived(next, true); });
+    overviewArrived(registry()->read(adminOverviewProvider), true);
 }
 
 void AdminDashboardScreenState::overviewArrived(const AsyncValue<AdminStatsOverview> &value,
@@ -77,7 +64,7 @@ void AdminDashboardScreenState::overviewArrived(const AsyncValue<AdminStatsOverv
 {
     m_value = value;
     const std::optional<qint64> adminId =
-        m_container ? m_container->read(adminUiUserIdProvider) : std::nullopt;
+        registry() ? registry()->read(adminUiUserIdProvider) : std::nullopt;
     if (!m_adminSeen || adminId != m_adminId) {
         m_adminSeen = true;
         m_adminId = adminId;
@@ -204,16 +191,17 @@ void AdminDashboardScreenState::setGrowthMetric(const QString &metric)
 
 void AdminDashboardScreenState::openAnnouncements(QQuickItem *from, bool workspaceLayout)
 {
-    if (m_container)
-        m_container->read(rootNavigatorProvider)
+    if (registry())
+        registry()
+            ->read(rootNavigatorProvider)
             ->push(RootNavigator::stackOf(from), adminScreenUrl(u"AdminScreen"_s),
                    {{u"workspaceLayout"_s, workspaceLayout}}, u"admin/announcements"_s);
 }
 
 void AdminDashboardScreenState::openUnusedAccounts(QQuickItem *from, bool workspaceLayout)
 {
-    if (m_container)
-        openAdminUnusedAccounts(*m_container, from, workspaceLayout);
+    if (registry())
+        openAdminUnusedAccounts(*registry(), from, workspaceLayout);
 }
 
 void AdminDashboardScreenState::refresh()
@@ -224,10 +212,10 @@ void AdminDashboardScreenState::refresh()
 
 QCoro::Task<> AdminDashboardScreenState::runRefresh()
 {
-    if (!m_container)
+    if (!registry())
         co_return;
-    const std::shared_ptr<bool> alive = m_alive;
-    QPointer<ProviderContainer> container = m_container;
+    const auto alive = aliveGuard();
+    QPointer<ProviderContainer> container = registry();
     const AdminSeriesKey key = m_growth;
     m_refreshing = true;
     Q_EMIT refreshingChanged();
@@ -246,7 +234,7 @@ QCoro::Task<> AdminDashboardScreenState::runRefresh()
         }
     } catch (...) {
     }
-    if (!*alive)
+    if (!alive)
         co_return;
     m_refreshing = false;
     Q_EMIT refreshingChanged();

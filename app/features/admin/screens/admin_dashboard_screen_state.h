@@ -1,12 +1,11 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "features/admin/application/admin_access.h"
 #include "features/admin/application/admin_stats_providers.h"
 #include "registry/provider_container.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QStringList>
 #include <QVariant>
@@ -20,11 +19,10 @@ namespace melodeck {
 // first chosen, and then kept), each section's scroll position, the last overview of the
 // current admin (kept on screen while another loads), the language list's expansion and the
 // growth chart's (days, metric). Another admin forgets the overview and folds the languages.
-class AdminDashboardScreenState : public QObject, public QQmlParserStatus
+class AdminDashboardScreenState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString section READ section NOTIFY sectionChanged)
     Q_PROPERTY(int sectionIndex READ sectionIndex NOTIFY sectionChanged)
     Q_PROPERTY(QStringList visitedSections READ visitedSections NOTIFY sectionChanged)
@@ -42,11 +40,6 @@ class AdminDashboardScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
 public:
     explicit AdminDashboardScreenState(QObject *parent = nullptr);
-    ~AdminDashboardScreenState() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
-    void attach(ProviderContainer &container);
 
     QString section() const { return adminSectionName(m_section); }
     int sectionIndex() const { return int(m_section); }
@@ -92,11 +85,12 @@ Q_SIGNALS:
     void labelsChanged();
 
 private:
+    void attached() override;
+    void languageSwitched() override;
     void overviewArrived(const AsyncValue<AdminStatsOverview> &value, bool fresh);
     void rebuildFigures();
     QCoro::Task<> runRefresh();
 
-    QPointer<ProviderContainer> m_container;
     Subscription m_overviewSubscription;
     Subscription m_adminSubscription;
     AdminSection m_section = AdminSection::overview;
@@ -110,7 +104,6 @@ private:
     bool m_languagesExpanded = false;
     AdminSeriesKey m_growth{30, QStringLiteral("signups")};
     bool m_refreshing = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace melodeck

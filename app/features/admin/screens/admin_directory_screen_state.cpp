@@ -4,11 +4,7 @@
 #include "core/api_error_message.h"
 #include "features/admin/presentation/admin_format.h"
 #include "features/auth/application/app_text_lookup.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -40,30 +36,20 @@ DirectoryMenuOption optionOf(const QVariantMap &map)
 
 } // namespace
 
-AdminDirectoryScreenState::AdminDirectoryScreenState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &AdminDirectoryScreenState::listChanged);
-}
+AdminDirectoryScreenState::AdminDirectoryScreenState(QObject *parent) : ScreenState(parent) {}
 
 AdminDirectoryScreenState::~AdminDirectoryScreenState() = default;
 
-void AdminDirectoryScreenState::componentComplete()
+void AdminDirectoryScreenState::attached()
 {
-    if (auto *container = containerForEngine(qmlEngine(this)))
-        attach(*container);
-}
-
-void AdminDirectoryScreenState::attach(ProviderContainer &container)
-{
-    m_container = &container;
-    m_debounce = std::make_unique<ClockTimer>(container.clock());
+    m_debounce = std::make_unique<ClockTimer>(registry()->clock());
     m_searchText = m_initialSearch;
     m_query.organizations = m_organizations;
     m_query.search = m_initialSearch;
     m_query.status = m_initialStatus;
     m_query.sort = defaultDirectorySort(m_organizations);
     m_query.order = u"desc"_s;
-    m_adminSubscription = container.listen(
+    m_adminSubscription = registry()->listen(
         adminUiUserIdProvider, [this](const auto &, const auto &) { stateArrived(m_state); });
     Q_EMIT searchTextChanged();
     watchQuery();
@@ -71,14 +57,14 @@ void AdminDirectoryScreenState::attach(ProviderContainer &container)
 
 void AdminDirectoryScreenState::watchQuery()
 {
-    if (!m_container)
+    if (!registry())
         return;
     const auto &member = adminDirectoryProvider(m_query);
-    m_subscription = m_container->listen(
+    m_subscription = registry()->listen(
         member, [this](const auto &, const AdminDirectoryPage &next) { stateArrived(next); });
     // The old query's rows go before the list jumps to the top: jumping first, it would start
     // making rows that are removed while it makes them.
-    stateArrived(m_container->read(member));
+    stateArrived(registry()->read(member));
     Q_EMIT queryChanged();
 }
 
@@ -86,7 +72,7 @@ void AdminDirectoryScreenState::stateArrived(const AdminDirectoryPage &state)
 {
     m_state = state;
     const std::optional<qint64> adminId =
-        m_container ? m_container->read(adminUiUserIdProvider) : std::nullopt;
+        registry() ? registry()->read(adminUiUserIdProvider) : std::nullopt;
     if (adminId != m_shownAdminId) {
         m_shownAdminId = adminId;
         m_shownTotal = 0;
@@ -99,7 +85,7 @@ void AdminDirectoryScreenState::stateArrived(const AdminDirectoryPage &state)
 
 AdminDirectoryNotifier *AdminDirectoryScreenState::holder() const
 {
-    return m_container ? &m_container->notifier(adminDirectoryProvider(m_query)) : nullptr;
+    return registry() ? &registry()->notifier(adminDirectoryProvider(m_query)) : nullptr;
 }
 
 bool AdminDirectoryScreenState::hasSort() const
@@ -332,9 +318,9 @@ QString AdminDirectoryScreenState::orderLabel(const QString &sort, const QString
 
 QVariant AdminDirectoryScreenState::captureAdmin() const
 {
-    if (!m_container)
+    if (!registry())
         return {};
-    const std::optional<qint64> adminId = m_container->read(adminUiUserIdProvider);
+    const std::optional<qint64> adminId = registry()->read(adminUiUserIdProvider);
     return adminId ? QVariant(*adminId) : QVariant();
 }
 
@@ -385,15 +371,15 @@ void AdminDirectoryScreenState::removeFilter(const QString &id)
 void AdminDirectoryScreenState::openUser(QQuickItem *from, int row, bool workspaceLayout)
 {
     const AdminDirectoryItem *item = m_model.itemAt(row);
-    if (m_container && item && item->user())
-        openAdminUser(*m_container, from, item->id(), workspaceLayout, *item->user());
+    if (registry() && item && item->user())
+        openAdminUser(*registry(), from, item->id(), workspaceLayout, *item->user());
 }
 
 void AdminDirectoryScreenState::openOwner(QQuickItem *from, int row, bool workspaceLayout)
 {
     const AdminDirectoryItem *item = m_model.itemAt(row);
-    if (m_container && item && item->organization())
-        openAdminUser(*m_container, from, item->organization()->owner.id, workspaceLayout,
+    if (registry() && item && item->organization())
+        openAdminUser(*registry(), from, item->organization()->owner.id, workspaceLayout,
                       std::nullopt);
 }
 

@@ -2,13 +2,12 @@
 
 #include "admin_directory_list_model.h"
 #include "async/clock_timer.h"
+#include "components/screen_state.h"
 #include "features/admin/application/admin_directory_notifier.h"
 #include "features/admin/presentation/directory_menus.h"
 #include "registry/provider_container.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -21,11 +20,10 @@ namespace melodeck {
 // The directory screen: the search (committed 300 ms after the last keystroke, or at once by
 // any sort or filter change), the sort and the filters, the query they make and its pages.
 // The result count keeps the last total per admin while another query loads.
-class AdminDirectoryScreenState : public QObject, public QQmlParserStatus
+class AdminDirectoryScreenState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool organizations MEMBER m_organizations NOTIFY queryChanged)
     Q_PROPERTY(QString initialSearch MEMBER m_initialSearch)
     Q_PROPERTY(QString initialStatus MEMBER m_initialStatus)
@@ -51,10 +49,6 @@ class AdminDirectoryScreenState : public QObject, public QQmlParserStatus
 public:
     explicit AdminDirectoryScreenState(QObject *parent = nullptr);
     ~AdminDirectoryScreenState() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
-    void attach(ProviderContainer &container);
 
     QString searchText() const { return m_searchText; }
     QString sort() const { return m_query.sort; }
@@ -115,6 +109,8 @@ Q_SIGNALS:
     void listChanged();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT listChanged(); }
     // Commits the typed search and runs `action` on the query, in one step.
     void change(const std::function<void(AdminDirectoryQuery &)> &action);
     void watchQuery();
@@ -122,7 +118,6 @@ private:
     DirectorySelection currentSelection() const;
     AdminDirectoryNotifier *holder() const;
 
-    QPointer<ProviderContainer> m_container;
     bool m_organizations = false;
     QString m_initialSearch;
     QString m_initialStatus;

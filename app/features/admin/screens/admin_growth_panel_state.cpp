@@ -5,40 +5,29 @@
 #include "features/admin/presentation/admin_format.h"
 #include "features/admin/presentation/admin_growth_series.h"
 #include "features/auth/application/app_text_lookup.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-AdminGrowthPanelState::AdminGrowthPanelState(QObject *parent) : QObject(parent)
+AdminGrowthPanelState::AdminGrowthPanelState(QObject *parent) : ScreenState(parent) {}
+
+void AdminGrowthPanelState::languageSwitched()
 {
-    onLanguageSwitch(this, [this] {
-        Q_EMIT labelsChanged();
-        Q_EMIT seriesStateChanged();
-    });
+    Q_EMIT labelsChanged();
+    Q_EMIT seriesStateChanged();
 }
 
 AdminGrowthPanelState::~AdminGrowthPanelState() = default;
 
-void AdminGrowthPanelState::componentComplete()
+void AdminGrowthPanelState::attached()
 {
-    if (auto *container = containerForEngine(qmlEngine(this)))
-        attach(*container);
-}
-
-void AdminGrowthPanelState::attach(ProviderContainer &container)
-{
-    m_container = &container;
     m_adminSubscription =
-        container.listen(adminUiUserIdProvider, [this](const auto &, const auto &) {
-            configure(m_container->read(adminUiUserIdProvider), m_metric, m_days);
+        registry()->listen(adminUiUserIdProvider, [this](const auto &, const auto &) {
+            configure(registry()->read(adminUiUserIdProvider), m_metric, m_days);
         });
-    m_adminId = container.read(adminUiUserIdProvider);
+    m_adminId = registry()->read(adminUiUserIdProvider);
     // Start: zeros for the selection, then whatever the provider already holds.
     resetInitialSeries();
     m_started = true;
@@ -90,16 +79,16 @@ void AdminGrowthPanelState::configure(std::optional<qint64> adminId, const QStri
 
 void AdminGrowthPanelState::watch()
 {
-    if (!m_container)
+    if (!registry())
         return;
     const auto &provider = adminTimeSeriesProvider({m_days, m_metric});
-    m_seriesSubscription = m_container->listen(provider, [this](const auto &, const auto &next) {
+    m_seriesSubscription = registry()->listen(provider, [this](const auto &, const auto &next) {
         m_series = next;
         retainData();
         Q_EMIT seriesStateChanged();
         Q_EMIT shownChanged();
     });
-    m_series = m_container->read(provider);
+    m_series = registry()->read(provider);
     Q_EMIT seriesStateChanged();
 }
 
@@ -120,8 +109,7 @@ void AdminGrowthPanelState::retainData()
 
 QDate AdminGrowthPanelState::todayUtc() const
 {
-    const QDateTime now =
-        m_container ? m_container->clock().now() : QDateTime::currentDateTimeUtc();
+    const QDateTime now = registry() ? registry()->clock().now() : QDateTime::currentDateTimeUtc();
     return now.toUTC().date();
 }
 
@@ -172,8 +160,8 @@ QVariantList AdminGrowthPanelState::ranges() const
 
 void AdminGrowthPanelState::retry()
 {
-    if (m_container)
-        m_container->invalidate(adminTimeSeriesProvider({m_days, m_metric}));
+    if (registry())
+        registry()->invalidate(adminTimeSeriesProvider({m_days, m_metric}));
 }
 
 void AdminGrowthPanelState::answerMetricMenu(const QVariant &capturedAdmin, const QString &metric)

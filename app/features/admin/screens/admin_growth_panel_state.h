@@ -1,11 +1,10 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "features/admin/application/admin_stats_providers.h"
 #include "registry/provider_container.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -17,11 +16,10 @@ namespace melodeck {
 // series it shows meanwhile: the last one that arrived for this admin, or zeros for the
 // selection while nothing arrived. A change of metric or range keeps the retained bars until
 // the new series comes.
-class AdminGrowthPanelState : public QObject, public QQmlParserStatus
+class AdminGrowthPanelState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(int days READ days WRITE setDays NOTIFY selectionChanged)
     Q_PROPERTY(QString metric READ metric WRITE setMetric NOTIFY selectionChanged)
     Q_PROPERTY(QVariant shownSeries READ shownSeriesValue NOTIFY shownChanged)
@@ -38,11 +36,6 @@ class AdminGrowthPanelState : public QObject, public QQmlParserStatus
 public:
     explicit AdminGrowthPanelState(QObject *parent = nullptr);
     ~AdminGrowthPanelState() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
-    // For tests: the registry to read, with its clock for today's date.
-    void attach(ProviderContainer &container);
 
     int days() const { return m_days; }
     void setDays(int days);
@@ -79,13 +72,14 @@ Q_SIGNALS:
     void labelsChanged();
 
 private:
+    void attached() override;
+    void languageSwitched() override;
     void watch();
     void configure(std::optional<qint64> adminId, const QString &metric, int days);
     void resetInitialSeries();
     void retainData();
     QDate todayUtc() const;
 
-    QPointer<ProviderContainer> m_container;
     Subscription m_seriesSubscription;
     Subscription m_adminSubscription;
     int m_days = 30;

@@ -2,42 +2,32 @@
 
 #include "features/admin/application/admin_access.h"
 #include "features/auth/presentation/root_navigator.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 namespace melodeck {
 
-AdminRouteGuardState::AdminRouteGuardState(QObject *parent) : QObject(parent) {}
+AdminRouteGuardState::AdminRouteGuardState(QObject *parent) : ScreenState(parent) {}
 
 AdminRouteGuardState::~AdminRouteGuardState() = default;
 
-void AdminRouteGuardState::componentComplete()
+void AdminRouteGuardState::attached()
 {
-    if (auto *container = containerForEngine(qmlEngine(this)))
-        attach(*container);
-}
-
-void AdminRouteGuardState::attach(ProviderContainer &container)
-{
-    m_container = &container;
-    m_subscription =
-        container.listen(adminUiUserIdProvider, [this](const auto &, const auto &) { evaluate(); });
+    m_subscription = registry()->listen(adminUiUserIdProvider,
+                                        [this](const auto &, const auto &) { evaluate(); });
     evaluate();
 }
 
 void AdminRouteGuardState::evaluate()
 {
-    const bool present = m_container && m_container->read(adminUiUserIdProvider).has_value();
+    const bool present = registry() && registry()->read(adminUiUserIdProvider).has_value();
     if (present != m_present) {
         m_present = present;
         Q_EMIT presentChanged();
     }
-    if (present || m_exitScheduled || !m_container)
+    if (present || m_exitScheduled || !registry())
         return;
     m_exitScheduled = true;
     ++m_scheduledExits;
-    m_container->scheduler().afterFrame([self = QPointer<AdminRouteGuardState>(this)] {
+    registry()->scheduler().afterFrame([self = QPointer<AdminRouteGuardState>(this)] {
         if (self)
             self->exit();
     });
@@ -45,9 +35,9 @@ void AdminRouteGuardState::evaluate()
 
 void AdminRouteGuardState::exit()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    if (m_container->read(adminUiUserIdProvider)) {
+    if (registry()->read(adminUiUserIdProvider)) {
         m_exitScheduled = false;
         evaluate();
         return;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "registry/provider_container.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -15,11 +15,10 @@ namespace melodeck {
 // console: the root window's "admin/dialog/" routes from the top, then the pages of the
 // nearest navigator down to its first route or a named route outside "admin/" (unnamed routes
 // go too). Nothing is closed when the admin is back by then.
-class AdminRouteGuardState : public QObject, public QQmlParserStatus
+class AdminRouteGuardState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QQuickItem *item MEMBER m_item NOTIFY itemChanged)
     Q_PROPERTY(bool present READ present NOTIFY presentChanged)
 public:
@@ -28,10 +27,6 @@ public:
 
     explicit AdminRouteGuardState(QObject *parent = nullptr);
     ~AdminRouteGuardState() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
-    void attach(ProviderContainer &container);
 
     bool present() const { return m_present; }
     // How many exits were scheduled since creation.
@@ -46,9 +41,9 @@ Q_SIGNALS:
     void presentChanged();
 
 private:
+    void attached() override;
     void exit();
 
-    QPointer<ProviderContainer> m_container;
     Subscription m_subscription;
     QPointer<QQuickItem> m_item;
     bool m_present = true;

@@ -4,12 +4,9 @@
 #include "core/state_error.h"
 #include "features/admin/presentation/admin_format.h"
 #include "features/auth/application/app_text_lookup.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
-#include "registry/qml_holder.h"
 
 #include <QCoroSignal>
-#include <QQmlEngine>
 
 #include <stdexcept>
 
@@ -91,31 +88,19 @@ bool refusedBeforeSending(const std::exception_ptr &error)
 
 } // namespace
 
-AdminUnusedAccountsScreenState::AdminUnusedAccountsScreenState(QObject *parent) : QObject(parent)
+AdminUnusedAccountsScreenState::AdminUnusedAccountsScreenState(QObject *parent)
+    : ScreenState(parent)
 {
-    onLanguageSwitch(this, &AdminUnusedAccountsScreenState::changed);
 }
 
-AdminUnusedAccountsScreenState::~AdminUnusedAccountsScreenState()
+void AdminUnusedAccountsScreenState::attached()
 {
-    *m_alive = false;
-}
-
-void AdminUnusedAccountsScreenState::componentComplete()
-{
-    if (auto *container = containerForEngine(qmlEngine(this)))
-        attach(*container);
-}
-
-void AdminUnusedAccountsScreenState::attach(ProviderContainer &container)
-{
-    m_container = &container;
-    m_searchDebounce = std::make_unique<ClockTimer>(container.clock());
+    m_searchDebounce = std::make_unique<ClockTimer>(registry()->clock());
     // The purge object lives while the page does.
     m_actionsSubscription =
-        container.listen(adminUnusedActionsProvider, [](const auto &, const auto &) {});
+        registry()->listen(adminUnusedActionsProvider, [](const auto &, const auto &) {});
     m_adminSubscription =
-        container.listen(adminUiUserIdProvider, [this](const auto &, const auto &) {
+        registry()->listen(adminUiUserIdProvider, [this](const auto &, const auto &) {
             adminSeen();
             Q_EMIT previewChanged();
         });
@@ -125,7 +110,7 @@ void AdminUnusedAccountsScreenState::attach(ProviderContainer &container)
 
 void AdminUnusedAccountsScreenState::adminSeen()
 {
-    const std::optional<qint64> adminId = m_container->read(adminUiUserIdProvider);
+    const std::optional<qint64> adminId = registry()->read(adminUiUserIdProvider);
     if (m_adminKnown && adminId == m_lastAdminId)
         return;
     m_adminKnown = true;
@@ -141,9 +126,9 @@ void AdminUnusedAccountsScreenState::adminSeen()
 void AdminUnusedAccountsScreenState::watchQuery()
 {
     const auto &member = adminUnusedAccountsProvider(m_query);
-    m_listSubscription = m_container->listen(
+    m_listSubscription = registry()->listen(
         member, [this](const auto &, const AdminUnusedPage &next) { listArrived(next); });
-    listArrived(m_container->read(member));
+    listArrived(registry()->read(member));
 }
 
 void AdminUnusedAccountsScreenState::listArrived(const AdminUnusedPage &state)
@@ -167,7 +152,7 @@ void AdminUnusedAccountsScreenState::listArrived(const AdminUnusedPage &state)
 
 AdminUnusedAccountsNotifier *AdminUnusedAccountsScreenState::holder() const
 {
-    return m_container ? &m_container->notifier(adminUnusedAccountsProvider(m_query)) : nullptr;
+    return registry() ? &registry()->notifier(adminUnusedAccountsProvider(m_query)) : nullptr;
 }
 
 QVariantList AdminUnusedAccountsScreenState::ageChoices() const
@@ -233,8 +218,8 @@ QString AdminUnusedAccountsScreenState::deleteCountLabel() const
 
 bool AdminUnusedAccountsScreenState::previewAdminHolds() const
 {
-    return m_container && m_previewAdmin &&
-           m_container->read(adminUiUserIdProvider) == m_previewAdmin;
+    return registry() && m_previewAdmin &&
+           registry()->read(adminUiUserIdProvider) == m_previewAdmin;
 }
 
 void AdminUnusedAccountsScreenState::clearResult()
@@ -286,7 +271,7 @@ void AdminUnusedAccountsScreenState::applyFilters(std::optional<int> minAgeDays)
 {
     if (m_searchDebounce)
         m_searchDebounce->stop();
-    if (!m_container || m_busy)
+    if (!registry() || m_busy)
         return;
     const AdminUnusedQuery next{m_searchText.trimmed(),
                                 minAgeDays.value_or(m_query.minAgeHours / 24) * 24};
@@ -374,7 +359,7 @@ void AdminUnusedAccountsScreenState::clearSelection()
 
 bool AdminUnusedAccountsScreenState::sameAdmin(std::optional<qint64> adminId) const
 {
-    return m_container && adminId && m_container->read(adminUiUserIdProvider) == adminId;
+    return registry() && adminId && registry()->read(adminUiUserIdProvider) == adminId;
 }
 
 void AdminUnusedAccountsScreenState::purge(bool selectedOnly)
@@ -390,9 +375,9 @@ void AdminUnusedAccountsScreenState::answerConfirmation(const QVariant &answer)
 
 QCoro::Task<> AdminUnusedAccountsScreenState::runPurge(bool selectedOnly)
 {
-    if (!m_container)
+    if (!registry())
         co_return;
-    const std::optional<qint64> adminId = m_container->read(adminUiUserIdProvider);
+    const std::optional<qint64> adminId = registry()->read(adminUiUserIdProvider);
     if (m_busy || !adminId || hasPendingFilters())
         co_return;
     std::optional<QList<qint64>> ids;
@@ -402,14 +387,14 @@ QCoro::Task<> AdminUnusedAccountsScreenState::runPurge(bool selectedOnly)
         ids = m_selected;
     }
     const std::shared_ptr<AdminUnusedActions> actions =
-        m_container->read(adminUnusedActionsProvider);
-    const std::shared_ptr<bool> alive = m_alive;
+        registry()->read(adminUnusedActionsProvider);
+    const auto alive = aliveGuard();
     m_searchDebounce->stop();
     m_busy = true;
     clearResult();
     Q_EMIT changed();
     const AdminUnusedQuery query = m_query;
-    const auto holds = [&] { return *alive && sameAdmin(adminId); };
+    const auto holds = [&] { return alive && sameAdmin(adminId); };
     bool confirmed = false;
     std::exception_ptr failure;
     try {
@@ -422,7 +407,7 @@ QCoro::Task<> AdminUnusedAccountsScreenState::runPurge(bool selectedOnly)
             m_skipped = plan ? plan->result.skipped : QList<AdminUnusedSkipped>();
             m_selected.clear();
             m_selecting = false;
-            m_container->invalidate(adminUnusedAccountsProvider(query));
+            registry()->invalidate(adminUnusedAccountsProvider(query));
         } else {
             m_previewAdmin = adminId;
             QVariantMap preview{

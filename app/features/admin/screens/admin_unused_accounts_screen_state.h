@@ -1,14 +1,13 @@
 #pragma once
 
 #include "async/clock_timer.h"
+#include "components/screen_state.h"
 #include "features/admin/application/admin_unused_accounts_notifier.h"
 #include "features/admin/application/admin_unused_actions.h"
 #include "registry/provider_container.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -22,11 +21,10 @@ namespace melodeck {
 // ids in the order chosen, and the purge: a dry run, the confirmation (asked through
 // `confirmationNeeded`, answered with `answerConfirmation`), the purge of the dry run's ids and
 // the outcome left on the page.
-class AdminUnusedAccountsScreenState : public QObject, public QQmlParserStatus
+class AdminUnusedAccountsScreenState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool workspaceLayout MEMBER m_workspaceLayout)
     Q_PROPERTY(QString searchText READ searchText NOTIFY changed)
     Q_PROPERTY(int minAgeDays READ minAgeDays NOTIFY changed)
@@ -57,11 +55,6 @@ public:
     static constexpr int kMaxSelected = 1000;
 
     explicit AdminUnusedAccountsScreenState(QObject *parent = nullptr);
-    ~AdminUnusedAccountsScreenState() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
-    void attach(ProviderContainer &container);
 
     QString searchText() const { return m_searchText; }
     int minAgeDays() const { return m_query.minAgeHours / 24; }
@@ -120,6 +113,8 @@ Q_SIGNALS:
     void queryApplied();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     void applyFilters(std::optional<int> minAgeDays = std::nullopt);
     void watchQuery();
     void listArrived(const AdminUnusedPage &state);
@@ -129,7 +124,6 @@ private:
     bool sameAdmin(std::optional<qint64> adminId) const;
     AdminUnusedAccountsNotifier *holder() const;
 
-    QPointer<ProviderContainer> m_container;
     bool m_workspaceLayout = false;
     QString m_searchText;
     AdminUnusedQuery m_query{QString(), 24};
@@ -149,7 +143,6 @@ private:
     std::optional<AdminUnusedPurgePlan> m_pendingPlan;
     QVariantMap m_preview;
     std::optional<qint64> m_previewAdmin;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace melodeck

@@ -6,11 +6,7 @@
 #include "features/admin/application/admin_access.h"
 #include "features/admin/presentation/admin_format.h"
 #include "features/auth/application/app_text_lookup.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -35,34 +31,24 @@ QString dateText(const nlohmann::ordered_json &json, const char *key)
 
 } // namespace
 
-AdminUserDetailScreenState::AdminUserDetailScreenState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &AdminUserDetailScreenState::changed);
-}
+AdminUserDetailScreenState::AdminUserDetailScreenState(QObject *parent) : ScreenState(parent) {}
 
-void AdminUserDetailScreenState::componentComplete()
+void AdminUserDetailScreenState::attached()
 {
-    if (auto *container = containerForEngine(qmlEngine(this)))
-        attach(*container);
-}
-
-void AdminUserDetailScreenState::attach(ProviderContainer &container)
-{
-    m_container = &container;
     const auto &member = adminUserDetailProvider(m_userId);
     m_subscription =
-        container.listen(member, [this](const auto &, const auto &next) { arrived(next); });
+        registry()->listen(member, [this](const auto &, const auto &next) { arrived(next); });
     m_adminSubscription =
-        container.listen(adminUiUserIdProvider, [this](const auto &, const auto &) {
-            arrived(m_container->read(adminUserDetailProvider(m_userId)));
+        registry()->listen(adminUiUserIdProvider, [this](const auto &, const auto &) {
+            arrived(registry()->read(adminUserDetailProvider(m_userId)));
         });
-    arrived(container.read(member));
+    arrived(registry()->read(member));
 }
 
 void AdminUserDetailScreenState::arrived(const AsyncValue<AdminUserDetail> &value)
 {
     m_value = value;
-    const std::optional<qint64> adminId = m_container->read(adminUiUserIdProvider);
+    const std::optional<qint64> adminId = registry()->read(adminUiUserIdProvider);
     const std::pair<std::optional<qint64>, qint64> pair{adminId, m_userId};
     if (m_seen != pair) {
         m_seen = pair;
@@ -287,16 +273,16 @@ QString AdminUserDetailScreenState::errorMessage() const
 
 void AdminUserDetailScreenState::refresh()
 {
-    if (m_container)
-        m_container->invalidate(adminUserDetailProvider(m_userId));
+    if (registry())
+        registry()->invalidate(adminUserDetailProvider(m_userId));
 }
 
 void AdminUserDetailScreenState::openOrganization(QQuickItem *from, int index, bool workspaceLayout)
 {
-    if (!m_container || !m_detail || index < 0 || index >= m_detail->organizations.size())
+    if (!registry() || !m_detail || index < 0 || index >= m_detail->organizations.size())
         return;
     const auto &json = m_detail->organizations.at(index).json();
-    openAdminDirectory(*m_container, from, workspaceLayout, textOf(json, "name"),
+    openAdminDirectory(*registry(), from, workspaceLayout, textOf(json, "name"),
                        textOf(json, "status") == u"deleted"_s ? u"deleted"_s : QString());
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "features/admin/application/admin_stats_providers.h"
 #include "features/admin/presentation/admin_user_profile.h"
 #include "registry/provider_container.h"
 
 #include <QHash>
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -19,11 +18,10 @@ namespace melodeck {
 // One user's detail page: the directory row shows at once, the detail replaces it when it
 // arrives and stays through a failed refresh of the same user by the same admin; a
 // "ADMIN_USER_NOT_FOUND" shows the not-found state alone.
-class AdminUserDetailScreenState : public QObject, public QQmlParserStatus
+class AdminUserDetailScreenState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(qint64 userId MEMBER m_userId)
     Q_PROPERTY(QVariant initialUser MEMBER m_initialUser)
     Q_PROPERTY(bool hasUser READ hasUser NOTIFY changed)
@@ -46,10 +44,6 @@ class AdminUserDetailScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
 public:
     explicit AdminUserDetailScreenState(QObject *parent = nullptr);
-
-    void classBegin() override {}
-    void componentComplete() override;
-    void attach(ProviderContainer &container);
 
     bool hasUser() const { return shown().user.has_value(); }
     bool hasDetail() const { return m_detail.has_value(); }
@@ -84,10 +78,11 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     void arrived(const AsyncValue<AdminUserDetail> &value);
     AdminProfileData shown() const;
 
-    QPointer<ProviderContainer> m_container;
     qint64 m_userId = 0;
     QVariant m_initialUser;
     Subscription m_subscription;

@@ -1,17 +1,14 @@
 #include "directory_list_layout.h"
 
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 namespace melodeck {
 
-DirectoryListLayout::DirectoryListLayout(QObject *parent) : QObject(parent) {}
+DirectoryListLayout::DirectoryListLayout(QObject *parent) : ScreenState(parent) {}
 
 void DirectoryListLayout::componentComplete()
 {
-    m_container = containerForEngine(qmlEngine(this));
+    ScreenState::componentComplete();
     recompute();
 }
 
@@ -42,7 +39,7 @@ void DirectoryListLayout::setFontPixelSize(double value)
 void DirectoryListLayout::recompute()
 {
     m_values = directoryListLayout(m_organizations, m_sort, m_width, m_fontPixelSize / 14.0);
-    m_now = m_container ? m_container->clock().now() : QDateTime::currentDateTime();
+    m_now = registry() ? registry()->clock().now() : QDateTime::currentDateTime();
     Q_EMIT layoutChanged();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "features/admin/presentation/directory_layout.h"
 
 #include <QDateTime>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
@@ -14,11 +14,10 @@ class ProviderContainer;
 
 // One list's row layout, computed when the list's width, text scale or sort changes, with the
 // "now" of that pass from the registry's clock; every row of the list reads this one object.
-class DirectoryListLayout : public QObject, public QQmlParserStatus
+class DirectoryListLayout : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(
         bool organizations MEMBER m_organizations WRITE setOrganizations NOTIFY inputsChanged)
     Q_PROPERTY(QString sort MEMBER m_sort WRITE setSort NOTIFY inputsChanged)
@@ -33,9 +32,6 @@ class DirectoryListLayout : public QObject, public QQmlParserStatus
     Q_PROPERTY(QDateTime now READ now NOTIFY layoutChanged)
 public:
     explicit DirectoryListLayout(QObject *parent = nullptr);
-
-    void classBegin() override {}
-    void componentComplete() override;
 
     void setOrganizations(bool value);
     void setSort(const QString &value);
@@ -52,6 +48,7 @@ public:
     Q_INVOKABLE QString shortDate(const QDateTime &date) const;
     Q_INVOKABLE int compactColumns(double width) const;
     Q_INVOKABLE QString metricLabel(const QString &key) const;
+    void componentComplete() override;
 
 Q_SIGNALS:
     void inputsChanged();
@@ -60,7 +57,6 @@ Q_SIGNALS:
 private:
     void recompute();
 
-    ProviderContainer *m_container = nullptr;
     bool m_organizations = false;
     QString m_sort;
     double m_width = 0;

@@ -6,12 +6,8 @@
 #include "features/app_updates/application/app_install_notifier.h"
 #include "features/app_updates/application/app_update_notifier.h"
 #include "features/app_updates/application/app_update_providers.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "navigator_app_update_view.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -53,47 +49,41 @@ QString iconName(AppUpdateStatusIcon icon)
 
 } // namespace
 
-AppUpdateViewState::AppUpdateViewState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &AppUpdateViewState::changed);
-}
+AppUpdateViewState::AppUpdateViewState(QObject *parent) : ScreenState(parent) {}
 
-void AppUpdateViewState::componentComplete()
+void AppUpdateViewState::attached()
 {
-    m_container = containerForEngine(qmlEngine(this));
-    if (!m_container)
-        return;
     auto changedNow = [this](const auto &, const auto &) { Q_EMIT changed(); };
-    m_subscriptions.push_back(m_container->listen(appUpdateProvider, changedNow));
-    m_subscriptions.push_back(m_container->listen(appInstallProvider, changedNow));
-    m_subscriptions.push_back(m_container->listen(appVersionInfoProvider, changedNow));
+    listen(appUpdateProvider, changedNow);
+    listen(appInstallProvider, changedNow);
+    listen(appVersionInfoProvider, changedNow);
     Q_EMIT changed();
 }
 
 bool AppUpdateViewState::supported() const
 {
-    return m_container &&
-           m_container->read(appUpdatePlatformProvider) != AppUpdatePlatform::unsupported;
+    return registry() &&
+           registry()->read(appUpdatePlatformProvider) != AppUpdatePlatform::unsupported;
 }
 
 QString AppUpdateViewState::installedVersion() const
 {
-    if (!m_container)
+    if (!registry())
         return QString();
-    const AsyncValue<AppVersionInfo> info = m_container->read(appVersionInfoProvider);
+    const AsyncValue<AppVersionInfo> info = registry()->read(appVersionInfoProvider);
     return info.hasValue() ? info.value().combined() : QString();
 }
 
 QVariantMap AppUpdateViewState::settingsRow() const
 {
-    if (!m_container)
+    if (!registry())
         return {};
     const AppUpdateSettingsRow row = appUpdateSettingsRow(
-        m_container->read(appUpdateProvider), m_container->read(appInstallProvider),
-        m_container->read(appUpdatePlatformProvider));
+        registry()->read(appUpdateProvider), registry()->read(appInstallProvider),
+        registry()->read(appUpdatePlatformProvider));
     QVariant actionable;
     if (row.actionable)
-        actionable = m_container->notifier(appUpdateProvider).updateValue();
+        actionable = registry()->notifier(appUpdateProvider).updateValue();
     return {{u"actionable"_s, actionable},
             {u"message"_s, row.message},
             {u"candidates"_s, row.candidates},
@@ -123,10 +113,10 @@ bool AppUpdateViewState::rowStacks(double width, double textScale) const
 void AppUpdateViewState::update(const QVariant &update)
 {
     const auto offer = offerOf(update);
-    if (!m_container || !offer)
+    if (!registry() || !offer)
         return;
-    auto view = std::make_shared<NavigatorAppUpdateView>(*m_container, this);
-    runAppUpdate(*m_container, *offer, std::move(view));
+    auto view = std::make_shared<NavigatorAppUpdateView>(*registry(), this);
+    runAppUpdate(*registry(), *offer, std::move(view));
 }
 
 void AppUpdateViewState::later(const QVariant &update)
@@ -141,16 +131,16 @@ void AppUpdateViewState::skip(const QVariant &update)
 
 void AppUpdateViewState::check()
 {
-    if (m_container)
-        m_container->notifier(appUpdateProvider).check(true);
+    if (registry())
+        registry()->notifier(appUpdateProvider).check(true);
 }
 
 void AppUpdateViewState::choose(const QVariant &update, bool skipIt)
 {
     const auto offer = offerOf(update);
-    if (!m_container || !offer)
+    if (!registry() || !offer)
         return;
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     auto saving = [](QPointer<ProviderContainer> registry, AppUpdate chosen,
                      bool skipChoice) -> QCoro::Task<> {
         auto &updates = registry->notifier(appUpdateProvider);

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "registry/provider_container.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -15,11 +14,10 @@ namespace melodeck {
 // What the update card and the settings row read and do: whether updates exist on this
 // platform, the installed version, the texts of an offer, the settings row's status, and the
 // update, later, skip and check actions with their toasts.
-class AppUpdateViewState : public QObject, public QQmlParserStatus
+class AppUpdateViewState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool supported READ supported NOTIFY changed)
     Q_PROPERTY(QString installedVersion READ installedVersion NOTIFY changed)
     Q_PROPERTY(QVariantMap settingsRow READ settingsRow NOTIFY changed)
@@ -41,17 +39,13 @@ public:
     Q_INVOKABLE void skip(const QVariant &update);
     Q_INVOKABLE void check();
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     void choose(const QVariant &update, bool skipIt);
-
-    QPointer<ProviderContainer> m_container;
-    std::vector<Subscription> m_subscriptions;
 };
 
 } // namespace melodeck

@@ -7,19 +7,14 @@
 #include "features/auth/application/user_me_notifier.h"
 #include "features/auth/domain/user_names.h"
 #include "localization/translator.h"
-#include "registry/qml_holder.h"
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-void AddNameScreenState::componentComplete()
+void AddNameScreenState::attached()
 {
-    m_container = containerForEngine(qmlEngine(this));
-    if (!m_container)
-        return;
-    m_subscriptions.push_back(m_container->listen(
-        userMeProvider, [this](const auto &, const auto &) { redirectIfProfileComplete(); }));
+    listen(userMeProvider, [this](const auto &, const auto &) { redirectIfProfileComplete(); });
     redirectIfProfileComplete();
     // The bindings were first evaluated before the registry was known.
     Q_EMIT changed();
@@ -51,7 +46,7 @@ bool AddNameScreenState::canContinue() const
 QCoro::Task<void> AddNameScreenState::continueToApp()
 {
     QPointer<AddNameScreenState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container || !canContinue() || m_saving)
         co_return;
     m_saving = true;
@@ -78,16 +73,16 @@ QCoro::Task<void> AddNameScreenState::continueToApp()
 
 void AddNameScreenState::redirectIfProfileComplete()
 {
-    if (m_redirectScheduled || !m_container)
+    if (m_redirectScheduled || !registry())
         return;
-    const auto value = m_container->notifier(userMeProvider).state().valueOrNull();
+    const auto value = registry()->notifier(userMeProvider).state().valueOrNull();
     if (!value || !*value || !hasBothNames(**value))
         return;
     m_redirectScheduled = true;
     QPointer<AddNameScreenState> self(this);
-    m_container->scheduler().afterFrame([self] {
+    registry()->scheduler().afterFrame([self] {
         if (self)
-            resetToSignedInRoot(self->m_container, self.data());
+            resetToSignedInRoot(self->registry(), self.data());
     });
 }
 

@@ -1,28 +1,26 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "registry/provider_container.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 namespace melodeck {
 
 // The add-name screen's state: both names typed, saved trimmed, then the signed-in root;
 // it also hands over by itself once the current user has both names.
-class AddNameScreenState : public QObject, public QQmlParserStatus
+class AddNameScreenState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString firstName READ firstName WRITE setFirstName NOTIFY changed)
     Q_PROPERTY(QString lastName READ lastName WRITE setLastName NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
     Q_PROPERTY(bool canContinue READ canContinue NOTIFY changed)
 public:
-    explicit AddNameScreenState(QObject *parent = nullptr) : QObject(parent) {}
+    explicit AddNameScreenState(QObject *parent = nullptr) : ScreenState(parent) {}
 
     QString firstName() const { return m_firstName; }
     // Typed names get word capitalisation, as a phone keyboard would give them.
@@ -35,17 +33,13 @@ public:
     Q_INVOKABLE void save() { continueToApp(); }
     QCoro::Task<void> continueToApp();
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
 
 private:
+    void attached() override;
     void redirectIfProfileComplete();
 
-    QPointer<ProviderContainer> m_container;
-    std::vector<Subscription> m_subscriptions;
     QString m_firstName;
     QString m_lastName;
     bool m_saving = false;

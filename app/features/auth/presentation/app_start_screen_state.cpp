@@ -18,20 +18,16 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-void AppStartScreenState::componentComplete()
+void AppStartScreenState::attached()
 {
-    QQmlEngine *engine = qmlEngine(this);
-    m_container = containerForEngine(engine);
-    if (!m_container)
-        return;
-    m_container->read(rootNavigatorProvider)->setEngine(engine);
+    registry()->read(rootNavigatorProvider)->setEngine(qmlEngine(this));
     QPointer<AppStartScreenState> self(this);
-    QPointer<ProviderContainer> container = m_container;
-    m_container->scheduler().post([container] {
+    QPointer<ProviderContainer> container = registry();
+    registry()->scheduler().post([container] {
         if (container)
             container->read(startScreenHookProvider)(*container);
     });
-    m_container->scheduler().post([self] {
+    registry()->scheduler().post([self] {
         if (self)
             self->resolveStartup();
     });
@@ -40,7 +36,7 @@ void AppStartScreenState::componentComplete()
 QCoro::Task<void> AppStartScreenState::resolveStartup()
 {
     QPointer<AppStartScreenState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container)
         co_return;
     const int generation = ++m_generation;
@@ -83,21 +79,21 @@ QCoro::Task<void> AppStartScreenState::resolveStartup()
 void AppStartScreenState::finishResolve(int generation, const QUrl &screen,
                                         std::exception_ptr error)
 {
-    if (!m_container || generation != m_generation)
+    if (!registry() || generation != m_generation)
         return;
     m_resolvedScreen = screen;
     m_error = error;
     m_loading = false;
     Q_EMIT changed();
-    m_container->read(splashRemoverProvider)();
+    registry()->read(splashRemoverProvider)();
 }
 
 void AppStartScreenState::retry()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    m_container->invalidate(userMeProvider);
-    m_container->invalidate(authProvider);
+    registry()->invalidate(userMeProvider);
+    registry()->invalidate(authProvider);
     resolveStartup();
 }
 

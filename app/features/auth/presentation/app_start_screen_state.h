@@ -1,11 +1,10 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "registry/provider_container.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -16,17 +15,16 @@ namespace melodeck {
 // Decides once, at start-up, where the user goes: the login screen, the add-name screen
 // or the main screen, shown in the start screen's own place; or an error view with a
 // retry. Only the newest decision may change what is shown or remove the splash.
-class AppStartScreenState : public QObject, public QQmlParserStatus
+class AppStartScreenState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(QUrl resolvedScreen READ resolvedScreen NOTIFY changed)
     Q_PROPERTY(QString errorTitle READ errorTitle NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
 public:
-    explicit AppStartScreenState(QObject *parent = nullptr) : QObject(parent) {}
+    explicit AppStartScreenState(QObject *parent = nullptr) : ScreenState(parent) {}
 
     bool loading() const { return m_loading; }
     QUrl resolvedScreen() const { return m_resolvedScreen; }
@@ -37,16 +35,13 @@ public:
     Q_INVOKABLE void retry();
     QCoro::Task<void> resolveStartup();
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
 
 private:
+    void attached() override;
     void finishResolve(int generation, const QUrl &screen, std::exception_ptr error = nullptr);
 
-    QPointer<ProviderContainer> m_container;
     bool m_loading = true;
     QUrl m_resolvedScreen;
     std::exception_ptr m_error;

@@ -14,7 +14,6 @@
 #include "features/auth/presentation/root_navigator.h"
 #include "localization/app_language.h"
 #include "localization/translator.h"
-#include "registry/qml_holder.h"
 
 #include <QCoroSignal>
 
@@ -31,31 +30,24 @@ std::optional<AuthState> sessionOf(const AsyncValue<AuthState> &value)
 
 } // namespace
 
-void LoginScreenState::componentComplete()
+void LoginScreenState::attached()
 {
-    m_container = containerForEngine(qmlEngine(this));
-    if (!m_container)
-        return;
-    auto &container = *m_container;
+    auto &container = *registry();
     // The login screen can become the root before the start screen removed the splash.
     container.read(splashRemoverProvider)();
-    m_subscriptions.push_back(container.listen(
-        authProvider, [this](const auto &previous, const AsyncValue<AuthState> &next) {
-            onSessionChanged(previous ? sessionOf(*previous) : std::nullopt, sessionOf(next));
-        }));
-    m_subscriptions.push_back(container.listen(
-        googleLoginProvider, [this](const auto &previous, const GoogleLoginState &next) {
-            onGoogleChanged(previous.value_or(GoogleLoginState{}), next);
-        }));
-    m_subscriptions.push_back(container.listen(
-        loginNotifierProvider, [this](const auto &, const auto &) { Q_EMIT changed(); }));
-    m_subscriptions.push_back(container.listen(
-        appleLoginProvider, [this](const auto &, const auto &) { Q_EMIT changed(); }));
+    listen(authProvider, [this](const auto &previous, const AsyncValue<AuthState> &next) {
+        onSessionChanged(previous ? sessionOf(*previous) : std::nullopt, sessionOf(next));
+    });
+    listen(googleLoginProvider, [this](const auto &previous, const GoogleLoginState &next) {
+        onGoogleChanged(previous.value_or(GoogleLoginState{}), next);
+    });
+    listen(loginNotifierProvider, [this](const auto &, const auto &) { Q_EMIT changed(); });
+    listen(appleLoginProvider, [this](const auto &, const auto &) { Q_EMIT changed(); });
     QPointer<LoginScreenState> self(this);
     container.scheduler().afterFrame([self] {
-        if (!self || !self->m_container)
+        if (!self || !self->registry())
             return;
-        auto &login = self->m_container->notifier(loginNotifierProvider);
+        auto &login = self->registry()->notifier(loginNotifierProvider);
         login.reset();
         // An address already in the field (after a session end) can be sent at once.
         if (!self->m_email.isEmpty())
@@ -77,35 +69,34 @@ void LoginScreenState::setEmail(const QString &email)
         return;
     m_email = email;
     Q_EMIT emailChanged();
-    if (m_container)
-        m_container->notifier(loginNotifierProvider).validateEmail(email);
+    if (registry())
+        registry()->notifier(loginNotifierProvider).validateEmail(email);
 }
 
 bool LoginScreenState::requestingCode() const
 {
-    return m_container && m_container->notifier(loginNotifierProvider).state().isLoading;
+    return registry() && registry()->notifier(loginNotifierProvider).state().isLoading;
 }
 
 bool LoginScreenState::providerSignInRunning() const
 {
-    return googleLoading() ||
-           (m_container && m_container->notifier(appleLoginProvider).isLoading());
+    return googleLoading() || (registry() && registry()->notifier(appleLoginProvider).isLoading());
 }
 
 bool LoginScreenState::canRequestCode() const
 {
-    return m_container && m_container->notifier(loginNotifierProvider).state().isEmailValid &&
+    return registry() && registry()->notifier(loginNotifierProvider).state().isEmailValid &&
            !requestingCode() && !providerSignInRunning();
 }
 
 bool LoginScreenState::googleLoading() const
 {
-    return m_container && m_container->notifier(googleLoginProvider).state().isLoading;
+    return registry() && registry()->notifier(googleLoginProvider).state().isLoading;
 }
 
 bool LoginScreenState::googleEnabled() const
 {
-    const bool appleLoading = m_container && m_container->notifier(appleLoginProvider).isLoading();
+    const bool appleLoading = registry() && registry()->notifier(appleLoginProvider).isLoading();
     return !requestingCode() && !appleLoading && !googleLoading();
 }
 
@@ -118,7 +109,7 @@ void LoginScreenState::submitEmail()
 QCoro::Task<void> LoginScreenState::handleRequestOtp()
 {
     QPointer<LoginScreenState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container || requestingCode() || providerSignInRunning())
         co_return;
     auto &login = container->notifier(loginNotifierProvider);
@@ -153,23 +144,23 @@ QCoro::Task<void> LoginScreenState::handleRequestOtp()
 
 void LoginScreenState::signInWithGoogle()
 {
-    if (!m_container || !googleEnabled())
+    if (!registry() || !googleEnabled())
         return;
     const QString language = backendLanguageCodeFor(Translator::instance().locale());
-    m_container->notifier(googleLoginProvider).signIn(language);
+    registry()->notifier(googleLoginProvider).signIn(language);
 }
 
 void LoginScreenState::cancelGoogleSignIn()
 {
-    if (m_container)
-        m_container->notifier(googleLoginProvider).cancelDesktopSignIn();
+    if (registry())
+        registry()->notifier(googleLoginProvider).cancelDesktopSignIn();
 }
 
 std::optional<AuthState> LoginScreenState::currentSession() const
 {
-    if (!m_container)
+    if (!registry())
         return std::nullopt;
-    return sessionOf(m_container->notifier(authProvider).state());
+    return sessionOf(registry()->notifier(authProvider).state());
 }
 
 void LoginScreenState::onSessionChanged(const std::optional<AuthState> &previous,
@@ -197,7 +188,7 @@ void LoginScreenState::prefillFromSession()
         return;
     const QString email = *session->email;
     QPointer<LoginScreenState> self(this);
-    m_container->scheduler().afterFrame([self, email] {
+    registry()->scheduler().afterFrame([self, email] {
         if (!self || self->m_emailPrefilled)
             return;
         const auto now = self->currentSession();
@@ -215,7 +206,7 @@ void LoginScreenState::redirectIfAuthenticated(const std::optional<AuthState> &s
         return;
     m_redirectScheduled = true;
     QPointer<LoginScreenState> self(this);
-    m_container->scheduler().afterFrame([self] {
+    registry()->scheduler().afterFrame([self] {
         if (self)
             self->handOver();
     });
@@ -224,7 +215,7 @@ void LoginScreenState::redirectIfAuthenticated(const std::optional<AuthState> &s
 QCoro::Task<void> LoginScreenState::handOver()
 {
     QPointer<LoginScreenState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     const std::optional<QString> failure = co_await tryResetToSignedInRoot(container, self.data());
     if (!self || !container)
         co_return;
@@ -242,7 +233,8 @@ void LoginScreenState::onGoogleChanged(const GoogleLoginState &previous,
         showGoogleConfirmation(*next.confirmationEmail);
     if (m_confirmationOpen || !next.errorKey || next.errorKey == previous.errorKey)
         return;
-    m_container->notifier(appToastProvider)
+    registry()
+        ->notifier(appToastProvider)
         .showErrorToast(
             authText(u"auth."_s + *next.errorKey, u"Google sign-in failed. Please try again."_s));
 }
@@ -250,20 +242,20 @@ void LoginScreenState::onGoogleChanged(const GoogleLoginState &previous,
 QCoro::Task<void> LoginScreenState::showGoogleConfirmation(QString address)
 {
     QPointer<LoginScreenState> self(this);
-    if (m_confirmationOpen || !m_container)
+    if (m_confirmationOpen || !registry())
         co_return;
     m_confirmationOpen = true;
-    auto root = m_container->read(rootNavigatorProvider);
+    auto root = registry()->read(rootNavigatorProvider);
     QQuickItem *stack = root->navigator() ? root->navigator() : RootNavigator::stackOf(this);
     QPointer<QQuickItem> page =
         root->push(stack, authScreenUrl(u"OtpScreen"_s),
                    {{u"email"_s, address}, {u"isGoogleConfirmation"_s, true}});
     if (page)
         co_await qCoro(page.data(), &QObject::destroyed);
-    if (!self || !m_container)
+    if (!self || !registry())
         co_return;
     m_confirmationOpen = false;
-    m_container->notifier(googleLoginProvider).cancelConfirmation();
+    registry()->notifier(googleLoginProvider).cancelConfirmation();
 }
 
 } // namespace melodeck

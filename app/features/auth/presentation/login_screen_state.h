@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "features/auth/domain/auth_state.h"
 #include "features/auth/domain/google_login_state.h"
 #include "registry/provider_container.h"
@@ -7,7 +8,6 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -15,11 +15,10 @@ namespace melodeck {
 
 // The login screen's state: the e-mail field with its code request, the Google button,
 // and the hand-over to the signed-in root once a session is active (at most once).
-class LoginScreenState : public QObject, public QQmlParserStatus
+class LoginScreenState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
     Q_PROPERTY(QString emailError READ emailError NOTIFY changed)
     Q_PROPERTY(bool requestingCode READ requestingCode NOTIFY changed)
@@ -30,7 +29,7 @@ class LoginScreenState : public QObject, public QQmlParserStatus
     // Shown after the service ended the session: the screen says so, with the address in.
     Q_PROPERTY(bool sessionEnded READ sessionEnded NOTIFY changed)
 public:
-    explicit LoginScreenState(QObject *parent = nullptr) : QObject(parent) {}
+    explicit LoginScreenState(QObject *parent = nullptr) : ScreenState(parent) {}
 
     QString email() const { return m_email; }
     void setEmail(const QString &email);
@@ -52,14 +51,12 @@ public:
 
     QCoro::Task<void> handleRequestOtp();
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void emailChanged();
     void changed();
 
 private:
+    void attached() override;
     void onSessionChanged(const std::optional<AuthState> &previous,
                           const std::optional<AuthState> &next);
     void onGoogleChanged(const GoogleLoginState &previous, const GoogleLoginState &next);
@@ -69,8 +66,6 @@ private:
     QCoro::Task<void> showGoogleConfirmation(QString address);
     std::optional<AuthState> currentSession() const;
 
-    QPointer<ProviderContainer> m_container;
-    std::vector<Subscription> m_subscriptions;
     QString m_email;
     QString m_emailError;
     bool m_redirectScheduled = false;

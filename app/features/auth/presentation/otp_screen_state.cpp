@@ -10,46 +10,37 @@
 #include "features/auth/data/auth_repository.h"
 #include "features/auth/domain/otp_code_input.h"
 #include "localization/app_language.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
-#include "registry/qml_holder.h"
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-OtpScreenState::OtpScreenState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &OtpScreenState::changed);
-}
+OtpScreenState::OtpScreenState(QObject *parent) : ScreenState(parent) {}
 
 OtpScreenState::~OtpScreenState() = default;
 
-void OtpScreenState::componentComplete()
+void OtpScreenState::attached()
 {
-    m_container = containerForEngine(qmlEngine(this));
-    if (!m_container)
-        return;
-    auto &container = *m_container;
+    auto &container = *registry();
     m_cooldownTimer = std::make_unique<ClockTimer>(container.clock());
-    m_subscriptions.push_back(container.listen(authProvider, [this](const auto &, const auto &) {
+    listen(authProvider, [this](const auto &, const auto &) {
         Q_EMIT changed();
         redirectIfAuthenticated();
-    }));
-    m_subscriptions.push_back(container.listen(
-        googleLoginProvider, [this](const auto &previous, const GoogleLoginState &next) {
-            Q_EMIT changed();
-            const bool expired = next.errorKey == u"provider_confirmation_expired"_s;
-            const bool wasExpired =
-                previous && previous->errorKey == u"provider_confirmation_expired"_s;
-            if (!m_googleMode || !expired || wasExpired)
-                return;
-            m_container->notifier(appToastProvider)
-                .showErrorToast(Tr::t(u"auth.provider_confirmation_expired"_s));
-            Q_EMIT closeRequested();
-        }));
-    m_subscriptions.push_back(container.listen(
-        otpNotifierProvider, [this](const auto &, const auto &) { Q_EMIT changed(); }));
+    });
+    listen(googleLoginProvider, [this](const auto &previous, const GoogleLoginState &next) {
+        Q_EMIT changed();
+        const bool expired = next.errorKey == u"provider_confirmation_expired"_s;
+        const bool wasExpired =
+            previous && previous->errorKey == u"provider_confirmation_expired"_s;
+        if (!m_googleMode || !expired || wasExpired)
+            return;
+        registry()
+            ->notifier(appToastProvider)
+            .showErrorToast(Tr::t(u"auth.provider_confirmation_expired"_s));
+        Q_EMIT closeRequested();
+    });
+    listen(otpNotifierProvider, [this](const auto &, const auto &) { Q_EMIT changed(); });
     redirectIfAuthenticated();
     // The bindings were first evaluated before the registry was known.
     Q_EMIT changed();
@@ -73,22 +64,22 @@ void OtpScreenState::setGoogleConfirmation(bool googleMode)
 
 bool OtpScreenState::isLoading() const
 {
-    if (!m_container)
+    if (!registry())
         return false;
     if (m_handingOver)
         return true;
-    return m_googleMode ? m_container->notifier(googleLoginProvider).state().isLoading
-                        : m_container->notifier(otpNotifierProvider).state().isLoading;
+    return m_googleMode ? registry()->notifier(googleLoginProvider).state().isLoading
+                        : registry()->notifier(otpNotifierProvider).state().isLoading;
 }
 
 bool OtpScreenState::hasError() const
 {
-    if (!m_container)
+    if (!registry())
         return false;
     if (m_handOverError)
         return true;
-    return m_googleMode ? m_container->notifier(googleLoginProvider).state().errorKey.has_value()
-                        : m_container->notifier(otpNotifierProvider).state().hasError;
+    return m_googleMode ? registry()->notifier(googleLoginProvider).state().errorKey.has_value()
+                        : registry()->notifier(otpNotifierProvider).state().hasError;
 }
 
 QString OtpScreenState::errorText() const
@@ -99,9 +90,9 @@ QString OtpScreenState::errorText() const
         return *m_handOverError;
     std::optional<QString> message;
     if (m_googleMode)
-        message = u"auth."_s + *m_container->notifier(googleLoginProvider).state().errorKey;
+        message = u"auth."_s + *registry()->notifier(googleLoginProvider).state().errorKey;
     else
-        message = m_container->notifier(otpNotifierProvider).state().errorMessage;
+        message = registry()->notifier(otpNotifierProvider).state().errorMessage;
     if (m_googleMode)
         return Tr::t(*message);
     return message ? *message : Tr::t(u"auth.otp_invalid_error"_s);
@@ -156,7 +147,7 @@ void OtpScreenState::confirm()
 QCoro::Task<void> OtpScreenState::handleConfirm()
 {
     QPointer<OtpScreenState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container || m_code.size() != kCodeLength || m_resending)
         co_return;
     if (m_googleMode) {
@@ -209,7 +200,7 @@ QCoro::Task<void> OtpScreenState::handleResendOtp()
 QCoro::Task<void> OtpScreenState::resendOtp()
 {
     QPointer<OtpScreenState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     std::exception_ptr failure;
     try {
         auto repository = container->read(authRepositoryProvider);
@@ -258,21 +249,21 @@ void OtpScreenState::startResendCooldown()
 void OtpScreenState::clearError()
 {
     if (m_googleMode)
-        m_container->notifier(googleLoginProvider).clearError();
+        registry()->notifier(googleLoginProvider).clearError();
     else
-        m_container->notifier(otpNotifierProvider).setError(false);
+        registry()->notifier(otpNotifierProvider).setError(false);
 }
 
 void OtpScreenState::redirectIfAuthenticated()
 {
-    if (m_redirectScheduled || !m_container)
+    if (m_redirectScheduled || !registry())
         return;
-    const auto session = m_container->notifier(authProvider).state().valueOrNull();
+    const auto session = registry()->notifier(authProvider).state().valueOrNull();
     if (!session || !session->isAuthenticated)
         return;
     m_redirectScheduled = true;
     QPointer<OtpScreenState> self(this);
-    m_container->scheduler().afterFrame([self] {
+    registry()->scheduler().afterFrame([self] {
         if (self)
             self->handOver(false);
     });
@@ -281,7 +272,7 @@ void OtpScreenState::redirectIfAuthenticated()
 QCoro::Task<void> OtpScreenState::handOver(bool reload)
 {
     QPointer<OtpScreenState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container || m_handingOver)
         co_return;
     m_redirectScheduled = true;

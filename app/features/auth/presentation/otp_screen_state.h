@@ -1,12 +1,11 @@
 #pragma once
 
 #include "async/clock_timer.h"
+#include "components/screen_state.h"
 #include "registry/provider_container.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -16,11 +15,10 @@ namespace melodeck {
 // The one-time code screen's state, in its e-mail mode (the code signs in) or its Google
 // mode (the code completes a Google sign-in): the entered code, confirming, the resend
 // with its 60-second cooldown, and the hand-over once a session is active.
-class OtpScreenState : public QObject, public QQmlParserStatus
+class OtpScreenState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY changed)
     Q_PROPERTY(bool isGoogleConfirmation READ isGoogleConfirmation WRITE setGoogleConfirmation
                    NOTIFY changed)
@@ -78,9 +76,6 @@ public:
     QCoro::Task<void> handleConfirm();
     QCoro::Task<void> handleResendOtp();
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
     // The boxes empty and take the focus.
@@ -91,6 +86,8 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     QCoro::Task<void> resendOtp();
     void startResendCooldown();
     void clearError();
@@ -99,8 +96,6 @@ private:
     void redirectIfAuthenticated();
     QCoro::Task<void> handOver(bool reload);
 
-    QPointer<ProviderContainer> m_container;
-    std::vector<Subscription> m_subscriptions;
     std::unique_ptr<ClockTimer> m_cooldownTimer;
     QString m_email;
     bool m_googleMode = false;

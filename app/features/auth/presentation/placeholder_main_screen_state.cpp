@@ -4,23 +4,19 @@
 #include "features/auth/application/navigation_roots.h"
 #include "features/auth/application/notification_device_registration.h"
 #include "features/auth/application/user_me_notifier.h"
-#include "registry/qml_holder.h"
 
 namespace melodeck {
 
-void PlaceholderMainScreenState::componentComplete()
+void PlaceholderMainScreenState::attached()
 {
-    m_container = containerForEngine(qmlEngine(this));
-    if (m_container) {
-        m_subscription =
-            m_container->listen(userMeProvider, [this](const auto &, const auto &) { readUser(); });
-        readUser();
-    }
+    m_subscription =
+        registry()->listen(userMeProvider, [this](const auto &, const auto &) { readUser(); });
+    readUser();
 }
 
 void PlaceholderMainScreenState::readUser()
 {
-    const auto &holder = m_container->notifier(userMeProvider);
+    const auto &holder = registry()->notifier(userMeProvider);
     m_displayName = holder.displayName();
     m_email = holder.email();
     Q_EMIT changed();
@@ -29,7 +25,7 @@ void PlaceholderMainScreenState::readUser()
 QCoro::Task<void> PlaceholderMainScreenState::signOutAndLeave()
 {
     QPointer<PlaceholderMainScreenState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container || m_signingOut)
         co_return;
     m_signingOut = true;

@@ -1,27 +1,25 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "registry/provider_container.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 namespace melodeck {
 
 // The stand-in for the main screen until the application shell provides it: the signed-in
 // user's name and e-mail, and sign-out back to the login screen.
-class PlaceholderMainScreenState : public QObject, public QQmlParserStatus
+class PlaceholderMainScreenState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
     Q_PROPERTY(QString email READ email NOTIFY changed)
     Q_PROPERTY(bool signingOut READ signingOut NOTIFY changed)
 public:
-    explicit PlaceholderMainScreenState(QObject *parent = nullptr) : QObject(parent) {}
+    explicit PlaceholderMainScreenState(QObject *parent = nullptr) : ScreenState(parent) {}
 
     QString displayName() const { return m_displayName; }
     QString email() const { return m_email; }
@@ -30,14 +28,11 @@ public:
     Q_INVOKABLE void signOut() { signOutAndLeave(); }
     QCoro::Task<void> signOutAndLeave();
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
 
 private:
-    QPointer<ProviderContainer> m_container;
+    void attached() override;
     void readUser();
 
     Subscription m_subscription;

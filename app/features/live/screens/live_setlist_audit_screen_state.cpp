@@ -4,11 +4,9 @@
 #include "features/auth/application/app_text_lookup.h"
 #include "features/live/application/live_audit_texts.h"
 #include "features/live/application/live_setlist_audit.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -51,10 +49,7 @@ QVariantMap liveAuditEntryView(const LiveSessionAuditEntry &entry)
             {u"summary"_s, liveAuditSummary(entry)}};
 }
 
-LiveSetlistAuditScreenState::LiveSetlistAuditScreenState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &LiveSetlistAuditScreenState::changed);
-}
+LiveSetlistAuditScreenState::LiveSetlistAuditScreenState(QObject *parent) : ScreenState(parent) {}
 
 LiveSetlistAuditScreenState::~LiveSetlistAuditScreenState() = default;
 
@@ -68,9 +63,8 @@ void LiveSetlistAuditScreenState::setSetlistId(qint64 setlistId)
         follow();
 }
 
-void LiveSetlistAuditScreenState::componentComplete()
+void LiveSetlistAuditScreenState::attached()
 {
-    m_container = containerForEngine(qmlEngine(this));
     m_completed = true;
     follow();
 }
@@ -78,9 +72,9 @@ void LiveSetlistAuditScreenState::componentComplete()
 void LiveSetlistAuditScreenState::follow()
 {
     m_subscriptions.clear();
-    if (!m_container || m_setlistId <= 0)
+    if (!registry() || m_setlistId <= 0)
         return;
-    ProviderContainer &container = *m_container;
+    ProviderContainer &container = *registry();
     m_subscriptions.push_back(container.listen(
         liveSetlistAuditProvider(m_setlistId), [this](const auto &, const auto &) { recompute(); },
         false));
@@ -101,10 +95,10 @@ void LiveSetlistAuditScreenState::follow()
 
 void LiveSetlistAuditScreenState::recompute()
 {
-    if (!m_container)
+    if (!registry())
         return;
     const AsyncValue<QList<LiveSessionAuditEntry>> value =
-        m_container->read(liveSetlistAuditProvider(m_setlistId));
+        registry()->read(liveSetlistAuditProvider(m_setlistId));
     QString status;
     QString message;
     QVariantList entries;
@@ -131,12 +125,12 @@ void LiveSetlistAuditScreenState::recompute()
 
 void LiveSetlistAuditScreenState::refresh()
 {
-    if (!m_container || m_setlistId <= 0) {
+    if (!registry() || m_setlistId <= 0) {
         emit refreshed();
         return;
     }
     m_refreshing = true;
-    m_container->invalidate(liveSetlistAuditProvider(m_setlistId));
+    registry()->invalidate(liveSetlistAuditProvider(m_setlistId));
     recompute();
 }
 

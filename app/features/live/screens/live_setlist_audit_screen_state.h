@@ -1,10 +1,9 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "registry/subscription.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -24,11 +23,10 @@ QVariantMap liveAuditEntryView(const LiveSessionAuditEntry &entry);
 // What the session log screen shows of `liveSetlistAuditProvider(setlistId)`: "loading",
 // "error" (with its message), "empty" or "entries". Asks to close when the user loses access
 // to the set list.
-class LiveSetlistAuditScreenState : public QObject, public QQmlParserStatus
+class LiveSetlistAuditScreenState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(qint64 setlistId READ setlistId WRITE setSetlistId NOTIFY setlistIdChanged)
     Q_PROPERTY(QString status READ status NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
@@ -46,9 +44,6 @@ public:
     // Fetches the log again; `refreshed` follows once the new value is in.
     Q_INVOKABLE void refresh();
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void setlistIdChanged();
     void changed();
@@ -56,10 +51,11 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     void follow();
     void recompute();
 
-    QPointer<ProviderContainer> m_container;
     std::vector<Subscription> m_subscriptions;
     qint64 m_setlistId = 0;
     bool m_completed = false;

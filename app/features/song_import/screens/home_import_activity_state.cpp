@@ -8,12 +8,10 @@
 #include "features/song_import/screens/import_page_navigation.h"
 #include "platform_providers.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
 #include "shell/main_screen/detached.h"
 #include "shell/main_screen/shell_navigator.h"
 
 #include <QColor>
-#include <QQmlEngine>
 
 #include <chrono>
 
@@ -22,27 +20,20 @@ using namespace std::chrono_literals;
 
 namespace melodeck {
 
-HomeImportActivityState::HomeImportActivityState(QObject *parent) : QObject(parent) {}
+HomeImportActivityState::HomeImportActivityState(QObject *parent) : ScreenState(parent) {}
 
 HomeImportActivityState::~HomeImportActivityState() = default;
 
-void HomeImportActivityState::componentComplete()
-{
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        start(*container);
-}
-
-void HomeImportActivityState::start(ProviderContainer &container)
+void HomeImportActivityState::attached()
 {
     if (m_started)
         return;
     m_started = true;
-    m_container = &container;
-    m_secondImpact = std::make_unique<ClockTimer>(container.clock());
+    m_secondImpact = std::make_unique<ClockTimer>(registry()->clock());
     QPointer<HomeImportActivityState> self(this);
-    m_import =
-        container.listen(songImportProvider, [self](const std::optional<SongImportState> &previous,
-                                                    const SongImportState &next) {
+    m_import = registry()->listen(
+        songImportProvider,
+        [self](const std::optional<SongImportState> &previous, const SongImportState &next) {
             if (!self)
                 return;
             const bool wasTerminal = previous && isTerminalImportUiStatus(previous->status);
@@ -50,7 +41,7 @@ void HomeImportActivityState::start(ProviderContainer &container)
                 self->playTerminalHaptic(next.status);
             emit self->changed();
         });
-    m_imported = container.listen(importedSongsProvider, [self](auto &, auto &) {
+    m_imported = registry()->listen(importedSongsProvider, [self](auto &, auto &) {
         if (self)
             emit self->changed();
     });
@@ -59,7 +50,7 @@ void HomeImportActivityState::start(ProviderContainer &container)
 
 void HomeImportActivityState::playTerminalHaptic(SongImportUiStatus status)
 {
-    const auto haptics = m_container->read(hapticsProvider);
+    const auto haptics = registry()->read(hapticsProvider);
     if (status == SongImportUiStatus::failed) {
         haptics->heavyImpact();
         return;
@@ -70,30 +61,30 @@ void HomeImportActivityState::playTerminalHaptic(SongImportUiStatus status)
 
 bool HomeImportActivityState::isVisible() const
 {
-    return m_container && m_container->read(songImportProvider).status != SongImportUiStatus::idle;
+    return registry() && registry()->read(songImportProvider).status != SongImportUiStatus::idle;
 }
 
 QString HomeImportActivityState::identity() const
 {
-    return m_container && m_container->read(songImportProvider).isRunning() ? u"processing"_s
-                                                                            : u"terminal"_s;
+    return registry() && registry()->read(songImportProvider).isRunning() ? u"processing"_s
+                                                                          : u"terminal"_s;
 }
 
 QList<qint64> HomeImportActivityState::reviewIds(const SongImportState &state) const
 {
     const QList<qint64> fallback = songsImportReviewIds(state, false);
-    if (!m_container || !state.currentImportId())
+    if (!registry() || !state.currentImportId())
         return fallback;
-    const ImportedSongsState imported = m_container->read(importedSongsProvider);
+    const ImportedSongsState imported = registry()->read(importedSongsProvider);
     return songsImportBatchReviewIds(imported.reviewBatches.find(*state.currentImportId()),
                                      fallback);
 }
 
 QVariantMap HomeImportActivityState::card() const
 {
-    if (!m_container)
+    if (!registry())
         return {};
-    const SongImportState state = m_container->read(songImportProvider);
+    const SongImportState state = registry()->read(songImportProvider);
     const HomeImportCardView view = homeImportCardView(state, reviewIds(state));
     QVariantList metrics;
     for (const ImportFocusMetric &metric : view.metrics)
@@ -116,26 +107,26 @@ QVariantMap HomeImportActivityState::card() const
 
 void HomeImportActivityState::handleAction()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    const SongImportState state = m_container->read(songImportProvider);
+    const SongImportState state = registry()->read(songImportProvider);
     runDetached(runAction(state, songsImportActionKind(state, reviewIds(state))));
 }
 
 void HomeImportActivityState::dismiss()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    runDetached(runAction(m_container->read(songImportProvider), HomeImportActionKind::dismiss));
+    runDetached(runAction(registry()->read(songImportProvider), HomeImportActionKind::dismiss));
 }
 
 QCoro::Task<> HomeImportActivityState::acknowledgeImport(SongImportState state)
 {
-    if (!m_container)
+    if (!registry())
         co_return;
     if (const auto id = state.currentImportId()) {
         auto acknowledging =
-            acknowledgeImportNotification(ImportWorkflowCaller::of(*m_container, this), *id);
+            acknowledgeImportNotification(ImportWorkflowCaller::of(*registry(), this), *id);
         co_await acknowledging;
     }
 }
@@ -143,7 +134,7 @@ QCoro::Task<> HomeImportActivityState::acknowledgeImport(SongImportState state)
 QCoro::Task<> HomeImportActivityState::runAction(SongImportState state, HomeImportActionKind kind)
 {
     QPointer<HomeImportActivityState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container)
         co_return;
     const std::optional<qint64> importId = state.currentImportId();
@@ -202,7 +193,7 @@ QCoro::Task<> HomeImportActivityState::runAction(SongImportState state, HomeImpo
 QCoro::Task<> HomeImportActivityState::openReview(SongImportState state)
 {
     QPointer<HomeImportActivityState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!state.detail || !container)
         co_return;
     const qint64 id = state.detail->id();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "features/song_import/application/song_import_state.h"
 #include "features/song_import/presentation/import_activity_rules.h"
 #include "registry/subscription.h"
@@ -7,8 +8,6 @@
 #include <QCoroTask>
 #include <QJSValue>
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -22,11 +21,10 @@ class ProviderContainer;
 // The home's card of the running or just ended import: the focus card's fields, its one
 // action, and a haptic signal when the import ends (light, then medium 90 ms later, for a
 // completed import; one heavy impact for a failed one).
-class HomeImportActivityState : public QObject, public QQmlParserStatus
+class HomeImportActivityState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     // (importId, importName, notificationId): how the review opens; unset: pushed.
     Q_PROPERTY(QJSValue openImportResults READ openImportResults WRITE setOpenImportResults NOTIFY
                    inputsChanged)
@@ -40,10 +38,6 @@ class HomeImportActivityState : public QObject, public QQmlParserStatus
 public:
     explicit HomeImportActivityState(QObject *parent = nullptr);
     ~HomeImportActivityState() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
-    void start(ProviderContainer &container);
 
     QJSValue openImportResults() const { return m_openImportResults; }
     void setOpenImportResults(const QJSValue &callback)
@@ -67,11 +61,11 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void attached() override;
     QCoro::Task<> acknowledgeImport(SongImportState state);
     QCoro::Task<> openReview(SongImportState state);
     void playTerminalHaptic(SongImportUiStatus status);
 
-    QPointer<ProviderContainer> m_container;
     bool m_started = false;
     QJSValue m_openImportResults;
     std::unique_ptr<ClockTimer> m_secondImpact;

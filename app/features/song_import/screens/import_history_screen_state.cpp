@@ -11,15 +11,12 @@
 #include "features/song_import/presentation/import_status_badge.h"
 #include "features/song_import/presentation/import_workspace_rules.h"
 #include "features/song_import/screens/import_tile_map.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "notifications/application/notifications_notifier.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
 #include "shell/main_screen/detached.h"
 
 #include <QColor>
-#include <QQmlEngine>
 
 #include <chrono>
 
@@ -54,37 +51,27 @@ bool anyRunning(const QList<SongImportResponse> &imports)
 
 } // namespace
 
-ImportHistoryScreenState::ImportHistoryScreenState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &ImportHistoryScreenState::changed);
-}
+ImportHistoryScreenState::ImportHistoryScreenState(QObject *parent) : ScreenState(parent) {}
 
 ImportHistoryScreenState::~ImportHistoryScreenState() = default;
 
-void ImportHistoryScreenState::componentComplete()
-{
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        start(*container);
-}
-
-void ImportHistoryScreenState::start(ProviderContainer &container)
+void ImportHistoryScreenState::attached()
 {
     if (m_started)
         return;
     m_started = true;
-    m_container = &container;
     QPointer<ImportHistoryScreenState> self(this);
-    m_history = container.listen(songImportHistoryProvider, [self](auto &, auto &) {
+    m_history = registry()->listen(songImportHistoryProvider, [self](auto &, auto &) {
         if (self)
             emit self->changed();
     });
     watchDetail();
     // The first page right after the screen appears, if it is still there.
-    container.scheduler().post([self] {
-        if (self && self->m_container)
-            runDetached(self->m_container->notifier(songImportHistoryProvider).fetchPage());
+    registry()->scheduler().post([self] {
+        if (self && self->registry())
+            runDetached(self->registry()->notifier(songImportHistoryProvider).fetchPage());
     });
-    m_refreshTimer = std::make_unique<ClockTimer>(container.clock());
+    m_refreshTimer = std::make_unique<ClockTimer>(registry()->clock());
     m_refreshTimer->start(
         1s,
         [self] {
@@ -108,10 +95,10 @@ void ImportHistoryScreenState::setImportId(qint64 id)
 void ImportHistoryScreenState::watchDetail()
 {
     m_detail = {};
-    if (!m_container || !detailMode())
+    if (!registry() || !detailMode())
         return;
     QPointer<ImportHistoryScreenState> self(this);
-    m_detail = m_container->listen(songImportDetailProvider(m_importId), [self](auto &, auto &) {
+    m_detail = registry()->listen(songImportDetailProvider(m_importId), [self](auto &, auto &) {
         if (self)
             emit self->changed();
     });
@@ -119,20 +106,20 @@ void ImportHistoryScreenState::watchDetail()
 
 void ImportHistoryScreenState::tick()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    const SongImportHistoryState history = m_container->read(songImportHistoryProvider);
+    const SongImportHistoryState history = registry()->read(songImportHistoryProvider);
     if (anyRunning(history.items()))
         runDetached(refreshActiveImports());
 }
 
 QCoro::Task<> ImportHistoryScreenState::refreshActiveImports()
 {
-    if (m_isRefreshingActive || !m_container)
+    if (m_isRefreshingActive || !registry())
         co_return;
     QPointer<ImportHistoryScreenState> self(this);
     m_isRefreshingActive = true;
-    auto fetching = m_container->notifier(songImportHistoryProvider).fetchPage();
+    auto fetching = registry()->notifier(songImportHistoryProvider).fetchPage();
     co_await fetching;
     if (self)
         m_isRefreshingActive = false;
@@ -142,9 +129,9 @@ QCoro::Task<> ImportHistoryScreenState::refreshActiveImports()
 
 QString ImportHistoryScreenState::phase() const
 {
-    if (!m_container)
+    if (!registry())
         return u"loading"_s;
-    const SongImportHistoryState &history = m_container->read(songImportHistoryProvider);
+    const SongImportHistoryState &history = registry()->read(songImportHistoryProvider);
     if (history.isInitialLoading() && history.items().isEmpty())
         return u"loading"_s;
     if (history.error() && history.items().isEmpty())
@@ -156,9 +143,9 @@ QString ImportHistoryScreenState::phase() const
 
 QString ImportHistoryScreenState::errorMessage() const
 {
-    if (!m_container)
+    if (!registry())
         return {};
-    const SongImportHistoryState history = m_container->read(songImportHistoryProvider);
+    const SongImportHistoryState history = registry()->read(songImportHistoryProvider);
     const std::exception_ptr error = history.error();
     return error ? buildApiErrorMessage(error, Tr::t(u"api_errors.generic"_s), appTextLookup())
                  : QString();
@@ -167,9 +154,9 @@ QString ImportHistoryScreenState::errorMessage() const
 QVariantList ImportHistoryScreenState::rows() const
 {
     QVariantList rows;
-    if (!m_container)
+    if (!registry())
         return rows;
-    const SongImportHistoryState history = m_container->read(songImportHistoryProvider);
+    const SongImportHistoryState history = registry()->read(songImportHistoryProvider);
     for (const SongImportResponse &import : history.items())
         rows.append(importTileMap(import));
     return rows;
@@ -177,32 +164,32 @@ QVariantList ImportHistoryScreenState::rows() const
 
 bool ImportHistoryScreenState::isLoadingMore() const
 {
-    return m_container && m_container->read(songImportHistoryProvider).isLoadingMore();
+    return registry() && registry()->read(songImportHistoryProvider).isLoadingMore();
 }
 
 void ImportHistoryScreenState::refresh()
 {
-    if (m_container)
-        runDetached(m_container->notifier(songImportHistoryProvider).fetchPage());
+    if (registry())
+        runDetached(registry()->notifier(songImportHistoryProvider).fetchPage());
 }
 
 void ImportHistoryScreenState::handleScroll(double offset, double maxExtent)
 {
-    if (!m_container)
+    if (!registry())
         return;
-    const SongImportHistoryState &history = m_container->read(songImportHistoryProvider);
+    const SongImportHistoryState &history = registry()->read(songImportHistoryProvider);
     if (shouldLoadNextImportPage(offset, maxExtent, history.hasMore(),
                                  history.isInitialLoading() || history.isLoadingMore()))
-        runDetached(m_container->notifier(songImportHistoryProvider).loadNextPage());
+        runDetached(registry()->notifier(songImportHistoryProvider).loadNextPage());
 }
 
 // --- detail -------------------------------------------------------------------------------
 
 QString ImportHistoryScreenState::detailPhase() const
 {
-    if (!m_container || !detailMode())
+    if (!registry() || !detailMode())
         return u"loading"_s;
-    const auto detail = m_container->read(songImportDetailProvider(m_importId));
+    const auto detail = registry()->read(songImportDetailProvider(m_importId));
     if (detail.hasError())
         return u"error"_s;
     return detail.hasValue() ? u"loaded"_s : u"loading"_s;
@@ -210,9 +197,9 @@ QString ImportHistoryScreenState::detailPhase() const
 
 QString ImportHistoryScreenState::detailErrorMessage() const
 {
-    if (!m_container || !detailMode())
+    if (!registry() || !detailMode())
         return {};
-    const auto detail = m_container->read(songImportDetailProvider(m_importId));
+    const auto detail = registry()->read(songImportDetailProvider(m_importId));
     return detail.hasError() ? buildApiErrorMessage(detail.error(), Tr::t(u"api_errors.generic"_s),
                                                     appTextLookup())
                              : QString();
@@ -220,17 +207,17 @@ QString ImportHistoryScreenState::detailErrorMessage() const
 
 QVariantMap ImportHistoryScreenState::detailTile() const
 {
-    if (!m_container || !detailMode())
+    if (!registry() || !detailMode())
         return {};
-    const auto detail = m_container->read(songImportDetailProvider(m_importId));
+    const auto detail = registry()->read(songImportDetailProvider(m_importId));
     return detail.hasValue() ? importTileMap(detail.value()) : QVariantMap();
 }
 
 QString ImportHistoryScreenState::detailSubtitle() const
 {
-    if (!m_container || !detailMode())
+    if (!registry() || !detailMode())
         return {};
-    const auto detail = m_container->read(songImportDetailProvider(m_importId));
+    const auto detail = registry()->read(songImportDetailProvider(m_importId));
     return detail.hasValue() ? detail.value().sourceFilename().value_or(QString()).trimmed()
                              : QString();
 }
@@ -238,9 +225,9 @@ QString ImportHistoryScreenState::detailSubtitle() const
 QVariantList ImportHistoryScreenState::detailSections() const
 {
     QVariantList sections;
-    if (!m_container || !detailMode())
+    if (!registry() || !detailMode())
         return sections;
-    const auto detail = m_container->read(songImportDetailProvider(m_importId));
+    const auto detail = registry()->read(songImportDetailProvider(m_importId));
     if (!detail.hasValue())
         return sections;
     for (const ImportDetailSectionView &section : importDetailReport(detail.value())) {
@@ -262,9 +249,9 @@ QVariantList ImportHistoryScreenState::detailSections() const
 QVariantList ImportHistoryScreenState::detailResults() const
 {
     QVariantList results;
-    if (!m_container || !detailMode())
+    if (!registry() || !detailMode())
         return results;
-    const auto detail = m_container->read(songImportDetailProvider(m_importId));
+    const auto detail = registry()->read(songImportDetailProvider(m_importId));
     if (!detail.hasValue())
         return results;
     const auto organization = detail.value().organizationId();
@@ -283,8 +270,8 @@ QVariantList ImportHistoryScreenState::detailResults() const
 
 void ImportHistoryScreenState::retryDetail()
 {
-    if (m_container && detailMode())
-        m_container->invalidate(songImportDetailProvider(m_importId));
+    if (registry() && detailMode())
+        registry()->invalidate(songImportDetailProvider(m_importId));
 }
 
 void ImportHistoryScreenState::refreshDetail(const QJSValue &done)
@@ -303,12 +290,12 @@ void ImportHistoryScreenState::refreshDetail(const QJSValue &done)
 
 QCoro::Task<> ImportHistoryScreenState::awaitDetail()
 {
-    if (!m_container || !detailMode())
+    if (!registry() || !detailMode())
         co_return;
     const auto &provider = songImportDetailProvider(m_importId);
-    m_container->refresh(provider);
+    registry()->refresh(provider);
     try {
-        auto loading = m_container->notifier(provider).future();
+        auto loading = registry()->notifier(provider).future();
         co_await loading;
     } catch (...) {
     }
@@ -324,7 +311,7 @@ void ImportHistoryScreenState::deleteConfirmed(qint64 importId)
 QCoro::Task<> ImportHistoryScreenState::deleteImport(qint64 importId)
 {
     QPointer<ImportHistoryScreenState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container)
         co_return;
     std::exception_ptr failure;
@@ -356,7 +343,7 @@ QCoro::Task<> ImportHistoryScreenState::deleteImport(qint64 importId)
 
 QCoro::Task<> ImportHistoryScreenState::resolveDeletedImportAttention(qint64 importId)
 {
-    ProviderContainer &container = *m_container;
+    ProviderContainer &container = *registry();
     // A batch that never learnt its notification is looked up like an import without one:
     // id 0 is never sent.
     qint64 notificationId = 0;

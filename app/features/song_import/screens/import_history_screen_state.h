@@ -1,12 +1,11 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "registry/subscription.h"
 
 #include <QCoroTask>
 #include <QJSValue>
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -20,11 +19,10 @@ class ProviderContainer;
 
 // The import history: the paged list with its live refresh every second while an import
 // runs, paging near the end and deletion of ended imports; or one import's detail report.
-class ImportHistoryScreenState : public QObject, public QQmlParserStatus
+class ImportHistoryScreenState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     // -1: the list.
     Q_PROPERTY(qint64 importId READ importId WRITE setImportId NOTIFY inputsChanged)
 
@@ -49,10 +47,6 @@ class ImportHistoryScreenState : public QObject, public QQmlParserStatus
 public:
     explicit ImportHistoryScreenState(QObject *parent = nullptr);
     ~ImportHistoryScreenState() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
-    void start(ProviderContainer &container);
 
     qint64 importId() const { return m_importId; }
     void setImportId(qint64 id);
@@ -88,12 +82,13 @@ Q_SIGNALS:
     void closeDetailRequested();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     QCoro::Task<> resolveDeletedImportAttention(qint64 importId);
     QCoro::Task<> awaitDetail();
     void tick();
     void watchDetail();
 
-    QPointer<ProviderContainer> m_container;
     bool m_started = false;
     qint64 m_importId = -1;
     bool m_isRefreshingActive = false;

@@ -9,7 +9,6 @@
 #include "features/library/song_open_workflows.h"
 #include "features/library/song_repository.h"
 #include "features/song_import/screens/import_result_card_host.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "registry/provider_container.h"
@@ -23,10 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-ImportResultCardState::ImportResultCardState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &ImportResultCardState::changed);
-}
+ImportResultCardState::ImportResultCardState(QObject *parent) : ScreenState(parent) {}
 
 ImportResultCardState::~ImportResultCardState() = default;
 
@@ -35,22 +31,20 @@ void ImportResultCardState::componentComplete()
     if (!m_expandedSet)
         m_expanded = m_initiallyExpanded;
     recompute();
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        start(*container);
+    ScreenState::componentComplete();
 }
 
-void ImportResultCardState::start(ProviderContainer &container)
+void ImportResultCardState::attached()
 {
     if (m_started)
         return;
     m_started = true;
-    m_container = &container;
     QPointer<ImportResultCardState> self(this);
     auto bump = [self](auto &, auto &) {
         if (self)
             emit self->changed();
     };
-    m_notation = container.listen(chordNotationProvider, bump);
+    m_notation = registry()->listen(chordNotationProvider, bump);
     watchPolicy();
     emit changed();
 }
@@ -156,7 +150,7 @@ void ImportResultCardState::recompute()
 
 void ImportResultCardState::watchPolicy()
 {
-    if (!m_container)
+    if (!registry())
         return;
     const auto organization = importResultCardOrganization(m_organizationId, m_song);
     if (organization == m_policyOrganization && (static_cast<bool>(m_policy) || !organization))
@@ -167,7 +161,7 @@ void ImportResultCardState::watchPolicy()
     if (!organization)
         return;
     QPointer<ImportResultCardState> self(this);
-    m_policy = m_container->listen(
+    m_policy = registry()->listen(
         organizationAccessPolicyProvider(*organization),
         [self](auto &, const AsyncValue<OrganizationAccessPolicy> &policy) {
             if (!self)
@@ -187,10 +181,11 @@ QString ImportResultCardState::keyText() const
 {
     if (!m_view.originalKey)
         return {};
-    if (!m_container)
+    if (!registry())
         return *m_view.originalKey;
-    const ChordNotation notation = m_container->read(chordNotationProvider);
-    return m_container->read(chordRenderingProvider)
+    const ChordNotation notation = registry()->read(chordNotationProvider);
+    return registry()
+        ->read(chordRenderingProvider)
         .format(m_view.originalKey, notation.system, notation.style);
 }
 
@@ -248,8 +243,9 @@ void ImportResultCardState::toggle()
 
 void ImportResultCardState::showFailure(std::exception_ptr failure)
 {
-    if (m_container)
-        m_container->notifier(appToastProvider)
+    if (registry())
+        registry()
+            ->notifier(appToastProvider)
             .showErrorToast(
                 buildApiErrorMessage(failure, Tr::t(u"api_errors.generic"_s), appTextLookup()));
 }
@@ -268,7 +264,7 @@ void ImportResultCardState::openSong()
 QCoro::Task<> ImportResultCardState::runOpen()
 {
     QPointer<ImportResultCardState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container)
         co_return;
     m_isOpening = true;
@@ -309,7 +305,7 @@ void ImportResultCardState::editSong()
 QCoro::Task<> ImportResultCardState::runEdit()
 {
     QPointer<ImportResultCardState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container)
         co_return;
     m_isEditing = true;
@@ -343,9 +339,9 @@ QCoro::Task<> ImportResultCardState::runEdit()
 QCoro::Task<> ImportResultCardState::reloadSavedSong(qint64 songId)
 {
     QPointer<ImportResultCardState> self(this);
-    if (!m_container)
+    if (!registry())
         co_return;
-    auto loading = m_container->read(songRepositoryProvider)->getSong(songId);
+    auto loading = registry()->read(songRepositoryProvider)->getSong(songId);
     const SongResponse song = co_await loading;
     if (!self)
         co_return;
@@ -394,13 +390,13 @@ QCoro::Task<> ImportResultCardState::runMarkReviewed()
 
 void ImportResultCardState::notationSongUpdated(const QVariant &value, bool decision)
 {
-    if (value.metaType() != QMetaType::fromType<SongResponse>() || !m_container)
+    if (value.metaType() != QMetaType::fromType<SongResponse>() || !registry())
         return;
     const SongResponse song = value.value<SongResponse>();
     if (m_view.currentSong)
-        propagateSongUpdated(*m_container, *m_view.currentSong, song);
+        propagateSongUpdated(*registry(), *m_view.currentSong, song);
     else
-        propagateRealtimeSongUpdated(*m_container, song);
+        propagateRealtimeSongUpdated(*registry(), song);
     m_savedSong = song;
     if (decision && song.chordValidation().isValid()) {
         m_reviewedByNotationDecision = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "features/song_import/presentation/import_result_card_rules.h"
 #include "registry/subscription.h"
 
@@ -7,7 +8,6 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariant>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -21,11 +21,10 @@ class ProviderContainer;
 
 // One song an import created, as its result card shows it: the derived texts and review
 // state, the edit right, and the card's own actions, each running once at a time.
-class ImportResultCardState : public QObject, public QQmlParserStatus
+class ImportResultCardState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QVariant result READ resultValue WRITE setResultValue NOTIFY inputsChanged)
     Q_PROPERTY(QVariant song READ songValue WRITE setSongValue NOTIFY inputsChanged)
     Q_PROPERTY(QString badgeType READ badgeType WRITE setBadgeType NOTIFY inputsChanged)
@@ -68,9 +67,7 @@ public:
     explicit ImportResultCardState(QObject *parent = nullptr);
     ~ImportResultCardState() override;
 
-    void classBegin() override {}
     void componentComplete() override;
-    void start(ProviderContainer &container);
 
     QVariant resultValue() const;
     void setResultValue(const QVariant &value);
@@ -127,6 +124,8 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     QCoro::Task<> runOpen();
     QCoro::Task<> runEdit();
     QCoro::Task<> runMarkReviewed();
@@ -137,7 +136,6 @@ private:
     ImportResultCardHost *cardHost() const;
     void showFailure(std::exception_ptr failure);
 
-    QPointer<ProviderContainer> m_container;
     bool m_started = false;
     std::optional<SongImportResultItem> m_result;
     std::optional<SongResponse> m_song;

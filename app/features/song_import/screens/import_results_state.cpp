@@ -9,14 +9,10 @@
 #include "features/song_import/application/imported_songs_notifier.h"
 #include "features/song_import/data/song_import_repository.h"
 #include "features/song_import/presentation/import_status_badge.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "notifications/application/notifications_notifier.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
 #include "shell/main_screen/detached.h"
-
-#include <QQmlEngine>
 
 #include <vector>
 
@@ -42,27 +38,17 @@ QCoro::Task<std::optional<SongResponse>> loadUnlessDeleted(std::shared_ptr<SongR
 
 } // namespace
 
-ImportResultsState::ImportResultsState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &ImportResultsState::changed);
-}
+ImportResultsState::ImportResultsState(QObject *parent) : ScreenState(parent) {}
 
 ImportResultsState::~ImportResultsState() = default;
 
-void ImportResultsState::componentComplete()
-{
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        start(*container);
-}
-
-void ImportResultsState::start(ProviderContainer &container)
+void ImportResultsState::attached()
 {
     if (m_started)
         return;
     m_started = true;
-    m_container = &container;
     QPointer<ImportResultsState> self(this);
-    m_importedSongs = container.listen(importedSongsProvider, [self](auto &, auto &) {
+    m_importedSongs = registry()->listen(importedSongsProvider, [self](auto &, auto &) {
         if (self)
             emit self->changed();
     });
@@ -72,7 +58,7 @@ void ImportResultsState::start(ProviderContainer &container)
 QCoro::Task<> ImportResultsState::load()
 {
     QPointer<ImportResultsState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     m_failed = false;
     m_errorMessage.clear();
     emit changed();
@@ -149,7 +135,7 @@ QCoro::Task<> ImportResultsState::load()
 
 void ImportResultsState::reconcileMissingSongs(const QSet<qint64> &missing)
 {
-    ProviderContainer &container = *m_container;
+    ProviderContainer &container = *registry();
     for (const ImportReviewBatch &batch :
          container.notifier(importedSongsProvider).reconcileDeletedSongs(missing)) {
         if (batch.notificationId() < 1)
@@ -180,9 +166,9 @@ bool ImportResultsState::songNeedsReview(const SongResponse &song) const
 {
     if (song.chordValidation().needsReview())
         return true;
-    if (!m_container)
+    if (!registry())
         return false;
-    const ImportedSongsState imported = m_container->read(importedSongsProvider);
+    const ImportedSongsState imported = registry()->read(importedSongsProvider);
     const ImportReviewBatch *batch = imported.reviewBatches.find(m_importId);
     return batch && batch->pendingSongIds().contains(song.id());
 }
@@ -221,7 +207,7 @@ QVariantList ImportResultsState::cards() const
 
 void ImportResultsState::openCardSong(qint64 songId, bool neededReview)
 {
-    if (!m_container || !m_songs)
+    if (!registry() || !m_songs)
         return;
     const auto song = std::find_if(m_songs->cbegin(), m_songs->cend(),
                                    [songId](const SongResponse &s) { return s.id() == songId; });
@@ -235,26 +221,26 @@ void ImportResultsState::openCardSong(qint64 songId, bool neededReview)
                                 auto editing = self->cardSongEdited(editedId, neededReview);
                                 co_await editing;
                             }};
-    runDetached(openSongFromList(*m_container, std::move(request)));
+    runDetached(openSongFromList(*registry(), std::move(request)));
 }
 
 QCoro::Task<> ImportResultsState::markCardReviewed(qint64 songId)
 {
-    if (!m_container)
+    if (!registry())
         co_return;
     auto marking =
-        markImportSongReviewed(ImportWorkflowCaller::of(*m_container, this), songId, m_importId);
+        markImportSongReviewed(ImportWorkflowCaller::of(*registry(), this), songId, m_importId);
     co_await marking;
 }
 
 QCoro::Task<> ImportResultsState::cardSongEdited(qint64 songId, bool neededReview)
 {
     QPointer<ImportResultsState> self(this);
-    if (!m_container)
+    if (!registry())
         co_return;
-    auto loading = m_container->read(songRepositoryProvider)->getSong(songId);
+    auto loading = registry()->read(songRepositoryProvider)->getSong(songId);
     const SongResponse fresh = co_await loading;
-    if (!self || !m_container)
+    if (!self || !registry())
         co_return;
     if (neededReview && !fresh.chordValidation().needsReview()) {
         auto marking = markCardReviewed(songId);

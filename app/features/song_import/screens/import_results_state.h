@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "features/song_import/domain/song_import_item.h"
 #include "features/song_import/screens/import_result_card_host.h"
 #include "models/api/song_response.h"
@@ -7,8 +8,6 @@
 
 #include <QHash>
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -20,11 +19,10 @@ class ProviderContainer;
 
 // The results of one import: its songs loaded once, each with its result, split into those
 // that await review and those that are ready; opening makes the import the active review.
-class ImportResultsState : public QObject, public QQmlParserStatus, public ImportResultCardHost
+class ImportResultsState : public ScreenState, public ImportResultCardHost
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(qint64 importId MEMBER m_importId NOTIFY inputsChanged)
     Q_PROPERTY(QString importName MEMBER m_importName NOTIFY inputsChanged)
     Q_PROPERTY(qint64 notificationId MEMBER m_notificationId NOTIFY inputsChanged)
@@ -43,11 +41,6 @@ class ImportResultsState : public QObject, public QQmlParserStatus, public Impor
 public:
     explicit ImportResultsState(QObject *parent = nullptr);
     ~ImportResultsState() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
-    // Loads once; the QML element calls it when complete.
-    void start(ProviderContainer &container);
 
     QString phase() const;
     QString errorMessage() const { return m_errorMessage; }
@@ -70,10 +63,11 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     QCoro::Task<> load();
     void reconcileMissingSongs(const QSet<qint64> &missing);
 
-    QPointer<ProviderContainer> m_container;
     bool m_started = false;
     qint64 m_importId = 0;
     QString m_importName;

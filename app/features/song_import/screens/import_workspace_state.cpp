@@ -3,48 +3,34 @@
 #include "features/song_import/application/import_dialogs.h"
 #include "features/song_import/application/song_import_history_notifier.h"
 #include "features/song_import/screens/import_tile_map.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "organizations/screens/organization_variant.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
 #include "shell/main_screen/detached.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-ImportWorkspaceState::ImportWorkspaceState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &ImportWorkspaceState::changed);
-}
+ImportWorkspaceState::ImportWorkspaceState(QObject *parent) : ScreenState(parent) {}
 
 ImportWorkspaceState::~ImportWorkspaceState() = default;
 
-void ImportWorkspaceState::componentComplete()
-{
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        start(*container);
-}
-
-void ImportWorkspaceState::start(ProviderContainer &container)
+void ImportWorkspaceState::attached()
 {
     if (m_started)
         return;
     m_started = true;
-    m_container = &container;
     QPointer<ImportWorkspaceState> self(this);
-    m_history = container.listen(songImportHistoryProvider, [self](auto &, auto &) {
+    m_history = registry()->listen(songImportHistoryProvider, [self](auto &, auto &) {
         if (self)
             emit self->changed();
     });
     // Each new workspace shows the history afresh.
-    container.scheduler().post([self] {
-        if (self && self->m_container)
-            runDetached(self->m_container->notifier(songImportHistoryProvider).fetchPage());
+    registry()->scheduler().post([self] {
+        if (self && self->registry())
+            runDetached(self->registry()->notifier(songImportHistoryProvider).fetchPage());
     });
     emit changed();
 }
@@ -95,31 +81,31 @@ QList<SongImportResponse> loadedImports(const QPointer<ProviderContainer> &conta
 
 int ImportWorkspaceState::activeCount() const
 {
-    return importWorkspaceCounts(loadedImports(m_container)).active;
+    return importWorkspaceCounts(loadedImports(registry())).active;
 }
 
 int ImportWorkspaceState::reviewCount() const
 {
-    return importWorkspaceCounts(loadedImports(m_container)).review;
+    return importWorkspaceCounts(loadedImports(registry())).review;
 }
 
 int ImportWorkspaceState::recentCount() const
 {
-    return importWorkspaceCounts(loadedImports(m_container)).recent;
+    return importWorkspaceCounts(loadedImports(registry())).recent;
 }
 
 int ImportWorkspaceState::totalCount() const
 {
-    if (!m_container)
+    if (!registry())
         return 0;
-    const SongImportHistoryState &history = m_container->read(songImportHistoryProvider);
+    const SongImportHistoryState &history = registry()->read(songImportHistoryProvider);
     return static_cast<int>(history.totalItems().value_or(history.items().size()));
 }
 
 QVariantList ImportWorkspaceState::recentRows() const
 {
     QVariantList rows;
-    for (const SongImportResponse &import : loadedImports(m_container).mid(0, 5))
+    for (const SongImportResponse &import : loadedImports(registry()).mid(0, 5))
         rows.append(importTileMap(import));
     return rows;
 }
@@ -127,7 +113,7 @@ QVariantList ImportWorkspaceState::recentRows() const
 QVariantList ImportWorkspaceState::feedRows() const
 {
     QVariantList rows;
-    for (const SongImportResponse &import : loadedImports(m_container))
+    for (const SongImportResponse &import : loadedImports(registry()))
         if (importHistoryFilterMatches(m_filter, import.status()))
             rows.append(importTileMap(import));
     return rows;
@@ -135,12 +121,12 @@ QVariantList ImportWorkspaceState::feedRows() const
 
 bool ImportWorkspaceState::isInitialLoading() const
 {
-    return m_container && m_container->read(songImportHistoryProvider).isInitialLoading();
+    return registry() && registry()->read(songImportHistoryProvider).isInitialLoading();
 }
 
 bool ImportWorkspaceState::isLoadingMore() const
 {
-    return m_container && m_container->read(songImportHistoryProvider).isLoadingMore();
+    return registry() && registry()->read(songImportHistoryProvider).isLoadingMore();
 }
 
 void ImportWorkspaceState::startImport(const QString &action)
@@ -162,7 +148,7 @@ void ImportWorkspaceState::startImport(const QString &action)
 QCoro::Task<> ImportWorkspaceState::runImport(SongImportAction action)
 {
     QPointer<ImportWorkspaceState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container)
         co_return;
     auto loading = container->notifier(editableSongOrganizationsProvider).future();
@@ -186,13 +172,13 @@ QCoro::Task<> ImportWorkspaceState::runImport(SongImportAction action)
 
 void ImportWorkspaceState::chooseDestination(const QVariant &value)
 {
-    if (!value.isValid() || value.isNull() || !m_container)
+    if (!value.isValid() || value.isNull() || !registry())
         return;
     const qint64 id = value.toLongLong();
     SongImportTargetSelection selection;
     if (id != -1) {
         selection.target.organizationId = id;
-        const auto editable = m_container->read(editableSongOrganizationsProvider);
+        const auto editable = registry()->read(editableSongOrganizationsProvider);
         if (editable.hasValue())
             for (const OrganizationResponse &organization : editable.value())
                 if (organization.id() == id)
@@ -242,18 +228,18 @@ void ImportWorkspaceState::pageRemoved(const QString &key)
 
 void ImportWorkspaceState::refresh()
 {
-    if (m_container)
-        runDetached(m_container->notifier(songImportHistoryProvider).fetchPage());
+    if (registry())
+        runDetached(registry()->notifier(songImportHistoryProvider).fetchPage());
 }
 
 void ImportWorkspaceState::handleHistoryScroll(double offset, double maxExtent)
 {
-    if (!m_showHistory || !m_container)
+    if (!m_showHistory || !registry())
         return;
-    const SongImportHistoryState &history = m_container->read(songImportHistoryProvider);
+    const SongImportHistoryState &history = registry()->read(songImportHistoryProvider);
     if (shouldLoadNextImportPage(offset, maxExtent, history.hasMore(),
                                  history.isInitialLoading() || history.isLoadingMore()))
-        runDetached(m_container->notifier(songImportHistoryProvider).loadNextPage());
+        runDetached(registry()->notifier(songImportHistoryProvider).loadNextPage());
 }
 
 } // namespace melodeck

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "features/song_import/application/song_import_actions.h"
 #include "features/song_import/presentation/import_workspace_rules.h"
 #include "registry/subscription.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -19,11 +18,10 @@ class ProviderContainer;
 // The large import workspace: the launch panel's destination, the counts and recent
 // imports of the main page, the history page with its filter and paging, and which import's
 // details lie open over them.
-class ImportWorkspaceState : public QObject, public QQmlParserStatus
+class ImportWorkspaceState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool showHistory READ showHistory NOTIFY changed)
     // -1 while no details are open.
     Q_PROPERTY(qint64 openImportId READ openImportId NOTIFY changed)
@@ -49,10 +47,6 @@ class ImportWorkspaceState : public QObject, public QQmlParserStatus
 public:
     explicit ImportWorkspaceState(QObject *parent = nullptr);
     ~ImportWorkspaceState() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
-    void start(ProviderContainer &container);
 
     bool showHistory() const { return m_showHistory; }
     qint64 openImportId() const { return m_openImportId.value_or(-1); }
@@ -94,7 +88,8 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QPointer<ProviderContainer> m_container;
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     bool m_started = false;
     bool m_showHistory = false;
     std::optional<qint64> m_openImportId;

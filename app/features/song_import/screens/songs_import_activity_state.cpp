@@ -35,25 +35,15 @@ QVariantMap compactImportCardMap(const CompactImportCardView &view, HomeImportAc
 
 // --- the area -----------------------------------------------------------------------------
 
-SongsImportActivityState::SongsImportActivityState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &SongsImportActivityState::changed);
-}
+SongsImportActivityState::SongsImportActivityState(QObject *parent) : ScreenState(parent) {}
 
 SongsImportActivityState::~SongsImportActivityState() = default;
 
-void SongsImportActivityState::componentComplete()
-{
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        start(*container);
-}
-
-void SongsImportActivityState::start(ProviderContainer &container)
+void SongsImportActivityState::attached()
 {
     if (m_started)
         return;
     m_started = true;
-    m_container = &container;
     QPointer<SongsImportActivityState> self(this);
     auto bump = [self](auto &, auto &) {
         if (!self)
@@ -61,33 +51,33 @@ void SongsImportActivityState::start(ProviderContainer &container)
         self->remember();
         emit self->changed();
     };
-    m_import = container.listen(songImportProvider, bump);
-    m_imported = container.listen(importedSongsProvider, bump);
-    m_inbox = container.listen(notificationsProvider, bump);
+    m_import = registry()->listen(songImportProvider, bump);
+    m_imported = registry()->listen(importedSongsProvider, bump);
+    m_inbox = registry()->listen(notificationsProvider, bump);
     remember();
     emit changed();
 }
 
 void SongsImportActivityState::remember()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    const SongImportState state = m_container->read(songImportProvider);
+    const SongImportState state = registry()->read(songImportProvider);
     if (state.status != SongImportUiStatus::idle)
         m_lastActive = state;
 }
 
 bool SongsImportActivityState::shown() const
 {
-    return m_container && m_container->read(songImportProvider).status != SongImportUiStatus::idle;
+    return registry() && registry()->read(songImportProvider).status != SongImportUiStatus::idle;
 }
 
 HomeImportActionKind SongsImportActivityState::compactKind(const SongImportState &state) const
 {
     QList<qint64> reviewIds = songsImportReviewIds(state);
-    if (m_container) {
+    if (registry()) {
         if (const auto id = state.currentImportId()) {
-            const ImportedSongsState imported = m_container->read(importedSongsProvider);
+            const ImportedSongsState imported = registry()->read(importedSongsProvider);
             if (const ImportReviewBatch *batch = imported.reviewBatches.find(*id))
                 reviewIds = batch->pendingSongIds().values();
         }
@@ -106,21 +96,21 @@ QVariantMap SongsImportActivityState::compact() const
 QVariantList SongsImportActivityState::storedIds() const
 {
     QVariantList ids;
-    if (!m_container)
+    if (!registry())
         return ids;
-    const ImportedSongsState imported = m_container->read(importedSongsProvider);
+    const ImportedSongsState imported = registry()->read(importedSongsProvider);
     QList<qint64> batchIds;
     QSet<qint64> batchKeys;
     for (const ImportReviewBatch &batch : imported.reviewBatches.values()) {
         batchIds.append(batch.importId());
         batchKeys.insert(batch.importId());
     }
-    const NotificationsState inbox = m_container->read(notificationsProvider);
+    const NotificationsState inbox = registry()->read(notificationsProvider);
     QList<std::optional<qint64>> notificationImports;
     for (const NotificationResponse &notification :
          selectHomeAttentionNotifications(inbox.notifications(), batchKeys))
         notificationImports.append(homeAttentionImportId(notification));
-    const SongImportState running = m_container->read(songImportProvider);
+    const SongImportState running = registry()->read(songImportProvider);
     for (const qint64 id : storedImportCardIds(
              batchIds, notificationImports,
              running.status == SongImportUiStatus::idle ? std::nullopt : running.currentImportId()))
@@ -140,7 +130,7 @@ QCoro::Task<> SongsImportActivityState::handleCompactImportAction(SongImportStat
                                                                   HomeImportActionKind kind)
 {
     QPointer<SongsImportActivityState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container)
         co_return;
     const ImportWorkflowCaller caller = ImportWorkflowCaller::of(*container, this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "features/song_import/application/song_import_state.h"
 #include "features/song_import/presentation/import_activity_rules.h"
 #include "registry/subscription.h"
@@ -7,7 +8,6 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -21,11 +21,10 @@ class ProviderContainer;
 // The import area at the top of the songs library: the running or just ended import as a
 // compact card (remembered while it folds away after a reset) and the ids of the earlier
 // imports that still ask for attention, highest first.
-class SongsImportActivityState : public QObject, public QQmlParserStatus
+class SongsImportActivityState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     // The import's status is not idle.
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     // {running, attention, color, progress, progressText, title, actionLabel, kind}; empty
@@ -36,10 +35,6 @@ class SongsImportActivityState : public QObject, public QQmlParserStatus
 public:
     explicit SongsImportActivityState(QObject *parent = nullptr);
     ~SongsImportActivityState() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
-    void start(ProviderContainer &container);
 
     bool shown() const;
     QVariantMap compact() const;
@@ -54,9 +49,10 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     void remember();
 
-    QPointer<ProviderContainer> m_container;
     bool m_started = false;
     std::optional<SongImportState> m_lastActive;
     Subscription m_import;

@@ -9,7 +9,6 @@
 #include "features/songbooks/rules/songbook_cover_colors.h"
 #include "features/songbooks/rules/songbook_cover_icons.h"
 #include "features/songbooks/state/screen_values.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "models/api/organization_lookup.h"
 #include "organizations/application/organization_access_policy_providers.h"
@@ -35,10 +34,9 @@ struct CreateEditSongbookDialogState::Save
 };
 
 CreateEditSongbookDialogState::CreateEditSongbookDialogState(QObject *parent)
-    : QObject(parent), m_selectedColor(QString::fromLatin1(kDefaultSongbookCoverColor)),
+    : ScreenState(parent), m_selectedColor(QString::fromLatin1(kDefaultSongbookCoverColor)),
       m_selectedIcon(QString::fromLatin1(kDefaultSongbookCoverIcon))
 {
-    onLanguageSwitch(this, &CreateEditSongbookDialogState::changed);
 }
 
 CreateEditSongbookDialogState::~CreateEditSongbookDialogState() = default;
@@ -80,21 +78,24 @@ void CreateEditSongbookDialogState::componentComplete()
     m_target = SongbookEditorTarget::initial(
         isEditing(), m_songbook ? m_songbook->organizationId() : std::nullopt,
         m_initialOrganizationId);
-    m_container = containerForEngine(qmlEngine(this));
-    if (m_container && !isEditing()) {
-        m_subscriptions.push_back(m_container->listen(
-            editableSongbookOrganizationsProvider, [this](const auto &, const auto &) {
-                QMetaObject::invokeMethod(
-                    this, [this] { onOrganizationsChanged(); }, Qt::QueuedConnection);
-            }));
-        onOrganizationsChanged();
-    }
+    ScreenState::componentComplete();
     Q_EMIT changed();
+}
+
+void CreateEditSongbookDialogState::attached()
+{
+    if (isEditing())
+        return;
+    listen(editableSongbookOrganizationsProvider, [this](const auto &, const auto &) {
+        QMetaObject::invokeMethod(
+            this, [this] { onOrganizationsChanged(); }, Qt::QueuedConnection);
+    });
+    onOrganizationsChanged();
 }
 
 void CreateEditSongbookDialogState::onOrganizationsChanged()
 {
-    const auto value = m_container->read(editableSongbookOrganizationsProvider);
+    const auto value = registry()->read(editableSongbookOrganizationsProvider);
     if (value.hasValue())
         m_lastOrganizations = value.value();
     Q_EMIT changed();
@@ -102,7 +103,7 @@ void CreateEditSongbookDialogState::onOrganizationsChanged()
         return;
     m_settleScheduled = true;
     QPointer<CreateEditSongbookDialogState> self(this);
-    m_container->scheduler().afterFrame([self] {
+    registry()->scheduler().afterFrame([self] {
         if (!self || !self->m_open)
             return;
         self->m_settleScheduled = false;
@@ -164,7 +165,7 @@ bool CreateEditSongbookDialogState::canRemoveCover() const
 
 bool CreateEditSongbookDialogState::organizationsLoading() const
 {
-    return m_container && m_container->read(editableSongbookOrganizationsProvider).isLoading();
+    return registry() && registry()->read(editableSongbookOrganizationsProvider).isLoading();
 }
 
 QVariantList CreateEditSongbookDialogState::organizations() const
@@ -242,10 +243,11 @@ void CreateEditSongbookDialogState::pickOrganization(const QVariant &value)
 void CreateEditSongbookDialogState::submit()
 {
     const QString name = m_name.trimmed();
-    if (name.isEmpty() || m_isSubmitting || !m_container)
+    if (name.isEmpty() || m_isSubmitting || !registry())
         return;
     if (!isEditing() && !m_target.chosen) {
-        m_container->notifier(appToastProvider)
+        registry()
+            ->notifier(appToastProvider)
             .showErrorToast(Tr::t(u"common.select_organization"_s));
         return;
     }
@@ -259,7 +261,7 @@ void CreateEditSongbookDialogState::submit()
               .coverBytes = m_pickedBytes,
               .coverFileName = m_pickedFileName,
               .deleteCover = m_removeExistingCover};
-    runSave(QPointer(this), m_container, std::move(save));
+    runSave(QPointer(this), registry(), std::move(save));
 }
 
 QCoro::Task<void>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "features/songbooks/rules/songbook_editor_target.h"
 #include "models/api/organization_response.h"
 #include "models/api/songbook_response.h"
@@ -10,7 +11,6 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -21,11 +21,10 @@ namespace melodeck {
 // The songbook editor dialog: name, cover colour, icon and image, and for a new songbook the
 // library it is created in. Saving goes through the songbook list's state holder; the cover
 // image is uploaded or deleted afterwards, even when the dialog is already gone.
-class CreateEditSongbookDialogState : public QObject, public QQmlParserStatus
+class CreateEditSongbookDialogState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QVariant songbook READ songbook WRITE setSongbook NOTIFY changed)
     Q_PROPERTY(QVariant initialOrganizationId READ initialOrganizationId WRITE
                    setInitialOrganizationId NOTIFY changed)
@@ -96,7 +95,6 @@ public:
     // The dialog went away: later steps of a running save leave it alone.
     Q_INVOKABLE void dismiss() { m_open = false; }
 
-    void classBegin() override {}
     void componentComplete() override;
 
 Q_SIGNALS:
@@ -105,14 +103,14 @@ Q_SIGNALS:
     void saved();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     struct Save;
     static QCoro::Task<void> runSave(QPointer<CreateEditSongbookDialogState> dialog,
                                      QPointer<ProviderContainer> container, Save save);
     void onOrganizationsChanged();
     QList<OrganizationResponse> organizationList() const { return m_lastOrganizations; }
 
-    QPointer<ProviderContainer> m_container;
-    std::vector<Subscription> m_subscriptions;
     std::optional<SongbookResponse> m_songbook;
     std::optional<qint64> m_initialOrganizationId;
     QString m_name;

@@ -17,33 +17,26 @@
 #include "features/songbooks/state/songbook_reads.h"
 #include "features/songs/relative_date.h"
 #include "features/songs/song_list_texts.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "models/api/organization_lookup.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "organizations/application/organizations_notifier.h"
-#include "registry/qml_holder.h"
 #include "shell/main_screen/shell_navigator.h"
 #include "shell/ports/song_screens_port.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-OpenedSongbookState::OpenedSongbookState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &OpenedSongbookState::changed);
-}
+OpenedSongbookState::OpenedSongbookState(QObject *parent) : ScreenState(parent) {}
 
 OpenedSongbookState::~OpenedSongbookState()
 {
-    if (!m_container || !m_compact)
+    if (!registry() || !m_compact)
         return;
     // The compact screen leaves its songbook without a search or a selection.
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     const qint64 id = m_songbookId;
     container->scheduler().post([container, id] {
         if (!container)
@@ -85,26 +78,25 @@ void OpenedSongbookState::setCompact(bool compact)
     Q_EMIT changed();
 }
 
-void OpenedSongbookState::componentComplete()
+void OpenedSongbookState::attached()
 {
-    m_container = containerForEngine(qmlEngine(this));
-    if (!m_container || m_songbookId == 0)
+    if (m_songbookId == 0)
         return;
-    ProviderContainer &container = *m_container;
+    ProviderContainer &container = *registry();
     const auto onChange = [this](const auto &, const auto &) { rewatchLater(); };
-    m_subscriptions.push_back(container.listen(songbooksApiProvider, onChange));
-    m_subscriptions.push_back(container.listen(organizationsApiProvider, onChange));
-    m_subscriptions.push_back(container.listen(songbookNotifierProvider(m_songbookId), onChange));
-    m_subscriptions.push_back(
-        container.listen(songbookSongCountApiProvider(m_songbookId), onChange));
-    m_subscriptions.push_back(listenForAccessLoss(
+    listen(songbooksApiProvider, onChange);
+    listen(organizationsApiProvider, onChange);
+    listen(songbookNotifierProvider(m_songbookId), onChange);
+    listen(songbookSongCountApiProvider(m_songbookId), onChange);
+    keep(listenForAccessLoss(
         container, [this](const OrganizationAccessLoss &loss) { handleAccessLoss(loss); }));
     QPointer<OpenedSongbookState> self(this);
     container.scheduler().afterFrame([self] {
-        if (!self || !self->m_container)
+        if (!self || !self->registry())
             return;
-        self->m_container->read(songbookVisitTrackerProvider)
-            ->markVisited(self->m_songbookId, self->m_container->clock().now());
+        self->registry()
+            ->read(songbookVisitTrackerProvider)
+            ->markVisited(self->m_songbookId, self->registry()->clock().now());
     });
     rewatch();
 }
@@ -112,23 +104,23 @@ void OpenedSongbookState::componentComplete()
 const SongbookState &OpenedSongbookState::songbookState() const
 {
     static const SongbookState empty;
-    return m_container && m_songbookId ? notifier()->state() : empty;
+    return registry() && m_songbookId ? notifier()->state() : empty;
 }
 
 SongbookNotifier *OpenedSongbookState::notifier() const
 {
-    return &m_container->notifier(songbookNotifierProvider(m_songbookId));
+    return &registry()->notifier(songbookNotifierProvider(m_songbookId));
 }
 
 QList<OrganizationResponse> OpenedSongbookState::organizationList() const
 {
-    return m_container ? loadedOrganizations(*m_container) : QList<OrganizationResponse>();
+    return registry() ? loadedOrganizations(*registry()) : QList<OrganizationResponse>();
 }
 
 std::optional<SongbookResponse> OpenedSongbookState::shown() const
 {
-    if (m_container) {
-        if (auto songbook = loadedSongbook(*m_container, m_songbookId))
+    if (registry()) {
+        if (auto songbook = loadedSongbook(*registry(), m_songbookId))
             return songbook;
     }
     return m_given;
@@ -141,14 +133,14 @@ PagedSongbookSongsQuery OpenedSongbookState::query() const
 
 void OpenedSongbookState::rewatch()
 {
-    if (!m_container)
+    if (!registry())
         return;
     const PagedSongbookSongsQuery current = query();
     if (!m_watchedQuery || !(*m_watchedQuery == current)) {
         m_watchedQuery = current;
         m_listSubscription =
-            m_container->listen(pagedSongbookSongsProvider(current),
-                                [this](const auto &, const auto &) { rewatchLater(); });
+            registry()->listen(pagedSongbookSongsProvider(current),
+                               [this](const auto &, const auto &) { rewatchLater(); });
     }
     const auto songbook = shown();
     const auto organizationId = songbook ? songbook->organizationId() : std::nullopt;
@@ -156,8 +148,8 @@ void OpenedSongbookState::rewatch()
         m_watchedOrganization = organizationId;
         m_policySubscription =
             organizationId
-                ? m_container->listen(organizationAccessPolicyProvider(*organizationId),
-                                      [this](const auto &, const auto &) { rewatchLater(); })
+                ? registry()->listen(organizationAccessPolicyProvider(*organizationId),
+                                     [this](const auto &, const auto &) { rewatchLater(); })
                 : Subscription();
     }
     Q_EMIT changed();
@@ -171,9 +163,9 @@ QVariant OpenedSongbookState::shownSongbook() const
 
 int OpenedSongbookState::songCount() const
 {
-    if (!m_container || !m_songbookId)
+    if (!registry() || !m_songbookId)
         return 0;
-    const auto count = m_container->read(songbookSongCountApiProvider(m_songbookId));
+    const auto count = registry()->read(songbookSongCountApiProvider(m_songbookId));
     return count.hasValue() && !count.hasError() ? int(count.value()) : 0;
 }
 
@@ -214,8 +206,8 @@ bool OpenedSongbookState::isPersonal() const
 bool OpenedSongbookState::mayEdit() const
 {
     const auto songbook = shown();
-    return songbook && m_container &&
-           songbookRightGranted(*m_container, *songbook,
+    return songbook && registry() &&
+           songbookRightGranted(*registry(), *songbook,
                                 &OrganizationAccessPolicy::canEditSongbooks);
 }
 
@@ -225,8 +217,8 @@ bool OpenedSongbookState::mayCopy() const
     if (!m_compact)
         return mayEdit();
     const auto songbook = shown();
-    return songbook && m_container &&
-           songbookRightGranted(*m_container, *songbook,
+    return songbook && registry() &&
+           songbookRightGranted(*registry(), *songbook,
                                 &OrganizationAccessPolicy::canCopyOutOfOrganization);
 }
 
@@ -248,16 +240,16 @@ bool OpenedSongbookState::filtersAtDefault() const
 
 QList<SongbookSongResponse> OpenedSongbookState::loadedRows() const
 {
-    if (!m_container || !m_songbookId)
+    if (!registry() || !m_songbookId)
         return {};
-    return m_container->notifier(pagedSongbookSongsProvider(query())).state().items();
+    return registry()->notifier(pagedSongbookSongsProvider(query())).state().items();
 }
 
 QString OpenedSongbookState::contentKind() const
 {
-    if (!m_container || !m_songbookId)
+    if (!registry() || !m_songbookId)
         return u"loading"_s;
-    const auto &list = m_container->notifier(pagedSongbookSongsProvider(query())).state();
+    const auto &list = registry()->notifier(pagedSongbookSongsProvider(query())).state();
     if (list.error())
         return u"error"_s;
     if (list.isInitialLoading())
@@ -271,22 +263,22 @@ QString OpenedSongbookState::contentKind() const
 
 QString OpenedSongbookState::errorMessage() const
 {
-    if (!m_container || !m_songbookId)
+    if (!registry() || !m_songbookId)
         return {};
-    const auto &list = m_container->notifier(pagedSongbookSongsProvider(query())).state();
+    const auto &list = registry()->notifier(pagedSongbookSongsProvider(query())).state();
     return list.error() ? apiFailureMessage(list.error()) : QString();
 }
 
 bool OpenedSongbookState::isLoadingMore() const
 {
-    return m_container && m_songbookId &&
-           m_container->notifier(pagedSongbookSongsProvider(query())).state().isLoadingMore();
+    return registry() && m_songbookId &&
+           registry()->notifier(pagedSongbookSongsProvider(query())).state().isLoadingMore();
 }
 
 QVariantList OpenedSongbookState::rows() const
 {
     QVariantList list;
-    if (!m_container)
+    if (!registry())
         return list;
     const SongbookState &state = songbookState();
     const SongbookSearchSortField sort = viewSortField(state.sortField);
@@ -300,7 +292,7 @@ QVariantList OpenedSongbookState::rows() const
         if (sort == SongbookSearchSortField::lastViewed) {
             const auto opened = song.lastOpenedAt() ? song.lastOpenedAt() : row.lastOpenedAt();
             if (opened)
-                trailing = formatRelativeDate(*opened, m_container->clock());
+                trailing = formatRelativeDate(*opened, registry()->clock());
         } else if (sort == SongbookSearchSortField::dateAdded && row.addedAt().isValid()) {
             trailing = toFormattedShortDate(row.addedAt(), locale);
         }
@@ -315,31 +307,31 @@ QVariantList OpenedSongbookState::rows() const
 
 void OpenedSongbookState::setSearchQuery(const QString &text)
 {
-    if (m_container && m_songbookId)
+    if (registry() && m_songbookId)
         notifier()->setSearchQuery(text);
 }
 
 void OpenedSongbookState::clearSearch()
 {
-    if (m_container && m_songbookId)
+    if (registry() && m_songbookId)
         notifier()->clearSearch();
 }
 
 void OpenedSongbookState::toggleSelectionMode()
 {
-    if (m_container && m_songbookId && mayEdit())
+    if (registry() && m_songbookId && mayEdit())
         notifier()->toggleSelectionMode();
 }
 
 void OpenedSongbookState::clearSelection()
 {
-    if (m_container && m_songbookId)
+    if (registry() && m_songbookId)
         notifier()->clearSelection();
 }
 
 void OpenedSongbookState::tapSong(qint64 songId)
 {
-    if (!m_container)
+    if (!registry())
         return;
     if (mayEdit() && isSelectionMode()) {
         notifier()->toggleSongSelection(songId);
@@ -367,18 +359,18 @@ void OpenedSongbookState::tapSong(qint64 songId)
         Q_EMIT songOverlayRequested(QVariant::fromValue(request.song), songId, songs);
         return;
     }
-    openSongbookSong(*m_container, std::move(request));
+    openSongbookSong(*registry(), std::move(request));
 }
 
 void OpenedSongbookState::longPressSong(qint64 songId)
 {
-    if (m_container && mayEdit() && !isSelectionMode())
+    if (registry() && mayEdit() && !isSelectionMode())
         notifier()->startSelection(songId);
 }
 
 void OpenedSongbookState::applyFilters(bool searchAuthor, bool searchLyrics, int field, int order)
 {
-    if (m_container && m_songbookId)
+    if (registry() && m_songbookId)
         notifier()->applyFilters(searchAuthor, searchLyrics,
                                  SongbookSearchSortField(std::clamp(field, 0, 2)),
                                  order == 0 ? SortOrder::asc : SortOrder::desc);
@@ -403,23 +395,23 @@ QVariantMap OpenedSongbookState::filterSelection() const
 
 void OpenedSongbookState::loadMoreIfNeeded()
 {
-    if (!m_container || !m_songbookId)
+    if (!registry() || !m_songbookId)
         return;
-    auto &list = m_container->notifier(pagedSongbookSongsProvider(query()));
+    auto &list = registry()->notifier(pagedSongbookSongsProvider(query()));
     if (list.hasMore() && !list.isInitialLoading() && !list.isLoadingMore())
         list.loadNextPage();
 }
 
 void OpenedSongbookState::retry()
 {
-    if (m_container)
-        m_container->notifier(songbooksApiProvider).refresh();
+    if (registry())
+        registry()->notifier(songbooksApiProvider).refresh();
 }
 
 void OpenedSongbookState::refresh()
 {
-    if (m_container && m_songbookId)
-        runRefresh(QPointer(this), m_container, query(), m_songbookId);
+    if (registry() && m_songbookId)
+        runRefresh(QPointer(this), registry(), query(), m_songbookId);
 }
 
 QCoro::Task<void> OpenedSongbookState::runRefresh(QPointer<OpenedSongbookState> self,
@@ -439,7 +431,7 @@ void OpenedSongbookState::removeSelected(QObject *songActions)
 {
     auto *view = qobject_cast<LibraryViewHost *>(songActions);
     const QList<qint64> selected = songbookState().selectedSongIds;
-    if (!m_container || !view || selected.isEmpty())
+    if (!registry() || !view || selected.isEmpty())
         return;
     // Only the selected songs' loaded rows: a selected song without one makes the state
     // holder look its membership up.
@@ -455,7 +447,7 @@ void OpenedSongbookState::removeSelected(QObject *songActions)
     texts.confirmLabel = Tr::t(u"common.remove"_s);
     texts.loadingLabel = Tr::plural(u"songs.remove_loading"_s, n);
     texts.successMessage = Tr::plural(u"songs.remove_songbook_success"_s, n);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     const qint64 songbookId = m_songbookId;
     SongActionsHelper::deleteSongs(
         *view,
@@ -475,7 +467,7 @@ void OpenedSongbookState::moveSelected(QObject *songActions)
 {
     auto *view = qobject_cast<LibraryViewHost *>(songActions);
     const QList<qint64> selected = songbookState().selectedSongIds;
-    if (!m_container || !view || selected.isEmpty())
+    if (!registry() || !view || selected.isEmpty())
         return;
     QPointer<OpenedSongbookState> self(this);
     SongActionsHelper::moveSongs(
@@ -485,8 +477,8 @@ void OpenedSongbookState::moveSelected(QObject *songActions)
                 return;
             self->clearSelection();
             // The listed song count of the songbook the songs went to.
-            if (self->m_container)
-                self->m_container->notifier(songbooksApiProvider).refreshSilently();
+            if (self->registry())
+                self->registry()->notifier(songbooksApiProvider).refreshSilently();
         },
         selected, SongCollectionOptions{.currentSongbookId = m_songbookId});
 }
@@ -495,7 +487,7 @@ void OpenedSongbookState::addSelectedToSetlist(QObject *songActions)
 {
     auto *view = qobject_cast<LibraryViewHost *>(songActions);
     const QList<qint64> selected = songbookState().selectedSongIds;
-    if (!m_container || !view || selected.isEmpty())
+    if (!registry() || !view || selected.isEmpty())
         return;
     QPointer<OpenedSongbookState> self(this);
     SongActionsHelper::addToSetlist(
@@ -509,8 +501,8 @@ void OpenedSongbookState::addSelectedToSetlist(QObject *songActions)
 
 void OpenedSongbookState::deleteSongbook()
 {
-    if (m_container && m_songbookId)
-        runDelete(QPointer(this), m_container, m_songbookId);
+    if (registry() && m_songbookId)
+        runDelete(QPointer(this), registry(), m_songbookId);
 }
 
 QCoro::Task<void> OpenedSongbookState::runDelete(QPointer<OpenedSongbookState> self,
@@ -535,14 +527,15 @@ QCoro::Task<void> OpenedSongbookState::runDelete(QPointer<OpenedSongbookState> s
 
 void OpenedSongbookState::exploreSongs()
 {
-    if (m_container)
-        m_container->read(shellNavigatorProvider)
-            ->push(m_container->read(songScreensPortProvider).tab.phone, {{u"standAlone"_s, true}});
+    if (registry())
+        registry()
+            ->read(shellNavigatorProvider)
+            ->push(registry()->read(songScreensPortProvider).tab.phone, {{u"standAlone"_s, true}});
 }
 
 bool OpenedSongbookState::canShareInChat() const
 {
-    return m_container && static_cast<bool>(m_container->read(shareSongbookInChatProvider));
+    return registry() && static_cast<bool>(registry()->read(shareSongbookInChatProvider));
 }
 
 void OpenedSongbookState::shareInChat(bool modalPicker)
@@ -551,11 +544,12 @@ void OpenedSongbookState::shareInChat(bool modalPicker)
     if (!songbook || !canShareInChat())
         return;
     if (!songbook->organizationId()) {
-        m_container->notifier(appToastProvider)
+        registry()
+            ->notifier(appToastProvider)
             .showErrorToast(Tr::t(u"chat.attachment_personal_item"_s));
         return;
     }
-    m_container->read(shareSongbookInChatProvider)(*m_container, this, *songbook, modalPicker);
+    registry()->read(shareSongbookInChatProvider)(*registry(), this, *songbook, modalPicker);
 }
 
 QVariantList OpenedSongbookState::selectedSongIds() const
@@ -584,7 +578,7 @@ void OpenedSongbookState::handleAccessLoss(const OrganizationAccessLoss &loss)
         return;
     m_closing = true;
     QPointer<OpenedSongbookState> self(this);
-    m_container->scheduler().afterFrame([self] {
+    registry()->scheduler().afterFrame([self] {
         if (self)
             Q_EMIT self->closeRequested();
     });

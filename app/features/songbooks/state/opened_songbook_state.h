@@ -1,6 +1,7 @@
 #pragma once
 
 #include "async/coalesced_call.h"
+#include "components/screen_state.h"
 #include "features/library/paged_songbook_songs_notifier.h"
 #include "features/library/songbook_notifier.h"
 #include "features/library/songbook_state.h"
@@ -13,7 +14,6 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -24,11 +24,10 @@ namespace melodeck {
 // One songbook's songs as the workspace's opened songbook and the compact songbook screen
 // show them: the freshest record, rights, search, sort, search scope, the paged list and the
 // selection with its actions. Filters and selection belong to the songbook's state holder.
-class OpenedSongbookState : public QObject, public QQmlParserStatus
+class OpenedSongbookState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(qint64 songbookId READ songbookId WRITE setSongbookId NOTIFY changed)
     Q_PROPERTY(QVariant songbook READ songbook WRITE setSongbook NOTIFY changed)
     Q_PROPERTY(int pageSize READ pageSize WRITE setPageSize NOTIFY changed)
@@ -134,9 +133,6 @@ public:
     Q_INVOKABLE void shareInChat(bool modalPicker);
     Q_INVOKABLE QVariant record() const;
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
     // The workspace shows a tapped song in the viewer overlay: the song and the loaded songs.
@@ -145,6 +141,8 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     const SongbookState &songbookState() const;
     SongbookNotifier *notifier() const;
     QList<OrganizationResponse> organizationList() const;
@@ -160,8 +158,6 @@ private:
                                         QPointer<ProviderContainer> container,
                                         PagedSongbookSongsQuery query, qint64 songbookId);
 
-    QPointer<ProviderContainer> m_container;
-    std::vector<Subscription> m_subscriptions;
     Subscription m_listSubscription;
     Subscription m_policySubscription;
     std::optional<PagedSongbookSongsQuery> m_watchedQuery;

@@ -9,9 +9,6 @@
 #include "features/songbooks/state/screen_values.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -26,14 +23,9 @@ QString failureText(std::exception_ptr failure, const QString &fallbackKey)
 
 } // namespace
 
-SongbookCopyFlow::SongbookCopyFlow(QObject *parent) : QObject(parent) {}
+SongbookCopyFlow::SongbookCopyFlow(QObject *parent) : ScreenState(parent) {}
 
 SongbookCopyFlow::~SongbookCopyFlow() = default;
-
-void SongbookCopyFlow::componentComplete()
-{
-    m_container = containerForEngine(qmlEngine(this));
-}
 
 void SongbookCopyFlow::setReviewWidth(int width)
 {
@@ -43,15 +35,15 @@ void SongbookCopyFlow::setReviewWidth(int width)
 
 SongbookCopyNotifier *SongbookCopyFlow::notifier() const
 {
-    if (!m_container || !m_songbookId)
+    if (!registry() || !m_songbookId)
         return nullptr;
-    return &m_container->notifier(songbookCopyNotifierProvider(*m_songbookId));
+    return &registry()->notifier(songbookCopyNotifierProvider(*m_songbookId));
 }
 
 void SongbookCopyFlow::watch(qint64 songbookId)
 {
     m_songbookId = songbookId;
-    m_subscription = m_container->listen(
+    m_subscription = registry()->listen(
         songbookCopyNotifierProvider(songbookId), [this](const auto &, const auto &) {
             QMetaObject::invokeMethod(
                 this, [this] { Q_EMIT changed(); }, Qt::QueuedConnection);
@@ -134,11 +126,11 @@ QVariantList SongbookCopyFlow::automaticSongs() const
 void SongbookCopyFlow::copySongbook(const QVariant &songbook)
 {
     const auto record = songbookFromVariant(songbook);
-    if (!record || !m_container)
+    if (!record || !registry())
         return;
     watch(record->id());
     notifier()->reset();
-    runStart(QPointer(this), m_container, *record);
+    runStart(QPointer(this), registry(), *record);
 }
 
 QCoro::Task<void> SongbookCopyFlow::runStart(QPointer<SongbookCopyFlow> self,
@@ -191,7 +183,7 @@ void SongbookCopyFlow::chooseTarget(int index)
         notifier()->selectTargetOrganization(*target.organizationId);
         break;
     }
-    runPreview(QPointer(this), m_container, *m_songbookId);
+    runPreview(QPointer(this), registry(), *m_songbookId);
 }
 
 QCoro::Task<void> SongbookCopyFlow::runPreview(QPointer<SongbookCopyFlow> self,
@@ -296,7 +288,7 @@ void SongbookCopyFlow::overwriteAllConflicts()
 void SongbookCopyFlow::commitReview()
 {
     if (canCommit())
-        runCommit(QPointer(this), m_container, *m_songbookId, m_targetLabel, false);
+        runCommit(QPointer(this), registry(), *m_songbookId, m_targetLabel, false);
 }
 
 void SongbookCopyFlow::finishReview()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "features/songbooks/rules/songbook_copy_targets.h"
 #include "models/api/songbook_response.h"
 #include "registry/provider_container.h"
@@ -8,7 +9,6 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -20,11 +20,10 @@ class SongbookCopyNotifier;
 // choice, the service's preview, a direct copy when nothing needs review, else the review of
 // the conflicting songs. The dialogs are the view's; the copy state is the songbook's copy
 // state holder, reset at the start and end of every run.
-class SongbookCopyFlow : public QObject, public QQmlParserStatus
+class SongbookCopyFlow : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(int reviewWidth READ reviewWidth WRITE setReviewWidth NOTIFY changed)
     Q_PROPERTY(bool previewLoading READ previewLoading NOTIFY changed)
     Q_PROPERTY(bool hasPreview READ hasPreview NOTIFY changed)
@@ -68,9 +67,6 @@ public:
     // The review closed, with or without a copy.
     Q_INVOKABLE void finishReview();
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
     // Open the target dialog with [{ title, personal, organization }].
@@ -95,7 +91,6 @@ private:
                                        QPointer<ProviderContainer> container, qint64 songbookId,
                                        QString label, bool direct);
 
-    QPointer<ProviderContainer> m_container;
     Subscription m_subscription;
     int m_reviewWidth = 440;
     std::optional<qint64> m_songbookId;

@@ -11,7 +11,6 @@
 #include "features/songbooks/rules/songbook_sort_labels.h"
 #include "features/songbooks/state/screen_values.h"
 #include "features/songbooks/state/songbook_reads.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "models/api/organization_lookup.h"
 #include "organizations/application/organization_access_loss_notifier.h"
@@ -20,11 +19,8 @@
 #include "organizations/application/workspace_scope_chip.h"
 #include "organizations/application/workspace_scope_preferences.h"
 #include "preferences/shared_preferences_provider.h"
-#include "registry/qml_holder.h"
 #include "shell/main_screen/shell_navigator.h"
 #include "shell/ports/songbook_screens_port.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -43,17 +39,14 @@ AllSongbooksState emptyLibraryState()
 
 } // namespace
 
-SongbookLibraryState::SongbookLibraryState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &SongbookLibraryState::changed);
-}
+SongbookLibraryState::SongbookLibraryState(QObject *parent) : ScreenState(parent) {}
 
 SongbookLibraryState::~SongbookLibraryState()
 {
-    if (!m_container || m_workspace)
+    if (!registry() || m_workspace)
         return;
     // The compact library leaves no search or selection behind for the next visit.
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     container->scheduler().post([container] {
         if (!container)
             return;
@@ -107,26 +100,28 @@ void SongbookLibraryState::setRequestedSongbook(const QVariant &songbook)
 
 void SongbookLibraryState::componentComplete()
 {
-    m_container = containerForEngine(qmlEngine(this));
     m_completed = true;
     m_handledSelectionReset = m_selectionResetSignal;
     m_handledExternalSelection = m_externalSelectionSignal;
     // A songbook requested at creation shows at once, without a recorded visit.
     if (m_workspace)
         m_opened = m_requested;
-    if (!m_container)
-        return;
-    ProviderContainer &container = *m_container;
+    ScreenState::componentComplete();
+}
+
+void SongbookLibraryState::attached()
+{
+    ProviderContainer &container = *registry();
     const auto onChange = [this](const auto &, const auto &) { recomputeLater(); };
-    m_subscriptions.push_back(container.listen(songbooksApiProvider, onChange));
-    m_subscriptions.push_back(container.listen(allSongbooksNotifierProvider, onChange));
-    m_subscriptions.push_back(container.listen(organizationsApiProvider, onChange));
-    m_subscriptions.push_back(container.listen(editableSongbookOrganizationsProvider, onChange));
-    m_subscriptions.push_back(container.listen(recentlyVisitedSongbooksProvider, onChange));
-    m_subscriptions.push_back(listenForAccessLoss(
+    listen(songbooksApiProvider, onChange);
+    listen(allSongbooksNotifierProvider, onChange);
+    listen(organizationsApiProvider, onChange);
+    listen(editableSongbookOrganizationsProvider, onChange);
+    listen(recentlyVisitedSongbooksProvider, onChange);
+    keep(listenForAccessLoss(
         container, [this](const OrganizationAccessLoss &loss) { handleAccessLoss(loss); }));
     afterFrame([](SongbookLibraryState &self) {
-        const PreferencesStore &preferences = *self.m_container->read(sharedPreferencesProvider);
+        const PreferencesStore &preferences = *self.registry()->read(sharedPreferencesProvider);
         const auto stored = readWorkspaceScopePreference(preferences, kScopeKey);
         if (stored != self.libraryState().filterOrganizationId)
             self.notifier()->setOrganizationFilter(stored);
@@ -138,17 +133,17 @@ void SongbookLibraryState::componentComplete()
 const AllSongbooksState &SongbookLibraryState::libraryState() const
 {
     static const AllSongbooksState empty = emptyLibraryState();
-    return m_container ? m_container->notifier(allSongbooksNotifierProvider).state() : empty;
+    return registry() ? registry()->notifier(allSongbooksNotifierProvider).state() : empty;
 }
 
 AllSongbooksNotifier *SongbookLibraryState::notifier() const
 {
-    return m_container ? &m_container->notifier(allSongbooksNotifierProvider) : nullptr;
+    return registry() ? &registry()->notifier(allSongbooksNotifierProvider) : nullptr;
 }
 
 QList<OrganizationResponse> SongbookLibraryState::organizationList() const
 {
-    return m_container ? loadedOrganizations(*m_container) : QList<OrganizationResponse>();
+    return registry() ? loadedOrganizations(*registry()) : QList<OrganizationResponse>();
 }
 
 std::optional<SongbookResponse> SongbookLibraryState::findShown(qint64 id) const
@@ -164,14 +159,14 @@ std::optional<SongbookResponse> SongbookLibraryState::findLoaded(qint64 id) cons
 {
     if (const auto shown = findShown(id))
         return shown;
-    return m_container ? loadedSongbook(*m_container, id) : std::nullopt;
+    return registry() ? loadedSongbook(*registry(), id) : std::nullopt;
 }
 
 void SongbookLibraryState::recompute()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    const auto list = m_container->read(songbooksApiProvider).valueOrNull();
+    const auto list = registry()->read(songbooksApiProvider).valueOrNull();
     m_shown = list ? notifier()->filterAndSort(*list) : QList<SongbookResponse>();
     watchCountsAndPolicies();
     syncUnifiedScope();
@@ -188,15 +183,15 @@ void SongbookLibraryState::watchCountsAndPolicies()
             counts.emplace(id, std::move(held->second));
         } else {
             counts.emplace(
-                id, m_container->listen(songbookSongCountApiProvider(id),
-                                        [this, id](const auto &, const AsyncValue<qint64> &next) {
-                                            m_songCounts.insert(QString::number(id),
-                                                                next.hasValue() ? int(next.value())
-                                                                : next.hasError() ? kCountFailed
-                                                                                  : kCountLoading);
-                                            recomputeLater();
-                                        }));
-            const auto value = m_container->read(songbookSongCountApiProvider(id));
+                id, registry()->listen(songbookSongCountApiProvider(id),
+                                       [this, id](const auto &, const AsyncValue<qint64> &next) {
+                                           m_songCounts.insert(QString::number(id),
+                                                               next.hasValue()   ? int(next.value())
+                                                               : next.hasError() ? kCountFailed
+                                                                                 : kCountLoading);
+                                           recomputeLater();
+                                       }));
+            const auto value = registry()->read(songbookSongCountApiProvider(id));
             m_songCounts.insert(QString::number(id), value.hasValue()   ? int(value.value())
                                                      : value.hasError() ? kCountFailed
                                                                         : kCountLoading);
@@ -210,8 +205,8 @@ void SongbookLibraryState::watchCountsAndPolicies()
         else
             policies.emplace(
                 *organizationId,
-                m_container->listen(organizationAccessPolicyProvider(*organizationId),
-                                    [this](const auto &, const auto &) { recomputeLater(); }));
+                registry()->listen(organizationAccessPolicyProvider(*organizationId),
+                                   [this](const auto &, const auto &) { recomputeLater(); }));
     }
     m_countSubscriptions = std::move(counts);
     m_policySubscriptions = std::move(policies);
@@ -219,18 +214,18 @@ void SongbookLibraryState::watchCountsAndPolicies()
 
 void SongbookLibraryState::afterFrame(std::function<void(SongbookLibraryState &)> step)
 {
-    if (!m_container)
+    if (!registry())
         return;
     QPointer<SongbookLibraryState> self(this);
-    m_container->scheduler().afterFrame([self, step = std::move(step)] {
-        if (self && self->m_container)
+    registry()->scheduler().afterFrame([self, step = std::move(step)] {
+        if (self && self->registry())
             step(*self);
     });
 }
 
 void SongbookLibraryState::syncUnifiedScope()
 {
-    const PreferencesStore &preferences = *m_container->read(sharedPreferencesProvider);
+    const PreferencesStore &preferences = *registry()->read(sharedPreferencesProvider);
     if (!useUnifiedWorkspaceScope(preferences) || m_syncScheduled)
         return;
     const auto stored = readWorkspaceScopePreference(preferences, kScopeKey);
@@ -271,15 +266,15 @@ QVariantList SongbookLibraryState::songbooks() const
 
 bool SongbookLibraryState::listLoading() const
 {
-    return m_container && !m_container->read(songbooksApiProvider).hasValue() &&
-           !m_container->read(songbooksApiProvider).hasError();
+    return registry() && !registry()->read(songbooksApiProvider).hasValue() &&
+           !registry()->read(songbooksApiProvider).hasError();
 }
 
 QString SongbookLibraryState::errorMessage() const
 {
-    if (!m_container)
+    if (!registry())
         return {};
-    const auto value = m_container->read(songbooksApiProvider);
+    const auto value = registry()->read(songbooksApiProvider);
     if (!value.hasError())
         return {};
     return apiFailureMessage(value.error());
@@ -287,9 +282,9 @@ QString SongbookLibraryState::errorMessage() const
 
 QString SongbookLibraryState::bodyKind() const
 {
-    if (!m_container)
+    if (!registry())
         return u"loading"_s;
-    const auto value = m_container->read(songbooksApiProvider);
+    const auto value = registry()->read(songbooksApiProvider);
     if (value.hasError() && !value.hasValue())
         return u"error"_s;
     if (!value.hasValue())
@@ -307,7 +302,7 @@ bool SongbookLibraryState::showControls() const
     const bool filtersActive = !trimmedSearch().isEmpty() || state.filterOrganizationId ||
                                state.activeChip != SongbookSortChip::lastViewed ||
                                state.sortOrder != SortOrder::desc;
-    const bool hasList = m_container && m_container->read(songbooksApiProvider).hasValue();
+    const bool hasList = registry() && registry()->read(songbooksApiProvider).hasValue();
     return !(hasList && m_shown.isEmpty() && !filtersActive);
 }
 
@@ -383,14 +378,14 @@ QString SongbookLibraryState::scopeImageUrl() const
 
 bool SongbookLibraryState::organizationsLoading() const
 {
-    return m_container && !m_container->read(organizationsApiProvider).hasValue() &&
-           !m_container->read(organizationsApiProvider).hasError();
+    return registry() && !registry()->read(organizationsApiProvider).hasValue() &&
+           !registry()->read(organizationsApiProvider).hasError();
 }
 
 bool SongbookLibraryState::organizationsFailed() const
 {
-    return m_container && m_container->read(organizationsApiProvider).hasError() &&
-           !m_container->read(organizationsApiProvider).hasValue();
+    return registry() && registry()->read(organizationsApiProvider).hasError() &&
+           !registry()->read(organizationsApiProvider).hasValue();
 }
 
 QVariantList SongbookLibraryState::organizations() const
@@ -403,15 +398,15 @@ QVariantList SongbookLibraryState::organizations() const
 
 bool SongbookLibraryState::canCreate() const
 {
-    return m_container && m_container->read(editableSongbookOrganizationsProvider).hasValue();
+    return registry() && registry()->read(editableSongbookOrganizationsProvider).hasValue();
 }
 
 QVariant SongbookLibraryState::featured() const
 {
-    if (!m_container || listLoading())
+    if (!registry() || listLoading())
         return {};
-    const auto pick = featuredSongbook(
-        m_shown, m_container->read(recentlyVisitedSongbooksProvider).valueOrNull());
+    const auto pick =
+        featuredSongbook(m_shown, registry()->read(recentlyVisitedSongbooksProvider).valueOrNull());
     return pick ? QVariant(songbookToVariant(*pick, organizationList())) : QVariant();
 }
 
@@ -441,8 +436,8 @@ QString SongbookLibraryState::transitionKey() const
 bool SongbookLibraryState::canEdit(qint64 id) const
 {
     const auto songbook = findLoaded(id);
-    return songbook && m_container &&
-           songbookRightGranted(*m_container, *songbook,
+    return songbook && registry() &&
+           songbookRightGranted(*registry(), *songbook,
                                 &OrganizationAccessPolicy::canEditSongbooks);
 }
 
@@ -505,10 +500,10 @@ void SongbookLibraryState::applySort(int field, int order)
 
 void SongbookLibraryState::setOrganizationScope(const QVariant &scope)
 {
-    if (!m_container)
+    if (!registry())
         return;
     const auto value = idFromVariant(scope);
-    PreferencesStore &preferences = *m_container->read(sharedPreferencesProvider);
+    PreferencesStore &preferences = *registry()->read(sharedPreferencesProvider);
     writeWorkspaceScopePreference(preferences, kScopeKey, value);
     notifier()->setOrganizationFilter(value);
     notifier()->clearSelection();
@@ -518,13 +513,14 @@ void SongbookLibraryState::setOrganizationScope(const QVariant &scope)
 
 void SongbookLibraryState::tapSongbook(qint64 id)
 {
-    if (!m_container)
+    if (!registry())
         return;
     if (isSelectionMode()) {
         if (canEdit(id))
             notifier()->toggleSongbookSelection(id);
         else
-            m_container->notifier(appToastProvider)
+            registry()
+                ->notifier(appToastProvider)
                 .showErrorToast(Tr::t(u"songbooks.no_edit_permission"_s));
         return;
     }
@@ -536,8 +532,9 @@ void SongbookLibraryState::tapSongbook(qint64 id)
     if (!songbook)
         return;
     notifier()->markSongbookViewed(id);
-    m_container->read(shellNavigatorProvider)
-        ->push(m_container->read(songbookScreensPortProvider).songbookScreen,
+    registry()
+        ->read(shellNavigatorProvider)
+        ->push(registry()->read(songbookScreensPortProvider).songbookScreen,
                {{u"songbookId"_s, id}, {u"songbook"_s, QVariant::fromValue(*songbook)}});
 }
 
@@ -550,7 +547,7 @@ void SongbookLibraryState::longPressSongbook(qint64 id)
 void SongbookLibraryState::openSongbook(qint64 id)
 {
     const auto songbook = findLoaded(id);
-    if (!songbook || !m_container)
+    if (!songbook || !registry())
         return;
     notifier()->markSongbookViewed(id);
     setOpened(songbook);
@@ -559,9 +556,9 @@ void SongbookLibraryState::openSongbook(qint64 id)
 
 void SongbookLibraryState::closeSongbook()
 {
-    if (!m_opened || !m_container)
+    if (!m_opened || !registry())
         return;
-    m_container->notifier(songbookNotifierProvider(m_opened->id())).clearSelection();
+    registry()->notifier(songbookNotifierProvider(m_opened->id())).clearSelection();
     setOpened(std::nullopt);
 }
 
@@ -578,9 +575,9 @@ QVariantMap SongbookLibraryState::deleteConfirmation() const
 void SongbookLibraryState::deleteSelected()
 {
     const QList<qint64> ids = libraryState().selectedSongbookIds;
-    if (ids.isEmpty() || !m_container)
+    if (ids.isEmpty() || !registry())
         return;
-    runDelete(QPointer(this), m_container, int(ids.size()), ids,
+    runDelete(QPointer(this), registry(), int(ids.size()), ids,
               m_opened ? std::optional<qint64>(m_opened->id()) : std::nullopt, m_workspace);
 }
 
@@ -618,7 +615,7 @@ void SongbookLibraryState::requestCreate()
 {
     if (!canCreate())
         return;
-    runCreate(QPointer(this), m_container, libraryState().filterOrganizationId);
+    runCreate(QPointer(this), registry(), libraryState().filterOrganizationId);
 }
 
 QCoro::Task<void> SongbookLibraryState::runCreate(QPointer<SongbookLibraryState> self,
@@ -641,8 +638,8 @@ QCoro::Task<void> SongbookLibraryState::runCreate(QPointer<SongbookLibraryState>
 
 void SongbookLibraryState::refresh()
 {
-    if (m_container)
-        runRefresh(QPointer(this), m_container);
+    if (registry())
+        runRefresh(QPointer(this), registry());
 }
 
 QCoro::Task<void> SongbookLibraryState::runRefresh(QPointer<SongbookLibraryState> self,
@@ -661,8 +658,8 @@ QCoro::Task<void> SongbookLibraryState::runRefresh(QPointer<SongbookLibraryState
 
 void SongbookLibraryState::retry()
 {
-    if (m_container)
-        m_container->notifier(songbooksApiProvider).refresh();
+    if (registry())
+        registry()->notifier(songbooksApiProvider).refresh();
 }
 
 void SongbookLibraryState::handleAccessLoss(const OrganizationAccessLoss &loss)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "async/coalesced_call.h"
+#include "components/screen_state.h"
 #include "features/library/all_songbooks_notifier.h"
 #include "models/api/organization_response.h"
 #include "models/api/songbook_response.h"
@@ -13,7 +14,6 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -26,11 +26,10 @@ namespace melodeck {
 // shown songbooks of the scope, search, sort, scope, selection with bulk delete, creating,
 // opening (and in the workspace, the opened songbook), the tab signals and access loss. The
 // search, sort, scope and selection belong to the shared library state holder.
-class SongbookLibraryState : public QObject, public QQmlParserStatus
+class SongbookLibraryState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool workspace READ workspace WRITE setWorkspace NOTIFY changed)
     Q_PROPERTY(int selectionResetSignal READ selectionResetSignal WRITE setSelectionResetSignal
                    NOTIFY changed)
@@ -138,8 +137,6 @@ public:
     // The card's count failed to load, and shows its error text in red.
     Q_INVOKABLE bool countFailed(qint64 id) const;
     QString featuredMetadata() const;
-
-    void classBegin() override {}
     void componentComplete() override;
 
 Q_SIGNALS:
@@ -150,6 +147,8 @@ Q_SIGNALS:
     void refreshFinished();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     const AllSongbooksState &libraryState() const;
     AllSongbooksNotifier *notifier() const;
     QList<OrganizationResponse> organizationList() const;
@@ -174,8 +173,6 @@ private:
     static QCoro::Task<void> runRefresh(QPointer<SongbookLibraryState> self,
                                         QPointer<ProviderContainer> container);
 
-    QPointer<ProviderContainer> m_container;
-    std::vector<Subscription> m_subscriptions;
     std::map<qint64, Subscription> m_countSubscriptions;
     std::map<qint64, Subscription> m_policySubscriptions;
     bool m_workspace = false;

@@ -4,17 +4,13 @@
 #include "core/api_error_message.h"
 #include "core/api_image.h"
 #include "features/auth/application/app_text_lookup.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "notifications/application/announcement_actions.h"
 #include "notifications/application/announcement_reading_target.h"
 #include "notifications/application/announcements_notifier.h"
 #include "notifications/application/notification_tap_navigation_notifier.h"
 #include "notifications/domain/announcement_kind.h"
-#include "registry/qml_holder.h"
 #include "shell/main_screen/detached.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -72,29 +68,23 @@ QCoro::Task<> dismissing(QPointer<AnnouncementsFeedState> self,
 
 } // namespace
 
-AnnouncementsFeedState::AnnouncementsFeedState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &AnnouncementsFeedState::update);
-}
+AnnouncementsFeedState::AnnouncementsFeedState(QObject *parent) : ScreenState(parent) {}
 
 AnnouncementsFeedState::~AnnouncementsFeedState() = default;
 
-void AnnouncementsFeedState::componentComplete()
+void AnnouncementsFeedState::attached()
 {
-    m_container = containerForEngine(qmlEngine(this));
-    if (!m_container)
-        return;
     const auto onChange = [this](const auto &, const auto &) { update(); };
-    m_subscriptions.push_back(m_container->listen(announcementsProvider, onChange));
-    m_subscriptions.push_back(m_container->listen(announcementReadingTargetProvider, onChange));
+    listen(announcementsProvider, onChange);
+    listen(announcementReadingTargetProvider, onChange);
     update();
 }
 
 void AnnouncementsFeedState::update()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    const AnnouncementsState state = m_container->read(announcementsProvider);
+    const AnnouncementsState state = registry()->read(announcementsProvider);
     const QList<Announcement> shown = m_homeItems ? state.homeItems() : state.items;
     QVariantList items;
     for (const Announcement &announcement : shown)
@@ -105,45 +95,45 @@ void AnnouncementsFeedState::update()
 
 bool AnnouncementsFeedState::isLoading() const
 {
-    return m_container && m_container->read(announcementsProvider).isLoading;
+    return registry() && registry()->read(announcementsProvider).isLoading;
 }
 
 bool AnnouncementsFeedState::isRefreshing() const
 {
-    return m_container && m_container->read(announcementsProvider).isRefreshing;
+    return registry() && registry()->read(announcementsProvider).isRefreshing;
 }
 
 bool AnnouncementsFeedState::hasError() const
 {
-    return m_container && m_container->read(announcementsProvider).error;
+    return registry() && registry()->read(announcementsProvider).error;
 }
 
 QString AnnouncementsFeedState::errorMessage() const
 {
     const QString fallback = Tr::t(u"announcements.load_failed"_s);
-    if (!m_container)
+    if (!registry())
         return fallback;
-    return buildApiErrorMessage(m_container->read(announcementsProvider).error, fallback,
+    return buildApiErrorMessage(registry()->read(announcementsProvider).error, fallback,
                                 appTextLookup());
 }
 
 qint64 AnnouncementsFeedState::readingTarget() const
 {
-    if (!m_container)
+    if (!registry())
         return -1;
-    return m_container->read(announcementReadingTargetProvider).value_or(-1);
+    return registry()->read(announcementReadingTargetProvider).value_or(-1);
 }
 
 std::optional<qint64> AnnouncementsFeedState::userId() const
 {
-    return m_container ? m_container->read(announcementsProvider).userId : std::nullopt;
+    return registry() ? registry()->read(announcementsProvider).userId : std::nullopt;
 }
 
 std::optional<Announcement> AnnouncementsFeedState::find(qint64 id) const
 {
-    if (!m_container)
+    if (!registry())
         return std::nullopt;
-    const AnnouncementsState state = m_container->read(announcementsProvider);
+    const AnnouncementsState state = registry()->read(announcementsProvider);
     for (const Announcement &announcement : state.items) {
         if (announcement.id() == id)
             return announcement;
@@ -153,17 +143,17 @@ std::optional<Announcement> AnnouncementsFeedState::find(qint64 id) const
 
 void AnnouncementsFeedState::refresh()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    auto refreshing = m_container->notifier(announcementsProvider).refresh();
+    auto refreshing = registry()->notifier(announcementsProvider).refresh();
     runDetached(std::move(refreshing));
 }
 
 void AnnouncementsFeedState::markSeen(qint64 id)
 {
-    if (!m_container)
+    if (!registry())
         return;
-    auto marking = m_container->notifier(announcementsProvider).markSeen(id, userId());
+    auto marking = registry()->notifier(announcementsProvider).markSeen(id, userId());
     runDetached(std::move(marking));
 }
 
@@ -171,32 +161,32 @@ void AnnouncementsFeedState::dismiss(qint64 id)
 {
     if (!contains(id))
         return;
-    auto request = m_container->notifier(announcementsProvider).dismiss(id, userId());
-    dismissing(this, m_container, std::move(request));
+    auto request = registry()->notifier(announcementsProvider).dismiss(id, userId());
+    dismissing(this, registry(), std::move(request));
 }
 
 void AnnouncementsFeedState::dismissHome(qint64 id)
 {
     if (!contains(id))
         return;
-    auto request = m_container->notifier(announcementsProvider).dismissHome(id, userId());
-    dismissing(this, m_container, std::move(request));
+    auto request = registry()->notifier(announcementsProvider).dismissHome(id, userId());
+    dismissing(this, registry(), std::move(request));
 }
 
 bool AnnouncementsFeedState::contains(qint64 id) const
 {
-    return m_container && m_container->notifier(announcementsProvider).contains(id, userId());
+    return registry() && registry()->notifier(announcementsProvider).contains(id, userId());
 }
 
 void AnnouncementsFeedState::openAction(qint64 id)
 {
     const auto announcement = find(id);
-    if (!announcement || !m_container)
+    if (!announcement || !registry())
         return;
-    AnnouncementActionView view = rootNavigatorActionView(*m_container);
+    AnnouncementActionView view = rootNavigatorActionView(*registry());
     QPointer<AnnouncementsFeedState> self(this);
     view.onScreen = [self] { return !self.isNull(); };
-    openAnnouncementAction(view, *m_container, *announcement, userId());
+    openAnnouncementAction(view, *registry(), *announcement, userId());
 }
 
 void AnnouncementsFeedState::readMore(qint64 id)
@@ -206,13 +196,13 @@ void AnnouncementsFeedState::readMore(qint64 id)
     NotificationTapDestination destination;
     destination.type = NotificationTapDestination::Type::AnnouncementContent;
     destination.id = id;
-    m_container->notifier(notificationTapNavigationProvider).dispatch(destination);
+    registry()->notifier(notificationTapNavigationProvider).dispatch(destination);
 }
 
 void AnnouncementsFeedState::clearReadingTarget(qint64 id)
 {
-    if (m_container)
-        m_container->notifier(announcementReadingTargetProvider).clearIfActive(id);
+    if (registry())
+        registry()->notifier(announcementReadingTargetProvider).clearIfActive(id);
 }
 
 } // namespace melodeck

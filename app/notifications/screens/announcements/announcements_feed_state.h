@@ -1,12 +1,11 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "notifications/domain/announcement.h"
 #include "registry/provider_container.h"
 #include "registry/subscription.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -18,11 +17,10 @@ namespace melodeck {
 // What the announcement cards show and do, for the inbox feed and the home carousel: one map
 // per announcement (its texts as the service sent them, for plain-text drawing) and the
 // seen, dismiss, open and read-more operations, each for the account the list was shown for.
-class AnnouncementsFeedState : public QObject, public QQmlParserStatus
+class AnnouncementsFeedState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     // The home carousel's items (not dismissed from the home) instead of all.
     Q_PROPERTY(bool homeItems MEMBER m_homeItems NOTIFY changed)
     // Each { id, kind, kindLabel, kindGlyph ("general", "feature", "maintenance"), title,
@@ -60,19 +58,16 @@ public:
     // The feed brought the target into view.
     Q_INVOKABLE void clearReadingTarget(qint64 id);
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT update(); }
     void update();
     std::optional<Announcement> find(qint64 id) const;
     std::optional<qint64> userId() const;
 
-    QPointer<ProviderContainer> m_container;
-    std::vector<Subscription> m_subscriptions;
     QVariantList m_items;
     bool m_homeItems = false;
 };

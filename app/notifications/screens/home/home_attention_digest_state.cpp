@@ -3,18 +3,15 @@
 #include "async/coalesced_call.h"
 #include "features/song_import/application/imported_songs_notifier.h"
 #include "features/song_import/application/song_import_history_notifier.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "notifications/application/announcements_notifier.h"
 #include "notifications/domain/home_attention_rules.h"
 #include "notifications/ports/home_attention_ports.h"
 #include "notifications/presentation/home_attention_cards.h"
 #include "notifications/screens/home/import_issue_content.h"
-#include "registry/qml_holder.h"
 #include "shell/ports/import_port.h"
 
 #include <QColor>
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -87,27 +84,23 @@ QVariantMap importTexts(const ImportIssueContent &content)
 } // namespace
 
 HomeAttentionDigestState::HomeAttentionDigestState(QObject *parent)
-    : QObject(parent), m_recompute(std::make_unique<CoalescedCall>(this, [this] { update(); }))
+    : ScreenState(parent), m_recompute(std::make_unique<CoalescedCall>(this, [this] { update(); }))
 {
     connect(this, &HomeAttentionDigestState::inputsChanged, this,
             [this] { m_recompute->request(); });
-    onLanguageSwitch(this, [this] { m_recompute->request(); });
 }
 
 HomeAttentionDigestState::~HomeAttentionDigestState() = default;
 
-void HomeAttentionDigestState::componentComplete()
+void HomeAttentionDigestState::attached()
 {
-    m_container = containerForEngine(qmlEngine(this));
-    if (!m_container)
-        return;
     const auto onChange = [this](const auto &, const auto &) { m_recompute->request(); };
-    m_subscriptions.push_back(m_container->listen(announcementsProvider, onChange));
-    m_subscriptions.push_back(m_container->listen(homeAttentionUpdateProvider, onChange));
-    m_subscriptions.push_back(m_container->listen(homeAttentionImportCardsProvider, onChange));
-    m_subscriptions.push_back(m_container->listen(songImportStatusPortProvider, onChange));
-    m_subscriptions.push_back(m_container->listen(importReviewImportIdsPortProvider, onChange));
-    m_subscriptions.push_back(m_container->listen(importedSongsProvider, onChange));
+    listen(announcementsProvider, onChange);
+    listen(homeAttentionUpdateProvider, onChange);
+    listen(homeAttentionImportCardsProvider, onChange);
+    listen(songImportStatusPortProvider, onChange);
+    listen(importReviewImportIdsPortProvider, onChange);
+    listen(importedSongsProvider, onChange);
     update();
 }
 
@@ -132,10 +125,10 @@ QVariantMap HomeAttentionDigestState::notificationCard(const QVariant &value,
 // The generic texts while the details load or after they failed.
 ImportIssueContent HomeAttentionDigestState::contentOf(qint64 importId)
 {
-    const auto detail = m_container->read(songImportDetailProvider(importId));
+    const auto detail = registry()->read(songImportDetailProvider(importId));
     if (!detail.hasValue() || detail.hasError())
         return genericImportIssueContent();
-    const ImportedSongsState songs = m_container->read(importedSongsProvider);
+    const ImportedSongsState songs = registry()->read(importedSongsProvider);
     return importIssueContent(detail.value(), songs.reviewBatches.find(importId));
 }
 
@@ -150,18 +143,17 @@ void HomeAttentionDigestState::followImports(const QSet<qint64> &importIds)
     for (qint64 id : importIds) {
         if (m_importContents.contains(id))
             continue;
-        m_importContents.emplace(id, m_container->listen(songImportDetailProvider(id),
-                                                         [this](const auto &, const auto &) {
-                                                             m_recompute->request();
-                                                         }));
+        m_importContents.emplace(
+            id, registry()->listen(songImportDetailProvider(id),
+                                   [this](const auto &, const auto &) { m_recompute->request(); }));
     }
 }
 
 void HomeAttentionDigestState::update()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    ProviderContainer &container = *m_container;
+    ProviderContainer &container = *registry();
     const AnnouncementsState announcements = container.read(announcementsProvider);
     const std::optional<HomeAttentionUpdate> offered = container.read(homeAttentionUpdateProvider);
     const HomeAttentionImportCards importCards = container.read(homeAttentionImportCardsProvider);

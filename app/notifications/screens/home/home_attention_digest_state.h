@@ -1,11 +1,10 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "registry/provider_container.h"
 #include "registry/subscription.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <map>
@@ -24,11 +23,10 @@ struct ImportIssueContent;
 // import issue's details), the cards in their order, each a map with its `key` and `kind`
 // ("update", "announcements", "importActivity", "chat", "live", "notification",
 // "invitations") and the texts its card shows.
-class HomeAttentionDigestState : public QObject, public QQmlParserStatus
+class HomeAttentionDigestState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(int unreadChatCount MEMBER m_unreadChatCount NOTIFY inputsChanged)
     // Each a QVariant holding the notifications area's record.
     Q_PROPERTY(QVariantList notifications MEMBER m_notifications NOTIFY inputsChanged)
@@ -45,22 +43,19 @@ public:
     QVariantList cards() const { return m_cards; }
     QUrl importIssueCard() const { return m_importIssueCard; }
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void inputsChanged();
     void cardsChanged();
 
 private:
+    void attached() override;
+    void languageSwitched() override { m_recompute->request(); }
     void update();
     QVariantMap notificationCard(const QVariant &value, const QSet<qint64> &reviewImportIds);
     ImportIssueContent contentOf(qint64 importId);
     // Listens to the details of exactly these imports (which starts their loading).
     void followImports(const QSet<qint64> &importIds);
 
-    QPointer<ProviderContainer> m_container;
-    std::vector<Subscription> m_subscriptions;
     std::map<qint64, Subscription> m_importContents;
     std::unique_ptr<CoalescedCall> m_recompute;
     int m_unreadChatCount = 0;

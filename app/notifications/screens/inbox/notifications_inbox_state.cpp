@@ -3,7 +3,6 @@
 #include "core/api_error_message.h"
 #include "core/date_formatting.h"
 #include "features/auth/application/app_text_lookup.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "notifications/application/announcements_notifier.h"
 #include "notifications/application/inbox_tab_notifier.h"
@@ -12,10 +11,7 @@
 #include "notifications/domain/notification_tile_rules.h"
 #include "notifications/presentation/inbox_layout.h"
 #include "platform_providers.h"
-#include "registry/qml_holder.h"
 #include "shell/main_screen/detached.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -36,24 +32,18 @@ QCoro::Task<> refreshThenTell(QPointer<NotificationsInboxState> self, QCoro::Tas
 
 } // namespace
 
-NotificationsInboxState::NotificationsInboxState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &NotificationsInboxState::changed);
-}
+NotificationsInboxState::NotificationsInboxState(QObject *parent) : ScreenState(parent) {}
 
 NotificationsInboxState::~NotificationsInboxState() = default;
 
-void NotificationsInboxState::componentComplete()
+void NotificationsInboxState::attached()
 {
-    m_container = containerForEngine(qmlEngine(this));
-    if (!m_container)
-        return;
-    ProviderContainer &container = *m_container;
+    ProviderContainer &container = *registry();
     const auto onChange = [this](const auto &, const auto &) { update(); };
-    m_subscriptions.push_back(container.listen(notificationsProvider, onChange));
-    m_subscriptions.push_back(container.listen(announcementsProvider, onChange));
-    m_subscriptions.push_back(container.listen(inboxTabProvider, onChange));
-    m_subscriptions.push_back(container.listen(pushNotificationPermissionStatusProvider, onChange));
+    listen(notificationsProvider, onChange);
+    listen(announcementsProvider, onChange);
+    listen(inboxTabProvider, onChange);
+    listen(pushNotificationPermissionStatusProvider, onChange);
     if (const auto lifecycle = container.read(appLifecycleProvider))
         connect(lifecycle.get(), &AppLifecycle::resumed, this,
                 &NotificationsInboxState::refreshPushStatusAfterResume);
@@ -62,22 +52,22 @@ void NotificationsInboxState::componentComplete()
 
 void NotificationsInboxState::update()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    m_rows.setNotifications(m_container->read(notificationsProvider).notifications());
-    if (m_container->read(pushNotificationPermissionStatusProvider).hasValue())
+    m_rows.setNotifications(registry()->read(notificationsProvider).notifications());
+    if (registry()->read(pushNotificationPermissionStatusProvider).hasValue())
         m_lastShowPushNotice = true;
     Q_EMIT changed();
 }
 
 int NotificationsInboxState::unreadCount() const
 {
-    return m_container ? int(m_container->read(notificationsProvider).unreadCount()) : 0;
+    return registry() ? int(registry()->read(notificationsProvider).unreadCount()) : 0;
 }
 
 int NotificationsInboxState::readCount() const
 {
-    return m_container ? int(m_container->read(notificationsProvider).readCount()) : 0;
+    return registry() ? int(registry()->read(notificationsProvider).readCount()) : 0;
 }
 
 QString NotificationsInboxState::countSubtitle() const
@@ -87,42 +77,41 @@ QString NotificationsInboxState::countSubtitle() const
 
 QString NotificationsInboxState::bodyStateKey() const
 {
-    return m_container ? mobileBodyStateKey(m_container->read(notificationsProvider))
-                       : u"loading"_s;
+    return registry() ? mobileBodyStateKey(registry()->read(notificationsProvider)) : u"loading"_s;
 }
 
 QString NotificationsInboxState::errorMessage() const
 {
     const QString fallback = Tr::t(u"api_errors.generic"_s);
-    if (!m_container)
+    if (!registry())
         return fallback;
-    const NotificationsState state = m_container->read(notificationsProvider);
+    const NotificationsState state = registry()->read(notificationsProvider);
     return buildApiErrorMessage(state.page.error(), fallback, appTextLookup());
 }
 
 int NotificationsInboxState::filter() const
 {
-    return m_container ? int(m_container->read(notificationsProvider).filter) : 0;
+    return registry() ? int(registry()->read(notificationsProvider).filter) : 0;
 }
 
 bool NotificationsInboxState::isLoadingMore() const
 {
-    return m_container && m_container->read(notificationsProvider).page.isLoadingMore();
+    return registry() && registry()->read(notificationsProvider).page.isLoadingMore();
 }
 
 bool NotificationsInboxState::announcementsTab() const
 {
-    return m_container && m_container->read(inboxTabProvider) == InboxTab::announcements;
+    return registry() && registry()->read(inboxTabProvider) == InboxTab::announcements;
 }
 
 int NotificationsInboxState::unseenCount() const
 {
-    return m_container ? int(m_container->read(announcementsProvider).unseenCount()) : 0;
+    return registry() ? int(registry()->read(announcementsProvider).unseenCount()) : 0;
 }
 
 int NotificationsInboxState::seenCount() const
 {
-    return m_container ? int(m_container->read(announcementsProvider).seenCount()) : 0;
+    return registry() ? int(registry()->read(announcementsProvider).seenCount()) : 0;
 }
 
 QString NotificationsInboxState::announcementsLabel() const
@@ -135,53 +124,53 @@ QString NotificationsInboxState::announcementsLabel() const
 bool NotificationsInboxState::showPushNotice() const
 {
     // Push is not available on this platform: once the status is known the notice stays.
-    if (!m_container)
+    if (!registry())
         return false;
-    return m_container->read(pushNotificationPermissionStatusProvider).hasValue() ||
+    return registry()->read(pushNotificationPermissionStatusProvider).hasValue() ||
            m_lastShowPushNotice;
 }
 
 void NotificationsInboxState::refresh()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    auto refreshing = m_container->notifier(notificationsProvider).refresh();
+    auto refreshing = registry()->notifier(notificationsProvider).refresh();
     refreshThenTell(this, std::move(refreshing));
 }
 
 void NotificationsInboxState::refreshAnnouncements()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    auto refreshing = m_container->notifier(announcementsProvider).refresh();
+    auto refreshing = registry()->notifier(announcementsProvider).refresh();
     refreshThenTell(this, std::move(refreshing));
 }
 
 void NotificationsInboxState::setFilter(int filter)
 {
-    if (!m_container || filter < 0 || filter > 2)
+    if (!registry() || filter < 0 || filter > 2)
         return;
     auto changing =
-        m_container->notifier(notificationsProvider).setFilter(NotificationFilter(filter));
+        registry()->notifier(notificationsProvider).setFilter(NotificationFilter(filter));
     runDetached(std::move(changing));
 }
 
 void NotificationsInboxState::selectTab(int tab)
 {
-    if (!m_container)
+    if (!registry())
         return;
     if (tab == 1) {
-        m_container->notifier(inboxTabProvider).select(InboxTab::announcements);
-        auto refreshing = m_container->notifier(announcementsProvider).refresh();
+        registry()->notifier(inboxTabProvider).select(InboxTab::announcements);
+        auto refreshing = registry()->notifier(announcementsProvider).refresh();
         runDetached(std::move(refreshing));
     } else {
-        m_container->notifier(inboxTabProvider).select(InboxTab::notifications);
+        registry()->notifier(inboxTabProvider).select(InboxTab::notifications);
     }
 }
 
 void NotificationsInboxState::reportScroll(double offset, double maxExtent)
 {
-    if (!m_container)
+    if (!registry())
         return;
     const bool backToTop = inboxShowsBackToTop(offset);
     if (backToTop != m_showBackToTop) {
@@ -189,20 +178,20 @@ void NotificationsInboxState::reportScroll(double offset, double maxExtent)
         Q_EMIT changed();
     }
     const InboxScrollReport report{offset, maxExtent, announcementsTab()};
-    const NotificationsState state = m_container->read(notificationsProvider);
+    const NotificationsState state = registry()->read(notificationsProvider);
     const bool loads = m_compact ? m_paging.loadsNextPage(report, state)
                                  : workspaceInboxLoadsNextPage(report, state);
     if (loads) {
-        auto loading = m_container->notifier(notificationsProvider).loadNextPage();
+        auto loading = registry()->notifier(notificationsProvider).loadNextPage();
         runDetached(std::move(loading));
     }
 }
 
 std::optional<NotificationResponse> NotificationsInboxState::find(qint64 id) const
 {
-    if (!m_container)
+    if (!registry())
         return std::nullopt;
-    const NotificationsState state = m_container->read(notificationsProvider);
+    const NotificationsState state = registry()->read(notificationsProvider);
     for (const NotificationResponse &item : state.notifications()) {
         if (item.id() == id)
             return item;
@@ -214,7 +203,7 @@ InboxActionScreen NotificationsInboxState::actionScreen()
 {
     QPointer<NotificationsInboxState> self(this);
     InboxActionScreen screen;
-    screen.container = m_container;
+    screen.container = registry();
     screen.shown = [self] { return !self.isNull(); };
     if (m_compact)
         screen.closePage = [self] {
@@ -243,8 +232,8 @@ void NotificationsInboxState::markAllRead()
 
 void NotificationsInboxState::refreshPushStatusAfterResume()
 {
-    if (m_container)
-        refreshPushNotificationPermissionAfterResume(*m_container);
+    if (registry())
+        refreshPushNotificationPermissionAfterResume(*registry());
 }
 
 QVariantMap NotificationsInboxState::workspaceLayout(double width, double shortestSide) const
@@ -258,7 +247,7 @@ QString NotificationsInboxState::dateLabel(const QDateTime &createdAt) const
 {
     if (!createdAt.isValid())
         return {};
-    const QDateTime now = m_container ? m_container->clock().now() : QDateTime::currentDateTime();
+    const QDateTime now = registry() ? registry()->clock().now() : QDateTime::currentDateTime();
     return toHumanReadableDate(createdAt.toLocalTime(), now.toLocalTime(),
                                Translator::instance().intlLocaleName(), appTextLookup());
 }

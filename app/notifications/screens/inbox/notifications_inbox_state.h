@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "notifications/presentation/inbox_paging.h"
 #include "notifications/presentation/notification_list_model.h"
 #include "notifications/screens/inbox/inbox_actions.h"
@@ -7,8 +8,6 @@
 #include "registry/subscription.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -20,11 +19,10 @@ namespace melodeck {
 // the rows (changed in place), the counts, the body's view, the tabs, the push notice, the
 // paging and back-to-top rules and the four actions. The data lives in the inbox and
 // announcement holders, so a reopened screen shows the same list, filter and tab.
-class NotificationsInboxState : public QObject, public QQmlParserStatus
+class NotificationsInboxState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     // The phone's inbox: its page closes before a tap leads on, its paging asks each page once.
     Q_PROPERTY(bool compact MEMBER m_compact NOTIFY changed)
     Q_PROPERTY(NotificationListModel *rows READ rows CONSTANT)
@@ -86,9 +84,6 @@ public:
     Q_INVOKABLE QString dateLabel(const QDateTime &createdAt) const;
     Q_INVOKABLE QString dueLabel(const QDateTime &dueAt) const;
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
     void refreshFinished();
@@ -96,12 +91,12 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     void update();
     std::optional<NotificationResponse> find(qint64 id) const;
     InboxActionScreen actionScreen();
 
-    QPointer<ProviderContainer> m_container;
-    std::vector<Subscription> m_subscriptions;
     NotificationListModel m_rows;
     InboxPagingMemory m_paging;
     bool m_compact = false;

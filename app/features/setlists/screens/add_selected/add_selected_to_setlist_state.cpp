@@ -9,13 +9,9 @@
 #include "features/setlists/application/setlist_detail_provider.h"
 #include "features/setlists/application/setlists_notifier.h"
 #include "features/setlists/data/setlist_repository.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 #include <algorithm>
 
@@ -23,22 +19,12 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-AddSelectedToSetlistState::AddSelectedToSetlistState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &AddSelectedToSetlistState::changed);
-}
+AddSelectedToSetlistState::AddSelectedToSetlistState(QObject *parent) : ScreenState(parent) {}
 
 AddSelectedToSetlistState::~AddSelectedToSetlistState() = default;
 
-void AddSelectedToSetlistState::componentComplete()
+void AddSelectedToSetlistState::attached()
 {
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        attach(*container);
-}
-
-void AddSelectedToSetlistState::attach(ProviderContainer &container)
-{
-    m_container = &container;
     watch();
     Q_EMIT changed();
 }
@@ -46,12 +32,12 @@ void AddSelectedToSetlistState::attach(ProviderContainer &container)
 void AddSelectedToSetlistState::watch()
 {
     const auto onChange = [this](const auto &, const auto &) { Q_EMIT changed(); };
-    m_subscriptions.push_back(m_container->listen(allAccessibleSetlistsProvider, onChange));
-    m_subscriptions.push_back(m_container->listen(editableSetlistOrganizationsProvider, onChange));
+    listen(allAccessibleSetlistsProvider, onChange);
+    listen(editableSetlistOrganizationsProvider, onChange);
     if (m_hasKnownOrganization)
         return;
     for (qint64 songId : songIds())
-        m_subscriptions.push_back(m_container->listen(songApiProvider(songId), onChange));
+        listen(songApiProvider(songId), onChange);
 }
 
 QList<qint64> AddSelectedToSetlistState::songIds() const
@@ -68,11 +54,11 @@ AddSelectedToSetlistState::Target AddSelectedToSetlistState::target() const
 {
     if (m_hasKnownOrganization)
         return {true, recordIdFromVariant(m_organizationArgument)};
-    if (!m_container)
+    if (!registry())
         return {};
     std::optional<std::optional<qint64>> shared;
     for (qint64 songId : songIds()) {
-        const auto song = m_container->read(songApiProvider(songId));
+        const auto song = registry()->read(songApiProvider(songId));
         if (!song.hasValue() || song.hasError())
             return {};
         const std::optional<qint64> organizationId = song.value().organizationId();
@@ -85,15 +71,15 @@ AddSelectedToSetlistState::Target AddSelectedToSetlistState::target() const
 
 QString AddSelectedToSetlistState::view() const
 {
-    if (!m_container)
+    if (!registry())
         return u"loading"_s;
-    const auto setlists = m_container->read(allAccessibleSetlistsProvider);
-    const auto organizations = m_container->read(editableSetlistOrganizationsProvider);
+    const auto setlists = registry()->read(allAccessibleSetlistsProvider);
+    const auto organizations = registry()->read(editableSetlistOrganizationsProvider);
     bool songsLoading = false;
     bool songsFailed = false;
     if (!m_hasKnownOrganization) {
         for (qint64 songId : songIds()) {
-            const auto song = m_container->read(songApiProvider(songId));
+            const auto song = registry()->read(songApiProvider(songId));
             songsLoading = songsLoading || (!song.hasValue() && !song.hasError());
             songsFailed = songsFailed || song.hasError();
         }
@@ -114,11 +100,10 @@ std::vector<SetlistResponse> AddSelectedToSetlistState::candidateSetlists() cons
     const Target songsTarget = target();
     if (!songsTarget.fixed)
         return chosen;
-    const QList<SetlistResponse> setlists =
-        m_container->read(allAccessibleSetlistsProvider).value();
+    const QList<SetlistResponse> setlists = registry()->read(allAccessibleSetlistsProvider).value();
     const QList<OrganizationResponse> editable =
-        m_container->read(editableSetlistOrganizationsProvider).value();
-    const QDate today = m_container->clock().now().toLocalTime().date();
+        registry()->read(editableSetlistOrganizationsProvider).value();
+    const QDate today = registry()->clock().now().toLocalTime().date();
     for (const SetlistResponse &setlist : setlists) {
         const auto organizationId = setlist.organizationId();
         if (organizationId != songsTarget.organizationId)
@@ -141,10 +126,9 @@ std::vector<SetlistResponse> AddSelectedToSetlistState::candidateSetlists() cons
 QVariantList AddSelectedToSetlistState::candidates() const
 {
     QVariantList list;
-    if (!m_container)
+    if (!registry())
         return list;
-    const auto organizations =
-        m_container->read(editableSetlistOrganizationsProvider).valueOrNull();
+    const auto organizations = registry()->read(editableSetlistOrganizationsProvider).valueOrNull();
     for (const SetlistResponse &setlist : candidateSetlists()) {
         QString organizationName;
         if (setlist.organizationId() && organizations) {
@@ -191,11 +175,11 @@ void AddSelectedToSetlistState::toggle(qint64 setlistId)
 
 void AddSelectedToSetlistState::save()
 {
-    if (m_selected.isEmpty() || m_isSaving || !m_container)
+    if (m_selected.isEmpty() || m_isSaving || !registry())
         return;
     m_isSaving = true;
     Q_EMIT changed();
-    runCheck(QPointer(this), m_container, m_selected, songIds());
+    runCheck(QPointer(this), registry(), m_selected, songIds());
 }
 
 QCoro::Task<void> AddSelectedToSetlistState::runCheck(QPointer<AddSelectedToSetlistState> self,
@@ -236,11 +220,11 @@ void AddSelectedToSetlistState::answerDuplicates(bool confirmed)
 {
     const QList<qint64> setIds = std::exchange(m_pendingSetIds, {});
     const QList<SetlistDetailResponse> details = std::exchange(m_pendingDetails, {});
-    if (!confirmed || setIds.isEmpty() || !m_container)
+    if (!confirmed || setIds.isEmpty() || !registry())
         return;
     m_isSaving = true;
     Q_EMIT changed();
-    runAdd(QPointer(this), m_container, setIds, songIds(), details);
+    runAdd(QPointer(this), registry(), setIds, songIds(), details);
 }
 
 QCoro::Task<void> AddSelectedToSetlistState::runAdd(QPointer<AddSelectedToSetlistState> self,

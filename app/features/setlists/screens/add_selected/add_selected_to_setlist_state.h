@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "models/api/setlist_detail_response.h"
 #include "models/api/setlist_response.h"
 #include "registry/subscription.h"
@@ -8,7 +9,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -22,11 +22,10 @@ class ProviderContainer;
 // Which upcoming set lists take songs chosen elsewhere: those of the songs' one library in
 // which the user may edit set lists, dated today or later. The songs go to every ticked set in
 // the order ticked; repeats are confirmed once first.
-class AddSelectedToSetlistState : public QObject, public QQmlParserStatus
+class AddSelectedToSetlistState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QVariantList songIds MEMBER m_songIdsArgument NOTIFY changed)
     Q_PROPERTY(QVariant compatibleOrganizationId MEMBER m_organizationArgument NOTIFY changed)
     Q_PROPERTY(bool hasKnownCompatibleOrganizationId MEMBER m_hasKnownOrganization NOTIFY changed)
@@ -55,10 +54,6 @@ public:
     // The answer to `duplicatesFound`: true adds the songs, repeats included.
     Q_INVOKABLE void answerDuplicates(bool confirmed);
 
-    void attach(ProviderContainer &container);
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
     void duplicatesFound();
@@ -66,6 +61,8 @@ Q_SIGNALS:
     void added();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     // The songs' library: none for personal, an organisation id, or open (no set matches).
     struct Target
     {
@@ -85,8 +82,6 @@ private:
     static void reportFailure(QPointer<AddSelectedToSetlistState> self,
                               QPointer<ProviderContainer> container, std::exception_ptr error);
 
-    QPointer<ProviderContainer> m_container;
-    std::vector<Subscription> m_subscriptions;
     QVariantList m_songIdsArgument;
     QVariant m_organizationArgument;
     bool m_hasKnownOrganization = false;

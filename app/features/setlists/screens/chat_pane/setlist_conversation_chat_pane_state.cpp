@@ -9,37 +9,20 @@
 #include "features/setlists/screens/setlist_variants.h"
 #include "localization/translator.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
 #include "set_chat_subtitle.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
 SetlistConversationChatPaneState::SetlistConversationChatPaneState(QObject *parent)
-    : QObject(parent)
+    : ScreenState(parent)
 {
-    connect(&Translator::instance(), &Translator::localeChanged, this,
-            &SetlistConversationChatPaneState::changed);
 }
 
-SetlistConversationChatPaneState::~SetlistConversationChatPaneState()
+void SetlistConversationChatPaneState::attached()
 {
-    *m_alive = false;
-}
-
-void SetlistConversationChatPaneState::componentComplete()
-{
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        attach(*container);
-}
-
-void SetlistConversationChatPaneState::attach(ProviderContainer &container)
-{
-    m_container = &container;
-    m_openTimer = std::make_unique<ClockTimer>(container.clock());
+    m_openTimer = std::make_unique<ClockTimer>(registry()->clock());
     m_completed = true;
     follow();
     scheduleOpen();
@@ -103,10 +86,10 @@ void SetlistConversationChatPaneState::reset()
 void SetlistConversationChatPaneState::follow()
 {
     m_subscriptions.clear();
-    if (!m_container || !m_setlist)
+    if (!registry() || !m_setlist)
         return;
     const auto onChange = [this](const auto &, const auto &) { update(); };
-    ProviderContainer &container = *m_container;
+    ProviderContainer &container = *registry();
     m_subscriptions.push_back(
         container.listen(setlistConversationProvider(m_setlist->id()), onChange));
     m_subscriptions.push_back(container.listen(setlistChatAccessRevocationProvider, onChange));
@@ -115,17 +98,17 @@ void SetlistConversationChatPaneState::follow()
 
 std::optional<UserResponse> SetlistConversationChatPaneState::currentUser() const
 {
-    if (!m_container)
+    if (!registry())
         return std::nullopt;
-    const auto user = m_container->read(userMeProvider).valueOrNull();
+    const auto user = registry()->read(userMeProvider).valueOrNull();
     return user ? *user : std::nullopt;
 }
 
 bool SetlistConversationChatPaneState::accessNow() const
 {
-    if (!m_container || !m_setlist)
+    if (!registry() || !m_setlist)
         return false;
-    if (m_container->read(setlistChatAccessRevocationProvider).isRevoked(m_setlist->id()))
+    if (registry()->read(setlistChatAccessRevocationProvider).isRevoked(m_setlist->id()))
         return false;
     return canCurrentUserAccessSetlistChat(*m_setlist, currentUser());
 }
@@ -137,13 +120,13 @@ bool SetlistConversationChatPaneState::hasAccess() const
 
 std::optional<SetlistConversation> SetlistConversationChatPaneState::conversation() const
 {
-    if (!m_container || !m_setlist)
+    if (!registry() || !m_setlist)
         return std::nullopt;
-    const auto found = m_container->read(setlistConversationProvider(m_setlist->id()));
+    const auto found = registry()->read(setlistConversationProvider(m_setlist->id()));
     if (!found)
         return std::nullopt;
     // A revoked conversation is not shown any more.
-    const auto &revocations = m_container->read(setlistChatAccessRevocationProvider);
+    const auto &revocations = registry()->read(setlistChatAccessRevocationProvider);
     if (revocations.revokedConversationIds.contains(found->conversationId))
         return std::nullopt;
     return found;
@@ -167,10 +150,10 @@ void SetlistConversationChatPaneState::scheduleOpen()
 
 void SetlistConversationChatPaneState::update()
 {
-    if (!m_container)
+    if (!registry())
         return;
     // Nothing is decided about access while the user is still being read.
-    const auto user = m_container->read(userMeProvider);
+    const auto user = registry()->read(userMeProvider);
     const bool userKnown = !user.isLoading() || user.hasValue();
     if (hasAccess()) {
         m_closeScheduled = false;
@@ -180,7 +163,7 @@ void SetlistConversationChatPaneState::update()
         // Asked once per loss of access, after the frame that showed it.
         m_closeScheduled = true;
         QPointer<SetlistConversationChatPaneState> self(this);
-        m_container->scheduler().afterFrame([self] {
+        registry()->scheduler().afterFrame([self] {
             if (self && self->m_active)
                 Q_EMIT self->accessRevoked();
         });
@@ -189,7 +172,7 @@ void SetlistConversationChatPaneState::update()
         m_errorMessage.isEmpty()) {
         m_resolutionScheduled = true;
         QPointer<SetlistConversationChatPaneState> self(this);
-        m_container->scheduler().post([self] {
+        registry()->scheduler().post([self] {
             if (!self)
                 return;
             self->m_resolutionScheduled = false;
@@ -201,20 +184,20 @@ void SetlistConversationChatPaneState::update()
 
 void SetlistConversationChatPaneState::resolve()
 {
-    if (!m_container || !m_setlist || !m_active || !m_opened || m_resolving || !accessNow() ||
+    if (!registry() || !m_setlist || !m_active || !m_opened || m_resolving || !accessNow() ||
         conversation())
         return;
-    const SetlistChatPanePort port = m_container->read(setlistChatPanePortProvider);
+    const SetlistChatPanePort port = registry()->read(setlistChatPanePortProvider);
     if (!port.resolveConversation)
         return;
     m_resolving = true;
     m_errorMessage.clear();
     Q_EMIT changed();
-    runResolve(QPointer(this), m_alive, m_container, m_setlist->id());
+    runResolve(QPointer(this), aliveGuard(), registry(), m_setlist->id());
 }
 
 QCoro::Task<void> SetlistConversationChatPaneState::runResolve(
-    QPointer<SetlistConversationChatPaneState> self, std::shared_ptr<bool> alive,
+    QPointer<SetlistConversationChatPaneState> self, ScreenState::AliveGuard alive,
     QPointer<ProviderContainer> container, qint64 setlistId)
 {
     std::exception_ptr failure;
@@ -225,7 +208,7 @@ QCoro::Task<void> SetlistConversationChatPaneState::runResolve(
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!*alive || !self || !container || !self->m_setlist || self->m_setlist->id() != setlistId)
+    if (!alive || !self || !container || !self->m_setlist || self->m_setlist->id() != setlistId)
         co_return;
     self->m_resolving = false;
     if (failure) {
@@ -298,17 +281,17 @@ QString SetlistConversationChatPaneState::bodyKind() const
 
 QUrl SetlistConversationChatPaneState::conversationPanel() const
 {
-    return m_container ? m_container->read(setlistConversationPanelProvider) : QUrl();
+    return registry() ? registry()->read(setlistConversationPanelProvider) : QUrl();
 }
 
 QUrl SetlistConversationChatPaneState::infoPane() const
 {
-    return m_container ? m_container->read(setlistChatInfoViewsProvider).infoPane : QUrl();
+    return registry() ? registry()->read(setlistChatInfoViewsProvider).infoPane : QUrl();
 }
 
 QUrl SetlistConversationChatPaneState::infoButtonAvatar() const
 {
-    return m_container ? m_container->read(setlistChatInfoViewsProvider).infoButtonAvatar : QUrl();
+    return registry() ? registry()->read(setlistChatInfoViewsProvider).infoButtonAvatar : QUrl();
 }
 
 } // namespace melodeck

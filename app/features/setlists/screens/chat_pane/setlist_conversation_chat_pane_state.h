@@ -1,6 +1,7 @@
 #pragma once
 
 #include "async/clock_timer.h"
+#include "components/screen_state.h"
 #include "features/setlists/ports/setlist_chat_pane_port.h"
 #include "models/api/setlist_response.h"
 #include "models/api/user_response.h"
@@ -8,7 +9,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QUrl>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -23,11 +23,10 @@ class ProviderContainer;
 // One set list's conversation as a pane: found among what the chat holds or resolved through
 // the service, opened only 340 ms after the pane became active (a shorter visit asks nothing
 // and marks nothing read), and closed once, after the frame, when the user's access goes.
-class SetlistConversationChatPaneState : public QObject, public QQmlParserStatus
+class SetlistConversationChatPaneState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     // A SetlistResponse (or a detail); its id is the pane's identity.
     Q_PROPERTY(QVariant setlist READ setlist WRITE setSetlist NOTIFY changed)
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY changed)
@@ -54,7 +53,6 @@ public:
     static constexpr int kOpenDelayMs = 340;
 
     explicit SetlistConversationChatPaneState(QObject *parent = nullptr);
-    ~SetlistConversationChatPaneState() override;
 
     QVariant setlist() const;
     void setSetlist(const QVariant &setlist);
@@ -82,16 +80,14 @@ public:
     Q_INVOKABLE void showInformation();
     Q_INVOKABLE void hideInformation();
 
-    void attach(ProviderContainer &container);
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
     // Access is gone while the pane is active: its host closes it (asked once per loss).
     void accessRevoked();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     void follow();
     void update();
     void scheduleOpen();
@@ -102,10 +98,9 @@ private:
     void reset();
 
     static QCoro::Task<void> runResolve(QPointer<SetlistConversationChatPaneState> self,
-                                        std::shared_ptr<bool> alive,
+                                        ScreenState::AliveGuard alive,
                                         QPointer<ProviderContainer> container, qint64 setlistId);
 
-    QPointer<ProviderContainer> m_container;
     std::vector<Subscription> m_subscriptions;
     std::unique_ptr<ClockTimer> m_openTimer;
     std::optional<SetlistResponse> m_setlist;
@@ -117,7 +112,6 @@ private:
     bool m_resolutionScheduled = false;
     QString m_errorMessage;
     bool m_closeScheduled = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace melodeck

@@ -5,19 +5,12 @@
 #include "features/setlists/screens/detail/setlist_date_texts.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_venues.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-SetEventScheduleState::SetEventScheduleState(QObject *parent) : QObject(parent)
-{
-    connect(&Translator::instance(), &Translator::localeChanged, this,
-            &SetEventScheduleState::changed);
-}
+SetEventScheduleState::SetEventScheduleState(QObject *parent) : ScreenState(parent) {}
 
 SetEventScheduleState::~SetEventScheduleState() = default;
 
@@ -48,9 +41,8 @@ void SetEventScheduleState::setVenueId(const QVariant &venueId)
     reread();
 }
 
-void SetEventScheduleState::componentComplete()
+void SetEventScheduleState::attached()
 {
-    m_container = containerForEngine(qmlEngine(this));
     follow();
     reread();
 }
@@ -58,16 +50,16 @@ void SetEventScheduleState::componentComplete()
 void SetEventScheduleState::follow()
 {
     m_venueSubscription = Subscription();
-    if (m_container && m_venueId)
-        m_venueSubscription = m_container->listen(venueApiProvider(*m_venueId),
-                                                  [this](const auto &, const auto &) { reread(); });
+    if (registry() && m_venueId)
+        m_venueSubscription = registry()->listen(venueApiProvider(*m_venueId),
+                                                 [this](const auto &, const auto &) { reread(); });
 }
 
 void SetEventScheduleState::reread()
 {
     m_venue.reset();
-    if (m_container && m_venueId) {
-        const auto venue = m_container->read(venueApiProvider(*m_venueId)).valueOrNull();
+    if (registry() && m_venueId) {
+        const auto venue = registry()->read(venueApiProvider(*m_venueId)).valueOrNull();
         if (venue && *venue)
             m_venue = **venue;
     }
@@ -94,7 +86,7 @@ QString SetEventScheduleState::yearText() const
 QString SetEventScheduleState::relativeLabel() const
 {
     const QDate today =
-        m_container ? m_container->clock().now().toLocalTime().date() : QDate::currentDate();
+        registry() ? registry()->clock().now().toLocalTime().date() : QDate::currentDate();
     return relativeDateLabel(m_date, today);
 }
 

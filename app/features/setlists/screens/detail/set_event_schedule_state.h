@@ -1,13 +1,12 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "models/api/venue_response.h"
 #include "registry/provider_container.h"
 #include "registry/subscription.h"
 
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -17,11 +16,10 @@ namespace melodeck {
 
 // The when-and-where of a set: the date medallion's parts, the relative day, the time, the
 // song count and the venue line with its address. It follows the venue.
-class SetEventScheduleState : public QObject, public QQmlParserStatus
+class SetEventScheduleState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     // A QDateTime, or undefined for an unscheduled set.
     Q_PROPERTY(QVariant date READ date WRITE setDate NOTIFY changed)
     Q_PROPERTY(QVariant venueId READ venueId WRITE setVenueId NOTIFY changed)
@@ -54,17 +52,15 @@ public:
     QString venueLine() const;
     QString address() const;
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     void follow();
     void reread();
 
-    QPointer<ProviderContainer> m_container;
     Subscription m_venueSubscription;
     std::optional<QDateTime> m_date;
     std::optional<qint64> m_venueId;

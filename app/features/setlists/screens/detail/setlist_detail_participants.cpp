@@ -96,7 +96,7 @@ QVariantList SetlistDetailScreenState::participantUserIds() const
 
 void SetlistDetailScreenState::assignMe()
 {
-    if (!m_container || !m_current || !m_user)
+    if (!registry() || !m_current || !m_user)
         return;
     const qint64 me = m_user->id();
     if (m_pendingParticipantUserIds.contains(me))
@@ -119,7 +119,7 @@ void SetlistDetailScreenState::assignMe()
         participants.append(provisionalParticipant(user));
         return copySetlistDetail(detail, {.isChatParticipant = true, .participants = participants});
     });
-    runAssignMe(QPointer(this), m_container, m_current->id(), user, wasChatParticipant);
+    runAssignMe(QPointer(this), registry(), m_current->id(), user, wasChatParticipant);
 }
 
 QCoro::Task<void> SetlistDetailScreenState::runAssignMe(QPointer<SetlistDetailScreenState> self,
@@ -183,7 +183,7 @@ QVariantMap SetlistDetailScreenState::removeParticipantConfirmation(qint64 userI
 
 void SetlistDetailScreenState::removeParticipant(qint64 userId)
 {
-    if (!m_container || !m_current || m_pendingParticipantUserIds.contains(userId))
+    if (!registry() || !m_current || m_pendingParticipantUserIds.contains(userId))
         return;
     const bool isMe = m_user && m_user->id() == userId;
     const SetlistDetailResponse base = m_snapshot ? *m_snapshot : *m_current;
@@ -195,7 +195,7 @@ void SetlistDetailScreenState::removeParticipant(qint64 userId)
                                  {.isChatParticipant = isMe ? false : detail.isChatParticipant(),
                                   .participants = without(detail.participants(), userId)});
     });
-    runRemoveParticipant(QPointer(this), m_container, m_current->id(), userId, isMe, base);
+    runRemoveParticipant(QPointer(this), registry(), m_current->id(), userId, isMe, base);
 }
 
 QCoro::Task<void>
@@ -235,12 +235,12 @@ SetlistDetailScreenState::runRemoveParticipant(QPointer<SetlistDetailScreenState
 
 void SetlistDetailScreenState::saveParticipants(const QVariantList &userIds)
 {
-    if (!m_container || !m_current)
+    if (!registry() || !m_current)
         return;
     QList<qint64> chosen;
     for (const QVariant &id : userIds)
         chosen.append(id.toLongLong());
-    runSaveParticipants(QPointer(this), m_container, m_current->id(), chosen,
+    runSaveParticipants(QPointer(this), registry(), m_current->id(), chosen,
                         m_snapshot ? *m_snapshot : *m_current);
 }
 

@@ -23,10 +23,8 @@
 #include "localization/translator.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "organizations/application/organization_access_policy_providers.h"
-#include "registry/qml_holder.h"
 
 #include <QLoggingCategory>
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -63,18 +61,14 @@ PagedSongsQuery librarySampleQuery(std::optional<qint64> organizationId)
 
 } // namespace
 
-SetlistDetailScreenState::SetlistDetailScreenState(QObject *parent) : QObject(parent)
-{
-    connect(&Translator::instance(), &Translator::localeChanged, this,
-            &SetlistDetailScreenState::changed);
-}
+SetlistDetailScreenState::SetlistDetailScreenState(QObject *parent) : ScreenState(parent) {}
 
 SetlistDetailScreenState::~SetlistDetailScreenState()
 {
-    if (!m_container || m_setlistId < 0)
+    if (!registry() || m_setlistId < 0)
         return;
     // Selection ends with the page, after the frame that removed it.
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     const qint64 id = m_setlistId;
     container->scheduler().post([container, id] {
         if (container)
@@ -115,10 +109,12 @@ void SetlistDetailScreenState::setInitialSummary(const QVariant &summary)
 
 void SetlistDetailScreenState::componentComplete()
 {
-    m_container = containerForEngine(qmlEngine(this));
     m_completed = true;
-    if (!m_container)
-        return;
+    ScreenState::componentComplete();
+}
+
+void SetlistDetailScreenState::attached()
+{
     follow();
     refreshLiveStatusSilently();
     recompute();
@@ -127,9 +123,9 @@ void SetlistDetailScreenState::componentComplete()
 void SetlistDetailScreenState::follow()
 {
     m_subscriptions.clear();
-    if (!m_container || m_setlistId < 0)
+    if (!registry() || m_setlistId < 0)
         return;
-    ProviderContainer &container = *m_container;
+    ProviderContainer &container = *registry();
     const qint64 id = m_setlistId;
     const auto onChange = [this](const auto &, const auto &) { recomputeLater(); };
     m_subscriptions.push_back(
@@ -161,19 +157,19 @@ void SetlistDetailScreenState::onDetailChanged(const AsyncValue<SetlistDetailRes
 
 std::optional<SetlistDetailResponse> SetlistDetailScreenState::freshDetail() const
 {
-    if (!m_container)
+    if (!registry())
         return std::nullopt;
-    const auto resolved = m_container->read(resolvedSetlistSongsProvider(m_setlistId));
+    const auto resolved = registry()->read(resolvedSetlistSongsProvider(m_setlistId));
     if (resolved.valueOrNull())
         return resolved.valueOrNull()->setlist;
-    return m_container->read(setlistDetailApiProvider(m_setlistId)).valueOrNull();
+    return registry()->read(setlistDetailApiProvider(m_setlistId)).valueOrNull();
 }
 
 void SetlistDetailScreenState::recompute()
 {
-    if (!m_container || m_setlistId < 0)
+    if (!registry() || m_setlistId < 0)
         return;
-    ProviderContainer &container = *m_container;
+    ProviderContainer &container = *registry();
     m_current = m_snapshot ? m_snapshot : freshDetail();
     m_summaryOnly = false;
     if (!m_current && m_initialSummary) {
@@ -227,8 +223,8 @@ QString SetlistDetailScreenState::view() const
 {
     if (m_current)
         return u"detail"_s;
-    if (m_container && m_setlistId >= 0 &&
-        m_container->read(setlistDetailApiProvider(m_setlistId)).hasError())
+    if (registry() && m_setlistId >= 0 &&
+        registry()->read(setlistDetailApiProvider(m_setlistId)).hasError())
         return u"error"_s;
     return u"loading"_s;
 }
@@ -240,7 +236,7 @@ QVariant SetlistDetailScreenState::detail() const
 
 QDate SetlistDetailScreenState::today() const
 {
-    return m_container ? m_container->clock().now().toLocalTime().date() : QDate::currentDate();
+    return registry() ? registry()->clock().now().toLocalTime().date() : QDate::currentDate();
 }
 
 QString SetlistDetailScreenState::title() const
@@ -268,19 +264,19 @@ QString SetlistDetailScreenState::reminderText() const
 
 QString SetlistDetailScreenState::errorMessage() const
 {
-    if (!m_container || m_setlistId < 0)
+    if (!registry() || m_setlistId < 0)
         return {};
-    const auto value = m_container->read(setlistDetailApiProvider(m_setlistId));
+    const auto value = registry()->read(setlistDetailApiProvider(m_setlistId));
     return value.hasError() ? apiFailureMessage(value.error()) : QString();
 }
 
 QString SetlistDetailScreenState::songsState() const
 {
-    if (!m_container || !m_current)
+    if (!registry() || !m_current)
         return u"loading"_s;
     const auto detailValue = m_snapshot ? AsyncValue<SetlistDetailResponse>::data(*m_current)
-                                        : m_container->read(setlistDetailApiProvider(m_setlistId));
-    const auto resolved = m_container->read(resolvedSetlistSongsProvider(m_setlistId));
+                                        : registry()->read(setlistDetailApiProvider(m_setlistId));
+    const auto resolved = registry()->read(resolvedSetlistSongsProvider(m_setlistId));
     const auto songs = resolvedSetlistSongsAsyncValue(
         m_summaryOnly ? AsyncValue<SetlistDetailResponse>::data(*m_current) : detailValue,
         m_summaryOnly, resolved.valueOrNull());
@@ -297,8 +293,8 @@ QList<SetlistSongResponse> SetlistDetailScreenState::shownSongs() const
         return *m_localSongs;
     if (!m_current || m_summaryOnly)
         return {};
-    if (!m_snapshot && m_container) {
-        const auto resolved = m_container->read(resolvedSetlistSongsProvider(m_setlistId));
+    if (!m_snapshot && registry()) {
+        const auto resolved = registry()->read(resolvedSetlistSongsProvider(m_setlistId));
         if (resolved.valueOrNull())
             return resolved.valueOrNull()->songs;
     }
@@ -346,9 +342,9 @@ bool SetlistDetailScreenState::chatShown() const
 
 bool SetlistDetailScreenState::canOpenChat() const
 {
-    if (!m_current || !m_container)
+    if (!m_current || !registry())
         return false;
-    if (m_container->read(setlistChatAccessRevocationProvider).isRevoked(m_current->id()))
+    if (registry()->read(setlistChatAccessRevocationProvider).isRevoked(m_current->id()))
         return false;
     return canCurrentUserAccessSetlistChat(*m_current, m_user);
 }
@@ -358,7 +354,7 @@ int SetlistDetailScreenState::unreadCount() const
     if (!m_current || !canOpenChat())
         return 0;
     qint64 count = m_current->unreadChatCount();
-    if (const auto list = m_container->read(setlistsApiProvider).valueOrNull()) {
+    if (const auto list = registry()->read(setlistsApiProvider).valueOrNull()) {
         for (const SetlistResponse &row : *list) {
             if (row.id() == m_setlistId) {
                 count = std::max(count, row.unreadChatCount());
@@ -371,14 +367,14 @@ int SetlistDetailScreenState::unreadCount() const
 
 bool SetlistDetailScreenState::isLive() const
 {
-    if (!m_current || !m_container)
+    if (!m_current || !registry())
         return false;
-    const SetlistLivePort port = m_container->read(setlistLivePortProvider);
-    if (const auto status = port.liveStatus(*m_container, m_setlistId))
+    const SetlistLivePort port = registry()->read(setlistLivePortProvider);
+    if (const auto status = port.liveStatus(*registry(), m_setlistId))
         return *status;
     if (m_current->hasActiveSession())
         return true;
-    if (const auto list = m_container->read(setlistsApiProvider).valueOrNull()) {
+    if (const auto list = registry()->read(setlistsApiProvider).valueOrNull()) {
         for (const SetlistResponse &row : *list) {
             if (row.id() == m_setlistId)
                 return row.hasActiveSession();
@@ -405,17 +401,17 @@ bool SetlistDetailScreenState::canJoinLive() const
 
 QUrl SetlistDetailScreenState::liveBadge() const
 {
-    return m_container ? m_container->read(setlistLivePortProvider).liveBadge : QUrl();
+    return registry() ? registry()->read(setlistLivePortProvider).liveBadge : QUrl();
 }
 
 bool SetlistDetailScreenState::libraryHasSongs() const
 {
     if (!shownSongs().isEmpty())
         return true;
-    if (!m_container || !m_current || m_summaryOnly || songsState() != u"value"_s)
+    if (!registry() || !m_current || m_summaryOnly || songsState() != u"value"_s)
         return false;
     const auto &page =
-        m_container->read(pagedSongsProvider(librarySampleQuery(m_current->organizationId())));
+        registry()->read(pagedSongsProvider(librarySampleQuery(m_current->organizationId())));
     if (page.isInitialLoading())
         return true;
     return page.totalItems().value_or(page.items().size()) > 0;
@@ -428,24 +424,24 @@ bool SetlistDetailScreenState::canSelect() const
 
 bool SetlistDetailScreenState::isSelectionMode() const
 {
-    return m_container && m_setlistId >= 0 &&
-           m_container->read(setlistNotifierProvider(m_setlistId)).isSelectionMode;
+    return registry() && m_setlistId >= 0 &&
+           registry()->read(setlistNotifierProvider(m_setlistId)).isSelectionMode;
 }
 
 int SetlistDetailScreenState::selectedCount() const
 {
-    if (!m_container || m_setlistId < 0)
+    if (!registry() || m_setlistId < 0)
         return 0;
     return int(
-        m_container->read(setlistNotifierProvider(m_setlistId)).selectedSetlistSongIds.size());
+        registry()->read(setlistNotifierProvider(m_setlistId)).selectedSetlistSongIds.size());
 }
 
 QVariantList SetlistDetailScreenState::selectedIds() const
 {
     QVariantList ids;
-    if (m_container && m_setlistId >= 0) {
+    if (registry() && m_setlistId >= 0) {
         for (const qint64 id :
-             m_container->read(setlistNotifierProvider(m_setlistId)).selectedSetlistSongIds)
+             registry()->read(setlistNotifierProvider(m_setlistId)).selectedSetlistSongIds)
             ids.append(id);
     }
     return ids;
@@ -453,7 +449,7 @@ QVariantList SetlistDetailScreenState::selectedIds() const
 
 QUrl SetlistDetailScreenState::liveAuditScreen() const
 {
-    return m_container ? m_container->read(setlistLivePortProvider).liveAuditScreen : QUrl();
+    return registry() ? registry()->read(setlistLivePortProvider).liveAuditScreen : QUrl();
 }
 
 QVariantList SetlistDetailScreenState::overflowItems() const
@@ -468,7 +464,7 @@ QVariantList SetlistDetailScreenState::overflowItems() const
                            {u"destructive"_s, value == "delete"_L1}};
     };
     QVariantList items{item(u"edit"_s, 0xE3B4, u"common.edit"_s, canEdit(), false)};
-    if (m_container && m_container->read(setlistChatPortProvider).shareSetlist)
+    if (registry() && registry()->read(setlistChatPortProvider).shareSetlist)
         items.append(item(u"share"_s, 0xE408, u"songs.share_in_chat"_s, isOrganizationSet(), true));
     if (!liveAuditScreen().isEmpty())
         items.append(
@@ -487,7 +483,7 @@ void SetlistDetailScreenState::overflowBlocked(const QString &value)
 
 bool SetlistDetailScreenState::hasChatPort() const
 {
-    return m_container && bool(m_container->read(setlistChatPortProvider).openConversation);
+    return registry() && bool(registry()->read(setlistChatPortProvider).openConversation);
 }
 
 std::optional<qint64> SetlistDetailScreenState::currentUserId() const
@@ -513,8 +509,8 @@ void SetlistDetailScreenState::toggleOverview()
 QString SetlistDetailScreenState::editRestrictionMessage() const
 {
     std::optional<QDateTime> date;
-    const auto cached = m_container && m_setlistId >= 0
-                            ? m_container->read(setlistDetailApiProvider(m_setlistId)).valueOrNull()
+    const auto cached = registry() && m_setlistId >= 0
+                            ? registry()->read(setlistDetailApiProvider(m_setlistId)).valueOrNull()
                             : std::nullopt;
     if (cached)
         date = cached->performanceDate();
@@ -527,9 +523,9 @@ QString SetlistDetailScreenState::editRestrictionMessage() const
 
 void SetlistDetailScreenState::toast(bool success, const QString &message)
 {
-    if (!m_container)
+    if (!registry())
         return;
-    auto &toasts = m_container->notifier(appToastProvider);
+    auto &toasts = registry()->notifier(appToastProvider);
     if (success)
         toasts.showSuccessToast(message);
     else
@@ -545,8 +541,8 @@ void SetlistDetailScreenState::updateSnapshot(
     const std::function<SetlistDetailResponse(SetlistDetailResponse)> &change)
 {
     std::optional<SetlistDetailResponse> base = m_snapshot;
-    if (!base && m_container)
-        base = m_container->read(setlistDetailApiProvider(m_setlistId)).valueOrNull();
+    if (!base && registry())
+        base = registry()->read(setlistDetailApiProvider(m_setlistId)).valueOrNull();
     if (!base)
         return;
     m_snapshot = change(*base);
@@ -573,9 +569,9 @@ void SetlistDetailScreenState::mergeSummary(const SetlistResponse &summary)
 
 void SetlistDetailScreenState::editFinished(bool saved)
 {
-    if (!saved || !m_container)
+    if (!saved || !registry())
         return;
-    if (const auto list = m_container->read(setlistsApiProvider).valueOrNull()) {
+    if (const auto list = registry()->read(setlistsApiProvider).valueOrNull()) {
         for (const SetlistResponse &row : *list) {
             if (row.id() == m_setlistId) {
                 mergeSummary(row);
@@ -587,12 +583,12 @@ void SetlistDetailScreenState::editFinished(bool saved)
 
 void SetlistDetailScreenState::refreshLiveStatusSilently()
 {
-    if (!m_container || m_setlistId < 0)
+    if (!registry() || m_setlistId < 0)
         return;
     QPointer<SetlistDetailScreenState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     const qint64 id = m_setlistId;
-    m_container->scheduler().post([self, container, id] {
+    registry()->scheduler().post([self, container, id] {
         if (self && container)
             runSilentRefresh(self, container, id);
     });
@@ -624,10 +620,10 @@ QVariantMap SetlistDetailScreenState::deleteConfirmation() const
 
 void SetlistDetailScreenState::deleteSetlist()
 {
-    if (!m_container)
+    if (!registry())
         return;
     Q_EMIT closeRequested();
-    runDelete(m_container, m_setlistId);
+    runDelete(registry(), m_setlistId);
 }
 
 QCoro::Task<void> SetlistDetailScreenState::runDelete(QPointer<ProviderContainer> container,
@@ -652,8 +648,8 @@ QCoro::Task<void> SetlistDetailScreenState::runDelete(QPointer<ProviderContainer
 
 void SetlistDetailScreenState::refresh()
 {
-    if (m_container)
-        runRefresh(QPointer(this), m_container, m_setlistId);
+    if (registry())
+        runRefresh(QPointer(this), registry(), m_setlistId);
 }
 
 void SetlistDetailScreenState::songsAdded()
@@ -685,35 +681,35 @@ QCoro::Task<void> SetlistDetailScreenState::runRefresh(QPointer<SetlistDetailScr
 
 void SetlistDetailScreenState::retry()
 {
-    if (m_container)
-        m_container->invalidate(setlistDetailApiProvider(m_setlistId));
+    if (registry())
+        registry()->invalidate(setlistDetailApiProvider(m_setlistId));
 }
 
 void SetlistDetailScreenState::openLive()
 {
-    if (!m_container || !(canPrepareLive() || canJoinLive()))
+    if (!registry() || !(canPrepareLive() || canJoinLive()))
         return;
     const auto intent = isLive() ? LiveSetlistLaunchIntent::join : LiveSetlistLaunchIntent::prepare;
-    openLiveSetlistPerformance(*m_container, shownSongs(), intent, m_setlistId, std::nullopt);
+    openLiveSetlistPerformance(*registry(), shownSongs(), intent, m_setlistId, std::nullopt);
 }
 
 void SetlistDetailScreenState::presentLyrics()
 {
-    if (!m_container || !m_current)
+    if (!registry() || !m_current)
         return;
-    openSetlistLyricsPresentation(*m_container, m_current->organizationId(), m_setlistId,
+    openSetlistLyricsPresentation(*registry(), m_current->organizationId(), m_setlistId,
                                   m_current->title(), shownSongs());
 }
 
 void SetlistDetailScreenState::openChat()
 {
-    if (!m_container || !m_current || !m_current->chatAvailable() || !hasChatPort())
+    if (!registry() || !m_current || !m_current->chatAvailable() || !hasChatPort())
         return;
     if (!canCurrentUserAccessSetlistChat(*m_current, m_user)) {
         toast(false, Tr::t(u"chat.set_chat_not_participant"_s));
         return;
     }
-    runOpenChat(QPointer(this), m_container, *m_current);
+    runOpenChat(QPointer(this), registry(), *m_current);
 }
 
 QCoro::Task<void> SetlistDetailScreenState::runOpenChat(QPointer<SetlistDetailScreenState> self,
@@ -733,11 +729,11 @@ QCoro::Task<void> SetlistDetailScreenState::runOpenChat(QPointer<SetlistDetailSc
 
 void SetlistDetailScreenState::share()
 {
-    if (!m_container || !m_current)
+    if (!registry() || !m_current)
         return;
-    const SetlistChatPort port = m_container->read(setlistChatPortProvider);
+    const SetlistChatPort port = registry()->read(setlistChatPortProvider);
     if (port.shareSetlist)
-        port.shareSetlist(*m_container, this, *m_current);
+        port.shareSetlist(*registry(), this, *m_current);
 }
 
 void SetlistDetailScreenState::closeForAccessLoss(const OrganizationAccessLoss &loss)
@@ -751,7 +747,7 @@ void SetlistDetailScreenState::closeForAccessLoss(const OrganizationAccessLoss &
         return;
     m_isClosingForAccessLoss = true;
     QPointer<SetlistDetailScreenState> self(this);
-    m_container->scheduler().afterFrame([self] {
+    registry()->scheduler().afterFrame([self] {
         if (self)
             Q_EMIT self->closeRequested();
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "async/coalesced_call.h"
+#include "components/screen_state.h"
 #include "features/library/paged_songs_query.h"
 #include "models/api/setlist_detail_response.h"
 #include "models/api/song_response.h"
@@ -13,7 +14,6 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QSet>
 #include <QUrl>
 #include <QVariant>
@@ -27,11 +27,10 @@ namespace melodeck {
 // songs' set, the cached detail, else the summary it was opened with), the rights and flags
 // drawn from it, the set's actions, its songs with selection and an optimistic reorder, and
 // its participants with assign-me and removal shown at once and rolled back when refused.
-class SetlistDetailScreenState : public QObject, public QQmlParserStatus
+class SetlistDetailScreenState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(qint64 setlistId READ setlistId WRITE setSetlistId NOTIFY changed)
     // The summary the caller holds (a SetlistResponse), shown while the detail loads.
     Q_PROPERTY(QVariant initialSummary READ initialSummary WRITE setInitialSummary NOTIFY changed)
@@ -171,8 +170,6 @@ public:
     // An updated song patched into every entry of it.
     void patchUpdatedSong(const SongResponse &song);
     void closeForAccessLoss(const OrganizationAccessLoss &loss);
-
-    void classBegin() override {}
     void componentComplete() override;
 
 Q_SIGNALS:
@@ -184,6 +181,7 @@ Q_SIGNALS:
     void participantsSaved(bool ok);
 
 protected:
+    void attached() override;
     // What the large layout's page does otherwise: each reorder's own save settles its local
     // order, the user's leaving closes what only participants see, and another set resets it.
     virtual bool settlesEachReorder() const { return false; }
@@ -228,7 +226,6 @@ protected:
                                          QPointer<ProviderContainer> container,
                                          SetlistDetailResponse detail);
 
-    QPointer<ProviderContainer> m_container;
     std::vector<Subscription> m_subscriptions;
     // Followed while the set needs them: its organisation's policy, and one song of the
     // library while the set is empty.
@@ -256,6 +253,9 @@ protected:
     // The set's access policy is known (always for a personal set).
     bool m_policyReady = false;
     CoalescedCall m_recompute{this, [this] { recompute(); }};
+
+private:
+    void languageSwitched() override { Q_EMIT changed(); }
 };
 
 } // namespace melodeck

@@ -46,35 +46,36 @@ QList<SetlistSongResponse> patchedEntries(const QList<SetlistSongResponse> &entr
 
 void SetlistDetailScreenState::toggleSelectionMode()
 {
-    if (!m_container)
+    if (!registry())
         return;
     if (!canSelect()) {
         if (songsState() == u"value"_s && !shownSongs().isEmpty())
             showRestriction();
         return;
     }
-    m_container->notifier(setlistNotifierProvider(m_setlistId)).toggleSelectionMode();
+    registry()->notifier(setlistNotifierProvider(m_setlistId)).toggleSelectionMode();
 }
 
 void SetlistDetailScreenState::tapSong(int index)
 {
     const QList<SetlistSongResponse> shown = shownSongs();
-    if (!m_container || index < 0 || index >= shown.size())
+    if (!registry() || index < 0 || index >= shown.size())
         return;
     if (canEdit() && isSelectionMode()) {
-        m_container->notifier(setlistNotifierProvider(m_setlistId))
+        registry()
+            ->notifier(setlistNotifierProvider(m_setlistId))
             .toggleSetlistSongSelection(shown.at(index).id());
         return;
     }
-    openSetlistSong(*m_container, {shown.at(index), shown, m_setlistId, {}}, true);
+    openSetlistSong(*registry(), {shown.at(index), shown, m_setlistId, {}}, true);
 }
 
 void SetlistDetailScreenState::longPressSong(int index)
 {
     const QList<SetlistSongResponse> shown = shownSongs();
-    if (!m_container || !canEdit() || isSelectionMode() || index < 0 || index >= shown.size())
+    if (!registry() || !canEdit() || isSelectionMode() || index < 0 || index >= shown.size())
         return;
-    auto &selection = m_container->notifier(setlistNotifierProvider(m_setlistId));
+    auto &selection = registry()->notifier(setlistNotifierProvider(m_setlistId));
     selection.toggleSelectionMode();
     selection.toggleSetlistSongSelection(shown.at(index).id());
 }
@@ -82,13 +83,13 @@ void SetlistDetailScreenState::longPressSong(int index)
 void SetlistDetailScreenState::reorderSongs(int oldIndex, int newIndex)
 {
     const QList<SetlistSongResponse> shown = shownSongs();
-    if (!m_container || !canEdit() || oldIndex < 0 || oldIndex >= shown.size())
+    if (!registry() || !canEdit() || oldIndex < 0 || oldIndex >= shown.size())
         return;
     m_localSongs = reorderSetlistSongsOptimistically(shown, oldIndex, newIndex);
     m_isReorderPending = true;
     ++m_reorderGeneration;
     recompute();
-    runReorder(QPointer(this), m_container, m_setlistId, oldIndex, newIndex, shown);
+    runReorder(QPointer(this), registry(), m_setlistId, oldIndex, newIndex, shown);
 }
 
 QCoro::Task<void> SetlistDetailScreenState::runReorder(QPointer<SetlistDetailScreenState> self,
@@ -150,8 +151,8 @@ QVariantMap SetlistDetailScreenState::removeSongsConfirmation() const
 
 void SetlistDetailScreenState::removeSelectedSongs()
 {
-    if (m_container && selectedCount() > 0)
-        runRemoveSongs(QPointer(this), m_container, m_setlistId);
+    if (registry() && selectedCount() > 0)
+        runRemoveSongs(QPointer(this), registry(), m_setlistId);
 }
 
 QCoro::Task<void> SetlistDetailScreenState::runRemoveSongs(QPointer<SetlistDetailScreenState> self,
@@ -179,8 +180,8 @@ QCoro::Task<void> SetlistDetailScreenState::runRemoveSongs(QPointer<SetlistDetai
 void SetlistDetailScreenState::patchUpdatedSong(const SongResponse &song)
 {
     std::optional<SetlistDetailResponse> base = m_snapshot;
-    if (!base && m_container)
-        base = m_container->read(setlistDetailApiProvider(m_setlistId)).valueOrNull();
+    if (!base && registry())
+        base = registry()->read(setlistDetailApiProvider(m_setlistId)).valueOrNull();
     if (!base)
         return;
     const auto &entries = base->songs();
@@ -196,8 +197,8 @@ void SetlistDetailScreenState::patchUpdatedSong(const SongResponse &song)
 QVariantMap SetlistDetailScreenState::addSongsArguments() const
 {
     std::optional<qint64> organizationId = m_snapshot ? m_snapshot->organizationId() : std::nullopt;
-    if (!organizationId && m_container) {
-        const auto held = m_container->read(setlistDetailApiProvider(m_setlistId));
+    if (!organizationId && registry()) {
+        const auto held = registry()->read(setlistDetailApiProvider(m_setlistId));
         if (held.hasValue())
             organizationId = held.value().organizationId();
     }

@@ -15,9 +15,6 @@
 #include "organizations/application/organization_access_policy_providers.h"
 #include "organizations/application/organization_venues.h"
 #include "organizations/screens/organization_initials.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -45,15 +42,13 @@ QVariantMap organizationOption(const OrganizationResponse &organization, bool ti
 } // namespace
 
 CreateEditSetlistDialogState::CreateEditSetlistDialogState(QObject *parent)
-    : QObject(parent), m_date(new SegmentedEntry(SegmentedEntry::Date, this)),
+    : ScreenState(parent), m_date(new SegmentedEntry(SegmentedEntry::Date, this)),
       m_time(new SegmentedEntry(SegmentedEntry::Time, this)),
       m_reminder(new SegmentedEntry(SegmentedEntry::Reminder, this))
 {
     m_reminder->setEnabled(false);
     for (SegmentedEntry *entry : {m_date, m_time, m_reminder})
         connect(entry, &SegmentedEntry::committed, this, &CreateEditSetlistDialogState::changed);
-    connect(&Translator::instance(), &Translator::localeChanged, this,
-            &CreateEditSetlistDialogState::changed);
 }
 
 CreateEditSetlistDialogState::~CreateEditSetlistDialogState() = default;
@@ -103,37 +98,34 @@ void CreateEditSetlistDialogState::setInitialOrganizationId(const QVariant &id)
     Q_EMIT changed();
 }
 
-void CreateEditSetlistDialogState::componentComplete()
+void CreateEditSetlistDialogState::attached()
 {
-    m_container = containerForEngine(qmlEngine(this));
-    if (!m_container)
-        return;
-    const QPointer<ProviderContainer> container = m_container;
+    const QPointer<ProviderContainer> container = registry();
     m_date->setToday([container] {
         return container ? container->clock().now().toLocalTime().date() : QDate::currentDate();
     });
-    m_subscriptions.push_back(m_container->subscribe(editableSetlistOrganizationsProvider,
-                                                     [this] { onOrganizations(); }));
+    keep(
+        registry()->subscribe(editableSetlistOrganizationsProvider, [this] { onOrganizations(); }));
     followVenues();
     onOrganizations();
 }
 
 std::optional<QList<OrganizationResponse>> CreateEditSetlistDialogState::organizations() const
 {
-    if (!m_container)
+    if (!registry())
         return std::nullopt;
-    return m_container->read(editableSetlistOrganizationsProvider).valueOrNull();
+    return registry()->read(editableSetlistOrganizationsProvider).valueOrNull();
 }
 
 void CreateEditSetlistDialogState::onOrganizations()
 {
     const std::optional<QList<OrganizationResponse>> list = organizations();
     const bool noOwner = !m_ownerChosen && !m_isPersonalOwner && !m_ownerOrganizationId;
-    if (list && list->isEmpty() && noOwner && !m_personalScheduled && m_container) {
+    if (list && list->isEmpty() && noOwner && !m_personalScheduled && registry()) {
         // Nowhere else to save: personal, once the frame that shows the list is done.
         m_personalScheduled = true;
         const QPointer<CreateEditSetlistDialogState> self(this);
-        m_container->scheduler().afterFrame([self] {
+        registry()->scheduler().afterFrame([self] {
             if (!self || !self->m_open || self->m_ownerChosen || self->m_isPersonalOwner ||
                 self->m_ownerOrganizationId)
                 return;
@@ -148,8 +140,8 @@ void CreateEditSetlistDialogState::onOrganizations()
 void CreateEditSetlistDialogState::followVenues()
 {
     m_venueSubscription.clear();
-    if (m_container && m_ownerOrganizationId && !m_isPersonalOwner) {
-        m_venueSubscription.push_back(m_container->subscribe(
+    if (registry() && m_ownerOrganizationId && !m_isPersonalOwner) {
+        m_venueSubscription.push_back(registry()->subscribe(
             venuesByOrgApiProvider(*m_ownerOrganizationId), [this] { Q_EMIT changed(); }));
     }
 }
@@ -197,10 +189,10 @@ QVariant CreateEditSetlistDialogState::chosenVenueId() const
 
 QString CreateEditSetlistDialogState::venuesState() const
 {
-    if (!m_container || !m_ownerOrganizationId || m_isPersonalOwner)
+    if (!registry() || !m_ownerOrganizationId || m_isPersonalOwner)
         return u"none"_s;
     const AsyncValue<QList<VenueResponse>> venues =
-        m_container->read(venuesByOrgApiProvider(*m_ownerOrganizationId));
+        registry()->read(venuesByOrgApiProvider(*m_ownerOrganizationId));
     if (venues.hasError())
         return u"failed"_s;
     if (!venues.valueOrNull())
@@ -214,7 +206,7 @@ QVariantList CreateEditSetlistDialogState::venues() const
     if (venuesState() != "loaded"_L1)
         return list;
     for (const VenueResponse &venue :
-         *m_container->read(venuesByOrgApiProvider(*m_ownerOrganizationId)).valueOrNull()) {
+         *registry()->read(venuesByOrgApiProvider(*m_ownerOrganizationId)).valueOrNull()) {
         list.append(QVariantMap{{u"id"_s, venue.id()},
                                 {u"name"_s, venue.name()},
                                 {u"selected"_s, m_venueId == venue.id()}});
@@ -224,15 +216,15 @@ QVariantList CreateEditSetlistDialogState::venues() const
 
 bool CreateEditSetlistDialogState::organizationsLoading() const
 {
-    if (!m_container)
+    if (!registry())
         return true;
-    const auto value = m_container->read(editableSetlistOrganizationsProvider);
+    const auto value = registry()->read(editableSetlistOrganizationsProvider);
     return !value.hasError() && !value.valueOrNull();
 }
 
 bool CreateEditSetlistDialogState::organizationsFailed() const
 {
-    return m_container && m_container->read(editableSetlistOrganizationsProvider).hasError() &&
+    return registry() && registry()->read(editableSetlistOrganizationsProvider).hasError() &&
            !organizations();
 }
 
@@ -283,7 +275,7 @@ QDate CreateEditSetlistDialogState::pickerDate() const
 {
     if (m_date->date())
         return *m_date->date();
-    return m_container ? m_container->clock().now().toLocalTime().date() : QDate::currentDate();
+    return registry() ? registry()->clock().now().toLocalTime().date() : QDate::currentDate();
 }
 
 int CreateEditSetlistDialogState::pickerHour() const
@@ -358,13 +350,13 @@ SetlistWriteFields CreateEditSetlistDialogState::fields() const
 
 void CreateEditSetlistDialogState::save()
 {
-    if (m_isSaving || !m_container || m_title.trimmed().isEmpty() ||
+    if (m_isSaving || !registry() || m_title.trimmed().isEmpty() ||
         (!m_isPersonalOwner && !m_ownerOrganizationId))
         return;
     m_isSaving = true;
     Q_EMIT changed();
     // An update never moves a set list to another owner.
-    runSave(this, m_container, m_setlist ? std::optional(m_setlist->id()) : std::nullopt,
+    runSave(this, registry(), m_setlist ? std::optional(m_setlist->id()) : std::nullopt,
             m_isPersonalOwner ? std::nullopt : m_ownerOrganizationId, fields());
 }
 

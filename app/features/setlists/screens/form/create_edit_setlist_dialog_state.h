@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "features/setlists/data/setlist_write_fields.h"
 #include "features/setlists/screens/form/segmented_entry.h"
 #include "models/api/organization_response.h"
@@ -11,7 +12,6 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -23,11 +23,10 @@ namespace melodeck {
 // The form that creates a set list or changes its own fields: title, day and time, reminder,
 // type and venue, and for a new one its owner (personal or an organisation where the user may
 // edit set lists). It saves through the set-list collection; `saved` closes the dialog.
-class CreateEditSetlistDialogState : public QObject, public QQmlParserStatus
+class CreateEditSetlistDialogState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QVariant setlist READ setlist WRITE setSetlist NOTIFY changed)
     Q_PROPERTY(QVariant initialOrganizationId READ initialOrganizationId WRITE
                    setInitialOrganizationId NOTIFY changed)
@@ -109,14 +108,13 @@ public:
     SetlistWriteFields fields() const;
     std::optional<qint64> ownerOrganizationId() const { return m_ownerOrganizationId; }
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
     void saved();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     static QCoro::Task<void> runSave(QPointer<CreateEditSetlistDialogState> dialog,
                                      QPointer<ProviderContainer> container,
                                      std::optional<qint64> setlistId,
@@ -126,8 +124,6 @@ private:
     void followVenues();
     std::optional<QList<OrganizationResponse>> organizations() const;
 
-    QPointer<ProviderContainer> m_container;
-    std::vector<Subscription> m_subscriptions;
     std::vector<Subscription> m_venueSubscription;
     std::optional<SetlistDetailResponse> m_setlist;
     std::optional<qint64> m_initialOrganizationId;

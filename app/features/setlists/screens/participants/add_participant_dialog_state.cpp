@@ -1,12 +1,9 @@
 #include "add_participant_dialog_state.h"
 
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_members_notifier.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
 
-#include <QQmlEngine>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -28,25 +25,10 @@ QCoro::Task<void> reloadMembersQuietly(QPointer<ProviderContainer> container, qi
 
 } // namespace
 
-AddParticipantDialogState::AddParticipantDialogState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &AddParticipantDialogState::changed);
-}
+AddParticipantDialogState::AddParticipantDialogState(QObject *parent) : ScreenState(parent) {}
 
-AddParticipantDialogState::~AddParticipantDialogState()
+void AddParticipantDialogState::attached()
 {
-    *m_alive = false;
-}
-
-void AddParticipantDialogState::componentComplete()
-{
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        attach(*container);
-}
-
-void AddParticipantDialogState::attach(ProviderContainer &container)
-{
-    m_container = &container;
     bool ok = false;
     const qint64 organizationId = m_organizationIdArgument.toLongLong(&ok);
     m_organizationId = ok && organizationId > 0 ? std::optional(organizationId) : std::nullopt;
@@ -57,11 +39,11 @@ void AddParticipantDialogState::attach(ProviderContainer &container)
     }
     m_selected = m_initial;
     if (m_organizationId) {
-        m_members = container.listen(organizationMembersApiProvider(*m_organizationId),
-                                     [this](const auto &, const auto &) { Q_EMIT changed(); });
-        std::weak_ptr<bool> alive = m_alive;
-        container.scheduler().afterFrame([this, alive] {
-            if (!alive.expired())
+        m_members = registry()->listen(organizationMembersApiProvider(*m_organizationId),
+                                       [this](const auto &, const auto &) { Q_EMIT changed(); });
+        auto alive = aliveGuard();
+        registry()->scheduler().afterFrame([this, alive] {
+            if (!!alive)
                 refreshMembers();
         });
     }
@@ -70,36 +52,36 @@ void AddParticipantDialogState::attach(ProviderContainer &container)
 
 void AddParticipantDialogState::refreshMembers()
 {
-    if (!m_container || !m_organizationId)
+    if (!registry() || !m_organizationId)
         return;
     // Without a value yet its first load is on the way; otherwise it reloads behind the list.
-    if (!m_container->read(organizationMembersApiProvider(*m_organizationId)).hasValue())
+    if (!registry()->read(organizationMembersApiProvider(*m_organizationId)).hasValue())
         return;
-    reloadMembersQuietly(m_container, *m_organizationId);
+    reloadMembersQuietly(registry(), *m_organizationId);
 }
 
 bool AddParticipantDialogState::isLoading() const
 {
-    if (!m_container || !m_organizationId)
+    if (!registry() || !m_organizationId)
         return false;
-    const auto members = m_container->read(organizationMembersApiProvider(*m_organizationId));
+    const auto members = registry()->read(organizationMembersApiProvider(*m_organizationId));
     return members.isLoading() && !members.hasValue();
 }
 
 bool AddParticipantDialogState::hasError() const
 {
-    if (!m_container || !m_organizationId)
+    if (!registry() || !m_organizationId)
         return false;
-    const auto members = m_container->read(organizationMembersApiProvider(*m_organizationId));
+    const auto members = registry()->read(organizationMembersApiProvider(*m_organizationId));
     return members.hasError() && !members.isLoading();
 }
 
 QVariantList AddParticipantDialogState::options() const
 {
     QVariantList options;
-    if (!m_container || !m_organizationId)
+    if (!registry() || !m_organizationId)
         return options;
-    const auto members = m_container->read(organizationMembersApiProvider(*m_organizationId));
+    const auto members = registry()->read(organizationMembersApiProvider(*m_organizationId));
     if (!members.hasValue())
         return options;
     const QString needle = m_searchQuery.toLower();

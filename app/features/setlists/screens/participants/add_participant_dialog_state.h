@@ -1,15 +1,13 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "registry/subscription.h"
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-#include <memory>
 #include <optional>
 
 namespace melodeck {
@@ -19,11 +17,10 @@ class ProviderContainer;
 // Which accepted members of the set's organisation take part: the current participants
 // ticked, a search by name, and the final list of user ids handed to the caller's save. The
 // member list shows from the cache at once and reloads after the first frame.
-class AddParticipantDialogState : public QObject, public QQmlParserStatus
+class AddParticipantDialogState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QVariant organizationId MEMBER m_organizationIdArgument NOTIFY changed)
     Q_PROPERTY(QVariantList participantUserIds MEMBER m_participantArgument NOTIFY changed)
     Q_PROPERTY(QString searchQuery READ searchQuery NOTIFY changed)
@@ -38,7 +35,6 @@ class AddParticipantDialogState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QVariantList selectedIds READ selectedIds NOTIFY changed)
 public:
     explicit AddParticipantDialogState(QObject *parent = nullptr);
-    ~AddParticipantDialogState() override;
 
     QString searchQuery() const { return m_searchQuery; }
     QVariantList options() const;
@@ -57,17 +53,14 @@ public:
     // The save failed (its action told the user): back to editing with the choice intact.
     Q_INVOKABLE void saveFailed();
 
-    void attach(ProviderContainer &container);
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     void refreshMembers();
 
-    QPointer<ProviderContainer> m_container;
     QVariant m_organizationIdArgument;
     QVariantList m_participantArgument;
     std::optional<qint64> m_organizationId;
@@ -76,7 +69,6 @@ private:
     QString m_searchQuery;
     bool m_isSaving = false;
     Subscription m_members;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace melodeck

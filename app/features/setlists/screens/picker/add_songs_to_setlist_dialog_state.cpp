@@ -7,14 +7,10 @@
 #include "features/setlists/data/setlist_repository.h"
 #include "features/setlists/domain/live_add_song_draft.h"
 #include "features/setlists/ports/setlist_song_picker_port.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "models/api/song_tags.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
 #include "song_picker_rows_model.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -50,26 +46,16 @@ QString sortFilterLabelKey(ApiSongSortField field, ApiSortOrder order)
     return order == ApiSortOrder::desc ? u"songbook.title_z_a"_s : u"songbook.title_a_z"_s;
 }
 
-AddSongsToSetlistDialogState::AddSongsToSetlistDialogState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &AddSongsToSetlistDialogState::changed);
-}
+AddSongsToSetlistDialogState::AddSongsToSetlistDialogState(QObject *parent) : ScreenState(parent) {}
 
 AddSongsToSetlistDialogState::~AddSongsToSetlistDialogState() = default;
 
-void AddSongsToSetlistDialogState::componentComplete()
+void AddSongsToSetlistDialogState::attached()
 {
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        attach(*container);
-}
-
-void AddSongsToSetlistDialogState::attach(ProviderContainer &container)
-{
-    m_container = &container;
-    m_searchTimer = std::make_unique<ClockTimer>(container.clock());
-    m_hintTimer = std::make_unique<ClockTimer>(container.clock());
+    m_searchTimer = std::make_unique<ClockTimer>(registry()->clock());
+    m_hintTimer = std::make_unique<ClockTimer>(registry()->clock());
     readArguments();
-    m_rows = std::make_unique<SongPickerRowsModel>(container, songsFamily());
+    m_rows = std::make_unique<SongPickerRowsModel>(*registry(), songsFamily());
     Q_EMIT rowsChanged();
     followDetail();
     showQuery();
@@ -88,13 +74,13 @@ void AddSongsToSetlistDialogState::readArguments()
         return;
     m_filter = SongPickerFilterSelection{
         ApiSongSortField::lastOpenedAt, ApiSortOrder::desc, true, !m_liveAddAtPosition, {}};
-    if (!m_chatAttachment || !m_container)
+    if (!m_chatAttachment || !registry())
         return;
-    const SetlistSongPickerChatPort port = m_container->read(setlistSongPickerChatPortProvider);
+    const SetlistSongPickerChatPort port = registry()->read(setlistSongPickerChatPortProvider);
     if (!port.readFilter)
         return;
     try {
-        if (std::optional<SongPickerFilterSelection> stored = port.readFilter(*m_container)) {
+        if (std::optional<SongPickerFilterSelection> stored = port.readFilter(*registry())) {
             stored->tags = normalizeSongTags(stored->tags);
             m_filter = *stored;
         }
@@ -126,30 +112,30 @@ PagedSongsQuery AddSongsToSetlistDialogState::songsQuery() const
 
 void AddSongsToSetlistDialogState::showQuery()
 {
-    if (!m_container || !m_rows)
+    if (!registry() || !m_rows)
         return;
     const PagedSongsQuery query = songsQuery();
     m_rows->setQuery(query);
     const auto &family = songsFamily();
     m_listSubscription =
-        m_container->listen(family(query), [this](const auto &, const auto &) { readList(); });
+        registry()->listen(family(query), [this](const auto &, const auto &) { readList(); });
     readList();
 }
 
 void AddSongsToSetlistDialogState::followDetail()
 {
-    if (!m_container || !m_setlistId)
+    if (!registry() || !m_setlistId)
         return;
     // Only its error shows: the entries come from the caller.
-    m_detailSubscription = m_container->listen(setlistDetailApiProvider(*m_setlistId),
-                                               [this](const auto &, const auto &) { readList(); });
+    m_detailSubscription = registry()->listen(setlistDetailApiProvider(*m_setlistId),
+                                              [this](const auto &, const auto &) { readList(); });
 }
 
 const NotifierFamily<PagedSongsQuery, PagedSongsNotifier> &
 AddSongsToSetlistDialogState::songsFamily() const
 {
-    if (m_chatAttachment && m_container) {
-        const SetlistSongPickerChatPort port = m_container->read(setlistSongPickerChatPortProvider);
+    if (m_chatAttachment && registry()) {
+        const SetlistSongPickerChatPort port = registry()->read(setlistSongPickerChatPortProvider);
         if (port.songs)
             return *port.songs;
     }
@@ -173,15 +159,15 @@ QString AddSongsToSetlistDialogState::errorMessage() const
 
 void AddSongsToSetlistDialogState::readList()
 {
-    if (!m_container || !m_rows)
+    if (!registry() || !m_rows)
         return;
     QString error;
     if (m_setlistId) {
-        const auto detail = m_container->read(setlistDetailApiProvider(*m_setlistId));
+        const auto detail = registry()->read(setlistDetailApiProvider(*m_setlistId));
         if (detail.hasError())
             error = pickerFailureText(detail.error());
     }
-    const PagedListState<SongResponse> list = m_container->read(songsFamily()(songsQuery()));
+    const PagedListState<SongResponse> list = registry()->read(songsFamily()(songsQuery()));
     if (error.isEmpty() && list.error())
         error = pickerFailureText(list.error());
     m_errorMessage = error;
@@ -288,8 +274,8 @@ void AddSongsToSetlistDialogState::setSearchQuery(const QString &text)
     if (!m_appliedSearchQuery.isEmpty()) {
         m_appliedSearchQuery.clear();
         // The unfiltered list starts again from its first page.
-        if (m_container) {
-            m_container->invalidate(songsFamily()(songsQuery()));
+        if (registry()) {
+            registry()->invalidate(songsFamily()(songsQuery()));
         }
         showQuery();
     }
@@ -308,16 +294,16 @@ void AddSongsToSetlistDialogState::setSearchQuery(const QString &text)
 void AddSongsToSetlistDialogState::listScrolled(qreal contentY, qreal viewHeight,
                                                 qreal contentHeight)
 {
-    if (!m_container)
+    if (!registry())
         return;
     const qreal maxExtent = contentHeight - viewHeight;
     if (maxExtent <= 0 || contentY < maxExtent - nextPageDistance)
         return;
     const auto &family = songsFamily();
     const auto &provider = family(songsQuery());
-    const PagedListState<SongResponse> list = m_container->read(provider);
+    const PagedListState<SongResponse> list = registry()->read(provider);
     if (list.hasMore() && !list.isLoadingMore() && !list.isInitialLoading())
-        m_container->notifier(provider).loadNextPage();
+        registry()->notifier(provider).loadNextPage();
 }
 
 std::optional<SongResponse> AddSongsToSetlistDialogState::songAt(int row) const
@@ -330,11 +316,12 @@ std::optional<SongResponse> AddSongsToSetlistDialogState::songAt(int row) const
 void AddSongsToSetlistDialogState::toggleSong(int row)
 {
     const std::optional<SongResponse> song = songAt(row);
-    if (!song || !m_container)
+    if (!song || !registry())
         return;
     if (m_chatAttachment) {
         if (!song->organizationId()) {
-            m_container->notifier(appToastProvider)
+            registry()
+                ->notifier(appToastProvider)
                 .showErrorToast(Tr::t(u"chat.attachment_personal_item"_s));
             return;
         }
@@ -395,13 +382,13 @@ void AddSongsToSetlistDialogState::removeTag(const QString &tag)
 
 void AddSongsToSetlistDialogState::persistChatFilter()
 {
-    if (!m_chatAttachment || !m_container)
+    if (!m_chatAttachment || !registry())
         return;
-    const SetlistSongPickerChatPort port = m_container->read(setlistSongPickerChatPortProvider);
+    const SetlistSongPickerChatPort port = registry()->read(setlistSongPickerChatPortProvider);
     if (!port.persistFilter)
         return;
     try {
-        port.persistFilter(*m_container, m_filter);
+        port.persistFilter(*registry(), m_filter);
     } catch (...) {
         // Failures to store the filter are ignored.
     }
@@ -409,7 +396,7 @@ void AddSongsToSetlistDialogState::persistChatFilter()
 
 void AddSongsToSetlistDialogState::save()
 {
-    if (!m_container || m_isSaving)
+    if (!registry() || m_isSaving)
         return;
     if (m_chatAttachment) {
         if (m_selectedLiveSong)
@@ -483,15 +470,15 @@ void AddSongsToSetlistDialogState::resolveDuplicates(const QVariant &approved)
 
 void AddSongsToSetlistDialogState::addSongs(QList<qint64> ids)
 {
-    if (ids.isEmpty() || !m_container)
+    if (ids.isEmpty() || !registry())
         return;
     if (!m_setlistId) {
-        m_container->notifier(appToastProvider).showErrorToast(Tr::t(u"api_errors.generic"_s));
+        registry()->notifier(appToastProvider).showErrorToast(Tr::t(u"api_errors.generic"_s));
         return;
     }
     m_isSaving = true;
     Q_EMIT changed();
-    runAdd(this, m_container, *m_setlistId, std::move(ids), m_existing, m_liveMode);
+    runAdd(this, registry(), *m_setlistId, std::move(ids), m_existing, m_liveMode);
 }
 
 QCoro::Task<void> AddSongsToSetlistDialogState::runAdd(QPointer<AddSongsToSetlistDialogState> self,

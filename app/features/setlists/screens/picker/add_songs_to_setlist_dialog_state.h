@@ -1,6 +1,7 @@
 #pragma once
 
 #include "async/clock_timer.h"
+#include "components/screen_state.h"
 #include "features/library/paged_songs_notifier.h"
 #include "features/setlists/domain/song_picker_filter_selection.h"
 #include "features/setlists/ports/setlist_live_port.h"
@@ -13,7 +14,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QSet>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -33,11 +33,10 @@ QString sortFilterLabelKey(ApiSongSortField field, ApiSortOrder order);
 // songs added to the set with one confirm, repeats confirmed first), live add (one song and
 // a position, returned as a draft) and chat attachment (one organisation song, returned at
 // once). Arguments are read once, when the picker opens.
-class AddSongsToSetlistDialogState : public QObject, public QQmlParserStatus
+class AddSongsToSetlistDialogState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QVariant setlistId MEMBER m_setlistIdArgument NOTIFY changed)
     Q_PROPERTY(QVariant organizationId MEMBER m_organizationIdArgument NOTIFY changed)
     // SetlistSongResponse values.
@@ -125,10 +124,6 @@ public:
     // The duplicate dialog's answer: the ticked ids, or undefined when it was closed.
     Q_INVOKABLE void resolveDuplicates(const QVariant &approved);
 
-    void attach(ProviderContainer &container);
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
     void rowsChanged();
@@ -140,6 +135,8 @@ Q_SIGNALS:
     void duplicatesRequested(const QVariantList &songs, bool allowEmptySelection);
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     bool anyPickerMode() const { return m_liveMode || m_liveAddAtPosition || m_chatAttachment; }
     void readArguments();
     const NotifierFamily<PagedSongsQuery, PagedSongsNotifier> &songsFamily() const;
@@ -154,7 +151,6 @@ private:
                                     QList<qint64> ids, QList<SetlistSongResponse> existing,
                                     bool liveMode);
 
-    QPointer<ProviderContainer> m_container;
     QVariant m_setlistIdArgument;
     QVariant m_organizationIdArgument;
     QVariantList m_existingArgument;

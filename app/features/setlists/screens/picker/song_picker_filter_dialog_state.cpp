@@ -4,28 +4,18 @@
 #include "features/songs/song_filters_draft.h"
 #include "models/api/song_tags.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-SongPickerFilterDialogState::SongPickerFilterDialogState(QObject *parent) : QObject(parent) {}
+SongPickerFilterDialogState::SongPickerFilterDialogState(QObject *parent) : ScreenState(parent) {}
 
 SongPickerFilterDialogState::~SongPickerFilterDialogState() = default;
 
-void SongPickerFilterDialogState::componentComplete()
+void SongPickerFilterDialogState::attached()
 {
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        attach(*container);
-}
-
-void SongPickerFilterDialogState::attach(ProviderContainer &container)
-{
-    m_container = &container;
-    m_timer = std::make_unique<ClockTimer>(container.clock());
+    m_timer = std::make_unique<ClockTimer>(registry()->clock());
     // The first suggestions, for the empty query, come shortly after opening.
     scheduleSuggestions();
 }
@@ -132,13 +122,13 @@ void SongPickerFilterDialogState::scheduleSuggestions()
 QCoro::Task<>
 SongPickerFilterDialogState::loadSuggestions(QPointer<SongPickerFilterDialogState> self)
 {
-    if (!self || !self->m_container)
+    if (!self || !self->registry())
         co_return;
     const qint64 request = ++self->m_request;
     self->m_loading = true;
     Q_EMIT self->changed();
     const std::shared_ptr<SongRepository> repository =
-        self->m_container->read(songRepositoryProvider);
+        self->registry()->read(songRepositoryProvider);
     const QString query = self->m_tagQuery;
     std::optional<QStringList> fetched;
     try {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "async/clock_timer.h"
+#include "components/screen_state.h"
 #include "features/setlists/domain/song_picker_filter_selection.h"
 
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QStringList>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -21,11 +21,10 @@ class ProviderContainer;
 // with suggestions from the service, asked for 220 ms after the last change of the tag query
 // (only the latest answer counts). Reads the same as the songs screens' filter draft, so the
 // tag filters control serves both.
-class SongPickerFilterDialogState : public QObject, public QQmlParserStatus
+class SongPickerFilterDialogState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     // A map of SongPickerFilterSelection::toVariant; read once, when the dialog opens.
     Q_PROPERTY(
         QVariantMap initialSelection READ initialSelection WRITE setInitialSelection NOTIFY changed)
@@ -72,19 +71,15 @@ public:
     Q_INVOKABLE QVariantMap result() const;
 
     SongPickerFilterSelection selection() const;
-    void attach(ProviderContainer &container);
-
-    void classBegin() override {}
-    void componentComplete() override;
 
 Q_SIGNALS:
     void changed();
 
 private:
+    void attached() override;
     void scheduleSuggestions();
     static QCoro::Task<> loadSuggestions(QPointer<SongPickerFilterDialogState> self);
 
-    QPointer<ProviderContainer> m_container;
     QVariantMap m_initial;
     SongPickerFilterSelection m_selection;
     QString m_tagQuery;

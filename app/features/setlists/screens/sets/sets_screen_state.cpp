@@ -15,11 +15,8 @@
 #include "organizations/application/workspace_scope_chip.h"
 #include "organizations/application/workspace_scope_preferences.h"
 #include "preferences/shared_preferences_provider.h"
-#include "registry/qml_holder.h"
 #include "shell/main_screen/shell_navigator.h"
 #include "shell/ports/setlists_port.h"
-
-#include <QQmlEngine>
 
 #include <algorithm>
 
@@ -43,10 +40,7 @@ QVariantList toVariants(const QList<SetlistResponse> &setlists)
 
 } // namespace
 
-SetsScreenState::SetsScreenState(QObject *parent) : QObject(parent)
-{
-    connect(&Translator::instance(), &Translator::localeChanged, this, &SetsScreenState::changed);
-}
+SetsScreenState::SetsScreenState(QObject *parent) : ScreenState(parent) {}
 
 SetsScreenState::~SetsScreenState() = default;
 
@@ -93,21 +87,23 @@ void SetsScreenState::setExternalSelectionSignal(int value)
 
 void SetsScreenState::componentComplete()
 {
-    m_container = containerForEngine(qmlEngine(this));
     m_completed = true;
     m_handledSelectionReset = m_selectionResetSignal;
     m_handledExternalSelection = m_externalSelectionSignal;
-    if (!m_container)
-        return;
-    ProviderContainer &container = *m_container;
+    ScreenState::componentComplete();
+}
+
+void SetsScreenState::attached()
+{
+    ProviderContainer &container = *registry();
     const PreferencesStore &preferences = *container.read(sharedPreferencesProvider);
     m_scope = readWorkspaceScopePreference(preferences, kScopeKey);
     m_selectedTab = preferences.getString(kTabKey) == u"past"_s ? 1 : 0;
     const auto onChange = [this](const auto &, const auto &) { recomputeLater(); };
-    m_subscriptions.push_back(container.listen(setlistsApiProvider, onChange));
-    m_subscriptions.push_back(container.listen(accessibleOrganizationsProvider, onChange));
-    m_subscriptions.push_back(container.listen(editableSetlistOrganizationsProvider, onChange));
-    m_subscriptions.push_back(listenForAccessLoss(
+    listen(setlistsApiProvider, onChange);
+    listen(accessibleOrganizationsProvider, onChange);
+    listen(editableSetlistOrganizationsProvider, onChange);
+    keep(listenForAccessLoss(
         container, [this](const OrganizationAccessLoss &loss) { handleAccessLoss(loss); }));
     recompute();
     openExternalSetlist(m_pendingSetlistId >= 0 ? std::optional(m_pendingSetlistId) : std::nullopt);
@@ -115,18 +111,19 @@ void SetsScreenState::componentComplete()
 
 QList<OrganizationResponse> SetsScreenState::accessibleOrganizations() const
 {
-    if (!m_container)
+    if (!registry())
         return {};
-    return m_container->read(accessibleOrganizationsProvider)
+    return registry()
+        ->read(accessibleOrganizationsProvider)
         .valueOrNull()
         .value_or(QList<OrganizationResponse>());
 }
 
 std::optional<SetlistResponse> SetsScreenState::findLoaded(qint64 id) const
 {
-    if (!m_container)
+    if (!registry())
         return std::nullopt;
-    const auto list = m_container->read(setlistsApiProvider).valueOrNull();
+    const auto list = registry()->read(setlistsApiProvider).valueOrNull();
     if (!list)
         return std::nullopt;
     for (const SetlistResponse &setlist : *list) {
@@ -138,10 +135,10 @@ std::optional<SetlistResponse> SetsScreenState::findLoaded(qint64 id) const
 
 void SetsScreenState::recompute()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    const auto setlists = m_container->read(setlistsApiProvider).valueOrNull();
-    const auto organizations = m_container->read(accessibleOrganizationsProvider).valueOrNull();
+    const auto setlists = registry()->read(setlistsApiProvider).valueOrNull();
+    const auto organizations = registry()->read(accessibleOrganizationsProvider).valueOrNull();
     m_upcoming.clear();
     m_past.clear();
     if (setlists && organizations) {
@@ -169,7 +166,7 @@ void SetsScreenState::recompute()
                 continue;
             shown.append(setlist);
         }
-        const QDate today = m_container->clock().now().toLocalTime().date();
+        const QDate today = registry()->clock().now().toLocalTime().date();
         m_upcoming = upcomingSetlists(shown, today);
         m_past = pastSetlists(shown, today);
     }
@@ -192,8 +189,8 @@ void SetsScreenState::watchPolicies(const QList<SetlistResponse> &shown)
             else
                 policies.emplace(
                     *organizationId,
-                    m_container->listen(organizationAccessPolicyProvider(*organizationId),
-                                        [this](const auto &, const auto &) { recomputeLater(); }));
+                    registry()->listen(organizationAccessPolicyProvider(*organizationId),
+                                       [this](const auto &, const auto &) { recomputeLater(); }));
         }
     };
     follow(shown);
@@ -203,21 +200,21 @@ void SetsScreenState::watchPolicies(const QList<SetlistResponse> &shown)
 std::function<void()> SetsScreenState::guarded(std::function<void(SetsScreenState &)> step)
 {
     return [self = QPointer<SetsScreenState>(this), step = std::move(step)] {
-        if (self && self->m_container)
+        if (self && self->registry())
             step(*self);
     };
 }
 
 void SetsScreenState::afterFrame(std::function<void(SetsScreenState &)> step)
 {
-    if (m_container)
-        m_container->scheduler().afterFrame(guarded(std::move(step)));
+    if (registry())
+        registry()->scheduler().afterFrame(guarded(std::move(step)));
 }
 
 void SetsScreenState::nextTurn(std::function<void(SetsScreenState &)> step)
 {
-    if (m_container)
-        m_container->scheduler().post(guarded(std::move(step)));
+    if (registry())
+        registry()->scheduler().post(guarded(std::move(step)));
 }
 
 QVariantList SetsScreenState::upcoming() const
@@ -234,14 +231,14 @@ QString SetsScreenState::contentState() const
 {
     if (m_scopeLoading)
         return u"scope-loading"_s;
-    if (!m_container)
+    if (!registry())
         return u"loading"_s;
-    const auto setlists = m_container->read(setlistsApiProvider);
+    const auto setlists = registry()->read(setlistsApiProvider);
     if ((setlists.isLoading() && !setlists.hasValue()) || setlists.isReloading())
         return u"loading"_s;
     if (setlists.hasError())
         return u"error"_s;
-    const auto organizations = m_container->read(accessibleOrganizationsProvider);
+    const auto organizations = registry()->read(accessibleOrganizationsProvider);
     if ((organizations.isLoading() && !organizations.hasValue()) || organizations.isReloading())
         return u"org-loading"_s;
     if (organizations.hasError())
@@ -251,18 +248,18 @@ QString SetsScreenState::contentState() const
 
 QString SetsScreenState::errorMessage() const
 {
-    if (!m_container)
+    if (!registry())
         return {};
-    const auto setlists = m_container->read(setlistsApiProvider);
+    const auto setlists = registry()->read(setlistsApiProvider);
     if (setlists.hasError())
         return apiFailureMessage(setlists.error());
-    const auto organizations = m_container->read(accessibleOrganizationsProvider);
+    const auto organizations = registry()->read(accessibleOrganizationsProvider);
     return organizations.hasError() ? apiFailureMessage(organizations.error()) : QString();
 }
 
 bool SetsScreenState::canCreate() const
 {
-    return m_container && m_container->read(editableSetlistOrganizationsProvider).hasValue();
+    return registry() && registry()->read(editableSetlistOrganizationsProvider).hasValue();
 }
 
 QVariant SetsScreenState::scope() const
@@ -292,14 +289,14 @@ QString SetsScreenState::scopeImageUrl() const
 
 bool SetsScreenState::organizationsLoading() const
 {
-    return m_container && !m_container->read(accessibleOrganizationsProvider).hasValue() &&
-           !m_container->read(accessibleOrganizationsProvider).hasError();
+    return registry() && !registry()->read(accessibleOrganizationsProvider).hasValue() &&
+           !registry()->read(accessibleOrganizationsProvider).hasError();
 }
 
 bool SetsScreenState::organizationsFailed() const
 {
-    return m_container && m_container->read(accessibleOrganizationsProvider).hasError() &&
-           !m_container->read(accessibleOrganizationsProvider).hasValue();
+    return registry() && registry()->read(accessibleOrganizationsProvider).hasError() &&
+           !registry()->read(accessibleOrganizationsProvider).hasValue();
 }
 
 QVariantList SetsScreenState::organizations() const
@@ -315,8 +312,9 @@ QVariantList SetsScreenState::organizations() const
 void SetsScreenState::setSelectedTab(int tab)
 {
     m_selectedTab = tab == 1 ? 1 : 0;
-    if (m_container)
-        m_container->read(sharedPreferencesProvider)
+    if (registry())
+        registry()
+            ->read(sharedPreferencesProvider)
             ->setString(kTabKey, m_selectedTab == 1 ? u"past"_s : u"upcoming"_s);
     Q_EMIT changed();
 }
@@ -346,10 +344,10 @@ void SetsScreenState::toggleSelectionMode()
 
 void SetsScreenState::setScopeOrganizationId(const QVariant &scope)
 {
-    if (!m_container)
+    if (!registry())
         return;
     const auto value = idFromVariant(scope);
-    writeWorkspaceScopePreference(*m_container->read(sharedPreferencesProvider), kScopeKey, value);
+    writeWorkspaceScopePreference(*registry()->read(sharedPreferencesProvider), kScopeKey, value);
     adoptScope(value);
 }
 
@@ -368,8 +366,8 @@ void SetsScreenState::refreshForScopeChange()
         m_scopeLoading = true;
         Q_EMIT changed();
     }
-    m_container->invalidate(setlistsApiProvider);
-    runScopeReload(QPointer(this), m_container, generation);
+    registry()->invalidate(setlistsApiProvider);
+    runScopeReload(QPointer(this), registry(), generation);
 }
 
 QCoro::Task<void> SetsScreenState::runScopeReload(QPointer<SetsScreenState> self,
@@ -395,7 +393,7 @@ QCoro::Task<void> SetsScreenState::runScopeReload(QPointer<SetsScreenState> self
 
 void SetsScreenState::syncUnifiedScope()
 {
-    const PreferencesStore &preferences = *m_container->read(sharedPreferencesProvider);
+    const PreferencesStore &preferences = *registry()->read(sharedPreferencesProvider);
     if (!useUnifiedWorkspaceScope(preferences) || m_syncScheduled)
         return;
     const auto stored = readWorkspaceScopePreference(preferences, kScopeKey);
@@ -416,22 +414,23 @@ bool SetsScreenState::isSelected(qint64 id) const
 bool SetsScreenState::canEditSetlist(qint64 id) const
 {
     const auto setlist = findLoaded(id);
-    if (!setlist || !m_container)
+    if (!setlist || !registry())
         return false;
     if (!setlist->organizationId())
         return true;
-    const auto policy = loadedValue(
-        m_container->read(organizationAccessPolicyProvider(*setlist->organizationId())));
+    const auto policy =
+        loadedValue(registry()->read(organizationAccessPolicyProvider(*setlist->organizationId())));
     return policy && policy->canEditSetlists();
 }
 
 void SetsScreenState::tapSetlist(qint64 id)
 {
-    if (!m_container)
+    if (!registry())
         return;
     if (m_selectionMode) {
         if (!canEditSetlist(id)) {
-            m_container->notifier(appToastProvider)
+            registry()
+                ->notifier(appToastProvider)
                 .showErrorToast(Tr::t(u"sets.no_edit_permission"_s));
             return;
         }
@@ -458,8 +457,9 @@ void SetsScreenState::longPressSetlist(qint64 id)
 
 void SetsScreenState::openDetail(qint64 id, const std::optional<SetlistResponse> &summary)
 {
-    m_container->read(shellNavigatorProvider)
-        ->pushNamed(m_container->read(setlistsPortProvider).detailScreen,
+    registry()
+        ->read(shellNavigatorProvider)
+        ->pushNamed(registry()->read(setlistsPortProvider).detailScreen,
                     {{u"setlistId"_s, id},
                      {u"setlist"_s, summary ? QVariant::fromValue(*summary) : QVariant()}},
                     setlistDetailRouteName(id));
@@ -486,9 +486,9 @@ QVariantMap SetsScreenState::deleteConfirmation() const
 
 void SetsScreenState::deleteSelected()
 {
-    if (m_selected.isEmpty() || !m_container)
+    if (m_selected.isEmpty() || !registry())
         return;
-    runDelete(QPointer(this), m_container, m_selected);
+    runDelete(QPointer(this), registry(), m_selected);
 }
 
 QCoro::Task<void> SetsScreenState::runDelete(QPointer<SetsScreenState> self,
@@ -522,7 +522,7 @@ QCoro::Task<void> SetsScreenState::runDelete(QPointer<SetsScreenState> self,
 void SetsScreenState::finishDelete(const QList<qint64> &, std::exception_ptr failure)
 {
     clearSelectionMode();
-    auto &toasts = m_container->notifier(appToastProvider);
+    auto &toasts = registry()->notifier(appToastProvider);
     if (!failure)
         toasts.showSuccessToast(Tr::t(u"sets.delete_success"_s));
     else
@@ -534,7 +534,7 @@ void SetsScreenState::requestCreate()
 {
     if (!canCreate())
         return;
-    runCreate(QPointer(this), m_container, m_scope);
+    runCreate(QPointer(this), registry(), m_scope);
 }
 
 QCoro::Task<void> SetsScreenState::runCreate(QPointer<SetsScreenState> self,
@@ -557,8 +557,8 @@ QCoro::Task<void> SetsScreenState::runCreate(QPointer<SetsScreenState> self,
 
 void SetsScreenState::refresh()
 {
-    if (m_container)
-        runRefresh(QPointer(this), m_container);
+    if (registry())
+        runRefresh(QPointer(this), registry());
 }
 
 QCoro::Task<void> SetsScreenState::runRefresh(QPointer<SetsScreenState> self,
@@ -577,8 +577,8 @@ QCoro::Task<void> SetsScreenState::runRefresh(QPointer<SetsScreenState> self,
 
 void SetsScreenState::retry()
 {
-    if (m_container)
-        m_container->invalidate(setlistsApiProvider);
+    if (registry())
+        registry()->invalidate(setlistsApiProvider);
 }
 
 void SetsScreenState::handleAccessLoss(const OrganizationAccessLoss &loss)

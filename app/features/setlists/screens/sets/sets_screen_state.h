@@ -1,6 +1,7 @@
 #pragma once
 
 #include "async/coalesced_call.h"
+#include "components/screen_state.h"
 #include "models/api/organization_response.h"
 #include "models/api/setlist_response.h"
 #include "organizations/application/workspace_scope_chip.h"
@@ -11,7 +12,6 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -23,11 +23,10 @@ namespace melodeck {
 // The phone's list of set lists: the upcoming and past tabs of one scope, the scope chip,
 // selection with the bulk delete, creating, pull to refresh, the tab signals and access loss.
 // It keeps no set lists of its own: the tabs are cut from the one collection on every change.
-class SetsScreenState : public QObject, public QQmlParserStatus
+class SetsScreenState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(int selectionResetSignal READ selectionResetSignal WRITE setSelectionResetSignal
                    NOTIFY changed)
     Q_PROPERTY(int externalSelectionSignal READ externalSelectionSignal WRITE
@@ -102,8 +101,6 @@ public:
     static QList<SetlistResponse> upcomingSetlists(const QList<SetlistResponse> &setlists,
                                                    QDate today);
     static QList<SetlistResponse> pastSetlists(const QList<SetlistResponse> &setlists, QDate today);
-
-    void classBegin() override {}
     void componentComplete() override;
 
 Q_SIGNALS:
@@ -150,8 +147,6 @@ protected:
     static QCoro::Task<void> runRefresh(QPointer<SetsScreenState> self,
                                         QPointer<ProviderContainer> container);
 
-    QPointer<ProviderContainer> m_container;
-    std::vector<Subscription> m_subscriptions;
     std::map<qint64, Subscription> m_policySubscriptions;
     bool m_completed = false;
     bool m_isMobile = true;
@@ -174,6 +169,8 @@ protected:
     QList<SetlistResponse> m_past;
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     CoalescedCall m_recompute{this, [this] { recompute(); }};
 };
 

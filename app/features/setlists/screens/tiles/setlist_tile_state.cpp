@@ -17,10 +17,8 @@
 #include "organizations/application/organization_access_policy_providers.h"
 #include "organizations/application/organization_venues.h"
 #include "organizations/application/organizations_notifier.h"
-#include "registry/qml_holder.h"
 
 #include <QLoggingCategory>
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -37,10 +35,7 @@ template <typename T> QList<T> listOrEmpty(const std::optional<QList<T>> &list)
 
 } // namespace
 
-SetlistTileState::SetlistTileState(QObject *parent) : QObject(parent)
-{
-    connect(&Translator::instance(), &Translator::localeChanged, this, &SetlistTileState::changed);
-}
+SetlistTileState::SetlistTileState(QObject *parent) : ScreenState(parent) {}
 
 SetlistTileState::~SetlistTileState() = default;
 
@@ -58,22 +53,19 @@ void SetlistTileState::setSetlist(const QVariant &setlist)
     m_setlist = setlistFromVariant(setlist);
     if (m_setlist && previousId == m_setlist->id())
         noteParticipants(before);
-    if (m_container && (m_setlist ? std::optional(m_setlist->id()) : std::nullopt) != previousId)
+    if (registry() && (m_setlist ? std::optional(m_setlist->id()) : std::nullopt) != previousId)
         follow();
     reread();
     Q_EMIT setlistChanged();
 }
 
-void SetlistTileState::componentComplete()
+void SetlistTileState::attached()
 {
-    m_container = containerForEngine(qmlEngine(this));
-    if (!m_container)
-        return;
     const auto onChange = [this] { reread(); };
-    m_subscriptions.push_back(m_container->subscribe(accessibleOrganizationsProvider, onChange));
-    m_subscriptions.push_back(m_container->subscribe(organizationsApiProvider, onChange));
-    m_subscriptions.push_back(m_container->subscribe(userMeProvider, onChange));
-    m_joinMark = std::make_unique<ClockTimer>(m_container->clock());
+    keep(registry()->subscribe(accessibleOrganizationsProvider, onChange));
+    keep(registry()->subscribe(organizationsApiProvider, onChange));
+    keep(registry()->subscribe(userMeProvider, onChange));
+    m_joinMark = std::make_unique<ClockTimer>(registry()->clock());
     follow();
     reread();
 }
@@ -81,29 +73,28 @@ void SetlistTileState::componentComplete()
 void SetlistTileState::follow()
 {
     m_setlistSubscriptions.clear();
-    if (!m_container || !m_setlist)
+    if (!registry() || !m_setlist)
         return;
     const auto onChange = [this] { reread(); };
     m_setlistSubscriptions.push_back(
-        m_container->subscribe(setlistSongCountApiProvider(m_setlist->id()), onChange));
+        registry()->subscribe(setlistSongCountApiProvider(m_setlist->id()), onChange));
     if (m_setlist->venueId())
         m_setlistSubscriptions.push_back(
-            m_container->subscribe(venueApiProvider(*m_setlist->venueId()), onChange));
+            registry()->subscribe(venueApiProvider(*m_setlist->venueId()), onChange));
 }
 
 void SetlistTileState::reread()
 {
-    if (m_container) {
-        m_accessible =
-            listOrEmpty(m_container->read(accessibleOrganizationsProvider).valueOrNull());
-        m_organizations = listOrEmpty(m_container->read(organizationsApiProvider).valueOrNull());
-        const auto user = m_container->read(userMeProvider).valueOrNull();
+    if (registry()) {
+        m_accessible = listOrEmpty(registry()->read(accessibleOrganizationsProvider).valueOrNull());
+        m_organizations = listOrEmpty(registry()->read(organizationsApiProvider).valueOrNull());
+        const auto user = registry()->read(userMeProvider).valueOrNull();
         m_user = user ? *user : std::nullopt;
         m_songCount =
-            m_setlist ? m_container->read(setlistSongCountApiProvider(m_setlist->id())) : 0;
+            m_setlist ? registry()->read(setlistSongCountApiProvider(m_setlist->id())) : 0;
         m_venue.reset();
         if (m_setlist && m_setlist->venueId()) {
-            const auto venue = m_container->read(venueApiProvider(*m_setlist->venueId()));
+            const auto venue = registry()->read(venueApiProvider(*m_setlist->venueId()));
             if (venue.valueOrNull())
                 m_venue = *venue.valueOrNull();
         }
@@ -280,23 +271,22 @@ bool SetlistTileState::hasActiveSession() const
 
 QUrl SetlistTileState::liveBadge() const
 {
-    return m_container ? m_container->read(setlistLivePortProvider).liveBadge : QUrl();
+    return registry() ? registry()->read(setlistLivePortProvider).liveBadge : QUrl();
 }
 
 void SetlistTileState::join()
 {
-    if (!m_container || !m_setlist || m_joining)
+    if (!registry() || !m_setlist || m_joining)
         return;
     if (!m_user) {
-        m_container->notifier(appToastProvider)
-            .showErrorToast(Tr::t(u"sets.join_login_required"_s));
+        registry()->notifier(appToastProvider).showErrorToast(Tr::t(u"sets.join_login_required"_s));
         return;
     }
     if (m_setlist->isChatParticipant())
         return;
     m_joining = true;
     Q_EMIT changed();
-    runJoin(this, m_container, m_setlist->id());
+    runJoin(this, registry(), m_setlist->id());
 }
 
 QCoro::Task<void> SetlistTileState::runJoin(QPointer<SetlistTileState> tile,

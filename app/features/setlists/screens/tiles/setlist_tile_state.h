@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "models/api/organization_response.h"
 #include "models/api/setlist_response.h"
 #include "models/api/user_response.h"
@@ -10,7 +11,6 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QUrl>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -25,11 +25,10 @@ class ClockTimer;
 // What a set-list tile and the summary card show of one set list: ownership, type, title, date
 // and time, song count, venue, participants and the live flag, and the tile's Join action.
 // It follows the song count, the organisations, the venue and the signed-in user.
-class SetlistTileState : public QObject, public QQmlParserStatus
+class SetlistTileState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QVariant setlist READ setlist WRITE setSetlist NOTIFY setlistChanged)
     Q_PROPERTY(bool isPast MEMBER m_isPast NOTIFY changed)
     Q_PROPERTY(bool isSelectionMode MEMBER m_isSelectionMode NOTIFY changed)
@@ -93,14 +92,13 @@ public:
     // The Join button: joins through the collection, then reloads the set's row.
     Q_INVOKABLE void join();
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void setlistChanged();
     void changed();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     static QCoro::Task<void> runJoin(QPointer<SetlistTileState> tile,
                                      QPointer<ProviderContainer> container, qint64 setlistId);
     void follow();
@@ -108,8 +106,6 @@ private:
     void noteParticipants(const QList<ParticipantResponse> &before);
     std::optional<qint64> currentUserId() const;
 
-    QPointer<ProviderContainer> m_container;
-    std::vector<Subscription> m_subscriptions;
     std::vector<Subscription> m_setlistSubscriptions;
     std::optional<SetlistResponse> m_setlist;
     bool m_isPast = false;

@@ -5,31 +5,14 @@
 #include "organizations/application/organization_venues.h"
 #include "organizations/data/venue_repository.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-AddEditVenueDialogState::AddEditVenueDialogState(QObject *parent) : QObject(parent) {}
+AddEditVenueDialogState::AddEditVenueDialogState(QObject *parent) : ScreenState(parent) {}
 
-AddEditVenueDialogState::~AddEditVenueDialogState()
-{
-    *m_alive = false;
-}
-
-void AddEditVenueDialogState::componentComplete()
-{
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        attach(*container);
-}
-
-void AddEditVenueDialogState::attach(ProviderContainer &container)
-{
-    m_container = &container;
-}
+void AddEditVenueDialogState::attached() {}
 
 void AddEditVenueDialogState::setVenue(const QVariant &venue)
 {
@@ -69,18 +52,18 @@ void AddEditVenueDialogState::save()
     const QString name = m_name.trimmed();
     bool ok = false;
     const qint64 organizationId = m_organizationId.toLongLong(&ok);
-    if (name.isEmpty() || m_isSaving || !m_container || !ok)
+    if (name.isEmpty() || m_isSaving || !registry() || !ok)
         return;
     const QString address = m_address.trimmed();
     m_isSaving = true;
     Q_EMIT changed();
     Save request{organizationId, m_venueId, name,
                  address.isEmpty() ? std::nullopt : std::optional(address)};
-    runSave(QPointer(this), m_alive, m_container, std::move(request));
+    runSave(QPointer(this), aliveGuard(), registry(), std::move(request));
 }
 
 QCoro::Task<void> AddEditVenueDialogState::runSave(QPointer<AddEditVenueDialogState> self,
-                                                   std::shared_ptr<bool> alive,
+                                                   ScreenState::AliveGuard alive,
                                                    QPointer<ProviderContainer> container, Save save)
 {
     std::exception_ptr failure;
@@ -104,7 +87,7 @@ QCoro::Task<void> AddEditVenueDialogState::runSave(QPointer<AddEditVenueDialogSt
     }
     if (failure && container)
         container->notifier(appToastProvider).showErrorToast(apiFailureMessage(failure));
-    if (*alive && self)
+    if (alive && self)
         self->saveEnded(!failure);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -17,11 +17,10 @@ class ProviderContainer;
 // A venue of an organisation, new or edited: a required name and an optional address. The
 // save runs once at a time, sends the trimmed texts (a blank address as none) and makes the
 // organisation's venue lists reload; a refusal is a toast and keeps the texts.
-class AddEditVenueDialogState : public QObject, public QQmlParserStatus
+class AddEditVenueDialogState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QVariant organizationId MEMBER m_organizationId NOTIFY changed)
     // { id, name, address } of the venue to edit; null for a new one.
     Q_PROPERTY(QVariant venue READ venue WRITE setVenue NOTIFY changed)
@@ -32,7 +31,6 @@ class AddEditVenueDialogState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY changed)
 public:
     explicit AddEditVenueDialogState(QObject *parent = nullptr);
-    ~AddEditVenueDialogState() override;
 
     QVariant venue() const { return m_venue; }
     void setVenue(const QVariant &venue);
@@ -47,15 +45,12 @@ public:
     // Validates and saves; `saved` follows a success.
     Q_INVOKABLE void save();
 
-    void attach(ProviderContainer &container);
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
     void saved();
 
 private:
+    void attached() override;
     struct Save
     {
         qint64 organizationId = 0;
@@ -65,20 +60,18 @@ private:
     };
     // Runs to its end when the dialog closes meanwhile: the venue lists still reload.
     static QCoro::Task<void> runSave(QPointer<AddEditVenueDialogState> self,
-                                     std::shared_ptr<bool> alive,
+                                     ScreenState::AliveGuard alive,
                                      QPointer<ProviderContainer> container, Save save);
 
 private:
     void saveEnded(bool ok);
 
-    QPointer<ProviderContainer> m_container;
     QVariant m_organizationId;
     QVariant m_venue;
     std::optional<qint64> m_venueId;
     QString m_name;
     QString m_address;
     bool m_isSaving = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace melodeck

@@ -154,8 +154,9 @@ void SetsWorkspaceScreenState::setDateFilter(const QString &filter)
     if (chosen == m_dateFilter)
         return;
     m_dateFilter = chosen;
-    if (m_container)
-        m_container->read(sharedPreferencesProvider)
+    if (registry())
+        registry()
+            ->read(sharedPreferencesProvider)
             ->setString(kDateFilterKey, setWorkspaceDateFilterPreference(chosen));
     recompute();
 }
@@ -175,10 +176,10 @@ QVariantList SetsWorkspaceScreenState::dateFilterOptions() const
 
 void SetsWorkspaceScreenState::recompute()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    const auto setlists = m_container->read(setlistsApiProvider);
-    const auto organizations = m_container->read(accessibleOrganizationsProvider);
+    const auto setlists = registry()->read(setlistsApiProvider);
+    const auto organizations = registry()->read(accessibleOrganizationsProvider);
     const auto held = m_scopeLoading ? std::nullopt : setlists.valueOrNull();
     const bool stillLoading = m_scopeLoading || !setlists.hasValue() || !organizations.hasValue();
     const SetsBoard previous = std::exchange(m_board, SetsBoard());
@@ -201,7 +202,7 @@ void SetsWorkspaceScreenState::recompute()
         input.search = m_search;
         input.scope = m_scope;
         input.dateFilter = m_dateFilter;
-        input.today = m_container->clock().now().toLocalTime().date();
+        input.today = registry()->clock().now().toLocalTime().date();
         m_board = buildSetsBoard(input);
         m_bodyKind = m_board.bodyKind;
         m_contentKey = m_board.contentKey;
@@ -304,7 +305,7 @@ void SetsWorkspaceScreenState::handleAccessLoss(const OrganizationAccessLoss &lo
 
 void SetsWorkspaceScreenState::finishDelete(const QList<qint64> &ids, std::exception_ptr failure)
 {
-    auto &toasts = m_container->notifier(appToastProvider);
+    auto &toasts = registry()->notifier(appToastProvider);
     if (failure) {
         // The selection stays for another attempt.
         toasts.showErrorToast(

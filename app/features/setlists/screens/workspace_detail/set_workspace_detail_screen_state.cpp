@@ -38,7 +38,7 @@ QString SetWorkspaceDetailScreenState::viewKey() const
     if (m_current && !m_summaryOnly)
         return u"set-workspace-detail-"_s + id;
     if (view() == u"error"_s ||
-        (m_container && m_container->read(setlistDetailApiProvider(m_setlistId)).hasError()))
+        (registry() && registry()->read(setlistDetailApiProvider(m_setlistId)).hasError()))
         return u"set-workspace-detail-error"_s;
     if (m_summaryOnly)
         return u"set-workspace-detail-preview-"_s + id;
@@ -78,8 +78,8 @@ bool SetWorkspaceDetailScreenState::chatActionAllowed() const
 
 bool SetWorkspaceDetailScreenState::chatEntryShown() const
 {
-    return isOrganizationSet() && chatActionAllowed() && m_container &&
-           setlistChatPaneAvailable(*m_container);
+    return isOrganizationSet() && chatActionAllowed() && registry() &&
+           setlistChatPaneAvailable(*registry());
 }
 
 QString SetWorkspaceDetailScreenState::chatLabel() const
@@ -106,7 +106,7 @@ QVariantList SetWorkspaceDetailScreenState::workspaceParticipantItems() const
 
 QUrl SetWorkspaceDetailScreenState::viewerScreen() const
 {
-    return m_container ? m_container->read(songViewerPortProvider).songScreen : QUrl();
+    return registry() ? registry()->read(songViewerPortProvider).songScreen : QUrl();
 }
 
 void SetWorkspaceDetailScreenState::showNoEditPermission()
@@ -164,7 +164,7 @@ void SetWorkspaceDetailScreenState::tapChatEntry()
 
 void SetWorkspaceDetailScreenState::joinSetlistConversation()
 {
-    if (!m_container || !m_current || !m_user || m_isJoining)
+    if (!registry() || !m_current || !m_user || m_isJoining)
         return;
     if (m_current->isChatParticipant()) {
         openConversationPage();
@@ -172,7 +172,7 @@ void SetWorkspaceDetailScreenState::joinSetlistConversation()
     }
     m_isJoining = true;
     Q_EMIT changed();
-    runJoin(QPointer(this), m_container, m_current->id());
+    runJoin(QPointer(this), registry(), m_current->id());
 }
 
 QCoro::Task<void>
@@ -214,10 +214,11 @@ SetWorkspaceDetailScreenState::runJoin(QPointer<SetWorkspaceDetailScreenState> s
 void SetWorkspaceDetailScreenState::tapSong(int index)
 {
     const QList<SetlistSongResponse> shown = shownSongs();
-    if (!m_container || index < 0 || index >= shown.size())
+    if (!registry() || index < 0 || index >= shown.size())
         return;
     if (canEdit() && isSelectionMode()) {
-        m_container->notifier(setlistNotifierProvider(m_setlistId))
+        registry()
+            ->notifier(setlistNotifierProvider(m_setlistId))
             .toggleSetlistSongSelection(shown.at(index).id());
         return;
     }
@@ -227,7 +228,7 @@ void SetWorkspaceDetailScreenState::tapSong(int index)
                                        if (self)
                                            self->openSongPage(selection);
                                    }};
-    openSetlistSong(*m_container, std::move(request), false);
+    openSetlistSong(*registry(), std::move(request), false);
 }
 
 void SetWorkspaceDetailScreenState::openSongPage(const SetlistSongPreviewSelection &selection)
@@ -267,7 +268,7 @@ QString SetWorkspaceDetailScreenState::openSongKey() const
 void SetWorkspaceDetailScreenState::removeOpenSong(QObject *songActions)
 {
     auto *view = qobject_cast<LibraryViewHost *>(songActions);
-    if (!m_container || !m_openSong || !view)
+    if (!registry() || !m_openSong || !view)
         return;
     if (!canEdit()) {
         showRestriction();
@@ -280,7 +281,7 @@ void SetWorkspaceDetailScreenState::removeOpenSong(QObject *songActions)
     texts.loadingLabel = Tr::plural(u"songs.remove_loading"_s, 1);
     texts.successMessage = Tr::plural(u"songs.remove_setlist_success"_s, 1);
     QPointer<SetWorkspaceDetailScreenState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     const qint64 id = m_setlistId;
     const qint64 setlistSongId = m_openSong->setlistSongId;
     std::function<QCoro::Task<>()> removal = [self, container, id,
@@ -310,7 +311,7 @@ void SetWorkspaceDetailScreenState::removeSelected(QObject *songActions)
 {
     auto *view = qobject_cast<LibraryViewHost *>(songActions);
     const int n = selectedCount();
-    if (!m_container || !view || n == 0)
+    if (!registry() || !view || n == 0)
         return;
     QList<qint64> ids;
     for (const QVariant &id : selectedIds())
@@ -321,7 +322,7 @@ void SetWorkspaceDetailScreenState::removeSelected(QObject *songActions)
     texts.confirmLabel = Tr::t(u"common.remove"_s);
     texts.loadingLabel = Tr::plural(u"songs.remove_loading"_s, n);
     texts.successMessage = Tr::plural(u"songs.remove_setlist_success"_s, n);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     const qint64 id = m_setlistId;
     std::function<QCoro::Task<>()> removal = [container, id]() -> QCoro::Task<> {
         if (!container)
