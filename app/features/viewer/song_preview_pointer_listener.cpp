@@ -57,11 +57,11 @@ void SongPreviewPointerListener::forward(QEvent *event)
             const QPointF position = mapFromScene(point.scenePosition());
             const bool cancelled = event->type() == QEvent::TouchCancel;
             if (cancelled || point.state() == QEventPoint::Released)
-                m_state->handlePointerEnd(point.id());
+                m_state->zoom()->handlePointerEnd(point.id());
             else if (point.state() == QEventPoint::Pressed && holds(point.scenePosition()))
-                m_state->handlePointerDown(point.id(), position.x(), position.y());
+                m_state->zoom()->handlePointerDown(point.id(), position.x(), position.y());
             else if (point.state() == QEventPoint::Updated)
-                m_state->handlePointerMove(point.id(), position.x(), position.y());
+                m_state->zoom()->handlePointerMove(point.id(), position.x(), position.y());
         }
         break;
     }
@@ -74,11 +74,11 @@ void SongPreviewPointerListener::forward(QEvent *event)
             return;
         const QPointF position = mapFromScene(mouse->scenePosition());
         if (event->type() == QEvent::MouseButtonPress && holds(mouse->scenePosition()))
-            m_state->handlePointerDown(mousePointerId, position.x(), position.y());
+            m_state->zoom()->handlePointerDown(mousePointerId, position.x(), position.y());
         else if (event->type() == QEvent::MouseMove && mouse->buttons() != Qt::NoButton)
-            m_state->handlePointerMove(mousePointerId, position.x(), position.y());
+            m_state->zoom()->handlePointerMove(mousePointerId, position.x(), position.y());
         else if (event->type() == QEvent::MouseButtonRelease)
-            m_state->handlePointerEnd(mousePointerId);
+            m_state->zoom()->handlePointerEnd(mousePointerId);
         break;
     }
     default:

@@ -138,7 +138,7 @@ void SongPreviewScreenState::onPreviewStateChanged(const SongPreviewState &previ
 
 void SongPreviewScreenState::startPerformanceSongDrag()
 {
-    if (m_songNavigationInProgress || m_pinchActive || m_pointers.size() >= 2)
+    if (m_songNavigationInProgress || m_zoom->blocksSwipe())
         return;
     m_dragActive = true;
     m_dragArmed = false;
@@ -150,7 +150,7 @@ void SongPreviewScreenState::updatePerformanceSongDrag(double delta, double widt
 {
     if (!m_dragActive)
         return;
-    if (m_pinchActive || m_pointers.size() >= 2) {
+    if (m_zoom->blocksSwipe()) {
         resetPerformanceSongDrag();
         return;
     }
@@ -176,6 +176,13 @@ void SongPreviewScreenState::endPerformanceSongDrag(bool mayPublishLive)
         goToAdjacentSong(mayPublishLive, *target);
 }
 
+void SongPreviewScreenState::dropSwipe()
+{
+    m_dragActive = false;
+    m_dragArmed = false;
+    m_dragOffset = 0;
+}
+
 void SongPreviewScreenState::resetPerformanceSongDrag()
 {
     if (!m_dragActive && m_dragOffset == 0 && !m_dragArmed)
@@ -183,118 +190,6 @@ void SongPreviewScreenState::resetPerformanceSongDrag()
     m_dragActive = false;
     m_dragArmed = false;
     m_dragOffset = 0;
-    Q_EMIT changed();
-}
-
-// Pinch and the zoom label.
-
-void SongPreviewScreenState::handlePointerDown(int id, double x, double y)
-{
-    for (auto &pointer : m_pointers) {
-        if (pointer.first == id) {
-            pointer.second = {x, y};
-            return;
-        }
-    }
-    m_pointers.append({id, QPointF(x, y)});
-    if (m_pointers.size() == 2)
-        startPerformancePinchZoom();
-}
-
-void SongPreviewScreenState::handlePointerMove(int id, double x, double y)
-{
-    auto found = std::find_if(m_pointers.begin(), m_pointers.end(),
-                              [id](const auto &pointer) { return pointer.first == id; });
-    if (found == m_pointers.end())
-        return;
-    found->second = {x, y};
-    if (m_pointers.size() < 2)
-        return;
-    if (m_pinchActive)
-        updatePerformancePinchZoom();
-    else
-        startPerformancePinchZoom();
-}
-
-void SongPreviewScreenState::handlePointerEnd(int id)
-{
-    m_pointers.removeIf([id](const auto &pointer) { return pointer.first == id; });
-    if (m_pointers.size() < 2)
-        finishPerformancePinchZoom();
-}
-
-std::optional<double> SongPreviewScreenState::currentPointerDistance() const
-{
-    if (m_pointers.size() < 2)
-        return std::nullopt;
-    const QPointF delta = m_pointers[0].second - m_pointers[1].second;
-    return std::hypot(delta.x(), delta.y());
-}
-
-void SongPreviewScreenState::startPerformancePinchZoom()
-{
-    const auto distance = currentPointerDistance();
-    if (!distance || *distance <= 0)
-        return;
-    const SongPreviewState state = currentPreviewState();
-    m_pinchStartDistance = distance;
-    m_pinchZoomsDiagrams = m_showsChordDiagrams;
-    m_pinchStartSize = m_pinchZoomsDiagrams ? state.diagramZoom * diagramZoomScale : state.fontSize;
-    m_pinchActive = true;
-    // A second finger ends a swipe.
-    m_dragActive = false;
-    m_dragArmed = false;
-    m_dragOffset = 0;
-    m_zoomLabelTimer->stop();
-    m_zoomLabelValue = m_pinchStartSize;
-    m_zoomLabelShowsDiagrams = m_pinchZoomsDiagrams;
-    Q_EMIT changed();
-}
-
-void SongPreviewScreenState::updatePerformancePinchZoom()
-{
-    const auto distance = currentPointerDistance();
-    if (!m_pinchActive || !m_pinchStartDistance || !m_pinchStartSize || !distance ||
-        *m_pinchStartDistance <= 0)
-        return;
-    const double size =
-        pinchZoomSize(m_pinchZoomsDiagrams, *m_pinchStartSize, *m_pinchStartDistance, *distance);
-    if (SongPreviewNotifier *notifier = previewNotifier()) {
-        if (m_pinchZoomsDiagrams)
-            notifier->previewDiagramZoom(size / diagramZoomScale);
-        else
-            notifier->previewFontSize(size);
-    }
-    if (!m_zoomLabelValue ||
-        zoomLabelNumberChanges(m_pinchZoomsDiagrams, *m_zoomLabelValue, size)) {
-        m_zoomLabelValue = size;
-        Q_EMIT changed();
-    }
-}
-
-void SongPreviewScreenState::finishPerformancePinchZoom()
-{
-    if (!m_pinchActive)
-        return;
-    const SongPreviewState state = currentPreviewState();
-    const bool diagrams = m_pinchZoomsDiagrams;
-    const double size = clampPreviewZoomSize(
-        diagrams, diagrams ? state.diagramZoom * diagramZoomScale : state.fontSize);
-    m_pinchActive = false;
-    m_pinchStartDistance.reset();
-    m_pinchStartSize.reset();
-    if (SongPreviewNotifier *notifier = previewNotifier()) {
-        if (diagrams)
-            notifier->setDiagramZoom(size / diagramZoomScale);
-        else
-            notifier->setFontSize(size);
-    }
-    m_zoomLabelTimer->start(std::chrono::milliseconds(zoomLabelMs), [this, alive = m_alive] {
-        if (!*alive || !m_mounted)
-            return;
-        m_zoomLabelValue.reset();
-        Q_EMIT changed();
-    });
     Q_EMIT changed();
 }
 
@@ -322,29 +217,7 @@ void SongPreviewScreenState::adjustTextSizeFromShortcut(double step)
     };
     follow(m_toolsPanelBaseline);
     follow(m_toolsPanelDraft);
-    showTextZoomLabel(diagrams, next);
-}
-
-void SongPreviewScreenState::showTextZoomLabel(bool diagrams, double size)
-{
-    m_zoomLabelTimer->stop();
-    if (!m_mounted)
-        return;
-    m_zoomLabelValue = size;
-    m_zoomLabelShowsDiagrams = diagrams;
-    Q_EMIT changed();
-    m_zoomLabelTimer->start(std::chrono::milliseconds(zoomLabelMs), [this, alive = m_alive] {
-        if (!*alive || !m_mounted)
-            return;
-        m_zoomLabelValue.reset();
-        Q_EMIT changed();
-    });
-}
-
-QString SongPreviewScreenState::zoomLabelText() const
-{
-    return m_zoomLabelValue ? melodeck::zoomLabelText(m_zoomLabelShowsDiagrams, *m_zoomLabelValue)
-                            : QString();
+    m_zoom->showTextZoomLabel(diagrams, next);
 }
 
 // The performance bar shows the neighbours' titles: the opener's records, else loaded.

@@ -46,7 +46,7 @@ std::optional<SongResponse> songOf(const QVariant &value)
 
 SongPreviewScreenState::SongPreviewScreenState(QObject *parent)
     : QObject(parent), m_menus(new SongPreviewScreenMenus(*this)),
-      m_rights(new SongPreviewScreenRights(*this))
+      m_rights(new SongPreviewScreenRights(*this)), m_zoom(new SongPreviewScreenZoom(*this))
 {
     onLanguageSwitch(this, &SongPreviewScreenState::changed);
 }
@@ -61,7 +61,6 @@ SongPreviewScreenState::~SongPreviewScreenState()
     m_live.reset();
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeEventFilter(this);
-    m_pointers.clear();
 }
 
 void SongPreviewScreenState::componentComplete()
@@ -108,7 +107,7 @@ void SongPreviewScreenState::componentComplete()
     Clock &clock = container.clock();
     m_songNavigationTimer = std::make_unique<ClockTimer>(clock);
     m_songNavigationTransitionTimer = std::make_unique<ClockTimer>(clock);
-    m_zoomLabelTimer = std::make_unique<ClockTimer>(clock);
+    m_zoom->start(clock);
 
     m_mounted = true;
     m_subscriptions.push_back(container.listen(

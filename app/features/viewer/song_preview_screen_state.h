@@ -10,6 +10,7 @@
 #include "features/viewer/song_preview_notifier_args.h"
 #include "features/viewer/song_preview_screen_menus.h"
 #include "features/viewer/song_preview_screen_rights.h"
+#include "features/viewer/song_preview_screen_zoom.h"
 #include "features/viewer/song_preview_state.h"
 #include "features/viewer/song_swipe_rules.h"
 #include "features/viewer/tools_panel_form.h"
@@ -40,11 +41,12 @@ struct OrganizationAccessLoss;
 struct SongPreviewState;
 
 // One viewer screen: its arguments, the song it shows and how it got it, closing, the
-// keyboard, moving through the context with swipe and keys, pinch and key zoom with their
-// label and the display mode. The screen's QML binds to it and calls it. The song menus
-// and the rights of the shown song are objects of their own it owns (`menus`, `rights`). Its
-// members are defined by concern: start-up, the shown song and the display mode here, then
-// song_preview_screen_closing, _keys, _media, _navigation, _tools and _setlist_style.
+// keyboard, moving through the context with swipe and keys, key zoom and the display mode.
+// The screen's QML binds to it and calls it. The song menus, the rights of the shown song
+// and the pinch zoom with its label are objects of their own it owns (`menus`, `rights`,
+// `zoom`). Its members are defined by concern: start-up, the shown song and the display
+// mode here, then song_preview_screen_closing, _keys, _media, _navigation, _tools and
+// _setlist_style.
 class SongPreviewScreenState : public QObject,
                                public QQmlParserStatus,
                                public SongPreviewMediaHost,
@@ -118,10 +120,8 @@ class SongPreviewScreenState : public QObject,
     Q_PROPERTY(bool dragNavigable READ dragNavigable NOTIFY changed)
     Q_PROPERTY(QString dragDirection READ dragDirectionName NOTIFY changed)
     Q_PROPERTY(double dragOffset READ dragOffset NOTIFY changed)
-    Q_PROPERTY(bool pinchActive READ pinchActive NOTIFY changed)
-    Q_PROPERTY(bool zoomLabelVisible READ zoomLabelVisible NOTIFY changed)
-    Q_PROPERTY(bool zoomLabelShowsDiagrams READ zoomLabelShowsDiagrams NOTIFY changed)
-    Q_PROPERTY(QString zoomLabelText READ zoomLabelText NOTIFY changed)
+    // The pinch zoom and the zoom label.
+    Q_PROPERTY(melodeck::SongPreviewScreenZoom *zoom READ zoom CONSTANT)
     Q_PROPERTY(bool showsChordDiagrams READ showsChordDiagrams NOTIFY changed)
     Q_PROPERTY(QString diagramInstrument READ diagramInstrument NOTIFY changed)
     Q_PROPERTY(bool bottomPanelOpen READ bottomPanelOpen NOTIFY changed)
@@ -181,7 +181,6 @@ class SongPreviewScreenState : public QObject,
 public:
     static constexpr int songSwitchDelayMs = 110;
     static constexpr int songTransitionMs = 240;
-    static constexpr int zoomLabelMs = 700;
 
     explicit SongPreviewScreenState(QObject *parent = nullptr);
     ~SongPreviewScreenState() override;
@@ -214,6 +213,7 @@ public:
 
     SongPreviewScreenMenus *menus() const { return m_menus; }
     SongPreviewScreenRights *rights() const { return m_rights; }
+    SongPreviewScreenZoom *zoom() const { return m_zoom; }
     // The engine's registry once the screen is complete.
     ProviderContainer *container() const { return m_container; }
     bool mounted() const { return m_mounted; }
@@ -257,10 +257,6 @@ public:
     bool dragNavigable() const;
     QString dragDirectionName() const;
     double dragOffset() const { return m_dragOffset; }
-    bool pinchActive() const { return m_pinchActive; }
-    bool zoomLabelVisible() const { return m_zoomLabelValue.has_value(); }
-    bool zoomLabelShowsDiagrams() const { return m_zoomLabelShowsDiagrams; }
-    QString zoomLabelText() const;
     bool showsChordDiagrams() const { return m_showsChordDiagrams; }
     QString diagramInstrument() const;
     bool bottomPanelOpen() const { return m_activeBottomPanel.has_value(); }
@@ -421,13 +417,10 @@ public:
     Q_INVOKABLE void updatePerformanceSongDrag(double delta, double width);
     Q_INVOKABLE void endPerformanceSongDrag(bool mayPublishLive = false);
     Q_INVOKABLE void resetPerformanceSongDrag();
+    // A pinch began: the swipe ends where it is, without a notice of its own.
+    void dropSwipe();
     Q_INVOKABLE double resistedDragOffset(double width) const;
     Q_INVOKABLE double swipeProgress(double width) const;
-
-    // Pinch: every pointer on the song area.
-    Q_INVOKABLE void handlePointerDown(int id, double x, double y);
-    Q_INVOKABLE void handlePointerMove(int id, double x, double y);
-    Q_INVOKABLE void handlePointerEnd(int id);
 
     // The display mode: the text, or the text with guitar or piano diagrams.
     void selectSongDisplayMode(const QString &command);
@@ -452,11 +445,6 @@ private:
     QJSValue closeAction() const;
     bool isTopmost() const;
     void beginSongNavigationTransition();
-    void showTextZoomLabel(bool diagrams, double size);
-    void startPerformancePinchZoom();
-    void updatePerformancePinchZoom();
-    void finishPerformancePinchZoom();
-    std::optional<double> currentPointerDistance() const;
     void restoreToolsBaseline();
     void takeToolsPanel(BottomControlsPanel panel);
     void tellWideToolsPanel(bool open);
@@ -523,14 +511,6 @@ private:
     bool m_dragArmed = false;
     double m_dragOffset = 0;
     std::optional<PerformanceNavDirection> m_dragDirection;
-    QList<QPair<int, QPointF>> m_pointers;
-    bool m_pinchActive = false;
-    std::optional<double> m_pinchStartDistance;
-    std::optional<double> m_pinchStartSize;
-    bool m_pinchZoomsDiagrams = false;
-    std::optional<double> m_zoomLabelValue;
-    bool m_zoomLabelShowsDiagrams = false;
-    std::unique_ptr<ClockTimer> m_zoomLabelTimer;
     bool m_showsChordDiagrams = false;
 
     // Tools panels.
@@ -553,6 +533,7 @@ private:
     DeferredLoadingOverlayRunner *m_loadingRunner = new DeferredLoadingOverlayRunner(this);
     SongPreviewScreenMenus *m_menus;
     SongPreviewScreenRights *m_rights;
+    SongPreviewScreenZoom *m_zoom;
 };
 
 } // namespace melodeck

@@ -238,12 +238,12 @@ private Q_SLOTS:
         QTRY_COMPARE(state->previewNotifier()->fontSize(), fontSize);
         QTest::keyClick(m_view.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(state->previewNotifier()->fontSize(), expected);
-        QCOMPARE(state->zoomLabelVisible(), !label.isEmpty());
-        QCOMPARE(state->zoomLabelText(), label);
+        QCOMPARE(state->zoom()->zoomLabelVisible(), !label.isEmpty());
+        QCOMPARE(state->zoom()->zoomLabelText(), label);
         if (!label.isEmpty()) {
             QCOMPARE(visibleText(u"songPreviewZoomLabelText"_s), label);
             advance(700ms);
-            QVERIFY(!state->zoomLabelVisible());
+            QVERIFY(!state->zoom()->zoomLabelVisible());
         }
     }
 
@@ -777,13 +777,13 @@ private Q_SLOTS:
         QTest::touchEvent(m_view.get(), touch).press(0, {500, 400}).press(1, {600, 400});
         QTest::touchEvent(m_view.get(), touch).move(0, {475, 400}).move(1, {625, 400});
         QCOMPARE(state->previewNotifier()->fontSize(), 27.0);
-        QCOMPARE(state->zoomLabelText(), u"Text size 27"_s);
+        QCOMPARE(state->zoom()->zoomLabelText(), u"Text size 27"_s);
         QTest::touchEvent(m_view.get(), touch).release(0, {475, 400}).stationary(1);
         QTest::touchEvent(m_view.get(), touch).release(1, {625, 400});
         m_fixture->registry.settle();
-        QVERIFY(state->zoomLabelVisible());
+        QVERIFY(state->zoom()->zoomLabelVisible());
         advance(700ms);
-        QVERIFY(!state->zoomLabelVisible());
+        QVERIFY(!state->zoom()->zoomLabelVisible());
         QTRY_COMPARE(m_fixture->service.count(u"PATCH"_s, u"/song/1/settings"_s), 1);
     }
 

@@ -16,7 +16,7 @@ Item {
         radius: 16
         color: "#1A1A2E"
         border.color: Qt.rgba(1, 1, 1, 0.1)
-        opacity: layer.viewer && layer.viewer.zoomLabelVisible ? 1 : 0
+        opacity: layer.viewer && layer.viewer.zoom.zoomLabelVisible ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 140 } }
         Row {
             id: row
@@ -29,7 +29,7 @@ Item {
                 color: AppTheme.withOpacity(Accent.secondary, 0.2)
                 AppIcon {
                     anchors.centerIn: parent
-                    glyph: layer.viewer && layer.viewer.zoomLabelShowsDiagrams ? ViewerGlyphs.guitar : ViewerGlyphs.textSize
+                    glyph: layer.viewer && layer.viewer.zoom.zoomLabelShowsDiagrams ? ViewerGlyphs.guitar : ViewerGlyphs.textSize
                     size: 16
                     color: Accent.secondary
                 }
@@ -37,7 +37,7 @@ Item {
             AppText {
                 objectName: "songPreviewZoomLabelText"
                 anchors.verticalCenter: parent.verticalCenter
-                text: layer.viewer ? layer.viewer.zoomLabelText : ""
+                text: layer.viewer ? layer.viewer.zoom.zoomLabelText : ""
                 textStyle: AppTextStyles.titleSmall
             }
         }
