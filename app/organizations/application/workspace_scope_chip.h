@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/api/organization_response.h"
+#include "registry/async_value.h"
 
 #include <QList>
 #include <QString>
@@ -21,5 +22,16 @@ struct WorkspaceScopeChip
 WorkspaceScopeChip workspaceScopeChip(std::optional<qint64> scope,
                                       const QList<OrganizationResponse> &organizations,
                                       const QString &allLabel);
+
+// Whether a scope menu's organisations are still on their way (nothing arrived and nothing
+// failed), and whether they failed with nothing to show.
+template <typename T> bool scopeOrganizationsLoading(const AsyncValue<T> &organizations)
+{
+    return !organizations.hasValue() && !organizations.hasError();
+}
+template <typename T> bool scopeOrganizationsFailed(const AsyncValue<T> &organizations)
+{
+    return organizations.hasError() && !organizations.hasValue();
+}
 
 } // namespace melodeck

@@ -378,14 +378,12 @@ QString SongbookLibraryState::scopeImageUrl() const
 
 bool SongbookLibraryState::organizationsLoading() const
 {
-    return registry() && !registry()->read(organizationsApiProvider).hasValue() &&
-           !registry()->read(organizationsApiProvider).hasError();
+    return registry() && scopeOrganizationsLoading(registry()->read(organizationsApiProvider));
 }
 
 bool SongbookLibraryState::organizationsFailed() const
 {
-    return registry() && registry()->read(organizationsApiProvider).hasError() &&
-           !registry()->read(organizationsApiProvider).hasValue();
+    return registry() && scopeOrganizationsFailed(registry()->read(organizationsApiProvider));
 }
 
 QVariantList SongbookLibraryState::organizations() const

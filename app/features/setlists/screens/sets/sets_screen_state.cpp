@@ -289,14 +289,14 @@ QString SetsScreenState::scopeImageUrl() const
 
 bool SetsScreenState::organizationsLoading() const
 {
-    return registry() && !registry()->read(accessibleOrganizationsProvider).hasValue() &&
-           !registry()->read(accessibleOrganizationsProvider).hasError();
+    return registry() &&
+           scopeOrganizationsLoading(registry()->read(accessibleOrganizationsProvider));
 }
 
 bool SetsScreenState::organizationsFailed() const
 {
-    return registry() && registry()->read(accessibleOrganizationsProvider).hasError() &&
-           !registry()->read(accessibleOrganizationsProvider).hasValue();
+    return registry() &&
+           scopeOrganizationsFailed(registry()->read(accessibleOrganizationsProvider));
 }
 
 QVariantList SetsScreenState::organizations() const
