@@ -127,7 +127,7 @@ void LiveViewerSession::setLiveSyncEnabled(bool enabled)
     if (enabled) {
         m_followLatestLiveLeaderPending = true;
         m_stayedLiveSongChangeKey.reset();
-        hideLeaderPositionBanner(true);
+        m_banner->hide(true);
     }
     if (LiveSetlistNotifier *live = holder())
         live->setSyncEnabled(enabled);

@@ -3,8 +3,6 @@
 #include "features/live/controls/live_viewer_session.h"
 #include "features/live/data/live_session_errors.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -13,7 +11,6 @@ namespace melodeck {
 namespace {
 
 constexpr auto leadershipRequestCooldown = 15s;
-constexpr auto leaderPositionBannerTime = 5s;
 
 } // namespace
 
@@ -352,104 +349,13 @@ void LiveViewerSession::syncCancelledLeadershipRequestNotice(
     afterFrame([this] { notify(u"sets.live_leadership_cancelled"_s); });
 }
 
-// The banner tells a follower with sync off where the leader went, once per position.
-void LiveViewerSession::syncLeaderPositionBanner()
+bool LiveViewerSession::leadershipFillRestarts(const QVariant &previousId, double previousRemaining,
+                                               const QVariant &id, double remaining) const
 {
-    const auto state = liveState();
-    std::optional<QString> key;
-    QString title = Tr::t(u"sets.live_leader_position_fallback"_s);
-    bool shouldShow = false;
-    if (state && state->session() && m_setlistId) {
-        const auto target = resolveLiveSessionTargetSetlistSongId(*state);
-        if (target) {
-            key = u"%1:%2"_s.arg(*m_setlistId).arg(*target);
-            if (const auto found = setlistSongTitle(*state, *target))
-                title = *found;
-        }
-        shouldShow = isLive() && !isLiveLeaderStateUser(state) && !state->syncEnabled() && target &&
-                     target != previewState().currentSetlistSongId;
-    }
-    if (shouldShow && key) {
-        if (key == m_suppressedLeaderPositionBannerKey)
-            return;
-        if (m_leaderPositionBannerVisible && m_leaderPositionBannerKey == key)
-            return;
-        if (m_bannerSyncScheduled)
-            return;
-        m_bannerSyncScheduled = true;
-        afterFrame([this, key = *key, title] {
-            m_bannerSyncScheduled = false;
-            if (key != m_suppressedLeaderPositionBannerKey &&
-                !(m_leaderPositionBannerVisible && m_leaderPositionBannerKey == key)) {
-                showLeaderPositionBanner(key, title);
-            }
-        });
-        return;
-    }
-    if (!m_leaderPositionBannerVisible && !m_leaderPositionBannerKey &&
-        m_suppressedLeaderPositionBannerKey) {
-        afterFrame([this] {
-            if (!m_leaderPositionBannerVisible && !m_leaderPositionBannerKey &&
-                m_suppressedLeaderPositionBannerKey) {
-                m_suppressedLeaderPositionBannerKey.reset();
-                Q_EMIT changed();
-            }
-        });
-    }
-}
-
-void LiveViewerSession::showLeaderPositionBanner(const QString &key, const QString &title)
-{
-    m_leaderPositionBannerTimer.stop();
-    m_leaderPositionBannerExpiresAt = m_container->clock().now().addMSecs(
-        std::chrono::duration_cast<std::chrono::milliseconds>(leaderPositionBannerTime).count());
-    m_leaderPositionBannerVisible = true;
-    m_leaderPositionBannerKey = key;
-    m_leaderPositionBannerTitle = title;
-    Q_EMIT changed();
-    m_leaderPositionBannerTimer.start(leaderPositionBannerTime, [this] {
-        if (mounted())
-            hideLeaderPositionBanner(false, m_leaderPositionBannerKey);
-    });
-}
-
-void LiveViewerSession::hideLeaderPositionBanner(bool resetSuppression,
-                                                 std::optional<QString> suppressedKey)
-{
-    m_leaderPositionBannerTimer.stop();
-    m_leaderPositionBannerVisible = false;
-    m_leaderPositionBannerKey.reset();
-    m_leaderPositionBannerTitle.reset();
-    if (resetSuppression)
-        m_suppressedLeaderPositionBannerKey.reset();
-    else if (suppressedKey)
-        m_suppressedLeaderPositionBannerKey = suppressedKey;
-    if (mounted())
-        Q_EMIT changed();
-}
-
-void LiveViewerSession::dismissLeaderPositionBanner()
-{
-    hideLeaderPositionBanner(false, m_leaderPositionBannerKey);
-}
-
-bool LiveViewerSession::leadershipFillRestarts(const QVariant &previousId,
-                                               double previousRemaining, const QVariant &id,
-                                               double remaining) const
-{
-    const std::optional<qint64> previous =
-        previousId.isValid() && !previousId.isNull() ? std::optional(previousId.toLongLong())
-                                                     : std::nullopt;
+    const std::optional<qint64> previous = previousId.isValid() && !previousId.isNull()
+                                               ? std::optional(previousId.toLongLong())
+                                               : std::nullopt;
     return leadershipProgressRestarts(previous, previousRemaining, id.toLongLong(), remaining);
-}
-
-double LiveViewerSession::bannerRemaining() const
-{
-    if (!m_container || !m_leaderPositionBannerExpiresAt.isValid())
-        return 0;
-    const auto left = m_container->clock().now().msecsTo(m_leaderPositionBannerExpiresAt);
-    const qint64 longest = std::chrono::milliseconds(leaderPositionBannerTime).count();
-    return double(std::clamp<qint64>(left, 0, longest));
 }
 
 } // namespace melodeck

@@ -40,8 +40,7 @@ LiveViewerSession::LiveViewerSession(ProviderContainer &container, SongPreviewNo
       m_setlistId(m_args.setlistId), m_pendingInitialLiveJoin(launch.join),
       m_liveSongChangeTimer(container.clock()), m_livePublishDebounceTimer(container.clock()),
       m_leadershipCountdownTimer(container.clock()),
-      m_outgoingLeadershipCountdownTimer(container.clock()),
-      m_leaderPositionBannerTimer(container.clock())
+      m_outgoingLeadershipCountdownTimer(container.clock())
 {
     onLanguageSwitch(this, &LiveViewerSession::changed);
 }
@@ -327,7 +326,7 @@ QString LiveViewerSession::bottomSurfaceName() const
                                   : std::nullopt,
          .locallyCancelledRequestId = m_locallyCancelledLeadershipRequestId,
          .pendingChange = m_pendingLiveSongChange,
-         .leaderPositionKey = m_leaderPositionBannerKey,
+         .leaderPositionKey = m_banner->key(),
          .hasLiveState = state.has_value()});
     return liveBottomSurfaceName(choice.surface) + u'|' + choice.key;
 }
@@ -376,11 +375,6 @@ double LiveViewerSession::outgoingRemaining() const
     return m_outgoingLeadershipCountdownRequestId
                ? double(m_outgoingLeadershipCountdownRemaining.count())
                : 0;
-}
-
-QString LiveViewerSession::bannerTitle() const
-{
-    return m_leaderPositionBannerTitle.value_or(Tr::t(u"sets.live_leader_position_fallback"_s));
 }
 
 QString LiveViewerSession::overlay() const
@@ -573,7 +567,7 @@ void LiveViewerSession::afterBuild()
     const auto state = liveState();
     syncCancelledLeadershipRequestNotice(state);
     m_requests->syncNotices(state);
-    syncLeaderPositionBanner();
+    m_banner->sync();
     if (m_followLatestLiveLeaderPending && shouldBlockSyncedParticipantActions() && state) {
         const auto target = resolveLiveSessionTargetSetlistSongId(*state);
         const SongPreviewState preview = previewState();

@@ -2,6 +2,7 @@
 
 #include "async/clock_timer.h"
 #include "features/live/application/live_setlist_state.h"
+#include "features/live/controls/live_viewer_banner.h"
 #include "features/live/controls/live_viewer_requests.h"
 #include "features/live/controls/live_viewer_rules.h"
 #include "features/viewer/ports/song_preview_live_controls.h"
@@ -27,8 +28,9 @@ struct SongPreviewState;
 // state with the decision taken on every change, the follower's countdown and the leader's
 // publishing, pause and exit, leadership and its banner, the song list, song requests and
 // adding songs. The viewer's live views bind to it (`viewer.live`). The song requests are an
-// object of their own it owns (`requests`). Its members are defined by concern: the state and
-// the decision here, then live_viewer_follow, _publish, _exit, _join, _leadership and _songs.
+// object of their own it owns (`requests`), as is the leader-position banner (`banner`). Its
+// members are defined by concern: the state and the decision here, then live_viewer_follow,
+// _publish, _exit, _join, _leadership and _songs.
 class LiveViewerSession : public QObject, public SongPreviewLiveControls
 {
     Q_OBJECT
@@ -67,9 +69,6 @@ class LiveViewerSession : public QObject, public SongPreviewLiveControls
     Q_PROPERTY(double incomingRemaining READ incomingRemaining NOTIFY changed)
     Q_PROPERTY(QVariant outgoingRequestId READ outgoingRequestId NOTIFY changed)
     Q_PROPERTY(double outgoingRemaining READ outgoingRemaining NOTIFY changed)
-    Q_PROPERTY(bool bannerVisible READ bannerVisible NOTIFY changed)
-    Q_PROPERTY(QString bannerTitle READ bannerTitle NOTIFY changed)
-    Q_PROPERTY(QDateTime bannerExpiresAt READ bannerExpiresAt NOTIFY changed)
     // The overlay over the song: "", "leadership" or "paused".
     Q_PROPERTY(QString overlay READ overlay NOTIFY changed)
     Q_PROPERTY(QString overlayHeading READ overlayHeading NOTIFY changed)
@@ -78,6 +77,8 @@ class LiveViewerSession : public QObject, public SongPreviewLiveControls
 
     // The song requests, their review and their notices.
     Q_PROPERTY(melodeck::LiveViewerRequests *requests READ requests CONSTANT)
+    // Where the leader went, for a follower with sync off.
+    Q_PROPERTY(melodeck::LiveViewerBanner *banner READ banner CONSTANT)
 
 public:
     LiveViewerSession(ProviderContainer &container, SongPreviewNotifierArgs args,
@@ -136,19 +137,13 @@ public:
     double incomingRemaining() const;
     QVariant outgoingRequestId() const;
     double outgoingRemaining() const;
-    bool bannerVisible() const { return m_leaderPositionBannerVisible; }
-    QString bannerTitle() const;
-    QDateTime bannerExpiresAt() const { return m_leaderPositionBannerExpiresAt; }
-    const std::optional<QString> &leaderPositionBannerKey() const
-    {
-        return m_leaderPositionBannerKey;
-    }
     QString overlay() const;
     QString overlayHeading() const;
     QVariantList songEntries() const;
     int songListSelection() const;
     std::optional<std::chrono::milliseconds> leadershipCooldownLeft() const;
     LiveViewerRequests *requests() const { return m_requests; }
+    LiveViewerBanner *banner() const { return m_banner; }
 
     // The current value of the set list's live state, if any.
     std::optional<LiveSetlistState> liveState() const;
@@ -175,8 +170,6 @@ public:
     Q_INVOKABLE void acceptLiveLeadershipRequest();
     Q_INVOKABLE void rejectLiveLeadershipRequest();
     Q_INVOKABLE void cancelLiveLeadershipRequest();
-    Q_INVOKABLE void dismissLeaderPositionBanner();
-    Q_INVOKABLE void followLeaderFromBanner() { setLiveSyncEnabled(true); }
 
     // The song list.
     Q_INVOKABLE void showLiveSongNavigator();
@@ -188,8 +181,6 @@ public:
     // Whether a leadership panel's fill starts again (ids and times from the panel).
     Q_INVOKABLE bool leadershipFillRestarts(const QVariant &previousId, double previousRemaining,
                                             const QVariant &id, double remaining) const;
-    // How long the leader-position banner has left, on the registry's clock (ms, 0..5000).
-    Q_INVOKABLE double bannerRemaining() const;
     Q_INVOKABLE double songListPanelBodyHeight(double screenHeight) const;
 
     // Inviting and adding songs.
@@ -216,6 +207,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    friend class LiveViewerBanner;
     friend class LiveViewerRequests;
 
     // The state and the decision.
@@ -280,10 +272,6 @@ private:
     QCoro::Task<> runAcceptLeadershipRequest(qint64 requestId);
     QCoro::Task<> runCancelLeadershipRequest(qint64 requestId);
     void syncCancelledLeadershipRequestNotice(const std::optional<LiveSetlistState> &state);
-    void syncLeaderPositionBanner();
-    void showLeaderPositionBanner(const QString &key, const QString &title);
-    void hideLeaderPositionBanner(bool resetSuppression = false,
-                                  std::optional<QString> suppressedKey = std::nullopt);
 
     // Adding songs (live_viewer_songs.cpp).
     QCoro::Task<> runShowLiveSetSongSearch();
@@ -345,15 +333,8 @@ private:
     std::optional<QDateTime> m_leadershipRequestCooldownUntil;
     std::optional<qint64> m_lastCancelledLeadershipNoticeId;
 
-    bool m_leaderPositionBannerVisible = false;
-    std::optional<QString> m_leaderPositionBannerKey;
-    std::optional<QString> m_leaderPositionBannerTitle;
-    std::optional<QString> m_suppressedLeaderPositionBannerKey;
-    ClockTimer m_leaderPositionBannerTimer;
-    QDateTime m_leaderPositionBannerExpiresAt;
-    bool m_bannerSyncScheduled = false;
-
     LiveViewerRequests *m_requests = new LiveViewerRequests(*this);
+    LiveViewerBanner *m_banner = new LiveViewerBanner(*this, m_container->clock());
 
     // The song list's choice before it is applied; none: the viewer's song.
     std::optional<int> m_songListSelection;

@@ -54,9 +54,6 @@ Rectangle {
         readonly property real incomingRemaining: page.incomingRemaining
         readonly property var outgoingRequestId: page.incomingRequestId
         readonly property real outgoingRemaining: page.incomingRemaining
-        readonly property bool bannerVisible: true
-        readonly property string bannerTitle: "Amazing Grace"
-        readonly property date bannerExpiresAt: new Date(Date.now() + 5000)
         readonly property string overlay: page.overlay
         readonly property string overlayHeading: page.overlayHeading
         readonly property string setlistTitle: "Sunday Evensong"
@@ -76,15 +73,21 @@ Rectangle {
         function acceptLiveLeadershipRequest() { record("accept") }
         function rejectLiveLeadershipRequest() { record("decline") }
         function cancelLiveLeadershipRequest() { record("cancel") }
-        function followLeaderFromBanner() { record("follow") }
-        function dismissLeaderPositionBanner() { record("dismiss") }
         function takeLiveLeadership() { record("take") }
         function selectLiveSong(index) { record("select:" + index); return true }
         function applyLiveSongSelection(index) { record("apply:" + index); return true }
         function leadershipFillRestarts(previousId, previous, id, remaining) { return previousId !== id || remaining > previous }
-        function bannerRemaining() { return 5000 }
         function songListDialogBodyHeight(height) { return Math.min(0.54 * height, Math.max(58 * songEntries.length, 58)) }
         function songListPanelBodyHeight(height) { return Math.min(0.46 * height, Math.max(58 * songEntries.length, 58), 360) }
+        readonly property QtObject banner: QtObject {
+            signal changed()
+            readonly property bool visible: true
+            readonly property string title: "Amazing Grace"
+            readonly property date expiresAt: new Date(Date.now() + 5000)
+            function follow() { stand.record("follow") }
+            function dismiss() { stand.record("dismiss") }
+            function remaining() { return 5000 }
+        }
         readonly property QtObject requests: QtObject {
             signal changed()
             readonly property int count: page.songRequestCount

@@ -563,23 +563,23 @@ void LiveViewerSessionTest::leaderPositionBannerShowsFiveSeconds()
     QVERIFY(f.joined());
     f.live->setLiveSyncEnabled(false);
     f.send("e1", "current_song_changed", currentSong(13), 2);
-    QVERIFY(f.waitUntil([&] { return f.live->bannerVisible(); }));
+    QVERIFY(f.waitUntil([&] { return f.live->banner()->visible(); }));
     QCOMPARE(f.live->bottomSurfaceKey(), u"leader-position-5:13"_s);
-    QCOMPARE(f.live->bannerTitle(), u"Song 3"_s);
+    QCOMPARE(f.live->banner()->title(), u"Song 3"_s);
     f.advance(4900ms);
-    QVERIFY(f.live->bannerVisible());
+    QVERIFY(f.live->banner()->visible());
     f.advance(200ms);
-    QVERIFY(!f.live->bannerVisible());
+    QVERIFY(!f.live->banner()->visible());
     f.settle();
-    QVERIFY(!f.live->bannerVisible());
+    QVERIFY(!f.live->banner()->visible());
     // The next position shows again; dismissing suppresses that one only.
     f.send("e2", "current_song_changed", currentSong(11), 3);
-    QVERIFY(f.waitUntil([&] { return f.live->bannerVisible(); }));
-    f.live->dismissLeaderPositionBanner();
+    QVERIFY(f.waitUntil([&] { return f.live->banner()->visible(); }));
+    f.live->banner()->dismiss();
     f.settle();
-    QVERIFY(!f.live->bannerVisible());
+    QVERIFY(!f.live->banner()->visible());
     f.send("e3", "current_song_changed", currentSong(13), 4);
-    QVERIFY(f.waitUntil([&] { return f.live->bannerVisible(); }));
+    QVERIFY(f.waitUntil([&] { return f.live->banner()->visible(); }));
 }
 
 void LiveViewerSessionTest::spacesSendNoReason()

@@ -168,12 +168,12 @@ Item {
     Component {
         id: leaderPositionPanel
         LiveLeaderPositionBanner {
-            songTitle: surface.live ? surface.live.bannerTitle : ""
-            expiresAt: surface.live ? surface.live.bannerExpiresAt : new Date()
-            shown: surface.live && surface.live.bannerVisible
-            remainingAt: () => surface.live ? surface.live.bannerRemaining() : 0
-            onFollow: () => surface.live.followLeaderFromBanner()
-            onDismiss: () => surface.live.dismissLeaderPositionBanner()
+            songTitle: surface.live ? surface.live.banner.title : ""
+            expiresAt: surface.live ? surface.live.banner.expiresAt : new Date()
+            shown: surface.live && surface.live.banner.visible
+            remainingAt: () => surface.live ? surface.live.banner.remaining() : 0
+            onFollow: () => surface.live.banner.follow()
+            onDismiss: () => surface.live.banner.dismiss()
         }
     }
 
