@@ -6,6 +6,7 @@
 #include "core/offline_error.h"
 #include "core/org_access_forbidden_events.h"
 #include "core/shared_token_refresh.h"
+#include "idle_frames.h"
 #include "log_capture.h"
 
 #include <QRegularExpression>
@@ -540,7 +541,7 @@ void ApiClientTest::refreshThatNeverAnswersFailsWithinLimits()
     const auto second = start(client->get(u"/song/2"_s));
     // Both requests were rejected; the refresh is out and unanswered.
     QVERIFY(fixture.service.waitForRequests(3));
-    QTest::qWait(100);
+    proveNothingHappensFor(100);
     QCOMPARE(first->finished, false);
     QCOMPARE(second->finished, false);
 
@@ -713,7 +714,7 @@ void ApiClientTest::receiveTimeoutIsOffline()
     QVERIFY(fixture.service.waitForRequests(1));
     QTest::qWait(50);
     fixture.registry.clock.advance(std::chrono::seconds(expectedSeconds - 1));
-    QTest::qWait(50);
+    proveNothingHappensFor(50);
     QCOMPARE(outcome->finished, false);
     fixture.registry.clock.advance(1s);
     QTRY_VERIFY(outcome->finished);

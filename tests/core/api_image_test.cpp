@@ -1,6 +1,7 @@
 #include "core/api_image.h"
 #include "core/api_image_cache.h"
 #include "fake_service.h"
+#include "idle_frames.h"
 #include "test_images.h"
 
 #include <QImage>
@@ -107,7 +108,7 @@ import Melodeck.Core
         QTRY_COMPARE(view->property("showsImage").toBool(), true);
         QTRY_VERIFY(!view->findChild<QObject *>(u"placeholder"_s));
     } else {
-        QTest::qWait(200);
+        proveNothingHappensFor(200);
         QCOMPARE(view->property("showsImage").toBool(), false);
         QVERIFY(view->findChild<QObject *>(u"placeholder"_s));
     }

@@ -2,6 +2,7 @@
 #include "core/api_client_error.h"
 #include "core/offline_error.h"
 #include "deep_json.h"
+#include "idle_frames.h"
 #include "models/api/standard_response.h"
 
 #include <QTest>
@@ -166,7 +167,7 @@ void HttpTransportTest::trickleEndsAtTheOverallLimit()
         QCOMPARE(outcome->finished, false);
     }
     fixture.registry.clock.advance(std::chrono::seconds(expectedSeconds - elapsed - 1));
-    QTest::qWait(20);
+    proveNothingHappensFor(20);
     QCOMPARE(outcome->finished, false);
     fixture.registry.clock.advance(1s);
     QTRY_VERIFY(outcome->finished);
@@ -192,7 +193,7 @@ void HttpTransportTest::requestEndsWithItsRegistry()
     QCOMPARE(outcome->errorAs<ApiClientError>()->kind(), ApiErrorKind::Cancelled);
     // A late answer finds nothing to touch.
     service.releaseHeld(FakeReply::json(401, Json{{"code", "AUTH_TOKEN_EXPIRED"}}));
-    QTest::qWait(20);
+    proveNothingHappensFor(20);
 }
 
 void HttpTransportTest::deepReplyIsMalformed_data()

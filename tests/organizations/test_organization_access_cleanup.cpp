@@ -1,3 +1,4 @@
+#include "idle_frames.h"
 #include "organizations/application/organization_access_cleanup_coordinator.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "organizations/application/workspace_scope_preferences.h"
@@ -228,7 +229,7 @@ private Q_SLOTS:
         QCOMPARE(fixture.losses.size(), losses);
         if (reconciliation.isEmpty()) {
             fixture.organizations.registry.settle();
-            QTest::qWait(50);
+            proveNothingHappensFor(50);
             QVERIFY(linesStartingWith(u"Reconciling"_s).isEmpty());
             QCOMPARE(fixture.organizations.service.count(u"GET"_s, u"/organization"_s),
                      listRequests);
@@ -258,7 +259,7 @@ private Q_SLOTS:
         QVERIFY(fixture.waitUntil([&] {
             return fixture.organizations.service.count(u"GET"_s, u"/organization"_s) > listRequests;
         }));
-        QTest::qWait(300);
+        proveNothingHappensFor(300);
         fixture.organizations.registry.settle();
         QCOMPARE(fixture.organizations.service.count(u"GET"_s, u"/organization"_s),
                  listRequests + 1);

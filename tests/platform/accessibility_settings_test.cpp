@@ -1,4 +1,5 @@
 #include "accessibility_settings.h"
+#include "idle_frames.h"
 #include "registry/qml_holder.h"
 #include "test_registry.h"
 
@@ -141,7 +142,7 @@ private Q_SLOTS:
         qputenv("PATH", "/nonexistent");
         GnomeDesktopAccessibility desktop;
         qputenv("PATH", path);
-        QTest::qWait(50);
+        proveNothingHappensFor(50);
         QCOMPARE(desktop.current(), DesktopAccessibilityState{});
     }
 

@@ -1,5 +1,6 @@
 #include "audio/audio_player.h"
 #include "await.h"
+#include "idle_frames.h"
 #include "tone_wav.h"
 
 #include <QAudioDevice>
@@ -31,7 +32,7 @@ private Q_SLOTS:
         test::await(player.loadFile(file.fileName()));
         QVERIFY_THROWS_EXCEPTION(AudioPlayerError, test::await(player.play()));
         // Given a moment, a player that had started would have crashed by now.
-        QTest::qWait(300);
+        test::proveNothingHappensFor(300);
         QVERIFY(!player.state().playing);
     }
 };

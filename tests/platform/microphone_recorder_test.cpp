@@ -1,4 +1,5 @@
 #include "await.h"
+#include "idle_frames.h"
 #include "microphone/microphone_permission.h"
 #include "microphone/microphone_recorder.h"
 #include "private_sound_server.h"
@@ -106,7 +107,7 @@ private Q_SLOTS:
         await(microphone->cancel());
         QTest::qWait(100); // let queued chunks of the capture thread arrive
         const int afterCancel = chunks;
-        QTest::qWait(300);
+        test::proveNothingHappensFor(300);
         QCOMPARE(chunks, afterCancel);
     }
 

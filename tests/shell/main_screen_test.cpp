@@ -3,6 +3,7 @@
 #include "components/page_preparation.h"
 #include "features/auth/application/auth_overrides.h"
 #include "features/auth/presentation/root_navigator.h"
+#include "idle_frames.h"
 #include "localization/translator.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
@@ -63,7 +64,7 @@ struct ShellScreenFixture
     void resize(int width, int height)
     {
         view->resize(width, height);
-        QTest::qWait(50);
+        QVERIFY(waitUntilSettled(*view));
     }
     void click(QQuickItem *item)
     {
@@ -90,7 +91,7 @@ struct ShellScreenFixture
     }
     void screenshot(const QString &name)
     {
-        QTest::qWait(300); // animations settle
+        QVERIFY(waitUntilSettled(*view)); // animations settle
         saveScreenshot(view->grabWindow(), name);
     }
 

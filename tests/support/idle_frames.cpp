@@ -1,6 +1,7 @@
 #include "idle_frames.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QSet>
@@ -124,6 +125,16 @@ bool waitUntilSettled(QQuickWindow &window, int timeoutMs)
     if (!settled)
         qInfo().noquote() << "still moving:"
                           << (pending.isEmpty() ? u"frames"_s : pending.join(u", "_s));
+    return settled;
+}
+
+bool waitUntilEveryWindowSettled(int timeoutMs)
+{
+    bool settled = true;
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (auto *quick = qobject_cast<QQuickWindow *>(window); quick && quick->isExposed())
+            settled = waitUntilSettled(*quick, timeoutMs) && settled;
+    }
     return settled;
 }
 

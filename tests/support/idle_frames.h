@@ -21,6 +21,9 @@ int framesAtRest(QQuickWindow &window, std::chrono::milliseconds span = std::chr
 // What a screenshot or a check of a finished entry or exit waits for. False on timeout.
 bool waitUntilSettled(QQuickWindow &window, int timeoutMs = 5000);
 
+// waitUntilSettled for each shown window of the program, for a test that holds none itself.
+bool waitUntilEveryWindowSettled(int timeoutMs = 5000);
+
 // Lets `ms` go by so a check after it shows that nothing happened meanwhile: the one place
 // a test waits for time and not for a condition.
 void proveNothingHappensFor(int ms);

@@ -1,6 +1,7 @@
 #include "components/app_toast_notifier.h"
 #include "features/account/application/account_session.h"
 #include "features/auth/application/auth_notifier.h"
+#include "idle_frames.h"
 #include "organizations_fixture.h"
 #include "secure_storage/keychain_secure_storage.h"
 
@@ -54,7 +55,7 @@ private Q_SLOTS:
         const int sent = f.service.requests().size();
         f.registry.clock.advance(5min);
         f.registry.settle();
-        QTest::qWait(100);
+        proveNothingHappensFor(100);
         QCOMPARE(f.service.requests().size(), sent);
         QCOMPARE(f.service.requests().last().method + u' ' + f.service.requests().last().path,
                  u"DELETE /user/me"_s);

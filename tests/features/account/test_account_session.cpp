@@ -2,6 +2,7 @@
 #include "features/account/application/account_session.h"
 #include "features/account/ports/device_notifications_port.h"
 #include "features/auth/application/auth_notifier.h"
+#include "idle_frames.h"
 #include "organizations/application/organization_members_notifier.h"
 #include "organizations/screens/profile_refresh.h"
 #include "organizations_fixture.h"
@@ -95,7 +96,7 @@ private Q_SLOTS:
         const int sent = f.service().requests().size();
         f.organizations.registry.clock.advance(1min);
         f.organizations.registry.settle();
-        QTest::qWait(50);
+        proveNothingHappensFor(50);
         QCOMPARE(f.service().requests().size(), sent);
         QCOMPARE(f.service().requests().last().method, u"DELETE"_s);
     }
@@ -199,7 +200,7 @@ private Q_SLOTS:
         f.service.on(u"GET"_s, u"/user/me/invitations"_s, FakeReply::noAnswer());
         const auto refreshed = start(refreshProfileData(f.container()));
         QVERIFY(f.service.waitForRequests(3));
-        QTest::qWait(50);
+        proveNothingHappensFor(50);
         QCOMPARE(refreshed->finished, false);
         f.registry.clock.advance(6s);
         QTRY_VERIFY(refreshed->finished);

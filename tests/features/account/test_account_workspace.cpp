@@ -1,4 +1,5 @@
 #include "account_screen_fixture.h"
+#include "idle_frames.h"
 #include "localization/translator.h"
 #include "screen_test_case.h"
 
@@ -248,7 +249,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.item(u"organizationScreen"_s));
         QCOMPARE(workspace->property("organizationTargetId").toLongLong(), -1);
         ask(1);
-        QTest::qWait(50);
+        proveNothingHappensFor(50);
         QVERIFY(!f.item(u"organizationScreen"_s));
         ask(2);
         QTRY_VERIFY(f.item(u"organizationScreen"_s));

@@ -3,6 +3,7 @@
 #include "admin_announcement_screen_state.h"
 #include "admin_screen_fixture.h"
 #include "features/admin/presentation/admin_announcement_view.h"
+#include "idle_frames.h"
 #include "localization/translator.h"
 #include "screen_test_case.h"
 
@@ -82,7 +83,7 @@ struct AnnouncementScreen : AdminScreenFixture
     {
         static_cast<void>(loadAdmin());
         openDashboard(workspace);
-        QTest::qWait(50);
+        waitUntilSettled(*view);
         const auto navigator = registry.container->read(rootNavigatorProvider);
         navigator->push(navigator->navigator(), adminScreenUrl(u"AdminScreen"_s),
                         {{u"workspaceLayout"_s, workspace}}, u"admin/announcements"_s);
@@ -94,7 +95,7 @@ struct AnnouncementScreen : AdminScreenFixture
     void shoot(const QString &name)
     {
         pass();
-        QTest::qWait(400);
+        QVERIFY(waitUntilSettled(*view));
         pass();
         saveScreenshot(view->grabWindow(), name + u".png"_s);
     }
@@ -163,7 +164,6 @@ private Q_SLOTS:
         screen.shoot(u"admin-announcements-"_s + layout + u"-menu"_s);
         QTest::keyClick(screen.view.get(), Qt::Key_Escape);
         screen.pass();
-
     }
 
     void emptyAndFailed_data()
@@ -225,7 +225,7 @@ private Q_SLOTS:
                 screen.service.requests(u"POST"_s, u"/admin/announcements/5/test"_s).at(0).json() ==
                 Json({{"push", true}}));
         } else {
-            QTest::qWait(100);
+            proveNothingHappensFor(100);
             QCOMPARE(screen.service.count(u"POST"_s, u"/admin/announcements/5/test"_s), 0);
         }
         QTRY_VERIFY(!state->busy());
@@ -251,8 +251,7 @@ private Q_SLOTS:
         QVERIFY(!screen.item(u"admin-date-clear"_s));
         QQuickItem *time = screen.item(u"admin-time-input"_s);
         QVERIFY(time);
-        QVERIFY(time->property("tapHandler").isNull() ||
-                !time->property("tapHandler").isValid());
+        QVERIFY(time->property("tapHandler").isNull() || !time->property("tapHandler").isValid());
         QVERIFY(!time->property("hasValue").toBool());
         QQuickItem *load = screen.item(u"dialogPrimaryButton"_s);
         QVERIFY(load);

@@ -8,6 +8,7 @@
 #include "components/clock_animation.h"
 #include "features/admin/presentation/admin_announcement_fields.h"
 #include "features/admin/presentation/admin_announcement_view.h"
+#include "idle_frames.h"
 #include "localization/translator.h"
 #include "notifications/application/announcements_notifier.h"
 
@@ -241,7 +242,7 @@ private Q_SLOTS:
         const int before = fixture.service.requests().size();
         state->act(card(json), action);
         fixture.registry.settle();
-        QTest::qWait(50);
+        proveNothingHappensFor(50);
         QCOMPARE(fixture.service.requests().size(), before);
         QVERIFY(answers.routes.isEmpty());
     }
@@ -276,7 +277,7 @@ private Q_SLOTS:
         QCOMPARE(answers.routes, QStringList{u"admin/dialog/confirmation"_s});
         if (!sent) {
             fixture.registry.settle();
-            QTest::qWait(50);
+            proveNothingHappensFor(50);
             QCOMPARE(fixture.count("POST", u"/admin/announcements/5/send-push"_s), 0);
             return;
         }
@@ -338,7 +339,7 @@ private Q_SLOTS:
         state->edit(state->cards().at(0));
         state->act(state->cards().at(0), u"toggle"_s);
         state->edit(QVariant());
-        QTest::qWait(50);
+        proveNothingHappensFor(50);
         QCOMPARE(fixture.count("GET", u"/admin/announcements/5"_s), 1);
         QCOMPARE(fixture.count("PATCH", u"/admin/announcements/5"_s), 0);
         fixture.service.releaseHeld();
@@ -376,7 +377,7 @@ private Q_SLOTS:
         QVERIFY(fixture.waitUntil(
             [&] { return answers.routes == QStringList{u"admin/dialog/test"_s}; }));
         if (toast.isEmpty()) {
-            QTest::qWait(50);
+            proveNothingHappensFor(50);
             QCOMPARE(fixture.count("POST", u"/admin/announcements/5/test"_s), 0);
             return;
         }
@@ -594,7 +595,7 @@ private Q_SLOTS:
         preview.load();
         if (sent.isEmpty()) {
             QCOMPARE(preview.errorText(), u"Enter a user id above 0."_s);
-            QTest::qWait(30);
+            proveNothingHappensFor(30);
             QCOMPARE(fixture.count("GET", u"/admin/announcements/5/preview"_s), 0);
             return;
         }
@@ -694,7 +695,7 @@ private Q_SLOTS:
         editor.setUserTargeting(false);
         QVERIFY(fixture.waitUntil([&] { return answers.routes.size() == 1; }));
         QCOMPARE(answers.routes.at(0), u"admin/dialog/remove-user-targeting"_s);
-        QTest::qWait(20);
+        proveNothingHappensFor(20);
         QVERIFY(editor.targetUsers());
     }
 

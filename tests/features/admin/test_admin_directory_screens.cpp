@@ -5,6 +5,7 @@
 #include "features/admin/presentation/admin_user_profile.h"
 #include "features/admin/presentation/directory_layout.h"
 #include "features/admin/presentation/directory_menus.h"
+#include "idle_frames.h"
 #include "localization/translator.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
@@ -457,7 +458,7 @@ private Q_SLOTS:
         const QString first = kind == u"users"_s ? u"admin-user-1"_s : u"admin-org-1"_s;
         QTRY_VERIFY(fixture.item(first));
         fixture.pass();
-        QTest::qWait(1300);
+        QVERIFY(waitUntilSettled(*fixture.view));
         saveScreenshot(fixture.view->grabWindow(),
                        u"admin-directory-%1.png"_s.arg(
                            QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
@@ -745,13 +746,13 @@ private Q_SLOTS:
         QQuickItem *activity = fixture.item(u"admin-user-filter-activity"_s);
         QVERIFY(sortChip->mapToScene({0, 0}).x() < activity->mapToScene({0, 0}).x());
         fixture.pass();
-        QTest::qWait(800);
+        QVERIFY(waitUntilSettled(*fixture.view));
         saveScreenshot(fixture.view->grabWindow(), u"admin-directory-users-phone-chips.png"_s);
         // The phone's sort menu is a dialog.
         QMetaObject::invokeMethod(sortChip, "clicked");
         QTRY_VERIFY(fixture.item(u"directoryFiltersDialog"_s));
         fixture.pass();
-        QTest::qWait(400);
+        QVERIFY(waitUntilSettled(*fixture.view));
         saveScreenshot(fixture.view->grabWindow(),
                        u"admin-directory-users-phone-sort-dialog.png"_s);
         // The filters dialog holds the version field above the sections.
@@ -764,7 +765,7 @@ private Q_SLOTS:
         QTRY_VERIFY(fixture.item(u"directoryFiltersDialog"_s));
         QVERIFY(fixture.item(u"admin-directory-version"_s));
         fixture.pass();
-        QTest::qWait(400);
+        QVERIFY(waitUntilSettled(*fixture.view));
         saveScreenshot(fixture.view->grabWindow(),
                        u"admin-directory-users-phone-filters-dialog.png"_s);
     }
@@ -864,7 +865,7 @@ private Q_SLOTS:
         QCOMPARE(top(controls), tabsHeight);
         QCOMPARE(top(tabs), 0.0);
         fixture.pass();
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*fixture.view));
         saveScreenshot(fixture.view->grabWindow(), u"admin-directory-users-phone-floating.png"_s);
     }
 
@@ -971,7 +972,7 @@ private Q_SLOTS:
             }
         }
         fixture.pass();
-        QTest::qWait(800);
+        QVERIFY(waitUntilSettled(*fixture.view));
         saveScreenshot(fixture.view->grabWindow(),
                        u"admin-user-detail-%1.png"_s.arg(QString(reply).replace(u' ', u'-')));
         if (reply == u"loaded"_s) {
@@ -1048,7 +1049,7 @@ private Q_SLOTS:
         QCOMPARE(last->x(), 0.0);
         QVERIFY(last->y() > first->y());
         // The page's push runs on real time.
-        QTest::qWait(800);
+        QVERIFY(waitUntilSettled(*fixture.view));
         fixture.pass();
         saveScreenshot(fixture.view->grabWindow(), u"admin-user-detail-compact.png"_s);
         QQuickItem *scroller = fixture.item(u"adminUserScroller"_s);
@@ -1084,7 +1085,7 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(button, "clicked");
         QTRY_VERIFY(fixture.item(u"admin-directory-version"_s));
         fixture.pass();
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*fixture.view));
         saveScreenshot(fixture.view->grabWindow(), u"admin-directory-users-filter-menu.png"_s);
         // Android among the application platforms, then a version and Enter.
         QQuickItem *android = nullptr;

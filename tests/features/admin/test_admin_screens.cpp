@@ -2,6 +2,7 @@
 #include "admin_screen_fixture.h"
 #include "features/admin/application/admin_access.h"
 #include "features/admin/application/admin_stats_providers.h"
+#include "idle_frames.h"
 #include "localization/translator.h"
 #include "screen_test_case.h"
 
@@ -113,7 +114,8 @@ private Q_SLOTS:
             QCOMPARE(time->property("text").toString(), u"—"_s);
         }
         fixture.pass();
-        QTest::qWait(1300); // the figures' rolls run on the window's own animations
+        QVERIFY(waitUntilSettled(
+            *fixture.view)); // the figures' rolls run on the window's own animations
         saveScreenshot(grab(fixture), u"admin-dashboard-%1-%2.png"_s.arg(
                                           workspace ? u"workspace"_s : u"phone"_s, state));
         fixture.service.releaseHeld();
@@ -134,7 +136,7 @@ private Q_SLOTS:
         QVERIFY(waitUntilStill(bar));
         QTest::mouseMove(fixture.view.get(), centreOf(bar));
         QTRY_COMPARE(fixture.item(u"admin-chart-value-card"_s)->opacity(), 1.0);
-        QTest::qWait(1300);
+        QVERIFY(waitUntilSettled(*fixture.view));
         saveScreenshot(grab(fixture), u"admin-growth-panel-value-card.png"_s);
         // Unfold Windows among the app versions.
         scrollTo(fixture, u"adminAppVersionsSection"_s);
@@ -144,13 +146,13 @@ private Q_SLOTS:
         QTest::mouseClick(fixture.view.get(), Qt::LeftButton, {}, centreOf(windows));
         fixture.pass();
         QTRY_VERIFY(fixture.item(u"admin-distribution-row-1.6.0"_s));
-        QTest::qWait(600);
+        QVERIFY(waitUntilSettled(*fixture.view));
         saveScreenshot(grab(fixture), u"admin-app-versions-expanded.png"_s);
         scrollTo(fixture, u"adminOrganizationsImportsSection"_s);
         QVERIFY(fixture.item(u"admin-distribution-tile-CHOIR"_s) == nullptr);
         QVERIFY(fixture.item(u"admin-distribution-legend-CHOIR"_s));
         QVERIFY(fixture.item(u"admin-distribution-tile-failed"_s));
-        QTest::qWait(1300);
+        QVERIFY(waitUntilSettled(*fixture.view));
         saveScreenshot(grab(fixture), u"admin-distributions.png"_s);
     }
 
@@ -231,8 +233,7 @@ private Q_SLOTS:
         auto navigator = fixture.registry.container->read(rootNavigatorProvider);
         // A named page outside the console stops the closing; an unnamed one above the
         // console goes with it.
-        navigator->push(fixture.navigator(), ordinaryPage(), {},
-                        u"library/songs"_s);
+        navigator->push(fixture.navigator(), ordinaryPage(), {}, u"library/songs"_s);
         fixture.openDashboard(true);
         QTRY_VERIFY(fixture.item(u"adminOverviewColumn"_s));
         // The console's choice dialog, over an ordinary one left open below it.
@@ -284,7 +285,7 @@ private Q_SLOTS:
         QCOMPARE(container.read(adminRevokedUserProvider), std::nullopt);
         QCOMPARE(container.read(adminUiUserIdProvider), std::optional<qint64>(7));
         fixture.registry.settle();
-        QTest::qWait(100);
+        proveNothingHappensFor(100);
         QCOMPARE(fixture.depth(), 2);
         QTRY_VERIFY(guardState->present());
     }

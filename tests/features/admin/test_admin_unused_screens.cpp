@@ -1,6 +1,7 @@
 #include "admin_screen_fixture.h"
 #include "admin_unused_accounts_screen_state.h"
 #include "features/auth/application/user_me_notifier.h"
+#include "idle_frames.h"
 #include "localization/translator.h"
 #include "screen_test_case.h"
 
@@ -380,7 +381,7 @@ private Q_SLOTS:
         fixture.pass(40ms);
         QCOMPARE(actions->width(), selectionWidth);
         QCOMPARE(selection->x(), 0.0);
-        QTest::qWait(800);
+        QVERIFY(waitUntilSettled(*fixture.view));
         saveScreenshot(fixture.view->grabWindow(), u"admin-unused-workspace-selecting.png"_s);
 
         state->clearSelection();
@@ -418,7 +419,7 @@ private Q_SLOTS:
         openAdminUnusedAccounts(*fixture.registry.container, navigator->navigator(), workspace);
         QTRY_VERIFY(fixture.item(u"admin-unused-1"_s));
         fixture.pass();
-        QTest::qWait(800);
+        QVERIFY(waitUntilSettled(*fixture.view));
         const QString layout = workspace ? u"workspace"_s : u"phone"_s;
         saveScreenshot(fixture.view->grabWindow(), u"admin-unused-%1.png"_s.arg(layout));
         auto *state = fixture.item(u"adminUnusedAccountsScreen"_s)
@@ -427,13 +428,13 @@ private Q_SLOTS:
         state->purge(false);
         QTRY_VERIFY(fixture.item(u"adminUnusedPurgeDialog"_s));
         fixture.pass();
-        QTest::qWait(500);
+        QVERIFY(waitUntilSettled(*fixture.view));
         saveScreenshot(fixture.view->grabWindow(), u"admin-unused-%1-dialog.png"_s.arg(layout));
         QMetaObject::invokeMethod(fixture.item(u"adminUnusedPurgeDialog"_s), "close",
                                   Q_ARG(QVariant, true));
         QTRY_VERIFY(fixture.item(u"adminUnusedContinue"_s));
         fixture.pass();
-        QTest::qWait(500);
+        QVERIFY(waitUntilSettled(*fixture.view));
         saveScreenshot(fixture.view->grabWindow(), u"admin-unused-%1-outcome.png"_s.arg(layout));
     }
 };

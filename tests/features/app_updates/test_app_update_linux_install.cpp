@@ -9,6 +9,7 @@
 #include "features/app_updates/application/linux_installer.h"
 #include "features/app_updates/domain/app_update_errors.h"
 #include "features/app_updates/domain/signed_update.h"
+#include "idle_frames.h"
 #include "test_registry.h"
 
 #include <QCryptographicHash>
@@ -481,7 +482,7 @@ private slots:
         system.environment = environment;
         launchAfterExit(system, QString::number(program.processId()), newVersion);
         // Several rounds of its poll pass while the program runs.
-        QTest::qWait(700);
+        proveNothingHappensFor(700);
         QVERIFY(!QFile::exists(marker));
         program.closeWriteChannel();
         QVERIFY(program.waitForFinished());

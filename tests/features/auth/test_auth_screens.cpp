@@ -9,6 +9,7 @@
 #include "localization/translator.h"
 #include "models/api/user_response.h"
 
+#include "idle_frames.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
@@ -128,7 +129,7 @@ struct ScreensFixture : RegistrationCounter, AuthFixture
     }
     void screenshot(const QString &name)
     {
-        QTest::qWait(400); // transitions settle
+        QVERIFY(waitUntilSettled(*view)); // transitions settle
         const QString directory = qEnvironmentVariable("MELODECK_SCREENSHOT_DIR");
         if (directory.isEmpty())
             return;
@@ -229,7 +230,7 @@ private Q_SLOTS:
                  Json({{"email", "ana@example.com"}, {"one_time_password", "123456"}}).dump());
         QCOMPARE(f.registry.secureStorage->values.value(u"refresh_token"_s), u"r"_s);
         // Both sign-in screens watch the session; the main screen still comes once.
-        QTest::qWait(300);
+        proveNothingHappensFor(300);
         QCOMPARE(f.registration->calls, 1);
         QCOMPARE(f.service.count(u"GET"_s, u"/user/me"_s), 1);
 
@@ -268,7 +269,7 @@ private Q_SLOTS:
         f.click(retry);
         QVERIFY(f.waitFor(u"mainScreen"_s));
         QTRY_COMPARE(f.routes(), 1);
-        QTest::qWait(300);
+        proveNothingHappensFor(300);
         QCOMPARE(f.registration->calls, 1);
         QCOMPARE(f.service.count(u"GET"_s, u"/user/me"_s), 2);
         QCOMPARE(f.service.count(u"POST"_s, u"/auth/token"_s), 1);

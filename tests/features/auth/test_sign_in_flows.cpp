@@ -13,6 +13,7 @@
 #include "features/auth/data/google_identity_errors.h"
 #include "features/auth/domain/google_login_error_key.h"
 #include "features/auth/domain/melodeck_token_email.h"
+#include "idle_frames.h"
 #include "localization/translator.h"
 #include "platform_providers.h"
 
@@ -358,7 +359,7 @@ private Q_SLOTS:
         QCOMPARE(f.google->calls.contains(u"cancel"_s), true);
         QCOMPARE(f.googleLogin().state(), GoogleLoginState{});
         await(std::move(running));
-        QTest::qWait(50);
+        proveNothingHappensFor(50);
         QCOMPARE(f.session().isAuthenticated, false);
         QCOMPARE(f.registry.secureStorage->values.contains(u"access_token"_s), false);
         QCOMPARE(f.googleLogin().state(), GoogleLoginState{});

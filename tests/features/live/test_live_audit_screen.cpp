@@ -1,3 +1,4 @@
+#include "idle_frames.h"
 #include "live_fixture.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "qml_warnings.h"
@@ -114,7 +115,7 @@ private Q_SLOTS:
         const auto request = m_fixture->service.requests(u"GET"_s, auditPath).first();
         QCOMPARE(request.query.queryItemValue(u"limit"_s), u"200"_s);
         QCOMPARE(request.query.queryItemValue(u"offset"_s), u"0"_s);
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), screenshot);
         // A refresh asks again and settles on the new value.
         QVERIFY(QMetaObject::invokeMethod(m_view->rootObject(), "refresh"));
@@ -152,7 +153,7 @@ private Q_SLOTS:
             QVERIFY(showsText(m_view->rootObject(), u"No session activity yet"_s));
         else
             QVERIFY(!screenState()->property("errorMessage").toString().isEmpty());
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), screenshot);
     }
 
@@ -165,7 +166,7 @@ private Q_SLOTS:
         QSignalSpy closing(screenState(), SIGNAL(closeRequested()));
         auto &losses = m_fixture->container().notifier(organizationAccessLossProvider);
         losses.publish(3, {}, {}, {9});
-        QTest::qWait(50);
+        proveNothingHappensFor(50);
         QCOMPARE(closing.size(), 0);
         losses.publish(3, {}, {}, {5});
         QTRY_COMPARE(closing.size(), 1);

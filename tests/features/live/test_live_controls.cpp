@@ -121,7 +121,7 @@ private Q_SLOTS:
         QCOMPARE(countVisible(participants, u"liveParticipantAvatar"_s), 3);
         QVERIFY(findItem(participants, u"liveParticipantsMore"_s)->isVisible());
         QCOMPARE(participants->property("hiddenCount").toInt(), 1);
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"live_badges_and_strip_buttons.png"_s);
 
         click(u"stripNone"_s);
@@ -129,7 +129,7 @@ private Q_SLOTS:
         QTRY_COMPARE(root()->property("presses").toInt(), 1);
         // Without participants the button does nothing.
         click(u"participantsCompact"_s);
-        QTest::qWait(100);
+        proveNothingHappensFor(100);
         QCOMPARE(findItem(root(), u"participantsCompact"_s)->property("popupOpen").toBool(), false);
     }
 
@@ -141,7 +141,7 @@ private Q_SLOTS:
         // A second tap while it is open opens no second panel.
         QVERIFY(findItem(root(), u"syncButton"_s)->property("panelOpen").toBool());
         QMetaObject::invokeMethod(findItem(root(), u"syncButton"_s), "showPanel");
-        QTest::qWait(250);
+        proveNothingHappensFor(250);
         QCOMPARE(countVisible(scene(), u"liveSyncSwitch"_s), 1);
         saveScreenshot(m_view->grabWindow(), u"live_sync_panel.png"_s);
         click(u"liveSyncSwitch"_s);
@@ -158,7 +158,7 @@ private Q_SLOTS:
         click(u"participantsButton"_s);
         QTRY_COMPARE(countVisible(scene(), u"liveLeaderChip"_s), 1);
         QVERIFY(findItem(root(), u"participantsButton"_s)->property("popupOpen").toBool());
-        QTest::qWait(250);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"live_participants_popup.png"_s);
         QTest::keyClick(m_view.get(), Qt::Key_Escape);
         QTRY_VERIFY(!findItem(root(), u"participantsButton"_s)->property("popupOpen").toBool());
@@ -259,7 +259,7 @@ private Q_SLOTS:
         show();
         QQuickItem *dot = findItem(findItem(root(), u"badgeLive"_s), u"liveDotCore"_s);
         QVERIFY(dot);
-        QTest::qWait(300);
+        proveNothingHappensFor(300);
         QCOMPARE(dot->scale(), 1.0);
         QCOMPARE(dot->parentItem()->property("breathing").toBool(), false);
     }

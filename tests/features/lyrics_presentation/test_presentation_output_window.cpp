@@ -3,6 +3,7 @@
 #include "features/lyrics_presentation/lyrics_presentation_video_playback_status.h"
 #include "features/lyrics_presentation/output/lyrics_presentation_output_window_screen_state.h"
 #include "features/lyrics_presentation/presentation_output_displays.h"
+#include "idle_frames.h"
 #include "placed_screens.h"
 #include "platform_providers.h"
 #include "private_sound_server.h"
@@ -142,7 +143,7 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             key(Qt::Key_F11, true);
         QTRY_VERIFY(m_state->isFullScreen());
-        QTest::qWait(0);
+        proveNothingHappensFor(0);
         QVERIFY(m_state->isFullScreen());
     }
 
@@ -188,7 +189,7 @@ QtObject {
         QTRY_VERIFY(
             (second = findVisibleItem(m_window->contentItem(), u"presentationDisplayRow1"_s)));
         QVERIFY(waitUntilStill(second));
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_window));
         saveScreenshot(m_window->grabWindow(), u"presentation_display_chooser.png"_s);
         QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(second));
         QTRY_COMPARE(chooser->property("chosen").toInt(), 1);

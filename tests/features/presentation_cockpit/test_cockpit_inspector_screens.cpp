@@ -12,6 +12,7 @@
 #include "features/presentation_media/application/presentation_media_controller.h"
 #include "features/presentation_media/application/presentation_media_providers.h"
 #include "features/presentation_media/presentation_media_overrides.h"
+#include "idle_frames.h"
 #include "inspector_fixtures.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "organizations/application/organization_venues.h"
@@ -306,7 +307,7 @@ private:
     void shot(const QString &name)
     {
         m_fixture->registry.clock.advance(400ms);
-        QTest::qWait(250);
+        QVERIFY(waitUntilSettled(*m_view));
         QQuickTest::qWaitForPolish(m_view.get());
         saveScreenshot(m_view->grabWindow(), name + u".png"_s);
     }

@@ -1,6 +1,7 @@
 // The inbox screens on the fake service with real input: the phone page and the wide
 // workspace, their tiles, counters, tabs and the four actions, the announcements feed, hostile
 // texts and a long inbox.
+#include "idle_frames.h"
 #include "inbox_screen_fixture.h"
 
 #include "localization/translator.h"
@@ -654,7 +655,7 @@ private slots:
         QVERIFY(!stacked->property("sideBySide").toBool());
         QCOMPARE(side->findChild<QQuickItem *>(u"notificationPreferenceControls"_s)->width(),
                  218.0);
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(view));
         saveScreenshot(view.grabWindow(), u"notification_preferences_gallery.png"_s);
     }
 

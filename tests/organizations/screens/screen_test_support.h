@@ -1,5 +1,6 @@
 #pragma once
 
+#include "idle_frames.h"
 #include "quick_items.h"
 
 #include <QGuiApplication>
@@ -55,7 +56,7 @@ inline void typeText(QQuickView &view, const QString &text)
 // Dialogs and menus come in over a short animation; clicks land once it has run.
 inline void letTransitionsRun()
 {
-    QTest::qWait(350);
+    QVERIFY(waitUntilEveryWindowSettled());
 }
 
 } // namespace melodeck::test

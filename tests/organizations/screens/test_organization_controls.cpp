@@ -1,3 +1,4 @@
+#include "idle_frames.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
@@ -132,7 +133,7 @@ private Q_SLOTS:
         saveScreenshot(m_view->grabWindow(), u"organization_type_picker.png"_s);
         click(*m_view, findVisibleWith(items(), "title", u"Band"_s));
         QTRY_VERIFY(!findVisibleItem(items(), u"organizationTypePicker"_s));
-        QTest::qWait(50);
+        proveNothingHappensFor(50);
         QCOMPARE(scene()->property("typeChanges").toList().size(), 0);
 
         click(*m_view, selector);

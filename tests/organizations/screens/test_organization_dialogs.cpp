@@ -1,3 +1,4 @@
+#include "idle_frames.h"
 #include "screen_fixture.h"
 #include "screen_test_case.h"
 #include "test_images.h"
@@ -321,7 +322,7 @@ private Q_SLOTS:
         f.pressPrimary();
         if (enabled)
             QTRY_VERIFY(f.answered());
-        QTest::qWait(100);
+        proveNothingHappensFor(100);
         QCOMPARE(f.answered(), enabled);
         if (enabled)
             QCOMPARE(f.result().toBool(), true);

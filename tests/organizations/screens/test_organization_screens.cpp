@@ -1,5 +1,6 @@
 #include "core/date_formatting.h"
 #include "features/auth/application/user_invitations_notifier.h"
+#include "idle_frames.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "organizations/screens/organization_neighbours_port.h"
@@ -175,7 +176,7 @@ private Q_SLOTS:
         const auto listed = [&f] { return texts(f.items(), u"homeOrganizationName"_s); };
         if (release == u"animation"_s) {
             // The card is still on its way out: the organisation waits.
-            QTest::qWait(50);
+            proveNothingHappensFor(50);
             QCOMPARE(listed(), QStringList());
             saveScreenshot(f.view.grabWindow(), u"organization_invitation_leaving.png"_s);
             f.letTransitionsRun();
@@ -324,7 +325,7 @@ private Q_SLOTS:
         QTRY_COMPARE(stack->property("depth").toInt(), 2);
         f.container().notifier(organizationExitNavigationProvider).request(99);
         f.registry.settle();
-        QTest::qWait(50);
+        proveNothingHappensFor(50);
         QCOMPARE(stack->property("depth").toInt(), 2);
     }
 
@@ -346,8 +347,7 @@ private Q_SLOTS:
         f.container().notifier(organizationExitNavigationProvider).request(3);
         f.organizations().removeCachedOrganization(3);
         f.registry.settle();
-        QTest::qWait(50);
-        QCOMPARE(stack->property("depth").toInt(), 1);
+        QTRY_COMPARE(stack->property("depth").toInt(), 1);
         // Frozen: still the organisation, not "no organisation found".
         QVERIFY(findVisibleItem(stack, u"overview-members:3"_s));
         QVERIFY(!findVisibleItem(stack, u"organizationScreenError"_s));
@@ -429,7 +429,7 @@ private Q_SLOTS:
         QTRY_VERIFY(state->property("busy").toBool());
         f.letTransitionsRun();
         click(f.view, findVisibleItem(stack, u"overview-members:3"_s));
-        QTest::qWait(100);
+        proveNothingHappensFor(100);
         QCOMPARE(stack->property("depth").toInt(), 2);
         QString outcome;
         QMetaObject::invokeMethod(state, "back", Q_RETURN_ARG(QString, outcome), Q_ARG(bool, true),

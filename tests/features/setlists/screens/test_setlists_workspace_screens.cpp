@@ -43,7 +43,7 @@ void SetlistsWorkspaceScreensTest::boardShowsItsSectionsAndOpensASet()
     QVERIFY(f.item(u"setSection_past"_s));
     QVERIFY(f.item(u"setsWorkspaceSearch"_s));
     // The count rolls for up to 1.2 s.
-    QTest::qWait(1200);
+    QVERIFY(waitUntilSettled(f.view));
     f.shoot(u"setlists-workspace-board.png"_s);
 
     f.press(u"setsWorkspaceTile_3"_s);

@@ -9,6 +9,7 @@
 #include "features/song_recordings/session/song_recording_session_provider.h"
 #include "features/viewer/song_preview_screen_state.h"
 #include "file_chooser/file_chooser.h"
+#include "idle_frames.h"
 #include "localization/translator.h"
 #include "platform_providers.h"
 #include "qml_warnings.h"
@@ -196,7 +197,7 @@ private Q_SLOTS:
         // The save dialog, or the sheet on a phone.
         clickItem(u"compact-right-save"_s);
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"compactRecordingNameField"_s));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         shot(width > 600 ? u"recorder_save_dialog"_s : u"recorder_save_sheet"_s);
     }
 
@@ -273,7 +274,7 @@ private Q_SLOTS:
         QTRY_COMPARE(media->compactStateName(), u"preview"_s);
         clickItem(u"compact-right-save"_s);
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"compactRecordingNameField"_s));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         QQuickItem *save = findVisibleItem(m_view->contentItem(), u"premiumDialogPrimary"_s);
         if (!save)
             QMetaObject::invokeMethod(
@@ -301,7 +302,7 @@ private Q_SLOTS:
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"compact-companion-source"_s));
         clickItem(u"compact-companion-source"_s);
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"microphoneInputDialog"_s));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         shot(u"recorder_microphone_dialog"_s);
     }
 
@@ -355,7 +356,7 @@ private Q_SLOTS:
                  !noRights);
         if (noRights)
             QVERIFY(!findVisibleItem(m_view->contentItem(), u"reference-link-42"_s));
-        QTest::qWait(500);
+        QVERIFY(waitUntilSettled(*m_view));
         shot(u"recordings_panel_%1_%2"_s.arg(kind).arg(width));
         m_fixture->service.releaseHeld();
     }
@@ -456,7 +457,7 @@ private Q_SLOTS:
         }
         if (kind == u"failed"_s)
             QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"song-reference-retry"_s));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         shot(u"reference_player_%1"_s.arg(kind));
         if (kind == u"loading"_s)
             m_fixture->registry.audioPlayers.last()->releaseLoads();
@@ -474,11 +475,11 @@ private Q_SLOTS:
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"saved-recording-player-7"_s));
         advance(3000ms);
         QTRY_VERIFY(media->showsSavedRecordingLoadingRing());
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         shot(u"saved_strip_ring"_s);
         m_fixture->service.releaseHeld(FakeReply::text(200, toneWav(2), "audio/wav"));
         QTRY_VERIFY(media->savedStrip().value(u"playing"_s).toBool());
-        QTest::qWait(200);
+        QVERIFY(waitUntilSettled(*m_view));
         shot(u"saved_strip_playing"_s);
         clickItem(u"saved-recording-close"_s);
         QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"saved-recording-player-7"_s));
@@ -509,7 +510,7 @@ private:
         m_state = screen ? screen->property("state").value<SongPreviewScreenState *>() : nullptr;
         if (!m_state || !QTest::qWaitFor([this] { return m_state->loadStatus() == u"data"_s; }))
             return nullptr;
-        QTest::qWait(350);
+        waitUntilSettled(*m_view);
         return qobject_cast<ViewerRecordings *>(m_state->mediaObject());
     }
 
@@ -547,7 +548,7 @@ private:
     void shot(const QString &name)
     {
         // The row's controls fade and grow for a moment.
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         m_fixture->registry.settle();
         saveScreenshot(m_view->grabWindow(), name + u".png"_s);
     }
