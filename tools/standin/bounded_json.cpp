@@ -1,19 +1,17 @@
 #include "bounded_json.h"
 
+#include "json/bounded_json.h"
+
 namespace melodeck::standin {
 
 std::optional<Json> parseBoundedJson(std::string_view text)
 {
-    bool tooDeep = false;
-    // Leaves out every value below the bound, so the parse holds only its own small stacks.
-    const Json::parser_callback_t withinBound = [&tooDeep](int depth, Json::parse_event_t, Json &) {
-        if (depth < maxJsonDepth)
-            return true;
-        tooDeep = true;
-        return false;
-    };
-    Json parsed = Json::parse(text.begin(), text.end(), withinBound, false);
-    if (tooDeep || parsed.is_discarded())
+    // The program's own depth pass, at the stand-in's bound: a deeper text is refused before
+    // anything of it is built.
+    if (jsonNestsTooDeep(QByteArrayView(text.data(), qsizetype(text.size())), maxJsonDepth))
+        return std::nullopt;
+    Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (parsed.is_discarded())
         return std::nullopt;
     return parsed;
 }

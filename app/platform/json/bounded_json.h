@@ -11,11 +11,11 @@ namespace melodeck {
 // read from outside can run out of stack (one 60,000-deep reply did on a 1 MB stack).
 inline constexpr int kMaxJsonDepth = 64;
 
-// Whether the text opens more than kMaxJsonDepth lists and objects at once outside its texts.
+// Whether the text opens more than `maxDepth` lists and objects at once outside its texts.
 // A pass over the bytes before the parse, which builds nothing of a text refused here: the
 // parser's own callback reports the depth too, but its parser scans each finished object's
 // parent again, which makes a long list of objects quadratic.
-inline bool jsonNestsTooDeep(QByteArrayView text)
+inline bool jsonNestsTooDeep(QByteArrayView text, int maxDepth = kMaxJsonDepth)
 {
     int depth = 0;
     bool inText = false;
@@ -29,7 +29,7 @@ inline bool jsonNestsTooDeep(QByteArrayView text)
         } else if (c == '"') {
             inText = true;
         } else if (c == '[' || c == '{') {
-            if (++depth > kMaxJsonDepth)
+            if (++depth > maxDepth)
                 return true;
         } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
