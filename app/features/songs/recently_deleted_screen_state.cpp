@@ -1,6 +1,5 @@
 #include "features/songs/recently_deleted_screen_state.h"
 
-#include "localization/language_switch.h"
 #include "models/api/organization_lookup.h"
 #include "organizations/screens/organization_variant.h"
 
@@ -14,10 +13,8 @@
 #include "organizations/application/organization_access_policy_providers.h"
 #include "organizations/application/workspace_scope_preferences.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
 
 #include <QCoroSignal>
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -96,15 +93,11 @@ QString byline(const RecentlyDeletedSongResponse &song)
 
 } // namespace
 
-RecentlyDeletedScreenState::RecentlyDeletedScreenState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &RecentlyDeletedScreenState::rebuild);
-}
+RecentlyDeletedScreenState::RecentlyDeletedScreenState(QObject *parent) : ScreenState(parent) {}
 
 // Waiting restores go on (and find the screen gone).
 RecentlyDeletedScreenState::~RecentlyDeletedScreenState()
 {
-    *m_alive = false;
     // Queued: a restore resumed from here would run inside this destructor.
     const auto pending = m_exitSignals;
     for (const QPointer<RowExitSignal> &signal : pending) {
@@ -113,28 +106,21 @@ RecentlyDeletedScreenState::~RecentlyDeletedScreenState()
     }
 }
 
-void RecentlyDeletedScreenState::componentComplete()
+void RecentlyDeletedScreenState::attached()
 {
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        attach(*container);
-}
-
-void RecentlyDeletedScreenState::attach(ProviderContainer &container)
-{
-    m_container = &container;
+    ProviderContainer &container = *registry();
     m_now = container.clock().now();
     m_clockTimer = std::make_unique<ClockTimer>(container.clock());
     m_clockTimer->start(
         60s,
         [this] {
-            if (!m_container)
+            if (!registry())
                 return;
-            m_now = m_container->clock().now();
+            m_now = registry()->clock().now();
             rebuild();
         },
         true);
-    m_organizations = container.listen(recoverableSongOrganizationsProvider,
-                                       [this](const auto &, const auto &) { rebuild(); });
+    listen(recoverableSongOrganizationsProvider, [this](const auto &, const auto &) { rebuild(); });
     watchList();
 }
 
@@ -145,16 +131,16 @@ RecentlyDeletedSongsQuery RecentlyDeletedScreenState::query() const
 
 void RecentlyDeletedScreenState::watchList()
 {
-    m_list = m_container->listen(recentlyDeletedSongsProvider(query()),
-                                 [this](const auto &, const auto &) { rebuild(); });
+    m_list = registry()->listen(recentlyDeletedSongsProvider(query()),
+                                [this](const auto &, const auto &) { rebuild(); });
     rebuild();
 }
 
 QList<OrganizationResponse> RecentlyDeletedScreenState::recoverable() const
 {
-    if (!m_container)
+    if (!registry())
         return {};
-    const auto organizations = m_container->read(recoverableSongOrganizationsProvider);
+    const auto organizations = registry()->read(recoverableSongOrganizationsProvider);
     return organizations.hasValue() ? organizations.value() : QList<OrganizationResponse>();
 }
 
@@ -170,9 +156,9 @@ QString RecentlyDeletedScreenState::songScope(std::optional<qint64> organization
 
 void RecentlyDeletedScreenState::rebuild()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    const auto list = m_container->read(recentlyDeletedSongsProvider(query()));
+    const auto list = registry()->read(recentlyDeletedSongsProvider(query()));
     QList<RecentlyDeletedRow> rows;
     rows.reserve(list.items().size());
     for (const RecentlyDeletedSongResponse &song : list.items()) {
@@ -196,9 +182,9 @@ void RecentlyDeletedScreenState::rebuild()
 
 QString RecentlyDeletedScreenState::listMode() const
 {
-    if (!m_container)
+    if (!registry())
         return u"skeleton"_s;
-    const auto list = m_container->read(recentlyDeletedSongsProvider(query()));
+    const auto list = registry()->read(recentlyDeletedSongsProvider(query()));
     if (!list.items().isEmpty())
         return u"rows"_s;
     if (list.isInitialLoading())
@@ -210,7 +196,7 @@ QString RecentlyDeletedScreenState::listMode() const
 
 bool RecentlyDeletedScreenState::loadingMore() const
 {
-    return m_container && m_container->read(recentlyDeletedSongsProvider(query())).isLoadingMore();
+    return registry() && registry()->read(recentlyDeletedSongsProvider(query())).isLoadingMore();
 }
 
 QString RecentlyDeletedScreenState::scopeLabel() const
@@ -227,7 +213,7 @@ QString RecentlyDeletedScreenState::scopeLabel() const
 
 bool RecentlyDeletedScreenState::scopeEnabled() const
 {
-    return m_container && m_container->read(recoverableSongOrganizationsProvider).hasValue();
+    return registry() && registry()->read(recoverableSongOrganizationsProvider).hasValue();
 }
 
 QVariant RecentlyDeletedScreenState::organizationFilter() const
@@ -242,7 +228,7 @@ QVariantList RecentlyDeletedScreenState::scopeOrganizations() const
 
 void RecentlyDeletedScreenState::setScope(const QVariant &organizationId)
 {
-    if (!m_container)
+    if (!registry())
         return;
     m_organizationFilter = organizationId.isNull() || !organizationId.isValid()
                                ? std::nullopt
@@ -252,22 +238,22 @@ void RecentlyDeletedScreenState::setScope(const QVariant &organizationId)
 
 void RecentlyDeletedScreenState::refresh()
 {
-    if (m_container)
-        m_container->notifier(recentlyDeletedSongsProvider(query())).refresh();
+    if (registry())
+        registry()->notifier(recentlyDeletedSongsProvider(query())).refresh();
 }
 
 void RecentlyDeletedScreenState::loadMore()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    auto &notifier = m_container->notifier(recentlyDeletedSongsProvider(query()));
+    auto &notifier = registry()->notifier(recentlyDeletedSongsProvider(query()));
     if (notifier.hasMore() && !notifier.isInitialLoading() && !notifier.isLoadingMore())
         notifier.loadNextPage();
 }
 
 void RecentlyDeletedScreenState::restore(qint64 songId)
 {
-    if (!m_container || m_restoring.contains(songId))
+    if (!registry() || m_restoring.contains(songId))
         return;
     runRestore(songId);
 }
@@ -296,8 +282,8 @@ QCoro::Task<> RecentlyDeletedScreenState::waitForRowExit(std::shared_ptr<RowExit
 
 QCoro::Task<> RecentlyDeletedScreenState::runRestore(qint64 songId)
 {
-    std::weak_ptr<bool> alive = m_alive;
-    QPointer<ProviderContainer> container = m_container;
+    const auto alive = aliveGuard();
+    QPointer<ProviderContainer> container = registry();
     // The restore keeps to the list it started in, whatever the scope becomes.
     const RecentlyDeletedSongsQuery listQuery = query();
     // Owned by this restore; deleted later, since it may end from inside the signal.
@@ -312,10 +298,10 @@ QCoro::Task<> RecentlyDeletedScreenState::runRestore(qint64 songId)
     // not released reliably by the compiler.
     const SongRecoveryController::BeforePropagation prepare =
         [alive, container, listQuery, songId, exit](const SongResponse &) -> QCoro::Task<> {
-        if (!alive.expired() && container)
+        if (alive && container)
             container->notifier(recentlyDeletedSongsProvider(listQuery)).stageRemoval(songId);
         co_await waitForRowExit(exit);
-        if (!alive.expired() && container)
+        if (alive && container)
             co_await container->notifier(recentlyDeletedSongsProvider(listQuery))
                 .refreshLoadedPagesSilently();
     };
@@ -327,7 +313,7 @@ QCoro::Task<> RecentlyDeletedScreenState::runRestore(qint64 songId)
     } catch (...) {
         failure = std::current_exception();
     }
-    if (alive.expired() || !container)
+    if (!alive || !container)
         co_return;
     if (!failure) {
         container->notifier(appToastProvider)
@@ -339,12 +325,12 @@ QCoro::Task<> RecentlyDeletedScreenState::runRestore(qint64 songId)
     if (code == u"SONG_NOT_FOUND"_s || code == u"SONG_RESTORE_EXPIRED"_s) {
         // The song cannot come back: its row keeps leaving, and every list drops it.
         co_await waitForRowExit(exit);
-        if (alive.expired() || !container)
+        if (!alive || !container)
             co_return;
         auto &list = container->notifier(recentlyDeletedSongsProvider(listQuery));
         list.stageRemoval(songId);
         co_await list.refreshLoadedPagesSilently();
-        if (alive.expired() || !container)
+        if (!alive || !container)
             co_return;
         container->notifier(recentlyDeletedSongRemovedProvider).publish(songId);
         container->notifier(appToastProvider)

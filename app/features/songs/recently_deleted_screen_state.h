@@ -1,6 +1,7 @@
 #pragma once
 
 #include "async/clock_timer.h"
+#include "components/screen_state.h"
 #include "features/library/keyed_rows_model.h"
 #include "features/library/recently_deleted_songs_notifier.h"
 #include "models/api/organization_response.h"
@@ -11,7 +12,6 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QSet>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -93,11 +93,10 @@ private:
 // The recently deleted songs: one scope's list with its time labels (moved on every minute),
 // and restores that animate the row out first and bring it back when the service refuses
 // for a reason other than the song being gone.
-class RecentlyDeletedScreenState : public QObject, public QQmlParserStatus
+class RecentlyDeletedScreenState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QObject *rows READ rows CONSTANT)
     // "skeleton", "error", "empty" or "rows".
     Q_PROPERTY(QString listMode READ listMode NOTIFY changed)
@@ -126,14 +125,12 @@ public:
     // The recoverable organisations as the scope pickers list them: [{ id, name, imageUrl }].
     Q_INVOKABLE QVariantList scopeOrganizations() const;
 
-    void classBegin() override {}
-    void componentComplete() override;
-    void attach(ProviderContainer &container);
-
 Q_SIGNALS:
     void changed();
 
 private:
+    void attached() override;
+    void languageSwitched() override { rebuild(); }
     QCoro::Task<> runRestore(qint64 songId);
     static QCoro::Task<> waitForRowExit(std::shared_ptr<RowExitSignal> exit);
     void watchList();
@@ -142,7 +139,6 @@ private:
     QList<OrganizationResponse> recoverable() const;
     void finishRestore(qint64 songId);
 
-    QPointer<ProviderContainer> m_container;
     std::unique_ptr<RecentlyDeletedRowsModel> m_rows = std::make_unique<RecentlyDeletedRowsModel>();
     std::optional<qint64> m_organizationFilter;
     QSet<qint64> m_restoring;
@@ -151,8 +147,6 @@ private:
     QDateTime m_now;
     std::unique_ptr<ClockTimer> m_clockTimer;
     Subscription m_list;
-    Subscription m_organizations;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace melodeck

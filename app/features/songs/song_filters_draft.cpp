@@ -4,9 +4,7 @@
 #include "features/library/song_repository.h"
 #include "models/api/song_tags.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
 
-#include <QQmlEngine>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -50,23 +48,13 @@ QStringList visibleTagSuggestions(const QStringList &suggestions, const QStringL
     return visible;
 }
 
-SongFiltersDraft::SongFiltersDraft(QObject *parent) : QObject(parent) {}
+SongFiltersDraft::SongFiltersDraft(QObject *parent) : ScreenState(parent) {}
 
-SongFiltersDraft::~SongFiltersDraft()
-{
-    *m_alive = false;
-}
+SongFiltersDraft::~SongFiltersDraft() = default;
 
-void SongFiltersDraft::componentComplete()
+void SongFiltersDraft::attached()
 {
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        attach(*container);
-}
-
-void SongFiltersDraft::attach(ProviderContainer &container)
-{
-    m_container = &container;
-    m_timer = std::make_unique<ClockTimer>(container.clock());
+    m_timer = std::make_unique<ClockTimer>(registry()->clock());
 }
 
 QString SongFiltersDraft::sortField() const
@@ -94,9 +82,9 @@ QStringList SongFiltersDraft::suggestions() const
 
 void SongFiltersDraft::open(const QStringList &knownTags, const QVariant &organizationId)
 {
-    if (!m_container)
+    if (!registry())
         return;
-    const AllSongsState state = m_container->read(allSongsNotifierProvider);
+    const AllSongsState state = registry()->read(allSongsNotifierProvider);
     m_sortField = choiceOf(state.sortField);
     m_sortOrder = state.sortOrder;
     m_searchAuthor = state.searchAuthor;
@@ -196,9 +184,9 @@ void SongFiltersDraft::reset()
 
 void SongFiltersDraft::apply()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    auto &library = m_container->notifier(allSongsNotifierProvider);
+    auto &library = registry()->notifier(allSongsNotifierProvider);
     library.applyFilters(m_searchAuthor, m_searchLyrics, m_sortField, m_sortOrder);
     library.setTagFilters(selectedTags());
     library.clearSelection();
@@ -213,8 +201,8 @@ void SongFiltersDraft::scheduleSuggestions()
 
 QCoro::Task<> SongFiltersDraft::loadSuggestions()
 {
-    std::weak_ptr<bool> alive = m_alive;
-    QPointer<ProviderContainer> container = m_container;
+    const auto alive = aliveGuard();
+    QPointer<ProviderContainer> container = registry();
     if (!container)
         co_return;
     const qint64 request = ++m_request;
@@ -228,7 +216,7 @@ QCoro::Task<> SongFiltersDraft::loadSuggestions()
     } catch (...) {
         // No message: the known tags stay on offer.
     }
-    if (alive.expired() || request != m_request)
+    if (!alive || request != m_request)
         co_return;
     m_suggestions = fetched ? normalizeSongTags(m_knownTags + m_initialTags + *fetched)
                             : normalizeSongTags(m_knownTags);

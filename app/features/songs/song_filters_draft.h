@@ -1,12 +1,10 @@
 #pragma once
 
 #include "async/clock_timer.h"
+#include "components/screen_state.h"
 #include "features/library/all_songs_state.h"
 
 #include <QCoroTask>
-#include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QStringList>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -16,9 +14,6 @@
 
 namespace melodeck {
 
-class Clock;
-class ProviderContainer;
-
 // The tags to suggest: the loaded suggestions in order, without the selected ones (by tag
 // key) and, with a query, only those holding it (case-insensitive); at most `limit`.
 QStringList visibleTagSuggestions(const QStringList &suggestions, const QStringList &selected,
@@ -27,11 +22,10 @@ QStringList visibleTagSuggestions(const QStringList &suggestions, const QStringL
 // The working copy of the library's sort, search options and tag filters while the filters
 // popover (workspace) or dialog (compact screen) is open. Tag suggestions are asked of the
 // service 220 ms after the last change of the tag query; only the latest answer counts.
-class SongFiltersDraft : public QObject, public QQmlParserStatus
+class SongFiltersDraft : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     // 10 in the popover, 12 in the dialog.
     Q_PROPERTY(int suggestionLimit MEMBER m_limit NOTIFY changed)
     // The popover asks again after a tag is picked; the dialog filters what it has.
@@ -76,18 +70,14 @@ public:
     // Hands the working copy to the library.
     Q_INVOKABLE void apply();
 
-    void classBegin() override {}
-    void componentComplete() override;
-    void attach(ProviderContainer &container);
-
 Q_SIGNALS:
     void changed();
 
 private:
+    void attached() override;
     void scheduleSuggestions();
     QCoro::Task<> loadSuggestions();
 
-    QPointer<ProviderContainer> m_container;
     int m_limit = 10;
     bool m_fetchAfterSelect = true;
     AllSongsSearchSortField m_sortField = AllSongsSearchSortField::lastViewed;
@@ -105,7 +95,6 @@ private:
     bool m_loading = false;
     qint64 m_request = 0;
     std::unique_ptr<ClockTimer> m_timer;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace melodeck

@@ -7,14 +7,10 @@
 #include "features/songs/filters_popover_placement.h"
 #include "features/songs/song_filter_rules.h"
 #include "features/songs/songs_header_texts.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organizations_notifier.h"
 #include "organizations/screens/organization_variant.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -29,30 +25,19 @@ QString songbookValue(qint64 id)
 
 } // namespace
 
-SongLibraryFilters::SongLibraryFilters(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &SongLibraryFilters::changed);
-}
+SongLibraryFilters::SongLibraryFilters(QObject *parent) : ScreenState(parent) {}
 
-void SongLibraryFilters::componentComplete()
+void SongLibraryFilters::attached()
 {
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        attach(*container);
-}
-
-void SongLibraryFilters::attach(ProviderContainer &container)
-{
-    m_container = &container;
-    m_state = container.read(allSongsNotifierProvider);
-    m_library =
-        container.listen(allSongsNotifierProvider, [this](const auto &, const AllSongsState &next) {
-            m_state = next;
-            Q_EMIT changed();
-        });
+    m_state = registry()->read(allSongsNotifierProvider);
+    listen(allSongsNotifierProvider, [this](const auto &, const AllSongsState &next) {
+        m_state = next;
+        Q_EMIT changed();
+    });
     const auto seen = [this](const auto &, const auto &) { Q_EMIT changed(); };
-    m_accessibleSongbooks = container.listen(allAccessibleSongbooksProvider, seen);
-    m_songbooks = container.listen(songbooksApiProvider, seen);
-    m_organizations = container.listen(organizationsApiProvider, seen);
+    listen(allAccessibleSongbooksProvider, seen);
+    listen(songbooksApiProvider, seen);
+    listen(organizationsApiProvider, seen);
     Q_EMIT changed();
 }
 
@@ -91,9 +76,9 @@ QVariantList SongLibraryFilters::chips() const
 
 QVariantList SongLibraryFilters::organizations() const
 {
-    if (!m_container)
+    if (!registry())
         return {};
-    const auto organizations = m_container->read(organizationsApiProvider);
+    const auto organizations = registry()->read(organizationsApiProvider);
     return organizations.hasValue() ? organizationRecordsToVariant(organizations.value())
                                     : QVariantList();
 }
@@ -106,10 +91,10 @@ QVariant SongLibraryFilters::tagOrganizationId() const
 
 QStringList SongLibraryFilters::visibleTags() const
 {
-    if (!m_container)
+    if (!registry())
         return {};
     const PagedListState<SongResponse> list =
-        m_container->read(pagedSongsProvider(m_container->read(pagedAllSongsQueryProvider)));
+        registry()->read(pagedSongsProvider(registry()->read(pagedAllSongsQueryProvider)));
     QStringList tags;
     QSet<QString> seen;
     for (const SongResponse &song : list.items()) {
@@ -142,10 +127,10 @@ QVariantList SongLibraryFilters::songbookChoices(bool accessible) const
                                      {u"kind"_s, u"unfiled"_s},
                                      {u"label"_s, Tr::t(u"songs.no_songbook"_s)},
                                      {u"selected"_s, current == u"unfiled"_s}}};
-    if (!m_container)
+    if (!registry())
         return choices;
-    const auto songbooks = accessible ? m_container->read(allAccessibleSongbooksProvider)
-                                      : m_container->read(songbooksApiProvider);
+    const auto songbooks = accessible ? registry()->read(allAccessibleSongbooksProvider)
+                                      : registry()->read(songbooksApiProvider);
     if (!songbooks.hasValue())
         return choices;
     for (const SongbookResponse &songbook :
@@ -166,9 +151,9 @@ QVariantList SongLibraryFilters::songbookChoices(bool accessible) const
 
 void SongLibraryFilters::chooseSongbook(const QString &value)
 {
-    if (!m_container || value == currentSongbookValue())
+    if (!registry() || value == currentSongbookValue())
         return;
-    auto &library = m_container->notifier(allSongsNotifierProvider);
+    auto &library = registry()->notifier(allSongsNotifierProvider);
     if (value == u"unfiled"_s) {
         library.setNoSongbookFilter();
     } else if (value == u"all"_s) {
@@ -176,8 +161,8 @@ void SongLibraryFilters::chooseSongbook(const QString &value)
     } else {
         // The songbook comes from whichever list offered it.
         const qint64 id = value.mid(QStringLiteral("songbook-").size()).toLongLong();
-        for (const auto &songbooks : {m_container->read(allAccessibleSongbooksProvider),
-                                      m_container->read(songbooksApiProvider)}) {
+        for (const auto &songbooks : {registry()->read(allAccessibleSongbooksProvider),
+                                      registry()->read(songbooksApiProvider)}) {
             if (!songbooks.hasValue())
                 continue;
             for (const SongbookResponse &songbook : songbooks.value()) {

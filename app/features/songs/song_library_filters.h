@@ -1,11 +1,8 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "features/library/all_songs_state.h"
-#include "registry/subscription.h"
 
-#include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QRectF>
 #include <QSizeF>
 #include <QVariant>
@@ -13,16 +10,13 @@
 
 namespace melodeck {
 
-class ProviderContainer;
-
 // What the song library's filter controls show and choose, besides the list: the sort and
 // songbook buttons, the compact screen's chip row, the songbook choices of both screens and
 // the organisations of the scope pickers. Every choice goes to the library state.
-class SongLibraryFilters : public QObject, public QQmlParserStatus
+class SongLibraryFilters : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString sortLabel READ sortLabel NOTIFY changed)
     Q_PROPERTY(bool ascending READ ascending NOTIFY changed)
     Q_PROPERTY(bool filtersActive READ filtersActive NOTIFY changed)
@@ -57,22 +51,15 @@ public:
     // { left, top, maxHeight } of the filters popover under its button.
     Q_INVOKABLE QVariantMap popoverPlacement(const QRectF &anchor, const QSizeF &overlay) const;
 
-    void classBegin() override {}
-    void componentComplete() override;
-    void attach(ProviderContainer &container);
-
 Q_SIGNALS:
     void changed();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     QString currentSongbookValue() const;
 
-    QPointer<ProviderContainer> m_container;
     AllSongsState m_state;
-    Subscription m_library;
-    Subscription m_accessibleSongbooks;
-    Subscription m_songbooks;
-    Subscription m_organizations;
 };
 
 } // namespace melodeck

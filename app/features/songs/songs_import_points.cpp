@@ -1,107 +1,91 @@
 #include "features/songs/songs_import_points.h"
 
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
 #include "shell/main_screen/detached.h"
 #include "shell/main_screen/shell_navigator.h"
 #include "shell/ports/import_port.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-SongsImportPoints::SongsImportPoints(QObject *parent) : QObject(parent) {}
+SongsImportPoints::SongsImportPoints(QObject *parent) : ScreenState(parent) {}
 
 SongsImportPoints::~SongsImportPoints() = default;
 
-void SongsImportPoints::componentComplete()
+void SongsImportPoints::attached()
 {
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        start(*container);
-}
-
-void SongsImportPoints::start(ProviderContainer &container)
-{
-    if (m_started)
-        return;
-    m_started = true;
-    m_container = &container;
-    QPointer<SongsImportPoints> self(this);
-    m_review = container.listen(importReviewStatePortProvider, [self](auto &, auto &) {
-        if (self)
-            emit self->changed();
-    });
+    listen(importReviewStatePortProvider, [this](auto &, auto &) { emit changed(); });
     emit changed();
 }
 
 QUrl SongsImportPoints::activityCard() const
 {
-    return m_container ? m_container->read(importPortProvider).songsImportActivityCard : QUrl();
+    return registry() ? registry()->read(importPortProvider).songsImportActivityCard : QUrl();
 }
 
 QUrl SongsImportPoints::reviewBanner() const
 {
-    return m_container ? m_container->read(importPortProvider).importReviewContextBanner : QUrl();
+    return registry() ? registry()->read(importPortProvider).importReviewContextBanner : QUrl();
 }
 
 QUrl SongsImportPoints::resultsScreen() const
 {
-    return m_container ? m_container->read(importPortProvider).resultsScreen : QUrl();
+    return registry() ? registry()->read(importPortProvider).resultsScreen : QUrl();
 }
 
 void SongsImportPoints::openHistory()
 {
-    if (m_container)
-        m_container->read(shellNavigatorProvider)
-            ->push(m_container->read(importPortProvider).historyScreen, {{u"importId"_s, -1}});
+    if (registry())
+        registry()
+            ->read(shellNavigatorProvider)
+            ->push(registry()->read(importPortProvider).historyScreen, {{u"importId"_s, -1}});
 }
 
 bool SongsImportPoints::historyAvailable() const
 {
-    return m_container && m_container->read(importPortProvider).available;
+    return registry() && registry()->read(importPortProvider).available;
 }
 
 bool SongsImportPoints::hasActiveReview() const
 {
-    return m_container &&
-           m_container->read(importReviewStatePortProvider).activeReviewImportId.has_value();
+    return registry() &&
+           registry()->read(importReviewStatePortProvider).activeReviewImportId.has_value();
 }
 
 QString SongsImportPoints::activeReviewName() const
 {
-    return m_container ? m_container->read(importReviewStatePortProvider).activeReviewImportName
-                       : QString();
+    return registry() ? registry()->read(importReviewStatePortProvider).activeReviewImportName
+                      : QString();
 }
 
 int SongsImportPoints::reviewSongCount() const
 {
-    return m_container
-               ? int(m_container->read(importReviewStatePortProvider).activeReviewSongs.size())
+    return registry()
+               ? int(registry()->read(importReviewStatePortProvider).activeReviewSongs.size())
                : 0;
 }
 
 void SongsImportPoints::closeReview()
 {
-    if (m_container)
-        m_container->read(importPortProvider).closeImportReview(*m_container);
+    if (registry())
+        registry()->read(importPortProvider).closeImportReview(*registry());
 }
 
 void SongsImportPoints::markReviewed(qint64 songId)
 {
-    if (!m_container)
+    if (!registry())
         return;
-    const ImportPort port = m_container->read(importPortProvider);
-    runDetached(port.markImportSongReviewed(*m_container, songId, std::nullopt, true));
+    const ImportPort port = registry()->read(importPortProvider);
+    runDetached(port.markImportSongReviewed(*registry(), songId, std::nullopt, true));
 }
 
 void SongsImportPoints::songEdited(qint64 songId)
 {
-    if (!m_container)
+    if (!registry())
         return;
-    const ImportPort port = m_container->read(importPortProvider);
-    runDetached(port.markImportSongReviewed(*m_container, songId, std::nullopt, false));
+    const ImportPort port = registry()->read(importPortProvider);
+    runDetached(port.markImportSongReviewed(*registry(), songId, std::nullopt, false));
 }
 
 } // namespace melodeck

@@ -1,25 +1,19 @@
 #pragma once
 
-#include "registry/subscription.h"
+#include "components/screen_state.h"
 
-#include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 namespace melodeck {
 
-class ProviderContainer;
-
 // What the songs screens show of the song import: its activity card, and while an import is
 // under review the banner and that import's songs in place of the song list; marking a song
 // reviewed from a row's badge or after it was edited.
-class SongsImportPoints : public QObject, public QQmlParserStatus
+class SongsImportPoints : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     // Empty while the import is not part of the program: nothing takes room.
     Q_PROPERTY(QUrl activityCard READ activityCard NOTIFY changed)
     Q_PROPERTY(QUrl reviewBanner READ reviewBanner NOTIFY changed)
@@ -33,10 +27,6 @@ class SongsImportPoints : public QObject, public QQmlParserStatus
 public:
     explicit SongsImportPoints(QObject *parent = nullptr);
     ~SongsImportPoints() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
-    void start(ProviderContainer &container);
 
     QUrl activityCard() const;
     QUrl reviewBanner() const;
@@ -58,9 +48,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QPointer<ProviderContainer> m_container;
-    bool m_started = false;
-    Subscription m_review;
+    void attached() override;
 };
 
 } // namespace melodeck

@@ -20,20 +20,17 @@
 #include "features/songs/songs_empty_state.h"
 #include "features/songs/songs_header_texts.h"
 #include "features/songs/songs_selection_actions.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "organizations/application/organizations_notifier.h"
 #include "organizations/application/workspace_scope_preferences.h"
 #include "preferences/shared_preferences_provider.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
 #include "shell/ports/setlists_port.h"
 #include "shell/ports/song_editor_port.h"
 #include "theme/app_text_styles.h"
 
 #include <QFontMetricsF>
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -81,28 +78,18 @@ QCoro::Task<> markEditedSongReviewed(QPointer<ProviderContainer> container, qint
 
 } // namespace
 
-SongsScreenState::SongsScreenState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &SongsScreenState::changed);
-}
+SongsScreenState::SongsScreenState(QObject *parent) : ScreenState(parent) {}
 
 SongsScreenState::~SongsScreenState()
 {
-    *m_alive = false;
     // The rows stop following the list before the list goes.
     if (m_rows)
         m_rows->setSource(nullptr);
 }
 
-void SongsScreenState::componentComplete()
+void SongsScreenState::attached()
 {
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        attach(*container);
-}
-
-void SongsScreenState::attach(ProviderContainer &container)
-{
-    m_container = &container;
+    ProviderContainer &container = *registry();
     m_state = container.read(allSongsNotifierProvider);
     m_source =
         std::make_unique<PagedSongListModel>(container, container.read(pagedAllSongsQueryProvider));
@@ -111,32 +98,29 @@ void SongsScreenState::attach(ProviderContainer &container)
     m_selectAllTimer = std::make_unique<ClockTimer>(container.clock());
     Q_EMIT rowsChanged();
 
-    m_library =
-        container.listen(allSongsNotifierProvider,
-                         [this](const auto &, const AllSongsState &next) { libraryChanged(next); });
-    m_queryListen = container.listen(pagedAllSongsQueryProvider,
-                                     [this](const auto &, const PagedSongsQuery &next) {
-                                         m_source->setQuery(next);
-                                         querySeen();
-                                     });
+    listen(allSongsNotifierProvider,
+           [this](const auto &, const AllSongsState &next) { libraryChanged(next); });
+    listen(pagedAllSongsQueryProvider, [this](const auto &, const PagedSongsQuery &next) {
+        m_source->setQuery(next);
+        querySeen();
+    });
     const auto inputs = [this](const auto &, const auto &) { m_changed.request(); };
-    m_organizations = container.listen(organizationsApiProvider, inputs);
-    m_editable = container.listen(editableSongOrganizationsProvider, inputs);
-    m_accessible = container.listen(accessibleOrganizationsProvider,
-                                    [this](const auto &, const auto &) { syncScope(); });
+    listen(organizationsApiProvider, inputs);
+    listen(editableSongOrganizationsProvider, inputs);
+    listen(accessibleOrganizationsProvider, [this](const auto &, const auto &) { syncScope(); });
     const auto notation = [this](const auto &, const auto &) {
-        if (m_container)
-            m_rows->setKeyFormatter(keyFormatter(*m_container));
+        if (registry())
+            m_rows->setKeyFormatter(keyFormatter(*registry()));
     };
-    m_catalog = container.listen(chordRenderingProvider, notation);
-    m_notation = container.listen(chordNotationProvider, notation);
+    listen(chordRenderingProvider, notation);
+    listen(chordNotationProvider, notation);
     const auto targets = [this](const auto &, const auto &) { m_changed.request(); };
-    m_songbooks = container.listen(allAccessibleSongbooksProvider, targets);
-    m_songbookEditors = container.listen(editableSongbookOrganizationsProvider, targets);
-    m_setlists = container.listen(accessibleSetlistsPortProvider, targets);
-    m_setlistEditors = container.listen(editableSetlistOrganizationsProvider, targets);
-    m_importReview = container.listen(importReviewStatePortProvider, inputs);
-    m_ownSongbooks = container.listen(songbooksApiProvider, [this](const auto &, const auto &) {
+    listen(allAccessibleSongbooksProvider, targets);
+    listen(editableSongbookOrganizationsProvider, targets);
+    listen(accessibleSetlistsPortProvider, targets);
+    listen(editableSetlistOrganizationsProvider, targets);
+    listen(importReviewStatePortProvider, inputs);
+    listen(songbooksApiProvider, [this](const auto &, const auto &) {
         watchEmptyStatePolicy();
         m_changed.request();
     });
@@ -145,15 +129,15 @@ void SongsScreenState::attach(ProviderContainer &container)
     updateInputs();
 
     // The stored scope applies once the screen has drawn its first frame.
-    std::weak_ptr<bool> alive = m_alive;
+    const auto alive = aliveGuard();
     container.scheduler().afterFrame([this, alive] {
-        if (alive.expired() || !m_container)
+        if (!alive || !registry())
             return;
-        PreferencesStore *store = m_container->read(sharedPreferencesProvider);
+        PreferencesStore *store = registry()->read(sharedPreferencesProvider);
         const auto stored =
             readWorkspaceScopePreference(*store, QString::fromLatin1(WorkspaceScopeKeys::songs));
         if (stored && stored != m_state.filterOrganizationId)
-            m_container->notifier(allSongsNotifierProvider).setOrganizationFilter(stored);
+            registry()->notifier(allSongsNotifierProvider).setOrganizationFilter(stored);
     });
 }
 
@@ -175,7 +159,7 @@ void SongsScreenState::libraryChanged(const AllSongsState &state)
 // Keeps a listen on the access policy of each organisation among the selection.
 void SongsScreenState::watchPolicies()
 {
-    if (!m_container)
+    if (!registry())
         return;
     std::map<qint64, Subscription> kept;
     for (const std::optional<qint64> &organizationId : m_state.selectedSongOrganizationIds) {
@@ -188,17 +172,17 @@ void SongsScreenState::watchPolicies()
         }
         kept.emplace(
             *organizationId,
-            m_container->listen(organizationAccessPolicyProvider(*organizationId),
-                                [this](const auto &, const auto &) { m_changed.request(); }));
+            registry()->listen(organizationAccessPolicyProvider(*organizationId),
+                               [this](const auto &, const auto &) { m_changed.request(); }));
     }
     m_policies = std::move(kept);
 }
 
 std::optional<SongbookResponse> SongsScreenState::filteredSongbook() const
 {
-    if (!m_container || !m_state.filterSongbookId)
+    if (!registry() || !m_state.filterSongbookId)
         return std::nullopt;
-    const auto songbooks = m_container->read(songbooksApiProvider).valueOrNull();
+    const auto songbooks = registry()->read(songbooksApiProvider).valueOrNull();
     for (const SongbookResponse &songbook : songbooks ? *songbooks : QList<SongbookResponse>()) {
         if (songbook.id() == *m_state.filterSongbookId)
             return songbook;
@@ -208,7 +192,7 @@ std::optional<SongbookResponse> SongsScreenState::filteredSongbook() const
 
 void SongsScreenState::watchEmptyStatePolicy()
 {
-    if (!m_container)
+    if (!registry())
         return;
     std::optional<qint64> organizationId = m_state.filterOrganizationId;
     if (organizationId == personalWorkspaceScope)
@@ -222,26 +206,26 @@ void SongsScreenState::watchEmptyStatePolicy()
     m_emptyStatePolicyId = organizationId;
     m_emptyStatePolicy =
         organizationId
-            ? m_container->listen(organizationAccessPolicyProvider(*organizationId),
-                                  [this](const auto &, const auto &) { m_changed.request(); })
+            ? registry()->listen(organizationAccessPolicyProvider(*organizationId),
+                                 [this](const auto &, const auto &) { m_changed.request(); })
             : Subscription();
 }
 
 void SongsScreenState::querySeen()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    m_query = m_container->read(pagedAllSongsQueryProvider);
-    m_listListen = m_container->listen(pagedSongsProvider(m_query),
-                                       [this](const auto &, const auto &) { listSeen(); });
+    m_query = registry()->read(pagedAllSongsQueryProvider);
+    m_listListen = registry()->listen(pagedSongsProvider(m_query),
+                                      [this](const auto &, const auto &) { listSeen(); });
     listSeen();
 }
 
 void SongsScreenState::listSeen()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    m_list = m_container->read(pagedSongsProvider(m_query));
+    m_list = registry()->read(pagedSongsProvider(m_query));
     const qint64 count = m_list.totalItems().value_or(m_list.items().size());
     // A reload keeps showing the count it had.
     if (!(m_list.isInitialLoading() && count == 0))
@@ -251,7 +235,7 @@ void SongsScreenState::listSeen()
 
 void SongsScreenState::updateInputs()
 {
-    if (!m_container || !m_rows)
+    if (!registry() || !m_rows)
         return;
     SongLibraryRowInputs inputs = m_rows->inputs();
     inputs.chapters = chapters();
@@ -259,19 +243,19 @@ void SongsScreenState::updateInputs()
         QSet<qint64>(m_state.selectedSongIds.cbegin(), m_state.selectedSongIds.cend());
     inputs.allSelected = m_state.isAllMatchingSongsSelected;
     inputs.organizationNames.clear();
-    const auto organizations = m_container->read(organizationsApiProvider);
+    const auto organizations = registry()->read(organizationsApiProvider);
     if (organizations.hasValue()) {
         for (const OrganizationResponse &organization : organizations.value())
             inputs.organizationNames.insert(organization.id(), organization.name());
     }
     inputs.editableOrganizationIds.clear();
-    const auto editable = m_container->read(editableSongOrganizationsProvider);
+    const auto editable = registry()->read(editableSongOrganizationsProvider);
     if (editable.hasValue() && !editable.hasError()) {
         for (const OrganizationResponse &organization : editable.value())
             inputs.editableOrganizationIds.insert(organization.id());
     }
     // Import labels and review badges; a review badge taps only while a review is open.
-    const ImportReviewState imported = m_container->read(importReviewStatePortProvider);
+    const ImportReviewState imported = registry()->read(importReviewStatePortProvider);
     inputs.highlightedIds = imported.highlightedSongIds;
     inputs.reviewIds = imported.reviewSongIds;
     inputs.canMarkReviewed = imported.activeReviewImportId.has_value();
@@ -303,27 +287,27 @@ const QList<SongResponse> &SongsScreenState::listedSongs() const
 // everything, and its stored scope goes.
 void SongsScreenState::syncScope()
 {
-    if (!m_container)
+    if (!registry())
         return;
     const std::optional<qint64> scope = m_state.filterOrganizationId;
     if (!scope || *scope == personalWorkspaceScope)
         return;
-    const auto accessible = m_container->read(accessibleOrganizationsProvider);
+    const auto accessible = registry()->read(accessibleOrganizationsProvider);
     if (!accessible.hasValue())
         return;
     for (const OrganizationResponse &organization : accessible.value()) {
         if (organization.id() == *scope)
             return;
     }
-    std::weak_ptr<bool> alive = m_alive;
+    const auto alive = aliveGuard();
     const qint64 organizationId = *scope;
-    m_container->scheduler().afterFrame([this, alive, organizationId] {
-        if (alive.expired() || !m_container ||
+    registry()->scheduler().afterFrame([this, alive, organizationId] {
+        if (!alive || !registry() ||
             m_state.filterOrganizationId != std::optional<qint64>(organizationId))
             return;
-        PreferencesStore *store = m_container->read(sharedPreferencesProvider);
+        PreferencesStore *store = registry()->read(sharedPreferencesProvider);
         clearWorkspaceScopePreferenceForOrganization(*store, organizationId);
-        auto &library = m_container->notifier(allSongsNotifierProvider);
+        auto &library = registry()->notifier(allSongsNotifierProvider);
         library.setOrganizationFilter(std::nullopt);
         library.clearSelection();
     });
@@ -331,7 +315,7 @@ void SongsScreenState::syncScope()
 
 QString SongsScreenState::listMode() const
 {
-    if (!m_container)
+    if (!registry())
         return u"skeleton"_s;
     if (m_reviewing)
         return u"rows"_s;
@@ -349,9 +333,9 @@ QString SongsScreenState::listMode() const
 
 QVariantMap SongsScreenState::emptyState() const
 {
-    if (!m_container)
+    if (!registry())
         return {};
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     return songsEmptyState(SongsEmptyListInputs{
         .library = m_state,
         .editableOrganizationsLoaded = canAddSong(),
@@ -366,19 +350,19 @@ QVariantMap SongsScreenState::emptyState() const
 
 QString SongsScreenState::errorMessage() const
 {
-    if (!m_container || !m_list.error())
+    if (!registry() || !m_list.error())
         return {};
     return apiFailureMessage(m_list.error());
 }
 
 bool SongsScreenState::loadingMore() const
 {
-    return m_container && m_list.isLoadingMore();
+    return registry() && m_list.isLoadingMore();
 }
 
 bool SongsScreenState::showFullControls() const
 {
-    if (!m_container)
+    if (!registry())
         return false;
     const bool defaultView =
         m_state.searchQuery.trimmed().isEmpty() && !m_state.filterOrganizationId &&
@@ -405,33 +389,33 @@ QString SongsScreenState::searchHint() const
 
 QList<OrganizationResponse> SongsScreenState::organizations() const
 {
-    if (!m_container)
+    if (!registry())
         return {};
-    const auto organizations = m_container->read(organizationsApiProvider);
+    const auto organizations = registry()->read(organizationsApiProvider);
     return organizations.hasValue() ? organizations.value() : QList<OrganizationResponse>();
 }
 
 bool SongsScreenState::canAddSong() const
 {
-    return m_container && m_container->read(editableSongOrganizationsProvider).hasValue();
+    return registry() && registry()->read(editableSongOrganizationsProvider).hasValue();
 }
 
 bool SongsScreenState::editorAvailable() const
 {
-    return m_container && m_container->read(songEditorPortProvider).available;
+    return registry() && registry()->read(songEditorPortProvider).available;
 }
 
 bool SongsScreenState::importAvailable() const
 {
-    return m_container && m_container->read(importPortProvider).available;
+    return registry() && registry()->read(importPortProvider).available;
 }
 
 QVariantList SongsScreenState::editableOrganizations() const
 {
     QVariantList organizations;
-    if (!m_container)
+    if (!registry())
         return organizations;
-    const auto editable = m_container->read(editableSongOrganizationsProvider);
+    const auto editable = registry()->read(editableSongOrganizationsProvider);
     if (!editable.hasValue())
         return organizations;
     for (const OrganizationResponse &organization : editable.value())
@@ -484,14 +468,14 @@ void SongsScreenState::addSongChosen(const QVariant &result)
 
 QCoro::Task<> SongsScreenState::writeSongIn(SongEditRequest request)
 {
-    std::weak_ptr<bool> alive = m_alive;
-    QPointer<ProviderContainer> container = m_container;
+    const auto alive = aliveGuard();
+    QPointer<ProviderContainer> container = registry();
     if (!container)
         co_return;
     const SongEditorPort editor = container->read(songEditorPortProvider);
     QCoro::Task<bool> editing = editor.openSongEditor(*container, request);
     const bool saved = co_await editing;
-    if (!saved || alive.expired() || !container)
+    if (!saved || !alive || !container)
         co_return;
     refreshSilently();
 }
@@ -499,14 +483,14 @@ QCoro::Task<> SongsScreenState::writeSongIn(SongEditRequest request)
 QCoro::Task<> SongsScreenState::importInto(SongImportAction action,
                                            std::optional<qint64> organizationId)
 {
-    std::weak_ptr<bool> alive = m_alive;
-    QPointer<ProviderContainer> container = m_container;
+    const auto alive = aliveGuard();
+    QPointer<ProviderContainer> container = registry();
     if (!container)
         co_return;
     const ImportPort imports = container->read(importPortProvider);
     auto importing = imports.runSongImportAction(*container, action, organizationId);
     co_await importing;
-    if (alive.expired() || !container)
+    if (!alive || !container)
         co_return;
     refreshSilently();
 }
@@ -519,19 +503,19 @@ bool SongsScreenState::canEdit(const SongResponse &song) const
 
 bool SongsScreenState::canAddToSongbook() const
 {
-    return m_container && m_source &&
-           canAddSelectionToSongbook({*m_container, m_state, listedSongs()});
+    return registry() && m_source &&
+           canAddSelectionToSongbook({*registry(), m_state, listedSongs()});
 }
 
 bool SongsScreenState::canAddToSetlist() const
 {
-    return m_container && m_source &&
-           canAddSelectionToSetlist({*m_container, m_state, listedSongs()});
+    return registry() && m_source &&
+           canAddSelectionToSetlist({*registry(), m_state, listedSongs()});
 }
 
 bool SongsScreenState::canCopy() const
 {
-    return m_container && m_source && canCopySelection({*m_container, m_state, listedSongs()});
+    return registry() && m_source && canCopySelection({*registry(), m_state, listedSongs()});
 }
 
 bool SongsScreenState::canDelete() const
@@ -541,19 +525,19 @@ bool SongsScreenState::canDelete() const
 
 void SongsScreenState::setSearchQuery(const QString &text)
 {
-    if (m_container)
-        m_container->notifier(allSongsNotifierProvider).setSearchQuery(text);
+    if (registry())
+        registry()->notifier(allSongsNotifierProvider).setSearchQuery(text);
 }
 
 void SongsScreenState::clearSearch()
 {
-    if (m_container)
-        m_container->notifier(allSongsNotifierProvider).clearSearch();
+    if (registry())
+        registry()->notifier(allSongsNotifierProvider).clearSearch();
 }
 
 void SongsScreenState::tapRow(int row)
 {
-    if (!m_container || !m_rows || row < 0 || row >= m_rows->rowCount())
+    if (!registry() || !m_rows || row < 0 || row >= m_rows->rowCount())
         return;
     const SongResponse song = m_rows->songAt(row);
     if (!m_state.isSelectionMode) {
@@ -566,38 +550,40 @@ void SongsScreenState::tapRow(int row)
         showError(Tr::t(u"songs.no_edit_permission"_s));
         return;
     }
-    m_container->notifier(allSongsNotifierProvider)
+    registry()
+        ->notifier(allSongsNotifierProvider)
         .toggleSongSelection(song.id(), song.organizationId());
 }
 
 void SongsScreenState::longPressRow(int row)
 {
-    if (!m_container || !m_rows || row < 0 || row >= m_rows->rowCount())
+    if (!registry() || !m_rows || row < 0 || row >= m_rows->rowCount())
         return;
     const SongResponse song = m_rows->songAt(row);
     if (canEdit(song))
-        m_container->notifier(allSongsNotifierProvider)
+        registry()
+            ->notifier(allSongsNotifierProvider)
             .startSelection(song.id(), song.organizationId());
 }
 
 void SongsScreenState::toggleSelectionMode()
 {
-    if (m_container)
-        m_container->notifier(allSongsNotifierProvider).toggleSelectionMode();
+    if (registry())
+        registry()->notifier(allSongsNotifierProvider).toggleSelectionMode();
 }
 
 void SongsScreenState::clearSelection()
 {
-    if (m_container)
-        m_container->notifier(allSongsNotifierProvider).clearSelection();
+    if (registry())
+        registry()->notifier(allSongsNotifierProvider).clearSelection();
 }
 
 void SongsScreenState::toggleSelectAll()
 {
-    if (!m_container || m_state.isSelectingAll)
+    if (!registry() || m_state.isSelectingAll)
         return;
     if (m_state.isAllMatchingSongsSelected) {
-        m_container->notifier(allSongsNotifierProvider).clearSelectedSongs();
+        registry()->notifier(allSongsNotifierProvider).clearSelectedSongs();
         return;
     }
     runSelectAll();
@@ -605,7 +591,7 @@ void SongsScreenState::toggleSelectAll()
 
 QCoro::Task<> SongsScreenState::runSelectAll()
 {
-    std::weak_ptr<bool> alive = m_alive;
+    const auto alive = aliveGuard();
     // The progress shows only for a request that takes longer than a second.
     m_selectAllTimer->start(selectAllProgressDelay, [this] {
         m_showSelectAllProgress = true;
@@ -613,11 +599,11 @@ QCoro::Task<> SongsScreenState::runSelectAll()
     });
     std::exception_ptr failure;
     try {
-        co_await m_container->notifier(allSongsNotifierProvider).selectAllMatchingSongs();
+        co_await registry()->notifier(allSongsNotifierProvider).selectAllMatchingSongs();
     } catch (...) {
         failure = std::current_exception();
     }
-    if (alive.expired())
+    if (!alive)
         co_return;
     m_selectAllTimer->stop();
     m_showSelectAllProgress = false;
@@ -628,21 +614,21 @@ QCoro::Task<> SongsScreenState::runSelectAll()
 
 void SongsScreenState::setOrganizationScope(const QVariant &organizationId)
 {
-    if (!m_container)
+    if (!registry())
         return;
     const std::optional<qint64> scope = idFromVariant(organizationId);
-    PreferencesStore *store = m_container->read(sharedPreferencesProvider);
+    PreferencesStore *store = registry()->read(sharedPreferencesProvider);
     writeWorkspaceScopePreference(*store, QString::fromLatin1(WorkspaceScopeKeys::songs), scope);
-    auto &library = m_container->notifier(allSongsNotifierProvider);
+    auto &library = registry()->notifier(allSongsNotifierProvider);
     library.setOrganizationFilter(scope);
     library.clearSelection();
 }
 
 void SongsScreenState::setTagFilters(const QStringList &tags)
 {
-    if (!m_container)
+    if (!registry())
         return;
-    auto &library = m_container->notifier(allSongsNotifierProvider);
+    auto &library = registry()->notifier(allSongsNotifierProvider);
     library.setTagFilters(tags);
     library.clearSelection();
 }
@@ -655,16 +641,18 @@ void SongsScreenState::removeTagFilter(const QString &tag)
 
 void SongsScreenState::removeAuthorSearch()
 {
-    if (m_container)
-        m_container->notifier(allSongsNotifierProvider)
+    if (registry())
+        registry()
+            ->notifier(allSongsNotifierProvider)
             .applyFilters(false, m_state.searchLyrics, sortChoiceOf(m_state.sortField),
                           m_state.sortOrder);
 }
 
 void SongsScreenState::removeLyricsSearch()
 {
-    if (m_container)
-        m_container->notifier(allSongsNotifierProvider)
+    if (registry())
+        registry()
+            ->notifier(allSongsNotifierProvider)
             .applyFilters(m_state.searchAuthor, false, sortChoiceOf(m_state.sortField),
                           m_state.sortOrder);
 }
@@ -672,9 +660,9 @@ void SongsScreenState::removeLyricsSearch()
 // The selection ends once the songs went in.
 std::function<void()> SongsScreenState::selectionDone(bool refresh)
 {
-    std::weak_ptr<bool> alive = m_alive;
+    const auto alive = aliveGuard();
     return [this, alive, refresh] {
-        if (alive.expired())
+        if (!alive)
             return;
         clearSelection();
         if (refresh)
@@ -685,20 +673,19 @@ std::function<void()> SongsScreenState::selectionDone(bool refresh)
 void SongsScreenState::addSelectedToSetlist(QObject *songActions)
 {
     if (auto *view = qobject_cast<LibraryViewHost *>(songActions); view && canAddToSetlist())
-        addSelectionToSetlist({*m_container, m_state, listedSongs()}, *view, selectionDone(false));
+        addSelectionToSetlist({*registry(), m_state, listedSongs()}, *view, selectionDone(false));
 }
 
 void SongsScreenState::moveSelected(QObject *songActions)
 {
     if (auto *view = qobject_cast<LibraryViewHost *>(songActions); view && canAddToSongbook())
-        moveSelectionToSongbook({*m_container, m_state, listedSongs()}, *view,
-                                selectionDone(false));
+        moveSelectionToSongbook({*registry(), m_state, listedSongs()}, *view, selectionDone(false));
 }
 
 void SongsScreenState::copySelected(QObject *songActions)
 {
     if (auto *view = qobject_cast<LibraryViewHost *>(songActions); view && canCopy())
-        copySelection({*m_container, m_state, listedSongs()}, *view, selectionDone(true));
+        copySelection({*registry(), m_state, listedSongs()}, *view, selectionDone(true));
 }
 
 // The shared flow confirms, deletes, reports and offers the undo of a single song.
@@ -710,8 +697,8 @@ void SongsScreenState::deleteSelected(QObject *songActions)
 
 void SongsScreenState::refreshSilently()
 {
-    if (m_container)
-        m_container->notifier(pagedSongsProvider(m_query)).refreshLoadedPagesSilently();
+    if (registry())
+        registry()->notifier(pagedSongsProvider(m_query)).refreshLoadedPagesSilently();
 }
 
 void SongsScreenState::openSongById(qint64 songId)
@@ -730,15 +717,15 @@ void SongsScreenState::openSongById(qint64 songId)
 // A song not among the loaded pages opens alone; a failed fetch says nothing.
 QCoro::Task<> SongsScreenState::fetchAndOpen(qint64 songId)
 {
-    std::weak_ptr<bool> alive = m_alive;
-    QPointer<ProviderContainer> container = m_container;
+    const auto alive = aliveGuard();
+    QPointer<ProviderContainer> container = registry();
     std::optional<SongResponse> song;
     try {
         song = co_await container->read(songRepositoryProvider)->getSong(songId);
     } catch (...) {
         co_return;
     }
-    if (alive.expired() || !container || !song)
+    if (!alive || !container || !song)
         co_return;
     openSong(*song, {*song});
 }
@@ -747,17 +734,17 @@ QCoro::Task<> SongsScreenState::fetchAndOpen(qint64 songId)
 // review marked done once its chords need none (the compact screen only during a review).
 void SongsScreenState::openSong(const SongResponse &song, QList<SongResponse> songs)
 {
-    if (!m_container)
+    if (!registry())
         return;
-    const ImportReviewState imported = m_container->read(importReviewStatePortProvider);
+    const ImportReviewState imported = registry()->read(importReviewStatePortProvider);
     const bool highlighted = imported.highlightedSongIds.contains(song.id());
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     auto markEdited = [container](qint64 songId) {
         return markEditedSongReviewed(container, songId);
     };
     if (m_previewInOverlay) {
         if (highlighted)
-            m_container->read(dismissImportedLabelProvider)(*m_container, song.id());
+            registry()->read(dismissImportedLabelProvider)(*registry(), song.id());
         QVariantList context;
         for (const SongResponse &listed : songs)
             context.append(QVariant::fromValue(listed));
@@ -769,15 +756,15 @@ void SongsScreenState::openSong(const SongResponse &song, QList<SongResponse> so
     SongOpenRequest request{song, std::move(songs), highlighted};
     if (imported.activeReviewImportId)
         request.onSongEdited = markEdited;
-    openSongFromList(*m_container, std::move(request));
+    openSongFromList(*registry(), std::move(request));
 }
 
 void SongsScreenState::loadMore()
 {
-    if (!m_container || m_reviewing)
+    if (!registry() || m_reviewing)
         return;
     if (m_list.hasMore() && !m_list.isInitialLoading() && !m_list.isLoadingMore())
-        m_container->notifier(pagedSongsProvider(m_query)).loadNextPage();
+        registry()->notifier(pagedSongsProvider(m_query)).loadNextPage();
 }
 
 void SongsScreenState::listScrolled(qreal contentY, qreal viewHeight, qreal contentHeight)
@@ -788,8 +775,8 @@ void SongsScreenState::listScrolled(qreal contentY, qreal viewHeight, qreal cont
 
 void SongsScreenState::showError(const QString &message)
 {
-    if (m_container)
-        m_container->notifier(appToastProvider).showErrorToast(message);
+    if (registry())
+        registry()->notifier(appToastProvider).showErrorToast(message);
 }
 
 } // namespace melodeck

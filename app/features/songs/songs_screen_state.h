@@ -2,6 +2,7 @@
 
 #include "async/clock_timer.h"
 #include "async/coalesced_call.h"
+#include "components/screen_state.h"
 #include "features/library/all_songs_state.h"
 #include "features/library/paged_songs_query.h"
 #include "models/api/organization_response.h"
@@ -14,9 +15,6 @@
 
 #include <QCoroTask>
 
-#include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -33,11 +31,10 @@ class SongLibraryRowsModel;
 // watches the library state and its paged list, keeps the rows model in step with the
 // selection, the organisations, the edit rights and the notation, and turns the user's
 // actions into the library's operations. The library data outlives it.
-class SongsScreenState : public QObject, public QQmlParserStatus
+class SongsScreenState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QObject *rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(QString searchQuery READ searchQuery NOTIFY changed)
     Q_PROPERTY(bool showSearchMinLengthHint READ showSearchMinLengthHint NOTIFY changed)
@@ -139,12 +136,6 @@ public:
     // Carries out the add-song dialog's { mode, organizationId, songbookId }.
     Q_INVOKABLE void addSongChosen(const QVariant &result);
 
-    void classBegin() override {}
-    void componentComplete() override;
-
-    // Without a screen (tests of the rules): the given registry.
-    void attach(ProviderContainer &container);
-
 Q_SIGNALS:
     void changed();
     void rowsChanged();
@@ -153,6 +144,8 @@ Q_SIGNALS:
     void songPreviewRequested(const QVariant &song, const QVariantList &songs, QObject *songEdited);
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     void libraryChanged(const AllSongsState &state);
     void querySeen();
     void listSeen();
@@ -174,7 +167,6 @@ private:
     QList<OrganizationResponse> organizations() const;
     void showError(const QString &message);
 
-    QPointer<ProviderContainer> m_container;
     AllSongsState m_state;
     // What the listens last reported: reading the providers from a getter could rebuild
     // them and report back into the binding that asked.
@@ -189,27 +181,13 @@ private:
     bool m_showSelectAllProgress = false;
     bool m_previewInOverlay = false;
     std::unique_ptr<ClockTimer> m_selectAllTimer;
-    Subscription m_library;
-    Subscription m_queryListen;
     Subscription m_listListen;
-    Subscription m_organizations;
-    Subscription m_editable;
-    Subscription m_accessible;
-    Subscription m_catalog;
-    Subscription m_notation;
-    Subscription m_songbooks;
-    Subscription m_songbookEditors;
-    Subscription m_setlists;
-    Subscription m_setlistEditors;
-    Subscription m_ownSongbooks;
-    Subscription m_importReview;
     // The access policy that decides the empty list's action: the scope's organisation or the
     // filtered songbook's.
     std::optional<qint64> m_emptyStatePolicyId;
     Subscription m_emptyStatePolicy;
     // The copy rule follows the access policy of each organisation in the selection.
     std::map<qint64, Subscription> m_policies;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     // The selection bar and the starter read providers as properties, and a read may rebuild
     // one: its report is answered on the next turn, outside that read.
     CoalescedCall m_changed{this, [this] {
