@@ -67,6 +67,8 @@ private Q_SLOTS:
     void recoveryDuringTheFirstLoadRefreshesAfter();
     void recoveryReloads();
     void eventsKeepTheirOrder();
+    void messagesOfOneSecondKeepTheirPlaces_data();
+    void messagesOfOneSecondKeepTheirPlaces();
     void activeConversationIsMarkedRead();
 };
 
@@ -340,6 +342,42 @@ void ChatEventsTest::eventsKeepTheirOrder()
     }));
     f.settleFor(400);
     QCOMPARE(f.timeline().messages.last().message().content(), u"second"_s);
+}
+
+void ChatEventsTest::messagesOfOneSecondKeepTheirPlaces_data()
+{
+    // Ids in the order the events arrive, then in the order the reconnect's page lists them.
+    QTest::addColumn<QList<qint64>>("arrival");
+    QTest::addColumn<QList<qint64>>("paged");
+    QTest::newRow("events arrive out of order") << QList<qint64>{11, 10} << QList<qint64>{11, 10};
+    QTest::newRow("the page lists the tie the other way")
+        << QList<qint64>{10, 11} << QList<qint64>{10, 11};
+}
+
+void ChatEventsTest::messagesOfOneSecondKeepTheirPlaces()
+{
+    QFETCH(QList<qint64>, arrival);
+    QFETCH(QList<qint64>, paged);
+    EventsFixture f;
+    QVERIFY(f.open(messagePage(1, 1, 1, 1)));
+    // Both created in the same whole second, as a service without fractions writes them.
+    for (const qint64 id : arrival)
+        f.send(chatEvent(u"e%1"_s.arg(id), "message_created", 3, messageJson(id, u"x"_s, 9, 2000)));
+    QVERIFY(f.waitUntil([&] { return f.ids().size() == 3; }));
+    QCOMPARE(f.ids(), (QList<qint64>{1, 10, 11}));
+
+    Json items = Json::array();
+    for (const qint64 id : paged)
+        items.push_back(messageJson(id, u"x"_s, 9, 2000));
+    items.push_back(messageJson(1, u"Message 1"_s, 9, 1000));
+    f.serveOnePage(chatPage(std::move(items), 1, 3));
+    const int pages = f.pageLoads();
+    f.server().drop();
+    const auto socket = f.container().read(chatRealtimeServiceProvider);
+    QVERIFY(QTest::qWaitFor([&] { return socket->pendingReconnectDelay().has_value(); }));
+    f.clock().advance(*socket->pendingReconnectDelay());
+    QVERIFY(f.waitUntil([&] { return f.pageLoads() == pages + 1 && !f.timeline().isRefreshing; }));
+    QCOMPARE(f.ids(), (QList<qint64>{1, 10, 11}));
 }
 
 void ChatEventsTest::activeConversationIsMarkedRead()

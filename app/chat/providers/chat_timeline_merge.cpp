@@ -4,9 +4,22 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <tuple>
 #include <vector>
 
 namespace melodeck {
+
+bool comesBefore(const ChatTimelineItem &a, const ChatTimelineItem &b)
+{
+    // A service that writes whole seconds gives messages of one second one time: its ids
+    // keep them in the order it made them, whichever way they arrived, and local sends follow
+    // in the order they were made (-1, -2, ...).
+    const auto place = [](const ChatTimelineItem &item) {
+        const qint64 id = item.id();
+        return std::tuple(item.message().createdAt(), id < 0, id < 0 ? -id : id);
+    };
+    return place(a) < place(b);
+}
 
 qint64 sentMessageTimeDelta(const ChatTimelineMessageResponse &a,
                             const ChatTimelineMessageResponse &b)
@@ -115,12 +128,9 @@ QList<ChatTimelineItem> mergeItems(QList<ChatTimelineItem> items)
             merged.append(std::move(items[i]));
     }
     std::ranges::reverse(merged);
-    const auto older = [](const ChatTimelineItem &a, const ChatTimelineItem &b) {
-        return a.message().createdAt() < b.message().createdAt();
-    };
     // Mostly in order already: the held timeline with a page at its end.
-    if (!std::ranges::is_sorted(merged, older))
-        std::ranges::stable_sort(merged, older);
+    if (!std::ranges::is_sorted(merged, comesBefore))
+        std::ranges::sort(merged, comesBefore);
     return merged;
 }
 
@@ -130,11 +140,7 @@ QList<ChatTimelineItem> mergeOne(QList<ChatTimelineItem> items, const ChatTimeli
     items.removeIf([&](const ChatTimelineItem &entry) {
         return entry.id() == item.id() || (drop && drop(entry));
     });
-    // After every item created at the same time or earlier, as a stable sort places it.
-    const auto at = std::upper_bound(items.cbegin(), items.cend(), item.message().createdAt(),
-                                     [](const ChatInstant &time, const ChatTimelineItem &entry) {
-                                         return time < entry.message().createdAt();
-                                     });
+    const auto at = std::upper_bound(items.cbegin(), items.cend(), item, comesBefore);
     items.insert(at - items.cbegin(), item);
     return items;
 }

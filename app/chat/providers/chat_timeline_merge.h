@@ -33,10 +33,14 @@ QList<ChatTimelineItem> itemsOldestFirst(const QList<ChatTimelineMessageResponse
                                          const QHash<qint64, ChatTimelineItem> &pendingMatches = {},
                                          bool animateNewMessages = false);
 
-// One item per message id (the later one in the input wins), oldest first.
+// The timeline's order: by creation time, oldest first; of one time the service's messages
+// by id, then the local sends in the order they were made.
+bool comesBefore(const ChatTimelineItem &a, const ChatTimelineItem &b);
+
+// One item per message id (the later one in the input wins), in the timeline's order.
 QList<ChatTimelineItem> mergeItems(QList<ChatTimelineItem> items);
-// `item` into merged items (one per id, oldest first) without the items `drop` names: the
-// same as mergeItems of the rest followed by the item, without sorting them again.
+// `item` into merged items (one per id, in order) without the items `drop` names: the same
+// as mergeItems of the rest followed by the item, without sorting them again.
 QList<ChatTimelineItem> mergeOne(QList<ChatTimelineItem> items, const ChatTimelineItem &item,
                                  const std::function<bool(const ChatTimelineItem &)> &drop);
 
