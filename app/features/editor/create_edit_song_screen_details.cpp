@@ -164,7 +164,7 @@ QCoro::Task<> CreateEditSongMobileScreenState::loadTagSuggestions()
     m_tagSuggestionsLoading = true;
     emit tagSuggestionsChanged();
     QPointer<CreateEditSongMobileScreenState> self(this);
-    const auto repository = m_container->read(songRepositoryProvider);
+    const auto repository = registry()->read(songRepositoryProvider);
     QStringList answer;
     try {
         // Every awaited task is a named value: g++ 12 destroys the temporaries of a

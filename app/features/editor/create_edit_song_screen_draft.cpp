@@ -25,7 +25,7 @@ qint64 CreateEditSongMobileScreenState::draftKey() const
 void CreateEditSongMobileScreenState::watchSessionForDraft()
 {
     QPointer<CreateEditSongMobileScreenState> self(this);
-    m_sessionSubscription = m_container->listen(
+    m_sessionSubscription = registry()->listen(
         authProvider, [self](const auto &previous, const AsyncValue<AuthState> &next) {
             // The session ends under unsaved changes (the service refused to keep it): they
             // are kept before the sign-in screen takes this one away.
@@ -33,9 +33,9 @@ void CreateEditSongMobileScreenState::watchSessionForDraft()
             if (self && self->m_hasChanges && !account.isEmpty() && accountOf(next).isEmpty())
                 self->keepDraft(account);
         });
-    const QString account = accountOf(m_container->read(authProvider));
+    const QString account = accountOf(registry()->read(authProvider));
     m_hasKeptDraft =
-        m_container->read(songEditorDraftsProvider)->find(account, draftKey()) != nullptr;
+        registry()->read(songEditorDraftsProvider)->find(account, draftKey()) != nullptr;
 }
 
 void CreateEditSongMobileScreenState::keepDraft(const QString &account)
@@ -58,16 +58,16 @@ void CreateEditSongMobileScreenState::keepDraft(const QString &account)
     if (m_session)
         m_session->updateText(m_content->text());
     draft.storageContent = m_session ? m_session->storageContent() : m_content->text();
-    m_container->read(songEditorDraftsProvider)->keep(account, draftKey(), std::move(draft));
+    registry()->read(songEditorDraftsProvider)->keep(account, draftKey(), std::move(draft));
 }
 
 void CreateEditSongMobileScreenState::restoreDraft()
 {
-    if (!m_container || m_isSaving)
+    if (!registry() || m_isSaving)
         return;
-    const QString account = accountOf(m_container->read(authProvider));
+    const QString account = accountOf(registry()->read(authProvider));
     const SongEditorDraft *kept =
-        m_container->read(songEditorDraftsProvider)->find(account, draftKey());
+        registry()->read(songEditorDraftsProvider)->find(account, draftKey());
     setFlag(m_hasKeptDraft, false);
     if (!kept)
         return;
@@ -105,8 +105,8 @@ void CreateEditSongMobileScreenState::discardDraft()
 
 void CreateEditSongMobileScreenState::dropDraft()
 {
-    if (m_container)
-        m_container->read(songEditorDraftsProvider)->drop(draftKey());
+    if (registry())
+        registry()->read(songEditorDraftsProvider)->drop(draftKey());
 }
 
 } // namespace melodeck

@@ -59,7 +59,7 @@ QCoro::Task<> CreateEditSongMobileScreenState::onSongUpdated(SongResponse song, 
         m_savedWhileOpen = true;
     emit stateChanged();
     if (previous)
-        propagateSongUpdated(*m_container, *previous, song);
+        propagateSongUpdated(*registry(), *previous, song);
     co_return;
 }
 

@@ -36,14 +36,14 @@ public:
 
 void CreateEditSongMobileScreenState::showError(const QString &message)
 {
-    if (m_container)
-        m_container->notifier(appToastProvider).showErrorToast(message);
+    if (registry())
+        registry()->notifier(appToastProvider).showErrorToast(message);
 }
 
 void CreateEditSongMobileScreenState::showSuccess(const QString &message)
 {
-    if (m_container)
-        m_container->notifier(appToastProvider).showSuccessToast(message);
+    if (registry())
+        registry()->notifier(appToastProvider).showSuccessToast(message);
 }
 
 void CreateEditSongMobileScreenState::setConflictReviewer(QObject *reviewer)
@@ -149,7 +149,7 @@ QCoro::Task<> CreateEditSongMobileScreenState::saveAsync()
 QCoro::Task<> CreateEditSongMobileScreenState::writeNewSong(QString storageContent)
 {
     QPointer<CreateEditSongMobileScreenState> self(this);
-    ProviderContainer &container = *m_container;
+    ProviderContainer &container = *registry();
     std::optional<SongResponse> created;
     std::exception_ptr failure;
     try {
@@ -176,7 +176,7 @@ QCoro::Task<> CreateEditSongMobileScreenState::writeNewSong(QString storageConte
 QCoro::Task<> CreateEditSongMobileScreenState::addToSongbook(SongResponse created)
 {
     QPointer<CreateEditSongMobileScreenState> self(this);
-    ProviderContainer &container = *m_container;
+    ProviderContainer &container = *registry();
     if (m_songbookId) {
         const qint64 songbookId = *m_songbookId;
         std::exception_ptr failure;
@@ -221,7 +221,7 @@ QCoro::Task<> CreateEditSongMobileScreenState::addToSongbook(SongResponse create
 QCoro::Task<> CreateEditSongMobileScreenState::writeExistingSong(QString storageContent)
 {
     QPointer<CreateEditSongMobileScreenState> self(this);
-    ProviderContainer &container = *m_container;
+    ProviderContainer &container = *registry();
     const SongResponse previous = *m_currentSong;
     const SongUpdatePlan plan =
         planSongUpdate(currentValues(), m_snapshot, storageContent, previous.content(),
@@ -291,7 +291,7 @@ void CreateEditSongMobileScreenState::markRejectedChords(std::exception_ptr fail
     m_content->setValue({m_content->text(), first.start, first.end});
     emit revealLyricsRange(first.start, first.end);
     QPointer<CreateEditSongMobileScreenState> self(this);
-    m_container->scheduler().afterFrame([self] {
+    registry()->scheduler().afterFrame([self] {
         if (self && !self->m_isSaving)
             emit self->focusLyricsRequested();
     });

@@ -7,9 +7,7 @@
 #include "features/chords/chord_notation_provider.h"
 #include "features/editor/inline_chord_autocomplete.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
 
-#include <QQmlEngine>
 #include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
@@ -26,7 +24,7 @@ QString tempoText(std::optional<qint64> tempo)
 } // namespace
 
 CreateEditSongMobileScreenState::CreateEditSongMobileScreenState(QObject *parent)
-    : QObject(parent), m_content(new ChordHighlightController(this)),
+    : ScreenState(parent), m_content(new ChordHighlightController(this)),
       m_preview(new LivePreviewModel(this))
 {
     connect(m_content, &ChordHighlightController::valueChanged, this,
@@ -34,12 +32,6 @@ CreateEditSongMobileScreenState::CreateEditSongMobileScreenState(QObject *parent
 }
 
 CreateEditSongMobileScreenState::~CreateEditSongMobileScreenState() = default;
-
-void CreateEditSongMobileScreenState::componentComplete()
-{
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        start(*container);
-}
 
 QVariant CreateEditSongMobileScreenState::songValue() const
 {
@@ -85,12 +77,12 @@ void CreateEditSongMobileScreenState::setRequest(std::optional<SongResponse> son
     emit requestChanged();
 }
 
-void CreateEditSongMobileScreenState::start(ProviderContainer &container)
+void CreateEditSongMobileScreenState::attached()
 {
     if (m_started)
         return;
     m_started = true;
-    m_container = &container;
+    ProviderContainer &container = *registry();
     m_currentSong = m_requestSong;
     m_songbookId = m_requestSongbookId;
     m_organizationId = m_requestSong && m_requestSong->organizationId()
@@ -123,15 +115,8 @@ void CreateEditSongMobileScreenState::start(ProviderContainer &container)
     m_hasChanges = false;
 
     installCatalog();
-    QPointer<CreateEditSongMobileScreenState> self(this);
-    m_catalogSubscription = container.listen(catalogChordParserProvider, [self](auto &, auto &) {
-        if (self)
-            self->installCatalog();
-    });
-    m_modeSubscription = container.listen(inlineChordAutocompleteProvider, [self](auto, auto) {
-        if (self)
-            emit self->suggestionsChanged();
-    });
+    listen(catalogChordParserProvider, [this](auto &, auto &) { installCatalog(); });
+    listen(inlineChordAutocompleteProvider, [this](auto, auto) { emit suggestionsChanged(); });
     watchSessionForDraft();
     refreshPreview();
     emit fieldsChanged();
@@ -140,7 +125,7 @@ void CreateEditSongMobileScreenState::start(ProviderContainer &container)
 
 void CreateEditSongMobileScreenState::installCatalog()
 {
-    const AsyncValue<CatalogChordParser> parser = m_container->read(catalogChordParserProvider);
+    const AsyncValue<CatalogChordParser> parser = registry()->read(catalogChordParserProvider);
     QString status = parser.hasError() && !parser.hasValue() ? u"failed"_s : u"loading"_s;
     if (parser.hasValue()) {
         const ChordCatalog &catalog = parser.value().catalog();
@@ -180,9 +165,9 @@ void CreateEditSongMobileScreenState::installCatalog()
 
 void CreateEditSongMobileScreenState::retryCatalog()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    m_container->notifier(chordCatalogProvider).refresh();
+    registry()->notifier(chordCatalogProvider).refresh();
 }
 
 // --- fields and change detection -------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "features/chords/catalog_chord_builder.h"
 #include "features/chords/chord_editor_session.h"
 #include "features/chords/editing/chord_highlight_controller.h"
@@ -14,9 +15,7 @@
 #include "registry/subscription.h"
 
 #include <QCoroTask>
-#include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -33,11 +32,10 @@ class ProviderContainer;
 // suggestions, the checks and writes of a save, and the closing rules. Its members are
 // defined by concern: fields and loading here, then create_edit_song_screen_details,
 // _suggestions, _geometry (chord ranges, moves and drags), _review and _save.
-class CreateEditSongMobileScreenState : public QObject, public QQmlParserStatus
+class CreateEditSongMobileScreenState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
 
     // The request, set once before the screen completes.
     Q_PROPERTY(QVariant song READ songValue WRITE setSongValue NOTIFY requestChanged)
@@ -120,11 +118,6 @@ class CreateEditSongMobileScreenState : public QObject, public QQmlParserStatus
 public:
     explicit CreateEditSongMobileScreenState(QObject *parent = nullptr);
     ~CreateEditSongMobileScreenState() override;
-
-    // Starts the state on `container` (the screen does this when it completes).
-    void start(ProviderContainer &container);
-    void classBegin() override {}
-    void componentComplete() override;
 
     // The request.
     QVariant songValue() const;
@@ -291,6 +284,7 @@ Q_SIGNALS:
     void scrollSuggestionRequested(int index, const QString &policy);
 
 private:
+    void attached() override;
     void setField(QString &field, const QString &text);
     // Emits stateChanged when the flag changes.
     void setFlag(bool &flag, bool value);
@@ -325,7 +319,6 @@ private:
     void dropDraft();
     int cursor() const;
 
-    ProviderContainer *m_container = nullptr;
     bool m_started = false;
 
     std::optional<SongResponse> m_requestSong;
@@ -377,8 +370,6 @@ private:
     ChordHighlightController *m_content = nullptr;
     std::shared_ptr<ChordEditorSession> m_session;
     std::optional<CatalogChordBuilder> m_builder;
-    Subscription m_catalogSubscription;
-    Subscription m_modeSubscription;
     Subscription m_sessionSubscription;
     bool m_hasKeptDraft = false;
     bool m_lyricsTouched = false;

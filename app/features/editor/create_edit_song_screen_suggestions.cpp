@@ -16,7 +16,7 @@ int CreateEditSongMobileScreenState::cursor() const
 
 bool CreateEditSongMobileScreenState::inlineMode() const
 {
-    return m_container && m_container->read(inlineChordAutocompleteProvider);
+    return registry() && registry()->read(inlineChordAutocompleteProvider);
 }
 
 QStringList CreateEditSongMobileScreenState::sectionTags() const

@@ -5,13 +5,10 @@
 #include "features/chords/chord_catalog_providers.h"
 #include "features/editor/song_chord_review_rules.h"
 #include "features/library/song_repository.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
 
 #include <QPointer>
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -26,30 +23,16 @@ bool sameSongState(const SongResponse &a, const SongResponse &b)
 
 } // namespace
 
-SongNotationReviewState::SongNotationReviewState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &SongNotationReviewState::changed);
-}
+SongNotationReviewState::SongNotationReviewState(QObject *parent) : ScreenState(parent) {}
 
 SongNotationReviewState::~SongNotationReviewState() = default;
 
-void SongNotationReviewState::componentComplete()
-{
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        start(*container);
-}
-
-void SongNotationReviewState::start(ProviderContainer &container)
+void SongNotationReviewState::attached()
 {
     if (m_started)
         return;
     m_started = true;
-    m_container = &container;
-    QPointer<SongNotationReviewState> self(this);
-    m_catalogSubscription = container.listen(catalogChordParserProvider, [self](auto &, auto &) {
-        if (self)
-            emit self->changed();
-    });
+    listen(catalogChordParserProvider, [this](auto &, auto &) { emit changed(); });
     updateEditorReviewPending();
     preload();
     emit changed();
@@ -276,9 +259,9 @@ QString SongNotationReviewState::shownMessage() const
 
 std::optional<CatalogChordParser> SongNotationReviewState::catalogParser() const
 {
-    if (!m_container || currentSegments().isEmpty())
+    if (!registry() || currentSegments().isEmpty())
         return std::nullopt;
-    const AsyncValue<CatalogChordParser> parser = m_container->read(catalogChordParserProvider);
+    const AsyncValue<CatalogChordParser> parser = registry()->read(catalogChordParserProvider);
     if (!parser.hasValue())
         return std::nullopt;
     return parser.value();
@@ -514,7 +497,7 @@ QCoro::Task<> SongNotationReviewState::loadSources()
 {
     QPointer<SongNotationReviewState> self(this);
     const int generation = m_generation;
-    const auto repository = m_container->read(songRepositoryProvider);
+    const auto repository = registry()->read(songRepositoryProvider);
     std::optional<SongResponse> song = currentSong();
     if (!song) {
         auto load = repository->getSong(m_songId);
@@ -565,11 +548,10 @@ QCoro::Task<> SongNotationReviewState::showSourceAsync(int segmentIndex, bool ex
 
 void SongNotationReviewState::preload()
 {
-    if (!m_importMode || !m_expanded || currentSegments().isEmpty() || m_sourceTexts ||
-        !m_container)
+    if (!m_importMode || !m_expanded || currentSegments().isEmpty() || m_sourceTexts || !registry())
         return;
     QPointer<SongNotationReviewState> self(this);
-    m_container->scheduler().post([self] {
+    registry()->scheduler().post([self] {
         if (!self || !self->m_expanded || self->m_busy || self->m_sourceTexts)
             return;
         const QList<SongNotationSegment> segments = self->currentSegments();
@@ -643,7 +625,7 @@ QCoro::Task<> SongNotationReviewState::saveProfile(qint64 segmentIndex, QString 
     const qint64 version = song->version();
     QPointer<SongNotationReviewState> self(this);
     std::optional<SongResponse> reply;
-    const auto repository = m_container->read(songRepositoryProvider);
+    const auto repository = registry()->read(songRepositoryProvider);
     std::function<QCoro::Task<>()> operation = [&reply, repository, songId = m_songId, segmentIndex,
                                                 version, profileId]() -> QCoro::Task<> {
         auto request =
@@ -690,7 +672,7 @@ QCoro::Task<> SongNotationReviewState::refreshAsync()
         co_return;
     QPointer<SongNotationReviewState> self(this);
     const int generation = m_generation;
-    const auto repository = m_container->read(songRepositoryProvider);
+    const auto repository = registry()->read(songRepositoryProvider);
     std::optional<SongResponse> song;
     QList<SongNotationSegment> segments;
     std::function<QCoro::Task<>()> operation = [&song, &segments, repository,

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "features/chords/catalog_chord_parser.h"
 #include "models/api/song_chord_validation.h"
 #include "models/api/song_notation.h"
 #include "models/api/song_response.h"
-#include "registry/subscription.h"
 
 #include <QColor>
 #include <QCoroTask>
 #include <QHash>
-#include <QObject>
-#include <QQmlParserStatus>
 #include <QSet>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -26,11 +24,10 @@ class ProviderContainer;
 // segment's notation profile and the service's reinterpretation under it. The host gives
 // the parameters and takes the updated song; every answer of an older song state is
 // dropped (`generation`).
-class SongNotationReviewState : public QObject, public QQmlParserStatus
+class SongNotationReviewState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
 
     Q_PROPERTY(qint64 songId READ songId WRITE setSongId NOTIFY inputsChanged)
     Q_PROPERTY(bool editorMode MEMBER m_editorMode NOTIFY inputsChanged)
@@ -66,10 +63,6 @@ class SongNotationReviewState : public QObject, public QQmlParserStatus
 public:
     explicit SongNotationReviewState(QObject *parent = nullptr);
     ~SongNotationReviewState() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
-    void start(ProviderContainer &container);
 
     qint64 songId() const { return m_songId; }
     void setSongId(qint64 id);
@@ -138,6 +131,8 @@ Q_SIGNALS:
     void profileMenuRequested(int segmentIndex, const QString &currentProfileId, int generation);
 
 private:
+    void attached() override;
+    void languageSwitched() override { emit changed(); }
     QCoro::Task<bool> run(std::function<QCoro::Task<>()> operation, bool lockEditor);
     QCoro::Task<> loadSources();
     // Loads the source texts a choice needs; false when the choice may not go on.
@@ -152,9 +147,7 @@ private:
     void hostUpdated(std::optional<SongResponse> previousSong, qint64 previousSongId,
                      bool segmentsReplaced, bool wasExpanded);
 
-    ProviderContainer *m_container = nullptr;
     bool m_started = false;
-    Subscription m_catalogSubscription;
 
     qint64 m_songId = -1;
     bool m_editorMode = false;

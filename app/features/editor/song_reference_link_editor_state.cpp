@@ -6,10 +6,8 @@
 #include "features/library/song_change_fan_out.h"
 #include "localization/translator.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
 
 #include <QPointer>
-#include <QQmlEngine>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -25,15 +23,9 @@ bool isAcceptableReferenceLink(const QString &trimmed)
     return url.isValid() && (scheme == u"http"_s || scheme == u"https"_s) && !url.host().isEmpty();
 }
 
-SongReferenceLinkEditorState::SongReferenceLinkEditorState(QObject *parent) : QObject(parent) {}
+SongReferenceLinkEditorState::SongReferenceLinkEditorState(QObject *parent) : ScreenState(parent) {}
 
 SongReferenceLinkEditorState::~SongReferenceLinkEditorState() = default;
-
-void SongReferenceLinkEditorState::componentComplete()
-{
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        start(*container);
-}
 
 void SongReferenceLinkEditorState::startEditing()
 {
@@ -88,9 +80,9 @@ QCoro::Task<> SongReferenceLinkEditorState::saveAsync()
 
 QCoro::Task<> SongReferenceLinkEditorState::saveToSong(std::optional<QString> link)
 {
-    if (!m_container || m_songId < 0)
+    if (!registry() || m_songId < 0)
         throw std::runtime_error("No song to store the link on");
-    ProviderContainer &container = *m_container;
+    ProviderContainer &container = *registry();
     QPointer<SongReferenceLinkEditorState> self(this);
     auto &songs = container.notifier(editorSongNotifierProvider);
     auto load = songs.getSongById(m_songId);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "components/screen_state.h"
+
 #include <QCoroTask>
-#include <QObject>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -10,19 +10,16 @@
 
 namespace melodeck {
 
-class ProviderContainer;
-
 // A plain web address: empty, or http/https (any case) with a host.
 bool isAcceptableReferenceLink(const QString &trimmed);
 
 // The panel that adds, changes or removes a song's reference link. The host's `onSave`
 // stores the link (none removes it); without one, the song `songId` is updated through
 // the song notifier and the change reaches every cache.
-class SongReferenceLinkEditorState : public QObject, public QQmlParserStatus
+class SongReferenceLinkEditorState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString link MEMBER m_link NOTIFY inputsChanged)
     Q_PROPERTY(bool canEdit MEMBER m_canEdit NOTIFY inputsChanged)
     Q_PROPERTY(qint64 songId MEMBER m_songId NOTIFY inputsChanged)
@@ -34,10 +31,6 @@ class SongReferenceLinkEditorState : public QObject, public QQmlParserStatus
 public:
     explicit SongReferenceLinkEditorState(QObject *parent = nullptr);
     ~SongReferenceLinkEditorState() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
-    void start(ProviderContainer &container) { m_container = &container; }
 
     bool hasLink() const { return !m_link.trimmed().isEmpty(); }
     bool isEditing() const { return m_isEditing; }
@@ -68,7 +61,6 @@ Q_SIGNALS:
 private:
     QCoro::Task<> saveToSong(std::optional<QString> link);
 
-    ProviderContainer *m_container = nullptr;
     QString m_link;
     bool m_canEdit = false;
     qint64 m_songId = -1;

@@ -101,7 +101,7 @@ void BM_EditorStateWithPreview(benchmark::State &state)
     fields.content = songText();
     CreateEditSongMobileScreenState editor;
     editor.setRequest(SongResponse(fields), std::nullopt, std::nullopt);
-    editor.start(container);
+    editor.attach(container);
     ChordHighlightController *controller = editor.contentController();
     const QString shown = controller->text();
     const int at = typingPosition(shown);

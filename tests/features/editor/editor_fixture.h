@@ -60,7 +60,7 @@ struct EditorFixture : LibraryFixture
         state->setRequest(song ? std::optional<SongResponse>(SongResponse::fromJson(*song))
                                : std::nullopt,
                           songbookId, organizationId);
-        state->start(container());
+        state->attach(container());
         return state;
     }
 

@@ -46,7 +46,7 @@ private Q_SLOTS:
         review.setModes(false, true, true);
         review.setSongId(7);
         review.setSong(SongResponse::fromJson(reviewedSong(4, "needs_review")));
-        review.start(f.container());
+        review.attach(f.container());
         QSignalSpy updated(&review, &SongNotationReviewState::songUpdated);
         QSignalSpy busy(&review, &SongNotationReviewState::busyChanged);
 
@@ -78,7 +78,7 @@ private Q_SLOTS:
         review.setModes(true, false, true);
         review.setSongId(7);
         review.setSong(SongResponse::fromJson(reviewedSong(4, "needs_review")));
-        review.start(f.container());
+        review.attach(f.container());
         QSignalSpy updated(&review, &SongNotationReviewState::songUpdated);
 
         settle(review.confirmAsync(0));
@@ -102,7 +102,7 @@ private Q_SLOTS:
         review.setSongId(7);
         review.setSong(SongResponse::fromJson(reviewedSong(4, "needs_review")));
         review.setHasUnsavedChanges(true);
-        review.start(f.container());
+        review.attach(f.container());
         QVERIFY(review.editorCardVisible());
         QCOMPARE(review.editorNote(), u"Save your changes before choosing a notation."_s);
         QCOMPARE(review.cards().first().toMap().value(u"chooseEnabled"_s).toBool(), false);
@@ -120,7 +120,7 @@ private Q_SLOTS:
         review.setModes(true, false, true);
         review.setSongId(7);
         review.setSong(SongResponse::fromJson(reviewedSong(4, "needs_review")));
-        review.start(f.container());
+        review.attach(f.container());
         settle(review.showSourceAsync(0, true));
         QVERIFY(review.cards().first().toMap().value(u"sourceOpen"_s).toBool());
         settle(review.showSourceAsync(0, true));
