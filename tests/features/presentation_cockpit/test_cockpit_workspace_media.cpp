@@ -107,7 +107,7 @@ struct MediaFixture : UploadFixture, ScriptedDialogs
             return present(std::move(url), std::move(properties));
         });
         panel.setFileChooser(chooser);
-        panel.setContainer(&container());
+        panel.attach(container());
     }
     bool rightsKnown()
     {

@@ -276,7 +276,7 @@ private Q_SLOTS:
         f.notifier().setFollowLiveSong(true);
         f.notifier().updateLiveSessionAwareness(LiveSessionAwareness{3, 1, 10, false});
         LiveFollowPromptState prompt;
-        prompt.setContainer(f.registry.container.get());
+        prompt.attach(*f.registry.container);
         prompt.setSetlistId(7);
         QVERIFY(!prompt.pending());
         // The leader moves on to the second song.
@@ -298,7 +298,7 @@ private Q_SLOTS:
         f.notifier().setFollowLiveSong(true);
         f.notifier().updateLiveSessionAwareness(LiveSessionAwareness{3, 1, 10, false});
         LiveFollowPromptState prompt;
-        prompt.setContainer(f.registry.container.get());
+        prompt.attach(*f.registry.container);
         prompt.setSetlistId(7);
         f.notifier().updateLiveSessionAwareness(LiveSessionAwareness{3, 2, 11, false});
         QList<int> read;
@@ -324,7 +324,7 @@ private Q_SLOTS:
         f.notifier().setFollowLiveSong(true);
         f.notifier().updateLiveSessionAwareness(LiveSessionAwareness{3, 1, 10, false});
         LiveFollowPromptState prompt;
-        prompt.setContainer(f.registry.container.get());
+        prompt.attach(*f.registry.container);
         prompt.setSetlistId(7);
         f.notifier().updateLiveSessionAwareness(LiveSessionAwareness{3, 2, 11, false});
         f.registry.clock.advance(3s);
@@ -347,7 +347,7 @@ private Q_SLOTS:
         f.notifier().setAutoFollowLiveSongOnTimeout(false);
         f.notifier().updateLiveSessionAwareness(LiveSessionAwareness{3, 1, 10, false});
         LiveFollowPromptState prompt;
-        prompt.setContainer(f.registry.container.get());
+        prompt.attach(*f.registry.container);
         prompt.setSetlistId(7);
         f.notifier().updateLiveSessionAwareness(LiveSessionAwareness{3, 2, 11, false});
         QVERIFY(prompt.detailLine().contains(u"Keeping the current slide in 5 s"_s));

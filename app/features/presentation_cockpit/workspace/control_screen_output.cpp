@@ -52,8 +52,9 @@ QCoro::Task<> applyReportingFailure(LyricsPresentationControlScreenState *screen
 PresentationOutputDisplays LyricsPresentationControlScreenState::discoverDisplays() const
 {
     const PresentationControlWindowBounds control =
-        m_container->read(presentationControlWindowBoundsProvider)();
-    return m_container->read(presentationOutputDisplayServiceProvider)
+        registry()->read(presentationControlWindowBoundsProvider)();
+    return registry()
+        ->read(presentationOutputDisplayServiceProvider)
         ->discover(control.bounds, control.devicePixelRatio, control.desktop);
 }
 
@@ -89,9 +90,9 @@ void LyricsPresentationControlScreenState::toggleOutput()
 
 QCoro::Task<> LyricsPresentationControlScreenState::openOutput()
 {
-    const std::shared_ptr<bool> disposed = m_disposed;
+    const auto alive = aliveGuard();
     if (m_outputBusy ||
-        !m_container->notifier(presentationSettingsControllerProvider(m_setlistId)).loaded())
+        !registry()->notifier(presentationSettingsControllerProvider(m_setlistId)).loaded())
         co_return;
     configurePresentation(false);
     setFlag(m_outputBusy, true);
@@ -102,7 +103,7 @@ QCoro::Task<> LyricsPresentationControlScreenState::openOutput()
     }
     auto service = outputService();
     try {
-        auto &preferences = m_container->notifier(presentationOutputPreferencesProvider);
+        auto &preferences = registry()->notifier(presentationOutputPreferencesProvider);
         std::function<PresentationOutputDisplays()> discover = [this] {
             return discoverDisplays();
         };
@@ -111,7 +112,7 @@ QCoro::Task<> LyricsPresentationControlScreenState::openOutput()
         };
         auto choosing = choosePresentationOutputTarget(preferences, discover, chooser);
         const PresentationOutputTargetChoice choice = co_await choosing;
-        if (*disposed)
+        if (!alive)
             co_return;
         if (choice.kind == PresentationOutputTargetChoice::Kind::cancelled) {
             setFlag(m_outputBusy, false);
@@ -134,11 +135,11 @@ QCoro::Task<> LyricsPresentationControlScreenState::openOutput()
         if (placementFailed) {
             auto floating = service->open(snapshot, std::nullopt);
             shown = co_await floating;
-            if (shown && !*disposed)
+            if (shown && alive)
                 notice(u"presentation.display_placement_failed"_s);
             target.reset();
         }
-        if (*disposed)
+        if (!alive)
             co_return;
         if (!shown) {
             // No window could be shown: the presentation takes this window instead.
@@ -151,13 +152,13 @@ QCoro::Task<> LyricsPresentationControlScreenState::openOutput()
         watchOutputDisplay(target);
     } catch (const std::exception &error) {
         logOutputFailure("opening failed:", error);
-        if (!*disposed) {
+        if (alive) {
             if (service->currentWindowId())
                 setFlag(m_outputOpen, true);
             errorNotice(u"presentation.output_open_failed"_s);
         }
     }
-    if (!*disposed)
+    if (alive)
         setFlag(m_outputBusy, false);
 }
 
@@ -169,7 +170,7 @@ void LyricsPresentationControlScreenState::watchOutputDisplay(
     // A window the operator placed himself is not watched.
     if (!target)
         return;
-    const std::shared_ptr<Displays> displays = m_container->read(displaysProvider);
+    const std::shared_ptr<Displays> displays = registry()->read(displaysProvider);
     const PresentationOutputDisplay display = *target;
     m_displayWatch =
         connect(displays.get(), &Displays::displaysChanged, this, [this, generation, display] {
@@ -186,7 +187,7 @@ LyricsPresentationControlScreenState::checkOutputDisplay(quint64 generation,
 {
     if (m_checkingDisplay || !m_outputOpen || generation != m_displayWatchGeneration)
         co_return;
-    const std::shared_ptr<bool> disposed = m_disposed;
+    const auto alive = aliveGuard();
     m_checkingDisplay = true;
     bool present = true;
     try {
@@ -204,16 +205,16 @@ LyricsPresentationControlScreenState::checkOutputDisplay(quint64 generation,
     try {
         auto closing = outputService()->close();
         co_await closing;
-        if (!*disposed) {
+        if (alive) {
             markOutputClosed();
             notice(u"presentation.output_display_disconnected"_s);
         }
     } catch (const std::exception &error) {
         logOutputFailure("closing failed:", error);
-        if (!*disposed)
+        if (alive)
             errorNotice(u"presentation.output_close_failed"_s);
     }
-    if (*disposed)
+    if (!alive)
         co_return;
     m_checkingDisplay = false;
     setFlag(m_outputBusy, false);
@@ -228,23 +229,23 @@ QCoro::Task<bool> LyricsPresentationControlScreenState::confirmStopOutput()
 
 QCoro::Task<> LyricsPresentationControlScreenState::askToCloseOutput()
 {
-    const std::shared_ptr<bool> disposed = m_disposed;
+    const auto alive = aliveGuard();
     auto asking = confirmStopOutput();
     const bool confirmed = co_await asking;
-    if (!confirmed || *disposed || m_outputBusy)
+    if (!confirmed || !alive || m_outputBusy)
         co_return;
     setFlag(m_outputBusy, true);
     try {
         auto closing = outputService()->close();
         co_await closing;
-        if (!*disposed)
+        if (alive)
             markOutputClosed();
     } catch (const std::exception &error) {
         logOutputFailure("closing failed:", error);
-        if (!*disposed)
+        if (alive)
             errorNotice(u"presentation.output_close_failed"_s);
     }
-    if (!*disposed)
+    if (alive)
         setFlag(m_outputBusy, false);
 }
 
@@ -281,22 +282,22 @@ QCoro::Task<> LyricsPresentationControlScreenState::apply()
 {
     if (m_applyingDraft || !m_started)
         co_return;
-    const std::shared_ptr<bool> disposed = m_disposed;
+    const auto alive = aliveGuard();
     setFlag(m_applyingDraft, true);
     std::exception_ptr failure;
     try {
         presentation().applyDraftToLive(true);
         auto flushing =
-            m_container->notifier(presentationSettingsControllerProvider(m_setlistId)).flush();
+            registry()->notifier(presentationSettingsControllerProvider(m_setlistId)).flush();
         co_await flushing;
-        if (!*disposed) {
+        if (alive) {
             auto updating = outputService()->update(presentation().state().outputSnapshot());
             co_await updating;
         }
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!*disposed) {
+    if (alive) {
         keepDraft();
         setFlag(m_applyingDraft, false);
     }
@@ -306,7 +307,7 @@ QCoro::Task<> LyricsPresentationControlScreenState::apply()
 
 void LyricsPresentationControlScreenState::keepDraft()
 {
-    if (mounted() && !m_outputOpen && presentation().state().isEditMode())
+    if (!m_outputOpen && presentation().state().isEditMode())
         presentation().applyDraftToLive(false);
 }
 
@@ -316,7 +317,7 @@ QCoro::Task<bool> LyricsPresentationControlScreenState::slideshowAllowsLeaving()
     if (!key)
         co_return true;
     const PresentationMediaState &slideshow =
-        m_container->notifier(presentationMediaControllerProvider(*key)).state();
+        registry()->notifier(presentationMediaControllerProvider(*key)).state();
     if (!slideshow.isSaving && !slideshow.hasChanges(presentation().state().draftCustomSlides()))
         co_return true;
     auto asking = m_showDialog(LibraryViewHost::componentsDialog(u"ConfirmationDialog"_s),
@@ -341,46 +342,46 @@ QCoro::Task<> LyricsPresentationControlScreenState::leave()
         co_return;
     // The uploads of a layout save show on the slides tab; leaving waits for them.
     if (const auto key = mediaKey();
-        key && m_container->notifier(presentationMediaUploadProvider(*key)).isSaving()) {
+        key && registry()->notifier(presentationMediaUploadProvider(*key)).isSaving()) {
         setWorkspaceTab(u"slides"_s);
         co_return;
     }
-    const std::shared_ptr<bool> disposed = m_disposed;
+    const auto alive = aliveGuard();
     setFlag(m_closingWorkspace, true);
     bool leaving = false;
     try {
         bool settled = true;
         if (settingsPending()) {
             auto flushing =
-                m_container->notifier(presentationSettingsControllerProvider(m_setlistId)).flush();
+                registry()->notifier(presentationSettingsControllerProvider(m_setlistId)).flush();
             settled = co_await flushing;
-            if (!*disposed && !settled)
+            if (alive && !settled)
                 notice(u"presentation.settings_not_saved"_s);
         }
-        bool confirmed = settled && !*disposed;
+        bool confirmed = settled && alive;
         if (confirmed && m_outputOpen) {
             auto asking = confirmStopOutput();
             confirmed = co_await asking;
-            confirmed = confirmed && !*disposed;
+            confirmed = confirmed && alive;
         }
         if (confirmed) {
             auto asking = slideshowAllowsLeaving();
             confirmed = co_await asking;
-            confirmed = confirmed && !*disposed;
+            confirmed = confirmed && alive;
         }
         if (confirmed && m_outputOpen) {
             auto closing = outputService()->close();
             co_await closing;
-            if (!*disposed)
+            if (alive)
                 markOutputClosed();
         }
-        leaving = confirmed && !*disposed;
+        leaving = confirmed && alive;
     } catch (const std::exception &error) {
         logOutputFailure("closing failed:", error);
-        if (!*disposed)
+        if (alive)
             errorNotice(u"presentation.output_close_failed"_s);
     }
-    if (*disposed)
+    if (!alive)
         co_return;
     keepDraft();
     setFlag(m_closingWorkspace, false);

@@ -8,22 +8,18 @@
 #include "features/presentation_cockpit/workspace/cockpit_layout_rules.h"
 #include "features/presentation_cockpit/workspace/dialog_media_action_host.h"
 #include "features/presentation_cockpit/workspace/inspector_tab_rules.h"
+#include "features/presentation_cockpit/workspace/presentation_upload_choice.h"
 #include "features/presentation_cockpit/workspace/workspace_tile_texts.h"
 #include "features/presentation_media/application/presentation_media_controller.h"
 #include "features/presentation_media/application/presentation_media_errors.h"
 #include "features/presentation_media/application/presentation_media_providers.h"
 #include "features/presentation_media/application/presentation_media_upload_controller.h"
 #include "features/presentation_media/data/presentation_media_files.h"
-#include "file_chooser/file_chooser.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
-#include "platform_providers.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
 
 #include <QColor>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 using namespace Qt::StringLiterals;
@@ -71,34 +67,22 @@ void addUploadStatus(QVariantMap &tile, const PresentationMediaUploadItemState *
 
 } // namespace
 
-CustomSlidesPanelState::CustomSlidesPanelState(QObject *parent) : QObject(parent)
+CustomSlidesPanelState::CustomSlidesPanelState(QObject *parent) : ScreenState(parent) {}
+
+void CustomSlidesPanelState::attached()
+{
+    if (!m_showDialog)
+        m_showDialog = rootNavigatorDialogPresenter(*registry());
+    subscribe();
+}
+
+void CustomSlidesPanelState::languageSwitched()
 {
     // The tiles hold their titles ("Countdown", "Обратный отсчёт"): they are made again.
-    onLanguageSwitch(this, [this] {
-        if (ready())
-            rebuild();
-        else
-            Q_EMIT changed();
-    });
-}
-
-CustomSlidesPanelState::~CustomSlidesPanelState()
-{
-    *m_disposed = true;
-}
-
-void CustomSlidesPanelState::componentComplete()
-{
-    if (!m_container)
-        setContainer(containerForEngine(qmlEngine(this)));
-}
-
-void CustomSlidesPanelState::setContainer(ProviderContainer *container)
-{
-    m_container = container;
-    if (!m_showDialog && container)
-        m_showDialog = rootNavigatorDialogPresenter(*container);
-    subscribe();
+    if (ready())
+        rebuild();
+    else
+        Q_EMIT changed();
 }
 
 void CustomSlidesPanelState::setSetlistId(qint64 setlistId)
@@ -132,7 +116,7 @@ void CustomSlidesPanelState::setInspectorTab(const QString &tab)
 
 LyricsPresentationNotifier &CustomSlidesPanelState::presentation() const
 {
-    return m_container->notifier(lyricsPresentationNotifierProvider(m_setlistId));
+    return registry()->notifier(lyricsPresentationNotifierProvider(m_setlistId));
 }
 
 void CustomSlidesPanelState::subscribe()
@@ -144,7 +128,7 @@ void CustomSlidesPanelState::subscribe()
     m_templates = {};
     if (!ready())
         return;
-    ProviderContainer &c = *m_container;
+    ProviderContainer &c = *registry();
     const PresentationSetlistKey key{m_organizationId, m_setlistId};
     const auto again = [this](const auto &, const auto &) { rebuild(); };
     m_presentation = c.listen(lyricsPresentationNotifierProvider(m_setlistId), again);
@@ -166,7 +150,8 @@ void CustomSlidesPanelState::rebuild()
         present.insert(slide.id());
     m_selected.removeIf([&](qint64 id) { return !present.contains(id); });
     const PresentationMediaUploadState &uploads =
-        m_container->notifier(presentationMediaUploadProvider({m_organizationId, m_setlistId}))
+        registry()
+            ->notifier(presentationMediaUploadProvider({m_organizationId, m_setlistId}))
             .state();
     const bool editable = canEdit();
     const bool selecting = selectionActive();
@@ -207,7 +192,8 @@ void CustomSlidesPanelState::rebuild()
 
 bool CustomSlidesPanelState::hasEditRight() const
 {
-    return ready() && m_container->notifier(organizationAccessPolicyProvider(m_organizationId))
+    return ready() && registry()
+                          ->notifier(organizationAccessPolicyProvider(m_organizationId))
                           .canEditSetlists();
 }
 
@@ -217,9 +203,9 @@ bool CustomSlidesPanelState::canEdit() const
         return false;
     const PresentationSetlistKey key{m_organizationId, m_setlistId};
     const PresentationMediaState &slideshow =
-        m_container->notifier(presentationMediaControllerProvider(key)).state();
+        registry()->notifier(presentationMediaControllerProvider(key)).state();
     return slideshow.isLoaded && !slideshow.isLoading && !slideshow.isSaving &&
-           !m_container->notifier(presentationMediaUploadProvider(key)).isSaving();
+           !registry()->notifier(presentationMediaUploadProvider(key)).isSaving();
 }
 
 bool CustomSlidesPanelState::addEnabled() const
@@ -228,9 +214,9 @@ bool CustomSlidesPanelState::addEnabled() const
         return false;
     const PresentationSetlistKey key{m_organizationId, m_setlistId};
     const PresentationMediaState &slideshow =
-        m_container->notifier(presentationMediaControllerProvider(key)).state();
+        registry()->notifier(presentationMediaControllerProvider(key)).state();
     return slideshow.isLoaded && !slideshow.isLoading && !slideshow.isSaving &&
-           !m_container->notifier(presentationMediaUploadProvider(key)).isSaving();
+           !registry()->notifier(presentationMediaUploadProvider(key)).isSaving();
 }
 
 bool CustomSlidesPanelState::saveEnabled() const
@@ -238,7 +224,8 @@ bool CustomSlidesPanelState::saveEnabled() const
     if (!canEdit() || selectionActive())
         return false;
     const PresentationSetlistKey key{m_organizationId, m_setlistId};
-    return m_container->notifier(presentationMediaControllerProvider(key))
+    return registry()
+        ->notifier(presentationMediaControllerProvider(key))
         .state()
         .hasChanges(presentation().state().draftCustomSlides());
 }
@@ -246,7 +233,7 @@ bool CustomSlidesPanelState::saveEnabled() const
 bool CustomSlidesPanelState::isLoading() const
 {
     return ready() &&
-           m_container
+           registry()
                ->notifier(presentationMediaControllerProvider({m_organizationId, m_setlistId}))
                .state()
                .isLoading;
@@ -257,7 +244,8 @@ bool CustomSlidesPanelState::loadFailed() const
     if (!ready())
         return false;
     const PresentationMediaState &slideshow =
-        m_container->notifier(presentationMediaControllerProvider({m_organizationId, m_setlistId}))
+        registry()
+            ->notifier(presentationMediaControllerProvider({m_organizationId, m_setlistId}))
             .state();
     return !slideshow.isLoading && slideshow.error && !slideshow.isLoaded;
 }
@@ -330,7 +318,8 @@ void CustomSlidesPanelState::chooseAdd(const QString &action)
     if (m_busy || !ready())
         return;
     if (!hasEditRight()) {
-        m_container->notifier(appToastProvider)
+        registry()
+            ->notifier(appToastProvider)
             .showErrorToast(Tr::t(u"presentation.media_read_only"_s));
         return;
     }
@@ -348,7 +337,8 @@ void CustomSlidesPanelState::chooseAdd(const QString &action)
 
 void CustomSlidesPanelState::tooMany()
 {
-    m_container->notifier(appToastProvider)
+    registry()
+        ->notifier(appToastProvider)
         .showNotificationToast(Tr::t(u"presentation.media_too_many"_s));
 }
 
@@ -361,7 +351,7 @@ QCoro::Task<> CustomSlidesPanelState::addCountdown()
         co_return;
     }
     const AsyncValue<QList<PresentationBackgroundTemplateResponse>> templates =
-        m_container->read(presentationBackgroundTemplatesProvider);
+        registry()->read(presentationBackgroundTemplatesProvider);
     std::optional<PresentationBackgroundTemplateResponse> background;
     if (templates.hasValue() && !templates.value().isEmpty())
         background = templates.value().at(
@@ -378,45 +368,29 @@ QCoro::Task<> CustomSlidesPanelState::pickMedia(bool document)
         tooMany();
         co_return;
     }
-    const std::shared_ptr<bool> disposed = m_disposed;
-    ProviderContainer *container = m_container;
+    const auto alive = aliveGuard();
+    ProviderContainer *container = registry();
     m_busy = true;
     rebuild();
     try {
-        FileChoice choice;
-        choice.title =
-            Tr::t(document ? u"presentation.media_add_pdf"_s : u"presentation.media_upload"_s);
-        choice.filterLabel =
-            Tr::t(document ? u"presentation.document"_s : u"presentation.media_library_formats"_s);
-        choice.extensions = document ? QStringList{u"pdf"_s} : presentationMediaExtensions(false);
-        auto choosing =
-            (m_chooser ? m_chooser : container->read(fileChooserProvider))->chooseFile(choice);
+        auto choosing = choosePresentationUpload(*container, m_chooser, document);
         const std::optional<QString> path = co_await choosing;
-        if (*disposed)
+        if (!alive)
             co_return;
-        if (path && !path->isEmpty()) {
-            const QFileInfo file(*path);
-            const auto type =
-                presentationMediaContentType(presentationMediaExtension(file.fileName()));
-            if (!document && type && isVideoContentType(*type) && file.size() > kMaxVideoBytes) {
-                container->notifier(appToastProvider)
-                    .showErrorToast(
-                        Tr::t(u"presentation.media_file_too_large"_s, {{u"max"_s, u"100"_s}}));
-            } else if (hasEditRight()) {
-                PresentationMediaUploadFile upload =
-                    pickedUploadFile(*path, file.fileName().left(kMaxNameLength));
-                auto adding =
-                    container
-                        ->notifier(presentationMediaUploadProvider({m_organizationId, m_setlistId}))
-                        .addFile(upload, document);
-                co_await adding;
-            }
+        const std::optional<PresentationUploadChoice> upload =
+            acceptPresentationUpload(*container, path, document);
+        if (upload && hasEditRight()) {
+            auto adding =
+                container
+                    ->notifier(presentationMediaUploadProvider({m_organizationId, m_setlistId}))
+                    .addFile(upload->file, document);
+            co_await adding;
         }
     } catch (...) {
-        if (!*disposed)
+        if (alive)
             showPresentationMediaError(*container, std::current_exception());
     }
-    if (*disposed)
+    if (!alive)
         co_return;
     m_busy = false;
     rebuild();
@@ -426,18 +400,18 @@ QCoro::Task<> CustomSlidesPanelState::openLibrary()
 {
     if (m_busy || !ready())
         co_return;
-    const std::shared_ptr<bool> disposed = m_disposed;
+    const auto alive = aliveGuard();
     auto showing = m_showDialog(kLibraryDialog, {{u"organizationId"_s, m_organizationId},
                                                  {u"setlistId"_s, m_setlistId},
                                                  {u"canAddToSlides"_s, canEdit()}});
     const QVariant chosen = co_await showing;
-    if (*disposed || !chosen.isValid() || !canEdit())
+    if (!alive || !chosen.isValid() || !canEdit())
         co_return;
     QList<qint64> ids;
     for (const QVariant &id : chosen.toList())
         ids.append(id.toLongLong());
     const AsyncValue<QList<MediaResponse>> library =
-        m_container->read(organizationMediaProvider(m_organizationId));
+        registry()->read(organizationMediaProvider(m_organizationId));
     QList<MediaResponse> media;
     if (library.hasValue()) {
         for (const qint64 id : std::as_const(ids)) {
@@ -492,7 +466,7 @@ QCoro::Task<> CustomSlidesPanelState::confirmRemoveSlide(int index)
     const auto &slides = presentation().state().draftCustomSlides();
     if (index < 0 || index >= slides.size())
         co_return;
-    const std::shared_ptr<bool> disposed = m_disposed;
+    const auto alive = aliveGuard();
     const LyricsPresentationCustomSlide slide = slides.at(index);
     const int related = relatedDocumentSlideCount(slide);
     const QString title = Tr::t(u"presentation.remove_slide_title"_s);
@@ -528,7 +502,7 @@ QCoro::Task<> CustomSlidesPanelState::confirmRemoveSlide(int index)
         confirmed = choice.value(u"confirmed"_s).toBool();
         removeGroup = confirmed && choice.value(u"ticked"_s).toBool();
     }
-    if (*disposed || !confirmed || !canEdit())
+    if (!alive || !confirmed || !canEdit())
         co_return;
     // The slide may have moved while the question was open.
     const auto &now = presentation().state().draftCustomSlides();
@@ -551,7 +525,7 @@ QCoro::Task<> CustomSlidesPanelState::confirmRemoveSelected()
 {
     if (!canEdit() || m_selected.isEmpty())
         co_return;
-    const std::shared_ptr<bool> disposed = m_disposed;
+    const auto alive = aliveGuard();
     const QList<qint64> ids = m_selected;
     auto asking = confirm({{u"title"_s, Tr::t(u"presentation.media_remove_selected_title"_s)},
                            {u"message"_s, Tr::plural(u"presentation.media_remove_selected_desc"_s,
@@ -560,7 +534,7 @@ QCoro::Task<> CustomSlidesPanelState::confirmRemoveSelected()
                            {u"confirmColor"_s, QColor(0xFF, 0x55, 0x55)},
                            {u"destructive"_s, true}});
     const bool confirmed = co_await asking;
-    if (*disposed || !confirmed || !canEdit())
+    if (!alive || !confirmed || !canEdit())
         co_return;
     presentation().removeCustomSlidesByIds(QSet<qint64>(ids.cbegin(), ids.cend()));
     syncInspectorAfterRemoval();
@@ -607,7 +581,7 @@ QCoro::Task<> CustomSlidesPanelState::save(std::optional<qint64> retrySlideId)
 {
     if (!ready())
         co_return;
-    ProviderContainer *container = m_container;
+    ProviderContainer *container = registry();
     if (!m_actions)
         m_actions = new DialogMediaActionHost(*container, m_showDialog, this);
     auto saving = savePresentationMedia(QPointer<PresentationMediaActionHost>(m_actions),
@@ -621,7 +595,8 @@ void CustomSlidesPanelState::reload()
     if (!ready())
         return;
     auto loading =
-        m_container->notifier(presentationMediaControllerProvider({m_organizationId, m_setlistId}))
+        registry()
+            ->notifier(presentationMediaControllerProvider({m_organizationId, m_setlistId}))
             .load(true);
     Q_UNUSED(loading);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "registry/subscription.h"
 
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QSet>
 #include <QUrl>
 #include <QVariant>
@@ -29,11 +29,10 @@ class ProviderContainer;
 // presentation, the saved slideshow to its controller, the waiting files to the upload
 // controller; this panel enforces the 200 slides, the 100 MiB videos and the user's right to
 // edit set lists, reading that right again after every dialog.
-class CustomSlidesPanelState : public QObject, public QQmlParserStatus
+class CustomSlidesPanelState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(qint64 setlistId READ setlistId WRITE setSetlistId NOTIFY inputsChanged)
     Q_PROPERTY(
         qint64 organizationId READ organizationId WRITE setOrganizationId NOTIFY inputsChanged)
@@ -54,13 +53,10 @@ class CustomSlidesPanelState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QVariantList tiles READ tiles NOTIFY changed)
 public:
     static constexpr int kMaxSlides = 200;
-    static constexpr qint64 kMaxVideoBytes = 104'857'600;
-    static constexpr int kMaxNameLength = 100;
 
     using DialogPresenter = std::function<QCoro::Task<QVariant>(QUrl, QVariantMap)>;
 
     explicit CustomSlidesPanelState(QObject *parent = nullptr);
-    ~CustomSlidesPanelState() override;
 
     qint64 setlistId() const { return m_setlistId; }
     void setSetlistId(qint64 setlistId);
@@ -69,7 +65,6 @@ public:
     QString inspectorTab() const { return m_inspectorTab; }
     void setInspectorTab(const QString &tab);
 
-    void setContainer(ProviderContainer *container);
     void setDialogPresenter(DialogPresenter presenter) { m_showDialog = std::move(presenter); }
     // Tests pick files their own way; the panel uses the registry's file dialog.
     void setFileChooser(std::shared_ptr<FileChooser> chooser) { m_chooser = std::move(chooser); }
@@ -112,9 +107,6 @@ public:
     // How many draft slides share the slide's document group (0 without a group).
     int relatedDocumentSlideCount(const LyricsPresentationCustomSlide &slide) const;
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void inputsChanged();
     void changed();
@@ -122,9 +114,10 @@ Q_SIGNALS:
     void inspectorTabRequested(const QString &tab);
 
 private:
+    void attached() override;
+    void languageSwitched() override;
     LyricsPresentationNotifier &presentation() const;
-    bool ready() const { return m_container && m_setlistId > 0 && m_organizationId > 0; }
-    bool shown() const { return !*m_disposed; }
+    bool ready() const { return registry() && m_setlistId > 0 && m_organizationId > 0; }
     void subscribe();
     void rebuild();
     void syncInspectorAfterRemoval();
@@ -132,7 +125,6 @@ private:
     QCoro::Task<> save(std::optional<qint64> retrySlideId);
     QCoro::Task<bool> confirm(QVariantMap properties);
 
-    ProviderContainer *m_container = nullptr;
     qint64 m_setlistId = 0;
     qint64 m_organizationId = 0;
     QString m_inspectorTab = QStringLiteral("text");
@@ -149,7 +141,6 @@ private:
     Subscription m_uploads;
     Subscription m_policy;
     Subscription m_templates;
-    std::shared_ptr<bool> m_disposed = std::make_shared<bool>(false);
 };
 
 } // namespace melodeck

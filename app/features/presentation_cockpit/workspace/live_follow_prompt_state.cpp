@@ -2,10 +2,8 @@
 
 #include "features/lyrics_presentation/lyrics_presentation_notifier.h"
 #include "features/presentation_cockpit/workspace/workspace_tile_texts.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -30,10 +28,7 @@ QString pendingKeyOf(const LyricsPresentationState &state)
 
 } // namespace
 
-LiveFollowPromptState::LiveFollowPromptState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &LiveFollowPromptState::progressChanged);
-}
+LiveFollowPromptState::LiveFollowPromptState(QObject *parent) : ScreenState(parent) {}
 
 LiveFollowPromptState::~LiveFollowPromptState() = default;
 
@@ -46,27 +41,21 @@ void LiveFollowPromptState::setSetlistId(qint64 setlistId)
     subscribe();
 }
 
-void LiveFollowPromptState::setContainer(ProviderContainer *container)
+void LiveFollowPromptState::attached()
 {
-    m_container = container;
-    m_ticker = container ? std::make_unique<ClockTimer>(container->clock()) : nullptr;
+    m_ticker = std::make_unique<ClockTimer>(registry()->clock());
     subscribe();
-}
-
-void LiveFollowPromptState::componentComplete()
-{
-    setContainer(containerForEngine(qmlEngine(this)));
 }
 
 void LiveFollowPromptState::subscribe()
 {
     m_presentation = {};
-    if (!m_container || m_setlistId <= 0)
+    if (!registry() || m_setlistId <= 0)
         return;
-    m_presentation = m_container->listen(
+    m_presentation = registry()->listen(
         lyricsPresentationNotifierProvider(m_setlistId),
         [this](const auto &, const LyricsPresentationState &next) { apply(next); });
-    apply(m_container->notifier(lyricsPresentationNotifierProvider(m_setlistId)).state());
+    apply(registry()->notifier(lyricsPresentationNotifierProvider(m_setlistId)).state());
 }
 
 void LiveFollowPromptState::apply(const LyricsPresentationState &state)
@@ -85,7 +74,7 @@ void LiveFollowPromptState::apply(const LyricsPresentationState &state)
     if (key.isEmpty()) {
         m_ticker->stop();
     } else {
-        m_startedAt = m_container->clock().now();
+        m_startedAt = registry()->clock().now();
         m_ticker->start(
             kPromptTick, [this] { tick(); }, true);
     }
@@ -95,7 +84,7 @@ void LiveFollowPromptState::apply(const LyricsPresentationState &state)
 
 void LiveFollowPromptState::tick()
 {
-    const qint64 elapsed = m_startedAt.msecsTo(m_container->clock().now());
+    const qint64 elapsed = m_startedAt.msecsTo(registry()->clock().now());
     m_progress = std::clamp(double(elapsed) / kPromptMs, 0.0, 1.0);
     Q_EMIT progressChanged();
     if (elapsed < kPromptMs)
@@ -125,15 +114,17 @@ QString LiveFollowPromptState::detailLine() const
 
 void LiveFollowPromptState::keep()
 {
-    if (m_container && pending())
-        m_container->notifier(lyricsPresentationNotifierProvider(m_setlistId))
+    if (registry() && pending())
+        registry()
+            ->notifier(lyricsPresentationNotifierProvider(m_setlistId))
             .keepCurrentLiveFollowSelection();
 }
 
 void LiveFollowPromptState::follow()
 {
-    if (m_container && pending())
-        m_container->notifier(lyricsPresentationNotifierProvider(m_setlistId))
+    if (registry() && pending())
+        registry()
+            ->notifier(lyricsPresentationNotifierProvider(m_setlistId))
             .acceptPendingLiveFollow();
 }
 

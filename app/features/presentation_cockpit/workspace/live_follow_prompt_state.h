@@ -1,12 +1,11 @@
 #pragma once
 
 #include "async/clock_timer.h"
+#include "components/screen_state.h"
 #include "registry/subscription.h"
 
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -21,11 +20,10 @@ class ProviderContainer;
 // registry's clock from the moment a song is pending (again from the start when another song
 // becomes pending), then the operator's auto-follow setting decides. Keep and follow answer at
 // once; either way the pending song goes and the prompt with it.
-class LiveFollowPromptState : public QObject, public QQmlParserStatus
+class LiveFollowPromptState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(qint64 setlistId READ setlistId WRITE setSetlistId NOTIFY setlistIdChanged)
     Q_PROPERTY(bool pending READ pending NOTIFY changed)
     // Tells one pending song from the next ("<entry id>:<song id>").
@@ -48,14 +46,8 @@ public:
     int secondsLeft() const;
     QString detailLine() const;
 
-    // The registry the prompt follows (set from QML's engine when the element completes).
-    void setContainer(ProviderContainer *container);
-
     Q_INVOKABLE void keep();
     Q_INVOKABLE void follow();
-
-    void classBegin() override {}
-    void componentComplete() override;
 
 Q_SIGNALS:
     void setlistIdChanged();
@@ -63,11 +55,12 @@ Q_SIGNALS:
     void progressChanged();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT progressChanged(); }
     void subscribe();
     void apply(const LyricsPresentationState &state);
     void tick();
 
-    ProviderContainer *m_container = nullptr;
     qint64 m_setlistId = 0;
     Subscription m_presentation;
     std::unique_ptr<ClockTimer> m_ticker;

@@ -20,11 +20,9 @@
 #include "features/presentation_media/application/presentation_realtime.h"
 #include "features/presentation_media/application/presentation_settings_controller.h"
 #include "features/setlists/application/resolved_setlist_songs.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
 #include "shell/main_screen/shell_navigator.h"
 
 #include <QCoroSignal>
@@ -58,22 +56,23 @@ QCoro::Task<> showPageOnRootNavigator(ProviderContainer *container, QUrl screen,
 } // namespace
 
 LyricsPresentationControlScreenState::LyricsPresentationControlScreenState(QObject *parent)
-    : QObject(parent)
+    : ScreenState(parent)
 {
-    onLanguageSwitch(this, &LyricsPresentationControlScreenState::changed);
 }
 
 LyricsPresentationControlScreenState::LyricsPresentationControlScreenState(
     ProviderContainer &container, qint64 setlistId, std::optional<qint64> organizationId,
     QString title, QList<SetlistSongResponse> songs, QObject *parent)
-    : QObject(parent), m_container(&container), m_setlistId(setlistId),
-      m_organizationId(organizationId), m_title(std::move(title)), m_songs(std::move(songs))
+    : ScreenState(parent), m_organizationId(organizationId), m_title(std::move(title)),
+      m_songs(std::move(songs))
 {
+    // Attached before the set list is known, so that its owner calls start() itself.
+    attach(container);
+    m_setlistId = setlistId;
 }
 
 LyricsPresentationControlScreenState::~LyricsPresentationControlScreenState()
 {
-    *m_disposed = true;
     ++m_displayWatchGeneration;
     disconnect(m_displayWatch);
     if (!m_started)
@@ -84,11 +83,9 @@ LyricsPresentationControlScreenState::~LyricsPresentationControlScreenState()
     service->setOnNavigate({});
 }
 
-void LyricsPresentationControlScreenState::componentComplete()
+void LyricsPresentationControlScreenState::attached()
 {
-    if (!m_container)
-        m_container = containerForEngine(qmlEngine(this));
-    if (m_container && m_setlistId > 0)
+    if (m_setlistId > 0)
         start();
 }
 
@@ -137,13 +134,13 @@ void LyricsPresentationControlScreenState::setSongsVariant(const QVariantList &s
 
 LyricsPresentationNotifier &LyricsPresentationControlScreenState::presentation() const
 {
-    return m_container->notifier(lyricsPresentationNotifierProvider(m_setlistId));
+    return registry()->notifier(lyricsPresentationNotifierProvider(m_setlistId));
 }
 
 std::shared_ptr<LyricsPresentationOutputWindowService>
 LyricsPresentationControlScreenState::outputService() const
 {
-    return m_container->read(lyricsPresentationOutputWindowServiceProvider);
+    return registry()->read(lyricsPresentationOutputWindowServiceProvider);
 }
 
 std::optional<PresentationSetlistKey> LyricsPresentationControlScreenState::mediaKey() const
@@ -203,7 +200,7 @@ void LyricsPresentationControlScreenState::openSettings()
 bool LyricsPresentationControlScreenState::settingsPending() const
 {
     const PresentationSettingsState &settings =
-        m_container->notifier(presentationSettingsControllerProvider(m_setlistId)).state();
+        registry()->notifier(presentationSettingsControllerProvider(m_setlistId)).state();
     return settings.hasPendingEdits || settings.isSaving;
 }
 
@@ -215,10 +212,10 @@ bool LyricsPresentationControlScreenState::canPop() const
         return false;
     if (const auto key = mediaKey()) {
         const PresentationMediaState &slideshow =
-            m_container->notifier(presentationMediaControllerProvider(*key)).state();
+            registry()->notifier(presentationMediaControllerProvider(*key)).state();
         if (slideshow.isSaving ||
             slideshow.hasChanges(presentation().state().draftCustomSlides()) ||
-            m_container->notifier(presentationMediaUploadProvider(*key)).isSaving())
+            registry()->notifier(presentationMediaUploadProvider(*key)).isSaving())
             return false;
     }
     return true;
@@ -234,41 +231,41 @@ void LyricsPresentationControlScreenState::setFlag(bool &flag, bool value)
 
 void LyricsPresentationControlScreenState::notice(const QString &key)
 {
-    m_container->notifier(appToastProvider).showNotificationToast(Tr::t(key));
+    registry()->notifier(appToastProvider).showNotificationToast(Tr::t(key));
 }
 
 void LyricsPresentationControlScreenState::errorNotice(const QString &key)
 {
-    m_container->notifier(appToastProvider).showErrorToast(Tr::t(key));
+    registry()->notifier(appToastProvider).showErrorToast(Tr::t(key));
 }
 
 void LyricsPresentationControlScreenState::start()
 {
-    if (m_started || !m_container)
+    if (m_started || !registry())
         return;
     m_started = true;
     if (!m_showDialog)
-        m_showDialog = rootNavigatorDialogPresenter(*m_container);
+        m_showDialog = rootNavigatorDialogPresenter(*registry());
     if (!m_showPage) {
-        ProviderContainer *container = m_container;
+        ProviderContainer *container = registry();
         m_showPage = [container](QUrl url, QVariantMap properties) {
             return showPageOnRootNavigator(container, std::move(url), std::move(properties));
         };
     }
     auto service = outputService();
-    const std::weak_ptr<bool> disposed = m_disposed;
-    service->setOnOutputClosed([this, disposed] {
-        if (auto gone = disposed.lock(); gone && !*gone)
+    const auto alive = aliveGuard();
+    service->setOnOutputClosed([this, alive] {
+        if (alive)
             markOutputClosed();
     });
-    service->setOnNavigate([this, disposed](int step) {
-        if (auto gone = disposed.lock(); gone && !*gone)
+    service->setOnNavigate([this, alive](int step) {
+        if (alive)
             navigateOutputSlideFromShortcut(step);
     });
     service->ensureMethodHandler();
     listenToProviders();
-    m_container->scheduler().afterFrame([this, disposed] {
-        if (auto gone = disposed.lock(); !gone || *gone)
+    registry()->scheduler().afterFrame([this, alive] {
+        if (!alive)
             return;
         auto syncing = firstSync();
         Q_UNUSED(syncing);
@@ -277,7 +274,7 @@ void LyricsPresentationControlScreenState::start()
 
 void LyricsPresentationControlScreenState::listenToProviders()
 {
-    ProviderContainer &c = *m_container;
+    ProviderContainer &c = *registry();
     m_realtime = c.listen(
         presentationSettingsRealtimeProvider(PresentationSetlistKey{m_organizationId, m_setlistId}),
         [](const auto &, const auto &) {});
@@ -291,7 +288,7 @@ void LyricsPresentationControlScreenState::listenToProviders()
             m_seenBackgroundFallbacks = next.backgroundFallbackCount;
             if (next.error && next.error != m_seenSettingsError) {
                 if (const auto message = presentationMediaErrorMessage(next.error, appTextLookup()))
-                    m_container->notifier(appToastProvider).showErrorToast(*message);
+                    registry()->notifier(appToastProvider).showErrorToast(*message);
             }
             m_seenSettingsError = next.error;
             Q_EMIT changed();
@@ -300,9 +297,9 @@ void LyricsPresentationControlScreenState::listenToProviders()
         if (m_closingForAccessLoss || !loss.affectsSetlist(m_setlistId, m_organizationId))
             return;
         m_closingForAccessLoss = true;
-        const std::weak_ptr<bool> disposed = m_disposed;
-        m_container->scheduler().afterFrame([this, disposed] {
-            if (auto gone = disposed.lock(); !gone || *gone)
+        const auto alive = aliveGuard();
+        registry()->scheduler().afterFrame([this, alive] {
+            if (!alive)
                 return;
             auto closing = closeForAccessLoss();
             Q_UNUSED(closing);
@@ -335,19 +332,18 @@ void LyricsPresentationControlScreenState::listenToProviders()
 
 QCoro::Task<> LyricsPresentationControlScreenState::firstSync()
 {
-    const std::shared_ptr<bool> disposed = m_disposed;
+    const auto alive = aliveGuard();
     configurePresentation(true);
     auto settings =
-        m_container->notifier(presentationSettingsControllerProvider(m_setlistId)).load();
+        registry()->notifier(presentationSettingsControllerProvider(m_setlistId)).load();
     co_await settings;
-    if (*disposed)
+    if (!alive)
         co_return;
     Q_EMIT changed();
     if (const auto key = mediaKey()) {
-        auto slideshow =
-            m_container->notifier(presentationMediaControllerProvider(*key)).load(true);
+        auto slideshow = registry()->notifier(presentationMediaControllerProvider(*key)).load(true);
         co_await slideshow;
-        if (*disposed)
+        if (!alive)
             co_return;
     }
     syncPresentationWithCurrentProviders();
@@ -379,7 +375,7 @@ bool LyricsPresentationControlScreenState::handleKey(int key)
 
 void LyricsPresentationControlScreenState::navigateOutputSlideFromShortcut(int direction)
 {
-    if (direction == 0 || !m_container || !outputService()->currentWindowId())
+    if (direction == 0 || !registry() || !outputService()->currentWindowId())
         return;
     LyricsPresentationNotifier &notifier = presentation();
     if (notifier.state().isDraftCustomSlideActive()) {
@@ -409,7 +405,7 @@ void LyricsPresentationControlScreenState::cancelEditMode()
 void LyricsPresentationControlScreenState::syncPresentationWithCurrentProviders()
 {
     const AsyncValue<OptionalLiveSummary> live =
-        m_container->read(activeLiveSessionStateProvider(m_setlistId));
+        registry()->read(activeLiveSessionStateProvider(m_setlistId));
     syncPresentationWithLiveSession(live.hasValue() ? live.value() : std::nullopt);
 }
 
@@ -422,13 +418,14 @@ void LyricsPresentationControlScreenState::syncPresentationWithLiveSession(
 void LyricsPresentationControlScreenState::syncSongs()
 {
     const AsyncValue<ResolvedSetlistSongsState> resolved =
-        m_container->read(resolvedSetlistSongsProvider(m_setlistId));
+        registry()->read(resolvedSetlistSongsProvider(m_setlistId));
     if (!resolved.hasValue())
         return;
     const ResolvedSetlistSongsState &value = resolved.value();
     // While the audience sees a slide, new song texts wait for the operator.
     const bool staging = m_outputOpen && !presentation().state().outputSnapshot().style.isBlanked();
-    m_container->notifier(lyricsPresentationSongsRefreshProvider(m_setlistId))
+    registry()
+        ->notifier(lyricsPresentationSongsRefreshProvider(m_setlistId))
         .syncResolvedSongs({value.isRefreshing, value.setlist.title(), value.songs}, m_title,
                            staging);
 }
@@ -441,24 +438,24 @@ void LyricsPresentationControlScreenState::refreshSongs()
 
 void LyricsPresentationControlScreenState::applySongUpdates()
 {
-    m_container->notifier(lyricsPresentationSongsRefreshProvider(m_setlistId))
-        .applyPendingUpdates();
+    registry()->notifier(lyricsPresentationSongsRefreshProvider(m_setlistId)).applyPendingUpdates();
 }
 
 QCoro::Task<> LyricsPresentationControlScreenState::refreshPresentationSongs(bool manual)
 {
-    const std::shared_ptr<bool> disposed = m_disposed;
-    ProviderContainer *container = m_container;
+    const auto alive = aliveGuard();
+    ProviderContainer *container = registry();
     const qint64 setlistId = m_setlistId;
     LyricsPresentationSongsRefreshNotifier::Reload reload = [container,
                                                              setlistId]() -> QCoro::Task<void> {
         auto refreshing = container->notifier(resolvedSetlistSongsProvider(setlistId)).refresh();
         co_await refreshing;
     };
-    auto refreshing = m_container->notifier(lyricsPresentationSongsRefreshProvider(m_setlistId))
+    auto refreshing = registry()
+                          ->notifier(lyricsPresentationSongsRefreshProvider(m_setlistId))
                           .refresh(manual, reload);
     const bool ok = co_await refreshing;
-    if (!ok && manual && !*disposed)
+    if (!ok && manual && alive)
         notice(u"presentation.refresh_songs_failed"_s);
 }
 
@@ -475,8 +472,8 @@ void LyricsPresentationControlScreenState::editSong(qint64 setlistSongId)
 
 QCoro::Task<> LyricsPresentationControlScreenState::editSetlistSong(SetlistSongResponse entry)
 {
-    const std::shared_ptr<bool> disposed = m_disposed;
-    ProviderContainer *container = m_container;
+    const auto alive = aliveGuard();
+    ProviderContainer *container = registry();
     SongResponse song = entry.toSongResponse();
     try {
         auto fetching = container->notifier(songApiProvider(entry.songId())).future();
@@ -484,13 +481,13 @@ QCoro::Task<> LyricsPresentationControlScreenState::editSetlistSong(SetlistSongR
     } catch (const std::exception &) {
         // The entry's own copy of the song still opens the editor.
     }
-    if (*disposed)
+    if (!alive)
         co_return;
     SongEditRequest request;
     request.song = song;
     auto editing = openSongEditor(*container, request, true);
     const bool saved = co_await editing;
-    if (!saved || *disposed)
+    if (!saved || !alive)
         co_return;
     container->invalidate(songApiProvider(entry.songId()));
     try {
@@ -499,14 +496,14 @@ QCoro::Task<> LyricsPresentationControlScreenState::editSetlistSong(SetlistSongR
     } catch (const std::exception &) {
         // The failed reload keeps the songs the presentation has.
     }
-    if (!*disposed)
+    if (alive)
         syncSongs();
 }
 
 void LyricsPresentationControlScreenState::resolveSelectedTemplate()
 {
     const AsyncValue<QList<PresentationBackgroundTemplateResponse>> templates =
-        m_container->read(presentationBackgroundTemplatesProvider);
+        registry()->read(presentationBackgroundTemplatesProvider);
     if (!templates.hasValue())
         return;
     const LyricsPresentationStyle style = presentation().state().activeRenderableStyle();
@@ -519,9 +516,9 @@ void LyricsPresentationControlScreenState::resolveSelectedTemplate()
             continue;
         if (item.publicUrl() == style.backgroundTemplateUrl().value_or(QString()))
             return;
-        const std::weak_ptr<bool> disposed = m_disposed;
-        m_container->scheduler().afterFrame([this, disposed, item] {
-            if (auto gone = disposed.lock(); gone && !*gone)
+        const auto alive = aliveGuard();
+        registry()->scheduler().afterFrame([this, alive, item] {
+            if (alive)
                 presentation().resolveSelectedTemplateBackgroundImage(item);
         });
         return;
@@ -530,7 +527,7 @@ void LyricsPresentationControlScreenState::resolveSelectedTemplate()
 
 QCoro::Task<> LyricsPresentationControlScreenState::closeForAccessLoss()
 {
-    const std::shared_ptr<bool> disposed = m_disposed;
+    const auto alive = aliveGuard();
     auto service = outputService();
     try {
         auto closing = service->close();
@@ -538,7 +535,7 @@ QCoro::Task<> LyricsPresentationControlScreenState::closeForAccessLoss()
     } catch (const std::exception &error) {
         qWarning().noquote() << "[melodeck.presentation.output] closing failed:" << error.what();
     }
-    if (*disposed)
+    if (!alive)
         co_return;
     if (m_outputOpen)
         markOutputClosed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "features/lyrics_presentation/presentation_enumerations.h"
 #include "features/lyrics_presentation/presentation_output_displays.h"
 #include "models/api/setlist_song_response.h"
@@ -7,7 +8,6 @@
 
 #include <QCoroTask>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -32,11 +32,10 @@ struct PresentationSetlistKey;
 // slideshow; opens the output on another display (or floating), watches that display and closes
 // the output when it goes; applies backstage edits; and guards leaving against losing work. The
 // output's keys and navigation notices step the output only while an output window exists.
-class LyricsPresentationControlScreenState : public QObject, public QQmlParserStatus
+class LyricsPresentationControlScreenState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(qint64 setlistId READ setlistId WRITE setSetlistId NOTIFY inputsChanged)
     // -1 for a personal set list.
     Q_PROPERTY(qint64 organizationId READ organizationIdOrNone WRITE setOrganizationId NOTIFY
@@ -130,9 +129,6 @@ public:
     void syncPresentationWithCurrentProviders();
     void syncPresentationWithLiveSession(const std::optional<ActiveLiveSessionSummary> &summary);
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void inputsChanged();
     void changed();
@@ -140,10 +136,11 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     LyricsPresentationNotifier &presentation() const;
     std::shared_ptr<LyricsPresentationOutputWindowService> outputService() const;
     std::optional<PresentationSetlistKey> mediaKey() const;
-    bool mounted() const { return !*m_disposed; }
     void setFlag(bool &flag, bool value);
 
     QCoro::Task<> firstSync();
@@ -169,7 +166,6 @@ private:
                           const LyricsPresentationState &next);
     bool settingsPending() const;
 
-    ProviderContainer *m_container = nullptr;
     qint64 m_setlistId = 0;
     std::optional<qint64> m_organizationId;
     QString m_title;
@@ -203,7 +199,6 @@ private:
     // The settings and slideshow holders live while the screen does.
     Subscription m_settings;
     Subscription m_slideshow;
-    std::shared_ptr<bool> m_disposed = std::make_shared<bool>(false);
 };
 
 } // namespace melodeck

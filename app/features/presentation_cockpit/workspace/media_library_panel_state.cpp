@@ -8,6 +8,7 @@
 #include "features/library/library_view_host.h"
 #include "features/lyrics_presentation/lyrics_presentation_notifier.h"
 #include "features/presentation_cockpit/workspace/cockpit_layout_rules.h"
+#include "features/presentation_cockpit/workspace/presentation_upload_choice.h"
 #include "features/presentation_cockpit/workspace/workspace_tile_texts.h"
 #include "features/presentation_media/application/presentation_media_controller.h"
 #include "features/presentation_media/application/presentation_media_errors.h"
@@ -15,16 +16,11 @@
 #include "features/presentation_media/application/presentation_media_providers.h"
 #include "features/presentation_media/data/presentation_media_files.h"
 #include "features/presentation_media/data/presentation_media_repository.h"
-#include "file_chooser/file_chooser.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
-#include "platform_providers.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
 
 #include <QColor>
-#include <QFileInfo>
 #include <QMap>
 #include <QQuickItem>
 
@@ -36,7 +32,6 @@ namespace {
 
 const QUrl kNameDialog(u"qrc:/Melodeck/PresentationCockpit/PresentationMediaNameDialog.qml"_s);
 constexpr int kMaxMediaName = 100;
-constexpr qint64 kMaxLibraryVideoBytes = 104'857'600;
 
 QString libraryUploadStatus(const QString &phase, const QString &extension,
                             std::optional<double> progress)
@@ -70,34 +65,30 @@ std::optional<QString> presentationMediaNameCandidate(const QString &text)
 }
 
 PresentationMediaLibraryPanelState::PresentationMediaLibraryPanelState(QObject *parent)
-    : QObject(parent)
+    : ScreenState(parent)
 {
-    onLanguageSwitch(this, [this] {
-        if (ready())
-            rebuild();
-    });
 }
 
-PresentationMediaLibraryPanelState::~PresentationMediaLibraryPanelState()
-{
-    *m_disposed = true;
-}
+PresentationMediaLibraryPanelState::~PresentationMediaLibraryPanelState() = default;
 
 void PresentationMediaLibraryPanelState::componentComplete()
 {
-    if (!m_container)
-        setContainer(containerForEngine(qmlEngine(this)));
-    // Each opening reads the library afresh.
+    ScreenState::componentComplete();
     if (ready())
-        m_container->invalidate(organizationMediaProvider(m_organizationId));
+        registry()->invalidate(organizationMediaProvider(m_organizationId));
 }
 
-void PresentationMediaLibraryPanelState::setContainer(ProviderContainer *container)
+void PresentationMediaLibraryPanelState::attached()
 {
-    m_container = container;
-    if (!m_showDialog && container)
-        m_showDialog = rootNavigatorDialogPresenter(*container);
+    if (!m_showDialog)
+        m_showDialog = rootNavigatorDialogPresenter(*registry());
     subscribe();
+}
+
+void PresentationMediaLibraryPanelState::languageSwitched()
+{
+    if (ready())
+        rebuild();
 }
 
 void PresentationMediaLibraryPanelState::setOrganizationId(qint64 organizationId)
@@ -125,7 +116,7 @@ void PresentationMediaLibraryPanelState::subscribe()
     m_policy = {};
     if (!ready())
         return;
-    ProviderContainer &c = *m_container;
+    ProviderContainer &c = *registry();
     m_library = c.listen(organizationMediaProvider(m_organizationId),
                          [this](const auto &, const AsyncValue<QList<MediaResponse>> &next) {
                              // Items another user deleted leave the selection.
@@ -148,14 +139,14 @@ void PresentationMediaLibraryPanelState::subscribe()
 QList<MediaResponse> PresentationMediaLibraryPanelState::library() const
 {
     const AsyncValue<QList<MediaResponse>> list =
-        m_container->read(organizationMediaProvider(m_organizationId));
+        registry()->read(organizationMediaProvider(m_organizationId));
     return list.hasValue() ? list.value() : QList<MediaResponse>();
 }
 
 void PresentationMediaLibraryPanelState::rebuild()
 {
     const auto &uploads =
-        m_container->notifier(presentationMediaLibraryUploadProvider(m_organizationId));
+        registry()->notifier(presentationMediaLibraryUploadProvider(m_organizationId));
     const PresentationLibraryUploadState &state = uploads.state();
     const bool manage = canManage();
     const bool selectable = manage || canAdd();
@@ -249,12 +240,12 @@ void PresentationMediaLibraryPanelState::followEmptyView()
     }
     if (m_emptyShown || m_emptyTimer)
         return;
-    if (m_container->read(reducedMotionProvider)) {
+    if (registry()->read(reducedMotionProvider)) {
         m_emptyShown = true;
         return;
     }
     // After the last cards' exit.
-    m_emptyTimer = std::make_unique<ClockTimer>(m_container->clock());
+    m_emptyTimer = std::make_unique<ClockTimer>(registry()->clock());
     m_emptyTimer->start(kEmptyViewDelay, [this] {
         m_emptyShown = true;
         m_emptyTimer.reset();
@@ -265,12 +256,13 @@ void PresentationMediaLibraryPanelState::followEmptyView()
 bool PresentationMediaLibraryPanelState::uploadBusy() const
 {
     return ready() &&
-           m_container->notifier(presentationMediaLibraryUploadProvider(m_organizationId)).isBusy();
+           registry()->notifier(presentationMediaLibraryUploadProvider(m_organizationId)).isBusy();
 }
 
 bool PresentationMediaLibraryPanelState::canManage() const
 {
-    return ready() && m_container->notifier(organizationAccessPolicyProvider(m_organizationId))
+    return ready() && registry()
+                          ->notifier(organizationAccessPolicyProvider(m_organizationId))
                           .canEditOrganization();
 }
 
@@ -278,14 +270,15 @@ bool PresentationMediaLibraryPanelState::canUpload() const
 {
     if (!ready())
         return false;
-    auto &policy = m_container->notifier(organizationAccessPolicyProvider(m_organizationId));
+    auto &policy = registry()->notifier(organizationAccessPolicyProvider(m_organizationId));
     return policy.canEditOrganization() || policy.canEditSetlists();
 }
 
 bool PresentationMediaLibraryPanelState::canAdd() const
 {
     return m_canAddToSlides && ready() &&
-           m_container->notifier(organizationAccessPolicyProvider(m_organizationId))
+           registry()
+               ->notifier(organizationAccessPolicyProvider(m_organizationId))
                .canEditSetlists();
 }
 
@@ -294,7 +287,7 @@ QString PresentationMediaLibraryPanelState::listState() const
     if (!ready())
         return u"loading"_s;
     const AsyncValue<QList<MediaResponse>> list =
-        m_container->read(organizationMediaProvider(m_organizationId));
+        registry()->read(organizationMediaProvider(m_organizationId));
     if (list.hasValue())
         return u"data"_s;
     return list.hasError() ? u"error"_s : u"loading"_s;
@@ -305,7 +298,7 @@ bool PresentationMediaLibraryPanelState::actionsEnabled() const
     if (m_selected.isEmpty() || m_busy || uploadBusy() || !ready())
         return false;
     const AsyncValue<QList<MediaResponse>> list =
-        m_container->read(organizationMediaProvider(m_organizationId));
+        registry()->read(organizationMediaProvider(m_organizationId));
     return list.hasValue() && !list.isLoading();
 }
 
@@ -379,7 +372,7 @@ void PresentationMediaLibraryPanelState::tapCard(qint64 mediaId)
 {
     if (m_busy || uploadBusy() || mediaId <= 0 || !(canAdd() || canManage()))
         return;
-    const QDateTime now = m_container->clock().now();
+    const QDateTime now = registry()->clock().now();
     if (canAdd() && m_lastTappedId == mediaId && m_lastTapAt.isValid() &&
         m_lastTapAt.msecsTo(now) <= kDoubleTapMs) {
         m_lastTappedId.reset();
@@ -420,16 +413,19 @@ void PresentationMediaLibraryPanelState::addMedia(const QList<MediaResponse> &me
     if (m_busy || media.isEmpty() || !canAdd() || m_setlistId <= 0)
         return;
     const PresentationMediaState &slideshow =
-        m_container->notifier(presentationMediaControllerProvider({m_organizationId, m_setlistId}))
+        registry()
+            ->notifier(presentationMediaControllerProvider({m_organizationId, m_setlistId}))
             .state();
     if (!slideshow.isLoaded || slideshow.isLoading)
         return;
-    const int held = presentationSlideCount(
-        m_container->notifier(lyricsPresentationNotifierProvider(m_setlistId))
-            .state()
-            .draftCustomSlides());
+    const int held =
+        presentationSlideCount(registry()
+                                   ->notifier(lyricsPresentationNotifierProvider(m_setlistId))
+                                   .state()
+                                   .draftCustomSlides());
     if (held + media.size() > kMaxSlides) {
-        m_container->notifier(appToastProvider)
+        registry()
+            ->notifier(appToastProvider)
             .showErrorToast(Tr::t(u"presentation.media_too_many"_s));
         return;
     }
@@ -460,8 +456,8 @@ QCoro::Task<> PresentationMediaLibraryPanelState::deleteMedia(QList<MediaRespons
 {
     if (m_busy || uploadBusy() || media.isEmpty() || !canManage())
         co_return;
-    const std::shared_ptr<bool> disposed = m_disposed;
-    ProviderContainer *container = m_container;
+    const auto alive = aliveGuard();
+    ProviderContainer *container = registry();
     const qint64 organizationId = m_organizationId;
     auto repository = container->read(presentationMediaRepositoryProvider);
     setBusy(true);
@@ -470,12 +466,12 @@ QCoro::Task<> PresentationMediaLibraryPanelState::deleteMedia(QList<MediaRespons
     try {
         // The usage as the service knows it now.
         QList<MediaResponse> fetched;
-        const std::function<QCoro::Task<>()> checking = [repository, organizationId, media,
-                                                         disposed, &fetched]() -> QCoro::Task<> {
+        const std::function<QCoro::Task<>()> checking = [repository, organizationId, media, alive,
+                                                         &fetched]() -> QCoro::Task<> {
             for (const MediaResponse &item : media) {
                 auto reading = repository->detail(organizationId, item.id());
                 MediaResponse current = co_await reading;
-                if (*disposed)
+                if (!alive)
                     co_return;
                 fetched.append(std::move(current));
             }
@@ -488,7 +484,7 @@ QCoro::Task<> PresentationMediaLibraryPanelState::deleteMedia(QList<MediaRespons
                                                                checking, messages);
             co_await running;
         }
-        if (*disposed)
+        if (!alive)
             co_return;
         QMap<qint64, QString> using_;
         bool used = false;
@@ -523,19 +519,19 @@ QCoro::Task<> PresentationMediaLibraryPanelState::deleteMedia(QList<MediaRespons
                           {u"confirmColor"_s, QColor(0xFF, 0x55, 0x55)},
                           {u"destructive"_s, true}});
         const QVariant answer = co_await asking;
-        if (*disposed)
+        if (!alive)
             co_return;
         if (answer.isValid() && answer.toBool() && canManage()) {
             deleting = true;
             // Each deletion is taken in as soon as it is done, so an error midway keeps
             // what went before.
             const std::function<QCoro::Task<>()> removing = [this, repository, organizationId,
-                                                             fetched, disposed,
+                                                             fetched, alive,
                                                              &removedTitles]() -> QCoro::Task<> {
                 for (const MediaResponse &item : fetched) {
                     auto request = repository->deleteMedia(organizationId, item.id());
                     const MediaDeleteResponse reply = co_await request;
-                    if (*disposed)
+                    if (!alive)
                         co_return;
                     QList<qint64> removedFrom;
                     for (const MediaSetlistReference &setlist : reply.removedFromSetlists()) {
@@ -557,13 +553,13 @@ QCoro::Task<> PresentationMediaLibraryPanelState::deleteMedia(QList<MediaRespons
             co_await running;
         }
     } catch (const std::exception &) {
-        if (*disposed)
+        if (!alive)
             co_return;
         if (apiErrorCode(std::current_exception()) == u"MEDIA_NOT_FOUND"_s)
             container->invalidate(organizationMediaProvider(organizationId));
         showPresentationMediaError(*container, std::current_exception());
     }
-    if (*disposed)
+    if (!alive)
         co_return;
     if (deleting)
         container->invalidate(organizationMediaProvider(organizationId));
@@ -579,25 +575,27 @@ std::unique_ptr<LoadingDialogPresenter> PresentationMediaLibraryPanelState::load
     if (m_loadingPresenter)
         return m_loadingPresenter();
     // The panel's view holds this state.
-    return rootNavigatorLoadingPresenter(*m_container, qobject_cast<QQuickItem *>(parent()));
+    return rootNavigatorLoadingPresenter(*registry(), qobject_cast<QQuickItem *>(parent()));
 }
 
 void PresentationMediaLibraryPanelState::applyDeleted(const MediaResponse &media,
                                                       const QList<qint64> &removedFrom)
 {
     m_selected.removeOne(media.id());
-    m_container->notifier(presentationMediaLibraryUploadProvider(m_organizationId))
+    registry()
+        ->notifier(presentationMediaLibraryUploadProvider(m_organizationId))
         .forgetMedia(media.id());
     QList<qint64> affected = removedFrom;
     if (m_setlistId > 0 && !affected.contains(m_setlistId))
         affected.prepend(m_setlistId);
     for (const qint64 setlistId : std::as_const(affected)) {
-        m_container->invalidate(setlistMediaProvider(setlistId));
+        registry()->invalidate(setlistMediaProvider(setlistId));
         const auto &slideshow = presentationMediaControllerProvider({m_organizationId, setlistId});
-        if (m_container->exists(slideshow))
-            m_container->notifier(slideshow).mediaDeleted(media.id());
-        else if (m_container->exists(lyricsPresentationNotifierProvider(setlistId)))
-            m_container->notifier(lyricsPresentationNotifierProvider(setlistId))
+        if (registry()->exists(slideshow))
+            registry()->notifier(slideshow).mediaDeleted(media.id());
+        else if (registry()->exists(lyricsPresentationNotifierProvider(setlistId)))
+            registry()
+                ->notifier(lyricsPresentationNotifierProvider(setlistId))
                 .removeLibraryMediaIds({media.id()});
     }
 }
@@ -617,21 +615,21 @@ QCoro::Task<> PresentationMediaLibraryPanelState::rename(MediaResponse media)
 {
     if (m_busy || uploadBusy() || !canManage())
         co_return;
-    const std::shared_ptr<bool> disposed = m_disposed;
-    ProviderContainer *container = m_container;
+    const auto alive = aliveGuard();
+    ProviderContainer *container = registry();
     const qint64 organizationId = m_organizationId;
     setBusy(true);
     try {
         auto asking = m_showDialog(kNameDialog, {{u"currentName"_s, media.name()}});
         const QVariant answer = co_await asking;
-        if (*disposed)
+        if (!alive)
             co_return;
         const QString name = answer.toString();
         if (answer.isValid() && !name.isEmpty() && name != media.name()) {
             auto renaming = container->read(presentationMediaRepositoryProvider)
                                 ->rename(organizationId, media.id(), name);
             const MediaResponse updated = co_await renaming;
-            if (*disposed)
+            if (!alive)
                 co_return;
             container->notifier(organizationMediaProvider(organizationId)).upsert(updated);
             container->invalidateFamily(&setlistMediaProvider);
@@ -647,20 +645,21 @@ QCoro::Task<> PresentationMediaLibraryPanelState::rename(MediaResponse media)
             }
         }
     } catch (const std::exception &) {
-        if (*disposed)
+        if (!alive)
             co_return;
         if (apiErrorCode(std::current_exception()) == u"MEDIA_NOT_FOUND"_s)
             container->invalidate(organizationMediaProvider(organizationId));
         showPresentationMediaError(*container, std::current_exception());
     }
-    if (!*disposed)
+    if (alive)
         setBusy(false);
 }
 
 void PresentationMediaLibraryPanelState::retryUpload(qint64 itemId)
 {
     if (ready())
-        m_container->notifier(presentationMediaLibraryUploadProvider(m_organizationId))
+        registry()
+            ->notifier(presentationMediaLibraryUploadProvider(m_organizationId))
             .retryItem(itemId);
 }
 
@@ -668,7 +667,7 @@ void PresentationMediaLibraryPanelState::refresh()
 {
     if (m_busy || uploadBusy() || !ready())
         return;
-    m_container->invalidate(organizationMediaProvider(m_organizationId));
+    registry()->invalidate(organizationMediaProvider(m_organizationId));
 }
 
 void PresentationMediaLibraryPanelState::pickUpload(bool pdf)
@@ -681,48 +680,31 @@ QCoro::Task<> PresentationMediaLibraryPanelState::upload(bool pdf)
 {
     if (m_busy || uploadBusy() || !canUpload())
         co_return;
-    const std::shared_ptr<bool> disposed = m_disposed;
-    ProviderContainer *container = m_container;
+    const auto alive = aliveGuard();
+    ProviderContainer *container = registry();
     const qint64 organizationId = m_organizationId;
     setBusy(true);
     try {
-        FileChoice choice;
-        choice.title =
-            Tr::t(pdf ? u"presentation.media_add_pdf"_s : u"presentation.media_upload"_s);
-        choice.filterLabel =
-            Tr::t(pdf ? u"presentation.document"_s : u"presentation.media_library_formats"_s);
-        choice.extensions = pdf ? QStringList{u"pdf"_s} : presentationMediaExtensions(false);
-        auto choosing =
-            (m_chooser ? m_chooser : container->read(fileChooserProvider))->chooseFile(choice);
+        auto choosing = choosePresentationUpload(*container, m_chooser, pdf);
         const std::optional<QString> path = co_await choosing;
-        if (*disposed)
+        if (!alive)
             co_return;
-        if (path && !path->isEmpty()) {
-            const QFileInfo file(*path);
-            const auto type =
-                presentationMediaContentType(presentationMediaExtension(file.fileName()));
-            const QString kind = type && isVideoContentType(*type) ? u"video"_s : u"image"_s;
-            if (!pdf && kind == u"video"_s && file.size() > kMaxLibraryVideoBytes) {
-                container->notifier(appToastProvider)
-                    .showErrorToast(
-                        Tr::t(u"presentation.media_file_too_large"_s, {{u"max"_s, u"100"_s}}));
-            } else {
-                // The new upload shows under the filter.
-                if (!m_typeFilter.isEmpty() && m_typeFilter != kind)
-                    m_typeFilter = kind;
-                PresentationMediaUploadFile upload =
-                    pickedUploadFile(*path, file.fileName().left(kMaxMediaName));
-                auto adding =
-                    container->notifier(presentationMediaLibraryUploadProvider(organizationId))
-                        .addFile(upload, pdf);
-                co_await adding;
-            }
+        if (const std::optional<PresentationUploadChoice> upload =
+                acceptPresentationUpload(*container, path, pdf)) {
+            // The new upload shows under the filter.
+            const QString kind = upload->video ? u"video"_s : u"image"_s;
+            if (!m_typeFilter.isEmpty() && m_typeFilter != kind)
+                m_typeFilter = kind;
+            auto adding =
+                container->notifier(presentationMediaLibraryUploadProvider(organizationId))
+                    .addFile(upload->file, pdf);
+            co_await adding;
         }
     } catch (...) {
-        if (!*disposed)
+        if (alive)
             showPresentationMediaError(*container, std::current_exception());
     }
-    if (!*disposed)
+    if (alive)
         setBusy(false);
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "async/clock_timer.h"
+#include "components/screen_state.h"
 #include "registry/subscription.h"
 
 #include <QCoroTask>
 #include <QDateTime>
 #include <QList>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QUrl>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -30,11 +30,10 @@ std::optional<QString> presentationMediaNameCandidate(const QString &text);
 // hand the chosen items to its slides) or as the organisation's management panel (search,
 // type filter, rename, delete, bulk delete, usage counts). Uploads wait in the library upload
 // controller and show first; every user operation is refused while one runs here or there.
-class PresentationMediaLibraryPanelState : public QObject, public QQmlParserStatus
+class PresentationMediaLibraryPanelState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(
         qint64 organizationId READ organizationId WRITE setOrganizationId NOTIFY inputsChanged)
     // 0 in panel mode.
@@ -77,7 +76,6 @@ public:
     void setOrganizationId(qint64 organizationId);
     qint64 setlistId() const { return m_setlistId; }
     void setSetlistId(qint64 setlistId);
-    void setContainer(ProviderContainer *container);
     void setDialogPresenter(DialogPresenter presenter) { m_showDialog = std::move(presenter); }
     // The deletion's loading overlay; by default on the root navigator, for the panel's view.
     void setLoadingPresenter(LoadingPresenterFactory factory)
@@ -125,7 +123,7 @@ public:
     QCoro::Task<> upload(bool pdf);
     void addMedia(const QList<MediaResponse> &media);
 
-    void classBegin() override {}
+    // Each opening on a screen reads the library afresh.
     void componentComplete() override;
 
 Q_SIGNALS:
@@ -136,7 +134,9 @@ Q_SIGNALS:
     void busyReported(bool busy);
 
 private:
-    bool ready() const { return m_container && m_organizationId > 0; }
+    void attached() override;
+    void languageSwitched() override;
+    bool ready() const { return registry() && m_organizationId > 0; }
     void subscribe();
     void rebuild();
     void setBusy(bool busy);
@@ -146,7 +146,6 @@ private:
     void followEmptyView();
     std::unique_ptr<LoadingDialogPresenter> loadingPresenter();
 
-    ProviderContainer *m_container = nullptr;
     qint64 m_organizationId = 0;
     qint64 m_setlistId = 0;
     bool m_canAddToSlides = false;
@@ -166,7 +165,6 @@ private:
     Subscription m_library;
     Subscription m_uploads;
     Subscription m_policy;
-    std::shared_ptr<bool> m_disposed = std::make_shared<bool>(false);
 };
 
 } // namespace melodeck

@@ -10,13 +10,11 @@
 #include "features/presentation_media/application/presentation_media_errors.h"
 #include "features/presentation_media/data/presentation_media_files.h"
 #include "file_chooser/file_chooser.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "organizations/application/organization_venues.h"
 #include "platform_providers.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
 
 #include <QColor>
 #include <QFileInfo>
@@ -45,27 +43,14 @@ QString backgroundImageDisplayName(const QString &fileName)
 }
 
 OrganizationPresentationPanelState::OrganizationPresentationPanelState(QObject *parent)
-    : QObject(parent)
+    : ScreenState(parent)
 {
-    onLanguageSwitch(this, &OrganizationPresentationPanelState::changed);
 }
 
-OrganizationPresentationPanelState::~OrganizationPresentationPanelState()
+void OrganizationPresentationPanelState::attached()
 {
-    *m_disposed = true;
-}
-
-void OrganizationPresentationPanelState::componentComplete()
-{
-    if (!m_container)
-        setContainer(containerForEngine(qmlEngine(this)));
-}
-
-void OrganizationPresentationPanelState::setContainer(ProviderContainer *container)
-{
-    m_container = container;
-    if (!m_showDialog && container)
-        m_showDialog = rootNavigatorDialogPresenter(*container);
+    if (!m_showDialog)
+        m_showDialog = rootNavigatorDialogPresenter(*registry());
     subscribe();
 }
 
@@ -86,9 +71,9 @@ void OrganizationPresentationPanelState::subscribe()
     if (!ready())
         return;
     const auto again = [this](const auto &, const auto &) { m_changedLater.request(); };
-    m_policy = m_container->listen(organizationAccessPolicyProvider(m_organizationId), again);
-    m_images = m_container->listen(organizationBackgroundImagesProvider(m_organizationId), again);
-    m_controller = m_container->listen(
+    m_policy = registry()->listen(organizationAccessPolicyProvider(m_organizationId), again);
+    m_images = registry()->listen(organizationBackgroundImagesProvider(m_organizationId), again);
+    m_controller = registry()->listen(
         presentationBackgroundImagesControllerProvider(panelKey(m_organizationId)), again);
     Q_EMIT changed();
 }
@@ -109,13 +94,14 @@ bool OrganizationPresentationPanelState::canUploadMedia() const
 {
     if (!ready())
         return false;
-    auto &policy = m_container->notifier(organizationAccessPolicyProvider(m_organizationId));
+    auto &policy = registry()->notifier(organizationAccessPolicyProvider(m_organizationId));
     return policy.canEditOrganization() || policy.canEditSetlists();
 }
 
 bool OrganizationPresentationPanelState::canManageBackgrounds() const
 {
-    return ready() && m_container->notifier(organizationAccessPolicyProvider(m_organizationId))
+    return ready() && registry()
+                          ->notifier(organizationAccessPolicyProvider(m_organizationId))
                           .canEditOrganization();
 }
 
@@ -124,7 +110,7 @@ QVariantList OrganizationPresentationPanelState::backgrounds() const
     QVariantList rows;
     if (!ready())
         return rows;
-    const auto images = m_container->read(organizationBackgroundImagesProvider(m_organizationId));
+    const auto images = registry()->read(organizationBackgroundImagesProvider(m_organizationId));
     if (!images.hasValue())
         return rows;
     for (const BackgroundImageResponse &image : images.value())
@@ -137,7 +123,7 @@ QString OrganizationPresentationPanelState::backgroundsState() const
 {
     if (!ready())
         return u"loading"_s;
-    const auto images = m_container->read(organizationBackgroundImagesProvider(m_organizationId));
+    const auto images = registry()->read(organizationBackgroundImagesProvider(m_organizationId));
     // A reload keeps the old list on screen.
     if (images.hasValue())
         return u"data"_s;
@@ -148,7 +134,7 @@ QString OrganizationPresentationPanelState::backgroundsError() const
 {
     if (!ready())
         return {};
-    const auto images = m_container->read(organizationBackgroundImagesProvider(m_organizationId));
+    const auto images = registry()->read(organizationBackgroundImagesProvider(m_organizationId));
     if (!images.hasError())
         return {};
     return buildApiErrorMessage(images.error(), Tr::t(u"api_errors.generic"_s), appTextLookup());
@@ -159,7 +145,7 @@ bool OrganizationPresentationPanelState::backgroundsBusy() const
     if (!ready())
         return false;
     const PresentationBackgroundImagesMutationState &state =
-        m_container
+        registry()
             ->notifier(presentationBackgroundImagesControllerProvider(panelKey(m_organizationId)))
             .state();
     return m_uploading || state.isUploading || state.deletingImageId.has_value();
@@ -184,7 +170,7 @@ QCoro::Task<> OrganizationPresentationPanelState::runUploadDialog()
     const bool background = canManageBackgrounds();
     if (!media && !background)
         co_return;
-    const std::shared_ptr<bool> disposed = m_disposed;
+    const auto alive = aliveGuard();
     m_uploadDialogOpen = true;
     QVariant chosen;
     try {
@@ -194,7 +180,7 @@ QCoro::Task<> OrganizationPresentationPanelState::runUploadDialog()
     } catch (const std::exception &) {
         // A dialog that could not open chose nothing.
     }
-    if (*disposed)
+    if (!alive)
         co_return;
     m_uploadDialogOpen = false;
     if (!m_hostBusy && chosen.isValid())
@@ -232,8 +218,8 @@ QCoro::Task<> OrganizationPresentationPanelState::uploadBackground()
 {
     if (m_uploading || !canManageBackgrounds())
         co_return;
-    const std::shared_ptr<bool> disposed = m_disposed;
-    ProviderContainer *container = m_container;
+    const auto alive = aliveGuard();
+    ProviderContainer *container = registry();
     const qint64 organizationId = m_organizationId;
     setUploading(true);
     try {
@@ -242,7 +228,7 @@ QCoro::Task<> OrganizationPresentationPanelState::uploadBackground()
         auto choosing =
             (m_chooser ? m_chooser : container->read(fileChooserProvider))->chooseFile(choice);
         const std::optional<QString> path = co_await choosing;
-        if (*disposed)
+        if (!alive)
             co_return;
         if (path && !path->isEmpty() && canManageBackgrounds()) {
             const QString fileName = QFileInfo(*path).fileName();
@@ -262,17 +248,17 @@ QCoro::Task<> OrganizationPresentationPanelState::uploadBackground()
             }
         }
     } catch (...) {
-        if (!*disposed)
+        if (alive)
             showPresentationMediaError(*container, std::current_exception());
     }
-    if (!*disposed)
+    if (alive)
         setUploading(false);
 }
 
 void OrganizationPresentationPanelState::refreshBackgrounds()
 {
     if (ready())
-        m_container->invalidate(organizationBackgroundImagesProvider(m_organizationId));
+        registry()->invalidate(organizationBackgroundImagesProvider(m_organizationId));
 }
 
 void OrganizationPresentationPanelState::deleteBackground(qint64 imageId)
@@ -285,7 +271,7 @@ QCoro::Task<> OrganizationPresentationPanelState::confirmDeleteBackground(qint64
 {
     if (!canManageBackgrounds() || backgroundsBusy())
         co_return;
-    const auto images = m_container->read(organizationBackgroundImagesProvider(m_organizationId));
+    const auto images = registry()->read(organizationBackgroundImagesProvider(m_organizationId));
     if (!images.hasValue())
         co_return;
     const QList<BackgroundImageResponse> shown = images.value();
@@ -294,8 +280,8 @@ QCoro::Task<> OrganizationPresentationPanelState::confirmDeleteBackground(qint64
     if (found == shown.cend())
         co_return;
     const BackgroundImageResponse image = *found;
-    const std::shared_ptr<bool> disposed = m_disposed;
-    ProviderContainer *container = m_container;
+    const auto alive = aliveGuard();
+    ProviderContainer *container = registry();
     const qint64 organizationId = m_organizationId;
     auto asking = m_showDialog(LibraryViewHost::componentsDialog(u"ConfirmationDialog"_s),
                                {{u"title"_s, Tr::t(u"presentation.background_delete_title"_s)},
@@ -304,7 +290,7 @@ QCoro::Task<> OrganizationPresentationPanelState::confirmDeleteBackground(qint64
                                 {u"confirmColor"_s, QColor(0xFF, 0x55, 0x55)},
                                 {u"destructive"_s, true}});
     const QVariant answer = co_await asking;
-    if (*disposed || !answer.toBool() || !canManageBackgrounds())
+    if (!alive || !answer.toBool() || !canManageBackgrounds())
         co_return;
     try {
         auto deleting =
@@ -313,7 +299,7 @@ QCoro::Task<> OrganizationPresentationPanelState::confirmDeleteBackground(qint64
                 .deleteImage(image, shown);
         co_await deleting;
     } catch (...) {
-        if (!*disposed)
+        if (alive)
             showPresentationMediaError(*container, std::current_exception());
     }
 }

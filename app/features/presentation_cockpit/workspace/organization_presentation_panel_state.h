@@ -1,11 +1,11 @@
 #pragma once
 
 #include "async/coalesced_call.h"
+#include "components/screen_state.h"
 #include "registry/subscription.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QUrl>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -28,11 +28,10 @@ QString backgroundImageDisplayName(const QString &fileName);
 // images as two tabs, and the add-to-gallery dialog that routes an upload to its tab. Rights:
 // media and PDF uploads need the right to edit the organisation or its set lists, background
 // images the right to edit the organisation; without either no dialog opens.
-class OrganizationPresentationPanelState : public QObject, public QQmlParserStatus
+class OrganizationPresentationPanelState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(
         qint64 organizationId READ organizationId WRITE setOrganizationId NOTIFY inputsChanged)
     Q_PROPERTY(bool hostBusy MEMBER m_hostBusy NOTIFY inputsChanged)
@@ -54,7 +53,6 @@ public:
     using ImagePicker = std::function<QCoro::Task<std::optional<QString>>()>;
 
     explicit OrganizationPresentationPanelState(QObject *parent = nullptr);
-    ~OrganizationPresentationPanelState() override;
 
     qint64 organizationId() const { return m_organizationId; }
     void setOrganizationId(qint64 organizationId);
@@ -67,7 +65,6 @@ public:
     QString backgroundsError() const;
     bool backgroundsBusy() const;
 
-    void setContainer(ProviderContainer *container);
     void setDialogPresenter(DialogPresenter presenter) { m_showDialog = std::move(presenter); }
     // Tests pick files their own way; the panel uses the registry's file dialog.
     void setFileChooser(std::shared_ptr<FileChooser> chooser) { m_chooser = std::move(chooser); }
@@ -86,9 +83,6 @@ public:
     QCoro::Task<> uploadBackground();
     QCoro::Task<> confirmDeleteBackground(qint64 imageId);
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void inputsChanged();
     void changed();
@@ -97,11 +91,12 @@ Q_SIGNALS:
     void busyReported(bool busy);
 
 private:
-    bool ready() const { return m_container && m_organizationId > 0; }
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
+    bool ready() const { return registry() && m_organizationId > 0; }
     void subscribe();
     void setUploading(bool uploading);
 
-    ProviderContainer *m_container = nullptr;
     qint64 m_organizationId = 0;
     bool m_hostBusy = false;
     QString m_library = QStringLiteral("media");
@@ -115,7 +110,6 @@ private:
     // The lists are read lazily by the getters: a read that rebuilds one must not tell the
     // view of a change while it evaluates a binding.
     CoalescedCall m_changedLater{this, [this] { Q_EMIT changed(); }};
-    std::shared_ptr<bool> m_disposed = std::make_shared<bool>(false);
 };
 
 } // namespace melodeck

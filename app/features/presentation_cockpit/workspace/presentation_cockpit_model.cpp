@@ -6,10 +6,8 @@
 #include "features/presentation_cockpit/workspace/cockpit_layout_rules.h"
 #include "features/presentation_cockpit/workspace/inspector_tab_rules.h"
 #include "features/presentation_cockpit/workspace/workspace_tile_texts.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
 
 #include <QPointer>
 
@@ -26,13 +24,13 @@ constexpr int kSongsTiledPerFrame = 4;
 
 } // namespace
 
-PresentationCockpitModel::PresentationCockpitModel(QObject *parent) : QObject(parent)
+PresentationCockpitModel::PresentationCockpitModel(QObject *parent) : ScreenState(parent) {}
+
+void PresentationCockpitModel::languageSwitched()
 {
     // The slide counts are texts of the interface language.
-    onLanguageSwitch(this, [this] {
-        if (m_container && m_setlistId > 0)
-            rebuild();
-    });
+    if (registry() && m_setlistId > 0)
+        rebuild();
 }
 
 void PresentationCockpitModel::setSetlistId(qint64 setlistId)
@@ -44,35 +42,23 @@ void PresentationCockpitModel::setSetlistId(qint64 setlistId)
     subscribe();
 }
 
-void PresentationCockpitModel::setContainer(ProviderContainer *container)
-{
-    m_container = container;
-    subscribe();
-}
-
-void PresentationCockpitModel::componentComplete()
-{
-    if (!m_container)
-        setContainer(containerForEngine(qmlEngine(this)));
-}
-
 void PresentationCockpitModel::subscribe()
 {
     m_presentation = {};
     m_refresh = {};
-    if (!m_container || m_setlistId <= 0)
+    if (!registry() || m_setlistId <= 0)
         return;
-    m_presentation = m_container->listen(lyricsPresentationNotifierProvider(m_setlistId),
-                                         [this](const auto &, const auto &) { rebuild(); });
-    m_refresh = m_container->listen(lyricsPresentationSongsRefreshProvider(m_setlistId),
-                                    [this](const auto &, const auto &) { Q_EMIT changed(); });
+    m_presentation = registry()->listen(lyricsPresentationNotifierProvider(m_setlistId),
+                                        [this](const auto &, const auto &) { rebuild(); });
+    m_refresh = registry()->listen(lyricsPresentationSongsRefreshProvider(m_setlistId),
+                                   [this](const auto &, const auto &) { Q_EMIT changed(); });
     rebuild();
 }
 
 void PresentationCockpitModel::rebuild()
 {
     const LyricsPresentationState &state =
-        m_container->notifier(lyricsPresentationNotifierProvider(m_setlistId)).state();
+        registry()->notifier(lyricsPresentationNotifierProvider(m_setlistId)).state();
     m_selectedSlide = selectedBrowserSlideIndex(state).value_or(-1);
     m_selectedSong = selectedTimelineSongIndex(state).value_or(-1);
     QList<QVariantList> slidesBySong(state.songs().size());
@@ -132,7 +118,7 @@ void PresentationCockpitModel::tileLater()
     if (m_tiling || m_tiledSongs == std::numeric_limits<int>::max())
         return;
     m_tiling = true;
-    m_container->scheduler().afterFrame([model = QPointer(this)] {
+    registry()->scheduler().afterFrame([model = QPointer(this)] {
         if (!model)
             return;
         model->m_tiling = false;
@@ -148,8 +134,9 @@ void PresentationCockpitModel::tileLater()
 
 bool PresentationCockpitModel::hasSlides() const
 {
-    return m_container && m_setlistId > 0 &&
-           !m_container->notifier(lyricsPresentationNotifierProvider(m_setlistId))
+    return registry() && m_setlistId > 0 &&
+           !registry()
+                ->notifier(lyricsPresentationNotifierProvider(m_setlistId))
                 .state()
                 .draftSlides()
                 .isEmpty();
@@ -157,18 +144,20 @@ bool PresentationCockpitModel::hasSlides() const
 
 int PresentationCockpitModel::draftSlideIndex() const
 {
-    if (!m_container || m_setlistId <= 0)
+    if (!registry() || m_setlistId <= 0)
         return 0;
-    return m_container->notifier(lyricsPresentationNotifierProvider(m_setlistId))
+    return registry()
+        ->notifier(lyricsPresentationNotifierProvider(m_setlistId))
         .state()
         .draftSlideIndex();
 }
 
 int PresentationCockpitModel::draftSlideCount() const
 {
-    if (!m_container || m_setlistId <= 0)
+    if (!registry() || m_setlistId <= 0)
         return 0;
-    return int(m_container->notifier(lyricsPresentationNotifierProvider(m_setlistId))
+    return int(registry()
+                   ->notifier(lyricsPresentationNotifierProvider(m_setlistId))
                    .state()
                    .draftSlides()
                    .size());
@@ -176,18 +165,19 @@ int PresentationCockpitModel::draftSlideCount() const
 
 bool PresentationCockpitModel::isRefreshing() const
 {
-    return m_container && m_setlistId > 0 &&
-           m_container->notifier(lyricsPresentationSongsRefreshProvider(m_setlistId))
+    return registry() && m_setlistId > 0 &&
+           registry()
+               ->notifier(lyricsPresentationSongsRefreshProvider(m_setlistId))
                .state()
                .isRefreshing;
 }
 
 QString PresentationCockpitModel::refreshStatus() const
 {
-    if (!m_container || m_setlistId <= 0)
+    if (!registry() || m_setlistId <= 0)
         return u"idle"_s;
     switch (
-        m_container->notifier(lyricsPresentationSongsRefreshProvider(m_setlistId)).state().status) {
+        registry()->notifier(lyricsPresentationSongsRefreshProvider(m_setlistId)).state().status) {
     case LyricsPresentationSongsRefreshStatus::updated:
         return u"updated"_s;
     case LyricsPresentationSongsRefreshStatus::updatesAvailable:
@@ -200,10 +190,10 @@ QString PresentationCockpitModel::refreshStatus() const
 
 QString PresentationCockpitModel::pendingFollowKey() const
 {
-    if (!m_container || m_setlistId <= 0)
+    if (!registry() || m_setlistId <= 0)
         return {};
     const LyricsPresentationState &state =
-        m_container->notifier(lyricsPresentationNotifierProvider(m_setlistId)).state();
+        registry()->notifier(lyricsPresentationNotifierProvider(m_setlistId)).state();
     if (!state.pendingLiveFollowSetlistSongId() && !state.pendingLiveFollowSongId())
         return {};
     return u"%1:%2"_s.arg(state.pendingLiveFollowSetlistSongId().value_or(-1))
@@ -243,13 +233,13 @@ QString PresentationCockpitModel::showSlide(int index, const QString &inspectorT
 {
     const QString tab =
         inspectorTabId(inspectorTabForSongSlideSelection(inspectorTabFromId(inspectorTab)));
-    m_container->notifier(lyricsPresentationNotifierProvider(m_setlistId)).showSlide(index);
+    registry()->notifier(lyricsPresentationNotifierProvider(m_setlistId)).showSlide(index);
     return tab;
 }
 
 QString PresentationCockpitModel::showSong(int songIndex, const QString &inspectorTab)
 {
-    auto &presentation = m_container->notifier(lyricsPresentationNotifierProvider(m_setlistId));
+    auto &presentation = registry()->notifier(lyricsPresentationNotifierProvider(m_setlistId));
     const auto first = firstSlideOfSong(presentation.state(), songIndex);
     if (!first)
         return {};

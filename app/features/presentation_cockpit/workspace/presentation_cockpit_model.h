@@ -1,9 +1,9 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "registry/subscription.h"
 
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -15,11 +15,10 @@ class ProviderContainer;
 // What the cockpit's song regions show of one set list's presentation: the browser's song
 // sections with their slide tiles, the timeline's song tiles, what is selected, and the songs
 // refresh. Taps go to the presentation; the tab a selection fits is handed back to the screen.
-class PresentationCockpitModel : public QObject, public QQmlParserStatus
+class PresentationCockpitModel : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(qint64 setlistId READ setlistId WRITE setSetlistId NOTIFY setlistIdChanged)
     Q_PROPERTY(bool hasSlides READ hasSlides NOTIFY changed)
     // [{ id, songIndex, number, title, live, countText, slides: [{ id, index, position, label,
@@ -49,7 +48,6 @@ public:
 
     qint64 setlistId() const { return m_setlistId; }
     void setSetlistId(qint64 setlistId);
-    void setContainer(ProviderContainer *container);
 
     bool hasSlides() const;
     QVariantList sections() const { return m_sections; }
@@ -80,20 +78,18 @@ public:
     // none (the browser still scrolls to it).
     Q_INVOKABLE QString showSong(int songIndex, const QString &inspectorTab);
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void setlistIdChanged();
     void changed();
     void tilingChanged();
 
 private:
+    void attached() override { subscribe(); }
+    void languageSwitched() override;
     void subscribe();
     void rebuild();
     void tileLater();
 
-    ProviderContainer *m_container = nullptr;
     qint64 m_setlistId = 0;
     Subscription m_presentation;
     Subscription m_refresh;

@@ -7,6 +7,7 @@ list(APPEND melodeck_cockpit_sources
   workspace/workspace_tile_texts.cpp workspace/workspace_tile_texts.h
   workspace/dialog_media_action_host.cpp workspace/dialog_media_action_host.h
   workspace/control_screen_preparation.cpp workspace/control_screen_preparation.h
+  workspace/presentation_upload_choice.cpp workspace/presentation_upload_choice.h
 )
 # The elements screens create (QML_ELEMENT).
 list(APPEND melodeck_cockpit_qml_sources
