@@ -232,7 +232,7 @@ void ImportActivityCardsTest::aStoredBatchWithoutNotificationLooksItUp()
                           FakeReply::json(200, pageOf(Json::array(), 1, 100, 0)));
     StoredImportCardState card;
     card.setProperty("importId", 41);
-    card.start(m_fixture->container());
+    card.attach(m_fixture->container());
     QVERIFY(card.needsReview());
     QCOMPARE(card.card().value(u"title"_s).toString(), u"a.txt"_s);
     auto acting = card.runAction();
@@ -376,7 +376,7 @@ void ImportActivityCardsTest::theSongsScreensFollowTheReview()
     // As the program fills the shell's import port.
     m_fixture = std::make_unique<ImportFixture>(songImportProviderOverrides());
     SongsImportPoints points;
-    points.start(m_fixture->container());
+    points.attach(m_fixture->container());
     QVERIFY(!points.hasActiveReview());
     QCOMPARE(points.activityCard(),
              QUrl(u"qrc:/Melodeck/SongImport/SongsImportActivityCard.qml"_s));

@@ -39,12 +39,7 @@ void ImportResultCardState::attached()
     if (m_started)
         return;
     m_started = true;
-    QPointer<ImportResultCardState> self(this);
-    auto bump = [self](auto &, auto &) {
-        if (self)
-            emit self->changed();
-    };
-    m_notation = registry()->listen(chordNotationProvider, bump);
+    listen(chordNotationProvider, [this](auto &, auto &) { emit changed(); });
     watchPolicy();
     emit changed();
 }

@@ -157,7 +157,6 @@ private:
     std::optional<qint64> m_policyOrganization;
     ImportResultCardView m_view;
     Subscription m_policy;
-    Subscription m_notation;
 };
 
 } // namespace melodeck

@@ -6,16 +6,13 @@
 #include "features/song_import/application/song_import_history_notifier.h"
 #include "features/song_import/application/song_import_notifier.h"
 #include "features/song_import/screens/import_page_navigation.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "notifications/application/notifications_notifier.h"
 #include "notifications/domain/home_attention_rules.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
 #include "shell/main_screen/detached.h"
 
 #include <QColor>
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -44,16 +41,13 @@ void SongsImportActivityState::attached()
     if (m_started)
         return;
     m_started = true;
-    QPointer<SongsImportActivityState> self(this);
-    auto bump = [self](auto &, auto &) {
-        if (!self)
-            return;
-        self->remember();
-        emit self->changed();
+    auto bump = [this](auto &, auto &) {
+        remember();
+        emit changed();
     };
-    m_import = registry()->listen(songImportProvider, bump);
-    m_imported = registry()->listen(importedSongsProvider, bump);
-    m_inbox = registry()->listen(notificationsProvider, bump);
+    listen(songImportProvider, bump);
+    listen(importedSongsProvider, bump);
+    listen(notificationsProvider, bump);
     remember();
     emit changed();
 }
@@ -209,33 +203,19 @@ QCoro::Task<> SongsImportActivityState::handleCompactImportAction(SongImportStat
 
 // --- a stored card ------------------------------------------------------------------------
 
-StoredImportCardState::StoredImportCardState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &StoredImportCardState::changed);
-}
+StoredImportCardState::StoredImportCardState(QObject *parent) : ScreenState(parent) {}
 
 StoredImportCardState::~StoredImportCardState() = default;
 
-void StoredImportCardState::componentComplete()
-{
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        start(*container);
-}
-
-void StoredImportCardState::start(ProviderContainer &container)
+void StoredImportCardState::attached()
 {
     if (m_started)
         return;
     m_started = true;
-    m_container = &container;
-    QPointer<StoredImportCardState> self(this);
-    auto bump = [self](auto &, auto &) {
-        if (self)
-            emit self->changed();
-    };
-    m_imported = container.listen(importedSongsProvider, bump);
+    auto bump = [this](auto &, auto &) { emit changed(); };
+    listen(importedSongsProvider, bump);
     // Watching loads the detail from the service.
-    m_detail = container.listen(songImportDetailProvider(m_importId), bump);
+    listen(songImportDetailProvider(m_importId), bump);
     emit changed();
 }
 
@@ -251,31 +231,31 @@ std::optional<SongImportDetailResponse> loadedDetail(ProviderContainer &containe
 
 bool StoredImportCardState::needsReview() const
 {
-    if (!m_container)
+    if (!registry())
         return true;
-    const ImportedSongsState imported = m_container->read(importedSongsProvider);
+    const ImportedSongsState imported = registry()->read(importedSongsProvider);
     return storedImportNeedsReview(imported.reviewBatches.find(m_importId),
-                                   loadedDetail(*m_container, m_importId));
+                                   loadedDetail(*registry(), m_importId));
 }
 
 QString StoredImportCardState::label() const
 {
-    if (!m_container)
+    if (!registry())
         return {};
-    const ImportedSongsState imported = m_container->read(importedSongsProvider);
+    const ImportedSongsState imported = registry()->read(importedSongsProvider);
     if (const ImportReviewBatch *batch = imported.reviewBatches.find(m_importId))
         return batch->importName();
-    const auto detail = loadedDetail(*m_container, m_importId);
+    const auto detail = loadedDetail(*registry(), m_importId);
     return detail ? detail->sourceFilename().value_or(QString()) : QString();
 }
 
 QVariantMap StoredImportCardState::card() const
 {
-    if (!m_container)
+    if (!registry())
         return {};
     SongImportState state;
     state.status = SongImportUiStatus::completed;
-    state.detail = loadedDetail(*m_container, m_importId);
+    state.detail = loadedDetail(*registry(), m_importId);
     const HomeImportActionKind kind =
         needsReview() ? HomeImportActionKind::review : HomeImportActionKind::details;
     return compactImportCardMap(compactImportCardView(state, kind, label()), kind);
@@ -289,7 +269,7 @@ void StoredImportCardState::action()
 QCoro::Task<> StoredImportCardState::runAction()
 {
     QPointer<StoredImportCardState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container)
         co_return;
     const ImportWorkflowCaller caller = ImportWorkflowCaller::of(*container, this);

@@ -55,18 +55,14 @@ private:
 
     bool m_started = false;
     std::optional<SongImportState> m_lastActive;
-    Subscription m_import;
-    Subscription m_imported;
-    Subscription m_inbox;
 };
 
 // One earlier import that asks for attention, as a compact card that opens its results (to
 // review) or its details.
-class StoredImportCardState : public QObject, public QQmlParserStatus
+class StoredImportCardState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(qint64 importId MEMBER m_importId NOTIFY changed)
     Q_PROPERTY(QVariantMap card READ card NOTIFY changed)
     Q_PROPERTY(bool needsReview READ needsReview NOTIFY changed)
@@ -74,10 +70,6 @@ class StoredImportCardState : public QObject, public QQmlParserStatus
 public:
     explicit StoredImportCardState(QObject *parent = nullptr);
     ~StoredImportCardState() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
-    void start(ProviderContainer &container);
 
     QVariantMap card() const;
     bool needsReview() const;
@@ -88,13 +80,12 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void attached() override;
+    void languageSwitched() override { emit changed(); }
     QString label() const;
 
-    QPointer<ProviderContainer> m_container;
     bool m_started = false;
     qint64 m_importId = 0;
-    Subscription m_imported;
-    Subscription m_detail;
 };
 
 // The compact card's map for QML.
