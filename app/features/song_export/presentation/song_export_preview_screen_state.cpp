@@ -4,7 +4,6 @@
 #include "features/chords/chord_catalog_providers.h"
 #include "features/song_export/output/song_export_output.h"
 #include "localization/translator.h"
-#include "registry/qml_holder.h"
 
 #include <QLoggingCategory>
 
@@ -14,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-SongExportPreviewScreenState::SongExportPreviewScreenState(QObject *parent) : QObject(parent) {}
+SongExportPreviewScreenState::SongExportPreviewScreenState(QObject *parent) : ScreenState(parent) {}
 
 SongExportPreviewScreenState::~SongExportPreviewScreenState() = default;
 
@@ -35,13 +34,6 @@ void SongExportPreviewScreenState::setRequest(const QVariant &request)
     Q_EMIT requestChanged();
     Q_EMIT optionsChanged();
     m_preview->request(m_document, m_options);
-}
-
-void SongExportPreviewScreenState::componentComplete()
-{
-    m_container = containerForEngine(qmlEngine(this));
-    if (m_container)
-        m_preview->attach(*m_container);
 }
 
 void SongExportPreviewScreenState::setWindowWidth(double width)
@@ -221,17 +213,17 @@ void SongExportPreviewScreenState::setExporting(bool exporting)
 
 void SongExportPreviewScreenState::exportAs(int format)
 {
-    if (m_exporting || !m_container || format < 0 || format > int(SongExportFormat::print))
+    if (m_exporting || !registry() || format < 0 || format > int(SongExportFormat::print))
         return;
     runExport(SongExportFormat(format));
 }
 
 QCoro::Task<CatalogChordParser> SongExportPreviewScreenState::catalogParser()
 {
-    const AsyncValue<CatalogChordParser> loaded = m_container->read(catalogChordParserProvider);
+    const AsyncValue<CatalogChordParser> loaded = registry()->read(catalogChordParserProvider);
     if (loaded.hasValue())
         co_return loaded.value();
-    auto loading = m_container->notifier(chordCatalogProvider).future();
+    auto loading = registry()->notifier(chordCatalogProvider).future();
     const ChordCatalogSnapshotPtr snapshot = co_await loading;
     co_return CatalogChordParser(snapshot->catalog);
 }
@@ -239,7 +231,7 @@ QCoro::Task<CatalogChordParser> SongExportPreviewScreenState::catalogParser()
 QCoro::Task<> SongExportPreviewScreenState::runExport(SongExportFormat format)
 {
     QPointer<SongExportPreviewScreenState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     const SongExportDocument document = m_document;
     setExporting(true);
     try {

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "features/song_export/presentation/song_export_presentation.h"
 #include "features/song_export/presentation/song_export_preview_builder.h"
 #include "features/song_export/presentation/song_export_preview_request.h"
 
-#include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -17,11 +15,10 @@ namespace melodeck {
 // The export preview screen's state: the options it shows and exports with, the settings
 // surface (side panel with its snapshot, or a modal form with its starting copy), the tab, the
 // export that runs and the preview's PDF.
-class SongExportPreviewScreenState : public QObject, public QQmlParserStatus
+class SongExportPreviewScreenState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QVariant request READ request WRITE setRequest NOTIFY requestChanged)
     Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY layoutChanged)
     Q_PROPERTY(double windowHeight READ windowHeight WRITE setWindowHeight NOTIFY layoutChanged)
@@ -124,9 +121,6 @@ public:
     // The format picker's answer (SongExportFormat); builds and shares or prints.
     Q_INVOKABLE void exportAs(int format);
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void requestChanged();
     void layoutChanged();
@@ -135,13 +129,13 @@ Q_SIGNALS:
     void optionsChanged();
 
 private:
+    void attached() override { m_preview->attach(*registry()); }
     void change(const SongExportOptionsChange &change);
     void setOptions(const SongExportOptions &options);
     void setExporting(bool exporting);
     QCoro::Task<> runExport(SongExportFormat format);
     QCoro::Task<CatalogChordParser> catalogParser();
 
-    QPointer<ProviderContainer> m_container;
     std::unique_ptr<SongExportPreviewBuilder> m_preview =
         std::make_unique<SongExportPreviewBuilder>();
     SongExportDocument m_document;
