@@ -1,9 +1,8 @@
 #include "shell/chrome/request_signal.h"
 
-#include "registry/qml_holder.h"
+#include "registry/provider_container.h"
 
 #include <QPointer>
-#include <QQmlEngine>
 
 namespace melodeck {
 
@@ -16,22 +15,13 @@ void RequestSignal::setValue(int value)
     check();
 }
 
-void RequestSignal::componentComplete()
-{
-    m_complete = true;
-    check();
-}
-
 void RequestSignal::check()
 {
-    if (!m_complete || m_value == m_lastHandled)
+    if (!registry() || m_value == m_lastHandled)
         return;
     m_lastHandled = m_value;
-    ProviderContainer *container = containerForEngine(qmlEngine(this));
-    if (!container)
-        return;
     QPointer<RequestSignal> self(this);
-    container->scheduler().afterFrame([self] {
+    registry()->scheduler().afterFrame([self] {
         if (self)
             Q_EMIT self->requested();
     });

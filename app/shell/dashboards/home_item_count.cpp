@@ -1,46 +1,37 @@
 #include "shell/dashboards/home_item_count.h"
 
 #include "features/library/songbook_providers.h"
-#include "registry/qml_holder.h"
 #include "shell/ports/setlists_port.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-HomeItemCount::HomeItemCount(QObject *parent) : QObject(parent)
+HomeItemCount::HomeItemCount(QObject *parent) : ScreenState(parent)
 {
     m_state = u"loading"_s;
     connect(this, &HomeItemCount::inputsChanged, this, &HomeItemCount::subscribe);
 }
 
-void HomeItemCount::componentComplete()
-{
-    m_container = containerForEngine(qmlEngine(this));
-    subscribe();
-}
-
 void HomeItemCount::subscribe()
 {
-    if (!m_container || m_itemId < 0)
+    if (!registry() || m_itemId < 0)
         return;
     const auto changed = [this](const auto &, const auto &) { update(); };
     if (m_kind == u"setlist"_s)
-        m_subscription = m_container->listen(setlistSongCountPortProvider(m_itemId), changed);
+        m_subscription = registry()->listen(setlistSongCountPortProvider(m_itemId), changed);
     else
-        m_subscription = m_container->listen(songbookSongCountApiProvider(m_itemId), changed);
+        m_subscription = registry()->listen(songbookSongCountApiProvider(m_itemId), changed);
     update();
 }
 
 void HomeItemCount::update()
 {
     if (m_kind == u"setlist"_s) {
-        m_count = m_container->read(setlistSongCountPortProvider(m_itemId));
+        m_count = registry()->read(setlistSongCountPortProvider(m_itemId));
         m_state = u"known"_s;
     } else {
-        const AsyncValue<qint64> count = m_container->read(songbookSongCountApiProvider(m_itemId));
+        const AsyncValue<qint64> count = registry()->read(songbookSongCountApiProvider(m_itemId));
         m_state = count.hasError() ? u"failed"_s : count.hasValue() ? u"known"_s : u"loading"_s;
         m_count = count.hasValue() ? static_cast<int>(count.value()) : 0;
     }

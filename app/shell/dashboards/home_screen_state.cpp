@@ -6,14 +6,11 @@
 #include "localization/translator.h"
 #include "organizations/application/organizations_notifier.h"
 #include "organizations/screens/organization_variant.h"
-#include "registry/qml_holder.h"
 #include "shell/dashboards/home_greeting.h"
 #include "shell/dashboards/home_sections.h"
 #include "shell/ports/live_sessions_port.h"
 #include "shell/ports/setlists_port.h"
 #include "shell/ports/songbook_screens_port.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -54,36 +51,22 @@ createDialogPreset(ProviderContainer &container,
     co_return none ? QVariant(-1) : QVariant();
 }
 
-HomeScreenState::HomeScreenState(QObject *parent) : QObject(parent)
-{
-    // The greeting and every text built here follow the interface language.
-    connect(&Translator::instance(), &Translator::localeChanged, this, &HomeScreenState::update);
-}
+HomeScreenState::HomeScreenState(QObject *parent) : ScreenState(parent) {}
 
 HomeScreenState::~HomeScreenState() = default;
 
-void HomeScreenState::componentComplete()
+void HomeScreenState::attached()
 {
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        attach(*container);
-}
-
-void HomeScreenState::attach(ProviderContainer &container)
-{
-    m_container = &container;
-    m_subscriptions.clear();
-    m_subscriptions.push_back(
-        container.listen(homeSourcesProvider, [this](const auto &, const auto &) { update(); }));
-    m_subscriptions.push_back(
-        container.listen(setlistsPortProvider, [this](const auto &, const auto &) { update(); }));
+    listen(homeSourcesProvider, [this](const auto &, const auto &) { update(); });
+    listen(setlistsPortProvider, [this](const auto &, const auto &) { update(); });
     update();
 }
 
 void HomeScreenState::update()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    ProviderContainer &container = *m_container;
+    ProviderContainer &container = *registry();
     const HomeSources sources = container.read(homeSourcesProvider);
     const QDateTime now = container.clock().now().toLocalTime();
     const HomeCounts counts = homeCounts(sources, now);
@@ -139,9 +122,9 @@ void HomeScreenState::update()
 
 void HomeScreenState::retry()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    ProviderContainer &container = *m_container;
+    ProviderContainer &container = *registry();
     container.invalidate(allAccessibleSongbooksProvider);
     container.invalidate(recentlyVisitedSongbooksProvider);
     container.invalidate(recentlyOpenedSongsPageProvider);
@@ -153,21 +136,21 @@ void HomeScreenState::retry()
 
 void HomeScreenState::showCreateOrganization()
 {
-    if (m_container)
+    if (registry())
         Q_EMIT dialogRequested(createOrganizationDialog, {});
 }
 
 void HomeScreenState::showCreateSetlist()
 {
-    if (m_container)
-        requestCreateDialog(m_container->read(setlistsPortProvider).createEditDialog,
+    if (registry())
+        requestCreateDialog(registry()->read(setlistsPortProvider).createEditDialog,
                             editableSetlistOrganizationsProvider);
 }
 
 void HomeScreenState::showCreateSongbook()
 {
-    if (m_container)
-        requestCreateDialog(m_container->read(songbookScreensPortProvider).createSongbookDialog,
+    if (registry())
+        requestCreateDialog(registry()->read(songbookScreensPortProvider).createSongbookDialog,
                             editableSongbookOrganizationsProvider);
 }
 
@@ -178,9 +161,9 @@ HomeScreenState::requestCreateDialog(QUrl dialog,
     if (dialog.isEmpty())
         co_return;
     QPointer<HomeScreenState> self(this);
-    auto preset = createDialogPreset(*m_container, editable);
+    auto preset = createDialogPreset(*registry(), editable);
     const QVariant organization = co_await preset;
-    if (!self || !self->m_container)
+    if (!self || !self->registry())
         co_return;
     QVariantMap properties;
     if (organization.isValid())

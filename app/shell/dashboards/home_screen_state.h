@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "registry/provider_container.h"
 #include "shell/dashboards/home_sources.h"
@@ -7,13 +8,9 @@
 
 #include <QCoroTask>
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QUrl>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
-
-#include <vector>
 
 namespace melodeck {
 
@@ -21,11 +18,10 @@ namespace melodeck {
 // organisations, user and attention sources and derive from them on every change. Counts
 // that are unknown read null. The create actions open their dialogs through
 // `dialogRequested`, which the screen answers with showAppDialog.
-class HomeScreenState : public QObject, public QQmlParserStatus
+class HomeScreenState : public ScreenState
 {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString greetingTitle READ greetingTitle NOTIFY changed)
     Q_PROPERTY(QString greetingDescription READ greetingDescription NOTIFY changed)
     Q_PROPERTY(qint64 currentUserId READ currentUserId NOTIFY changed)
@@ -44,9 +40,6 @@ class HomeScreenState : public QObject, public QQmlParserStatus
 public:
     explicit HomeScreenState(QObject *parent = nullptr);
     ~HomeScreenState() override;
-
-    // Starts on a registry; QML does this when the element is complete.
-    void attach(ProviderContainer &container);
 
     QString greetingTitle() const { return m_greetingTitle; }
     QString greetingDescription() const { return m_greetingDescription; }
@@ -70,28 +63,25 @@ public:
     Q_INVOKABLE void showCreateSetlist();
     Q_INVOKABLE void showCreateSongbook();
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
     // Open `dialog` with showAppDialog and these properties.
     void dialogRequested(const QUrl &dialog, const QVariantMap &properties);
 
 protected:
-    ProviderContainer *container() const { return m_container; }
     // The screen's own part of a new derivation.
     virtual void derive(const HomeSources &sources, const HomeCounts &counts,
                         const QDateTime &now) = 0;
 
 private:
+    void attached() override;
+    // The greeting and every text built here follow the interface language.
+    void languageSwitched() override { update(); }
     void update();
     QCoro::Task<void>
     requestCreateDialog(QUrl dialog,
                         const NotifierProvider<DerivedOrganizationsNotifier> &editable);
 
-    QPointer<ProviderContainer> m_container;
-    std::vector<Subscription> m_subscriptions;
     QString m_greetingTitle;
     QString m_greetingDescription;
     qint64 m_currentUserId = -1;

@@ -132,7 +132,7 @@ void MobileDashboardState::derive(const HomeSources &sources, const HomeCounts &
 
 void MobileDashboardState::openSong(const QVariant &song, const QVariantList &column)
 {
-    if (!container() || !song.canConvert<SongResponse>())
+    if (!registry() || !song.canConvert<SongResponse>())
         return;
     SongOpenRequest request;
     request.song = song.value<SongResponse>();
@@ -140,28 +140,28 @@ void MobileDashboardState::openSong(const QVariant &song, const QVariantList &co
         if (entry.canConvert<SongResponse>())
             request.songs.append(entry.value<SongResponse>());
     }
-    openSongFromList(*container(), std::move(request));
+    openSongFromList(*registry(), std::move(request));
 }
 
 void MobileDashboardState::openSongbook(const QVariant &songbook)
 {
-    if (!container() || !songbook.canConvert<SongbookResponse>())
+    if (!registry() || !songbook.canConvert<SongbookResponse>())
         return;
-    container()
+    registry()
         ->read(shellNavigatorProvider)
-        ->push(container()->read(songbookScreensPortProvider).songbookScreen,
+        ->push(registry()->read(songbookScreensPortProvider).songbookScreen,
                {{u"songbookId"_s, songbook.value<SongbookResponse>().id()},
                 {u"songbook"_s, songbook}});
 }
 
 void MobileDashboardState::openSet(const QVariant &setlist)
 {
-    if (!container() || !setlist.canConvert<SetlistResponse>())
+    if (!registry() || !setlist.canConvert<SetlistResponse>())
         return;
     const qint64 id = setlist.value<SetlistResponse>().id();
-    container()
+    registry()
         ->read(shellNavigatorProvider)
-        ->pushNamed(container()->read(setlistsPortProvider).detailScreen,
+        ->pushNamed(registry()->read(setlistsPortProvider).detailScreen,
                     {{u"setlistId"_s, id}, {u"setlist"_s, setlist}}, setlistDetailRouteName(id));
 }
 

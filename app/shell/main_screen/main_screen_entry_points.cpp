@@ -37,14 +37,14 @@ using Type = NotificationTapDestination::Type;
 
 void MainScreenState::scheduleNotificationTapCommand(const NotificationTapCommand &command)
 {
-    if (!m_container || command.id == m_lastNotificationCommandId)
+    if (!registry() || command.id == m_lastNotificationCommandId)
         return;
     m_lastNotificationCommandId = command.id;
     QPointer<MainScreenState> self(this);
-    m_container->scheduler().afterFrame([self, command] {
-        if (!self || !self->m_container)
+    registry()->scheduler().afterFrame([self, command] {
+        if (!self || !self->registry())
             return;
-        ProviderContainer &container = *self->m_container;
+        ProviderContainer &container = *self->registry();
         // Only a command the channel still holds is handled: one replaced or cleared (as at
         // sign-out) meanwhile is dropped.
         if (!container.read(notificationsPortProvider).consumeTapCommand(container, command.id))
@@ -57,7 +57,7 @@ void MainScreenState::handleNotificationTapCommand(const NotificationTapCommand 
 {
     const NotificationTapDestination &destination = command.destination;
     const std::optional<qint64> id = destination.id;
-    ProviderContainer &container = *m_container;
+    ProviderContainer &container = *registry();
     switch (destination.type) {
     case Type::Notifications:
         openNotificationsEntryPoint();
@@ -146,12 +146,12 @@ void MainScreenState::handleChatAttachmentNavigationCommand(const ChatAttachment
 
 void MainScreenState::openNotificationsEntryPoint(bool announcements)
 {
-    if (!m_container)
+    if (!registry())
         return;
-    const NotificationsPort notifications = m_container->read(notificationsPortProvider);
+    const NotificationsPort notifications = registry()->read(notificationsPortProvider);
     if (announcements) {
-        notifications.showAnnouncementsTab(*m_container);
-        notifications.refreshAnnouncements(*m_container);
+        notifications.showAnnouncementsTab(*registry());
+        notifications.refreshAnnouncements(*registry());
     }
     if (isPhoneSized())
         push(notifications.phoneScreen);
@@ -171,16 +171,16 @@ void MainScreenState::openNotificationsWorkspace()
 
 void MainScreenState::openMobileNotificationsScreen()
 {
-    if (m_container)
-        push(m_container->read(notificationsPortProvider).phoneScreen);
+    if (registry())
+        push(registry()->read(notificationsPortProvider).phoneScreen);
 }
 
 void MainScreenState::openImportsEntryPoint()
 {
-    if (!m_container)
+    if (!registry())
         return;
     if (isPhoneSized())
-        push(m_container->read(importPortProvider).historyScreen, {{u"importId"_s, -1}});
+        push(registry()->read(importPortProvider).historyScreen, {{u"importId"_s, -1}});
     else
         selectTab(static_cast<int>(MainTab::Import));
 }
@@ -188,7 +188,7 @@ void MainScreenState::openImportsEntryPoint()
 void MainScreenState::openImportAttention(qint64 importId, qint64 notificationId)
 {
     [](QPointer<MainScreenState> self, qint64 importId, qint64 notificationId) -> QCoro::Task<> {
-        ProviderContainer &container = *self->m_container;
+        ProviderContainer &container = *self->registry();
         const ImportPort imports = container.read(importPortProvider);
         const ImportAttention attention = imports.importAttention(container, importId);
         if (attention.settled) {
@@ -209,8 +209,8 @@ void MainScreenState::openImportAttention(qint64 importId, qint64 notificationId
                                                {u"notificationId"_s, notificationId}});
         if (page)
             co_await qCoro(page.data(), &QObject::destroyed);
-        if (self && self->m_container)
-            imports.closeImportReview(*self->m_container);
+        if (self && self->registry())
+            imports.closeImportReview(*self->registry());
     }(this, importId, notificationId);
 }
 
@@ -231,10 +231,10 @@ void MainScreenState::openDashboardImportResults(qint64 importId, const QString 
 
 void MainScreenState::openSongByIdEntryPoint(qint64 songId)
 {
-    if (!m_container)
+    if (!registry())
         return;
     if (isPhoneSized()) {
-        push(m_container->read(songViewerPortProvider).songScreen, {{u"songId"_s, songId}});
+        push(registry()->read(songViewerPortProvider).songScreen, {{u"songId"_s, songId}});
         return;
     }
     update([&](MainScreenFields &f) {
@@ -245,10 +245,10 @@ void MainScreenState::openSongByIdEntryPoint(qint64 songId)
 
 void MainScreenState::openSongbookEntryPoint(const SongbookResponse &songbook)
 {
-    if (!m_container)
+    if (!registry())
         return;
     if (isPhoneSized()) {
-        push(m_container->read(songbookScreensPortProvider).songbookScreen,
+        push(registry()->read(songbookScreensPortProvider).songbookScreen,
              {{u"songbookId"_s, songbook.id()}, {u"songbook"_s, QVariant::fromValue(songbook)}});
         return;
     }
@@ -261,7 +261,7 @@ void MainScreenState::openSongbookEntryPoint(const SongbookResponse &songbook)
 QCoro::Task<void> MainScreenState::openSongbookById(qint64 songbookId)
 {
     QPointer<MainScreenState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container)
         co_return;
     const SongLibraryPort library = container->read(songLibraryPortProvider);
@@ -317,10 +317,11 @@ void MainScreenState::openHomeSongbook(const QVariant &songbook)
 
 void MainScreenState::openHomeAttentionNotification(const QVariant &notification)
 {
-    if (!m_container)
+    if (!registry())
         return;
-    const auto tapped = m_container->read(notificationsPortProvider)
-                            .homeAttentionNotification(*m_container, notification);
+    const auto tapped = registry()
+                            ->read(notificationsPortProvider)
+                            .homeAttentionNotification(*registry(), notification);
     if (tapped)
         onHomeAttentionNotificationTap(*tapped);
 }
@@ -328,7 +329,7 @@ void MainScreenState::openHomeAttentionNotification(const QVariant &notification
 QCoro::Task<void> MainScreenState::openLiveSetlist(qint64 setlistId)
 {
     QPointer<MainScreenState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container)
         co_return;
     const auto fallBack = [&] {
@@ -376,7 +377,7 @@ QCoro::Task<void>
 MainScreenState::openConversationChatEntryPoint(NotificationTapDestination destination)
 {
     QPointer<MainScreenState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container)
         co_return;
     if (!destination.id) {
@@ -449,9 +450,10 @@ void MainScreenState::openChatsWorkspace(std::optional<qint64> setlistId,
 
 void MainScreenState::openMobileChatThreadsScreen()
 {
-    if (m_container)
-        m_container->read(shellNavigatorProvider)
-            ->pushNamed(m_container->read(chatScreensPortProvider).threadsScreen, {},
+    if (registry())
+        registry()
+            ->read(shellNavigatorProvider)
+            ->pushNamed(registry()->read(chatScreensPortProvider).threadsScreen, {},
                         chatThreadsRouteName());
 }
 
@@ -470,11 +472,11 @@ void MainScreenState::openAccountWorkspace()
 
 void MainScreenState::openAnnouncementAccountSection(const QString &section)
 {
-    if (!m_container)
+    if (!registry())
         return;
     const bool notifications = section == u"notifications"_s;
     if (notifications && isPhoneSized()) {
-        push(m_container->read(accountPortProvider).settingsScreen,
+        push(registry()->read(accountPortProvider).settingsScreen,
              {{u"section"_s, u"preferences"_s}});
         return;
     }
@@ -506,9 +508,9 @@ void MainScreenState::openMobileAccountSection(const QString &section,
                                                bool openOrganizationMembers,
                                                std::optional<qint64> organizationId)
 {
-    if (!m_container)
+    if (!registry())
         return;
-    push(m_container->read(accountPortProvider).workspace,
+    push(registry()->read(accountPortProvider).workspace,
          {{u"section"_s, section},
           {u"sectionSignal"_s, 0},
           {u"active"_s, true},
@@ -520,10 +522,10 @@ void MainScreenState::openMobileAccountSection(const QString &section,
 
 void MainScreenState::openHomeOrganization(qint64 organizationId)
 {
-    if (!m_container)
+    if (!registry())
         return;
     if (isCompact()) {
-        push(m_container->read(organizationScreensPortProvider).organizationScreen,
+        push(registry()->read(organizationScreensPortProvider).organizationScreen,
              {{u"organizationId"_s, organizationId},
               {u"embedded"_s, false},
               {u"section"_s, u"overview"_s},
@@ -546,7 +548,7 @@ QCoro::Task<void> MainScreenState::openOrganizationMembersFromNotification(qint6
                                                                            bool invitation)
 {
     QPointer<MainScreenState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     // A newer notification command wins over this one.
     const auto current = [&] {
         return self && container && self->m_lastNotificationCommandId == commandId;
@@ -610,7 +612,7 @@ QCoro::Task<void>
 MainScreenState::openAnnouncementFromNotification(std::optional<qint64> announcementId)
 {
     QPointer<MainScreenState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container)
         co_return;
     bool opened = false;
@@ -627,7 +629,7 @@ QCoro::Task<void>
 MainScreenState::onHomeAttentionNotificationTap(HomeAttentionNotification notification)
 {
     QPointer<MainScreenState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container)
         co_return;
     if (notification.importIssue && notification.importId) {
@@ -654,7 +656,7 @@ MainScreenState::onHomeAttentionNotificationTap(HomeAttentionNotification notifi
 QCoro::Task<void> MainScreenState::writeSong()
 {
     QPointer<MainScreenState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container)
         co_return;
     const QList<OrganizationResponse> organizations =
@@ -676,7 +678,7 @@ QCoro::Task<void> MainScreenState::writeSong()
 QCoro::Task<void> MainScreenState::addSong()
 {
     QPointer<MainScreenState> self(this);
-    QPointer<ProviderContainer> container = m_container;
+    QPointer<ProviderContainer> container = registry();
     if (!container)
         co_return;
     const QList<OrganizationResponse> organizations =
@@ -708,8 +710,8 @@ QCoro::Task<void> MainScreenState::addSong()
 
 void MainScreenState::revealMainRoute()
 {
-    if (m_container)
-        m_container->read(shellNavigatorProvider)->popToFirst();
+    if (registry())
+        registry()->read(shellNavigatorProvider)->popToFirst();
 }
 
 } // namespace melodeck

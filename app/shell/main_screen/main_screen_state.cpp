@@ -4,7 +4,6 @@
 #include "features/auth/application/user_me_notifier.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "platform_providers.h"
-#include "registry/qml_holder.h"
 #include "shell/deep_links/deep_link_notifier.h"
 #include "shell/main_screen/organization_data.h"
 #include "shell/main_screen/shell_navigator.h"
@@ -32,19 +31,13 @@ MainScreenState::~MainScreenState()
     m_subscriptions.clear();
     if (m_lifecycle)
         QObject::disconnect(m_lifecycle.get(), nullptr, this, nullptr);
-    if (m_container)
-        m_container->read(liveSessionsPortProvider).disconnectForeground(*m_container);
+    if (registry())
+        registry()->read(liveSessionsPortProvider).disconnectForeground(*registry());
 }
 
-void MainScreenState::componentComplete()
+void MainScreenState::attached()
 {
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        attach(*container);
-}
-
-void MainScreenState::attach(ProviderContainer &container)
-{
-    m_container = &container;
+    ProviderContainer &container = *registry();
     m_lifecycle = container.read(appLifecycleProvider);
     connect(m_lifecycle.get(), &AppLifecycle::stateChanged, this, &MainScreenState::onLifecycle);
     const LiveSessionsPort live = container.read(liveSessionsPortProvider);
@@ -53,7 +46,7 @@ void MainScreenState::attach(ProviderContainer &container)
     // The notice already held when the screen starts is not its own.
     if (const auto held = container.read(organizationAccessLossProvider))
         m_lastAccessLossSequence = held->sequence;
-    listen();
+    subscribe();
     readBadges();
     readUser();
     Q_EMIT changed();
@@ -62,14 +55,14 @@ void MainScreenState::attach(ProviderContainer &container)
     container.read(splashRemoverProvider)();
     QPointer<MainScreenState> self(this);
     container.scheduler().post([self] {
-        if (self && self->m_container)
-            self->handlePendingDeepLink(self->m_container->read(deepLinkProvider));
+        if (self && self->registry())
+            self->handlePendingDeepLink(self->registry()->read(deepLinkProvider));
     });
 }
 
-void MainScreenState::listen()
+void MainScreenState::subscribe()
 {
-    ProviderContainer &container = *m_container;
+    ProviderContainer &container = *registry();
     m_subscriptions.push_back(container.listen(
         notificationTapCommandProvider,
         [this](const auto &, const std::optional<NotificationTapCommand> &command) {
@@ -81,8 +74,8 @@ void MainScreenState::listen()
         chatWorkspaceCommandProvider, [this](const auto &previous, const auto &next) {
             if (!next || (previous && *previous && (*previous)->id == next->id))
                 return;
-            if (m_container)
-                m_container->read(shellNavigatorProvider)->popToFirst();
+            if (registry())
+                registry()->read(shellNavigatorProvider)->popToFirst();
             openChatsWorkspace(std::nullopt, next->conversationId);
         }));
     m_subscriptions.push_back(container.listen(
@@ -96,8 +89,9 @@ void MainScreenState::listen()
                                                               const ImportedSongsRequest &next) {
             if (next.counter == 0 || (previous && previous->counter == next.counter))
                 return;
-            m_container->read(songLibraryPortProvider)
-                .showImportedSongsView(*m_container, next.organizationId);
+            registry()
+                ->read(songLibraryPortProvider)
+                .showImportedSongsView(*registry(), next.organizationId);
             selectTab(static_cast<int>(MainTab::Songs));
         }));
     m_subscriptions.push_back(
@@ -119,18 +113,18 @@ void MainScreenState::listen()
 
 void MainScreenState::readBadges()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    m_notificationCount = m_container->read(inboxUnseenCountProvider);
-    m_chatUnreadCount = m_container->read(chatUnreadCountProvider);
+    m_notificationCount = registry()->read(inboxUnseenCountProvider);
+    m_chatUnreadCount = registry()->read(chatUnreadCountProvider);
     Q_EMIT badgesChanged();
 }
 
 void MainScreenState::readUser()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    const auto state = m_container->read(userMeProvider);
+    const auto state = registry()->read(userMeProvider);
     if (!state.hasValue() || !state.value()) {
         m_user = {{u"loaded"_s, false}};
     } else {
@@ -206,9 +200,9 @@ QVariantMap MainScreenState::chatAttachment() const
 
 QUrl MainScreenState::tabScreen(int index, bool large) const
 {
-    if (!m_container)
+    if (!registry())
         return {};
-    ProviderContainer &container = *m_container;
+    ProviderContainer &container = *registry();
     switch (static_cast<MainTab>(index)) {
     case MainTab::Home: {
         const TabScreens home = container.read(homeScreensPortProvider);
@@ -266,9 +260,9 @@ void MainScreenState::selectTab(int index)
 
 void MainScreenState::showPhonePagesInLargeForm()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    const auto navigator = m_container->read(shellNavigatorProvider);
+    const auto navigator = registry()->read(shellNavigatorProvider);
     const QString route = navigator->topRouteName();
     if (const std::optional<qint64> setlistId = setlistIdOfDetailRoute(route)) {
         navigator->popToFirst();
@@ -286,15 +280,15 @@ void MainScreenState::prepareTabScreens(bool large)
 {
     m_preparedLayout = large;
     // Before the state is attached, attach starts it.
-    if (m_container)
+    if (registry())
         startTabPreparation();
 }
 
 void MainScreenState::startTabPreparation()
 {
     QPointer<MainScreenState> self(this);
-    m_container->scheduler().afterFrame([self] {
-        if (!self || !self->m_container || !self->m_preparedLayout)
+    registry()->scheduler().afterFrame([self] {
+        if (!self || !self->registry() || !self->m_preparedLayout)
             return;
         QList<QUrl> screens;
         for (int index = 0; index < kMainTabCount; ++index) {
@@ -314,15 +308,15 @@ void MainScreenState::startTabPreparation()
 
 QList<QUrl> MainScreenState::tabEmbeddedScreens(int index) const
 {
-    if (m_container && static_cast<MainTab>(index) == MainTab::Songs)
-        return {m_container->read(importPortProvider).songsImportActivityCard};
+    if (registry() && static_cast<MainTab>(index) == MainTab::Songs)
+        return {registry()->read(importPortProvider).songsImportActivityCard};
     return {};
 }
 
 void MainScreenState::hydrateTab(int index)
 {
-    if (m_container)
-        hydrateMainTab(*m_container, index);
+    if (registry())
+        hydrateMainTab(*registry(), index);
 }
 
 void MainScreenState::clearDashboardSelections()
@@ -338,9 +332,9 @@ void MainScreenState::chatAttachmentShown()
 
 void MainScreenState::onLifecycle(AppLifecycle::State state)
 {
-    if (!m_container)
+    if (!registry())
         return;
-    ProviderContainer &container = *m_container;
+    ProviderContainer &container = *registry();
     if (state == AppLifecycle::State::Resumed)
         container.read(notificationsPortProvider).refreshAnnouncements(container);
     const LiveSessionsPort live = container.read(liveSessionsPortProvider);
@@ -402,7 +396,7 @@ void MainScreenState::handlePendingDeepLink(const DeepLinkState &state)
         return;
     m_lastDeepLinkSequence = state.sequence;
     openProfileFromDeepLink();
-    m_container->notifier(deepLinkProvider).consumePendingDestination();
+    registry()->notifier(deepLinkProvider).consumePendingDestination();
 }
 
 void MainScreenState::openProfileFromDeepLink()
@@ -416,8 +410,8 @@ void MainScreenState::openProfileFromDeepLink()
 
 QObject *MainScreenState::push(const QUrl &screen, const QVariantMap &properties)
 {
-    return m_container ? m_container->read(shellNavigatorProvider)->push(screen, properties)
-                       : nullptr;
+    return registry() ? registry()->read(shellNavigatorProvider)->push(screen, properties)
+                      : nullptr;
 }
 
 } // namespace melodeck

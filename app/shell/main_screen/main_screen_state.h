@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "lifecycle/app_lifecycle.h"
 #include "registry/provider_container.h"
 #include "shell/main_screen/main_screen_fields.h"
@@ -7,8 +8,6 @@
 
 #include <QCoroTask>
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QUrl>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -24,16 +23,15 @@ struct OrganizationAccessLoss;
 // visit and refreshed on later ones, the requests handed to them, the navigation commands
 // and links it consumes, and the set-list connection tied to the application's lifecycle.
 // Optional ids read -1 in QML when absent.
-class MainScreenState : public QObject, public QQmlParserStatus
+class MainScreenState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(double windowWidth MEMBER m_windowWidth NOTIFY windowChanged)
     Q_PROPERTY(double windowHeight MEMBER m_windowHeight NOTIFY windowChanged)
     Q_PROPERTY(bool topRoute MEMBER m_topRoute NOTIFY windowChanged)
     // Set once the screen runs on a registry; the tab screens are known from then on.
-    Q_PROPERTY(bool attached READ attached NOTIFY changed)
+    Q_PROPERTY(bool attached READ isAttached NOTIFY changed)
     Q_PROPERTY(int selectedTab READ selectedTab NOTIFY changed)
     Q_PROPERTY(QVariantList visitedTabs READ visitedTabs NOTIFY changed)
     Q_PROPERTY(int selectionResetSignal READ selectionResetSignal NOTIFY changed)
@@ -64,13 +62,10 @@ class MainScreenState : public QObject, public QQmlParserStatus
     // theme }.
     Q_PROPERTY(QVariantMap user READ user NOTIFY userChanged)
 public:
-    explicit MainScreenState(QObject *parent = nullptr) : QObject(parent) {}
+    explicit MainScreenState(QObject *parent = nullptr) : ScreenState(parent) {}
     ~MainScreenState() override;
 
-    // Starts the screen on a registry; QML does this when the element is complete.
-    void attach(ProviderContainer &container);
-
-    bool attached() const { return m_container != nullptr; }
+    bool isAttached() const { return registry() != nullptr; }
     const MainScreenFields &fields() const { return m_fields; }
     int selectedTab() const { return m_fields.selectedTab; }
     QVariantList visitedTabs() const;
@@ -179,9 +174,6 @@ public:
     void handleOrganizationAccessLoss(const OrganizationAccessLoss &loss);
     void openProfileFromDeepLink();
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
     void windowChanged();
@@ -189,11 +181,12 @@ Q_SIGNALS:
     void userChanged();
 
 private:
+    void attached() override;
     void update(const std::function<void(MainScreenFields &)> &change);
     void onLifecycle(AppLifecycle::State state);
     void readBadges();
     void readUser();
-    void listen();
+    void subscribe();
     void startTabPreparation();
     // What a tab's screen loads by address from another area, compiled beside it.
     QList<QUrl> tabEmbeddedScreens(int index) const;
@@ -201,10 +194,10 @@ private:
     QCoro::Task<void> openOrganizationMembersFromNotification(qint64 organizationId, int commandId,
                                                               bool invitation);
 
-    QPointer<ProviderContainer> m_container;
     // The layout whose tab screens to compile once the main screen has drawn.
     std::optional<bool> m_preparedLayout;
     std::shared_ptr<AppLifecycle> m_lifecycle;
+    // Its own, not the base's: they go before the live layer disconnects.
     std::vector<Subscription> m_subscriptions;
     MainScreenFields m_fields;
     double m_windowWidth = 1280;
