@@ -2,34 +2,23 @@
 
 #include "features/setlists/application/active_setlist_detail_ids.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 namespace melodeck {
 
-ActiveSetlistDetailScope::ActiveSetlistDetailScope(QObject *parent) : QObject(parent) {}
+ActiveSetlistDetailScope::ActiveSetlistDetailScope(QObject *parent) : ScreenState(parent) {}
 
 ActiveSetlistDetailScope::~ActiveSetlistDetailScope()
 {
     ++m_generation;
-    if (!m_container)
+    if (!registry())
         return;
     // Hidden after the current frame's work, not in the middle of it.
-    const QPointer<ProviderContainer> container = m_container;
+    const QPointer<ProviderContainer> container = registry();
     const void *scope = this;
     container->scheduler().post([container, scope] {
         if (container)
             container->notifier(activeSetlistDetailIdsProvider).hide(scope);
     });
-}
-
-void ActiveSetlistDetailScope::componentComplete()
-{
-    if (!m_container)
-        m_container = containerForEngine(qmlEngine(this));
-    m_complete = true;
-    scheduleSync();
 }
 
 void ActiveSetlistDetailScope::setSetlistId(qint64 setlistId)
@@ -52,18 +41,18 @@ void ActiveSetlistDetailScope::setIsActive(bool active)
 
 void ActiveSetlistDetailScope::scheduleSync()
 {
-    if (!m_complete || !m_container)
+    if (!registry())
         return;
     const int generation = ++m_generation;
     const QPointer<ActiveSetlistDetailScope> self(this);
-    m_container->scheduler().afterFrame([self, generation] {
-        if (!self || generation != self->m_generation || !self->m_container)
+    registry()->scheduler().afterFrame([self, generation] {
+        if (!self || generation != self->m_generation || !self->registry())
             return;
-        auto &registry = self->m_container->notifier(activeSetlistDetailIdsProvider);
+        auto &ids = self->registry()->notifier(activeSetlistDetailIdsProvider);
         if (self->m_isActive)
-            registry.show(self.data(), self->m_setlistId);
+            ids.show(self.data(), self->m_setlistId);
         else
-            registry.hide(self.data());
+            ids.hide(self.data());
     });
 }
 

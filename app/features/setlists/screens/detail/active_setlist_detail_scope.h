@@ -1,10 +1,7 @@
 #pragma once
 
-#include "registry/provider_container.h"
+#include "components/screen_state.h"
 
-#include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 namespace melodeck {
@@ -12,11 +9,10 @@ namespace melodeck {
 // Registers the set list a detail screen shows while it counts as shown, always one frame late
 // and never during a build: the last change within a frame wins, and the registry forgets the
 // scope once it goes.
-class ActiveSetlistDetailScope : public QObject, public QQmlParserStatus
+class ActiveSetlistDetailScope : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(qint64 setlistId READ setlistId WRITE setSetlistId NOTIFY changed)
     Q_PROPERTY(bool isActive READ isActive WRITE setIsActive NOTIFY changed)
 public:
@@ -27,22 +23,17 @@ public:
     void setSetlistId(qint64 setlistId);
     bool isActive() const { return m_isActive; }
     void setIsActive(bool active);
-    // For a scope made outside QML.
-    void setContainer(ProviderContainer *container) { m_container = container; }
-
-    void classBegin() override {}
-    void componentComplete() override;
 
 Q_SIGNALS:
     void changed();
 
 private:
+    // Until the registry is known (the component is complete) nothing is registered.
+    void attached() override { scheduleSync(); }
     void scheduleSync();
 
-    QPointer<ProviderContainer> m_container;
     qint64 m_setlistId = 0;
     bool m_isActive = false;
-    bool m_complete = false;
     int m_generation = 0;
 };
 

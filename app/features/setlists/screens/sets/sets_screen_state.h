@@ -168,8 +168,9 @@ protected:
     QList<SetlistResponse> m_upcoming;
     QList<SetlistResponse> m_past;
 
-private:
     void attached() override;
+
+private:
     void languageSwitched() override { Q_EMIT changed(); }
     CoalescedCall m_recompute{this, [this] { recompute(); }};
 };

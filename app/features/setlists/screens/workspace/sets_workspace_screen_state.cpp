@@ -10,9 +10,6 @@
 #include "organizations/application/organizations_notifier.h"
 #include "organizations/application/workspace_scope_preferences.h"
 #include "preferences/shared_preferences_provider.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 #include <algorithm>
 #include <utility>
@@ -76,14 +73,12 @@ SetsWorkspaceScreenState::SetsWorkspaceScreenState(QObject *parent) : SetsScreen
     m_isMobile = false;
 }
 
-void SetsWorkspaceScreenState::componentComplete()
+// The stored date filter holds before the first board is built.
+void SetsWorkspaceScreenState::attached()
 {
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        m_dateFilter =
-            setWorkspaceDateFilterFromPreference(container->read(sharedPreferencesProvider)
-                                                     ->getString(kDateFilterKey)
-                                                     .value_or(QString()));
-    SetsScreenState::componentComplete();
+    m_dateFilter = setWorkspaceDateFilterFromPreference(
+        registry()->read(sharedPreferencesProvider)->getString(kDateFilterKey).value_or(QString()));
+    SetsScreenState::attached();
 }
 
 QVariant SetsWorkspaceScreenState::openSetRecord() const

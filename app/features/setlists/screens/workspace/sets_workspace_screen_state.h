@@ -69,12 +69,11 @@ public:
     Q_INVOKABLE void setOrganizationScope(const QVariant &scope);
     Q_INVOKABLE static int columnsForWidth(qreal width) { return setSectionColumns(width); }
 
-    void componentComplete() override;
-
 Q_SIGNALS:
     void sectionsChanged();
 
 protected:
+    void attached() override;
     void recompute() override;
     void openDetail(qint64 id, const std::optional<SetlistResponse> &summary) override;
     void openExternalSetlist(std::optional<qint64> id) override;
