@@ -30,7 +30,7 @@ struct VideoFixture
     {
         selectInspectorSlide(f, u"video"_s);
         inspector = std::make_unique<PresentationInspectorState>();
-        inspector->setContainer(f.registry.container.get());
+        inspector->attach(*f.registry.container);
         inspector->setNotifier(&f.notifier());
         QObject::connect(&f.notifier(), &NotifierBase::stateChanged, &f.notifier(), [this] {
             const auto &slide = video();

@@ -9,16 +9,13 @@
 #include "features/presentation_media/application/presentation_media_providers.h"
 #include "features/presentation_media/platform/presentation_image_preparation.h"
 #include "file_chooser/file_chooser.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "organizations/application/organization_venues.h"
 #include "platform_providers.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
 
 #include <QFileInfo>
-#include <QQmlEngine>
 
 #include <algorithm>
 
@@ -48,42 +45,24 @@ QString backgroundImageFailureMessage(std::exception_ptr failure, const QString 
 
 } // namespace
 
-BackgroundImageLibraryState::BackgroundImageLibraryState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &BackgroundImageLibraryState::changed);
-}
+BackgroundImageLibraryState::BackgroundImageLibraryState(QObject *parent) : ScreenState(parent) {}
 
-BackgroundImageLibraryState::~BackgroundImageLibraryState()
-{
-    *m_alive = false;
-}
-
-void BackgroundImageLibraryState::componentComplete()
-{
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        attach(*container);
-}
-
-void BackgroundImageLibraryState::attach(ProviderContainer &container)
-{
-    m_container = &container;
-    resubscribe();
-}
+BackgroundImageLibraryState::~BackgroundImageLibraryState() = default;
 
 void BackgroundImageLibraryState::resubscribe()
 {
-    if (!m_container)
+    if (!registry())
         return;
     auto tell = [this] { Q_EMIT changed(); };
-    m_templates = m_container->subscribe(presentationBackgroundTemplatesProvider, tell);
+    m_templates = registry()->subscribe(presentationBackgroundTemplatesProvider, tell);
     m_images = {};
     m_policy = {};
     m_mutations = {};
     if (m_organizationId > 0) {
         m_images =
-            m_container->subscribe(organizationBackgroundImagesProvider(m_organizationId), tell);
-        m_policy = m_container->subscribe(organizationAccessPolicyProvider(m_organizationId), tell);
-        m_mutations = m_container->subscribe(
+            registry()->subscribe(organizationBackgroundImagesProvider(m_organizationId), tell);
+        m_policy = registry()->subscribe(organizationAccessPolicyProvider(m_organizationId), tell);
+        m_mutations = registry()->subscribe(
             presentationBackgroundImagesControllerProvider({m_organizationId, m_setlistId}), tell);
     }
     Q_EMIT changed();
@@ -123,26 +102,28 @@ void BackgroundImageLibraryState::setOrganizationId(qint64 id)
 
 QList<PresentationBackgroundTemplateResponse> BackgroundImageLibraryState::templateList() const
 {
-    if (!m_container)
+    if (!registry())
         return {};
-    return m_container->read(presentationBackgroundTemplatesProvider)
+    return registry()
+        ->read(presentationBackgroundTemplatesProvider)
         .valueOrNull()
         .value_or(QList<PresentationBackgroundTemplateResponse>{});
 }
 
 QList<BackgroundImageResponse> BackgroundImageLibraryState::imageList() const
 {
-    if (!m_container || m_organizationId <= 0)
+    if (!registry() || m_organizationId <= 0)
         return {};
-    return m_container->read(organizationBackgroundImagesProvider(m_organizationId))
+    return registry()
+        ->read(organizationBackgroundImagesProvider(m_organizationId))
         .valueOrNull()
         .value_or(QList<BackgroundImageResponse>{});
 }
 
 QString BackgroundImageLibraryState::templatesPhase() const
 {
-    return m_container ? phaseOf(m_container->read(presentationBackgroundTemplatesProvider))
-                       : u"loading"_s;
+    return registry() ? phaseOf(registry()->read(presentationBackgroundTemplatesProvider))
+                      : u"loading"_s;
 }
 
 QVariantList BackgroundImageLibraryState::templates() const
@@ -155,9 +136,9 @@ QVariantList BackgroundImageLibraryState::templates() const
 
 QString BackgroundImageLibraryState::imagesPhase() const
 {
-    if (!m_container || m_organizationId <= 0)
+    if (!registry() || m_organizationId <= 0)
         return u"loading"_s;
-    return phaseOf(m_container->read(organizationBackgroundImagesProvider(m_organizationId)));
+    return phaseOf(registry()->read(organizationBackgroundImagesProvider(m_organizationId)));
 }
 
 QVariantList BackgroundImageLibraryState::images() const
@@ -171,16 +152,16 @@ QVariantList BackgroundImageLibraryState::images() const
 
 bool BackgroundImageLibraryState::canUpload() const
 {
-    if (!m_container || m_organizationId <= 0)
+    if (!registry() || m_organizationId <= 0)
         return false;
-    const auto policy = m_container->read(organizationAccessPolicyProvider(m_organizationId));
+    const auto policy = registry()->read(organizationAccessPolicyProvider(m_organizationId));
     return policy.hasValue() && !policy.hasError() && policy.value().canEditOrganization();
 }
 
 bool BackgroundImageLibraryState::isUploading() const
 {
-    return m_container && m_organizationId > 0 &&
-           m_container
+    return registry() && m_organizationId > 0 &&
+           registry()
                ->read(
                    presentationBackgroundImagesControllerProvider({m_organizationId, m_setlistId}))
                .isUploading;
@@ -188,10 +169,10 @@ bool BackgroundImageLibraryState::isUploading() const
 
 QVariant BackgroundImageLibraryState::deletingImageId() const
 {
-    if (!m_container || m_organizationId <= 0)
+    if (!registry() || m_organizationId <= 0)
         return QVariant();
     const auto deleting =
-        m_container
+        registry()
             ->read(presentationBackgroundImagesControllerProvider({m_organizationId, m_setlistId}))
             .deletingImageId;
     return deleting ? QVariant(*deleting) : QVariant();
@@ -241,9 +222,9 @@ void BackgroundImageLibraryState::upload()
 
 QCoro::Task<> BackgroundImageLibraryState::runUpload()
 {
-    if (!m_container || m_organizationId <= 0)
+    if (!registry() || m_organizationId <= 0)
         co_return;
-    ProviderContainer &container = *m_container;
+    ProviderContainer &container = *registry();
     if (!canUpload()) {
         container.notifier(appToastProvider)
             .showNotificationToast(
@@ -253,14 +234,14 @@ QCoro::Task<> BackgroundImageLibraryState::runUpload()
     }
     if (isUploading())
         co_return;
-    auto alive = m_alive;
+    const auto alive = aliveGuard();
     const auto chooser = container.read(fileChooserProvider);
     const FileChoice choice{Tr::t(u"common.upload"_s),
                             Tr::t(u"presentation.image"_s),
                             {u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s}};
     auto choosing = chooser->chooseFile(choice);
     const std::optional<QString> path = co_await choosing;
-    if (!*alive || !path)
+    if (!alive || !path)
         co_return;
     const QString fileName = QFileInfo(*path).fileName();
     auto &controller = container.notifier(
@@ -270,7 +251,7 @@ QCoro::Task<> BackgroundImageLibraryState::runUpload()
                                            backgroundImageNameFromFilename(fileName));
         co_await uploading;
     } catch (...) {
-        if (*alive)
+        if (alive)
             Q_EMIT failed(backgroundImageFailureMessage(
                 std::current_exception(), u"presentation.background_upload_failed"_s));
     }
@@ -281,7 +262,7 @@ void BackgroundImageLibraryState::deleteImage(qint64 imageId)
     const auto list = imageList();
     const auto image = std::find_if(list.begin(), list.end(),
                                     [imageId](const auto &item) { return item.id() == imageId; });
-    if (!m_container || image == list.end() || deletingImageId().isValid())
+    if (!registry() || image == list.end() || deletingImageId().isValid())
         return;
     auto running = runDelete(*image, list);
     Q_UNUSED(running);
@@ -290,14 +271,14 @@ void BackgroundImageLibraryState::deleteImage(qint64 imageId)
 QCoro::Task<> BackgroundImageLibraryState::runDelete(BackgroundImageResponse image,
                                                      QList<BackgroundImageResponse> shown)
 {
-    auto alive = m_alive;
-    auto &controller = m_container->notifier(
+    const auto alive = aliveGuard();
+    auto &controller = registry()->notifier(
         presentationBackgroundImagesControllerProvider({m_organizationId, m_setlistId}));
     try {
         auto deleting = controller.deleteImage(image, shown);
         co_await deleting;
     } catch (...) {
-        if (*alive)
+        if (alive)
             Q_EMIT failed(backgroundImageFailureMessage(
                 std::current_exception(), u"presentation.background_delete_failed"_s));
     }

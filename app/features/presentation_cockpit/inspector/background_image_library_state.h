@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "models/api/background_image_response.h"
 #include "models/api/presentation_background_template_response.h"
 #include "registry/subscription.h"
@@ -7,7 +8,6 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -23,11 +23,10 @@ class ProviderContainer;
 // selects an image as the draft style's background; uploading needs the right to edit the
 // organisation (a missing one is told, not hidden), and both flows stop quietly when the panel
 // went away meanwhile.
-class BackgroundImageLibraryState : public QObject, public QQmlParserStatus
+class BackgroundImageLibraryState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QObject *notifier READ notifier WRITE setNotifier NOTIFY changed)
     Q_PROPERTY(qint64 setlistId READ setlistId WRITE setSetlistId NOTIFY changed)
     // 0: a personal set list, which has no uploaded backgrounds.
@@ -45,10 +44,6 @@ class BackgroundImageLibraryState : public QObject, public QQmlParserStatus
 public:
     explicit BackgroundImageLibraryState(QObject *parent = nullptr);
     ~BackgroundImageLibraryState() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
-    void attach(ProviderContainer &container);
 
     QObject *notifier() const;
     void setNotifier(QObject *notifier);
@@ -81,13 +76,14 @@ Q_SIGNALS:
     void failed(const QString &message);
 
 private:
+    void attached() override { resubscribe(); }
+    void languageSwitched() override { Q_EMIT changed(); }
     void resubscribe();
     QList<PresentationBackgroundTemplateResponse> templateList() const;
     QList<BackgroundImageResponse> imageList() const;
     QCoro::Task<> runUpload();
     QCoro::Task<> runDelete(BackgroundImageResponse image, QList<BackgroundImageResponse> shown);
 
-    ProviderContainer *m_container = nullptr;
     QPointer<LyricsPresentationNotifier> m_notifier;
     qint64 m_setlistId = 0;
     qint64 m_organizationId = 0;
@@ -95,7 +91,6 @@ private:
     Subscription m_images;
     Subscription m_policy;
     Subscription m_mutations;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace melodeck

@@ -3,36 +3,22 @@
 #include "features/lyrics_presentation/lyrics_presentation_notifier.h"
 #include "features/presentation_media/application/presentation_media_controller.h"
 #include "features/presentation_media/application/presentation_media_upload_controller.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace melodeck {
 
-MediaStatusBarState::MediaStatusBarState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &MediaStatusBarState::changed);
-}
+MediaStatusBarState::MediaStatusBarState(QObject *parent) : ScreenState(parent) {}
 
 MediaStatusBarState::~MediaStatusBarState() = default;
 
-void MediaStatusBarState::componentComplete()
+void MediaStatusBarState::attached()
 {
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        attach(*container);
-}
-
-void MediaStatusBarState::attach(ProviderContainer &container)
-{
-    m_container = &container;
-    m_savedTimer = std::make_unique<ClockTimer>(container.clock());
+    m_savedTimer = std::make_unique<ClockTimer>(registry()->clock());
     resubscribe();
 }
 
@@ -67,34 +53,36 @@ void MediaStatusBarState::resubscribe()
     m_presentation = {};
     m_policy = {};
     m_justSaved = false;
-    if (!m_container || m_organizationId <= 0 || m_setlistId <= 0) {
+    if (!registry() || m_organizationId <= 0 || m_setlistId <= 0) {
         Q_EMIT changed();
         return;
     }
     const PresentationSetlistKey key{m_organizationId, m_setlistId};
-    m_slideshow = m_container->listen(
-        presentationMediaControllerProvider(key),
-        [this](const std::optional<PresentationMediaState> &previous,
-               const PresentationMediaState &next) {
-            const auto &slides = m_container->read(lyricsPresentationNotifierProvider(m_setlistId))
-                                     .draftCustomSlides();
-            if (previous && previous->isSaving && !next.isSaving && !next.error &&
-                !next.hasChanges(slides)) {
-                m_justSaved = true;
-                // The timer goes with the bar, so a late one changes nothing.
-                m_savedTimer->start(2s, [this] {
-                    m_justSaved = false;
-                    Q_EMIT changed();
-                });
-            }
-            Q_EMIT changed();
-        });
-    m_presentation = m_container->subscribe(lyricsPresentationNotifierProvider(m_setlistId),
-                                            [this] { Q_EMIT changed(); });
-    m_policy = m_container->subscribe(organizationAccessPolicyProvider(m_organizationId),
-                                      [this] { Q_EMIT changed(); });
+    m_slideshow =
+        registry()->listen(presentationMediaControllerProvider(key),
+                           [this](const std::optional<PresentationMediaState> &previous,
+                                  const PresentationMediaState &next) {
+                               const auto &slides =
+                                   registry()
+                                       ->read(lyricsPresentationNotifierProvider(m_setlistId))
+                                       .draftCustomSlides();
+                               if (previous && previous->isSaving && !next.isSaving &&
+                                   !next.error && !next.hasChanges(slides)) {
+                                   m_justSaved = true;
+                                   // The timer goes with the bar, so a late one changes nothing.
+                                   m_savedTimer->start(2s, [this] {
+                                       m_justSaved = false;
+                                       Q_EMIT changed();
+                                   });
+                               }
+                               Q_EMIT changed();
+                           });
+    m_presentation = registry()->subscribe(lyricsPresentationNotifierProvider(m_setlistId),
+                                           [this] { Q_EMIT changed(); });
+    m_policy = registry()->subscribe(organizationAccessPolicyProvider(m_organizationId),
+                                     [this] { Q_EMIT changed(); });
     m_uploads =
-        m_container->subscribe(presentationMediaUploadProvider(key), [this] { Q_EMIT changed(); });
+        registry()->subscribe(presentationMediaUploadProvider(key), [this] { Q_EMIT changed(); });
     Q_EMIT changed();
 }
 
@@ -103,22 +91,22 @@ MediaStatusInputs MediaStatusBarState::inputs() const
     MediaStatusInputs in;
     in.showSaveAction = m_showSaveAction;
     in.justSaved = m_justSaved;
-    if (!m_container || m_organizationId <= 0 || m_setlistId <= 0)
+    if (!registry() || m_organizationId <= 0 || m_setlistId <= 0)
         return in;
     const PresentationSetlistKey key{m_organizationId, m_setlistId};
-    const auto policy = m_container->read(organizationAccessPolicyProvider(m_organizationId));
+    const auto policy = registry()->read(organizationAccessPolicyProvider(m_organizationId));
     in.canEdit = policy.hasValue() && !policy.hasError() && policy.value().canEditSetlists();
     const PresentationMediaState slideshow =
-        m_container->read(presentationMediaControllerProvider(key));
+        registry()->read(presentationMediaControllerProvider(key));
     in.hasRemoteConflict = slideshow.hasRemoteConflict;
     in.isLoaded = slideshow.isLoaded;
     in.isLoading = slideshow.isLoading;
     in.slideshowSaving = slideshow.isSaving;
     in.slideshowFailed = bool(slideshow.error);
     in.changed = slideshow.hasChanges(
-        m_container->read(lyricsPresentationNotifierProvider(m_setlistId)).draftCustomSlides());
+        registry()->read(lyricsPresentationNotifierProvider(m_setlistId)).draftCustomSlides());
     const PresentationMediaUploadState uploads =
-        m_container->read(presentationMediaUploadProvider(key));
+        registry()->read(presentationMediaUploadProvider(key));
     in.uploadHasItems = !uploads.items.isEmpty();
     in.uploadSaving = uploads.isSaving;
     in.uploadFailed = bool(uploads.error);
@@ -183,10 +171,11 @@ QString MediaStatusBarState::action() const
 
 void MediaStatusBarState::load()
 {
-    if (!m_container || m_organizationId <= 0)
+    if (!registry() || m_organizationId <= 0)
         return;
     auto loading =
-        m_container->notifier(presentationMediaControllerProvider({m_organizationId, m_setlistId}))
+        registry()
+            ->notifier(presentationMediaControllerProvider({m_organizationId, m_setlistId}))
             .load();
     Q_UNUSED(loading);
 }

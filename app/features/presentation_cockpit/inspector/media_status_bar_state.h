@@ -1,12 +1,12 @@
 #pragma once
 
 #include "async/clock_timer.h"
+#include "components/screen_state.h"
 #include "features/presentation_cockpit/inspector/media_status_line.h"
 #include "registry/subscription.h"
 
 #include <QColor>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -18,11 +18,10 @@ class ProviderContainer;
 // The one-line state of a set list's slideshow (read only, conflict, not saved, saving,
 // loading, unsaved, saved) with its action, as a compact row with a save button or as an
 // information box. A save that ends with nothing left to save shows "saved" in green for 2 s.
-class MediaStatusBarState : public QObject, public QQmlParserStatus
+class MediaStatusBarState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(qint64 setlistId READ setlistId WRITE setSetlistId NOTIFY changed)
     Q_PROPERTY(qint64 organizationId READ organizationId WRITE setOrganizationId NOTIFY changed)
     Q_PROPERTY(bool showSaveAction READ showSaveAction WRITE setShowSaveAction NOTIFY changed)
@@ -40,10 +39,6 @@ class MediaStatusBarState : public QObject, public QQmlParserStatus
 public:
     explicit MediaStatusBarState(QObject *parent = nullptr);
     ~MediaStatusBarState() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
-    void attach(ProviderContainer &container);
 
     qint64 setlistId() const { return m_setlistId; }
     void setSetlistId(qint64 id);
@@ -70,11 +65,12 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     MediaStatusInputs inputs() const;
     MediaStatusLine line() const { return mediaStatusLine(inputs()); }
     void resubscribe();
 
-    ProviderContainer *m_container = nullptr;
     qint64 m_setlistId = 0;
     qint64 m_organizationId = 0;
     bool m_showSaveAction = false;

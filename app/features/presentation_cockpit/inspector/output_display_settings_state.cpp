@@ -4,13 +4,10 @@
 #include "features/lyrics_presentation/output/lyrics_presentation_output_window_service.h"
 #include "features/lyrics_presentation/output/presentation_output_preferences.h"
 #include "features/lyrics_presentation/presentation_display_texts.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
 
 #include <QLoggingCategory>
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -20,22 +17,12 @@ namespace {
 Q_LOGGING_CATEGORY(lcOutputDisplaySettings, "melodeck.presentation.output_settings", QtInfoMsg)
 }
 
-OutputDisplaySettingsState::OutputDisplaySettingsState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &OutputDisplaySettingsState::changed);
-}
+OutputDisplaySettingsState::OutputDisplaySettingsState(QObject *parent) : ScreenState(parent) {}
 
-void OutputDisplaySettingsState::componentComplete()
+void OutputDisplaySettingsState::attached()
 {
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        attach(*container);
-}
-
-void OutputDisplaySettingsState::attach(ProviderContainer &container)
-{
-    m_container = &container;
     m_preferences =
-        container.subscribe(presentationOutputPreferencesProvider, [this] { Q_EMIT changed(); });
+        registry()->subscribe(presentationOutputPreferencesProvider, [this] { Q_EMIT changed(); });
     Q_EMIT changed();
 }
 
@@ -49,14 +36,15 @@ void OutputDisplaySettingsState::setEnabled(bool enabled)
 
 bool OutputDisplaySettingsState::automatic() const
 {
-    return m_container && m_container->read(presentationOutputPreferencesProvider).automatic;
+    return registry() && registry()->read(presentationOutputPreferencesProvider).automatic;
 }
 
 QString OutputDisplaySettingsState::displayLabel() const
 {
-    const QString name = m_container ? m_container->read(presentationOutputPreferencesProvider)
-                                           .displayName.value_or(QString())
-                                     : QString();
+    const QString name = registry() ? registry()
+                                          ->read(presentationOutputPreferencesProvider)
+                                          .displayName.value_or(QString())
+                                    : QString();
     return name.isEmpty() ? Tr::t(u"presentation.output_display_automatic"_s) : name;
 }
 
@@ -68,20 +56,20 @@ void OutputDisplaySettingsState::setBusy(bool busy)
 
 PresentationOutputDisplays OutputDisplaySettingsState::discover() const
 {
-    const auto service = m_container->read(presentationOutputDisplayServiceProvider);
+    const auto service = registry()->read(presentationOutputDisplayServiceProvider);
     const PresentationControlWindowBounds control =
-        m_container->read(presentationControlWindowBoundsProvider)();
+        registry()->read(presentationControlWindowBoundsProvider)();
     return service->discover(control.bounds, control.devicePixelRatio, control.desktop);
 }
 
 void OutputDisplaySettingsState::notice(const QString &key)
 {
-    m_container->notifier(appToastProvider).showNotificationToast(Tr::t(key));
+    registry()->notifier(appToastProvider).showNotificationToast(Tr::t(key));
 }
 
 void OutputDisplaySettingsState::setAutomatic(bool on)
 {
-    if (!m_container || !interactive())
+    if (!registry() || !interactive())
         return;
     setBusy(true);
     if (on) {
@@ -95,13 +83,13 @@ void OutputDisplaySettingsState::setAutomatic(bool on)
         }
     }
     if (m_enabled)
-        m_container->notifier(presentationOutputPreferencesProvider).setAutomatic(on);
+        registry()->notifier(presentationOutputPreferencesProvider).setAutomatic(on);
     setBusy(false);
 }
 
 void OutputDisplaySettingsState::chooseDisplay()
 {
-    if (!m_container || !interactive() || !automatic())
+    if (!registry() || !interactive() || !automatic())
         return;
     setBusy(true);
     try {
@@ -124,7 +112,7 @@ void OutputDisplaySettingsState::chooseDisplay()
     }
     Q_EMIT displaysOffered(
         options,
-        m_container->read(presentationOutputPreferencesProvider).displayId.value_or(QString()));
+        registry()->read(presentationOutputPreferencesProvider).displayId.value_or(QString()));
 }
 
 void OutputDisplaySettingsState::pickDisplay(const QString &id)
@@ -134,7 +122,7 @@ void OutputDisplaySettingsState::pickDisplay(const QString &id)
     if (m_enabled && automatic()) {
         for (const PresentationOutputDisplay &display : std::as_const(m_offered)) {
             if (display.id == id) {
-                m_container->notifier(presentationOutputPreferencesProvider).selectDisplay(display);
+                registry()->notifier(presentationOutputPreferencesProvider).selectDisplay(display);
                 break;
             }
         }

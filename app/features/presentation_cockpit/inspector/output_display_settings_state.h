@@ -1,10 +1,10 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "features/lyrics_presentation/presentation_output_displays.h"
 #include "registry/subscription.h"
 
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -16,11 +16,10 @@ class ProviderContainer;
 // one (the picker). Both act only while enabled (no output window open or on its way) and not
 // busy; turning automatic placement on first finds the displays, and a failed search leaves it
 // off with a notice.
-class OutputDisplaySettingsState : public QObject, public QQmlParserStatus
+class OutputDisplaySettingsState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(bool automatic READ automatic NOTIFY changed)
@@ -29,10 +28,7 @@ class OutputDisplaySettingsState : public QObject, public QQmlParserStatus
 public:
     explicit OutputDisplaySettingsState(QObject *parent = nullptr);
 
-    void classBegin() override {}
-    void componentComplete() override;
     // The registry to work on (the engine's, when the view made it).
-    void attach(ProviderContainer &container);
 
     bool enabled() const { return m_enabled; }
     void setEnabled(bool enabled);
@@ -53,11 +49,12 @@ Q_SIGNALS:
     void displaysOffered(const QVariantList &options, const QString &selectedId);
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     PresentationOutputDisplays discover() const;
     void notice(const QString &key);
     void setBusy(bool busy);
 
-    ProviderContainer *m_container = nullptr;
     Subscription m_preferences;
     bool m_enabled = true;
     bool m_busy = false;

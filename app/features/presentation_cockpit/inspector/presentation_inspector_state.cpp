@@ -9,12 +9,8 @@
 #include "features/presentation_cockpit/inspector/preview_transport.h"
 #include "features/presentation_cockpit/inspector/style_control_values.h"
 #include "features/presentation_cockpit/workspace/inspector_tab_rules.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -69,10 +65,7 @@ std::optional<LyricsPresentationAspectRatio> aspectRatioOf(const QString &id)
 
 } // namespace
 
-PresentationInspectorState::PresentationInspectorState(QObject *parent) : QObject(parent)
-{
-    onLanguageSwitch(this, &PresentationInspectorState::changed);
-}
+PresentationInspectorState::PresentationInspectorState(QObject *parent) : ScreenState(parent) {}
 
 QObject *PresentationInspectorState::notifier() const
 {
@@ -354,8 +347,7 @@ void PresentationInspectorState::followVideo()
 
 Scheduler *PresentationInspectorState::scheduler() const
 {
-    ProviderContainer *container = m_container ? m_container : containerForEngine(qmlEngine(this));
-    return container ? &container->scheduler() : nullptr;
+    return registry() ? &registry()->scheduler() : nullptr;
 }
 
 QVariant PresentationInspectorState::videoStatus() const

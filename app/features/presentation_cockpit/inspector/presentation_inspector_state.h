@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "features/lyrics_presentation/lyrics_presentation_state.h"
 #include "features/presentation_cockpit/inspector/program_video_status.h"
 
@@ -20,7 +21,7 @@ class Scheduler;
 // shows; every control's change goes through here to the presentation's operation. The tab
 // follows the selection (a countdown leaves the layout tab for its own, a song slide the
 // custom-slide tabs for text). A video whose player ran to its end is stopped once per playback.
-class PresentationInspectorState : public QObject
+class PresentationInspectorState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
@@ -73,8 +74,6 @@ public:
     QVariant videoStatus() const;
     // A LyricsPresentationVideoPlaybackStatus the preview's canvas reported.
     Q_INVOKABLE void reportVideoStatus(const QVariant &status);
-    // The registry whose scheduler runs the post-frame steps; QML's engine's when not set.
-    void setContainer(ProviderContainer *container) { m_container = container; }
 
     // Layout, general and output.
     Q_INVOKABLE void setHideSongText(bool hide);
@@ -136,6 +135,7 @@ Q_SIGNALS:
     void videoStatusChanged();
 
 private:
+    void languageSwitched() override { Q_EMIT changed(); }
     const LyricsPresentationState *state() const;
     std::optional<LyricsPresentationCustomSlide> selectedCustom() const;
     void onStateChanged();
@@ -144,7 +144,6 @@ private:
     Scheduler *scheduler() const;
 
     QPointer<LyricsPresentationNotifier> m_notifier;
-    ProviderContainer *m_container = nullptr;
     PresentationInspectorTab m_tab = PresentationInspectorTab::text;
     bool m_pageByFallback = false;
     QVariant m_previewSlide;

@@ -4,10 +4,8 @@
 #include "features/presentation_media/application/presentation_settings_controller.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
 
 #include <QLoggingCategory>
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -29,21 +27,9 @@ QCoro::Task<> logFailure(QCoro::Task<bool> action, const char *what)
 }
 } // namespace
 
-PresentationSettingsActions::PresentationSettingsActions(QObject *parent) : QObject(parent) {}
+PresentationSettingsActions::PresentationSettingsActions(QObject *parent) : ScreenState(parent) {}
 
 PresentationSettingsActions::~PresentationSettingsActions() = default;
-
-void PresentationSettingsActions::componentComplete()
-{
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        attach(*container);
-}
-
-void PresentationSettingsActions::attach(ProviderContainer &container)
-{
-    m_container = &container;
-    resubscribe();
-}
 
 void PresentationSettingsActions::setSetlistId(qint64 id)
 {
@@ -66,53 +52,53 @@ void PresentationSettingsActions::resubscribe()
     m_settings = {};
     m_presentation = {};
     m_policy = {};
-    if (m_container && m_setlistId > 0) {
+    if (registry() && m_setlistId > 0) {
         auto tell = [this] { Q_EMIT changed(); };
         m_settings =
-            m_container->subscribe(presentationSettingsControllerProvider(m_setlistId), tell);
+            registry()->subscribe(presentationSettingsControllerProvider(m_setlistId), tell);
         m_presentation =
-            m_container->subscribe(lyricsPresentationNotifierProvider(m_setlistId), tell);
+            registry()->subscribe(lyricsPresentationNotifierProvider(m_setlistId), tell);
         if (m_organizationId > 0)
             m_policy =
-                m_container->subscribe(organizationAccessPolicyProvider(m_organizationId), tell);
+                registry()->subscribe(organizationAccessPolicyProvider(m_organizationId), tell);
     }
     Q_EMIT changed();
 }
 
 bool PresentationSettingsActions::isEditMode() const
 {
-    return m_container && m_setlistId > 0 &&
-           m_container->read(lyricsPresentationNotifierProvider(m_setlistId)).isEditMode();
+    return registry() && m_setlistId > 0 &&
+           registry()->read(lyricsPresentationNotifierProvider(m_setlistId)).isEditMode();
 }
 
 bool PresentationSettingsActions::canEditSetlists() const
 {
-    if (!m_container || m_organizationId <= 0)
+    if (!registry() || m_organizationId <= 0)
         return false;
-    const auto policy = m_container->read(organizationAccessPolicyProvider(m_organizationId));
+    const auto policy = registry()->read(organizationAccessPolicyProvider(m_organizationId));
     return policy.hasValue() && !policy.hasError() && policy.value().canEditSetlists();
 }
 
 bool PresentationSettingsActions::canSave() const
 {
-    if (!showsSave() || !m_container || m_setlistId <= 0)
+    if (!showsSave() || !registry() || m_setlistId <= 0)
         return false;
     const PresentationSettingsState settings =
-        m_container->read(presentationSettingsControllerProvider(m_setlistId));
+        registry()->read(presentationSettingsControllerProvider(m_setlistId));
     return canEditSetlists() && !isEditMode() && settings.loaded && !settings.isSaving;
 }
 
 bool PresentationSettingsActions::showsRestore() const
 {
-    return m_container && m_setlistId > 0 &&
-           m_container->read(presentationSettingsControllerProvider(m_setlistId)).source ==
+    return registry() && m_setlistId > 0 &&
+           registry()->read(presentationSettingsControllerProvider(m_setlistId)).source ==
                u"setlist"_s;
 }
 
 bool PresentationSettingsActions::canRestore() const
 {
     return showsRestore() && !isEditMode() &&
-           !m_container->read(presentationSettingsControllerProvider(m_setlistId)).isSaving;
+           !registry()->read(presentationSettingsControllerProvider(m_setlistId)).isSaving;
 }
 
 QString PresentationSettingsActions::restoreLabelKey() const
@@ -124,9 +110,10 @@ QString PresentationSettingsActions::restoreLabelKey() const
 void PresentationSettingsActions::saveOrganizationDefaults()
 {
     // The right may have gone while the confirmation was open.
-    if (!m_container || !canEditSetlists())
+    if (!registry() || !canEditSetlists())
         return;
-    auto saving = m_container->notifier(presentationSettingsControllerProvider(m_setlistId))
+    auto saving = registry()
+                      ->notifier(presentationSettingsControllerProvider(m_setlistId))
                       .saveOrganization(m_organizationId);
     auto logging = logFailure(std::move(saving), "saving the organisation's defaults");
     Q_UNUSED(logging);
@@ -134,10 +121,10 @@ void PresentationSettingsActions::saveOrganizationDefaults()
 
 void PresentationSettingsActions::restoreDefaults()
 {
-    if (!m_container || m_setlistId <= 0)
+    if (!registry() || m_setlistId <= 0)
         return;
     auto restoring =
-        m_container->notifier(presentationSettingsControllerProvider(m_setlistId)).reset();
+        registry()->notifier(presentationSettingsControllerProvider(m_setlistId)).reset();
     auto logging = logFailure(std::move(restoring), "restoring the defaults");
     Q_UNUSED(logging);
 }

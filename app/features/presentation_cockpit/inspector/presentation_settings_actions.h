@@ -1,9 +1,9 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "registry/subscription.h"
 
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 namespace melodeck {
@@ -13,11 +13,10 @@ class ProviderContainer;
 // The saved-settings section: where the settings in force come from, saving them as the
 // organisation's defaults (for those who may edit its set lists) and restoring the defaults
 // of a set list that has settings of its own. Neither runs in edit mode or while a save runs.
-class PresentationSettingsActions : public QObject, public QQmlParserStatus
+class PresentationSettingsActions : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(qint64 setlistId READ setlistId WRITE setSetlistId NOTIFY changed)
     // 0: a personal set list.
     Q_PROPERTY(qint64 organizationId READ organizationId WRITE setOrganizationId NOTIFY changed)
@@ -30,10 +29,6 @@ class PresentationSettingsActions : public QObject, public QQmlParserStatus
 public:
     explicit PresentationSettingsActions(QObject *parent = nullptr);
     ~PresentationSettingsActions() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
-    void attach(ProviderContainer &container);
 
     qint64 setlistId() const { return m_setlistId; }
     void setSetlistId(qint64 id);
@@ -56,10 +51,10 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void attached() override { resubscribe(); }
     bool canEditSetlists() const;
     void resubscribe();
 
-    ProviderContainer *m_container = nullptr;
     qint64 m_setlistId = 0;
     qint64 m_organizationId = 0;
     Subscription m_settings;
