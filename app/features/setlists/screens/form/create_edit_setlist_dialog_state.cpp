@@ -14,6 +14,7 @@
 #include "models/api/organization_lookup.h"
 #include "organizations/application/organization_access_policy_providers.h"
 #include "organizations/application/organization_venues.h"
+#include "organizations/application/workspace_scope_chip.h"
 #include "organizations/screens/organization_initials.h"
 
 using namespace Qt::StringLiterals;
@@ -216,16 +217,14 @@ QVariantList CreateEditSetlistDialogState::venues() const
 
 bool CreateEditSetlistDialogState::organizationsLoading() const
 {
-    if (!registry())
-        return true;
-    const auto value = registry()->read(editableSetlistOrganizationsProvider);
-    return !value.hasError() && !value.valueOrNull();
+    return !registry() ||
+           scopeOrganizationsLoading(registry()->read(editableSetlistOrganizationsProvider));
 }
 
 bool CreateEditSetlistDialogState::organizationsFailed() const
 {
-    return registry() && registry()->read(editableSetlistOrganizationsProvider).hasError() &&
-           !organizations();
+    return registry() &&
+           scopeOrganizationsFailed(registry()->read(editableSetlistOrganizationsProvider));
 }
 
 QVariantList CreateEditSetlistDialogState::ownerOptions() const
