@@ -4,19 +4,13 @@
 #include "features/chord_diagrams/guitar_library_providers.h"
 #include "features/chord_diagrams/guitar_string_names.h"
 #include "features/chords/chord_catalog_providers.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
-#include "registry/qml_holder.h"
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-ChordDiagramHost::ChordDiagramHost(QObject *parent) : QObject(parent)
-{
-    // The diagrams' notes and legends are texts of the interface language.
-    onLanguageSwitch(this, [this] { rebuild(); });
-}
+ChordDiagramHost::ChordDiagramHost(QObject *parent) : ScreenState(parent) {}
 
 void ChordDiagramHost::setContent(const QString &content)
 {
@@ -51,7 +45,7 @@ void ChordDiagramHost::setNotationSystem(const QString &id)
         return;
     m_system = MusicalNotationSystem(id);
     Q_EMIT inputsChanged();
-    if (m_container)
+    if (registry())
         rebuild();
 }
 
@@ -61,7 +55,7 @@ void ChordDiagramHost::setNotationStyle(const QString &id)
         return;
     m_style = ChordNotationStyle(id);
     Q_EMIT inputsChanged();
-    if (m_container)
+    if (registry())
         rebuild();
 }
 
@@ -72,7 +66,7 @@ void ChordDiagramHost::setGuitarDifficulty(int level)
     m_difficulty = level;
     Q_EMIT inputsChanged();
     difficultyChanged();
-    if (m_container)
+    if (registry())
         rebuild();
 }
 
@@ -84,7 +78,7 @@ void ChordDiagramHost::changeQuery(ChordQuery next)
     m_query = std::move(next);
     Q_EMIT inputsChanged();
     queryChanged(textChanged);
-    if (m_container) {
+    if (registry()) {
         subscribeQuery();
         rebuild();
     }
@@ -92,9 +86,9 @@ void ChordDiagramHost::changeQuery(ChordQuery next)
 
 QString ChordDiagramHost::libraryStatus() const
 {
-    if (!m_container)
+    if (!registry())
         return u"loading"_s;
-    const auto state = m_container->read(guitarLibraryProvider);
+    const auto state = registry()->read(guitarLibraryProvider);
     if (state.hasError() && !state.isLoading())
         return u"error"_s;
     return state.hasValue() && !state.isLoading() ? u"ready"_s : u"loading"_s;
@@ -112,40 +106,32 @@ QString ChordDiagramHost::tuningLegend() const
 
 void ChordDiagramHost::retryLibrary()
 {
-    if (m_container)
-        m_container->invalidate(guitarLibraryProvider);
+    if (registry())
+        registry()->invalidate(guitarLibraryProvider);
 }
 
-void ChordDiagramHost::componentComplete()
+void ChordDiagramHost::attached()
 {
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        attach(*container);
-}
-
-void ChordDiagramHost::attach(ProviderContainer &container)
-{
-    m_container = &container;
-    m_subscriptions.clear();
     auto again = [this](const auto &, const auto &) { rebuild(); };
-    m_subscriptions.push_back(container.listen(catalogChordParserProvider, again));
-    m_subscriptions.push_back(container.listen(chordDiagramInstrumentProvider, again));
-    m_subscriptions.push_back(container.listen(guitarLibraryProvider, again));
+    listen(catalogChordParserProvider, again);
+    listen(chordDiagramInstrumentProvider, again);
+    listen(guitarLibraryProvider, again);
     subscribeQuery();
     rebuild();
 }
 
 void ChordDiagramHost::subscribeQuery()
 {
-    m_variants = m_container->listen(guitarVoicingVariantsProvider(m_query),
-                                     [](const auto &, const auto &) {});
+    m_variants = registry()->listen(guitarVoicingVariantsProvider(m_query),
+                                    [](const auto &, const auto &) {});
     m_songModel = watchQuery();
 }
 
 std::optional<CatalogChordParser> ChordDiagramHost::parser() const
 {
-    if (!m_container)
+    if (!registry())
         return std::nullopt;
-    const AsyncValue<CatalogChordParser> value = m_container->read(catalogChordParserProvider);
+    const AsyncValue<CatalogChordParser> value = registry()->read(catalogChordParserProvider);
     if (!value.hasValue())
         return std::nullopt;
     return value.value();
@@ -153,15 +139,15 @@ std::optional<CatalogChordParser> ChordDiagramHost::parser() const
 
 ChordDiagramInstrument ChordDiagramHost::instrumentValue() const
 {
-    return m_container ? m_container->read(chordDiagramInstrumentProvider)
-                       : ChordDiagramInstrument::guitar;
+    return registry() ? registry()->read(chordDiagramInstrumentProvider)
+                      : ChordDiagramInstrument::guitar;
 }
 
 std::shared_ptr<const GuitarChordLibrary> ChordDiagramHost::library() const
 {
-    if (!m_container)
+    if (!registry())
         return nullptr;
-    const auto state = m_container->read(guitarLibraryProvider);
+    const auto state = registry()->read(guitarLibraryProvider);
     if (!state.hasValue() || state.hasError())
         return nullptr;
     return state.value();
@@ -169,7 +155,7 @@ std::shared_ptr<const GuitarChordLibrary> ChordDiagramHost::library() const
 
 std::shared_ptr<GuitarVoicingVariants> ChordDiagramHost::variants() const
 {
-    return m_container ? m_container->read(guitarVoicingVariantsProvider(m_query)) : nullptr;
+    return registry() ? registry()->read(guitarVoicingVariantsProvider(m_query)) : nullptr;
 }
 
 int ChordDiagramHost::variantIndex(const QString &identity, int count) const

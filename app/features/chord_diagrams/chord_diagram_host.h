@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "features/chord_diagrams/chord_diagram_instrument.h"
 #include "features/chord_diagrams/guitar_chord_library.h"
 #include "features/chord_diagrams/guitar_voicing_variants.h"
@@ -10,26 +11,22 @@
 #include "registry/provider_container.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QStringList>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace melodeck {
 
 // What the chord panel and the diagram sequence share: the host's song query and
 // notation, and the registry entries they follow (catalogue parser, instrument, guitar
 // library, voicing choices of the query).
-class ChordDiagramHost : public QObject, public QQmlParserStatus
+class ChordDiagramHost : public ScreenState
 {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString content READ content WRITE setContent NOTIFY inputsChanged)
     Q_PROPERTY(QVariant preferFlats READ preferFlats WRITE setPreferFlats NOTIFY inputsChanged)
     Q_PROPERTY(int transposeSteps READ transposeSteps WRITE setTransposeSteps NOTIFY inputsChanged)
@@ -67,11 +64,6 @@ public:
 
     Q_INVOKABLE void retryLibrary();
 
-    // The registry to follow; screens get the engine's own when they complete.
-    void attach(ProviderContainer &container);
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void inputsChanged();
     void changed();
@@ -80,7 +72,6 @@ protected:
     const ChordQuery &query() const { return m_query; }
     const MusicalNotationSystem &system() const { return m_system; }
     const ChordNotationStyle &style() const { return m_style; }
-    ProviderContainer *container() const { return m_container; }
     std::optional<CatalogChordParser> parser() const;
     ChordDiagramInstrument instrumentValue() const;
     // Null while the library loads or after it failed.
@@ -98,15 +89,16 @@ protected:
     virtual Subscription watchQuery() = 0;
 
 private:
+    void attached() override;
+    // The diagrams' notes and legends are texts of the interface language.
+    void languageSwitched() override { rebuild(); }
     void changeQuery(ChordQuery next);
     void subscribeQuery();
 
-    QPointer<ProviderContainer> m_container;
     ChordQuery m_query;
     MusicalNotationSystem m_system;
     ChordNotationStyle m_style;
     int m_difficulty = 1;
-    std::vector<Subscription> m_subscriptions;
     Subscription m_variants;
     Subscription m_songModel;
 };

@@ -18,7 +18,7 @@ void SongChordDiagramSequenceState::setInput(auto &field, auto value)
         return;
     field = value;
     Q_EMIT inputsChanged();
-    if (container())
+    if (registry())
         rebuild();
 }
 
@@ -70,8 +70,8 @@ void SongChordDiagramSequenceState::queryChanged(bool textChanged)
 
 Subscription SongChordDiagramSequenceState::watchQuery()
 {
-    return container()->listen(songDiagramSequenceProvider(query()),
-                               [this](const auto &, const auto &) { rebuild(); });
+    return registry()->listen(songDiagramSequenceProvider(query()),
+                              [this](const auto &, const auto &) { rebuild(); });
 }
 
 QVariantMap SongChordDiagramSequenceState::tile(const SongDiagramOccurrence &occurrence,
@@ -153,9 +153,9 @@ QVariantMap SongChordDiagramSequenceState::tile(const SongDiagramOccurrence &occ
 
 void SongChordDiagramSequenceState::rebuild()
 {
-    if (!container())
+    if (!registry())
         return;
-    const QList<SongDiagramSection> model = container()->read(songDiagramSequenceProvider(query()));
+    const QList<SongDiagramSection> model = registry()->read(songDiagramSequenceProvider(query()));
     const auto guitar = library();
     m_hasChords = false;
     m_sections.clear();

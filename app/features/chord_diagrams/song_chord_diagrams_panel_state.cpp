@@ -42,7 +42,7 @@ void SongChordDiagramsPanelState::setRequestNumber(int number)
 void SongChordDiagramsPanelState::showRequested()
 {
     m_shownChord = m_requestedChord;
-    if (container())
+    if (registry())
         rebuild();
 }
 
@@ -53,8 +53,8 @@ void SongChordDiagramsPanelState::queryChanged(bool)
 
 Subscription SongChordDiagramsPanelState::watchQuery()
 {
-    return container()->listen(songChordsProvider(query()),
-                               [this](const auto &, const auto &) { rebuild(); });
+    return registry()->listen(songChordsProvider(query()),
+                              [this](const auto &, const auto &) { rebuild(); });
 }
 
 void SongChordDiagramsPanelState::toggleHelp()
@@ -97,7 +97,7 @@ void SongChordDiagramsPanelState::clearDetail()
 
 void SongChordDiagramsPanelState::rebuild()
 {
-    if (!container())
+    if (!registry())
         return;
     clearDetail();
     m_hasChord = false;
@@ -114,7 +114,7 @@ void SongChordDiagramsPanelState::rebuild()
         formula = ChordFormula::resolve(m_shownSymbol, parser(), query().preferFlats,
                                         query().transposeSteps);
     } else {
-        const QList<SongDiagramChord> chords = container()->read(songChordsProvider(query()));
+        const QList<SongDiagramChord> chords = registry()->read(songChordsProvider(query()));
         if (!chords.isEmpty()) {
             m_shownSymbol = chords.constFirst().token();
             formula = chords.constFirst().formula();
