@@ -4,7 +4,7 @@
 #include "features/chords/editing/chord_edit_guard.h"
 #include "features/chords/editing/chord_moves.h"
 #include "features/chords/editing/chord_text_input_formatter.h"
-#include "registry/qml_holder.h"
+#include "registry/provider_container.h"
 
 #include <QScopedValueRollback>
 #include <QTextDocument>
@@ -13,14 +13,9 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-ChordHighlightController::ChordHighlightController(QObject *parent) : QObject(parent) {}
+ChordHighlightController::ChordHighlightController(QObject *parent) : ScreenState(parent) {}
 
 ChordHighlightController::~ChordHighlightController() = default;
-
-void ChordHighlightController::componentComplete()
-{
-    m_container = containerForEngine(qmlEngine(this));
-}
 
 void ChordHighlightController::setDocument(QQuickTextDocument *document)
 {
@@ -195,9 +190,9 @@ void ChordHighlightController::setSession(std::shared_ptr<ChordEditorSession> se
 bool ChordHighlightController::attachCatalogSession(const QString &profileId,
                                                     const QString &styleId)
 {
-    if (!m_container)
+    if (!registry())
         return false;
-    const AsyncValue<CatalogChordParser> parser = m_container->read(catalogChordParserProvider);
+    const AsyncValue<CatalogChordParser> parser = registry()->read(catalogChordParserProvider);
     if (!parser.hasValue() || !parser.value().catalog().profiles().contains(profileId) ||
         !parser.value().catalog().styles().contains(styleId))
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "features/chords/chord_editor_session.h"
 #include "features/chords/editing/chord_edit_value.h"
 #include "features/chords/editing/chord_syntax_highlighter.h"
@@ -8,7 +9,6 @@
 #include <QColor>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QQuickTextDocument>
 #include <QSet>
 #include <QVariantList>
@@ -18,18 +18,15 @@
 
 namespace melodeck {
 
-class ProviderContainer;
-
 // The song editor field's text controller. It owns the text and the selection: the
 // field reports each change (`edit`) and caret move (`select`), and when a change is
 // refused or rewritten the controller hands the field its value back (`valueReset`).
 // It colours the field's document by token kind, with the editor's session once one
 // is attached and with the fixed-pattern reader before that.
-class ChordHighlightController : public QObject, public QQmlParserStatus
+class ChordHighlightController : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QQuickTextDocument *document READ document WRITE setDocument NOTIFY documentChanged)
     Q_PROPERTY(QString text READ text NOTIFY valueChanged)
     Q_PROPERTY(int selectionStart READ selectionStart NOTIFY valueChanged)
@@ -86,9 +83,6 @@ public:
     // "section", "valid" or "bad" for the token covering `position`, else "".
     Q_INVOKABLE QString tokenKindAt(int position);
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void documentChanged();
     void valueChanged();
@@ -117,7 +111,6 @@ private:
     QSet<int> m_serverIssueStarts;
     QColor m_accent{0x8B, 0x5C, 0xF6};
     QColor m_error{0xEF, 0x44, 0x44};
-    ProviderContainer *m_container = nullptr;
     bool m_editing = false;
 };
 

@@ -2,31 +2,21 @@
 
 #include "features/chords/chord_catalog_providers.h"
 #include "localization/translator.h"
-#include "registry/qml_holder.h"
+#include "registry/provider_container.h"
 
 namespace melodeck {
 
-CatalogBoundObject::CatalogBoundObject(QObject *parent) : QObject(parent)
-{
-    connect(&Translator::instance(), &Translator::localeChanged, this, [this] {
-        if (m_container)
-            rebuild();
-    });
-}
+CatalogBoundObject::CatalogBoundObject(QObject *parent) : ScreenState(parent) {}
 
 CatalogBoundObject::~CatalogBoundObject() = default;
 
-void CatalogBoundObject::componentComplete()
+void CatalogBoundObject::attached()
 {
-    m_container = containerForEngine(qmlEngine(this));
-    if (!m_container)
-        return;
-    m_subscription = m_container->listen(chordRenderingProvider,
-                                         [this](const auto &, const ChordRendering &next) {
-                                             m_rendering = next;
-                                             rebuild();
-                                         });
-    m_rendering = m_container->read(chordRenderingProvider);
+    listen(chordRenderingProvider, [this](const auto &, const ChordRendering &next) {
+        m_rendering = next;
+        rebuild();
+    });
+    m_rendering = registry()->read(chordRenderingProvider);
     rebuild();
 }
 

@@ -3,18 +3,13 @@
 #include "features/chords/chord_catalog_providers.h"
 #include "features/chords/pickers/chord_notation_choices.h"
 #include "localization/translator.h"
-#include "registry/qml_holder.h"
+#include "registry/provider_container.h"
 
 #include <QVariantMap>
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
-
-void ChordNotationPickerSource::componentComplete()
-{
-    m_container = containerForEngine(qmlEngine(this));
-}
 
 void ChordNotationPickerSource::request(const QString &currentId, bool isStyle)
 {
@@ -24,18 +19,18 @@ void ChordNotationPickerSource::request(const QString &currentId, bool isStyle)
 QCoro::Task<> ChordNotationPickerSource::load(QString currentId, bool isStyle)
 {
     const QPointer<ChordNotationPickerSource> self(this);
-    if (!m_container) {
+    if (!registry()) {
         emit failed();
         co_return;
     }
     std::optional<ChordCatalog> catalog;
-    const AsyncValue<CatalogChordParser> parser = m_container->read(catalogChordParserProvider);
+    const AsyncValue<CatalogChordParser> parser = registry()->read(catalogChordParserProvider);
     if (parser.hasValue()) {
         catalog = parser.value().catalog();
     } else {
         try {
-            const ChordCatalogSnapshotPtr snapshot =
-                co_await m_container->notifier(chordCatalogProvider).future();
+            auto loading = registry()->notifier(chordCatalogProvider).future();
+            const ChordCatalogSnapshotPtr snapshot = co_await loading;
             if (snapshot)
                 catalog = snapshot->catalog;
         } catch (...) {

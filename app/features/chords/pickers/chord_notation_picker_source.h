@@ -1,11 +1,9 @@
 #pragma once
 
-#include "registry/provider_container.h"
+#include "components/screen_state.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -13,18 +11,14 @@ namespace melodeck {
 
 // The options of the notation picker, once the catalogue is loaded: `request` answers
 // with `ready([{value, title, selected}])`, or `failed` when no catalogue can be had.
-class ChordNotationPickerSource : public QObject, public QQmlParserStatus
+class ChordNotationPickerSource : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
 public:
-    explicit ChordNotationPickerSource(QObject *parent = nullptr) : QObject(parent) {}
+    explicit ChordNotationPickerSource(QObject *parent = nullptr) : ScreenState(parent) {}
 
     Q_INVOKABLE void request(const QString &currentId, bool isStyle);
-
-    void classBegin() override {}
-    void componentComplete() override;
 
 Q_SIGNALS:
     void ready(const QVariantList &options);
@@ -32,8 +26,6 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> load(QString currentId, bool isStyle);
-
-    QPointer<ProviderContainer> m_container;
 };
 
 } // namespace melodeck
