@@ -1,32 +1,17 @@
 #include "admin_announcement_dialog_host.h"
 
 #include "features/admin/application/admin_access.h"
-
-#include "registry/qml_holder.h"
+#include "registry/provider_container.h"
 
 #include <QCoroSignal>
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-AdminAnnouncementDialogHost::AdminAnnouncementDialogHost(QObject *parent) : QObject(parent) {}
-
-AdminAnnouncementDialogHost::~AdminAnnouncementDialogHost()
-{
-    *m_alive = false;
-}
-
-void AdminAnnouncementDialogHost::attach(ProviderContainer &container)
-{
-    m_container = &container;
-    attached();
-}
-
 std::optional<qint64> AdminAnnouncementDialogHost::adminId() const
 {
-    return m_container ? m_container->read(adminUiUserIdProvider) : std::nullopt;
+    return registry() ? registry()->read(adminUiUserIdProvider) : std::nullopt;
 }
 
 bool AdminAnnouncementDialogHost::sameAdmin(std::optional<qint64> id) const
@@ -61,16 +46,9 @@ QCoro::Task<bool> AdminAnnouncementDialogHost::confirm(QString routeName, QStrin
     co_return answer.typeId() == QMetaType::Bool &&answer.toBool();
 }
 
-void AdminAnnouncementAccess::componentComplete()
-{
-    if (auto *registry = containerForEngine(qmlEngine(this)))
-        attach(*registry);
-}
-
 void AdminAnnouncementAccess::attached()
 {
-    m_subscription = container()->listen(adminUiUserIdProvider,
-                                         [this](const auto &, const auto &) { Q_EMIT changed(); });
+    listen(adminUiUserIdProvider, [this](const auto &, const auto &) { Q_EMIT changed(); });
     Q_EMIT changed();
 }
 

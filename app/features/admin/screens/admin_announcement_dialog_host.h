@@ -1,16 +1,12 @@
 #pragma once
 
-#include "registry/provider_container.h"
-#include "registry/subscription.h"
+#include "components/screen_state.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-#include <memory>
 #include <optional>
 
 namespace melodeck {
@@ -18,16 +14,13 @@ namespace melodeck {
 // What the announcement screens' states share: the registry, the admin check and the dialogs
 // they ask for. A dialog goes out as `dialogRequested` (the screen opens it as the named route
 // and hands its result to `answerDialog`); the state waits for that answer.
-class AdminAnnouncementDialogHost : public QObject
+class AdminAnnouncementDialogHost : public ScreenState
 {
     Q_OBJECT
     QML_ANONYMOUS
 public:
-    explicit AdminAnnouncementDialogHost(QObject *parent = nullptr);
-    ~AdminAnnouncementDialogHost() override;
+    explicit AdminAnnouncementDialogHost(QObject *parent = nullptr) : ScreenState(parent) {}
 
-    void attach(ProviderContainer &container);
-    ProviderContainer *container() const { return m_container; }
     std::optional<qint64> adminId() const;
     // Still here and still the same admin.
     bool sameAdmin(std::optional<qint64> adminId) const;
@@ -44,29 +37,18 @@ Q_SIGNALS:
     void dialogRequested(const QString &routeName, const QString &source,
                          const QVariantMap &properties, bool barrierDismissible);
     void dialogAnswered(const QVariant &result);
-
-protected:
-    std::shared_ptr<bool> alive() const { return m_alive; }
-    virtual void attached() {}
-
-private:
-    QPointer<ProviderContainer> m_container;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 // Whether the admin a dialog was opened for is still the admin: AdminAnnouncementAccess {
 // adminUserId: 7 } gives `authorized`, kept current.
-class AdminAnnouncementAccess : public AdminAnnouncementDialogHost, public QQmlParserStatus
+class AdminAnnouncementAccess : public AdminAnnouncementDialogHost
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(qint64 adminUserId MEMBER m_adminUserId NOTIFY changed)
     Q_PROPERTY(bool authorized READ authorized NOTIFY changed)
 public:
     using AdminAnnouncementDialogHost::AdminAnnouncementDialogHost;
-    void classBegin() override {}
-    void componentComplete() override;
     bool authorized() const { return adminId() == m_adminUserId; }
 
 Q_SIGNALS:
@@ -77,7 +59,6 @@ protected:
 
 private:
     qint64 m_adminUserId = 0;
-    Subscription m_subscription;
 };
 
 // A dialog of this module by file name: "AdminAnnouncementPreviewDialog".

@@ -3,11 +3,8 @@
 #include "features/admin/application/admin_access.h"
 #include "features/admin/presentation/admin_announcement_view.h"
 #include "features/admin/presentation/admin_format.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
-#include "registry/qml_holder.h"
 
-#include <QQmlEngine>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -63,18 +60,11 @@ QString adminAnnouncementSlugBase(const QString &title)
 AdminAnnouncementEditorDialogState::AdminAnnouncementEditorDialogState(QObject *parent)
     : AdminAnnouncementDialogHost(parent)
 {
-    onLanguageSwitch(this, &AdminAnnouncementEditorDialogState::changed);
-}
-
-void AdminAnnouncementEditorDialogState::componentComplete()
-{
-    if (auto *registry = containerForEngine(qmlEngine(this)))
-        attach(*registry);
 }
 
 void AdminAnnouncementEditorDialogState::attached()
 {
-    m_adminSubscription = container()->listen(
+    m_adminSubscription = registry()->listen(
         adminUiUserIdProvider, [this](const auto &, const auto &) { Q_EMIT changed(); });
     open(adminAnnouncementOf(m_announcement));
 }
@@ -82,7 +72,7 @@ void AdminAnnouncementEditorDialogState::attached()
 void AdminAnnouncementEditorDialogState::setAnnouncement(const QVariant &announcement)
 {
     m_announcement = announcement;
-    if (container())
+    if (registry())
         open(adminAnnouncementOf(announcement));
 }
 
@@ -91,8 +81,8 @@ void AdminAnnouncementEditorDialogState::open(const std::optional<AdminAnnouncem
     m_initialised = true;
     m_opened = announcement;
     m_item = announcement;
-    m_slugDateSuffix = container()->clock().now().toLocalTime().toString(u"yyyyMMdd-HHmmss-zzz"_s);
-    m_startsAt = container()->clock().now().toLocalTime();
+    m_slugDateSuffix = registry()->clock().now().toLocalTime().toString(u"yyyyMMdd-HHmmss-zzz"_s);
+    m_startsAt = registry()->clock().now().toLocalTime();
     m_section = Section::content;
     m_rejected.clear();
     m_errorText.clear();
@@ -224,7 +214,7 @@ void AdminAnnouncementEditorDialogState::setCreatedAfter(const QVariant &time)
 
 QVariant AdminAnnouncementEditorDialogState::itemCard() const
 {
-    return m_item ? QVariant(adminAnnouncementCard(*m_item, container()->clock().now()))
+    return m_item ? QVariant(adminAnnouncementCard(*m_item, registry()->clock().now()))
                   : QVariant();
 }
 
@@ -340,13 +330,13 @@ QCoro::Task<> AdminAnnouncementEditorDialogState::runSetUserTargeting(bool value
 {
     if (!authorized() || m_saving)
         co_return;
-    const auto life = alive();
+    const auto life = aliveGuard();
     if (!value && m_item && m_item->enabled && m_item->audienceUserIds()) {
         auto asking = confirm(
             u"admin/dialog/remove-user-targeting"_s, editorText(u"remove_user_targeting"_s),
             editorText(u"remove_user_targeting_confirm"_s), Tr::t(u"common.confirm"_s), false);
         const bool confirmed = co_await asking;
-        if (!*life || !confirmed || !authorized())
+        if (!life || !confirmed || !authorized())
             co_return;
     }
     if (!value)

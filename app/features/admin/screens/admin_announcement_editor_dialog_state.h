@@ -5,7 +5,6 @@
 #include "registry/subscription.h"
 
 #include <QDateTime>
-#include <QQmlParserStatus>
 #include <QSet>
 #include <QVariantList>
 
@@ -17,12 +16,10 @@ namespace melodeck {
 // audience, and saving (validation, a create or only what differs from what the service holds,
 // a test to administrators after it) and stopping a test. The English copy only; the service
 // translates the rest.
-class AdminAnnouncementEditorDialogState : public AdminAnnouncementDialogHost,
-                                           public QQmlParserStatus
+class AdminAnnouncementEditorDialogState : public AdminAnnouncementDialogHost
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     // Inputs: the card map of the announcement (undefined for a new one) and the admin id.
     Q_PROPERTY(QVariant announcement READ announcement WRITE setAnnouncement NOTIFY changed)
     Q_PROPERTY(qint64 adminUserId MEMBER m_adminUserId NOTIFY changed)
@@ -66,9 +63,6 @@ public:
     enum class Section { content, schedule, settings, test };
 
     explicit AdminAnnouncementEditorDialogState(QObject *parent = nullptr);
-
-    void classBegin() override {}
-    void componentComplete() override;
 
     QVariant announcement() const { return m_announcement; }
     void setAnnouncement(const QVariant &announcement);
@@ -137,6 +131,7 @@ Q_SIGNALS:
 
 protected:
     void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
 
 private:
     void open(const std::optional<AdminAnnouncement> &announcement);

@@ -163,7 +163,7 @@ void AdminAnnouncementEditorDialogState::stopTest()
 
 QCoro::Task<> AdminAnnouncementEditorDialogState::save(std::optional<bool> testPush)
 {
-    if (m_saving || !container() || !authorized())
+    if (m_saving || !registry() || !authorized())
         co_return;
     if (testPush && m_item && m_item->enabled)
         co_return;
@@ -185,14 +185,14 @@ QCoro::Task<> AdminAnnouncementEditorDialogState::save(std::optional<bool> testP
     }
     if (!changes.empty())
         changes["audience"] = body.at("audience");
-    const auto life = alive();
-    ProviderContainer &registry = *container();
+    const auto life = aliveGuard();
+    ProviderContainer &container = *registry();
     const qint64 adminId = m_adminUserId;
-    auto still = [&] { return *life && authorized(); };
+    auto still = [&] { return life && authorized(); };
     m_saving = true;
     m_errorText.clear();
     Q_EMIT changed();
-    auto repository = registry.read(adminAnnouncementRepositoryProvider);
+    auto repository = container.read(adminAnnouncementRepositoryProvider);
     try {
         std::optional<AdminAnnouncement> reply;
         if (!m_item) {
@@ -210,7 +210,7 @@ QCoro::Task<> AdminAnnouncementEditorDialogState::save(std::optional<bool> testP
         m_enabled = reply->enabled;
         body["enabled"] = reply->enabled;
         m_savedInput = body;
-        registry.invalidate(adminAnnouncementsProvider);
+        container.invalidate(adminAnnouncementsProvider);
         Q_EMIT changed();
         if (testPush) {
             auto starting = repository->startTest(m_item->id, *testPush);
@@ -218,11 +218,11 @@ QCoro::Task<> AdminAnnouncementEditorDialogState::save(std::optional<bool> testP
             if (!still())
                 co_return;
             m_item = result.announcement;
-            registry.invalidate(adminAnnouncementsProvider);
-            refreshUserAnnouncements(registry);
-            showAnnouncementTestResult(registry, result, *testPush);
+            container.invalidate(adminAnnouncementsProvider);
+            refreshUserAnnouncements(container);
+            showAnnouncementTestResult(container, result, *testPush);
         } else if (m_item->testRunning()) {
-            refreshUserAnnouncements(registry);
+            refreshUserAnnouncements(container);
         }
         m_saving = false;
         Q_EMIT changed();
@@ -231,11 +231,11 @@ QCoro::Task<> AdminAnnouncementEditorDialogState::save(std::optional<bool> testP
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
         if (still())
-            reportAdminWidgetError(registry, error, adminId);
+            reportAdminWidgetError(container, error, adminId);
         if (still())
             applyFailure(error, testPush.has_value());
     }
-    if (!*life)
+    if (!life)
         co_return;
     m_saving = false;
     Q_EMIT changed();
@@ -275,33 +275,33 @@ void AdminAnnouncementEditorDialogState::applyFailure(std::exception_ptr error, 
 
 QCoro::Task<> AdminAnnouncementEditorDialogState::runStopTest()
 {
-    if (m_saving || !container() || !authorized() || !m_item || !m_item->testRunning())
+    if (m_saving || !registry() || !authorized() || !m_item || !m_item->testRunning())
         co_return;
-    const auto life = alive();
-    ProviderContainer &registry = *container();
+    const auto life = aliveGuard();
+    ProviderContainer &container = *registry();
     const qint64 adminId = m_adminUserId;
     m_saving = true;
     m_errorText.clear();
     Q_EMIT changed();
     try {
-        auto repository = registry.read(adminAnnouncementRepositoryProvider);
+        auto repository = container.read(adminAnnouncementRepositoryProvider);
         auto stopping = repository->stopTest(m_item->id);
         AdminAnnouncement reply = co_await stopping;
-        if (*life && authorized()) {
+        if (life && authorized()) {
             m_item = std::move(reply);
-            registry.invalidate(adminAnnouncementsProvider);
-            refreshUserAnnouncements(registry);
-            registry.notifier(appToastProvider).showSuccessToast(Tr::t(u"admin.test_stopped"_s));
+            container.invalidate(adminAnnouncementsProvider);
+            refreshUserAnnouncements(container);
+            container.notifier(appToastProvider).showSuccessToast(Tr::t(u"admin.test_stopped"_s));
         }
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
-        if (*life && authorized())
-            reportAdminWidgetError(registry, error, adminId);
-        if (*life && authorized())
+        if (life && authorized())
+            reportAdminWidgetError(container, error, adminId);
+        if (life && authorized())
             m_errorText =
                 buildApiErrorMessage(error, Tr::t(u"admin.request_failed"_s), appTextLookup());
     }
-    if (!*life)
+    if (!life)
         co_return;
     m_saving = false;
     Q_EMIT changed();

@@ -8,12 +8,8 @@
 #include "features/admin/presentation/admin_announcement_view.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "lifecycle/app_lifecycle.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "platform_providers.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -45,7 +41,6 @@ QVariantMap chip(const QString &key, const QString &label, const QString &tone,
 AdminAnnouncementJobStatusState::AdminAnnouncementJobStatusState(QObject *parent)
     : AdminAnnouncementDialogHost(parent)
 {
-    onLanguageSwitch(this, &AdminAnnouncementJobStatusState::changed);
 }
 
 AdminAnnouncementJobStatusState::~AdminAnnouncementJobStatusState()
@@ -54,18 +49,12 @@ AdminAnnouncementJobStatusState::~AdminAnnouncementJobStatusState()
     QObject::disconnect(m_lifecycle);
 }
 
-void AdminAnnouncementJobStatusState::componentComplete()
-{
-    if (auto *registry = containerForEngine(qmlEngine(this)))
-        attach(*registry);
-}
-
 void AdminAnnouncementJobStatusState::attached()
 {
-    ProviderContainer &registry = *container();
-    m_timer = std::make_unique<ClockTimer>(registry.clock());
+    ProviderContainer &container = *registry();
+    m_timer = std::make_unique<ClockTimer>(container.clock());
     m_adminId = adminId();
-    if (const auto lifecycle = registry.read(appLifecycleProvider)) {
+    if (const auto lifecycle = container.read(appLifecycleProvider)) {
         m_inForeground = lifecycle->state() == AppLifecycle::State::Resumed;
         m_lifecycle = connect(lifecycle.get(), &AppLifecycle::stateChanged, this,
                               [this](AppLifecycle::State state) {
@@ -73,8 +62,8 @@ void AdminAnnouncementJobStatusState::attached()
                                   schedule();
                               });
     }
-    m_adminSubscription =
-        registry.listen(adminUiUserIdProvider, [this](const auto &, const auto &) { adminSeen(); });
+    m_adminSubscription = container.listen(adminUiUserIdProvider,
+                                           [this](const auto &, const auto &) { adminSeen(); });
     reset();
     schedule();
 }
@@ -94,7 +83,7 @@ void AdminAnnouncementJobStatusState::setAnnouncement(const QVariant &announceme
     const auto record = adminAnnouncementOf(announcement);
     const quint64 serial = record ? record->serial : 0;
     Q_EMIT inputsChanged();
-    if (serial != m_serial && container()) {
+    if (serial != m_serial && registry()) {
         m_serial = serial;
         reset();
     }
@@ -123,7 +112,7 @@ void AdminAnnouncementJobStatusState::setTickersEnabled(bool enabled)
 
 QDateTime AdminAnnouncementJobStatusState::now() const
 {
-    return container()->clock().now();
+    return registry()->clock().now();
 }
 
 void AdminAnnouncementJobStatusState::reset()
@@ -142,7 +131,7 @@ void AdminAnnouncementJobStatusState::reset()
 
 bool AdminAnnouncementJobStatusState::canRequest() const
 {
-    return container() && m_allowRequests && m_tickersEnabled && m_inForeground && m_adminId &&
+    return registry() && m_allowRequests && m_tickersEnabled && m_inForeground && m_adminId &&
            adminId() == m_adminId;
 }
 
@@ -190,11 +179,11 @@ QCoro::Task<> AdminAnnouncementJobStatusState::request(bool manual, bool transla
 {
     if (!canRequest() || m_loading || !m_item)
         co_return;
-    const auto life = alive();
+    const auto life = aliveGuard();
     const std::optional<qint64> adminId = m_adminId;
     const int generation = m_generation;
     const AdminAnnouncement previous = *m_item;
-    ProviderContainer &registry = *container();
+    ProviderContainer &container = *registry();
     m_timer->stop();
     m_loading = true;
     m_errorText.clear();
@@ -204,27 +193,25 @@ QCoro::Task<> AdminAnnouncementJobStatusState::request(bool manual, bool transla
         m_pollUntil = now().addMSecs(kPollWindow.count());
     }
     Q_EMIT changed();
-    auto current = [&] {
-        return *life && m_generation == generation && this->adminId() == adminId;
-    };
+    auto current = [&] { return life && m_generation == generation && this->adminId() == adminId; };
     try {
-        auto repository = registry.read(adminAnnouncementRepositoryProvider);
+        auto repository = container.read(adminAnnouncementRepositoryProvider);
         auto fetching =
             translate ? repository->translate(previous.id) : repository->get(previous.id);
         const AdminAnnouncement reply = co_await fetching;
         if (current()) {
             m_item = reply;
-            Q_EMIT reported(adminAnnouncementCard(reply, registry.clock().now()));
+            Q_EMIT reported(adminAnnouncementCard(reply, container.clock().now()));
             if (translate)
-                registry.invalidate(adminAnnouncementsProvider);
+                container.invalidate(adminAnnouncementsProvider);
             if (previous.hasPendingJobs() && !reply.hasPendingJobs() &&
                 (reply.enabled || reply.testRunning()))
-                refreshUserAnnouncements(registry);
+                refreshUserAnnouncements(container);
         }
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
         if (current()) {
-            reportAdminWidgetError(registry, error, *adminId);
+            reportAdminWidgetError(container, error, *adminId);
             if (current()) {
                 m_failed = true;
                 m_errorText = translate ? buildApiErrorMessage(error, jobText(u"request_failed"_s),
@@ -233,7 +220,7 @@ QCoro::Task<> AdminAnnouncementJobStatusState::request(bool manual, bool transla
             }
         }
     }
-    if (!*life)
+    if (!life)
         co_return;
     m_loading = false;
     Q_EMIT changed();

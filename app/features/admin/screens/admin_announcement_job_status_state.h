@@ -7,7 +7,6 @@
 
 #include <QDateTime>
 #include <QMetaObject>
-#include <QQmlParserStatus>
 #include <QVariantMap>
 
 #include <memory>
@@ -19,11 +18,10 @@ namespace melodeck {
 // announcement was shown or the admin last asked, only while the view is visible, the
 // application in the foreground and the owner allows requests; the first failure stops it.
 // Every newer copy fetched is reported to the owner.
-class AdminAnnouncementJobStatusState : public AdminAnnouncementDialogHost, public QQmlParserStatus
+class AdminAnnouncementJobStatusState : public AdminAnnouncementDialogHost
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QVariant announcement READ announcement WRITE setAnnouncement NOTIFY inputsChanged)
     Q_PROPERTY(bool allowRequests READ allowRequests WRITE setAllowRequests NOTIFY inputsChanged)
     // The view is visible (its route and tab shown).
@@ -48,9 +46,6 @@ public:
 
     explicit AdminAnnouncementJobStatusState(QObject *parent = nullptr);
     ~AdminAnnouncementJobStatusState() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
 
     QVariant announcement() const { return m_announcement; }
     void setAnnouncement(const QVariant &announcement);
@@ -89,6 +84,7 @@ Q_SIGNALS:
 
 protected:
     void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
 
 private:
     void reset();

@@ -5,11 +5,7 @@
 #include "features/admin/data/admin_announcement_repository.h"
 #include "features/admin/presentation/admin_format.h"
 #include "features/auth/application/app_text_lookup.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -30,18 +26,11 @@ QString textOf(const nlohmann::ordered_json &item, const char *key)
 AdminAnnouncementPreviewDialogState::AdminAnnouncementPreviewDialogState(QObject *parent)
     : AdminAnnouncementDialogHost(parent)
 {
-    onLanguageSwitch(this, &AdminAnnouncementPreviewDialogState::changed);
-}
-
-void AdminAnnouncementPreviewDialogState::componentComplete()
-{
-    if (auto *registry = containerForEngine(qmlEngine(this)))
-        attach(*registry);
 }
 
 void AdminAnnouncementPreviewDialogState::attached()
 {
-    m_adminSubscription = container()->listen(
+    m_adminSubscription = registry()->listen(
         adminUiUserIdProvider, [this](const auto &, const auto &) { Q_EMIT changed(); });
     Q_EMIT changed();
 }
@@ -71,7 +60,7 @@ void AdminAnnouncementPreviewDialogState::load()
 
 QCoro::Task<> AdminAnnouncementPreviewDialogState::runLoad()
 {
-    if (m_loading || !container() || !authorized())
+    if (m_loading || !registry() || !authorized())
         co_return;
     bool ok = false;
     const qint64 userId = m_userIdText.trimmed().toLongLong(&ok);
@@ -80,27 +69,27 @@ QCoro::Task<> AdminAnnouncementPreviewDialogState::runLoad()
         Q_EMIT changed();
         co_return;
     }
-    const auto life = alive();
-    ProviderContainer &registry = *container();
+    const auto life = aliveGuard();
+    ProviderContainer &container = *registry();
     m_loading = true;
     m_errorText.clear();
     m_preview.reset();
     Q_EMIT changed();
     try {
-        auto repository = registry.read(adminAnnouncementRepositoryProvider);
+        auto repository = container.read(adminAnnouncementRepositoryProvider);
         auto previewing = repository->preview(m_announcementId, m_moment, userId);
         AdminAnnouncementPreview preview = co_await previewing;
-        if (*life && authorized())
+        if (life && authorized())
             m_preview = std::move(preview);
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
-        if (*life && authorized())
-            reportAdminWidgetError(registry, error, m_adminUserId);
-        if (*life && authorized())
+        if (life && authorized())
+            reportAdminWidgetError(container, error, m_adminUserId);
+        if (life && authorized())
             m_errorText =
                 buildApiErrorMessage(error, Tr::t(u"admin.request_failed"_s), appTextLookup());
     }
-    if (!*life)
+    if (!life)
         co_return;
     m_loading = false;
     Q_EMIT changed();

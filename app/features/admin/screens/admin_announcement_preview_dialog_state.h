@@ -5,19 +5,16 @@
 #include "registry/subscription.h"
 
 #include <QDateTime>
-#include <QQmlParserStatus>
 #include <QVariantMap>
 
 namespace melodeck {
 
 // The preview dialog: whether one user (the admin at first) would see one announcement at one
 // moment (none: the service's time), and what that user would get.
-class AdminAnnouncementPreviewDialogState : public AdminAnnouncementDialogHost,
-                                            public QQmlParserStatus
+class AdminAnnouncementPreviewDialogState : public AdminAnnouncementDialogHost
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(qint64 announcementId MEMBER m_announcementId NOTIFY changed)
     Q_PROPERTY(qint64 adminUserId READ adminUserId WRITE setAdminUserId NOTIFY changed)
     Q_PROPERTY(QString userIdText MEMBER m_userIdText NOTIFY changed)
@@ -35,9 +32,6 @@ class AdminAnnouncementPreviewDialogState : public AdminAnnouncementDialogHost,
     Q_PROPERTY(bool detailsOpen MEMBER m_detailsOpen NOTIFY changed)
 public:
     explicit AdminAnnouncementPreviewDialogState(QObject *parent = nullptr);
-
-    void classBegin() override {}
-    void componentComplete() override;
 
     qint64 adminUserId() const { return m_adminUserId; }
     void setAdminUserId(qint64 id);
@@ -60,6 +54,7 @@ Q_SIGNALS:
 
 protected:
     void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
 
 private:
     qint64 m_announcementId = 0;

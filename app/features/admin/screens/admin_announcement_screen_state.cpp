@@ -7,11 +7,7 @@
 #include "features/admin/application/admin_announcement_providers.h"
 #include "features/admin/data/admin_announcement_repository.h"
 #include "features/auth/application/app_text_lookup.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -26,38 +22,32 @@ QString adminText(const QString &key, const QVariantMap &args = {})
 
 } // namespace
 
-AdminScreenState::AdminScreenState(QObject *parent) : AdminAnnouncementDialogHost(parent)
+AdminScreenState::AdminScreenState(QObject *parent) : AdminAnnouncementDialogHost(parent) {}
+
+void AdminScreenState::languageSwitched()
 {
     // The cards hold their status, facts and push line in the interface language.
-    onLanguageSwitch(this, [this] {
-        if (container())
-            listChanged();
-    });
-}
-
-void AdminScreenState::componentComplete()
-{
-    if (auto *registry = containerForEngine(qmlEngine(this)))
-        attach(*registry);
+    if (registry())
+        listChanged();
 }
 
 void AdminScreenState::attached()
 {
-    ProviderContainer &registry = *container();
-    m_adminSubscription = registry.listen(adminUiUserIdProvider,
-                                          [this](const auto &, const auto &) { Q_EMIT changed(); });
-    m_listSubscription = registry.listen(adminAnnouncementsProvider,
-                                         [this](const auto &, const auto &) { listChanged(); });
+    ProviderContainer &container = *registry();
+    m_adminSubscription = container.listen(
+        adminUiUserIdProvider, [this](const auto &, const auto &) { Q_EMIT changed(); });
+    m_listSubscription = container.listen(adminAnnouncementsProvider,
+                                          [this](const auto &, const auto &) { listChanged(); });
     listChanged();
 }
 
 void AdminScreenState::listChanged()
 {
-    m_list = container()->read(adminAnnouncementsProvider);
+    m_list = registry()->read(adminAnnouncementsProvider);
     m_cards.clear();
     if (m_list.hasValue() && !m_list.isLoading()) {
         for (const AdminAnnouncement &announcement : m_list.value())
-            m_cards.append(adminAnnouncementCard(announcement, container()->clock().now()));
+            m_cards.append(adminAnnouncementCard(announcement, registry()->clock().now()));
     }
     Q_EMIT changed();
 }
@@ -100,8 +90,8 @@ void AdminScreenState::setBusy(bool busy)
 
 void AdminScreenState::refresh()
 {
-    if (container() && adminPresent())
-        container()->invalidate(adminAnnouncementsProvider);
+    if (registry() && adminPresent())
+        registry()->invalidate(adminAnnouncementsProvider);
 }
 
 void AdminScreenState::edit(const QVariant &announcement)
@@ -122,7 +112,7 @@ void AdminScreenState::act(const QVariant &announcement, const QString &action)
 
 void AdminScreenState::showError(std::exception_ptr error)
 {
-    container()
+    registry()
         ->notifier(appToastProvider)
         .showErrorToast(
             buildApiErrorMessage(error, adminText(u"request_failed"_s), appTextLookup()));
@@ -132,7 +122,7 @@ void AdminScreenState::failed(std::exception_ptr error, qint64 adminId)
 {
     if (!sameAdmin(adminId))
         return;
-    reportAdminWidgetError(*container(), error, adminId);
+    reportAdminWidgetError(*registry(), error, adminId);
     if (sameAdmin(adminId))
         showError(error);
 }
@@ -142,19 +132,19 @@ QCoro::Task<> AdminScreenState::runEdit(std::optional<AdminAnnouncement> announc
     const std::optional<qint64> adminId = this->adminId();
     if (!adminId || m_busy)
         co_return;
-    const auto life = alive();
+    const auto life = aliveGuard();
     setBusy(true);
     try {
         std::optional<AdminAnnouncement> current;
         if (announcement) {
-            auto repository = container()->read(adminAnnouncementRepositoryProvider);
+            auto repository = registry()->read(adminAnnouncementRepositoryProvider);
             auto reading = repository->get(announcement->id);
             current = co_await reading;
         }
-        if (*life && sameAdmin(adminId)) {
+        if (life && sameAdmin(adminId)) {
             const QVariantMap properties{
                 {u"announcement"_s,
-                 current ? QVariant(adminAnnouncementCard(*current, container()->clock().now()))
+                 current ? QVariant(adminAnnouncementCard(*current, registry()->clock().now()))
                          : QVariant()},
                 {u"adminUserId"_s, *adminId}};
             auto editing = ask(u"admin/dialog/editor"_s,
@@ -163,10 +153,10 @@ QCoro::Task<> AdminScreenState::runEdit(std::optional<AdminAnnouncement> announc
             co_await editing;
         }
     } catch (...) {
-        if (*life)
+        if (life)
             failed(std::current_exception(), *adminId);
     }
-    if (*life)
+    if (life)
         setBusy(false);
 }
 
@@ -177,7 +167,7 @@ QCoro::Task<> AdminScreenState::runAct(AdminAnnouncement announcement,
     const std::optional<qint64> adminId = this->adminId();
     if (!adminId || m_busy || !adminAnnouncementActionAllowed(announcement, action))
         co_return;
-    const auto life = alive();
+    const auto life = aliveGuard();
     const QString title = announcement.titleFor(adminInterfaceLanguage());
     bool push = false;
     if (action == Action::preview) {
@@ -194,7 +184,7 @@ QCoro::Task<> AdminScreenState::runAct(AdminAnnouncement announcement,
                           adminAnnouncementDialogSource(u"AdminAnnouncementTestDialog"_s),
                           {{u"adminUserId"_s, *adminId}});
         const QVariant choice = co_await asking;
-        if (!*life || choice.typeId() != QMetaType::Bool || !sameAdmin(adminId))
+        if (!life || choice.typeId() != QMetaType::Bool || !sameAdmin(adminId))
             co_return;
         push = choice.toBool();
     }
@@ -208,22 +198,22 @@ QCoro::Task<> AdminScreenState::runAct(AdminAnnouncement announcement,
                     Tr::t(action == Action::remove ? u"common.delete"_s : u"common.confirm"_s),
                     action != Action::sendPush);
         const bool confirmed = co_await confirming;
-        if (!*life || !confirmed || !sameAdmin(adminId))
+        if (!life || !confirmed || !sameAdmin(adminId))
             co_return;
     }
-    if (!*life || !sameAdmin(adminId) || m_busy)
+    if (!life || !sameAdmin(adminId) || m_busy)
         co_return;
     setBusy(true);
     try {
         auto performing = perform(announcement, action, push, *adminId);
         co_await performing;
-        if (*life && sameAdmin(adminId))
-            refreshAnnouncementsAfterAdminChange(*container());
+        if (life && sameAdmin(adminId))
+            refreshAnnouncementsAfterAdminChange(*registry());
     } catch (...) {
-        if (*life)
+        if (life)
             failed(std::current_exception(), *adminId);
     }
-    if (*life)
+    if (life)
         setBusy(false);
 }
 
@@ -231,23 +221,23 @@ QCoro::Task<> AdminScreenState::perform(const AdminAnnouncement &announcement,
                                         AnnouncementMenuAction action, bool push, qint64 adminId)
 {
     using Action = AnnouncementMenuAction;
-    const auto life = alive();
-    ProviderContainer &registry = *container();
-    auto repository = registry.read(adminAnnouncementRepositoryProvider);
-    auto &toasts = registry.notifier(appToastProvider);
+    const auto life = aliveGuard();
+    ProviderContainer &container = *registry();
+    auto repository = container.read(adminAnnouncementRepositoryProvider);
+    auto &toasts = container.notifier(appToastProvider);
     const qint64 id = announcement.id;
     switch (action) {
     case Action::test: {
         auto starting = repository->startTest(id, push);
         const AdminAnnouncementTestResult result = co_await starting;
-        if (*life && sameAdmin(adminId))
-            showAnnouncementTestResult(registry, result, push);
+        if (life && sameAdmin(adminId))
+            showAnnouncementTestResult(container, result, push);
         break;
     }
     case Action::stopTest: {
         auto stopping = repository->stopTest(id);
         co_await stopping;
-        if (*life && sameAdmin(adminId))
+        if (life && sameAdmin(adminId))
             toasts.showSuccessToast(adminText(u"test_stopped"_s));
         break;
     }
@@ -261,7 +251,7 @@ QCoro::Task<> AdminScreenState::perform(const AdminAnnouncement &announcement,
     case Action::resendPush: {
         auto sending = repository->sendPush(id, action == Action::resendPush);
         const AdminAnnouncementPushResult result = co_await sending;
-        if (*life && sameAdmin(adminId))
+        if (life && sameAdmin(adminId))
             toasts.showSuccessToast(
                 adminText(result.queued ? u"push_queued"_s : u"push_not_queued"_s));
         break;

@@ -6,7 +6,6 @@
 #include "registry/async_value.h"
 #include "registry/subscription.h"
 
-#include <QQmlParserStatus>
 #include <QVariantList>
 
 namespace melodeck {
@@ -14,11 +13,10 @@ namespace melodeck {
 // The announcements page: its list (cards in the service's order), the busy flag that holds
 // while the editor is open or a card operation runs, and the operations themselves. Every
 // result is dropped once the page went or the admin changed.
-class AdminScreenState : public AdminAnnouncementDialogHost, public QQmlParserStatus
+class AdminScreenState : public AdminAnnouncementDialogHost
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool adminPresent READ adminPresent NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
@@ -28,9 +26,6 @@ class AdminScreenState : public AdminAnnouncementDialogHost, public QQmlParserSt
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
 public:
     explicit AdminScreenState(QObject *parent = nullptr);
-
-    void classBegin() override {}
-    void componentComplete() override;
 
     bool adminPresent() const { return adminId().has_value(); }
     bool busy() const { return m_busy; }
@@ -55,6 +50,7 @@ Q_SIGNALS:
 
 protected:
     void attached() override;
+    void languageSwitched() override;
 
 private:
     void listChanged();

@@ -8,9 +8,6 @@
 #include "features/admin/data/admin_stats_repository.h"
 #include "features/auth/application/app_text_lookup.h"
 #include "localization/translator.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -68,16 +65,10 @@ AdminAnnouncementUserPickerState::~AdminAnnouncementUserPickerState()
         m_cancel->cancel();
 }
 
-void AdminAnnouncementUserPickerState::componentComplete()
-{
-    if (auto *registry = containerForEngine(qmlEngine(this)))
-        attach(*registry);
-}
-
 void AdminAnnouncementUserPickerState::attached()
 {
-    m_debounce = std::make_unique<ClockTimer>(container()->clock());
-    m_adminSubscription = container()->listen(
+    m_debounce = std::make_unique<ClockTimer>(registry()->clock());
+    m_adminSubscription = registry()->listen(
         adminUiUserIdProvider, [this](const auto &, const auto &) { Q_EMIT changed(); });
     // The users chosen before the picker opened show at once.
     reconcileChips(false);
@@ -88,7 +79,7 @@ void AdminAnnouncementUserPickerState::setSelectedUsers(const QVariantList &user
 {
     m_selectedUsers = users;
     Q_EMIT selectedUsersChanged();
-    if (container())
+    if (registry())
         reconcileChips(true);
     Q_EMIT changed();
 }
@@ -120,13 +111,13 @@ QSet<qint64> AdminAnnouncementUserPickerState::selectedIds() const
 
 int AdminAnnouncementUserPickerState::chipDuration() const
 {
-    return container() && container()->read(reducedMotionProvider) ? 0 : kChipDuration;
+    return registry() && registry()->read(reducedMotionProvider) ? 0 : kChipDuration;
 }
 
 ClockAnimation *AdminAnnouncementUserPickerState::chipController(double value)
 {
     auto *controller = new ClockAnimation(this);
-    controller->setClock(&container()->clock());
+    controller->setClock(&registry()->clock());
     controller->setProperty("duration", chipDuration());
     controller->setValue(value);
     return controller;
@@ -252,10 +243,10 @@ void AdminAnnouncementUserPickerState::retry()
 QCoro::Task<> AdminAnnouncementUserPickerState::load(bool more)
 {
     const QString search = m_searchText.trimmed();
-    if (!container() || !authorized() || search.isEmpty())
+    if (!registry() || !authorized() || search.isEmpty())
         co_return;
-    const auto life = alive();
-    ProviderContainer &registry = *container();
+    const auto life = aliveGuard();
+    ProviderContainer &container = *registry();
     const int generation = ++m_requestGeneration;
     const int page = more ? m_page + 1 : 1;
     if (m_cancel)
@@ -268,10 +259,10 @@ QCoro::Task<> AdminAnnouncementUserPickerState::load(bool more)
     const AdminDirectoryQuery query{
         .search = search, .sort = u"last_active"_s, .order = u"desc"_s, .includeDeleted = false};
     try {
-        auto repository = registry.read(adminStatsRepositoryProvider);
+        auto repository = container.read(adminStatsRepositoryProvider);
         auto reading = repository->directory(query, page, kPageSize, cancel);
         const PaginatedResponse<AdminDirectoryItem> reply = co_await reading;
-        if (*life && m_requestGeneration == generation && authorized()) {
+        if (life && m_requestGeneration == generation && authorized()) {
             if (!more)
                 m_results.clear();
             for (const AdminDirectoryItem &item : reply.content()) {
@@ -287,14 +278,14 @@ QCoro::Task<> AdminAnnouncementUserPickerState::load(bool more)
         }
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
-        if (*life && m_requestGeneration == generation && authorized() && !wasCancelled(error)) {
-            reportAdminWidgetError(registry, error, m_adminUserId);
+        if (life && m_requestGeneration == generation && authorized() && !wasCancelled(error)) {
+            reportAdminWidgetError(container, error, m_adminUserId);
             if (authorized())
                 m_errorText = buildApiErrorMessage(error, Tr::t(u"admin.audience_search_failed"_s),
                                                    appTextLookup());
         }
     }
-    if (*life && m_requestGeneration == generation) {
+    if (life && m_requestGeneration == generation) {
         m_loading = false;
         Q_EMIT changed();
     }

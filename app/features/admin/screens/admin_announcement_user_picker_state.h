@@ -6,7 +6,6 @@
 #include "features/admin/domain/admin_announcement_records.h"
 #include "registry/subscription.h"
 
-#include <QQmlParserStatus>
 #include <QSet>
 #include <QVariantList>
 
@@ -20,11 +19,10 @@ class ClockAnimation;
 // keystroke (20 a page), lists those not chosen yet, and shows the editor's chosen users as
 // chips that grow in and shrink away on the registry's clock (180 ms, at once under reduced
 // motion). The editor owns the selection; the picker only follows it.
-class AdminAnnouncementUserPickerState : public AdminAnnouncementDialogHost, public QQmlParserStatus
+class AdminAnnouncementUserPickerState : public AdminAnnouncementDialogHost
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(qint64 adminUserId MEMBER m_adminUserId NOTIFY changed)
     // The editor's users, [{id, email, firstName, lastName, active, name}], in its order.
     Q_PROPERTY(QVariantList selectedUsers READ selectedUsers WRITE setSelectedUsers NOTIFY
@@ -48,9 +46,6 @@ public:
 
     explicit AdminAnnouncementUserPickerState(QObject *parent = nullptr);
     ~AdminAnnouncementUserPickerState() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
 
     QVariantList selectedUsers() const { return m_selectedUsers; }
     void setSelectedUsers(const QVariantList &users);
