@@ -3,6 +3,7 @@
 #include "components/picker_metrics.h"
 #include "core/date_formatting.h"
 #include "features/setlists/screens/form/segment_text.h"
+#include "localization/language_switch.h"
 #include "localization/translator.h"
 
 #include <QRegularExpression>
@@ -38,8 +39,7 @@ SegmentedEntry::SegmentedEntry(Kind kind, QObject *parent)
     : QObject(parent), m_kind(kind), m_today([] { return QDate::currentDate(); })
 {
     m_pm = defaultTime().hour() > 11;
-    connect(&Translator::instance(), &Translator::localeChanged, this,
-            &SegmentedEntry::syncCollapsedText);
+    onLanguageSwitch(this, &SegmentedEntry::syncCollapsedText);
     m_text = displayText();
 }
 
