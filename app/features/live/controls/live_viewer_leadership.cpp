@@ -1,3 +1,5 @@
+#include "features/live/controls/live_viewer_leadership.h"
+
 #include "features/live/application/live_setlist_notifier.h"
 #include "features/live/controls/live_viewer_lists.h"
 #include "features/live/controls/live_viewer_session.h"
@@ -10,205 +12,243 @@ namespace melodeck {
 
 namespace {
 
-constexpr auto leadershipRequestCooldown = 15s;
+constexpr auto requestCooldown = 15s;
 
 } // namespace
 
+LiveViewerLeadership::LiveViewerLeadership(LiveViewerSession &session, Clock &clock)
+    : QObject(&session), m_session(session), m_incomingTimer(clock), m_outgoingTimer(clock)
+{
+    connect(&session, &LiveViewerSession::changed, this, &LiveViewerLeadership::changed);
+}
+
+QVariant LiveViewerLeadership::incomingRequestId() const
+{
+    const auto state = m_session.liveState();
+    if (!state || !state->leadershipRequest())
+        return QVariant();
+    return state->leadershipRequest()->id();
+}
+
+double LiveViewerLeadership::incomingRemaining() const
+{
+    return m_incomingRequestId ? double(m_incomingRemaining.count()) : 0;
+}
+
+QVariant LiveViewerLeadership::outgoingRequestId() const
+{
+    const auto state = m_session.liveState();
+    if (!state || !state->outgoingLeadershipRequest())
+        return QVariant();
+    return state->outgoingLeadershipRequest()->id();
+}
+
+double LiveViewerLeadership::outgoingRemaining() const
+{
+    return m_outgoingRequestId ? double(m_outgoingRemaining.count()) : 0;
+}
+
+void LiveViewerLeadership::syncCountdowns(const LiveSetlistState &state)
+{
+    syncIncomingCountdown(state);
+    syncOutgoingCountdown(state);
+}
+
 // The leader's countdown of a request addressed to them.
-void LiveViewerSession::syncLeadershipRequestCountdown(const LiveSetlistState &state)
+void LiveViewerLeadership::syncIncomingCountdown(const LiveSetlistState &state)
 {
     const auto &request = state.leadershipRequest();
-    if (!isLiveLeaderStateUser(state) || !request) {
-        clearLeadershipCountdown();
+    if (!m_session.isLiveLeaderStateUser(state) || !request) {
+        clearIncomingCountdown();
         return;
     }
-    if (request->id() == m_locallyRejectedLeadershipRequestId) {
-        clearLeadershipCountdown();
+    if (request->id() == m_locallyRejectedRequestId) {
+        clearIncomingCountdown();
         return;
     }
-    m_locallyRejectedLeadershipRequestId.reset();
-    const auto left = leadershipRequestRemaining(*request, m_container->clock().now());
+    m_locallyRejectedRequestId.reset();
+    const auto left = leadershipRequestRemaining(*request, m_session.m_container->clock().now());
     if (left <= 0ms) {
-        clearLeadershipCountdown();
-        if (m_setlistId)
-            holder()->reconcileExpiredLeadershipRequest(request->id());
+        clearIncomingCountdown();
+        if (m_session.m_setlistId)
+            m_session.holder()->reconcileExpiredLeadershipRequest(request->id());
         return;
     }
-    if (m_leadershipCountdownRequestId != request->id() || m_leadershipCountdownRemaining != left) {
-        m_leadershipCountdownRequestId = request->id();
-        m_leadershipCountdownRemaining = left;
-        Q_EMIT changed();
+    if (m_incomingRequestId != request->id() || m_incomingRemaining != left) {
+        m_incomingRequestId = request->id();
+        m_incomingRemaining = left;
+        Q_EMIT m_session.changed();
     }
-    if (m_leadershipCountdownTimer.isActive())
+    if (m_incomingTimer.isActive())
         return;
-    m_leadershipCountdownTimer.start(
+    m_incomingTimer.start(
         1s,
         [this] {
-            if (!mounted())
+            if (!m_session.mounted())
                 return;
-            const auto current = liveState();
+            const auto current = m_session.liveState();
             const auto &shown = current ? current->leadershipRequest() : std::nullopt;
-            if (!shown || shown->id() != m_leadershipCountdownRequestId) {
-                clearLeadershipCountdown();
+            if (!shown || shown->id() != m_incomingRequestId) {
+                clearIncomingCountdown();
                 return;
             }
-            const auto remaining = leadershipRequestRemaining(*shown, m_container->clock().now());
+            const auto remaining =
+                leadershipRequestRemaining(*shown, m_session.m_container->clock().now());
             if (remaining > 0ms) {
-                m_leadershipCountdownRemaining = remaining;
-                Q_EMIT changed();
+                m_incomingRemaining = remaining;
+                Q_EMIT m_session.changed();
                 return;
             }
-            clearLeadershipCountdown();
-            holder()->reconcileExpiredLeadershipRequest(shown->id());
+            clearIncomingCountdown();
+            m_session.holder()->reconcileExpiredLeadershipRequest(shown->id());
         },
         true);
 }
 
 // The requester's countdown of their own request.
-void LiveViewerSession::syncOutgoingLeadershipRequestCountdown(const LiveSetlistState &state)
+void LiveViewerLeadership::syncOutgoingCountdown(const LiveSetlistState &state)
 {
     const auto &request = state.outgoingLeadershipRequest();
-    if (isLiveLeaderStateUser(state) || !request) {
-        clearOutgoingLeadershipCountdown();
+    if (m_session.isLiveLeaderStateUser(state) || !request) {
+        clearOutgoingCountdown();
         return;
     }
-    if (request->id() == m_locallyCancelledLeadershipRequestId) {
-        clearOutgoingLeadershipCountdown();
+    if (request->id() == m_locallyCancelledRequestId) {
+        clearOutgoingCountdown();
         return;
     }
-    m_locallyCancelledLeadershipRequestId.reset();
-    const auto left = leadershipRequestRemaining(*request, m_container->clock().now());
+    m_locallyCancelledRequestId.reset();
+    const auto left = leadershipRequestRemaining(*request, m_session.m_container->clock().now());
     if (left <= 0ms) {
-        clearOutgoingLeadershipCountdown();
-        if (m_setlistId)
-            holder()->reconcileExpiredLeadershipRequest(request->id());
+        clearOutgoingCountdown();
+        if (m_session.m_setlistId)
+            m_session.holder()->reconcileExpiredLeadershipRequest(request->id());
         return;
     }
-    if (m_outgoingLeadershipCountdownRequestId != request->id() ||
-        m_outgoingLeadershipCountdownRemaining != left) {
-        m_outgoingLeadershipCountdownRequestId = request->id();
-        m_outgoingLeadershipCountdownRemaining = left;
-        Q_EMIT changed();
+    if (m_outgoingRequestId != request->id() || m_outgoingRemaining != left) {
+        m_outgoingRequestId = request->id();
+        m_outgoingRemaining = left;
+        Q_EMIT m_session.changed();
     }
-    if (m_outgoingLeadershipCountdownTimer.isActive())
+    if (m_outgoingTimer.isActive())
         return;
-    m_outgoingLeadershipCountdownTimer.start(
+    m_outgoingTimer.start(
         1s,
         [this] {
-            if (!mounted())
+            if (!m_session.mounted())
                 return;
-            const auto current = liveState();
+            const auto current = m_session.liveState();
             const auto &shown = current ? current->outgoingLeadershipRequest() : std::nullopt;
-            if (!shown || shown->id() != m_outgoingLeadershipCountdownRequestId) {
-                clearOutgoingLeadershipCountdown();
+            if (!shown || shown->id() != m_outgoingRequestId) {
+                clearOutgoingCountdown();
                 return;
             }
-            const auto remaining = leadershipRequestRemaining(*shown, m_container->clock().now());
+            const auto remaining =
+                leadershipRequestRemaining(*shown, m_session.m_container->clock().now());
             if (remaining > 0ms) {
-                m_outgoingLeadershipCountdownRemaining = remaining;
-                Q_EMIT changed();
+                m_outgoingRemaining = remaining;
+                Q_EMIT m_session.changed();
                 return;
             }
-            clearOutgoingLeadershipCountdown();
-            holder()->reconcileExpiredLeadershipRequest(shown->id());
+            clearOutgoingCountdown();
+            m_session.holder()->reconcileExpiredLeadershipRequest(shown->id());
         },
         true);
 }
 
-void LiveViewerSession::clearLeadershipCountdown()
+void LiveViewerLeadership::clearIncomingCountdown()
 {
-    m_leadershipCountdownTimer.stop();
-    if (m_leadershipCountdownRequestId || m_leadershipCountdownRemaining > 0ms) {
-        m_leadershipCountdownRequestId.reset();
-        m_leadershipCountdownRemaining = 0ms;
-        if (mounted())
-            Q_EMIT changed();
+    m_incomingTimer.stop();
+    if (m_incomingRequestId || m_incomingRemaining > 0ms) {
+        m_incomingRequestId.reset();
+        m_incomingRemaining = 0ms;
+        if (m_session.mounted())
+            Q_EMIT m_session.changed();
     }
 }
 
-void LiveViewerSession::clearOutgoingLeadershipCountdown()
+void LiveViewerLeadership::clearOutgoingCountdown()
 {
-    m_outgoingLeadershipCountdownTimer.stop();
-    if (m_outgoingLeadershipCountdownRequestId || m_outgoingLeadershipCountdownRemaining > 0ms) {
-        m_outgoingLeadershipCountdownRequestId.reset();
-        m_outgoingLeadershipCountdownRemaining = 0ms;
-        if (mounted())
-            Q_EMIT changed();
+    m_outgoingTimer.stop();
+    if (m_outgoingRequestId || m_outgoingRemaining > 0ms) {
+        m_outgoingRequestId.reset();
+        m_outgoingRemaining = 0ms;
+        if (m_session.mounted())
+            Q_EMIT m_session.changed();
     }
 }
 
-std::optional<std::chrono::milliseconds> LiveViewerSession::leadershipCooldownLeft() const
+std::optional<std::chrono::milliseconds> LiveViewerLeadership::cooldownLeft() const
 {
-    if (!m_leadershipRequestCooldownUntil || !m_container)
+    if (!m_cooldownUntil || !m_session.m_container)
         return std::nullopt;
-    const qint64 left = m_container->clock().now().msecsTo(*m_leadershipRequestCooldownUntil);
+    const qint64 left = m_session.m_container->clock().now().msecsTo(*m_cooldownUntil);
     return left > 0 ? std::optional(std::chrono::milliseconds(left)) : std::nullopt;
 }
 
-QCoro::Task<> LiveViewerSession::requestLeadership(bool showSuccess)
+QCoro::Task<> LiveViewerLeadership::runRequest(bool showSuccess)
 {
-    if (!m_setlistId || !m_container)
+    if (!m_session.m_setlistId || !m_session.m_container)
         co_return;
-    const QDateTime asked = m_container->clock().now();
-    if (m_leadershipRequestCooldownUntil && asked < *m_leadershipRequestCooldownUntil) {
+    const QDateTime asked = m_session.m_container->clock().now();
+    if (m_cooldownUntil && asked < *m_cooldownUntil) {
         if (showSuccess)
-            notify(u"api_errors.session_leadership_request_too_soon"_s);
+            m_session.notify(u"api_errors.session_leadership_request_too_soon"_s);
         co_return;
     }
-    auto alive = m_alive;
+    auto alive = m_session.m_alive;
     try {
-        auto requesting = holder()->requestLeadership();
+        auto requesting = m_session.holder()->requestLeadership();
         co_await requesting;
         if (!*alive)
             co_return;
-        m_leadershipRequestCooldownUntil = asked.addMSecs(
-            std::chrono::duration_cast<std::chrono::milliseconds>(leadershipRequestCooldown)
-                .count());
-        if (mounted() && showSuccess)
-            notifySuccess(u"sets.live_leadership_requested"_s);
+        m_cooldownUntil = asked.addMSecs(
+            std::chrono::duration_cast<std::chrono::milliseconds>(requestCooldown).count());
+        if (m_session.mounted() && showSuccess)
+            m_session.notifySuccess(u"sets.live_leadership_requested"_s);
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
-        if (!*alive || !mounted())
+        if (!*alive || !m_session.mounted())
             co_return;
         if (hasLiveErrorCode(failure, liveErrorCodes::leadershipRequestTooSoon)) {
             const auto retry = liveErrorIntParam(failure, "retry_after_seconds");
             if (retry && *retry > 0)
-                m_leadershipRequestCooldownUntil = asked.addSecs(*retry);
+                m_cooldownUntil = asked.addSecs(*retry);
         }
-        notifyFailure(failure, u"sets.live_leadership_request_error"_s);
+        m_session.notifyFailure(failure, u"sets.live_leadership_request_error"_s);
     }
 }
 
-void LiveViewerSession::takeLiveLeadership()
+void LiveViewerLeadership::take()
 {
-    runTakeLeadership();
+    runTake();
 }
 
-QCoro::Task<bool> LiveViewerSession::takeLiveLeadershipOnce()
+QCoro::Task<bool> LiveViewerLeadership::takeOnce()
 {
-    auto alive = m_alive;
-    auto taking = holder()->takeLeadership();
+    auto alive = m_session.m_alive;
+    auto taking = m_session.holder()->takeLeadership();
     const LiveSetlistState state = co_await taking;
     if (!*alive)
         co_return false;
-    const auto user = currentUserId();
+    const auto user = m_session.currentUserId();
     if (state.session() && user && state.session()->leaderUserId() == *user)
         co_return true;
-    auto refreshing = holder()->refresh();
+    auto refreshing = m_session.holder()->refresh();
     co_await refreshing;
     co_return false;
 }
 
-QCoro::Task<> LiveViewerSession::runTakeLeadership()
+QCoro::Task<> LiveViewerLeadership::runTake()
 {
-    if (!m_setlistId)
+    if (!m_session.m_setlistId)
         co_return;
-    auto alive = m_alive;
+    auto alive = m_session.m_alive;
     std::exception_ptr failure;
     try {
-        auto taking = takeLiveLeadershipOnce();
-        if (co_await taking && *alive && mounted())
-            notifySuccess(u"sets.live_leadership_taken"_s);
+        auto taking = takeOnce();
+        if (co_await taking && *alive && m_session.mounted())
+            m_session.notifySuccess(u"sets.live_leadership_taken"_s);
         co_return;
     } catch (...) {
         failure = std::current_exception();
@@ -219,138 +259,138 @@ QCoro::Task<> LiveViewerSession::runTakeLeadership()
                                ? liveErrorIntParam(failure, "other_setlist_id")
                                : std::nullopt) {
         try {
-            auto leaving = leaveConflictingLiveSession(*other);
+            auto leaving = m_session.leaveConflictingLiveSession(*other);
             if (!co_await leaving)
                 co_return;
-            auto retrying = takeLiveLeadershipOnce();
-            if (co_await retrying && *alive && mounted())
-                notifySuccess(u"sets.live_leadership_taken"_s);
+            auto retrying = takeOnce();
+            if (co_await retrying && *alive && m_session.mounted())
+                m_session.notifySuccess(u"sets.live_leadership_taken"_s);
             co_return;
         } catch (...) {
             failure = std::current_exception();
         }
     }
     if (*alive)
-        handleTakeLiveLeadershipError(failure);
+        handleTakeError(failure);
 }
 
-void LiveViewerSession::handleTakeLiveLeadershipError(std::exception_ptr failure)
+void LiveViewerLeadership::handleTakeError(std::exception_ptr failure)
 {
-    if (!mounted())
+    if (!m_session.mounted())
         return;
     if (hasLiveErrorCode(failure, liveErrorCodes::leaderStillActive)) {
-        notify(u"api_errors.session_leader_still_active"_s);
-        requestLeadership(false);
+        m_session.notify(u"api_errors.session_leader_still_active"_s);
+        runRequest(false);
         return;
     }
-    notifyFailure(failure, u"sets.live_leadership_take_error"_s);
+    m_session.notifyFailure(failure, u"sets.live_leadership_take_error"_s);
 }
 
-void LiveViewerSession::acceptLiveLeadershipRequest()
+void LiveViewerLeadership::accept()
 {
-    if (const auto state = liveState(); state && state->leadershipRequest())
-        runAcceptLeadershipRequest(state->leadershipRequest()->id());
+    if (const auto state = m_session.liveState(); state && state->leadershipRequest())
+        runAccept(state->leadershipRequest()->id());
 }
 
-QCoro::Task<> LiveViewerSession::runAcceptLeadershipRequest(qint64 requestId)
+QCoro::Task<> LiveViewerLeadership::runAccept(qint64 requestId)
 {
-    if (!m_setlistId)
+    if (!m_session.m_setlistId)
         co_return;
-    auto alive = m_alive;
+    auto alive = m_session.m_alive;
     try {
-        auto accepting = holder()->acceptLeadershipRequest(requestId);
+        auto accepting = m_session.holder()->acceptLeadershipRequest(requestId);
         co_await accepting;
         if (!*alive)
             co_return;
-        clearLeadershipCountdown();
-        if (mounted())
-            notifySuccess(u"sets.live_leadership_accepted"_s);
+        clearIncomingCountdown();
+        if (m_session.mounted())
+            m_session.notifySuccess(u"sets.live_leadership_accepted"_s);
     } catch (...) {
-        if (*alive && mounted())
-            notifyFailure(std::current_exception(), u"sets.live_leadership_accept_error"_s);
+        if (*alive && m_session.mounted())
+            m_session.notifyFailure(std::current_exception(),
+                                    u"sets.live_leadership_accept_error"_s);
     }
 }
 
-void LiveViewerSession::rejectLiveLeadershipRequest()
+void LiveViewerLeadership::reject()
 {
-    if (const auto state = liveState(); state && state->leadershipRequest())
-        runRejectLeadershipRequest(state->leadershipRequest()->id());
+    if (const auto state = m_session.liveState(); state && state->leadershipRequest())
+        runReject(state->leadershipRequest()->id());
 }
 
 // The panel goes at once; a decline that fails brings it back with the next update.
-QCoro::Task<> LiveViewerSession::runRejectLeadershipRequest(qint64 requestId)
+QCoro::Task<> LiveViewerLeadership::runReject(qint64 requestId)
 {
-    if (!m_setlistId)
+    if (!m_session.m_setlistId)
         co_return;
-    m_locallyRejectedLeadershipRequestId = requestId;
-    clearLeadershipCountdown();
-    redraw();
-    auto alive = m_alive;
+    m_locallyRejectedRequestId = requestId;
+    clearIncomingCountdown();
+    m_session.redraw();
+    auto alive = m_session.m_alive;
     try {
-        auto rejecting = holder()->rejectLeadershipRequest(requestId);
+        auto rejecting = m_session.holder()->rejectLeadershipRequest(requestId);
         co_await rejecting;
-        if (*alive && mounted())
-            notifySuccess(u"sets.live_leadership_request_rejected"_s);
+        if (*alive && m_session.mounted())
+            m_session.notifySuccess(u"sets.live_leadership_request_rejected"_s);
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         if (!*alive)
             co_return;
-        m_locallyRejectedLeadershipRequestId.reset();
-        if (mounted()) {
-            notifyFailure(failure, u"sets.live_leadership_reject_error"_s);
-            if (const auto state = liveState())
-                syncLeadershipRequestCountdown(*state);
-            redraw();
+        m_locallyRejectedRequestId.reset();
+        if (m_session.mounted()) {
+            m_session.notifyFailure(failure, u"sets.live_leadership_reject_error"_s);
+            if (const auto state = m_session.liveState())
+                syncIncomingCountdown(*state);
+            m_session.redraw();
         }
     }
 }
 
-void LiveViewerSession::cancelLiveLeadershipRequest()
+void LiveViewerLeadership::cancel()
 {
-    if (const auto state = liveState(); state && state->outgoingLeadershipRequest())
-        runCancelLeadershipRequest(state->outgoingLeadershipRequest()->id());
+    if (const auto state = m_session.liveState(); state && state->outgoingLeadershipRequest())
+        runCancel(state->outgoingLeadershipRequest()->id());
 }
 
-QCoro::Task<> LiveViewerSession::runCancelLeadershipRequest(qint64 requestId)
+QCoro::Task<> LiveViewerLeadership::runCancel(qint64 requestId)
 {
-    if (!m_setlistId)
+    if (!m_session.m_setlistId)
         co_return;
-    m_locallyCancelledLeadershipRequestId = requestId;
-    clearOutgoingLeadershipCountdown();
-    redraw();
-    auto alive = m_alive;
+    m_locallyCancelledRequestId = requestId;
+    clearOutgoingCountdown();
+    m_session.redraw();
+    auto alive = m_session.m_alive;
     try {
-        auto cancelling = holder()->cancelLeadershipRequest(requestId);
+        auto cancelling = m_session.holder()->cancelLeadershipRequest(requestId);
         co_await cancelling;
-        if (*alive && mounted())
-            notifySuccess(u"sets.live_leadership_cancelled"_s);
+        if (*alive && m_session.mounted())
+            m_session.notifySuccess(u"sets.live_leadership_cancelled"_s);
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         if (!*alive)
             co_return;
-        m_locallyCancelledLeadershipRequestId.reset();
-        if (mounted()) {
-            notifyFailure(failure, u"sets.live_leadership_cancel_error"_s);
-            if (const auto state = liveState())
-                syncOutgoingLeadershipRequestCountdown(*state);
-            redraw();
+        m_locallyCancelledRequestId.reset();
+        if (m_session.mounted()) {
+            m_session.notifyFailure(failure, u"sets.live_leadership_cancel_error"_s);
+            if (const auto state = m_session.liveState())
+                syncOutgoingCountdown(*state);
+            m_session.redraw();
         }
     }
 }
 
-void LiveViewerSession::syncCancelledLeadershipRequestNotice(
-    const std::optional<LiveSetlistState> &state)
+void LiveViewerLeadership::syncCancelledNotice(const std::optional<LiveSetlistState> &state)
 {
-    if (!leads() || !state || !state->cancelledLeadershipRequestId() ||
-        state->cancelledLeadershipRequestId() == m_lastCancelledLeadershipNoticeId) {
+    if (!m_session.leads() || !state || !state->cancelledLeadershipRequestId() ||
+        state->cancelledLeadershipRequestId() == m_lastCancelledNoticeId) {
         return;
     }
-    m_lastCancelledLeadershipNoticeId = state->cancelledLeadershipRequestId();
-    afterFrame([this] { notify(u"sets.live_leadership_cancelled"_s); });
+    m_lastCancelledNoticeId = state->cancelledLeadershipRequestId();
+    m_session.afterFrame([this] { m_session.notify(u"sets.live_leadership_cancelled"_s); });
 }
 
-bool LiveViewerSession::leadershipFillRestarts(const QVariant &previousId, double previousRemaining,
-                                               const QVariant &id, double remaining) const
+bool LiveViewerLeadership::fillRestarts(const QVariant &previousId, double previousRemaining,
+                                        const QVariant &id, double remaining) const
 {
     const std::optional<qint64> previous = previousId.isValid() && !previousId.isNull()
                                                ? std::optional(previousId.toLongLong())

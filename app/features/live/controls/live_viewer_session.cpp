@@ -38,9 +38,7 @@ LiveViewerSession::LiveViewerSession(ProviderContainer &container, SongPreviewNo
                                      SongPreviewLiveLaunch launch, SongPreviewLiveHost &host)
     : m_container(&container), m_args(std::move(args)), m_launch(launch), m_host(host),
       m_setlistId(m_args.setlistId), m_pendingInitialLiveJoin(launch.join),
-      m_liveSongChangeTimer(container.clock()), m_livePublishDebounceTimer(container.clock()),
-      m_leadershipCountdownTimer(container.clock()),
-      m_outgoingLeadershipCountdownTimer(container.clock())
+      m_liveSongChangeTimer(container.clock()), m_livePublishDebounceTimer(container.clock())
 {
     onLanguageSwitch(this, &LiveViewerSession::changed);
 }
@@ -320,11 +318,11 @@ QString LiveViewerSession::bottomSurfaceName() const
          .incomingRequestId = state && state->leadershipRequest()
                                   ? std::optional(state->leadershipRequest()->id())
                                   : std::nullopt,
-         .locallyRejectedRequestId = m_locallyRejectedLeadershipRequestId,
+         .locallyRejectedRequestId = m_leadership->locallyRejectedRequestId(),
          .outgoingRequestId = state && state->outgoingLeadershipRequest()
                                   ? std::optional(state->outgoingLeadershipRequest()->id())
                                   : std::nullopt,
-         .locallyCancelledRequestId = m_locallyCancelledLeadershipRequestId,
+         .locallyCancelledRequestId = m_leadership->locallyCancelledRequestId(),
          .pendingChange = m_pendingLiveSongChange,
          .leaderPositionKey = m_banner->key(),
          .hasLiveState = state.has_value()});
@@ -347,34 +345,6 @@ QVariantMap LiveViewerSession::pendingChangeValue() const
             {u"transposeSteps"_s, change.transposeSteps},
             {u"seconds"_s, change.seconds},
             {u"title"_s, change.title ? QVariant(*change.title) : QVariant()}};
-}
-
-QVariant LiveViewerSession::incomingRequestId() const
-{
-    const auto state = liveState();
-    if (!state || !state->leadershipRequest())
-        return QVariant();
-    return state->leadershipRequest()->id();
-}
-
-double LiveViewerSession::incomingRemaining() const
-{
-    return m_leadershipCountdownRequestId ? double(m_leadershipCountdownRemaining.count()) : 0;
-}
-
-QVariant LiveViewerSession::outgoingRequestId() const
-{
-    const auto state = liveState();
-    if (!state || !state->outgoingLeadershipRequest())
-        return QVariant();
-    return state->outgoingLeadershipRequest()->id();
-}
-
-double LiveViewerSession::outgoingRemaining() const
-{
-    return m_outgoingLeadershipCountdownRequestId
-               ? double(m_outgoingLeadershipCountdownRemaining.count())
-               : 0;
 }
 
 QString LiveViewerSession::overlay() const
@@ -468,8 +438,7 @@ void LiveViewerSession::handleLiveSessionStateChanged(const LiveSetlistState &st
 {
     if (!isLive() && !m_pendingInitialLiveJoin)
         return;
-    syncLeadershipRequestCountdown(state);
-    syncOutgoingLeadershipRequestCountdown(state);
+    m_leadership->syncCountdowns(state);
     if (state.setlist())
         syncLiveSetContext(state.setlist()->songs());
     if (!state.session()) {
@@ -565,7 +534,7 @@ void LiveViewerSession::afterBuild()
     if (!mounted() || !showsLiveSetlistControls())
         return;
     const auto state = liveState();
-    syncCancelledLeadershipRequestNotice(state);
+    m_leadership->syncCancelledNotice(state);
     m_requests->syncNotices(state);
     m_banner->sync();
     if (m_followLatestLiveLeaderPending && shouldBlockSyncedParticipantActions() && state) {

@@ -3,13 +3,13 @@
 #include "async/clock_timer.h"
 #include "features/live/application/live_setlist_state.h"
 #include "features/live/controls/live_viewer_banner.h"
+#include "features/live/controls/live_viewer_leadership.h"
 #include "features/live/controls/live_viewer_requests.h"
 #include "features/live/controls/live_viewer_rules.h"
 #include "features/viewer/ports/song_preview_live_controls.h"
 #include "registry/provider_container.h"
 
 #include <QCoroTask>
-#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
@@ -27,10 +27,10 @@ struct SongPreviewState;
 // One viewer's live layer: whether the viewer is live, the subscription to its set list's live
 // state with the decision taken on every change, the follower's countdown and the leader's
 // publishing, pause and exit, leadership and its banner, the song list, song requests and
-// adding songs. The viewer's live views bind to it (`viewer.live`). The song requests are an
-// object of their own it owns (`requests`), as is the leader-position banner (`banner`). Its
-// members are defined by concern: the state and the decision here, then live_viewer_follow,
-// _publish, _exit, _join, _leadership and _songs.
+// adding songs. The viewer's live views bind to it (`viewer.live`). It owns an object for each
+// concern that stands apart: the song requests (`requests`), the leader-position banner
+// (`banner`) and leadership (`leadership`). Its own members are defined by concern: the state
+// and the decision here, then live_viewer_follow, _publish, _exit, _join and _songs.
 class LiveViewerSession : public QObject, public SongPreviewLiveControls
 {
     Q_OBJECT
@@ -65,10 +65,6 @@ class LiveViewerSession : public QObject, public SongPreviewLiveControls
     Q_PROPERTY(QString bottomSurface READ bottomSurfaceName NOTIFY changed)
     Q_PROPERTY(QString bottomSurfaceKey READ bottomSurfaceKey NOTIFY changed)
     Q_PROPERTY(QVariantMap pendingChange READ pendingChangeValue NOTIFY changed)
-    Q_PROPERTY(QVariant incomingRequestId READ incomingRequestId NOTIFY changed)
-    Q_PROPERTY(double incomingRemaining READ incomingRemaining NOTIFY changed)
-    Q_PROPERTY(QVariant outgoingRequestId READ outgoingRequestId NOTIFY changed)
-    Q_PROPERTY(double outgoingRemaining READ outgoingRemaining NOTIFY changed)
     // The overlay over the song: "", "leadership" or "paused".
     Q_PROPERTY(QString overlay READ overlay NOTIFY changed)
     Q_PROPERTY(QString overlayHeading READ overlayHeading NOTIFY changed)
@@ -79,6 +75,8 @@ class LiveViewerSession : public QObject, public SongPreviewLiveControls
     Q_PROPERTY(melodeck::LiveViewerRequests *requests READ requests CONSTANT)
     // Where the leader went, for a follower with sync off.
     Q_PROPERTY(melodeck::LiveViewerBanner *banner READ banner CONSTANT)
+    // Who leads: the requests' countdowns, asking, taking, accepting and declining.
+    Q_PROPERTY(melodeck::LiveViewerLeadership *leadership READ leadership CONSTANT)
 
 public:
     LiveViewerSession(ProviderContainer &container, SongPreviewNotifierArgs args,
@@ -133,17 +131,13 @@ public:
     {
         return m_pendingLiveSongChange;
     }
-    QVariant incomingRequestId() const;
-    double incomingRemaining() const;
-    QVariant outgoingRequestId() const;
-    double outgoingRemaining() const;
     QString overlay() const;
     QString overlayHeading() const;
     QVariantList songEntries() const;
     int songListSelection() const;
-    std::optional<std::chrono::milliseconds> leadershipCooldownLeft() const;
     LiveViewerRequests *requests() const { return m_requests; }
     LiveViewerBanner *banner() const { return m_banner; }
+    LiveViewerLeadership *leadership() const { return m_leadership; }
 
     // The current value of the set list's live state, if any.
     std::optional<LiveSetlistState> liveState() const;
@@ -164,13 +158,6 @@ public:
     Q_INVOKABLE void startStagedLiveSession();
     Q_INVOKABLE void joinFromPreparation();
 
-    // Leadership.
-    Q_INVOKABLE void requestLiveLeadership() { requestLeadership(true); }
-    Q_INVOKABLE void takeLiveLeadership();
-    Q_INVOKABLE void acceptLiveLeadershipRequest();
-    Q_INVOKABLE void rejectLiveLeadershipRequest();
-    Q_INVOKABLE void cancelLiveLeadershipRequest();
-
     // The song list.
     Q_INVOKABLE void showLiveSongNavigator();
     // A tap on a row: false when refused (the follower in sync).
@@ -178,9 +165,6 @@ public:
     Q_INVOKABLE bool applyLiveSongSelection(int index);
     Q_INVOKABLE void applyLiveSongsPanel();
     Q_INVOKABLE double songListDialogBodyHeight(double screenHeight) const;
-    // Whether a leadership panel's fill starts again (ids and times from the panel).
-    Q_INVOKABLE bool leadershipFillRestarts(const QVariant &previousId, double previousRemaining,
-                                            const QVariant &id, double remaining) const;
     Q_INVOKABLE double songListPanelBodyHeight(double screenHeight) const;
 
     // Inviting and adding songs.
@@ -196,9 +180,6 @@ public:
     QCoro::Task<> runStagedStart();
     QCoro::Task<> runPauseToggle(bool currentlyPaused);
     QCoro::Task<> runStop();
-    QCoro::Task<> requestLeadership(bool showSuccess);
-    QCoro::Task<> runTakeLeadership();
-    QCoro::Task<> runRejectLeadershipRequest(qint64 requestId);
     QCoro::Task<> runInviteAll();
     QCoro::Task<> addLiveSetSongAtPosition(LiveSongRequestPosition position, qint64 songId);
     std::optional<qint64> currentLivePreviewSetlistSongId() const;
@@ -208,6 +189,7 @@ Q_SIGNALS:
 
 private:
     friend class LiveViewerBanner;
+    friend class LiveViewerLeadership;
     friend class LiveViewerRequests;
 
     // The state and the decision.
@@ -262,17 +244,6 @@ private:
     QCoro::Task<bool> leaveConflictingLiveSession(qint64 otherSetlistId);
     std::optional<qint64> runningSessionId() const;
 
-    // Leadership (live_viewer_leadership.cpp).
-    void syncLeadershipRequestCountdown(const LiveSetlistState &state);
-    void syncOutgoingLeadershipRequestCountdown(const LiveSetlistState &state);
-    void clearLeadershipCountdown();
-    void clearOutgoingLeadershipCountdown();
-    QCoro::Task<bool> takeLiveLeadershipOnce();
-    void handleTakeLiveLeadershipError(std::exception_ptr failure);
-    QCoro::Task<> runAcceptLeadershipRequest(qint64 requestId);
-    QCoro::Task<> runCancelLeadershipRequest(qint64 requestId);
-    void syncCancelledLeadershipRequestNotice(const std::optional<LiveSetlistState> &state);
-
     // Adding songs (live_viewer_songs.cpp).
     QCoro::Task<> runShowLiveSetSongSearch();
     std::optional<qint64> liveSessionCurrentSetlistSongId() const;
@@ -322,19 +293,9 @@ private:
     bool m_isHandlingLiveExit = false;
     bool m_liveExitRequestedByUser = false;
 
-    std::optional<qint64> m_leadershipCountdownRequestId;
-    std::chrono::milliseconds m_leadershipCountdownRemaining{0};
-    ClockTimer m_leadershipCountdownTimer;
-    std::optional<qint64> m_outgoingLeadershipCountdownRequestId;
-    std::chrono::milliseconds m_outgoingLeadershipCountdownRemaining{0};
-    ClockTimer m_outgoingLeadershipCountdownTimer;
-    std::optional<qint64> m_locallyRejectedLeadershipRequestId;
-    std::optional<qint64> m_locallyCancelledLeadershipRequestId;
-    std::optional<QDateTime> m_leadershipRequestCooldownUntil;
-    std::optional<qint64> m_lastCancelledLeadershipNoticeId;
-
     LiveViewerRequests *m_requests = new LiveViewerRequests(*this);
     LiveViewerBanner *m_banner = new LiveViewerBanner(*this, m_container->clock());
+    LiveViewerLeadership *m_leadership = new LiveViewerLeadership(*this, m_container->clock());
 
     // The song list's choice before it is applied; none: the viewer's song.
     std::optional<int> m_songListSelection;

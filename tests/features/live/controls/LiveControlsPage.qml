@@ -50,10 +50,6 @@ Rectangle {
         readonly property string bottomSurface: page.bottomSurface
         readonly property string bottomSurfaceKey: page.bottomSurface.split("|")[1]
         readonly property var pendingChange: page.pendingChange
-        readonly property var incomingRequestId: page.incomingRequestId
-        readonly property real incomingRemaining: page.incomingRemaining
-        readonly property var outgoingRequestId: page.incomingRequestId
-        readonly property real outgoingRemaining: page.incomingRemaining
         readonly property string overlay: page.overlay
         readonly property string overlayHeading: page.overlayHeading
         readonly property string setlistTitle: "Sunday Evensong"
@@ -61,7 +57,6 @@ Rectangle {
         readonly property int songListSelection: page.songListSelection
         function record(name) { page.calls = page.calls.concat([name]) }
         function setLiveSyncEnabled(value) { record("sync:" + value) }
-        function requestLiveLeadership() { record("requestLeadership") }
         function startStagedLiveSession() { record("start") }
         function joinFromPreparation() { record("join") }
         function stopLiveSession() { record("stop") }
@@ -70,13 +65,8 @@ Rectangle {
         function showLiveSetSongSearch() { record("addSong") }
         function stayOnCurrentLiveSong() { record("stay") }
         function applyPendingLiveSongChangeNow() { record("now") }
-        function acceptLiveLeadershipRequest() { record("accept") }
-        function rejectLiveLeadershipRequest() { record("decline") }
-        function cancelLiveLeadershipRequest() { record("cancel") }
-        function takeLiveLeadership() { record("take") }
         function selectLiveSong(index) { record("select:" + index); return true }
         function applyLiveSongSelection(index) { record("apply:" + index); return true }
-        function leadershipFillRestarts(previousId, previous, id, remaining) { return previousId !== id || remaining > previous }
         function songListDialogBodyHeight(height) { return Math.min(0.54 * height, Math.max(58 * songEntries.length, 58)) }
         function songListPanelBodyHeight(height) { return Math.min(0.46 * height, Math.max(58 * songEntries.length, 58), 360) }
         readonly property QtObject banner: QtObject {
@@ -87,6 +77,19 @@ Rectangle {
             function follow() { stand.record("follow") }
             function dismiss() { stand.record("dismiss") }
             function remaining() { return 5000 }
+        }
+        readonly property QtObject leadership: QtObject {
+            signal changed()
+            readonly property var incomingRequestId: page.incomingRequestId
+            readonly property real incomingRemaining: page.incomingRemaining
+            readonly property var outgoingRequestId: page.incomingRequestId
+            readonly property real outgoingRemaining: page.incomingRemaining
+            function request() { stand.record("requestLeadership") }
+            function accept() { stand.record("accept") }
+            function reject() { stand.record("decline") }
+            function cancel() { stand.record("cancel") }
+            function take() { stand.record("take") }
+            function fillRestarts(previousId, previous, id, remaining) { return previousId !== id || remaining > previous }
         }
         readonly property QtObject requests: QtObject {
             signal changed()

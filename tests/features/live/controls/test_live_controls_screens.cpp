@@ -398,9 +398,9 @@ private Q_SLOTS:
         const auto share = [&] { return fill->width() / panel->width() * 100; };
         // Ten seconds' fill: a tenth a second, whatever the ticks say is left.
         const double first = share();
-        const double remaining = live()->incomingRemaining();
+        const double remaining = live()->leadership()->incomingRemaining();
         m_fixture->advance(1008ms);
-        QCOMPARE_LT(live()->incomingRemaining(), remaining);
+        QCOMPARE_LT(live()->leadership()->incomingRemaining(), remaining);
         QVERIFY(qAbs(share() - first - 10) < 1);
         m_fixture->advance(1008ms);
         QVERIFY(qAbs(share() - first - 20) < 1);

@@ -476,18 +476,18 @@ void LiveViewerSessionTest::leadershipRequestCooldown()
                  FakeReply::json(200, envelope(Json{{"id", 70}, {"requested_by_user_id", 7}})));
     f.open(joining);
     QVERIFY(f.joined());
-    f.live->requestLiveLeadership();
+    f.live->leadership()->request();
     QVERIFY(f.waitUntil(
         [&] { return f.count(u"POST"_s, u"/setlist/5/session/leadership-requests"_s) == 1; }));
     f.settle();
     f.advance(14s);
-    f.live->requestLiveLeadership();
+    f.live->leadership()->request();
     f.settle();
     QCOMPARE(f.count(u"POST"_s, u"/setlist/5/session/leadership-requests"_s), 1);
     QCOMPARE(f.lastToast(),
              u"You asked to lead a moment ago. Wait a little before asking again."_s);
     f.advance(2s);
-    f.live->requestLiveLeadership();
+    f.live->leadership()->request();
     QVERIFY(f.waitUntil(
         [&] { return f.count(u"POST"_s, u"/setlist/5/session/leadership-requests"_s) == 2; }));
 }
@@ -500,16 +500,16 @@ void LiveViewerSessionTest::tooSoonBlocksForTheServicesTime()
                                                 Json{{"retry_after_seconds", 40}})));
     f.open(joining);
     QVERIFY(f.joined());
-    f.live->requestLiveLeadership();
+    f.live->leadership()->request();
     QVERIFY(f.waitUntil(
         [&] { return f.count(u"POST"_s, u"/setlist/5/session/leadership-requests"_s) == 1; }));
     f.settle();
     f.advance(39s);
-    f.live->requestLiveLeadership();
+    f.live->leadership()->request();
     f.settle();
     QCOMPARE(f.count(u"POST"_s, u"/setlist/5/session/leadership-requests"_s), 1);
     f.advance(2s);
-    f.live->requestLiveLeadership();
+    f.live->leadership()->request();
     QVERIFY(f.waitUntil(
         [&] { return f.count(u"POST"_s, u"/setlist/5/session/leadership-requests"_s) == 2; }));
 }
@@ -524,7 +524,7 @@ void LiveViewerSessionTest::takeRefusedWhileLeaderActiveAsksInstead()
     f.open(joining);
     QVERIFY(f.joined());
     const int toasts = int(f.toastMessages.size());
-    f.live->takeLiveLeadership();
+    f.live->leadership()->take();
     QVERIFY(f.waitUntil(
         [&] { return f.count(u"POST"_s, u"/setlist/5/session/leadership-requests"_s) == 1; }));
     f.settle();
@@ -545,9 +545,9 @@ void LiveViewerSessionTest::failedDeclineBringsThePanelBack()
     QVERIFY(f.foreground());
     QVERIFY(f.joined());
     QVERIFY(f.waitUntil([&] { return f.live->bottomSurfaceKey() == u"incoming-leadership-70"_s; }));
-    QCOMPARE(f.live->incomingRemaining(), 12000.0);
+    QCOMPARE(f.live->leadership()->incomingRemaining(), 12000.0);
     const qsizetype toasts = f.toastMessages.size();
-    f.live->rejectLiveLeadershipRequest();
+    f.live->leadership()->reject();
     QCOMPARE(f.live->bottomSurfaceKey(), u"live-bar"_s);
     QVERIFY(f.waitUntil([&] { return f.toastMessages.size() > toasts; }));
     // The next update brings it back (the heartbeat here).

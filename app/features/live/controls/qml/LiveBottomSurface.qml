@@ -146,8 +146,8 @@ Item {
             secondaryLabel: Tr.t("sets.live_leadership_decline")
             primaryLabel: Tr.t("sets.live_leadership_accept")
             busy: surface.live && surface.live.isBusy
-            onSecondary: () => surface.live.rejectLiveLeadershipRequest()
-            onPrimary: () => surface.live.acceptLiveLeadershipRequest()
+            onSecondary: () => surface.live.leadership.reject()
+            onPrimary: () => surface.live.leadership.accept()
             progress: leadershipFill.value
         }
     }
@@ -161,7 +161,7 @@ Item {
             secondaryLabel: Tr.t("sets.live_leadership_cancel")
             showPrimary: false
             busy: surface.live && surface.live.isBusy
-            onSecondary: () => surface.live.cancelLiveLeadershipRequest()
+            onSecondary: () => surface.live.leadership.cancel()
             progress: leadershipFill.value
         }
     }
@@ -198,9 +198,9 @@ Item {
         }
         const incoming = kind === "incomingLeadership"
         if (incoming || kind === "outgoingLeadership") {
-            const id = incoming ? live.incomingRequestId : live.outgoingRequestId
-            const remaining = incoming ? live.incomingRemaining : live.outgoingRemaining
-            if (live.leadershipFillRestarts(leadershipFillId, leadershipFillRemaining, id, remaining)) {
+            const id = incoming ? live.leadership.incomingRequestId : live.leadership.outgoingRequestId
+            const remaining = incoming ? live.leadership.incomingRemaining : live.leadership.outgoingRemaining
+            if (live.leadership.fillRestarts(leadershipFillId, leadershipFillRemaining, id, remaining)) {
                 if (remaining > 0) {
                     leadershipFill.duration = Motion.ms(remaining)
                     leadershipFill.value = 0
@@ -213,7 +213,7 @@ Item {
             leadershipFillRemaining = remaining
         }
     }
-    readonly property var watched: live ? [kind, key, live.incomingRemaining, live.outgoingRemaining] : []
+    readonly property var watched: live ? [kind, key, live.leadership.incomingRemaining, live.leadership.outgoingRemaining] : []
     onWatchedChanged: syncFills()
     Component.onCompleted: syncFills()
 }

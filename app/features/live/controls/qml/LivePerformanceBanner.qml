@@ -92,7 +92,7 @@ Rectangle {
                     semanticLabel: Tr.t("sets.live_request_leadership")
                     label: bar.narrow ? "" : semanticLabel
                     disabled: bar.live.isBusy
-                    handler: () => bar.live.requestLiveLeadership()
+                    handler: () => bar.live.leadership.request()
                 }
                 LiveStripIconButton {
                     objectName: "liveRequestSong"

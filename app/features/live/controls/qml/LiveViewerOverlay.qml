@@ -82,7 +82,7 @@ Item {
                 label: Tr.t("sets.live_take_leadership")
                 iconGlyph: LiveControlsStyle.leadership
                 isLoading: overlay.live && overlay.live.isBusy
-                handler: overlay.live && !overlay.live.isBusy ? () => overlay.live.takeLiveLeadership() : null
+                handler: overlay.live && !overlay.live.isBusy ? () => overlay.live.leadership.take() : null
             }
             Row {
                 visible: overlay.configuration === "paused" && overlay.live && overlay.live.isSessionLeader

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "async/clock_timer.h"
+#include "features/live/application/live_setlist_state.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QObject>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+#include <exception>
+#include <optional>
+
+namespace melodeck {
+
+class LiveViewerSession;
+
+// Who leads a live session, owned by its viewer's live layer (`viewer.live.leadership`): the
+// leader's countdown of a request addressed to them with accepting and declining, the
+// requester's countdown of their own with cancelling, asking with its cooldown, and taking the
+// lead of a session without a present leader.
+class LiveViewerLeadership : public QObject
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+    Q_PROPERTY(QVariant incomingRequestId READ incomingRequestId NOTIFY changed)
+    Q_PROPERTY(double incomingRemaining READ incomingRemaining NOTIFY changed)
+    Q_PROPERTY(QVariant outgoingRequestId READ outgoingRequestId NOTIFY changed)
+    Q_PROPERTY(double outgoingRemaining READ outgoingRemaining NOTIFY changed)
+
+public:
+    LiveViewerLeadership(LiveViewerSession &session, Clock &clock);
+
+    QVariant incomingRequestId() const;
+    double incomingRemaining() const;
+    QVariant outgoingRequestId() const;
+    double outgoingRemaining() const;
+    std::optional<std::chrono::milliseconds> cooldownLeft() const;
+    // The requests whose panel went at once, before the service answered.
+    const std::optional<qint64> &locallyRejectedRequestId() const
+    {
+        return m_locallyRejectedRequestId;
+    }
+    const std::optional<qint64> &locallyCancelledRequestId() const
+    {
+        return m_locallyCancelledRequestId;
+    }
+
+    Q_INVOKABLE void request() { runRequest(true); }
+    Q_INVOKABLE void take();
+    Q_INVOKABLE void accept();
+    Q_INVOKABLE void reject();
+    Q_INVOKABLE void cancel();
+    // Whether a leadership panel's fill starts again (ids and times from the panel).
+    Q_INVOKABLE bool fillRestarts(const QVariant &previousId, double previousRemaining,
+                                  const QVariant &id, double remaining) const;
+
+    // Operations the tests drive directly.
+    QCoro::Task<> runRequest(bool showSuccess);
+    QCoro::Task<> runTake();
+    QCoro::Task<> runReject(qint64 requestId);
+
+    // What every change of the live state updates: both countdowns.
+    void syncCountdowns(const LiveSetlistState &state);
+    // What every build checks: the leader's notice of a request its requester cancelled.
+    void syncCancelledNotice(const std::optional<LiveSetlistState> &state);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void syncIncomingCountdown(const LiveSetlistState &state);
+    void syncOutgoingCountdown(const LiveSetlistState &state);
+    void clearIncomingCountdown();
+    void clearOutgoingCountdown();
+    QCoro::Task<bool> takeOnce();
+    void handleTakeError(std::exception_ptr failure);
+    QCoro::Task<> runAccept(qint64 requestId);
+    QCoro::Task<> runCancel(qint64 requestId);
+
+    LiveViewerSession &m_session;
+    std::optional<qint64> m_incomingRequestId;
+    std::chrono::milliseconds m_incomingRemaining{0};
+    ClockTimer m_incomingTimer;
+    std::optional<qint64> m_outgoingRequestId;
+    std::chrono::milliseconds m_outgoingRemaining{0};
+    ClockTimer m_outgoingTimer;
+    std::optional<qint64> m_locallyRejectedRequestId;
+    std::optional<qint64> m_locallyCancelledRequestId;
+    std::optional<QDateTime> m_cooldownUntil;
+    std::optional<qint64> m_lastCancelledNoticeId;
+};
+
+} // namespace melodeck
