@@ -161,6 +161,11 @@ std::chrono::milliseconds leadershipRequestRemaining(const LeadershipRequestInfo
     return std::chrono::seconds(seconds);
 }
 
+bool liveToolOpensAsDialog(const QString &form)
+{
+    return form == u"dialog"_s || form == u"popover"_s;
+}
+
 double liveSongDialogBodyHeight(int songCount, double screenHeight)
 {
     return std::min(0.54 * screenHeight, std::max(58.0 * songCount, 58.0));

@@ -59,6 +59,9 @@ bool hasSameLiveSongSnapshot(const std::optional<SongResponse> &shown, const Son
 std::chrono::milliseconds leadershipRequestRemaining(const LeadershipRequestInfo &request,
                                                      const QDateTime &now);
 
+// Whether a tool the host opened in this form ("dialog", "popover", "bottom", ...) is shown as
+// a dialog of the live layer's own.
+bool liveToolOpensAsDialog(const QString &form);
 // The song list's body heights for n songs on a screen H high.
 double liveSongDialogBodyHeight(int songCount, double screenHeight);
 double liveSongPanelBodyHeight(int songCount, double screenHeight);

@@ -4,6 +4,7 @@
 #include "features/live/application/live_setlist_state.h"
 #include "features/live/controls/live_viewer_banner.h"
 #include "features/live/controls/live_viewer_leadership.h"
+#include "features/live/controls/live_viewer_navigation.h"
 #include "features/live/controls/live_viewer_requests.h"
 #include "features/live/controls/live_viewer_rules.h"
 #include "features/viewer/ports/song_preview_live_controls.h"
@@ -29,8 +30,9 @@ struct SongPreviewState;
 // publishing, pause and exit, leadership and its banner, the song list, song requests and
 // adding songs. The viewer's live views bind to it (`viewer.live`). It owns an object for each
 // concern that stands apart: the song requests (`requests`), the leader-position banner
-// (`banner`) and leadership (`leadership`). Its own members are defined by concern: the state
-// and the decision here, then live_viewer_follow, _publish, _exit, _join and _songs.
+// (`banner`), leadership (`leadership`) and the song list (`navigation`). Its own members are
+// defined by concern: the state and the decision here, then live_viewer_follow, _publish,
+// _exit, _join and _songs.
 class LiveViewerSession : public QObject, public SongPreviewLiveControls
 {
     Q_OBJECT
@@ -68,8 +70,6 @@ class LiveViewerSession : public QObject, public SongPreviewLiveControls
     // The overlay over the song: "", "leadership" or "paused".
     Q_PROPERTY(QString overlay READ overlay NOTIFY changed)
     Q_PROPERTY(QString overlayHeading READ overlayHeading NOTIFY changed)
-    Q_PROPERTY(QVariantList songEntries READ songEntries NOTIFY changed)
-    Q_PROPERTY(int songListSelection READ songListSelection NOTIFY changed)
 
     // The song requests, their review and their notices.
     Q_PROPERTY(melodeck::LiveViewerRequests *requests READ requests CONSTANT)
@@ -77,6 +77,8 @@ class LiveViewerSession : public QObject, public SongPreviewLiveControls
     Q_PROPERTY(melodeck::LiveViewerBanner *banner READ banner CONSTANT)
     // Who leads: the requests' countdowns, asking, taking, accepting and declining.
     Q_PROPERTY(melodeck::LiveViewerLeadership *leadership READ leadership CONSTANT)
+    // The set's song list: its rows, the choice and moving there.
+    Q_PROPERTY(melodeck::LiveViewerNavigation *navigation READ navigation CONSTANT)
 
 public:
     LiveViewerSession(ProviderContainer &container, SongPreviewNotifierArgs args,
@@ -133,11 +135,10 @@ public:
     }
     QString overlay() const;
     QString overlayHeading() const;
-    QVariantList songEntries() const;
-    int songListSelection() const;
     LiveViewerRequests *requests() const { return m_requests; }
     LiveViewerBanner *banner() const { return m_banner; }
     LiveViewerLeadership *leadership() const { return m_leadership; }
+    LiveViewerNavigation *navigation() const { return m_navigation; }
 
     // The current value of the set list's live state, if any.
     std::optional<LiveSetlistState> liveState() const;
@@ -157,15 +158,6 @@ public:
     // Joining and starting.
     Q_INVOKABLE void startStagedLiveSession();
     Q_INVOKABLE void joinFromPreparation();
-
-    // The song list.
-    Q_INVOKABLE void showLiveSongNavigator();
-    // A tap on a row: false when refused (the follower in sync).
-    Q_INVOKABLE bool selectLiveSong(int index);
-    Q_INVOKABLE bool applyLiveSongSelection(int index);
-    Q_INVOKABLE void applyLiveSongsPanel();
-    Q_INVOKABLE double songListDialogBodyHeight(double screenHeight) const;
-    Q_INVOKABLE double songListPanelBodyHeight(double screenHeight) const;
 
     // Inviting and adding songs.
     Q_INVOKABLE void inviteAllLiveParticipants();
@@ -190,6 +182,7 @@ Q_SIGNALS:
 private:
     friend class LiveViewerBanner;
     friend class LiveViewerLeadership;
+    friend class LiveViewerNavigation;
     friend class LiveViewerRequests;
 
     // The state and the decision.
@@ -296,9 +289,8 @@ private:
     LiveViewerRequests *m_requests = new LiveViewerRequests(*this);
     LiveViewerBanner *m_banner = new LiveViewerBanner(*this, m_container->clock());
     LiveViewerLeadership *m_leadership = new LiveViewerLeadership(*this, m_container->clock());
+    LiveViewerNavigation *m_navigation = new LiveViewerNavigation(*this);
 
-    // The song list's choice before it is applied; none: the viewer's song.
-    std::optional<int> m_songListSelection;
     bool m_isAddingSong = false;
 };
 

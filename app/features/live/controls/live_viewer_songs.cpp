@@ -18,13 +18,7 @@ namespace melodeck {
 
 namespace {
 
-const QUrl songListDialog(u"qrc:/Melodeck/LiveControls/LiveSongNavigatorDialog.qml"_s);
 const QUrl addSongDialog(u"qrc:/Melodeck/Setlists/AddSongsToSetlistDialog.qml"_s);
-
-bool opensAsDialog(const QString &form)
-{
-    return form == u"dialog"_s || form == u"popover"_s;
-}
 
 // The set list's detail and its row in the cached list: the homes' cards count its songs
 // from the row, which would otherwise keep the count from before the session.
@@ -40,105 +34,6 @@ QCoro::Task<> refreshGrownSetlist(QPointer<ProviderContainer> container, qint64 
 }
 
 } // namespace
-
-// The song list.
-
-QVariantList LiveViewerSession::songEntries() const
-{
-    QHash<qint64, SetlistSongResponse> bySetlistSong;
-    if (const auto state = liveState(); state && state->setlist()) {
-        for (const SetlistSongResponse &entry : state->setlist()->songs())
-            bySetlistSong.insert(entry.id(), entry);
-    }
-    const QList<qint64> songs = m_host.liveSongIdsContext();
-    const QList<qint64> entries = m_host.liveSetlistSongIdsContext();
-    QVariantList list;
-    for (qsizetype i = 0; i < songs.size(); ++i) {
-        QString title;
-        const auto entry =
-            i < entries.size() ? bySetlistSong.constFind(entries.at(i)) : bySetlistSong.constEnd();
-        if (entry != bySetlistSong.constEnd()) {
-            if (entry->song() && !entry->song()->title().trimmed().isEmpty())
-                title = entry->song()->title().trimmed();
-            else if (entry->songTitle() && !entry->songTitle()->trimmed().isEmpty())
-                title = entry->songTitle()->trimmed();
-        }
-        if (title.isEmpty()) {
-            if (const auto initial = m_host.liveInitialSong(songs.at(i)))
-                title = initial->title().trimmed();
-        }
-        if (title.isEmpty())
-            title = Tr::t(u"sets.live_song_request_unknown_song"_s, {{u"id"_s, songs.at(i)}});
-        list.append(QVariantMap{{u"index"_s, int(i)}, {u"title"_s, title}});
-    }
-    return list;
-}
-
-int LiveViewerSession::songListSelection() const
-{
-    const SongPreviewState preview = previewState();
-    const QList<qint64> entries = m_host.liveSetlistSongIdsContext();
-    const QList<qint64> songs = m_host.liveSongIdsContext();
-    int current = -1;
-    if (preview.currentSetlistSongId && !entries.isEmpty())
-        current = int(entries.indexOf(*preview.currentSetlistSongId));
-    else
-        current = int(songs.indexOf(preview.currentSongId));
-    // A follower in sync sees where the viewer is.
-    if (shouldBlockSyncedParticipantActions() && current >= 0)
-        return current;
-    return m_songListSelection.value_or(current);
-}
-
-void LiveViewerSession::showLiveSongNavigator()
-{
-    if (!showsLiveSetlistControls() || m_host.liveSongIdsContext().isEmpty() || !m_container)
-        return;
-    m_songListSelection.reset();
-    const QString form = m_host.openLiveTool(u"liveSongs"_s);
-    if (opensAsDialog(form)) {
-        openLiveDialog(songListDialog, {{u"live"_s, QVariant::fromValue<QObject *>(this)},
-                                        {u"choice"_s, songListSelection()}});
-    }
-    redraw();
-}
-
-bool LiveViewerSession::selectLiveSong(int index)
-{
-    if (guardCurrentSyncedParticipantAction(u"sets.live_sync_read_only"_s))
-        return false;
-    m_songListSelection = index;
-    Q_EMIT changed();
-    return true;
-}
-
-bool LiveViewerSession::applyLiveSongSelection(int index)
-{
-    if (guardCurrentSyncedParticipantAction(u"sets.live_sync_read_only"_s))
-        return false;
-    m_host.goToAdjacentSong(canCurrentUserPublishLiveState(), index);
-    return true;
-}
-
-void LiveViewerSession::applyLiveSongsPanel()
-{
-    const int index = songListSelection();
-    if (guardCurrentSyncedParticipantAction(u"sets.live_sync_read_only"_s))
-        return;
-    m_host.clearWideToolsPanel();
-    m_songListSelection.reset();
-    m_host.goToAdjacentSong(canCurrentUserPublishLiveState(), index);
-}
-
-double LiveViewerSession::songListDialogBodyHeight(double screenHeight) const
-{
-    return liveSongDialogBodyHeight(int(m_host.liveSongIdsContext().size()), screenHeight);
-}
-
-double LiveViewerSession::songListPanelBodyHeight(double screenHeight) const
-{
-    return liveSongPanelBodyHeight(int(m_host.liveSongIdsContext().size()), screenHeight);
-}
 
 // Inviting.
 
@@ -244,7 +139,7 @@ QCoro::Task<> LiveViewerSession::runShowLiveSetSongSearch()
         co_return;
     const QString form = m_host.openLiveTool(u"addSong"_s);
     redraw();
-    if (!opensAsDialog(form))
+    if (!liveToolOpensAsDialog(form))
         co_return;
     QVariantMap properties = setlistContext();
     properties.insert(u"liveMode"_s, true);
@@ -334,7 +229,7 @@ QCoro::Task<> LiveViewerSession::addLiveSetSongAtPosition(LiveSongRequestPositio
             } else {
                 const int index = int(m_host.liveSetlistSongIdsContext().indexOf(inserted.id()));
                 if (index >= 0)
-                    applyLiveSongSelection(index);
+                    m_navigation->apply(index);
             }
         }
         if (mounted() && container) {

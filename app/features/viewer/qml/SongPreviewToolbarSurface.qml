@@ -102,7 +102,7 @@ Item {
         if (!live && viewer && viewer.canOpenRecordings && viewer.hasRecordingsTool)
             targets.push({ item: recordingsTool, open: () => openTool("recordings", recordingsTool) })
         if (live && liveTools.item)
-            targets.push({ item: liveTools.item, open: () => viewer.live.showLiveSongNavigator() })
+            targets.push({ item: liveTools.item, open: () => viewer.live.navigation.show() })
         return targets
     }
 

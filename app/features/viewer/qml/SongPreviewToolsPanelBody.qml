@@ -71,7 +71,7 @@ Item {
         buttonHeight: 40
         fontSize: 14
         label: Tr.t("common.apply")
-        handler: () => body.viewer.live.applyLiveSongsPanel()
+        handler: () => body.viewer.live.navigation.applyPanel()
     }
 
     // The recordings area's own content.

@@ -53,8 +53,6 @@ Rectangle {
         readonly property string overlay: page.overlay
         readonly property string overlayHeading: page.overlayHeading
         readonly property string setlistTitle: "Sunday Evensong"
-        readonly property var songEntries: page.songEntries
-        readonly property int songListSelection: page.songListSelection
         function record(name) { page.calls = page.calls.concat([name]) }
         function setLiveSyncEnabled(value) { record("sync:" + value) }
         function startStagedLiveSession() { record("start") }
@@ -65,10 +63,6 @@ Rectangle {
         function showLiveSetSongSearch() { record("addSong") }
         function stayOnCurrentLiveSong() { record("stay") }
         function applyPendingLiveSongChangeNow() { record("now") }
-        function selectLiveSong(index) { record("select:" + index); return true }
-        function applyLiveSongSelection(index) { record("apply:" + index); return true }
-        function songListDialogBodyHeight(height) { return Math.min(0.54 * height, Math.max(58 * songEntries.length, 58)) }
-        function songListPanelBodyHeight(height) { return Math.min(0.46 * height, Math.max(58 * songEntries.length, 58), 360) }
         readonly property QtObject banner: QtObject {
             signal changed()
             readonly property bool visible: true
@@ -90,6 +84,15 @@ Rectangle {
             function cancel() { stand.record("cancel") }
             function take() { stand.record("take") }
             function fillRestarts(previousId, previous, id, remaining) { return previousId !== id || remaining > previous }
+        }
+        readonly property QtObject navigation: QtObject {
+            signal changed()
+            readonly property var entries: page.songEntries
+            readonly property int selection: page.songListSelection
+            function select(index) { stand.record("select:" + index); return true }
+            function apply(index) { stand.record("apply:" + index); return true }
+            function dialogBodyHeight(height) { return Math.min(0.54 * height, Math.max(58 * entries.length, 58)) }
+            function panelBodyHeight(height) { return Math.min(0.46 * height, Math.max(58 * entries.length, 58), 360) }
         }
         readonly property QtObject requests: QtObject {
             signal changed()

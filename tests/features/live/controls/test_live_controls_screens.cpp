@@ -488,7 +488,7 @@ private Q_SLOTS:
         QTest::qWait(400);
         shot(u"live_song_list_%1"_s.arg(name));
         QVERIFY(click(u"live-song-row-2"_s));
-        QCOMPARE(live()->songListSelection(), 2);
+        QCOMPARE(live()->navigation()->selection(), 2);
         if (name == u"dialog"_s)
             QVERIFY(click(u"dialogPrimaryButton"_s));
         else

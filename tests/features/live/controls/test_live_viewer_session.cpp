@@ -332,7 +332,7 @@ void LiveViewerSessionTest::followerNeverPublishes()
     QVERIFY(f.joined());
     f.live->setLiveSyncEnabled(false);
     f.host.goToAdjacentSong(f.live->canCurrentUserPublishLiveState(), 0);
-    f.live->applyLiveSongSelection(2);
+    f.live->navigation()->apply(2);
     f.advance(1s);
     QCOMPARE(f.shownEntry(), 13);
     QCOMPARE(f.count(u"PATCH"_s, u"/setlist/5/session/state"_s), 0);
@@ -364,10 +364,10 @@ void LiveViewerSessionTest::syncedFollowerIsGuarded()
     QVERIFY(f.live->guardCurrentSyncedParticipantAction(u"sets.live_transpose_leader_only"_s));
     QCOMPARE(f.lastToast(), u"Only the leader changes the key while you follow"_s);
     QCOMPARE(f.shownEntry(), 12);
-    QVERIFY(!f.live->selectLiveSong(0));
+    QVERIFY(!f.live->navigation()->select(0));
     f.live->setLiveSyncEnabled(false);
     QVERIFY(!f.live->guardCurrentSyncedParticipantAction(u"sets.live_transpose_leader_only"_s));
-    QVERIFY(f.live->selectLiveSong(0));
+    QVERIFY(f.live->navigation()->select(0));
 }
 
 void LiveViewerSessionTest::twoPauseTapsSendOneRequest()

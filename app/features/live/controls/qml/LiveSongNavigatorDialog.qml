@@ -11,13 +11,13 @@ PremiumDialog {
     title: Tr.t("sets.live_song_list")
     maxWidth: 440
     primaryLabel: Tr.t("common.apply")
-    primaryHandler: () => { if (dialog.live.applyLiveSongSelection(list.choice)) dialog.close(true) }
+    primaryHandler: () => { if (dialog.live.navigation.apply(list.choice)) dialog.close(true) }
     closeHandler: () => close(undefined)
 
     LiveSongNavigatorList {
         id: list
         width: parent ? parent.width : 0
-        height: dialog.live ? dialog.live.songListDialogBodyHeight(dialog.Window.height) : 0
+        height: dialog.live ? dialog.live.navigation.dialogBodyHeight(dialog.Window.height) : 0
         live: dialog.live
         ownChoice: true
         choice: dialog.choice

@@ -13,12 +13,12 @@ ListView {
     // The panel's apply applies the layer's choice; the dialog keeps its own.
     property bool ownChoice: false
     property int choice: -1
-    readonly property int selectedIndex: ownChoice ? choice : (live ? live.songListSelection : -1)
+    readonly property int selectedIndex: ownChoice ? choice : (live ? live.navigation.selection : -1)
 
-    model: live ? live.songEntries : []
+    model: live ? live.navigation.entries : []
     spacing: 6
     clip: true
-    implicitHeight: live ? live.songListPanelBodyHeight(Window.height) : 0
+    implicitHeight: live ? live.navigation.panelBodyHeight(Window.height) : 0
 
     function reveal(animated) {
         const target = Math.max(0, Math.min((selectedIndex > 0 ? selectedIndex * 56 : 0) - 0.3 * height,
@@ -87,7 +87,7 @@ ListView {
         MouseArea {
             anchors.fill: parent
             onClicked: {
-                if (!list.live.selectLiveSong(row.modelData.index))
+                if (!list.live.navigation.select(row.modelData.index))
                     return
                 if (list.ownChoice)
                     list.choice = row.modelData.index

@@ -12,5 +12,5 @@ SongPreviewToolButton {
     label: Tr.t("preview.tools_song_list")
     iconGlyph: LiveControlsStyle.songList
     active: live ? live.isLiveSongsToolsOpen : false
-    handler: viewer && viewer.contextCount > 0 && live ? () => live.showLiveSongNavigator() : null
+    handler: viewer && viewer.contextCount > 0 && live ? () => live.navigation.show() : null
 }
