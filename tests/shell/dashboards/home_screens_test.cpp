@@ -280,7 +280,7 @@ private Q_SLOTS:
         settleAndSave(u"home_mobile_full.png"_s);
         auto *list = qobject_cast<QQuickItem *>(findItem(home, u"dashboardList"_s));
         list->setProperty("contentY", 900);
-        QTest::qWait(50);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"home_mobile_full_lower.png"_s);
         list->setProperty("contentY", 0);
 
@@ -567,11 +567,12 @@ private:
     void settleAndSave(const QString &name)
     {
         m_registry->settle();
-        QTest::qWait(1500);
+        QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), name);
     }
 
-    // Scrolls the pane or list holding the item until the item is in the window.
+    // Scrolls the pane or list holding the item until the item is in the window; the caller
+    // then waits until it is still.
     void reveal(QQuickItem *item)
     {
         for (QQuickItem *p = item ? item->parentItem() : nullptr; p; p = p->parentItem()) {
@@ -581,7 +582,6 @@ private:
                     item->mapToItem(p->property("contentItem").value<QQuickItem *>(), QPointF(0, 0))
                         .y();
                 p->setProperty("contentY", std::max(0.0, y - 120));
-                QTest::qWait(20);
                 return;
             }
         }

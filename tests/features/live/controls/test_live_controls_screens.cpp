@@ -3,6 +3,7 @@
 #include "features/live/controls/live_controls_overrides.h"
 #include "features/viewer/song_preview_notifier.h"
 #include "features/viewer/song_preview_screen_state.h"
+#include "idle_frames.h"
 #include "live_viewer_fixture.h"
 #include "localization/translator.h"
 #include "qml_warnings.h"
@@ -133,8 +134,7 @@ private:
             return false;
         // The follow at the join fades the song in on the registry's clock.
         m_fixture->advance(400ms);
-        QTest::qWait(300);
-        return true;
+        return waitUntilSettled(*m_view);
     }
 
 private Q_SLOTS:
@@ -318,7 +318,7 @@ private Q_SLOTS:
         QVERIFY2(!title->property("truncated").toBool(),
                  qPrintable(u"%1 of %2"_s.arg(title->property("implicitWidth").toDouble())
                                 .arg(title->width())));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         shot(u"live_countdown_song_%1"_s.arg(width));
         QVERIFY(click(u"livePromptPrimary"_s));
         QTRY_COMPARE(m_state->currentSetlistSongId().toLongLong(), 13);
@@ -438,7 +438,7 @@ private Q_SLOTS:
         m_state->requestClose();
         QTRY_VERIFY(findVisibleItem(scene(), u"liveExitDialog"_s));
         QVERIFY(findVisibleItem(scene(), u"liveExitEnd"_s));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         shot(u"live_exit_dialog_leader"_s);
         QVERIFY(click(u"liveExitCloseView"_s));
         QTRY_VERIFY(!findVisibleItem(scene(), u"liveExitDialog"_s));
@@ -463,7 +463,7 @@ private Q_SLOTS:
             return found;
         };
         QTRY_VERIFY(asking());
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         shot(u"live_conflict_dialog"_s);
         QVERIFY(click(u"dialogCloseButton"_s));
         QTRY_VERIFY(!asking());
@@ -485,7 +485,7 @@ private Q_SLOTS:
         QVERIFY(open(7, width));
         QVERIFY(click(u"preview-song-list-button"_s));
         QTRY_VERIFY(findVisibleItem(scene(), u"live-song-row-2"_s));
-        QTest::qWait(400);
+        QVERIFY(waitUntilSettled(*m_view));
         shot(u"live_song_list_%1"_s.arg(name));
         QVERIFY(click(u"live-song-row-2"_s));
         QCOMPARE(live()->navigation()->selection(), 2);
@@ -531,7 +531,7 @@ private Q_SLOTS:
         waitUntilStill(accept);
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(accept));
         QTRY_VERIFY(findVisibleItem(row, u"liveSongRequestStatus"_s));
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         shot(u"live_song_requests_review"_s);
     }
 
@@ -543,7 +543,7 @@ private Q_SLOTS:
         }));
         QVERIFY(click(u"liveRequestSong"_s));
         QTRY_VERIFY(findVisibleItem(scene(), u"liveSongRequestDialog"_s));
-        QTest::qWait(600);
+        QVERIFY(waitUntilSettled(*m_view));
         shot(u"live_song_request_form"_s);
     }
 
@@ -589,7 +589,7 @@ private Q_SLOTS:
         QVERIFY(reason);
         reason->setProperty("text", u"  For the choir "_s);
         m_fixture->settle();
-        QTest::qWait(400);
+        QVERIFY(waitUntilSettled(*m_view));
         shot(u"live_song_request_panel"_s);
         QVERIFY(click(u"liveSongRequestFormSend"_s));
         QTRY_COMPARE(m_fixture->count(u"POST"_s, u"/setlist/5/session/song-requests"_s), 1);
@@ -643,7 +643,7 @@ private Q_SLOTS:
             }
             QCOMPARE(library, organisation ? u"4"_s : QString());
         }
-        QTest::qWait(600);
+        QVERIFY(waitUntilSettled(*m_view));
         shot(organisation ? u"live_add_song_picker_choir"_s : u"live_add_song_picker"_s);
     }
 
@@ -687,7 +687,7 @@ private Q_SLOTS:
         QVERIFY(m_state->isToolOpen(u"addSong"_s));
         // The picker's own title and close button stand for the panel's.
         QVERIFY(!findVisibleItem(scene(), u"songPreviewToolsPanelClose"_s));
-        QTest::qWait(400);
+        QVERIFY(waitUntilSettled(*m_view));
         shot(u"live_add_song_tablet_panel"_s);
     }
 
@@ -706,7 +706,7 @@ private Q_SLOTS:
         QTRY_VERIFY(findVisibleItem(scene(), u"liveInviteAll"_s));
         page->setProperty("strip", QVariantMap{{u"endSession"_s, true}});
         m_view->contentItem()->polish();
-        QTest::qWait(50);
+        proveNothingHappensFor(50);
         QVERIFY(findVisibleItem(scene(), u"liveInviteAll"_s));
         QVERIFY(!findVisibleItem(scene(), u"liveInviteAll"_s)->isEnabled() ||
                 findVisibleItem(scene(), u"liveInviteAll"_s)->property("disabled").toBool());
@@ -815,7 +815,7 @@ private Q_SLOTS:
         Translator::instance().setLocale(AppLocale::english());
         m_view = showScreen(*registry.container, controlsPage, {720, 200}, values);
         QVERIFY(m_view);
-        QTest::qWait(300);
+        QVERIFY(waitUntilSettled(*m_view));
         shot(name);
         m_view.reset();
     }
