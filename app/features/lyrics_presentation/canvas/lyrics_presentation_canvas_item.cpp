@@ -11,6 +11,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QQmlEngine>
 
 #include <algorithm>
@@ -358,7 +359,6 @@ LyricsPresentationCanvasItem::LyricsPresentationCanvasItem(QQuickItem *parent)
 
 LyricsPresentationCanvasItem::~LyricsPresentationCanvasItem()
 {
-    *m_alive = false;
     if (m_tick)
         clock().cancel(*m_tick);
 }
@@ -521,9 +521,9 @@ void LyricsPresentationCanvasItem::scheduleTick()
     if (m_tick || window() == nullptr)
         return;
     m_lastTick = clock().now();
-    const std::weak_ptr<bool> alive = m_alive;
+    const QPointer<LyricsPresentationCanvasItem> alive(this);
     m_tick = clock().schedule(kFrame, [this, alive] {
-        if (alive.expired())
+        if (!alive)
             return;
         m_tick.reset();
         tick();
@@ -563,9 +563,9 @@ void LyricsPresentationCanvasItem::requestImage(int slot, const QString &key, bo
     ProviderContainer *container = containerForEngine(qmlEngine(this));
     std::shared_ptr<PresentationMediaCache> cache =
         container ? container->read(presentationMediaCacheProvider) : nullptr;
-    const std::weak_ptr<bool> alive = m_alive;
-    auto load = [](LyricsPresentationCanvasItem *self, std::weak_ptr<bool> alive, int slot,
-                   quint64 generation, QString key, bool base64,
+    const QPointer<LyricsPresentationCanvasItem> alive(this);
+    auto load = [](LyricsPresentationCanvasItem *self, QPointer<LyricsPresentationCanvasItem> alive,
+                   int slot, quint64 generation, QString key, bool base64,
                    std::shared_ptr<PresentationMediaCache> cache) -> QCoro::Task<> {
         QImage image;
         try {
@@ -591,7 +591,7 @@ void LyricsPresentationCanvasItem::requestImage(int slot, const QString &key, bo
         } catch (const std::exception &) {
             image = QImage();
         }
-        if (alive.expired() || self->m_imageGeneration[slot] != generation)
+        if (!alive || self->m_imageGeneration[slot] != generation)
             co_return;
         if (slot == 0)
             self->m_background->setImage(image);

@@ -9,7 +9,6 @@
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
-#include <memory>
 #include <optional>
 
 Q_DECLARE_METATYPE(melodeck::LyricsPresentationOutputSnapshot)
@@ -101,7 +100,6 @@ private:
     QDateTime m_lastTick;
     QString m_imageKeys[2];
     quint64 m_imageGeneration[2] = {0, 0};
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace melodeck

@@ -16,10 +16,7 @@ namespace melodeck {
 
 PresentationVideoSource::PresentationVideoSource(QObject *parent) : QObject(parent) {}
 
-PresentationVideoSource::~PresentationVideoSource()
-{
-    *m_alive = false;
-}
+PresentationVideoSource::~PresentationVideoSource() = default;
 
 void PresentationVideoSource::setSource(const QString &source)
 {
@@ -59,8 +56,8 @@ void PresentationVideoSource::reload()
         return;
     }
     auto cache = container->read(presentationMediaCacheProvider);
-    auto resolve = [](PresentationVideoSource *self, std::weak_ptr<bool> alive, quint64 generation,
-                      std::shared_ptr<PresentationMediaCache> cache,
+    auto resolve = [](PresentationVideoSource *self, QPointer<PresentationVideoSource> alive,
+                      quint64 generation, std::shared_ptr<PresentationMediaCache> cache,
                       QString address) -> QCoro::Task<> {
         QString path;
         try {
@@ -70,7 +67,7 @@ void PresentationVideoSource::reload()
             path.clear();
         }
         // A newer source, or a view that went, takes no late answer.
-        if (alive.expired() || self->m_generation != generation)
+        if (!alive || self->m_generation != generation)
             co_return;
         if (path.isEmpty()) {
             self->setFailed(true);
@@ -81,7 +78,8 @@ void PresentationVideoSource::reload()
         Q_EMIT self->localFileChanged();
         self->applyCommand();
     };
-    resolve(this, m_alive, generation, cache, m_source);
+    const QPointer<PresentationVideoSource> alive(this);
+    resolve(this, alive, generation, cache, m_source);
 }
 
 void PresentationVideoSource::setCommand(const QString &command)

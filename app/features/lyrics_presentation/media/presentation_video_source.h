@@ -8,7 +8,6 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-#include <memory>
 #include <optional>
 
 class QMediaPlayer;
@@ -86,7 +85,6 @@ private:
     QMetaObject::Connection m_volumeWatch;
     QMetaObject::Connection m_muteWatch;
     std::optional<LyricsPresentationVideoPlaybackStatus> m_reported;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace melodeck

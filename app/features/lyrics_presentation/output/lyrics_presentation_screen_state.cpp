@@ -5,15 +5,14 @@
 #include "features/lyrics_presentation/output/presentation_access_loss_port.h"
 #include "features/lyrics_presentation/output/presentation_keys.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-LyricsPresentationScreenState::LyricsPresentationScreenState(QObject *parent) : QObject(parent) {}
+LyricsPresentationScreenState::LyricsPresentationScreenState(QObject *parent) : ScreenState(parent)
+{
+}
 
 QObject *LyricsPresentationScreenState::notifier() const
 {
@@ -40,13 +39,24 @@ void LyricsPresentationScreenState::setSetlistId(qint64 setlistId)
     if (setlistId == m_setlistId)
         return;
     m_setlistId = setlistId;
-    m_accessLoss = {};
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this))) {
-        const PresentationAccessLossListener listen =
-            container->read(presentationAccessLossPortProvider);
-        m_accessLoss = listen(*container, setlistId, [this] { Q_EMIT leaveRequested(); });
-    }
+    watchAccessLoss();
     Q_EMIT notifierChanged();
+}
+
+void LyricsPresentationScreenState::attached()
+{
+    if (m_setlistId != 0)
+        watchAccessLoss();
+}
+
+void LyricsPresentationScreenState::watchAccessLoss()
+{
+    m_accessLoss = {};
+    if (!registry())
+        return;
+    const PresentationAccessLossListener listen =
+        registry()->read(presentationAccessLossPortProvider);
+    m_accessLoss = listen(*registry(), m_setlistId, [this] { Q_EMIT leaveRequested(); });
 }
 
 QVariant LyricsPresentationScreenState::snapshot() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/screen_state.h"
 #include "registry/subscription.h"
 
 #include <QObject>
@@ -13,7 +14,7 @@ class LyricsPresentationNotifier;
 
 // The in-window presentation: the live output of one set list's presentation, stepped by taps
 // (left of 0.32 of the width goes back) and by the presentation keys.
-class LyricsPresentationScreenState : public QObject
+class LyricsPresentationScreenState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
@@ -42,6 +43,9 @@ Q_SIGNALS:
     void leaveRequested();
 
 private:
+    void attached() override;
+    void watchAccessLoss();
+
     QPointer<LyricsPresentationNotifier> m_notifier;
     qint64 m_setlistId = 0;
     Subscription m_accessLoss;
