@@ -86,6 +86,7 @@ private Q_SLOTS:
     void leadershipEventsFileRequests_data();
     void leadershipEventsFileRequests();
     void leadershipActions();
+    void aLeaderChangeLeadsBeforeTheReload();
     void failedCancelKeepsTheRequest();
     void expiredRequestReconcilesOncePerId();
     void learnedPositionRepairsAnUnknownOne();
@@ -211,6 +212,34 @@ void LiveRequestsTest::leadershipActions()
     QVERIFY(take->error.isEmpty());
     QCOMPARE(f.state().session()->leaderUserId(), 7);
     QCOMPARE(f.version(), 8);
+}
+
+// The new leader leads from the leader change on: the session's reload comes a round trip later,
+// and until then the requester's bar would offer asking for leadership again.
+void LiveRequestsTest::aLeaderChangeLeadsBeforeTheReload()
+{
+    RequestsFixture f;
+    f.setSession(8, false, {7});
+    QVERIFY(f.foreground());
+    QVERIFY(f.signedInLive());
+    QCOMPARE(f.outgoingId(), std::optional<qint64>(1));
+    const int reloads = f.service.count(u"GET"_s, sessionPath);
+    f.failure = FakeReply::noAnswer();
+    f.send("e-1", "leadership_request_accepted", Json::object(), 7);
+    f.send("e-2", "leader_changed", Json{{"new_leader_user_id", 7}}, 8);
+    QVERIFY(f.waitUntil([&] { return f.service.count(u"GET"_s, sessionPath) > reloads; }));
+    QVERIFY(f.waitUntil([&] { return f.state().session()->leaderUserId() == 7; }));
+    QVERIFY(f.state().session()->isLeader());
+    QVERIFY(!f.outgoingId() && !f.incomingId());
+    QCOMPARE(f.version(), 8);
+
+    // The reload's snapshot, when it comes, is the service's word.
+    f.failure.reset();
+    f.session = RequestsFixture::sessionJson(10, 8, Json{{"leader_user_id", 7}});
+    f.session["is_leader"] = true;
+    f.service.releaseHeld(FakeReply::json(200, envelope(f.session)));
+    QVERIFY(f.waitUntil([&] { return f.service.openHeld() == 0; }));
+    QCOMPARE(f.state().session()->leaderUserId(), std::optional<qint64>(7));
 }
 
 void LiveRequestsTest::failedCancelKeepsTheRequest()

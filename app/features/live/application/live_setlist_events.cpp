@@ -101,9 +101,11 @@ QCoro::Task<void> LiveSetlistNotifier::handleRealtimeEvent(LiveSetlistEvent even
         co_await reloading;
         break;
     }
+    case Type::leaderChanged:
+        applyLeaderChange(event);
+        [[fallthrough]];
     case Type::participantJoined:
     case Type::participantLeft:
-    case Type::leaderChanged:
     case Type::leadershipRequestAccepted:
     case Type::leadershipRequestRejected:
     case Type::leadershipRequestAutoAccepted: {
@@ -213,6 +215,22 @@ void LiveSetlistNotifier::applyLiveStateEvent(const LiveSetlistEvent &event)
         next.currentSongEventRevision = now.currentSongEventRevision() + 1;
     }
     replaceState(now.copyWith(next));
+}
+
+// The new leader leads from the event on: the reload that follows comes a round trip later,
+// and until then the requester's bar would offer asking for leadership again.
+void LiveSetlistNotifier::applyLeaderChange(const LiveSetlistEvent &event)
+{
+    const LiveSetlistState now = current();
+    if (!now.session() || !hasPayloadKey(event.payload(), "new_leader_user_id"))
+        return;
+    LiveSetlistSessionResponse::Fields fields = now.session()->fields();
+    fields.leaderUserId = intPayload(event.payload(), {"new_leader_user_id"});
+    const std::optional<qint64> me = currentUserId();
+    fields.isLeader = me && fields.leaderUserId == me;
+    if (const auto version = event.stateVersion(); version && *version > fields.stateVersion)
+        fields.stateVersion = *version;
+    replaceState(now.copyWith({.session = LiveSetlistSessionResponse(std::move(fields))}));
 }
 
 QCoro::Task<void> LiveSetlistNotifier::refreshFromRealtime()

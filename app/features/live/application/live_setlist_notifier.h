@@ -168,6 +168,7 @@ private:
 
     void advanceAppliedStateVersion(std::optional<qint64> version);
     void applyLiveStateEvent(const LiveSetlistEvent &event);
+    void applyLeaderChange(const LiveSetlistEvent &event);
     void logLeaderSnapshot(const QString &label,
                            const std::optional<LiveSetlistSessionResponse> &session,
                            std::optional<bool> alreadyActive = std::nullopt);
