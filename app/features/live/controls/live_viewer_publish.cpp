@@ -1,8 +1,7 @@
-#include "core/api_client_error.h"
-#include "core/api_error_message.h"
+#include "features/live/controls/live_viewer_publish.h"
+
 #include "features/live/application/live_setlist_notifier.h"
 #include "features/live/controls/live_viewer_session.h"
-#include "features/live/data/live_session_errors.h"
 #include "localization/translator.h"
 
 using namespace Qt::StringLiterals;
@@ -12,7 +11,7 @@ namespace melodeck {
 
 namespace {
 
-constexpr auto livePublishDebounce = 180ms;
+constexpr auto debounce = 180ms;
 
 QString sessionSummary(const std::optional<LiveSetlistState> &state)
 {
@@ -26,120 +25,97 @@ QString sessionSummary(const std::optional<LiveSetlistState> &state)
 
 } // namespace
 
-// The leader settles on a song: each move restarts the debounce, one request is out at a time.
-void LiveViewerSession::publishLiveCurrentSong(bool mayPublish, int index)
+LiveViewerPublisher::LiveViewerPublisher(LiveViewerSession &session, Clock &clock)
+    : m_session(session), m_debounceTimer(clock)
 {
-    const QList<qint64> entries = m_host.liveSetlistSongIdsContext();
-    if (!isLive() || !mayPublish || !m_setlistId || index < 0 || index >= entries.size() ||
-        entries.at(index) <= 0) {
+}
+
+// The leader settles on a song: each move restarts the debounce, one request is out at a time.
+void LiveViewerPublisher::publish(bool mayPublish, int index)
+{
+    const QList<qint64> entries = m_session.m_host.liveSetlistSongIdsContext();
+    if (!m_session.isLive() || !mayPublish || !m_session.m_setlistId || index < 0 ||
+        index >= entries.size() || entries.at(index) <= 0) {
         return;
     }
     const qint64 target = entries.at(index);
-    const auto state = liveState();
+    const auto state = m_session.liveState();
     if (state && state->session() && state->session()->currentSetlistSongId() == target)
         return;
-    m_pendingLivePublishSetlistSongId = target;
+    m_pendingSetlistSongId = target;
     qCDebug(lcLiveDiagnostics).noquote()
         << u"leader publish scheduled | setlist=%1 target=%2 index=%3 session=%4"_s
-               .arg(*m_setlistId)
+               .arg(*m_session.m_setlistId)
                .arg(target)
                .arg(index)
                .arg(sessionSummary(state));
-    m_livePublishDebounceTimer.stop();
-    m_livePublishDebounceTimer.start(livePublishDebounce,
-                                     [this] { flushPendingLiveCurrentSongPublish(); });
+    m_debounceTimer.stop();
+    m_debounceTimer.start(debounce, [this] { flush(); });
 }
 
-QCoro::Task<> LiveViewerSession::flushPendingLiveCurrentSongPublish()
+QCoro::Task<> LiveViewerPublisher::flush()
 {
-    if (m_isPublishingLiveCurrentSong || !mounted())
+    if (m_isPublishing || !m_session.mounted())
         co_return;
-    if (!m_setlistId || !m_pendingLivePublishSetlistSongId)
+    if (!m_session.m_setlistId || !m_pendingSetlistSongId)
         co_return;
-    const qint64 target = *m_pendingLivePublishSetlistSongId;
+    const qint64 target = *m_pendingSetlistSongId;
     if (target <= 0)
         co_return;
-    const auto state = liveState();
+    const auto state = m_session.liveState();
     if (state && state->session() && state->session()->currentSetlistSongId() == target) {
-        m_pendingLivePublishSetlistSongId.reset();
+        m_pendingSetlistSongId.reset();
         co_return;
     }
-    m_pendingLivePublishSetlistSongId.reset();
-    m_isPublishingLiveCurrentSong = true;
+    m_pendingSetlistSongId.reset();
+    m_isPublishing = true;
     qCDebug(lcLiveDiagnostics).noquote()
-        << u"leader publish sending | setlist=%1 target=%2 session=%3"_s.arg(*m_setlistId)
+        << u"leader publish sending | setlist=%1 target=%2 session=%3"_s.arg(*m_session.m_setlistId)
                .arg(target)
                .arg(sessionSummary(state));
-    auto alive = m_alive;
+    auto alive = m_session.m_alive;
     std::exception_ptr failure;
     try {
-        auto sending = holder()->updateCurrentSong(target);
+        auto sending = m_session.holder()->updateCurrentSong(target);
         co_await sending;
     } catch (...) {
         failure = std::current_exception();
     }
     if (!*alive)
         co_return;
-    m_isPublishingLiveCurrentSong = false;
-    if (failure && mounted()) {
-        refreshLiveSessionAfterLeaderOnlyError(failure);
-        notifyError(Tr::t(u"sets.live_song_not_synced"_s));
+    m_isPublishing = false;
+    if (failure && m_session.mounted()) {
+        m_session.refreshLiveSessionAfterLeaderOnlyError(failure);
+        m_session.notifyError(Tr::t(u"sets.live_song_not_synced"_s));
     }
-    if (mounted() && m_pendingLivePublishSetlistSongId &&
-        *m_pendingLivePublishSetlistSongId != target) {
-        flushPendingLiveCurrentSongPublish();
-    } else if (m_pendingLivePublishSetlistSongId == target) {
-        m_pendingLivePublishSetlistSongId.reset();
+    if (m_session.mounted() && m_pendingSetlistSongId && *m_pendingSetlistSongId != target) {
+        flush();
+    } else if (m_pendingSetlistSongId == target) {
+        m_pendingSetlistSongId.reset();
     }
 }
 
-void LiveViewerSession::refreshLiveSessionAfterLeaderOnlyError(std::exception_ptr failure)
+QCoro::Task<> LiveViewerPublisher::commitTranspose(qint64 setlistSongId, int steps)
 {
-    if (!m_setlistId || !hasLiveErrorCode(failure, liveErrorCodes::leaderOnly))
-        return;
-    reloadOrInvalidate();
-}
-
-// A reload of the live state; when it fails, the holder is built again.
-QCoro::Task<> LiveViewerSession::reloadOrInvalidate()
-{
-    if (!m_container || !m_setlistId)
+    const auto state = m_session.liveState();
+    if (m_session.guardSyncedParticipantAction(state, u"sets.live_transpose_leader_only"_s))
         co_return;
-    QPointer<ProviderContainer> container = m_container;
-    const qint64 setlistId = *m_setlistId;
-    bool failed = false;
-    try {
-        auto refreshing = container->notifier(liveSetlistProvider(setlistId)).refresh();
-        co_await refreshing;
-    } catch (const std::exception &) {
-        failed = true;
-    }
-    if (failed && container)
-        container->invalidate(liveSetlistProvider(setlistId));
-}
-
-// The leader's key: sent to the session at once; the set-list entry keeps its own.
-QCoro::Task<> LiveViewerSession::commitLiveTranspose(qint64 setlistSongId, int steps)
-{
-    const auto state = liveState();
-    if (guardSyncedParticipantAction(state, u"sets.live_transpose_leader_only"_s))
-        co_return;
-    if (!canCurrentUserPublishLiveState())
+    if (!m_session.canCurrentUserPublishLiveState())
         co_return;
     if (state && state->session() && state->session()->currentSetlistSongId() == setlistSongId &&
         state->session()->currentTransposeSteps() == steps) {
         co_return;
     }
-    auto alive = m_alive;
+    auto alive = m_session.m_alive;
     try {
-        auto sending = holder()->updateCurrentSong(setlistSongId, steps);
+        auto sending = m_session.holder()->updateCurrentSong(setlistSongId, steps);
         co_await sending;
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
-        if (!*alive || !mounted())
+        if (!*alive || !m_session.mounted())
             co_return;
-        refreshLiveSessionAfterLeaderOnlyError(failure);
-        notifyFailure(failure, u"sets.live_update_error"_s);
+        m_session.refreshLiveSessionAfterLeaderOnlyError(failure);
+        m_session.notifyFailure(failure, u"sets.live_update_error"_s);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "features/live/application/live_setlist_notifier.h"
 #include "features/live/controls/live_viewer_dialogs.h"
 #include "features/live/controls/live_viewer_lists.h"
+#include "features/live/data/live_session_errors.h"
 #include "features/setlists/application/setlist_detail_provider.h"
 #include "features/viewer/song_preview_notifier.h"
 #include "localization/language_switch.h"
@@ -38,7 +39,7 @@ LiveViewerSession::LiveViewerSession(ProviderContainer &container, SongPreviewNo
                                      SongPreviewLiveLaunch launch, SongPreviewLiveHost &host)
     : m_container(&container), m_args(std::move(args)), m_launch(launch), m_host(host),
       m_setlistId(m_args.setlistId), m_pendingInitialLiveJoin(launch.join),
-      m_liveSongChangeTimer(container.clock()), m_livePublishDebounceTimer(container.clock())
+      m_liveSongChangeTimer(container.clock())
 {
     onLanguageSwitch(this, &LiveViewerSession::changed);
 }
@@ -612,6 +613,33 @@ void LiveViewerSession::logContext(const QString &message)
         message, nullableText(m_setlistId),
         liveSetContextSummary(m_host.liveSetlistSongIdsContext(), m_host.liveSongIdsContext()),
         previewSummary());
+}
+
+// Reloads after a refusal.
+
+void LiveViewerSession::refreshLiveSessionAfterLeaderOnlyError(std::exception_ptr failure)
+{
+    if (!m_setlistId || !hasLiveErrorCode(failure, liveErrorCodes::leaderOnly))
+        return;
+    reloadOrInvalidate();
+}
+
+// A reload of the live state; when it fails, the holder is built again.
+QCoro::Task<> LiveViewerSession::reloadOrInvalidate()
+{
+    if (!m_container || !m_setlistId)
+        co_return;
+    QPointer<ProviderContainer> container = m_container;
+    const qint64 setlistId = *m_setlistId;
+    bool failed = false;
+    try {
+        auto refreshing = container->notifier(liveSetlistProvider(setlistId)).refresh();
+        co_await refreshing;
+    } catch (const std::exception &) {
+        failed = true;
+    }
+    if (failed && container)
+        container->invalidate(liveSetlistProvider(setlistId));
 }
 
 // Notices.

@@ -5,6 +5,7 @@
 #include "features/live/controls/live_viewer_banner.h"
 #include "features/live/controls/live_viewer_leadership.h"
 #include "features/live/controls/live_viewer_navigation.h"
+#include "features/live/controls/live_viewer_publish.h"
 #include "features/live/controls/live_viewer_requests.h"
 #include "features/live/controls/live_viewer_rules.h"
 #include "features/viewer/ports/song_preview_live_controls.h"
@@ -30,9 +31,10 @@ struct SongPreviewState;
 // publishing, pause and exit, leadership and its banner, the song list, song requests and
 // adding songs. The viewer's live views bind to it (`viewer.live`). It owns an object for each
 // concern that stands apart: the song requests (`requests`), the leader-position banner
-// (`banner`), leadership (`leadership`) and the song list (`navigation`). Its own members are
-// defined by concern: the state and the decision here, then live_viewer_follow, _publish,
-// _exit, _join and _songs.
+// (`banner`), leadership (`leadership`), the song list (`navigation`) and the leader's
+// publishing of moves and keys (its publisher, which QML does not read). Its own members are
+// defined by concern: the state and the decision here, then live_viewer_follow, _exit, _join
+// and _songs.
 class LiveViewerSession : public QObject, public SongPreviewLiveControls
 {
     Q_OBJECT
@@ -92,8 +94,14 @@ public:
     bool canCurrentUserPublishLiveState() const override;
     bool blocksSongSwipe() const override { return shouldBlockSyncedParticipantActions(); }
     bool guardCurrentSyncedParticipantAction(const QString &messageKey) override;
-    void publishLiveCurrentSong(bool mayPublish, int index) override;
-    QCoro::Task<> commitLiveTranspose(qint64 setlistSongId, int steps) override;
+    void publishLiveCurrentSong(bool mayPublish, int index) override
+    {
+        m_publisher.publish(mayPublish, index);
+    }
+    QCoro::Task<> commitLiveTranspose(qint64 setlistSongId, int steps) override
+    {
+        return m_publisher.commitTranspose(setlistSongId, steps);
+    }
     QCoro::Task<bool> handleLiveSetlistExit() override;
     QObject *qmlObject() override { return this; }
     QUrl liveToolbar() const override;
@@ -183,6 +191,7 @@ private:
     friend class LiveViewerBanner;
     friend class LiveViewerLeadership;
     friend class LiveViewerNavigation;
+    friend class LiveViewerPublisher;
     friend class LiveViewerRequests;
 
     // The state and the decision.
@@ -219,8 +228,7 @@ private:
                                             qint64 setlistSongId) const;
     QCoro::Task<> refreshLiveSetlistSongsInBackground();
 
-    // Publishing (live_viewer_publish.cpp).
-    QCoro::Task<> flushPendingLiveCurrentSongPublish();
+    // Reloads after a refusal.
     void refreshLiveSessionAfterLeaderOnlyError(std::exception_ptr failure);
     QCoro::Task<> reloadOrInvalidate();
 
@@ -277,10 +285,6 @@ private:
     bool m_isRefreshingLiveSetlistSongs = false;
     bool m_liveSetlistSongsRefreshStarted = false;
 
-    std::optional<qint64> m_pendingLivePublishSetlistSongId;
-    bool m_isPublishingLiveCurrentSong = false;
-    ClockTimer m_livePublishDebounceTimer;
-
     bool m_isTogglingLivePause = false;
     std::optional<bool> m_livePauseDisplayValue;
     bool m_isHandlingLiveExit = false;
@@ -290,6 +294,7 @@ private:
     LiveViewerBanner *m_banner = new LiveViewerBanner(*this, m_container->clock());
     LiveViewerLeadership *m_leadership = new LiveViewerLeadership(*this, m_container->clock());
     LiveViewerNavigation *m_navigation = new LiveViewerNavigation(*this);
+    LiveViewerPublisher m_publisher{*this, m_container->clock()};
 
     bool m_isAddingSong = false;
 };
