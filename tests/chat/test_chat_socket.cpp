@@ -2,6 +2,7 @@
 
 #include "chat/services/chat_realtime_service.h"
 #include "deep_json.h"
+#include "idle_frames.h"
 #include "log_capture.h"
 #include "organizations/ports/access_revocation_stream.h"
 
@@ -60,10 +61,12 @@ struct SocketFixture : ChatFixture
             QTest::qWaitFor([&] { return socket().pendingReconnectDelay().has_value(); }));
         return socket().pendingReconnectDelay();
     }
+    // Lets queued work run without moving the clock; every caller then shows that nothing
+    // more came (a frame, an upgrade).
     void settleSocket()
     {
         registry.settle();
-        QTest::qWait(50);
+        proveNothingHappensFor(50);
     }
 };
 
@@ -208,7 +211,8 @@ void ChatSocketTest::serviceGoneAndBack()
         QVERIFY(delay);
         f.clock().advance(*delay);
         gone += *delay;
-        f.settleSocket();
+        // Refused before the next look, or before the service takes upgrades again.
+        f.awaitReconnect();
     }
     QVERIFY(!f.socket().isConnected());
     f.service.acceptWebSockets(chatPath);

@@ -3,6 +3,7 @@
 #include "core/realtime_socket_sources.h"
 #include "core/realtime_socket_url.h"
 #include "core/secure_storage_service.h"
+#include "idle_frames.h"
 #include "log_capture.h"
 
 #include <QRandomGenerator>
@@ -117,11 +118,12 @@ struct SocketFixture
             QTest::qWaitFor([&] { return socket.pendingReconnectDelay().has_value(); }));
         return socket.pendingReconnectDelay();
     }
-    // Lets queued work run without moving the clock.
+    // Lets queued work run without moving the clock; every caller then shows that nothing
+    // more came (a frame, an upgrade, a close).
     void settle()
     {
         client.registry.settle();
-        QTest::qWait(50);
+        proveNothingHappensFor(50);
     }
 
     ClientFixture client;

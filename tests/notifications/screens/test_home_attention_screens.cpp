@@ -6,6 +6,7 @@
 #include "../../features/song_import/import_json.h"
 #include "accessibility_settings.h"
 #include "features/song_import/domain/song_import_response.h"
+#include "idle_frames.h"
 #include "localization/app_language.h"
 #include "localization/translator.h"
 #include "notifications/application/announcements_notifier.h"
@@ -537,7 +538,8 @@ private slots:
         QQuickItem *entering = findItem(f.scene(), u"attentionRow-home-attention-live-set-8"_s);
         QVERIFY(leaving && entering);
         f.registry.clock.advance(std::chrono::milliseconds(200));
-        QTest::qWait(20);
+        // Neither has finished at 200 ms.
+        proveNothingHappensFor(20);
         QVERIFY(leaving->height() > 0);
         QVERIFY(entering->property("value").toDouble() < 1);
         f.registry.clock.advance(std::chrono::milliseconds(180));
@@ -662,15 +664,13 @@ private slots:
         QCOMPARE(box->height(), 80.0);
         f.view.rootObject()->setProperty("revealed", false);
         f.registry.clock.advance(std::chrono::milliseconds(200));
-        QTest::qWait(20);
-        QVERIFY(box->height() < 80);
+        QTRY_VERIFY(box->height() < 80);
         f.registry.clock.advance(std::chrono::milliseconds(170));
         QVERIFY(f.waitFor([&] { return box->height() == 0; }));
         f.view.rootObject()->setProperty("revealed", true);
         f.registry.clock.advance(std::chrono::milliseconds(300));
-        QTest::qWait(20);
         QQuickItem *reveal = box->childItems().constFirst();
-        QCOMPARE(box->height(), 80.0);
+        QTRY_COMPARE(box->height(), 80.0);
         QVERIFY(reveal->opacity() < 1);
         f.registry.clock.advance(std::chrono::milliseconds(130));
         QVERIFY(f.waitFor([&] { return reveal->opacity() > 0.999; }));

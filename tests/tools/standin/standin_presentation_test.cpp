@@ -52,10 +52,13 @@ melodeck::test::Outcome<T> settleMovingClock(melodeck::test::TestRegistry &regis
                                              QCoro::Task<T> task)
 {
     const auto outcome = melodeck::test::start(std::move(task));
-    for (int turn = 0; turn < 500 && !outcome->finished; ++turn) {
-        registry.clock.advance(std::chrono::milliseconds(20));
-        QTest::qWait(10);
-    }
+    // The clock moves on at each turn of the event loop, whose turns carry the replies.
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            registry.clock.advance(std::chrono::milliseconds(20));
+            return outcome->finished;
+        },
+        10'000));
     return *outcome;
 }
 
