@@ -1,3 +1,5 @@
+#include "features/live/controls/live_viewer_exit.h"
+
 #include "core/api_client_error.h"
 #include "features/library/library_view_host.h"
 #include "features/live/application/live_setlist_notifier.h"
@@ -23,85 +25,100 @@ bool isConflictStatus(std::exception_ptr failure)
 
 } // namespace
 
-void LiveViewerSession::toggleLivePause(bool currentlyPaused)
+LiveViewerExit::LiveViewerExit(LiveViewerSession &session) : QObject(&session), m_session(session)
 {
-    runPauseToggle(currentlyPaused);
+    connect(&session, &LiveViewerSession::changed, this, &LiveViewerExit::changed);
+}
+
+bool LiveViewerExit::paused() const
+{
+    if (m_shownPaused)
+        return *m_shownPaused;
+    const auto state = m_session.liveState();
+    return state && state->isPaused();
+}
+
+void LiveViewerExit::togglePause(bool currentlyPaused)
+{
+    runTogglePause(currentlyPaused);
 }
 
 // While the request runs the bar keeps the paused value it had when the toggle began.
-QCoro::Task<> LiveViewerSession::runPauseToggle(bool currentlyPaused)
+QCoro::Task<> LiveViewerExit::runTogglePause(bool currentlyPaused)
 {
-    if (!m_setlistId || m_isTogglingLivePause)
+    if (!m_session.m_setlistId || m_isTogglingPause)
         co_return;
-    m_isTogglingLivePause = true;
-    m_livePauseDisplayValue = currentlyPaused;
-    redraw();
-    auto alive = m_alive;
+    m_isTogglingPause = true;
+    m_shownPaused = currentlyPaused;
+    m_session.redraw();
+    auto alive = m_session.m_alive;
     std::exception_ptr failure;
     try {
-        auto toggling = currentlyPaused ? holder()->resume() : holder()->pause();
+        auto toggling =
+            currentlyPaused ? m_session.holder()->resume() : m_session.holder()->pause();
         co_await toggling;
     } catch (...) {
         failure = std::current_exception();
     }
     if (!*alive)
         co_return;
-    if (failure && mounted()) {
+    if (failure && m_session.mounted()) {
         if (isConflictStatus(failure)) {
-            reloadOrInvalidate();
+            m_session.reloadOrInvalidate();
         } else {
-            refreshLiveSessionAfterLeaderOnlyError(failure);
-            notifyFailure(failure, u"sets.live_update_error"_s);
+            m_session.refreshLiveSessionAfterLeaderOnlyError(failure);
+            m_session.notifyFailure(failure, u"sets.live_update_error"_s);
         }
     }
-    m_isTogglingLivePause = false;
-    m_livePauseDisplayValue.reset();
-    redraw();
+    m_isTogglingPause = false;
+    m_shownPaused.reset();
+    m_session.redraw();
 }
 
-void LiveViewerSession::stopLiveSession()
+void LiveViewerExit::stop()
 {
     runStop();
 }
 
-QCoro::Task<> LiveViewerSession::runStop()
+QCoro::Task<> LiveViewerExit::runStop()
 {
-    if (!m_setlistId || !m_container)
+    if (!m_session.m_setlistId || !m_session.m_container)
         co_return;
-    auto alive = m_alive;
-    auto asking = openLiveDialog(LibraryViewHost::componentsDialog(u"ConfirmationDialog"_s),
+    auto alive = m_session.m_alive;
+    auto asking =
+        m_session.openLiveDialog(LibraryViewHost::componentsDialog(u"ConfirmationDialog"_s),
                                  {{u"title"_s, Tr::t(u"sets.live_stop_title"_s)},
                                   {u"message"_s, Tr::t(u"sets.live_stop_desc"_s)},
                                   {u"confirmLabel"_s, Tr::t(u"sets.live_stop_confirm"_s)},
                                   {u"destructive"_s, true}});
     const QVariant answer = co_await asking;
-    if (!*alive || !mounted() || answer.toBool() != true)
+    if (!*alive || !m_session.mounted() || answer.toBool() != true)
         co_return;
     try {
-        auto stopping = holder()->stopSession();
+        auto stopping = m_session.holder()->stopSession();
         co_await stopping;
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
-        if (!*alive || !mounted())
+        if (!*alive || !m_session.mounted())
             co_return;
-        refreshLiveSessionAfterLeaderOnlyError(failure);
-        notifyFailure(failure, u"sets.live_stop_error"_s);
+        m_session.refreshLiveSessionAfterLeaderOnlyError(failure);
+        m_session.notifyFailure(failure, u"sets.live_stop_error"_s);
     }
 }
 
 // The viewer asks to close: stop following here, leave, or (the leader) end for everybody.
-QCoro::Task<bool> LiveViewerSession::handleLiveSetlistExit()
+QCoro::Task<bool> LiveViewerExit::handle()
 {
-    if (!isLive() || !m_setlistId)
+    if (!m_session.isLive() || !m_session.m_setlistId)
         co_return true;
-    if (m_isHandlingLiveExit)
+    if (m_isHandling)
         co_return false;
-    m_isHandlingLiveExit = true;
-    auto alive = m_alive;
-    std::optional<LiveSetlistState> state = liveState();
+    m_isHandling = true;
+    auto alive = m_session.m_alive;
+    std::optional<LiveSetlistState> state = m_session.liveState();
     if (!state || !state->session()) {
         try {
-            auto refreshing = holder()->refresh();
+            auto refreshing = m_session.holder()->refresh();
             state = co_await refreshing;
         } catch (const std::exception &) {
             state.reset();
@@ -109,43 +126,43 @@ QCoro::Task<bool> LiveViewerSession::handleLiveSetlistExit()
         if (!*alive)
             co_return false;
         if (!state || !state->session()) {
-            m_isHandlingLiveExit = false;
+            m_isHandling = false;
             co_return true;
         }
     }
-    auto asking = showLiveExitDialog(isLiveLeaderStateUser(state));
+    auto asking = ask(m_session.isLiveLeaderStateUser(state));
     const std::optional<QString> action = co_await asking;
     if (!*alive)
         co_return false;
-    if (!mounted() || !action) {
-        m_isHandlingLiveExit = false;
+    if (!m_session.mounted() || !action) {
+        m_isHandling = false;
         co_return false;
     }
     bool result = true;
     if (*action == u"closeView"_s || *action == u"leaveLive"_s)
-        m_liveExitRequestedByUser = true;
+        m_requestedByUser = true;
     if (*action == u"closeView"_s) {
-        holder()->closeView();
+        m_session.holder()->closeView();
     } else if (*action == u"endLive"_s) {
-        auto stopping = stopLiveSessionFromExit();
+        auto stopping = stopFromExit();
         result = co_await stopping;
     } else {
-        auto leaving = leaveLiveSessionFromExit();
+        auto leaving = leaveFromExit();
         result = co_await leaving;
     }
     if (!*alive)
         co_return false;
-    m_isHandlingLiveExit = false;
+    m_isHandling = false;
     co_return result;
 }
 
 // "leaveLive", "closeView" or "endLive"; none when dismissed.
-QCoro::Task<std::optional<QString>> LiveViewerSession::showLiveExitDialog(bool isLeader)
+QCoro::Task<std::optional<QString>> LiveViewerExit::ask(bool isLeader)
 {
-    if (!m_container)
+    if (!m_session.m_container)
         co_return std::nullopt;
-    auto asking = openLiveDialog(QUrl(u"qrc:/Melodeck/LiveControls/LiveExitDialog.qml"_s),
-                                 {{u"isLeader"_s, isLeader}});
+    auto asking = m_session.openLiveDialog(QUrl(u"qrc:/Melodeck/LiveControls/LiveExitDialog.qml"_s),
+                                           {{u"isLeader"_s, isLeader}});
     const QVariant answer = co_await asking;
     const QString action = answer.toString();
     if (action == u"leaveLive"_s || action == u"closeView"_s ||
@@ -155,46 +172,46 @@ QCoro::Task<std::optional<QString>> LiveViewerSession::showLiveExitDialog(bool i
     co_return std::nullopt;
 }
 
-QCoro::Task<bool> LiveViewerSession::stopLiveSessionFromExit()
+QCoro::Task<bool> LiveViewerExit::stopFromExit()
 {
-    if (!m_setlistId)
+    if (!m_session.m_setlistId)
         co_return true;
-    m_liveExitRequestedByUser = true;
-    auto alive = m_alive;
+    m_requestedByUser = true;
+    auto alive = m_session.m_alive;
     try {
-        auto stopping = holder()->stopSession();
+        auto stopping = m_session.holder()->stopSession();
         co_await stopping;
         co_return true;
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         if (!*alive)
             co_return false;
-        m_liveExitRequestedByUser = false;
-        if (!mounted())
+        m_requestedByUser = false;
+        if (!m_session.mounted())
             co_return false;
-        refreshLiveSessionAfterLeaderOnlyError(failure);
-        notifyFailure(failure, u"sets.live_stop_error"_s);
+        m_session.refreshLiveSessionAfterLeaderOnlyError(failure);
+        m_session.notifyFailure(failure, u"sets.live_stop_error"_s);
         co_return false;
     }
 }
 
-QCoro::Task<bool> LiveViewerSession::leaveLiveSessionFromExit()
+QCoro::Task<bool> LiveViewerExit::leaveFromExit()
 {
-    if (!m_setlistId)
+    if (!m_session.m_setlistId)
         co_return true;
-    auto alive = m_alive;
+    auto alive = m_session.m_alive;
     try {
-        auto leaving = holder()->leaveSession();
+        auto leaving = m_session.holder()->leaveSession();
         co_await leaving;
         co_return true;
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         if (!*alive)
             co_return false;
-        m_liveExitRequestedByUser = false;
-        if (!mounted())
+        m_requestedByUser = false;
+        if (!m_session.mounted())
             co_return false;
-        notifyFailure(failure, u"sets.live_leave_error"_s);
+        m_session.notifyFailure(failure, u"sets.live_leave_error"_s);
         co_return false;
     }
 }

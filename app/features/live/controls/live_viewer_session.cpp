@@ -163,16 +163,8 @@ bool LiveViewerSession::canStartCurrentLiveSetlist() const
 bool LiveViewerSession::isBusy() const
 {
     const auto state = liveState();
-    return (state && state->isMutating()) || m_isTogglingLivePause || m_isJoiningLiveSession ||
+    return (state && state->isMutating()) || m_exit->isTogglingPause() || m_isJoiningLiveSession ||
            m_isStartingLiveSession || m_isJoiningFromPreparation;
-}
-
-bool LiveViewerSession::shownPaused() const
-{
-    if (m_livePauseDisplayValue)
-        return *m_livePauseDisplayValue;
-    const auto state = liveState();
-    return state && state->isPaused();
 }
 
 bool LiveViewerSession::syncEnabled() const
@@ -355,7 +347,7 @@ QString LiveViewerSession::overlay() const
         return QString();
     if (!isSessionLeader() && state->session()->takeoverAllowed())
         return u"leadership"_s;
-    if (shownPaused() && state->syncEnabled())
+    if (m_exit->paused() && state->syncEnabled())
         return u"paused"_s;
     return QString();
 }
@@ -522,7 +514,7 @@ void LiveViewerSession::exitLiveSession(bool showEndedToast)
     if (m_liveViewExited || !mounted())
         return;
     m_liveViewExited = true;
-    if (m_liveExitRequestedByUser)
+    if (m_exit->requestedByUser())
         return;
     if (showEndedToast)
         notify(u"sets.live_ended"_s);

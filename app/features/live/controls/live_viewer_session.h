@@ -3,6 +3,7 @@
 #include "async/clock_timer.h"
 #include "features/live/application/live_setlist_state.h"
 #include "features/live/controls/live_viewer_banner.h"
+#include "features/live/controls/live_viewer_exit.h"
 #include "features/live/controls/live_viewer_leadership.h"
 #include "features/live/controls/live_viewer_navigation.h"
 #include "features/live/controls/live_viewer_publish.h"
@@ -31,10 +32,10 @@ struct SongPreviewState;
 // publishing, pause and exit, leadership and its banner, the song list, song requests and
 // adding songs. The viewer's live views bind to it (`viewer.live`). It owns an object for each
 // concern that stands apart: the song requests (`requests`), the leader-position banner
-// (`banner`), leadership (`leadership`), the song list (`navigation`) and the leader's
-// publishing of moves and keys (its publisher, which QML does not read). Its own members are
-// defined by concern: the state and the decision here, then live_viewer_follow, _exit, _join
-// and _songs.
+// (`banner`), leadership (`leadership`), the song list (`navigation`), pausing, ending and
+// leaving (`exit`) and the leader's publishing of moves and keys (its publisher, which QML
+// does not read). Its own members are defined by concern: the state and the decision here,
+// then live_viewer_follow, _join and _songs.
 class LiveViewerSession : public QObject, public SongPreviewLiveControls
 {
     Q_OBJECT
@@ -47,7 +48,6 @@ class LiveViewerSession : public QObject, public SongPreviewLiveControls
     Q_PROPERTY(bool isSessionLeader READ isSessionLeader NOTIFY changed)
     Q_PROPERTY(bool hasLiveState READ hasLiveState NOTIFY changed)
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY changed)
-    Q_PROPERTY(bool isPaused READ shownPaused NOTIFY changed)
     Q_PROPERTY(bool syncEnabled READ syncEnabled NOTIFY changed)
     Q_PROPERTY(bool isStarting READ isStarting NOTIFY changed)
     Q_PROPERTY(bool isJoining READ isJoining NOTIFY changed)
@@ -81,6 +81,8 @@ class LiveViewerSession : public QObject, public SongPreviewLiveControls
     Q_PROPERTY(melodeck::LiveViewerLeadership *leadership READ leadership CONSTANT)
     // The set's song list: its rows, the choice and moving there.
     Q_PROPERTY(melodeck::LiveViewerNavigation *navigation READ navigation CONSTANT)
+    // Pausing, ending and leaving.
+    Q_PROPERTY(melodeck::LiveViewerExit *exit READ exit CONSTANT)
 
 public:
     LiveViewerSession(ProviderContainer &container, SongPreviewNotifierArgs args,
@@ -102,7 +104,7 @@ public:
     {
         return m_publisher.commitTranspose(setlistSongId, steps);
     }
-    QCoro::Task<bool> handleLiveSetlistExit() override;
+    QCoro::Task<bool> handleLiveSetlistExit() override { return m_exit->handle(); }
     QObject *qmlObject() override { return this; }
     QUrl liveToolbar() const override;
     QUrl liveBottomSurface() const override;
@@ -116,7 +118,6 @@ public:
     bool isSessionLeader() const;
     bool hasLiveState() const;
     bool isBusy() const;
-    bool shownPaused() const;
     bool syncEnabled() const;
     bool isStarting() const { return m_isStartingLiveSession; }
     bool isJoining() const { return m_isJoiningLiveSession || m_isJoiningFromPreparation; }
@@ -147,6 +148,7 @@ public:
     LiveViewerBanner *banner() const { return m_banner; }
     LiveViewerLeadership *leadership() const { return m_leadership; }
     LiveViewerNavigation *navigation() const { return m_navigation; }
+    LiveViewerExit *exit() const { return m_exit; }
 
     // The current value of the set list's live state, if any.
     std::optional<LiveSetlistState> liveState() const;
@@ -158,10 +160,6 @@ public:
     void cancelPendingLiveSongChange();
     bool syncToCurrentLiveState(const std::optional<LiveSetlistState> &state,
                                 bool requireExactSetlistSong = false);
-
-    // Pause, stop and the exit dialog's choices.
-    Q_INVOKABLE void toggleLivePause(bool currentlyPaused);
-    Q_INVOKABLE void stopLiveSession();
 
     // Joining and starting.
     Q_INVOKABLE void startStagedLiveSession();
@@ -178,8 +176,6 @@ public:
     // Operations the tests drive directly.
     QCoro::Task<> joinLiveSession(std::optional<qint64> expectedSessionId = std::nullopt);
     QCoro::Task<> runStagedStart();
-    QCoro::Task<> runPauseToggle(bool currentlyPaused);
-    QCoro::Task<> runStop();
     QCoro::Task<> runInviteAll();
     QCoro::Task<> addLiveSetSongAtPosition(LiveSongRequestPosition position, qint64 songId);
     std::optional<qint64> currentLivePreviewSetlistSongId() const;
@@ -189,6 +185,7 @@ Q_SIGNALS:
 
 private:
     friend class LiveViewerBanner;
+    friend class LiveViewerExit;
     friend class LiveViewerLeadership;
     friend class LiveViewerNavigation;
     friend class LiveViewerPublisher;
@@ -231,11 +228,6 @@ private:
     // Reloads after a refusal.
     void refreshLiveSessionAfterLeaderOnlyError(std::exception_ptr failure);
     QCoro::Task<> reloadOrInvalidate();
-
-    // Exit (live_viewer_exit.cpp).
-    QCoro::Task<std::optional<QString>> showLiveExitDialog(bool isLeader);
-    QCoro::Task<bool> stopLiveSessionFromExit();
-    QCoro::Task<bool> leaveLiveSessionFromExit();
 
     // Joining (live_viewer_join.cpp).
     QCoro::Task<> runInitialLiveJoin();
@@ -285,15 +277,11 @@ private:
     bool m_isRefreshingLiveSetlistSongs = false;
     bool m_liveSetlistSongsRefreshStarted = false;
 
-    bool m_isTogglingLivePause = false;
-    std::optional<bool> m_livePauseDisplayValue;
-    bool m_isHandlingLiveExit = false;
-    bool m_liveExitRequestedByUser = false;
-
     LiveViewerRequests *m_requests = new LiveViewerRequests(*this);
     LiveViewerBanner *m_banner = new LiveViewerBanner(*this, m_container->clock());
     LiveViewerLeadership *m_leadership = new LiveViewerLeadership(*this, m_container->clock());
     LiveViewerNavigation *m_navigation = new LiveViewerNavigation(*this);
+    LiveViewerExit *m_exit = new LiveViewerExit(*this);
     LiveViewerPublisher m_publisher{*this, m_container->clock()};
 
     bool m_isAddingSong = false;

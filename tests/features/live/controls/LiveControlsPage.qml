@@ -35,7 +35,6 @@ Rectangle {
         readonly property bool isStaged: page.isStaged
         readonly property bool isSessionLeader: page.isSessionLeader
         readonly property bool isBusy: page.isBusy
-        readonly property bool isPaused: page.isPaused
         readonly property bool syncEnabled: page.syncEnabled
         readonly property string badgeStatus: page.badgeStatus
         readonly property bool hasInviteBroadcast: page.hasInviteBroadcast
@@ -57,8 +56,6 @@ Rectangle {
         function setLiveSyncEnabled(value) { record("sync:" + value) }
         function startStagedLiveSession() { record("start") }
         function joinFromPreparation() { record("join") }
-        function stopLiveSession() { record("stop") }
-        function toggleLivePause(paused) { record("pause:" + paused) }
         function inviteAllLiveParticipants() { record("invite") }
         function showLiveSetSongSearch() { record("addSong") }
         function stayOnCurrentLiveSong() { record("stay") }
@@ -93,6 +90,12 @@ Rectangle {
             function apply(index) { stand.record("apply:" + index); return true }
             function dialogBodyHeight(height) { return Math.min(0.54 * height, Math.max(58 * entries.length, 58)) }
             function panelBodyHeight(height) { return Math.min(0.46 * height, Math.max(58 * entries.length, 58), 360) }
+        }
+        readonly property QtObject exit: QtObject {
+            signal changed()
+            readonly property bool paused: page.isPaused
+            function stop() { stand.record("stop") }
+            function togglePause(paused) { stand.record("pause:" + paused) }
         }
         readonly property QtObject requests: QtObject {
             signal changed()

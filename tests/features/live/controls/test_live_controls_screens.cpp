@@ -669,7 +669,7 @@ private Q_SLOTS:
         QCOMPARE(m_state->property("toolsForm").toString(), u"tablet"_s);
         if (busy) {
             m_fixture->service.on(u"POST"_s, u"/setlist/5/session/pause"_s, FakeReply::noAnswer());
-            live()->toggleLivePause(false);
+            live()->exit()->togglePause(false);
             QTRY_VERIFY(live()->isBusy());
         }
         QQuickItem *addSong = findVisibleItem(scene(), u"liveAddSong"_s);

@@ -375,9 +375,9 @@ void LiveViewerSessionTest::twoPauseTapsSendOneRequest()
     LiveViewerFixture f(7);
     f.open(joining);
     QVERIFY(f.joined());
-    f.live->toggleLivePause(false);
-    f.live->toggleLivePause(false);
-    QVERIFY(f.live->shownPaused() == false);
+    f.live->exit()->togglePause(false);
+    f.live->exit()->togglePause(false);
+    QVERIFY(f.live->exit()->paused() == false);
     QVERIFY(f.waitUntil([&] { return !f.live->isBusy(); }));
     QCOMPARE(f.count(u"POST"_s, u"/setlist/5/session/pause"_s), 1);
 }
@@ -391,7 +391,7 @@ void LiveViewerSessionTest::resumeConflictReloadsSilently()
     QVERIFY(f.joined());
     const int loads = f.count(u"GET"_s, u"/setlist/5/session"_s);
     const int toasts = int(f.toastMessages.size());
-    f.live->toggleLivePause(true);
+    f.live->exit()->togglePause(true);
     QVERIFY(f.waitUntil([&] { return f.count(u"GET"_s, u"/setlist/5/session"_s) == loads + 1; }));
     f.settle();
     QCOMPARE(f.toastMessages.size(), toasts);
@@ -405,7 +405,7 @@ void LiveViewerSessionTest::endingFromTheBarClosesWithTheNotice()
     f.answers.insert(u"ConfirmationDialog.qml"_s, true);
     f.open(joining);
     QVERIFY(f.joined());
-    f.live->stopLiveSession();
+    f.live->exit()->stop();
     QVERIFY(f.waitUntil([&] { return f.host.closes == 1; }));
     QVERIFY(f.dialogs.first().startsWith(u"ConfirmationDialog.qml The session ends"_s));
     QVERIFY(f.toastMessages.contains(u"The live session has ended"_s));

@@ -111,16 +111,16 @@ Rectangle {
                     shown: bar.live.leads && (bar.live.isStaged ? bar.strip.startSession === true
                                                                 : bar.strip.endSession === true)
                     startHandler: () => bar.live.startStagedLiveSession()
-                    endHandler: () => bar.live.stopLiveSession()
+                    endHandler: () => bar.live.exit.stop()
                 }
                 LiveStripAction {
                     live: bar.live
                     objectName: "livePause"
                     shown: bar.live.leads && !bar.live.isStaged && bar.strip.togglePause === true
-                    icon: bar.live.isPaused ? LiveControlsStyle.start : LiveControlsStyle.pause
-                    semanticLabel: Tr.t(bar.live.isPaused ? "sets.live_resume" : "sets.live_pause")
+                    icon: bar.live.exit.paused ? LiveControlsStyle.start : LiveControlsStyle.pause
+                    semanticLabel: Tr.t(bar.live.exit.paused ? "sets.live_resume" : "sets.live_pause")
                     label: bar.narrow ? "" : semanticLabel
-                    handler: () => bar.live.toggleLivePause(bar.live.isPaused)
+                    handler: () => bar.live.exit.togglePause(bar.live.exit.paused)
                 }
                 LiveStripAction {
                     live: bar.live

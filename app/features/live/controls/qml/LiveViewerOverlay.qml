@@ -94,7 +94,7 @@ Item {
                     iconGlyph: LiveControlsStyle.end
                     iconColor: LiveControlsStyle.red
                     Accessible.name: Tr.t("sets.live_stop_confirm")
-                    handler: () => overlay.live.stopLiveSession()
+                    handler: () => overlay.live.exit.stop()
                 }
                 AppIconButton {
                     objectName: "livePausedResume"
@@ -102,7 +102,7 @@ Item {
                     iconGlyph: LiveControlsStyle.start
                     iconColor: LiveControlsStyle.green
                     Accessible.name: Tr.t("sets.live_resume")
-                    handler: overlay.live && !overlay.live.isBusy ? () => overlay.live.toggleLivePause(true) : null
+                    handler: overlay.live && !overlay.live.isBusy ? () => overlay.live.exit.togglePause(true) : null
                 }
             }
         }
