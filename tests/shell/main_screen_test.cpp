@@ -478,6 +478,39 @@ private Q_SLOTS:
         QTRY_VERIFY(findVisibleItem(f.find(u"tab%1"_s.arg(tab)), placeholder));
     }
 
+    void aNarrowedWindowKeepsThePageOnTop_data()
+    {
+        QTest::addColumn<bool>("covered");
+        QTest::newRow("a set on the set lists tab") << false;
+        QTest::newRow("a live viewer over it") << true;
+    }
+
+    // Narrowed with a page over the main screen (a live viewer), the phone's set lists tab does
+    // not open the large form's set as its page on top of it; without one the set stays chosen.
+    void aNarrowedWindowKeepsThePageOnTop()
+    {
+        QFETCH(bool, covered);
+        ShellScreenFixture f;
+        f.show(kRoot, 1280, 800);
+        QTRY_VERIFY(f.find(u"largeScreenAppShell"_s));
+        QVERIFY(QMetaObject::invokeMethod(f.state(), "openDashboardSetById", Q_ARG(qint64, 7)));
+        f.settle();
+        QCOMPARE(f.state()->property("pendingSetlistId").toLongLong(), 7);
+        ProviderContainer &container = *f.auth.registry.container;
+        QQuickItem *navigator = f.find(u"rootNavigator"_s);
+        if (covered) {
+            container.read(shellNavigatorProvider)
+                ->push(container.read(setlistsPortProvider).detailScreen, {{u"setlistId"_s, 8}});
+            QTRY_COMPARE(navigator->property("depth").toInt(), 2);
+            QTRY_VERIFY(!navigator->property("busy").toBool());
+        }
+        f.resize(420, 800);
+        QTRY_VERIFY(f.find(u"mobileScaffold"_s));
+        f.settle();
+        QCOMPARE(f.state()->property("pendingSetlistId").toLongLong(), covered ? -1 : 7);
+        QCOMPARE(navigator->property("depth").toInt(), covered ? 2 : 1);
+    }
+
     void phoneEntryPointsWithArgumentsPushTheirScreens()
     {
         ShellScreenFixture f;

@@ -276,6 +276,14 @@ void MainScreenState::showPhonePagesInLargeForm()
     }
 }
 
+void MainScreenState::showLargePagesInPhoneForm()
+{
+    // Under a page over the main screen (a live viewer) the phone's tabs would open the large
+    // form's selections as their pages on top of it.
+    if (!m_topRoute)
+        clearDashboardSelections();
+}
+
 void MainScreenState::prepareTabScreens(bool large)
 {
     m_preparedLayout = large;

@@ -116,6 +116,7 @@ public:
     // in the phone's form give way to the set on the set lists tab or to the chats workspace,
     // in the large form.
     Q_INVOKABLE void showPhonePagesInLargeForm();
+    Q_INVOKABLE void showLargePagesInPhoneForm();
     Q_INVOKABLE void clearDashboardSelections();
     Q_INVOKABLE void chatAttachmentShown();
 

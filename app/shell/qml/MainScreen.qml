@@ -11,9 +11,10 @@ Rectangle {
 
     readonly property bool large: ShellLayout.usesLargeShell(width)
     // A set's page pushed in the phone's form gives way to its large form once the window is
-    // wide, also when the page comes back on top there.
+    // wide, also when the page comes back on top there; narrowed under another page (a live
+    // viewer), the window keeps that page on top.
     readonly property Item topPage: NavigatorKey.navigator ? NavigatorKey.navigator.currentItem : null
-    onLargeChanged: if (large) screenState.showPhonePagesInLargeForm()
+    onLargeChanged: large ? screenState.showPhonePagesInLargeForm() : screenState.showLargePagesInPhoneForm()
     onTopPageChanged: if (large) Qt.callLater(screenState.showPhonePagesInLargeForm)
 
     MainScreenState {

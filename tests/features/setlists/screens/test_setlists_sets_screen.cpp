@@ -107,6 +107,7 @@ private Q_SLOTS:
     void deletingStopsAtTheFirstFailure();
     void selectionChangedAfterTheLastDeletionStillSucceeds();
     void openRequestPushesOnPhonesOnly();
+    void aWithdrawnOpenRequestPushesNothing();
 };
 
 void SetlistsSetsScreenTest::dateLabels_data()
@@ -294,6 +295,23 @@ void SetlistsSetsScreenTest::openRequestPushesOnPhonesOnly()
     QVERIFY(!f.navigator->pushed.first().value(u"setlist"_s).isValid());
     // Named as a set's phone page, so a widened window shows the set in its large form.
     QCOMPARE(f.navigator->routeNames.first(), u"setlist-42"_s);
+}
+
+// A request withdrawn before the frame it would open in (the shell narrowed under another page)
+// pushes nothing.
+void SetlistsSetsScreenTest::aWithdrawnOpenRequestPushesNothing()
+{
+    Sets f;
+    f.service.on(u"GET"_s, u"/setlist"_s, FakeReply::json(200, listOf({})));
+    // Made with the request, as a phone's tab is when the window narrows.
+    f.state = std::make_unique<SetsScreenState>();
+    QQmlEngine::setContextForObject(f.state.get(), f.engine.rootContext());
+    f.state->setProperty("isMobile", true);
+    f.state->setProperty("pendingSetlistId", 42);
+    f.state->componentComplete();
+    f.state->setProperty("pendingSetlistId", -1);
+    f.settle();
+    QCOMPARE(f.navigator->pushed.size(), 0);
 }
 
 QTEST_MAIN(SetlistsSetsScreenTest)

@@ -469,8 +469,9 @@ void SetsScreenState::openExternalSetlist(std::optional<qint64> id)
 {
     if (!id)
         return;
+    // The request may be withdrawn before the frame (a window narrowed under another page).
     afterFrame([id](SetsScreenState &self) {
-        if (self.m_isMobile)
+        if (self.m_isMobile && self.m_pendingSetlistId == *id)
             self.openDetail(*id, self.findLoaded(*id));
     });
 }
