@@ -68,7 +68,7 @@ struct Participant
     // The viewer offers the leader's song and key in a countdown of `kind`.
     bool offers(PendingLiveChangeKind kind, qint64 entry, qint64 steps) const
     {
-        const auto &change = live()->pendingLiveSongChange();
+        const auto &change = live()->follow()->pendingChange();
         return change && change->kind == kind && change->targetSetlistSongId == entry &&
                change->transposeSteps == steps;
     }
@@ -192,7 +192,7 @@ public:
         m_clock.start();
         for (Participant *p : watched) {
             p->appliedAt = m_clock.nsecsElapsed();
-            p->live()->applyPendingLiveSongChangeNow();
+            p->live()->follow()->applyNow();
         }
         awaitAll(waiting, reached, count, "A follower's viewer never showed the leader's move");
         for (const auto &connection : connections)

@@ -30,7 +30,7 @@ QString LiveViewerBanner::title() const
 
 void LiveViewerBanner::follow()
 {
-    m_session.setLiveSyncEnabled(true);
+    m_session.m_follow->setSyncEnabled(true);
 }
 
 // The banner tells a follower with sync off where the leader went, once per position.

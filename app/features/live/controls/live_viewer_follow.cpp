@@ -1,331 +1,293 @@
-#include "features/chords/chord_catalog_providers.h"
-#include "features/chords/chord_notation_provider.h"
+#include "features/live/controls/live_viewer_follow.h"
+
 #include "features/live/application/live_setlist_notifier.h"
 #include "features/live/controls/live_viewer_lists.h"
 #include "features/live/controls/live_viewer_session.h"
-#include "features/setlists/application/resolved_setlist_songs.h"
 #include "features/viewer/song_preview_notifier.h"
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
 
 namespace melodeck {
 
+namespace {
+
+QString nullableText(const std::optional<qint64> &value)
+{
+    return value ? QString::number(*value) : u"null"_s;
+}
+
+} // namespace
+
+LiveViewerFollow::LiveViewerFollow(LiveViewerSession &session, Clock &clock)
+    : QObject(&session), m_session(session), m_timer(clock)
+{
+    connect(&session, &LiveViewerSession::changed, this, &LiveViewerFollow::changed);
+}
+
+bool LiveViewerFollow::syncEnabled() const
+{
+    const auto state = m_session.liveState();
+    return !state || state->syncEnabled();
+}
+
+QVariantMap LiveViewerFollow::pendingChangeValue() const
+{
+    if (!m_pendingChange)
+        return {};
+    const PendingLiveSongChange &change = *m_pendingChange;
+    return {{u"kind"_s, pendingLiveChangeKindName(change.kind)},
+            {u"targetSetlistSongId"_s, change.targetSetlistSongId},
+            {u"targetIndex"_s, change.targetIndex},
+            {u"transposeSteps"_s, change.transposeSteps},
+            {u"seconds"_s, change.seconds},
+            {u"title"_s, change.title ? QVariant(*change.title) : QVariant()}};
+}
+
+// The decision.
+
+void LiveViewerFollow::decide(const LiveSetlistState &state, bool forceFollow)
+{
+    if (!state.session()) {
+        cancel();
+        return;
+    }
+    const LiveSetlistSessionResponse &session = *state.session();
+    const SongPreviewState preview = m_session.previewState();
+    const int targetIndex = m_session.resolveLiveSessionTargetIndex(state);
+    const auto target = m_session.resolveLiveSessionTargetSetlistSongId(state);
+    const LiveFollowInput input{.isLeader = m_session.isLiveLeaderStateUser(state),
+                                .pendingInitialJoin = m_session.m_pendingInitialLiveJoin,
+                                .songEventRevision = state.currentSongEventRevision(),
+                                .lastFollowedRevision = m_lastFollowedRevision,
+                                .syncEnabled = state.syncEnabled(),
+                                .forceFollow = forceFollow,
+                                .followPending = m_followLatestPending,
+                                .targetSetlistSongId = target,
+                                .viewerSetlistSongId = preview.currentSetlistSongId,
+                                .viewerTransposeSteps = preview.transposeSteps,
+                                .sessionTransposeSteps = int(session.currentTransposeSteps())};
+    const LiveFollowDecision decision = decideLiveFollow(input);
+    const int seconds = liveCountdownSeconds(state.liveSongChangeLoaderSeconds());
+    switch (decision) {
+    case LiveFollowDecision::leaderFollow: {
+        cancel();
+        const bool moved = m_session.syncToCurrentLiveState(state, true);
+        if (moved)
+            m_lastFollowedRevision = state.currentSongEventRevision();
+        logDecision(moved ? u"leader followed current-song event"_s : u"skip leader"_s, state,
+                    targetIndex);
+        return;
+    }
+    case LiveFollowDecision::skipLeader:
+        cancel();
+        logDecision(u"skip leader"_s, state, targetIndex);
+        return;
+    case LiveFollowDecision::skipSyncOff:
+        cancel();
+        logDecision(u"skip sync off"_s, state, targetIndex);
+        return;
+    case LiveFollowDecision::forceFollow:
+        logDecision(u"force follow"_s, state, targetIndex);
+        followLeader(state);
+        return;
+    case LiveFollowDecision::skipNoTarget:
+        logDecision(u"skip no target"_s, state, targetIndex);
+        return;
+    case LiveFollowDecision::songCountdown: {
+        int index = targetIndex;
+        if (index < 0 && state.setlist()) {
+            m_session.syncLiveSetContext(state.setlist()->songs(), true);
+            index = m_session.resolveLiveSessionTargetIndex(state);
+        }
+        if (index < 0) {
+            logDecision(u"skip unresolved target index"_s, state, index);
+            return;
+        }
+        logDecision(u"start song loader target=%1:%2"_s.arg(index).arg(*target), state, index);
+        startCountdown({PendingLiveChangeKind::song, *target, index,
+                        int(session.currentTransposeSteps()), seconds,
+                        m_session.setlistSongTitle(state, *target)});
+        return;
+    }
+    case LiveFollowDecision::transposeCountdown:
+        startCountdown({PendingLiveChangeKind::transpose, *target, targetIndex,
+                        int(session.currentTransposeSteps()), seconds,
+                        m_session.liveTransposeTargetKeyLabel(
+                            state, *target, int(session.currentTransposeSteps()))});
+        return;
+    case LiveFollowDecision::skipAlreadyOnTarget:
+        cancel();
+        logDecision(u"skip already on target"_s, state, targetIndex);
+        return;
+    }
+}
+
+void LiveViewerFollow::catchUp(const std::optional<LiveSetlistState> &state)
+{
+    if (!m_followLatestPending || !m_session.shouldBlockSyncedParticipantActions() || !state)
+        return;
+    const auto target = m_session.resolveLiveSessionTargetSetlistSongId(*state);
+    const SongPreviewState preview = m_session.previewState();
+    if (target && (preview.currentSetlistSongId != target ||
+                   preview.transposeSteps != int(state->session()->currentTransposeSteps()))) {
+        m_session.afterFrame([this] {
+            if (const auto latest = m_session.liveState(); latest && m_followLatestPending)
+                followLeader(*latest);
+        });
+    }
+}
+
+void LiveViewerFollow::logDecision(const QString &decision, const LiveSetlistState &state,
+                                   int targetIndex)
+{
+    const SongPreviewState preview = m_session.previewState();
+    QString session = u"null"_s;
+    if (const auto &live = state.session()) {
+        session = u"%1:song=%2:setlistSong=%3:tr=%4:v=%5"_s.arg(live->id())
+                      .arg(nullableText(live->currentSongId()))
+                      .arg(nullableText(live->currentSetlistSongId()))
+                      .arg(live->currentTransposeSteps())
+                      .arg(live->stateVersion());
+    }
+    const SongPreviewLiveHost &host = m_session.m_host;
+    qCDebug(lcLiveDiagnostics).noquote()
+        << u"live follow %1 | setlist=%2 sync=%3 session=%4 preview=song=%5:setlistSong=%6:tr=%7 targetIndex=%8 context=%9"_s
+               .arg(decision, nullableText(m_session.m_setlistId),
+                    state.syncEnabled() ? u"true"_s : u"false"_s, session)
+               .arg(preview.currentSongId)
+               .arg(nullableText(preview.currentSetlistSongId))
+               .arg(preview.transposeSteps)
+               .arg(targetIndex)
+               .arg(liveSetContextSummary(host.liveSetlistSongIdsContext(),
+                                          host.liveSongIdsContext()));
+}
+
 // The follower's countdown.
 
-void LiveViewerSession::startLiveSongChangeLoader(PendingLiveSongChange change)
+void LiveViewerFollow::startCountdown(PendingLiveSongChange change)
 {
     change.seconds = std::clamp(change.seconds, 1, 30);
     const QString key = liveChangeKey(change);
-    if (m_stayedLiveSongChangeKey == key)
+    if (m_stayedChangeKey == key)
         return;
-    m_stayedLiveSongChangeKey.reset();
-    if (m_pendingLiveSongChange && m_pendingLiveSongChange->kind == change.kind &&
-        m_pendingLiveSongChange->targetSetlistSongId == change.targetSetlistSongId &&
-        m_pendingLiveSongChange->transposeSteps == change.transposeSteps) {
+    m_stayedChangeKey.reset();
+    if (m_pendingChange && m_pendingChange->kind == change.kind &&
+        m_pendingChange->targetSetlistSongId == change.targetSetlistSongId &&
+        m_pendingChange->transposeSteps == change.transposeSteps) {
         return;
     }
-    m_liveSongChangeTimer.stop();
-    const int generation = ++m_liveSongChangeGeneration;
-    m_pendingLiveSongChange = change;
-    Q_EMIT changed();
-    m_liveSongChangeTimer.start(
+    m_timer.stop();
+    const int generation = ++m_generation;
+    m_pendingChange = change;
+    Q_EMIT m_session.changed();
+    m_timer.start(
         std::chrono::seconds(change.seconds),
-        [this, alive = m_alive, generation, target = change.targetSetlistSongId] {
-            if (!*alive || !mounted() || generation != m_liveSongChangeGeneration ||
-                !m_pendingLiveSongChange ||
-                m_pendingLiveSongChange->targetSetlistSongId != target) {
+        [this, alive = m_session.m_alive, generation, target = change.targetSetlistSongId] {
+            if (!*alive || !m_session.mounted() || generation != m_generation || !m_pendingChange ||
+                m_pendingChange->targetSetlistSongId != target) {
                 return;
             }
-            applyPendingLiveSongChangeNow();
+            applyNow();
         });
 }
 
-void LiveViewerSession::applyPendingLiveSongChangeNow()
+void LiveViewerFollow::applyNow()
 {
-    if (!m_pendingLiveSongChange)
+    if (!m_pendingChange)
         return;
-    const PendingLiveSongChange change = *m_pendingLiveSongChange;
-    cancelPendingLiveSongChange();
+    const PendingLiveSongChange change = *m_pendingChange;
+    cancel();
     qCDebug(lcLiveDiagnostics).noquote()
         << u"apply pending live change start target=%1:%2:%3"_s.arg(change.targetIndex)
                .arg(change.targetSetlistSongId)
                .arg(change.transposeSteps);
-    if (SongPreviewNotifier *notifier = m_host.liveHostNotifier())
+    if (SongPreviewNotifier *notifier = m_session.m_host.liveHostNotifier())
         notifier->goToContextIndexWithTranspose(change.targetIndex, change.transposeSteps);
     qCDebug(lcLiveDiagnostics).noquote() << u"apply pending live change done"_s;
 }
 
-void LiveViewerSession::cancelPendingLiveSongChange()
+void LiveViewerFollow::cancel()
 {
-    m_liveSongChangeTimer.stop();
-    ++m_liveSongChangeGeneration;
-    if (m_pendingLiveSongChange) {
-        m_pendingLiveSongChange.reset();
-        if (mounted())
-            Q_EMIT changed();
+    m_timer.stop();
+    ++m_generation;
+    if (m_pendingChange) {
+        m_pendingChange.reset();
+        if (m_session.mounted())
+            Q_EMIT m_session.changed();
     }
 }
 
-void LiveViewerSession::stayOnCurrentLiveSong()
+void LiveViewerFollow::stay()
 {
-    if (m_pendingLiveSongChange)
-        m_stayedLiveSongChangeKey = liveChangeKey(*m_pendingLiveSongChange);
-    cancelPendingLiveSongChange();
-    redraw();
+    if (m_pendingChange)
+        m_stayedChangeKey = liveChangeKey(*m_pendingChange);
+    cancel();
+    m_session.redraw();
 }
 
 // Following at once.
 
-void LiveViewerSession::followLiveLeaderState(const LiveSetlistState &state)
+void LiveViewerFollow::followLeader(const LiveSetlistState &state)
 {
-    cancelPendingLiveSongChange();
+    cancel();
     if (state.setlist())
-        syncLiveSetContext(state.setlist()->songs(), true);
-    if (syncToCurrentLiveState(state))
-        m_followLatestLiveLeaderPending = false;
+        m_session.syncLiveSetContext(state.setlist()->songs(), true);
+    if (m_session.syncToCurrentLiveState(state))
+        m_followLatestPending = false;
 }
 
-void LiveViewerSession::followLatestLiveLeaderState(const std::optional<LiveSetlistState> &fallback)
+void LiveViewerFollow::followLatest(const std::optional<LiveSetlistState> &fallback)
 {
-    if (!m_setlistId)
+    if (!m_session.m_setlistId)
         return;
-    std::optional<LiveSetlistState> state = liveState();
+    std::optional<LiveSetlistState> state = m_session.liveState();
     if (!state)
         state = fallback;
-    cancelPendingLiveSongChange();
+    cancel();
     if (state && state->setlist())
-        syncLiveSetContext(state->setlist()->songs(), true);
-    syncToCurrentLiveState(state);
+        m_session.syncLiveSetContext(state->setlist()->songs(), true);
+    m_session.syncToCurrentLiveState(state);
 }
 
-QCoro::Task<>
-LiveViewerSession::refreshAndFollowLatestLiveLeaderState(std::optional<LiveSetlistState> fallback)
+QCoro::Task<> LiveViewerFollow::refreshAndFollowLatest(std::optional<LiveSetlistState> fallback)
 {
-    LiveSetlistNotifier *live = holder();
+    LiveSetlistNotifier *live = m_session.holder();
     if (!live)
         co_return;
-    auto alive = m_alive;
+    auto alive = m_session.m_alive;
     try {
         auto refreshing = live->refresh();
         const LiveSetlistState state = co_await refreshing;
-        if (*alive && mounted())
-            followLiveLeaderState(state);
+        if (*alive && m_session.mounted())
+            followLeader(state);
     } catch (const std::exception &) {
-        if (*alive && mounted())
-            followLatestLiveLeaderState(fallback);
+        if (*alive && m_session.mounted())
+            followLatest(fallback);
     }
 }
 
-void LiveViewerSession::setLiveSyncEnabled(bool enabled)
+void LiveViewerFollow::setSyncEnabled(bool enabled)
 {
-    if (!isLive() || !m_setlistId)
+    if (!m_session.isLive() || !m_session.m_setlistId)
         return;
-    const std::optional<LiveSetlistState> atHand = liveState();
+    const std::optional<LiveSetlistState> atHand = m_session.liveState();
     if (enabled) {
-        m_followLatestLiveLeaderPending = true;
-        m_stayedLiveSongChangeKey.reset();
-        m_banner->hide(true);
+        m_followLatestPending = true;
+        m_stayedChangeKey.reset();
+        m_session.m_banner->hide(true);
     }
-    if (LiveSetlistNotifier *live = holder())
+    if (LiveSetlistNotifier *live = m_session.holder())
         live->setSyncEnabled(enabled);
     if (enabled) {
-        followLatestLiveLeaderState(atHand);
-        afterFrame([this, atHand] { followLatestLiveLeaderState(atHand); });
-        refreshAndFollowLatestLiveLeaderState(atHand);
+        followLatest(atHand);
+        m_session.afterFrame([this, atHand] { followLatest(atHand); });
+        refreshAndFollowLatest(atHand);
     } else {
-        m_followLatestLiveLeaderPending = false;
+        m_followLatestPending = false;
     }
-    redraw();
-}
-
-bool LiveViewerSession::syncToCurrentLiveState(const std::optional<LiveSetlistState> &state,
-                                               bool requireExactSetlistSong)
-{
-    if (!state || !state->session())
-        return false;
-    const auto &entry = state->session()->currentSetlistSongId();
-    if (requireExactSetlistSong && entry && !m_host.liveSetlistSongIdsContext().contains(*entry))
-        return false;
-    const int index = resolveLiveSessionTargetIndex(*state);
-    if (index < 0)
-        return false;
-    if (SongPreviewNotifier *notifier = m_host.liveHostNotifier()) {
-        notifier->goToContextIndexWithTranspose(index,
-                                                int(state->session()->currentTransposeSteps()));
-    }
-    return true;
-}
-
-// Where the leader is.
-
-int LiveViewerSession::resolveLiveSessionTargetIndex(const LiveSetlistState &state)
-{
-    if (!state.session())
-        return -1;
-    const LiveSetlistSessionResponse &session = *state.session();
-    const int found = liveTargetIndexInContext(session, m_host.liveSetlistSongIdsContext(),
-                                               m_host.liveSongIdsContext());
-    if (found >= 0)
-        return found;
-    if (!state.setlist() || state.setlist()->songs().isEmpty())
-        return -1;
-    // The context was stale: the set list as the state holds it, then once more.
-    syncLiveSetContext(state.setlist()->songs(), true);
-    const QList<qint64> entries = m_host.liveSetlistSongIdsContext();
-    if (const auto &entry = session.currentSetlistSongId()) {
-        const int index = int(entries.indexOf(*entry));
-        if (index >= 0 || !session.currentSongId())
-            return index;
-    }
-    if (const auto &song = session.currentSongId())
-        return int(m_host.liveSongIdsContext().indexOf(*song));
-    return -1;
-}
-
-std::optional<qint64>
-LiveViewerSession::resolveLiveSessionTargetSetlistSongId(const LiveSetlistState &state)
-{
-    if (!state.session())
-        return std::nullopt;
-    if (state.session()->currentSetlistSongId())
-        return state.session()->currentSetlistSongId();
-    return liveTargetSetlistSongId(*state.session(), resolveLiveSessionTargetIndex(state),
-                                   m_host.liveSetlistSongIdsContext());
-}
-
-// The set list's songs as the viewer's context.
-
-void LiveViewerSession::syncLiveSetContext(const QList<SetlistSongResponse> &songs, bool force)
-{
-    if (songs.isEmpty())
-        return;
-    QList<qint64> entries;
-    entries.reserve(songs.size());
-    for (const SetlistSongResponse &entry : songs)
-        entries.append(entry.id());
-    if (!force && entries == m_host.liveSetlistSongIdsContext()) {
-        // Same order: only an edited song's snapshot is taken, without moving.
-        bool refreshed = false;
-        for (const SetlistSongResponse &entry : songs) {
-            const SongResponse next = entry.toSongResponse();
-            if (!hasSameLiveSongSnapshot(m_host.liveInitialSong(next.id()), next)) {
-                m_host.storeInitialSong(next);
-                refreshed = true;
-            }
-        }
-        if (!refreshed || !mounted()) {
-            logContext(u"sync context skipped"_s);
-            return;
-        }
-        m_host.liveHostChanged();
-        logContext(u"sync content refreshed"_s);
-        return;
-    }
-    replaceLiveSetContext(songs);
-}
-
-void LiveViewerSession::replaceLiveSetContext(const QList<SetlistSongResponse> &songs)
-{
-    const SongPreviewState preview = previewState();
-    const QList<qint64> oldEntries = m_host.liveSetlistSongIdsContext();
-    const QList<qint64> oldSongs = m_host.liveSongIdsContext();
-    int oldIndex = -1;
-    if (preview.currentSetlistSongId && oldEntries.size() == oldSongs.size())
-        oldIndex = int(oldEntries.indexOf(*preview.currentSetlistSongId));
-    if (oldIndex < 0)
-        oldIndex = int(oldSongs.indexOf(preview.currentSongId));
-    QList<qint64> entries;
-    QList<qint64> songIds;
-    for (const SetlistSongResponse &entry : songs) {
-        m_host.storeInitialSong(entry.toSongResponse());
-        entries.append(entry.id());
-        songIds.append(entry.songId());
-    }
-    const bool vanished =
-        preview.currentSetlistSongId && !entries.contains(*preview.currentSetlistSongId);
-    m_host.replaceLiveContext(entries, songIds);
-    if (!mounted())
-        return;
-    if (vanished && !entries.isEmpty()) {
-        const int index = oldIndex < 0 ? 0 : std::clamp(oldIndex, 0, int(entries.size()) - 1);
-        if (SongPreviewNotifier *notifier = m_host.liveHostNotifier())
-            notifier->goToContextIndex(index);
-    }
-    logContext(u"replace context"_s);
-}
-
-// Titles.
-
-std::optional<QString> LiveViewerSession::setlistSongTitle(const LiveSetlistState &state,
-                                                           qint64 setlistSongId) const
-{
-    if (!state.setlist())
-        return std::nullopt;
-    for (const SetlistSongResponse &entry : state.setlist()->songs()) {
-        if (entry.id() == setlistSongId)
-            return entry.toSongResponse().title();
-    }
-    return std::nullopt;
-}
-
-std::optional<QString> LiveViewerSession::liveTransposeTargetKeyLabel(const LiveSetlistState &state,
-                                                                      qint64 setlistSongId,
-                                                                      int steps) const
-{
-    if (!m_container || !state.setlist())
-        return std::nullopt;
-    std::optional<SongResponse> song;
-    for (const SetlistSongResponse &entry : state.setlist()->songs()) {
-        if (entry.id() != setlistSongId)
-            continue;
-        song = entry.song() ? entry.song() : m_host.liveInitialSong(entry.songId());
-        break;
-    }
-    if (!song)
-        return std::nullopt;
-    const ChordRendering rendering = m_container->read(chordRenderingProvider);
-    std::optional<QString> key = song->originalKey();
-    if (!key || key->trimmed().isEmpty())
-        key = rendering.extractBaseKey(song->content());
-    if (!key || key->isEmpty())
-        return std::nullopt;
-    const ChordNotation notation = m_container->read(chordNotationProvider);
-    return rendering.transposeChord(*key, steps, notation.style, notation.system,
-                                    rendering.preferFlatsForTranspose(*key, steps));
-}
-
-// Once, after the first frame of a viewer opened to prepare.
-QCoro::Task<> LiveViewerSession::refreshLiveSetlistSongsInBackground()
-{
-    if (m_liveSetlistSongsRefreshStarted || m_isRefreshingLiveSetlistSongs || !m_setlistId ||
-        !m_container) {
-        co_return;
-    }
-    m_liveSetlistSongsRefreshStarted = true;
-    m_isRefreshingLiveSetlistSongs = true;
-    redraw();
-    auto alive = m_alive;
-    const qint64 setlistId = *m_setlistId;
-    try {
-        auto refreshing = m_container->notifier(resolvedSetlistSongsProvider(setlistId)).refresh();
-        co_await refreshing;
-        if (*alive && mounted()) {
-            const auto value = m_container->read(resolvedSetlistSongsProvider(setlistId));
-            if (value.hasValue() && !value.value().songs.isEmpty())
-                syncLiveSetContext(value.value().songs, true);
-        }
-    } catch (const std::exception &error) {
-        qCDebug(lcLiveDiagnostics).noquote()
-            << u"live preview song hydration failed | setlist=%1 %2"_s.arg(setlistId).arg(
-                   QString::fromUtf8(error.what()));
-    }
-    if (!*alive)
-        co_return;
-    m_isRefreshingLiveSetlistSongs = false;
-    redraw();
+    m_session.redraw();
 }
 
 } // namespace melodeck

@@ -38,8 +38,7 @@ QString nullableText(const std::optional<qint64> &value)
 LiveViewerSession::LiveViewerSession(ProviderContainer &container, SongPreviewNotifierArgs args,
                                      SongPreviewLiveLaunch launch, SongPreviewLiveHost &host)
     : m_container(&container), m_args(std::move(args)), m_launch(launch), m_host(host),
-      m_setlistId(m_args.setlistId), m_pendingInitialLiveJoin(launch.join),
-      m_liveSongChangeTimer(container.clock())
+      m_setlistId(m_args.setlistId), m_pendingInitialLiveJoin(launch.join)
 {
     onLanguageSwitch(this, &LiveViewerSession::changed);
 }
@@ -165,12 +164,6 @@ bool LiveViewerSession::isBusy() const
     const auto state = liveState();
     return (state && state->isMutating()) || m_exit->isTogglingPause() || m_isJoiningLiveSession ||
            m_isStartingLiveSession || m_isJoiningFromPreparation;
-}
-
-bool LiveViewerSession::syncEnabled() const
-{
-    const auto state = liveState();
-    return !state || state->syncEnabled();
 }
 
 bool LiveViewerSession::hasInviteBroadcast() const
@@ -316,7 +309,7 @@ QString LiveViewerSession::bottomSurfaceName() const
                                   ? std::optional(state->outgoingLeadershipRequest()->id())
                                   : std::nullopt,
          .locallyCancelledRequestId = m_leadership->locallyCancelledRequestId(),
-         .pendingChange = m_pendingLiveSongChange,
+         .pendingChange = m_follow->pendingChange(),
          .leaderPositionKey = m_banner->key(),
          .hasLiveState = state.has_value()});
     return liveBottomSurfaceName(choice.surface) + u'|' + choice.key;
@@ -325,19 +318,6 @@ QString LiveViewerSession::bottomSurfaceName() const
 QString LiveViewerSession::bottomSurfaceKey() const
 {
     return bottomSurfaceName().section(u'|', 1);
-}
-
-QVariantMap LiveViewerSession::pendingChangeValue() const
-{
-    if (!m_pendingLiveSongChange)
-        return {};
-    const PendingLiveSongChange &change = *m_pendingLiveSongChange;
-    return {{u"kind"_s, pendingLiveChangeKindName(change.kind)},
-            {u"targetSetlistSongId"_s, change.targetSetlistSongId},
-            {u"targetIndex"_s, change.targetIndex},
-            {u"transposeSteps"_s, change.transposeSteps},
-            {u"seconds"_s, change.seconds},
-            {u"title"_s, change.title ? QVariant(*change.title) : QVariant()}};
 }
 
 QString LiveViewerSession::overlay() const
@@ -434,79 +414,7 @@ void LiveViewerSession::handleLiveSessionStateChanged(const LiveSetlistState &st
     m_leadership->syncCountdowns(state);
     if (state.setlist())
         syncLiveSetContext(state.setlist()->songs());
-    if (!state.session()) {
-        cancelPendingLiveSongChange();
-        return;
-    }
-    const LiveSetlistSessionResponse &session = *state.session();
-    const SongPreviewState preview = previewState();
-    const int targetIndex = resolveLiveSessionTargetIndex(state);
-    const auto target = resolveLiveSessionTargetSetlistSongId(state);
-    const LiveFollowInput input{.isLeader = isLiveLeaderStateUser(state),
-                                .pendingInitialJoin = m_pendingInitialLiveJoin,
-                                .songEventRevision = state.currentSongEventRevision(),
-                                .lastFollowedRevision = m_lastFollowedLiveSongEventRevision,
-                                .syncEnabled = state.syncEnabled(),
-                                .forceFollow = forceFollow,
-                                .followPending = m_followLatestLiveLeaderPending,
-                                .targetSetlistSongId = target,
-                                .viewerSetlistSongId = preview.currentSetlistSongId,
-                                .viewerTransposeSteps = preview.transposeSteps,
-                                .sessionTransposeSteps = int(session.currentTransposeSteps())};
-    const LiveFollowDecision decision = decideLiveFollow(input);
-    const int seconds = liveCountdownSeconds(state.liveSongChangeLoaderSeconds());
-    switch (decision) {
-    case LiveFollowDecision::leaderFollow: {
-        cancelPendingLiveSongChange();
-        const bool moved = syncToCurrentLiveState(state, true);
-        if (moved)
-            m_lastFollowedLiveSongEventRevision = state.currentSongEventRevision();
-        logDecision(moved ? u"leader followed current-song event"_s : u"skip leader"_s, state,
-                    targetIndex);
-        return;
-    }
-    case LiveFollowDecision::skipLeader:
-        cancelPendingLiveSongChange();
-        logDecision(u"skip leader"_s, state, targetIndex);
-        return;
-    case LiveFollowDecision::skipSyncOff:
-        cancelPendingLiveSongChange();
-        logDecision(u"skip sync off"_s, state, targetIndex);
-        return;
-    case LiveFollowDecision::forceFollow:
-        logDecision(u"force follow"_s, state, targetIndex);
-        followLiveLeaderState(state);
-        return;
-    case LiveFollowDecision::skipNoTarget:
-        logDecision(u"skip no target"_s, state, targetIndex);
-        return;
-    case LiveFollowDecision::songCountdown: {
-        int index = targetIndex;
-        if (index < 0 && state.setlist()) {
-            syncLiveSetContext(state.setlist()->songs(), true);
-            index = resolveLiveSessionTargetIndex(state);
-        }
-        if (index < 0) {
-            logDecision(u"skip unresolved target index"_s, state, index);
-            return;
-        }
-        logDecision(u"start song loader target=%1:%2"_s.arg(index).arg(*target), state, index);
-        startLiveSongChangeLoader({PendingLiveChangeKind::song, *target, index,
-                                   int(session.currentTransposeSteps()), seconds,
-                                   setlistSongTitle(state, *target)});
-        return;
-    }
-    case LiveFollowDecision::transposeCountdown:
-        startLiveSongChangeLoader(
-            {PendingLiveChangeKind::transpose, *target, targetIndex,
-             int(session.currentTransposeSteps()), seconds,
-             liveTransposeTargetKeyLabel(state, *target, int(session.currentTransposeSteps()))});
-        return;
-    case LiveFollowDecision::skipAlreadyOnTarget:
-        cancelPendingLiveSongChange();
-        logDecision(u"skip already on target"_s, state, targetIndex);
-        return;
-    }
+    m_follow->decide(state, forceFollow);
 }
 
 void LiveViewerSession::exitLiveSession(bool showEndedToast)
@@ -530,17 +438,7 @@ void LiveViewerSession::afterBuild()
     m_leadership->syncCancelledNotice(state);
     m_requests->syncNotices(state);
     m_banner->sync();
-    if (m_followLatestLiveLeaderPending && shouldBlockSyncedParticipantActions() && state) {
-        const auto target = resolveLiveSessionTargetSetlistSongId(*state);
-        const SongPreviewState preview = previewState();
-        if (target && (preview.currentSetlistSongId != target ||
-                       preview.transposeSteps != int(state->session()->currentTransposeSteps()))) {
-            afterFrame([this] {
-                if (const auto latest = liveState(); latest && m_followLatestLiveLeaderPending)
-                    followLiveLeaderState(*latest);
-            });
-        }
-    }
+    m_follow->catchUp(state);
 }
 
 void LiveViewerSession::redraw()
@@ -573,30 +471,6 @@ QString LiveViewerSession::previewSummary() const
         .arg(nullableText(state.currentSetlistSongId))
         .arg(index)
         .arg(state.transposeSteps);
-}
-
-void LiveViewerSession::logDecision(const QString &decision, const LiveSetlistState &state,
-                                    int targetIndex)
-{
-    const SongPreviewState preview = previewState();
-    QString session = u"null"_s;
-    if (const auto &live = state.session()) {
-        session = u"%1:song=%2:setlistSong=%3:tr=%4:v=%5"_s.arg(live->id())
-                      .arg(nullableText(live->currentSongId()))
-                      .arg(nullableText(live->currentSetlistSongId()))
-                      .arg(live->currentTransposeSteps())
-                      .arg(live->stateVersion());
-    }
-    qCDebug(lcLiveDiagnostics).noquote()
-        << u"live follow %1 | setlist=%2 sync=%3 session=%4 preview=song=%5:setlistSong=%6:tr=%7 targetIndex=%8 context=%9"_s
-               .arg(decision, nullableText(m_setlistId),
-                    state.syncEnabled() ? u"true"_s : u"false"_s, session)
-               .arg(preview.currentSongId)
-               .arg(nullableText(preview.currentSetlistSongId))
-               .arg(preview.transposeSteps)
-               .arg(targetIndex)
-               .arg(liveSetContextSummary(m_host.liveSetlistSongIdsContext(),
-                                          m_host.liveSongIdsContext()));
 }
 
 void LiveViewerSession::logContext(const QString &message)

@@ -4,6 +4,7 @@
 #include "features/live/application/live_setlist_state.h"
 #include "features/live/controls/live_viewer_banner.h"
 #include "features/live/controls/live_viewer_exit.h"
+#include "features/live/controls/live_viewer_follow.h"
 #include "features/live/controls/live_viewer_leadership.h"
 #include "features/live/controls/live_viewer_navigation.h"
 #include "features/live/controls/live_viewer_publish.h"
@@ -31,11 +32,11 @@ struct SongPreviewState;
 // state with the decision taken on every change, the follower's countdown and the leader's
 // publishing, pause and exit, leadership and its banner, the song list, song requests and
 // adding songs. The viewer's live views bind to it (`viewer.live`). It owns an object for each
-// concern that stands apart: the song requests (`requests`), the leader-position banner
-// (`banner`), leadership (`leadership`), the song list (`navigation`), pausing, ending and
-// leaving (`exit`) and the leader's publishing of moves and keys (its publisher, which QML
-// does not read). Its own members are defined by concern: the state and the decision here,
-// then live_viewer_follow, _join and _songs.
+// concern that stands apart: following the leader (`follow`), the song requests (`requests`),
+// the leader-position banner (`banner`), leadership (`leadership`), the song list (`navigation`),
+// pausing, ending and leaving (`exit`) and the leader's publishing of moves and keys (its
+// publisher, which QML does not read). Its own members are defined by concern: the state here, then
+// live_viewer_context, _join and _songs.
 class LiveViewerSession : public QObject, public SongPreviewLiveControls
 {
     Q_OBJECT
@@ -48,7 +49,6 @@ class LiveViewerSession : public QObject, public SongPreviewLiveControls
     Q_PROPERTY(bool isSessionLeader READ isSessionLeader NOTIFY changed)
     Q_PROPERTY(bool hasLiveState READ hasLiveState NOTIFY changed)
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY changed)
-    Q_PROPERTY(bool syncEnabled READ syncEnabled NOTIFY changed)
     Q_PROPERTY(bool isStarting READ isStarting NOTIFY changed)
     Q_PROPERTY(bool isJoining READ isJoining NOTIFY changed)
     Q_PROPERTY(bool hasInviteBroadcast READ hasInviteBroadcast NOTIFY changed)
@@ -68,11 +68,12 @@ class LiveViewerSession : public QObject, public SongPreviewLiveControls
     // "leaderPosition" or "liveBar", keyed by what it shows.
     Q_PROPERTY(QString bottomSurface READ bottomSurfaceName NOTIFY changed)
     Q_PROPERTY(QString bottomSurfaceKey READ bottomSurfaceKey NOTIFY changed)
-    Q_PROPERTY(QVariantMap pendingChange READ pendingChangeValue NOTIFY changed)
     // The overlay over the song: "", "leadership" or "paused".
     Q_PROPERTY(QString overlay READ overlay NOTIFY changed)
     Q_PROPERTY(QString overlayHeading READ overlayHeading NOTIFY changed)
 
+    // Following the leader: the decision, the countdown and the sync switch.
+    Q_PROPERTY(melodeck::LiveViewerFollow *follow READ follow CONSTANT)
     // The song requests, their review and their notices.
     Q_PROPERTY(melodeck::LiveViewerRequests *requests READ requests CONSTANT)
     // Where the leader went, for a follower with sync off.
@@ -118,7 +119,6 @@ public:
     bool isSessionLeader() const;
     bool hasLiveState() const;
     bool isBusy() const;
-    bool syncEnabled() const;
     bool isStarting() const { return m_isStartingLiveSession; }
     bool isJoining() const { return m_isJoiningLiveSession || m_isJoiningFromPreparation; }
     bool hasInviteBroadcast() const;
@@ -137,11 +137,6 @@ public:
 
     QString bottomSurfaceName() const;
     QString bottomSurfaceKey() const;
-    QVariantMap pendingChangeValue() const;
-    const std::optional<PendingLiveSongChange> &pendingLiveSongChange() const
-    {
-        return m_pendingLiveSongChange;
-    }
     QString overlay() const;
     QString overlayHeading() const;
     LiveViewerRequests *requests() const { return m_requests; }
@@ -149,15 +144,12 @@ public:
     LiveViewerLeadership *leadership() const { return m_leadership; }
     LiveViewerNavigation *navigation() const { return m_navigation; }
     LiveViewerExit *exit() const { return m_exit; }
+    LiveViewerFollow *follow() const { return m_follow; }
 
     // The current value of the set list's live state, if any.
     std::optional<LiveSetlistState> liveState() const;
 
-    // Following the leader.
-    Q_INVOKABLE void setLiveSyncEnabled(bool enabled);
-    Q_INVOKABLE void applyPendingLiveSongChangeNow();
-    Q_INVOKABLE void stayOnCurrentLiveSong();
-    void cancelPendingLiveSongChange();
+    // Moves the viewer to where the live state is: false when it cannot.
     bool syncToCurrentLiveState(const std::optional<LiveSetlistState> &state,
                                 bool requireExactSetlistSong = false);
 
@@ -186,6 +178,7 @@ Q_SIGNALS:
 private:
     friend class LiveViewerBanner;
     friend class LiveViewerExit;
+    friend class LiveViewerFollow;
     friend class LiveViewerLeadership;
     friend class LiveViewerNavigation;
     friend class LiveViewerPublisher;
@@ -206,15 +199,10 @@ private:
     void redraw();
     SongPreviewState previewState() const;
     bool mounted() const { return *m_alive && m_host.isLiveHostMounted(); }
-    void logDecision(const QString &decision, const LiveSetlistState &state, int targetIndex);
     void logContext(const QString &message);
     QString previewSummary() const;
 
-    // Following (live_viewer_follow.cpp).
-    void startLiveSongChangeLoader(PendingLiveSongChange change);
-    void followLiveLeaderState(const LiveSetlistState &state);
-    void followLatestLiveLeaderState(const std::optional<LiveSetlistState> &fallback);
-    QCoro::Task<> refreshAndFollowLatestLiveLeaderState(std::optional<LiveSetlistState> fallback);
+    // The set as the viewer's context and where the leader is in it (live_viewer_context.cpp).
     int resolveLiveSessionTargetIndex(const LiveSetlistState &state);
     std::optional<qint64> resolveLiveSessionTargetSetlistSongId(const LiveSetlistState &state);
     void syncLiveSetContext(const QList<SetlistSongResponse> &songs, bool force = false);
@@ -266,14 +254,8 @@ private:
     Subscription m_liveSetlistSubscription;
     Subscription m_stagedSummarySubscription;
     Subscription m_previewSubscription;
-    qint64 m_lastFollowedLiveSongEventRevision = 0;
     bool m_liveViewExited = false;
 
-    bool m_followLatestLiveLeaderPending = false;
-    std::optional<PendingLiveSongChange> m_pendingLiveSongChange;
-    int m_liveSongChangeGeneration = 0;
-    std::optional<QString> m_stayedLiveSongChangeKey;
-    ClockTimer m_liveSongChangeTimer;
     bool m_isRefreshingLiveSetlistSongs = false;
     bool m_liveSetlistSongsRefreshStarted = false;
 
@@ -282,6 +264,7 @@ private:
     LiveViewerLeadership *m_leadership = new LiveViewerLeadership(*this, m_container->clock());
     LiveViewerNavigation *m_navigation = new LiveViewerNavigation(*this);
     LiveViewerExit *m_exit = new LiveViewerExit(*this);
+    LiveViewerFollow *m_follow = new LiveViewerFollow(*this, m_container->clock());
     LiveViewerPublisher m_publisher{*this, m_container->clock()};
 
     bool m_isAddingSong = false;

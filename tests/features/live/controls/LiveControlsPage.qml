@@ -35,7 +35,6 @@ Rectangle {
         readonly property bool isStaged: page.isStaged
         readonly property bool isSessionLeader: page.isSessionLeader
         readonly property bool isBusy: page.isBusy
-        readonly property bool syncEnabled: page.syncEnabled
         readonly property string badgeStatus: page.badgeStatus
         readonly property bool hasInviteBroadcast: page.hasInviteBroadcast
         readonly property bool isLiveAddSongToolsOpen: false
@@ -48,18 +47,14 @@ Rectangle {
         readonly property var leaderUserId: 8
         readonly property string bottomSurface: page.bottomSurface
         readonly property string bottomSurfaceKey: page.bottomSurface.split("|")[1]
-        readonly property var pendingChange: page.pendingChange
         readonly property string overlay: page.overlay
         readonly property string overlayHeading: page.overlayHeading
         readonly property string setlistTitle: "Sunday Evensong"
         function record(name) { page.calls = page.calls.concat([name]) }
-        function setLiveSyncEnabled(value) { record("sync:" + value) }
         function startStagedLiveSession() { record("start") }
         function joinFromPreparation() { record("join") }
         function inviteAllLiveParticipants() { record("invite") }
         function showLiveSetSongSearch() { record("addSong") }
-        function stayOnCurrentLiveSong() { record("stay") }
-        function applyPendingLiveSongChangeNow() { record("now") }
         readonly property QtObject banner: QtObject {
             signal changed()
             readonly property bool visible: true
@@ -90,6 +85,14 @@ Rectangle {
             function apply(index) { stand.record("apply:" + index); return true }
             function dialogBodyHeight(height) { return Math.min(0.54 * height, Math.max(58 * entries.length, 58)) }
             function panelBodyHeight(height) { return Math.min(0.46 * height, Math.max(58 * entries.length, 58), 360) }
+        }
+        readonly property QtObject follow: QtObject {
+            signal changed()
+            readonly property bool syncEnabled: page.syncEnabled
+            readonly property var pendingChange: page.pendingChange
+            function setSyncEnabled(value) { stand.record("sync:" + value) }
+            function stay() { stand.record("stay") }
+            function applyNow() { stand.record("now") }
         }
         readonly property QtObject exit: QtObject {
             signal changed()

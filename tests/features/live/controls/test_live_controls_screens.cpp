@@ -258,7 +258,7 @@ private Q_SLOTS:
         QCOMPARE(m_state->openTool(u"transpose"_s), QString());
         QTRY_COMPARE(m_fixture->lastToast(), u"Only the leader changes the key while you follow"_s);
         QVERIFY(!m_state->isToolOpen(u"transpose"_s));
-        live()->setLiveSyncEnabled(false);
+        live()->follow()->setSyncEnabled(false);
         m_fixture->settle();
         QVERIFY(!m_state->openTool(u"transpose"_s).isEmpty());
     }
@@ -371,8 +371,8 @@ private Q_SLOTS:
         m_fixture->session["takeover_allowed"] = true;
         m_fixture->session["session"]["leader_user_id"] = nullptr;
         m_fixture->session["session"]["state_version"] = 3;
-        live()->setLiveSyncEnabled(false);
-        live()->setLiveSyncEnabled(true);
+        live()->follow()->setSyncEnabled(false);
+        live()->follow()->setSyncEnabled(true);
         QTRY_VERIFY(findVisibleItem(scene(), u"liveTakeLeadership"_s));
         shot(u"live_overlay_leadership"_s);
     }

@@ -87,7 +87,7 @@ void LiveViewerSessionTest::joinLandsOnTheLeadersSongAtOnce()
     QCOMPARE(f.count(u"POST"_s, u"/setlist/5/session/join"_s), 1);
     QCOMPARE(f.shownEntry(), 12);
     QCOMPARE(f.preview().transposeSteps, 2);
-    QVERIFY(!f.live->pendingLiveSongChange());
+    QVERIFY(!f.live->follow()->pendingChange());
     QVERIFY(!f.live->canCurrentUserPublishLiveState());
     QVERIFY(f.live->blocksSongSwipe());
 }
@@ -126,14 +126,14 @@ void LiveViewerSessionTest::countdownRunsItsClampedSeconds()
     QVERIFY(f.foreground());
     QVERIFY(f.joined());
     f.send("e1", "current_song_changed", currentSong(13, 0, loader), 2);
-    QVERIFY(f.waitUntil([&] { return f.live->pendingLiveSongChange().has_value(); }));
-    QCOMPARE(f.live->pendingLiveSongChange()->seconds, seconds);
+    QVERIFY(f.waitUntil([&] { return f.live->follow()->pendingChange().has_value(); }));
+    QCOMPARE(f.live->follow()->pendingChange()->seconds, seconds);
     QCOMPARE(f.live->bottomSurfaceKey(), u"live-change-song-13-0"_s);
     f.advance(std::chrono::seconds(seconds) - 100ms);
     QCOMPARE(f.shownEntry(), 12);
     f.advance(200ms);
     QCOMPARE(f.shownEntry(), 13);
-    QVERIFY(!f.live->pendingLiveSongChange());
+    QVERIFY(!f.live->follow()->pendingChange());
 }
 
 void LiveViewerSessionTest::lastMoveWithinACountdownDecides()
@@ -143,13 +143,13 @@ void LiveViewerSessionTest::lastMoveWithinACountdownDecides()
     QVERIFY(f.foreground());
     QVERIFY(f.joined());
     f.send("e1", "current_song_changed", currentSong(13), 2);
-    QVERIFY(f.waitUntil([&] { return f.live->pendingLiveSongChange().has_value(); }));
+    QVERIFY(f.waitUntil([&] { return f.live->follow()->pendingChange().has_value(); }));
     f.advance(2s);
     f.send("e2", "current_song_changed", currentSong(11), 3);
     QVERIFY(
-        f.waitUntil([&] { return f.live->pendingLiveSongChange()->targetSetlistSongId == 11; }));
+        f.waitUntil([&] { return f.live->follow()->pendingChange()->targetSetlistSongId == 11; }));
     f.send("e3", "current_song_changed", currentSong(12), 4);
-    QVERIFY(f.waitUntil([&] { return !f.live->pendingLiveSongChange(); }));
+    QVERIFY(f.waitUntil([&] { return !f.live->follow()->pendingChange(); }));
     f.advance(10s);
     QCOMPARE(f.shownEntry(), 12);
 }
@@ -161,17 +161,17 @@ void LiveViewerSessionTest::stayingOffersANewKeyAndSyncOnJumps()
     QVERIFY(f.foreground());
     QVERIFY(f.joined());
     f.send("e1", "current_song_changed", currentSong(13), 2);
-    QVERIFY(f.waitUntil([&] { return f.live->pendingLiveSongChange().has_value(); }));
-    f.live->stayOnCurrentLiveSong();
+    QVERIFY(f.waitUntil([&] { return f.live->follow()->pendingChange().has_value(); }));
+    f.live->follow()->stay();
     f.advance(10s);
     QCOMPARE(f.shownEntry(), 12);
     // The same change is not offered again; a new key of that song is.
     f.send("e2", "current_song_changed", currentSong(13, -2), 3);
-    QVERIFY(f.waitUntil([&] { return f.live->pendingLiveSongChange().has_value(); }));
-    QCOMPARE(f.live->pendingLiveSongChange()->transposeSteps, -2);
-    f.live->stayOnCurrentLiveSong();
-    f.live->setLiveSyncEnabled(false);
-    f.live->setLiveSyncEnabled(true);
+    QVERIFY(f.waitUntil([&] { return f.live->follow()->pendingChange().has_value(); }));
+    QCOMPARE(f.live->follow()->pendingChange()->transposeSteps, -2);
+    f.live->follow()->stay();
+    f.live->follow()->setSyncEnabled(false);
+    f.live->follow()->setSyncEnabled(true);
     QCOMPARE(f.shownEntry(), 13);
     QCOMPARE(f.preview().transposeSteps, -2);
 }
@@ -210,7 +210,7 @@ void LiveViewerSessionTest::removedSongLandsOnItsOldPlaceClamped()
     f.open(joining, 13);
     QVERIFY(f.foreground());
     QVERIFY(f.joined());
-    f.live->setLiveSyncEnabled(false);
+    f.live->follow()->setSyncEnabled(false);
     f.host.liveHostNotifier()->goToContextIndex(2);
     QCOMPARE(f.shownEntry(), 13);
     f.entries = Json::array({entryJson(11, 1, 0), entryJson(12, 2, 1)});
@@ -330,7 +330,7 @@ void LiveViewerSessionTest::followerNeverPublishes()
     LiveViewerFixture f;
     f.open(joining);
     QVERIFY(f.joined());
-    f.live->setLiveSyncEnabled(false);
+    f.live->follow()->setSyncEnabled(false);
     f.host.goToAdjacentSong(f.live->canCurrentUserPublishLiveState(), 0);
     f.live->navigation()->apply(2);
     f.advance(1s);
@@ -365,7 +365,7 @@ void LiveViewerSessionTest::syncedFollowerIsGuarded()
     QCOMPARE(f.lastToast(), u"Only the leader changes the key while you follow"_s);
     QCOMPARE(f.shownEntry(), 12);
     QVERIFY(!f.live->navigation()->select(0));
-    f.live->setLiveSyncEnabled(false);
+    f.live->follow()->setSyncEnabled(false);
     QVERIFY(!f.live->guardCurrentSyncedParticipantAction(u"sets.live_transpose_leader_only"_s));
     QVERIFY(f.live->navigation()->select(0));
 }
@@ -561,7 +561,7 @@ void LiveViewerSessionTest::leaderPositionBannerShowsFiveSeconds()
     f.open(joining);
     QVERIFY(f.foreground());
     QVERIFY(f.joined());
-    f.live->setLiveSyncEnabled(false);
+    f.live->follow()->setSyncEnabled(false);
     f.send("e1", "current_song_changed", currentSong(13), 2);
     QVERIFY(f.waitUntil([&] { return f.live->banner()->visible(); }));
     QCOMPARE(f.live->bottomSurfaceKey(), u"leader-position-5:13"_s);

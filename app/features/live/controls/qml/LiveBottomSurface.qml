@@ -125,14 +125,14 @@ Item {
         id: songChangePanel
         LiveCountdownPromptFrame {
             objectName: "liveSongChangePanel"
-            readonly property var pending: surface.live ? surface.live.pendingChange : ({})
+            readonly property var pending: surface.live ? surface.live.follow.pendingChange : ({})
             icon: pending.kind === "transpose" ? LiveControlsStyle.transposeChange : LiveControlsStyle.songChange
             title: Tr.t(pending.kind === "transpose" ? "sets.live_transpose_change_title" : "sets.live_song_change_title")
             message: pending.kind === "transpose"
                      ? Tr.t("sets.live_transpose_change_message", { key: pending.title ? pending.title : surface.signedSteps(pending.transposeSteps) })
                      : (pending.title ? pending.title : Tr.t("sets.live_song_change_fallback"))
-            onSecondary: () => surface.live.stayOnCurrentLiveSong()
-            onPrimary: () => surface.live.applyPendingLiveSongChangeNow()
+            onSecondary: () => surface.live.follow.stay()
+            onPrimary: () => surface.live.follow.applyNow()
             progress: changeFill.value
         }
     }
@@ -192,7 +192,7 @@ Item {
             return
         if (kind === "songChange" && changeFillKey !== key) {
             changeFillKey = key
-            changeFill.duration = Motion.ms(live.pendingChange.seconds * 1000)
+            changeFill.duration = Motion.ms(live.follow.pendingChange.seconds * 1000)
             changeFill.value = 0
             changeFill.forward()
         }

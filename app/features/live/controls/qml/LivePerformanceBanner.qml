@@ -81,9 +81,9 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 LiveSyncButton {
                     visible: !bar.live.leads && bar.strip.syncChanged === true
-                    syncEnabled: bar.live.syncEnabled
+                    syncEnabled: bar.live.follow.syncEnabled
                     showLabel: !bar.narrow
-                    changeHandler: value => bar.live.setLiveSyncEnabled(value)
+                    changeHandler: value => bar.live.follow.setSyncEnabled(value)
                 }
                 LiveStripIconButton {
                     objectName: "liveRequestLeadership"
