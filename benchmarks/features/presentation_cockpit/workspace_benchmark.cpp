@@ -65,7 +65,7 @@ void BM_OpenFortySongSetlist(benchmark::State &state)
         registry.container.notifier(lyricsPresentationNotifierProvider(1))
             .configure(u"Set"_s, songs);
         PresentationCockpitModel model;
-        model.setContainer(&registry.container);
+        model.attach(registry.container);
         model.setSetlistId(1);
         benchmark::DoNotOptimize(model.sections().size());
     }
@@ -83,7 +83,7 @@ void BM_ReorderTwoHundredCustomSlides(benchmark::State &state)
     CustomSlidesPanelState panel;
     panel.setSetlistId(1);
     panel.setOrganizationId(3);
-    panel.setContainer(&registry.container);
+    panel.attach(registry.container);
     for (auto _ : state) {
         QList<qint64> ids;
         for (const auto &slide : notifier.state().draftCustomSlides())
