@@ -14,9 +14,11 @@
 // which posts an event of a type to the main window; and call, which calls a
 // method on a channel of the program's messenger, as the application would; texts, the texts
 // and controls the window shows (shown_texts.h); language, which switches the interface
-// language at once, as the translation lookup's own switch does; and drawing, the frames the
-// main window has swapped since the first drawing command and the process's CPU seconds.
+// language at once, as the translation lookup's own switch does; drawing, the frames the
+// main window has swapped since the first drawing command and the process's CPU seconds; and
+// settle, which answers once the window's picture has come to rest (idle_frames.h).
 #include "app_main.h"
+#include "idle_frames.h"
 #include "method_channel/method_channel.h"
 #include "quick_items.h"
 #include "shown_texts.h"
@@ -443,6 +445,8 @@ QJsonObject run(const QJsonObject &command)
     }
     if (op == "drawing"_L1)
         return drawing(window);
+    if (op == "settle"_L1 && window)
+        return {{u"ok"_s, melodeck::test::waitUntilSettled(*window)}};
     if (op == "language"_L1)
         return switchLanguage(mainWindow(), command.value(u"tag"_s).toString());
     if (op == "grab"_L1 && window) {

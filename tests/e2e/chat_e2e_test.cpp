@@ -55,20 +55,16 @@ private:
     static QString bubbleReading(Program &program, const QString &text)
     {
         QString found;
-        QTest::qWaitFor(
-            [&] {
-                for (const QString &name : program.names(u"chat-bubble-"_s)) {
-                    const QJsonObject item = program.send({{u"op"_s, u"find"_s},
-                                                           {u"name"_s, u"chat-message-text"_s},
-                                                           {u"within"_s, name}});
-                    if (item[u"text"_s].toString() == text)
-                        found = name;
-                }
-                if (found.isEmpty())
-                    QTest::qWait(100);
-                return !found.isEmpty();
-            },
-            stepTimeoutMs);
+        askEvery(100, [&] {
+            for (const QString &name : program.names(u"chat-bubble-"_s)) {
+                const QJsonObject item = program.send({{u"op"_s, u"find"_s},
+                                                       {u"name"_s, u"chat-message-text"_s},
+                                                       {u"within"_s, name}});
+                if (item[u"text"_s].toString() == text)
+                    found = name;
+            }
+            return !found.isEmpty();
+        });
         return found;
     }
 

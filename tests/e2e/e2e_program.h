@@ -4,6 +4,7 @@
 // the automation hook, its environment and its configuration (the stand-in is in
 // e2e_standin.h).
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,6 +24,24 @@ namespace melodeck::e2e {
 using namespace Qt::StringLiterals;
 
 constexpr int stepTimeoutMs = 20'000;
+
+// Asks `look`, a question to another process, `everyMs` after its last answer until it
+// answers true or `timeoutMs` have gone by: each look is a round trip, so it is not asked at
+// every turn of the event loop, and a look that compares its answer with the last one sees
+// them at least that far apart.
+template <typename Look> bool askEvery(int everyMs, Look look, int timeoutMs = stepTimeoutMs)
+{
+    QElapsedTimer sinceAnswer;
+    return QTest::qWaitFor(
+        [&] {
+            if (sinceAnswer.isValid() && sinceAnswer.elapsed() < everyMs)
+                return false;
+            const bool answered = look();
+            sinceAnswer.start();
+            return answered;
+        },
+        timeoutMs);
+}
 
 // Asks the process to end, and ends it when it has not within 5 s.
 inline void endProcess(QProcess &process)
@@ -196,17 +215,13 @@ public:
                    const QJsonObject &where = {})
     {
         QPointF last(-1e9, -1e9);
-        const bool still = QTest::qWaitFor(
-            [&] {
-                const QJsonObject found = send(command(u"find"_s, name, within, where));
-                const QPointF at(found[u"x"_s].toDouble(), found[u"y"_s].toDouble());
-                const bool settled = found[u"usable"_s].toBool() && at == last;
-                last = at;
-                if (!settled)
-                    QTest::qWait(100);
-                return settled;
-            },
-            stepTimeoutMs);
+        const bool still = askEvery(100, [&] {
+            const QJsonObject found = send(command(u"find"_s, name, within, where));
+            const QPointF at(found[u"x"_s].toDouble(), found[u"y"_s].toDouble());
+            const bool settled = found[u"usable"_s].toBool() && at == last;
+            last = at;
+            return settled;
+        });
         return still && send(command(op, name, within, where))[u"ok"_s].toBool();
     }
     // Types once the field can take keys (the window is active and the field focused).
@@ -252,18 +267,14 @@ public:
     {
         QString last;
         QString settled;
-        QTest::qWaitFor(
-            [&] {
-                const QString digest =
-                    send({{u"op"_s, u"grab"_s}, {u"window"_s, window}})[u"digest"_s].toString();
-                if (!digest.isEmpty() && digest == last && digest != unlike)
-                    settled = digest;
-                last = digest;
-                if (settled.isEmpty())
-                    QTest::qWait(100);
-                return !settled.isEmpty();
-            },
-            stepTimeoutMs);
+        askEvery(100, [&] {
+            const QString digest =
+                send({{u"op"_s, u"grab"_s}, {u"window"_s, window}})[u"digest"_s].toString();
+            if (!digest.isEmpty() && digest == last && digest != unlike)
+                settled = digest;
+            last = digest;
+            return !settled.isEmpty();
+        });
         return settled;
     }
     // Waits until the main window's picture (or that window's) stays the same for half a
@@ -272,27 +283,25 @@ public:
     bool settled(const QString &window = {})
     {
         QString last;
-        return QTest::qWaitFor(
-            [&] {
-                const QString digest =
-                    send({{u"op"_s, u"grab"_s}, {u"window"_s, window}})[u"digest"_s].toString();
-                const bool same = !digest.isEmpty() && digest == last;
-                last = digest;
-                if (!same)
-                    QTest::qWait(500);
-                return same;
-            },
-            stepTimeoutMs);
+        return askEvery(500, [&] {
+            const QString digest =
+                send({{u"op"_s, u"grab"_s}, {u"window"_s, window}})[u"digest"_s].toString();
+            const bool same = !digest.isEmpty() && digest == last;
+            last = digest;
+            return same;
+        });
     }
-    // Saves the picture of the main window (or of the window of that title), after `settleMs`
-    // for transitions to end (none when the caller waited for the screen to settle).
-    void grab(const QString &fileName, const QString &window = {}, int settleMs = 300)
+    // Saves the picture of the main window (or of the window of that title), once the program
+    // says that no transition, finite animation or one-shot timer runs in it and it has drawn
+    // no frame for a moment (at once when the caller waited for the screen to settle).
+    void grab(const QString &fileName, const QString &window = {}, bool settle = true)
     {
         const QString directory = qEnvironmentVariable("MELODECK_SCREENSHOT_DIR");
         if (directory.isEmpty())
             return;
         QDir().mkpath(directory);
-        QTest::qWait(settleMs);
+        if (settle)
+            send({{u"op"_s, u"settle"_s}, {u"window"_s, window}});
         QJsonObject command{{u"op"_s, u"grab"_s}, {u"path"_s, QDir(directory).filePath(fileName)}};
         if (!window.isEmpty())
             command.insert(u"window"_s, window);

@@ -7,6 +7,7 @@
 #include "interface_texts.h"
 
 #include <memory>
+#include <optional>
 
 namespace melodeck::e2e {
 
@@ -73,15 +74,17 @@ public:
     // The screen once two looks a moment apart agree: a switch has been laid out.
     static ShownScreen settled(Program &program)
     {
-        ShownScreen last(program.shownTexts());
-        for (int look = 0; look < 40; ++look) {
-            QTest::qWait(120);
-            ShownScreen now(program.shownTexts());
-            if (now == last)
-                return now;
-            last = std::move(now);
-        }
-        return last;
+        std::optional<ShownScreen> last;
+        askEvery(
+            120,
+            [&] {
+                ShownScreen now(program.shownTexts());
+                const bool same = last && now == *last;
+                last = std::move(now);
+                return same;
+            },
+            40 * 120);
+        return *last;
     }
 
     static bool signIn(Program &program)

@@ -74,7 +74,7 @@ private:
         const QString where = u"%1 at %2 px"_s.arg(screen, QString::number(width));
         const auto picture = [&](const QString &tag) {
             program.grab(u"languages_%1_%2_%3.png"_s.arg(screen, QString::number(width), tag), {},
-                         0);
+                         false);
         };
         const ShownScreen english = LanguageChecks::settled(program);
         picture(kEnglish);
@@ -110,7 +110,7 @@ private:
         const auto lookAndClose = [&](const QString &tag) {
             const ShownScreen shown = LanguageChecks::settled(program);
             program.grab(u"languages_%1_%2_%3.png"_s.arg(screen, QString::number(width), tag), {},
-                         0);
+                         false);
             program.send({{u"op"_s, u"key"_s}, {u"key"_s, u"Escape"_s}});
             if (!gone(program, entry))
                 m_checks.defects.append(where + u": the menu stays open in "_s + tag);

@@ -78,14 +78,10 @@ public:
                                const std::function<bool(const QJsonObject &)> &accept)
     {
         QJsonObject found;
-        QTest::qWaitFor(
-            [&] {
-                found = message(conversationId, accept);
-                if (found.isEmpty())
-                    QTest::qWait(100);
-                return !found.isEmpty();
-            },
-            stepTimeoutMs);
+        askEvery(100, [&] {
+            found = message(conversationId, accept);
+            return !found.isEmpty();
+        });
         return found;
     }
 
