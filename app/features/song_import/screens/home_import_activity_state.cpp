@@ -30,21 +30,14 @@ void HomeImportActivityState::attached()
         return;
     m_started = true;
     m_secondImpact = std::make_unique<ClockTimer>(registry()->clock());
-    QPointer<HomeImportActivityState> self(this);
-    m_import = registry()->listen(
-        songImportProvider,
-        [self](const std::optional<SongImportState> &previous, const SongImportState &next) {
-            if (!self)
-                return;
-            const bool wasTerminal = previous && isTerminalImportUiStatus(previous->status);
-            if (!wasTerminal && isTerminalImportUiStatus(next.status))
-                self->playTerminalHaptic(next.status);
-            emit self->changed();
-        });
-    m_imported = registry()->listen(importedSongsProvider, [self](auto &, auto &) {
-        if (self)
-            emit self->changed();
-    });
+    listen(songImportProvider,
+           [this](const std::optional<SongImportState> &previous, const SongImportState &next) {
+               const bool wasTerminal = previous && isTerminalImportUiStatus(previous->status);
+               if (!wasTerminal && isTerminalImportUiStatus(next.status))
+                   playTerminalHaptic(next.status);
+               emit changed();
+           });
+    listen(importedSongsProvider, [this](auto &, auto &) { emit changed(); });
     emit changed();
 }
 

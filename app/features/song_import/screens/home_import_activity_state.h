@@ -3,7 +3,6 @@
 #include "components/screen_state.h"
 #include "features/song_import/application/song_import_state.h"
 #include "features/song_import/presentation/import_activity_rules.h"
-#include "registry/subscription.h"
 
 #include <QCoroTask>
 #include <QJSValue>
@@ -69,8 +68,6 @@ private:
     bool m_started = false;
     QJSValue m_openImportResults;
     std::unique_ptr<ClockTimer> m_secondImpact;
-    Subscription m_import;
-    Subscription m_imported;
 };
 
 } // namespace melodeck

@@ -60,12 +60,9 @@ void ImportHistoryScreenState::attached()
     if (m_started)
         return;
     m_started = true;
-    QPointer<ImportHistoryScreenState> self(this);
-    m_history = registry()->listen(songImportHistoryProvider, [self](auto &, auto &) {
-        if (self)
-            emit self->changed();
-    });
+    listen(songImportHistoryProvider, [this](auto &, auto &) { emit changed(); });
     watchDetail();
+    QPointer<ImportHistoryScreenState> self(this);
     // The first page right after the screen appears, if it is still there.
     registry()->scheduler().post([self] {
         if (self && self->registry())

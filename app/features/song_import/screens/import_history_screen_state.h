@@ -93,7 +93,6 @@ private:
     qint64 m_importId = -1;
     bool m_isRefreshingActive = false;
     std::unique_ptr<ClockTimer> m_refreshTimer;
-    Subscription m_history;
     Subscription m_detail;
 };
 

@@ -47,11 +47,7 @@ void ImportResultsState::attached()
     if (m_started)
         return;
     m_started = true;
-    QPointer<ImportResultsState> self(this);
-    m_importedSongs = registry()->listen(importedSongsProvider, [self](auto &, auto &) {
-        if (self)
-            emit self->changed();
-    });
+    listen(importedSongsProvider, [this](auto &, auto &) { emit changed(); });
     runDetached(load());
 }
 

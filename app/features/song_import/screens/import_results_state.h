@@ -4,7 +4,6 @@
 #include "features/song_import/domain/song_import_item.h"
 #include "features/song_import/screens/import_result_card_host.h"
 #include "models/api/song_response.h"
-#include "registry/subscription.h"
 
 #include <QHash>
 #include <QObject>
@@ -77,7 +76,6 @@ private:
     bool m_failed = false;
     QString m_errorMessage;
     QString m_filter = QStringLiteral("all");
-    Subscription m_importedSongs;
 };
 
 } // namespace melodeck

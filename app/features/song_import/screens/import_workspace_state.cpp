@@ -22,11 +22,8 @@ void ImportWorkspaceState::attached()
     if (m_started)
         return;
     m_started = true;
+    listen(songImportHistoryProvider, [this](auto &, auto &) { emit changed(); });
     QPointer<ImportWorkspaceState> self(this);
-    m_history = registry()->listen(songImportHistoryProvider, [self](auto &, auto &) {
-        if (self)
-            emit self->changed();
-    });
     // Each new workspace shows the history afresh.
     registry()->scheduler().post([self] {
         if (self && self->registry())

@@ -3,7 +3,6 @@
 #include "components/screen_state.h"
 #include "features/song_import/application/song_import_actions.h"
 #include "features/song_import/presentation/import_workspace_rules.h"
-#include "registry/subscription.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -95,7 +94,6 @@ private:
     std::optional<qint64> m_openImportId;
     ImportHistoryFilter m_filter = ImportHistoryFilter::all;
     std::optional<SongImportTargetSelection> m_target;
-    Subscription m_history;
 };
 
 } // namespace melodeck

@@ -3,7 +3,6 @@
 #include "components/screen_state.h"
 #include "features/song_import/application/song_import_state.h"
 #include "features/song_import/presentation/import_activity_rules.h"
-#include "registry/subscription.h"
 
 #include <QCoroTask>
 #include <QObject>
