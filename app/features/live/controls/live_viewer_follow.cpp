@@ -58,7 +58,7 @@ void LiveViewerFollow::decide(const LiveSetlistState &state, bool forceFollow)
     const int targetIndex = m_session.resolveLiveSessionTargetIndex(state);
     const auto target = m_session.resolveLiveSessionTargetSetlistSongId(state);
     const LiveFollowInput input{.isLeader = m_session.isLiveLeaderStateUser(state),
-                                .pendingInitialJoin = m_session.m_pendingInitialLiveJoin,
+                                .pendingInitialJoin = m_session.m_join->pendingInitial(),
                                 .songEventRevision = state.currentSongEventRevision(),
                                 .lastFollowedRevision = m_lastFollowedRevision,
                                 .syncEnabled = state.syncEnabled(),

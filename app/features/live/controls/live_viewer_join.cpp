@@ -1,3 +1,5 @@
+#include "features/live/controls/live_viewer_join.h"
+
 #include "features/library/library_view_host.h"
 #include "features/live/application/active_live_session_notifier.h"
 #include "features/live/application/cached_setlists.h"
@@ -32,143 +34,150 @@ std::optional<QString> trimmedTitle(const std::optional<QString> &title)
 
 } // namespace
 
-QCoro::Task<> LiveViewerSession::runInitialLiveJoin()
+LiveViewerJoin::LiveViewerJoin(LiveViewerSession &session, bool pendingInitial)
+    : QObject(&session), m_session(session), m_pendingInitial(pendingInitial)
 {
-    if (m_initialLiveJoinStarted || !m_pendingInitialLiveJoin || !m_setlistId)
+    connect(&session, &LiveViewerSession::changed, this, &LiveViewerJoin::changed);
+}
+
+QCoro::Task<> LiveViewerJoin::runInitial()
+{
+    if (m_initialStarted || !m_pendingInitial || !m_session.m_setlistId)
         co_return;
-    m_initialLiveJoinStarted = true;
-    m_isJoiningLiveSession = true;
-    redraw();
-    auto alive = m_alive;
-    auto joining = joinLiveSession();
+    m_initialStarted = true;
+    m_isJoining = true;
+    m_session.redraw();
+    auto alive = m_session.m_alive;
+    auto joining = join();
     co_await joining;
     if (!*alive)
         co_return;
-    m_isJoiningLiveSession = false;
-    m_pendingInitialLiveJoin = false;
-    redraw();
+    m_isJoining = false;
+    m_pendingInitial = false;
+    m_session.redraw();
 }
 
 // One conflict is resolved by asking, leaving the other session and trying once more.
-QCoro::Task<> LiveViewerSession::joinLiveSession(std::optional<qint64> expectedSessionId)
+QCoro::Task<> LiveViewerJoin::join(std::optional<qint64> expectedSessionId)
 {
-    if (!m_setlistId)
+    if (!m_session.m_setlistId)
         co_return;
-    auto alive = m_alive;
+    auto alive = m_session.m_alive;
     std::exception_ptr failure;
     try {
-        auto joining = joinLiveSessionOnce(expectedSessionId);
+        auto joining = joinOnce(expectedSessionId);
         co_await joining;
         co_return;
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!*alive || !mounted())
+    if (!*alive || !m_session.mounted())
         co_return;
     const auto other = otherLiveSetlistId(failure);
     if (!other) {
-        notifyFailure(failure, u"sets.live_join_error"_s);
+        m_session.notifyFailure(failure, u"sets.live_join_error"_s);
         co_return;
     }
     try {
-        auto leaving = leaveConflictingLiveSession(*other);
+        auto leaving = leaveConflicting(*other);
         if (!co_await leaving)
             co_return;
-        auto retrying = joinLiveSessionOnce(expectedSessionId);
+        auto retrying = joinOnce(expectedSessionId);
         co_await retrying;
         co_return;
     } catch (...) {
         failure = std::current_exception();
     }
-    if (*alive && mounted())
-        notifyFailure(failure, u"sets.live_join_error"_s);
+    if (*alive && m_session.mounted())
+        m_session.notifyFailure(failure, u"sets.live_join_error"_s);
 }
 
-QCoro::Task<> LiveViewerSession::joinLiveSessionOnce(std::optional<qint64> expectedSessionId)
+QCoro::Task<> LiveViewerJoin::joinOnce(std::optional<qint64> expectedSessionId)
 {
-    auto alive = m_alive;
-    LiveSetlistNotifier *live = holder();
+    auto alive = m_session.m_alive;
+    LiveSetlistNotifier *live = m_session.holder();
     auto loading = live->future();
     co_await loading;
-    if (!*alive || !mounted())
+    if (!*alive || !m_session.mounted())
         co_return;
     const std::optional<qint64> expected =
-        expectedSessionId ? expectedSessionId : m_launch.sessionId;
-    auto joining = holder()->joinAsParticipant(expected);
+        expectedSessionId ? expectedSessionId : m_session.m_launch.sessionId;
+    auto joining = m_session.holder()->joinAsParticipant(expected);
     const LiveSetlistState state = co_await joining;
-    if (!*alive || !mounted())
+    if (!*alive || !m_session.mounted())
         co_return;
-    ensureLiveSetlistSubscription();
+    m_session.ensureLiveSetlistSubscription();
     if (state.setlist())
-        syncLiveSetContext(state.setlist()->songs(), true);
-    m_liveSessionJoined = true;
-    redraw();
-    handleLiveSessionStateChanged(state, true);
+        m_session.syncLiveSetContext(state.setlist()->songs(), true);
+    m_joined = true;
+    m_session.redraw();
+    m_session.handleLiveSessionStateChanged(state, true);
 }
 
-void LiveViewerSession::joinFromPreparation()
+void LiveViewerJoin::joinRunning()
 {
     if (const auto session = runningSessionId())
-        runJoinFromPreparation(*session);
+        runJoinRunning(*session);
 }
 
-QCoro::Task<> LiveViewerSession::runJoinFromPreparation(qint64 sessionId)
+QCoro::Task<> LiveViewerJoin::runJoinRunning(qint64 sessionId)
 {
-    if (!isStagedLiveSetlistSession() || m_isJoiningFromPreparation)
+    if (!m_session.isStagedLiveSetlistSession() || m_isJoiningFromPreparation)
         co_return;
     m_isJoiningFromPreparation = true;
-    redraw();
-    auto alive = m_alive;
-    auto joining = joinLiveSession(sessionId);
+    m_session.redraw();
+    auto alive = m_session.m_alive;
+    auto joining = join(sessionId);
     co_await joining;
     if (!*alive)
         co_return;
     m_isJoiningFromPreparation = false;
-    redraw();
+    m_session.redraw();
 }
 
-std::optional<qint64> LiveViewerSession::runningSessionId() const
+std::optional<qint64> LiveViewerJoin::runningSessionId() const
 {
-    if (!m_container || !m_setlistId || !isStagedLiveSetlistSession())
+    if (!m_session.m_container || !m_session.m_setlistId || !m_session.isStagedLiveSetlistSession())
         return std::nullopt;
-    const auto value = m_container->read(activeLiveSessionStateProvider(*m_setlistId));
+    const auto value =
+        m_session.m_container->read(activeLiveSessionStateProvider(*m_session.m_setlistId));
     if (!value.hasValue() || !value.value())
         return std::nullopt;
     return value.value()->sessionId();
 }
 
-void LiveViewerSession::startStagedLiveSession()
+void LiveViewerJoin::startStaged()
 {
     runStagedStart();
 }
 
-QCoro::Task<> LiveViewerSession::runStagedStart()
+QCoro::Task<> LiveViewerJoin::runStagedStart()
 {
-    if (!m_setlistId || m_isStartingLiveSession || !canStartCurrentLiveSetlist())
+    if (!m_session.m_setlistId || m_isStarting || !m_session.canStartCurrentLiveSetlist())
         co_return;
-    m_isStartingLiveSession = true;
-    redraw();
-    auto alive = m_alive;
+    m_isStarting = true;
+    m_session.redraw();
+    auto alive = m_session.m_alive;
     std::exception_ptr failure;
     try {
-        auto starting = startStagedLiveSessionOnce();
+        auto starting = startStagedOnce();
         co_await starting;
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure && *alive) {
         qCDebug(lcLiveDiagnostics).noquote()
-            << u"staged live start failed | setlist=%1"_s.arg(*m_setlistId);
+            << u"staged live start failed | setlist=%1"_s.arg(*m_session.m_setlistId);
         const auto other = otherLiveSetlistId(failure);
         if (!other) {
-            if (mounted())
-                notifyFailure(failure, u"sets.live_start_error"_s);
+            if (m_session.mounted())
+                m_session.notifyFailure(failure, u"sets.live_start_error"_s);
         } else {
             std::exception_ptr retryFailure;
             try {
-                auto leaving = leaveConflictingLiveSession(*other);
+                auto leaving = leaveConflicting(*other);
                 if (co_await leaving) {
-                    auto retrying = startStagedLiveSessionOnce();
+                    auto retrying = startStagedOnce();
                     co_await retrying;
                 }
             } catch (...) {
@@ -176,65 +185,66 @@ QCoro::Task<> LiveViewerSession::runStagedStart()
             }
             if (retryFailure && *alive) {
                 qCDebug(lcLiveDiagnostics).noquote()
-                    << u"staged live start retry failed | setlist=%1"_s.arg(*m_setlistId);
-                if (mounted())
-                    notifyFailure(retryFailure, u"sets.live_start_error"_s);
+                    << u"staged live start retry failed | setlist=%1"_s.arg(*m_session.m_setlistId);
+                if (m_session.mounted())
+                    m_session.notifyFailure(retryFailure, u"sets.live_start_error"_s);
             }
         }
     }
     if (!*alive)
         co_return;
-    m_isStartingLiveSession = false;
-    redraw();
+    m_isStarting = false;
+    m_session.redraw();
 }
 
 // The session starts on the song and key the leader prepared, without the debounce.
-QCoro::Task<> LiveViewerSession::startStagedLiveSessionOnce()
+QCoro::Task<> LiveViewerJoin::startStagedOnce()
 {
-    auto alive = m_alive;
-    const SongPreviewState preview = previewState();
-    LiveSetlistNotifier *live = holder();
+    auto alive = m_session.m_alive;
+    const SongPreviewState preview = m_session.previewState();
+    LiveSetlistNotifier *live = m_session.holder();
     auto starting = live->startSession();
     LiveSetlistState state = co_await starting;
     if (!*alive)
         co_return;
-    const auto user = currentUserId();
+    const auto user = m_session.currentUserId();
     if (preview.currentSetlistSongId && state.session() && user &&
         state.session()->leaderUserId() == *user) {
-        auto publishing =
-            holder()->updateCurrentSong(*preview.currentSetlistSongId, preview.transposeSteps);
+        auto publishing = m_session.holder()->updateCurrentSong(*preview.currentSetlistSongId,
+                                                                preview.transposeSteps);
         co_await publishing;
         if (!*alive)
             co_return;
-        state = holder()->current();
+        state = m_session.holder()->current();
     }
-    if (!mounted())
+    if (!m_session.mounted())
         co_return;
-    ensureLiveSetlistSubscription();
+    m_session.ensureLiveSetlistSubscription();
     if (state.setlist())
-        syncLiveSetContext(state.setlist()->songs(), true);
-    m_liveSessionStarted = true;
-    redraw();
+        m_session.syncLiveSetContext(state.setlist()->songs(), true);
+    m_started = true;
+    m_session.redraw();
 }
 
-QCoro::Task<bool> LiveViewerSession::leaveConflictingLiveSession(qint64 otherSetlistId)
+QCoro::Task<bool> LiveViewerJoin::leaveConflicting(qint64 otherSetlistId)
 {
-    if (!mounted() || !m_container || !m_setlistId)
+    if (!m_session.mounted() || !m_session.m_container || !m_session.m_setlistId)
         co_return false;
-    auto alive = m_alive;
-    QPointer<ProviderContainer> container = m_container;
+    auto alive = m_session.m_alive;
+    QPointer<ProviderContainer> container = m_session.m_container;
     const auto current = trimmedTitle(cachedSetlistTitle(*container, otherSetlistId));
-    const auto target = trimmedTitle(cachedSetlistTitle(*container, *m_setlistId));
+    const auto target = trimmedTitle(cachedSetlistTitle(*container, *m_session.m_setlistId));
     const QString message = current && target
                                 ? Tr::t(u"sets.live_conflict_desc_named"_s,
                                         {{u"current"_s, *current}, {u"target"_s, *target}})
                                 : Tr::t(u"sets.live_conflict_desc"_s);
-    auto asking = openLiveDialog(LibraryViewHost::componentsDialog(u"ConfirmationDialog"_s),
+    auto asking =
+        m_session.openLiveDialog(LibraryViewHost::componentsDialog(u"ConfirmationDialog"_s),
                                  {{u"title"_s, Tr::t(u"sets.live_conflict_title"_s)},
                                   {u"message"_s, message},
                                   {u"confirmLabel"_s, Tr::t(u"sets.live_conflict_confirm"_s)}});
     const QVariant answer = co_await asking;
-    if (!*alive || !mounted() || answer.toBool() != true || !container)
+    if (!*alive || !m_session.mounted() || answer.toBool() != true || !container)
         co_return false;
     auto repository = container->read(liveSetlistRepositoryProvider);
     auto leaving = repository->leaveSession(otherSetlistId);
@@ -244,7 +254,7 @@ QCoro::Task<bool> LiveViewerSession::leaveConflictingLiveSession(qint64 otherSet
         container->invalidate(activeLiveSessionStateProvider(otherSetlistId));
         container->invalidate(liveSetlistsProvider);
     }
-    co_return *alive &&mounted();
+    co_return *alive &&m_session.mounted();
 }
 
 } // namespace melodeck

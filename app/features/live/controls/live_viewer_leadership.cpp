@@ -259,7 +259,7 @@ QCoro::Task<> LiveViewerLeadership::runTake()
                                ? liveErrorIntParam(failure, "other_setlist_id")
                                : std::nullopt) {
         try {
-            auto leaving = m_session.leaveConflictingLiveSession(*other);
+            auto leaving = m_session.m_join->leaveConflicting(*other);
             if (!co_await leaving)
                 co_return;
             auto retrying = takeOnce();

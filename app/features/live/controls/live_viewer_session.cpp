@@ -38,7 +38,7 @@ QString nullableText(const std::optional<qint64> &value)
 LiveViewerSession::LiveViewerSession(ProviderContainer &container, SongPreviewNotifierArgs args,
                                      SongPreviewLiveLaunch launch, SongPreviewLiveHost &host)
     : m_container(&container), m_args(std::move(args)), m_launch(launch), m_host(host),
-      m_setlistId(m_args.setlistId), m_pendingInitialLiveJoin(launch.join)
+      m_setlistId(m_args.setlistId)
 {
     onLanguageSwitch(this, &LiveViewerSession::changed);
 }
@@ -53,7 +53,7 @@ void LiveViewerSession::start()
 {
     if (!m_container || !m_setlistId)
         return;
-    if (isLive() || m_pendingInitialLiveJoin)
+    if (isLive() || m_join->pendingInitial())
         ensureLiveSetlistSubscription();
     // A move of the viewer changes what the banner and the catch-up follow see.
     m_previewSubscription = m_container->listen(songPreviewNotifierProvider(m_args),
@@ -70,8 +70,8 @@ void LiveViewerSession::start()
             [this](const auto &, const auto &) { redraw(); }, false);
     }
     afterFrame([this] {
-        if (m_pendingInitialLiveJoin)
-            runInitialLiveJoin();
+        if (m_join->pendingInitial())
+            m_join->runInitial();
         else if (showsLiveSetlistControls())
             refreshLiveSetlistSongsInBackground();
     });
@@ -86,7 +86,7 @@ bool LiveViewerSession::isStagedLiveSetlistSession() const
 
 bool LiveViewerSession::showsLiveSetlistControls() const
 {
-    return isLive() || isStagedLiveSetlistSession() || m_pendingInitialLiveJoin;
+    return isLive() || isStagedLiveSetlistSession() || m_join->pendingInitial();
 }
 
 LiveSetlistNotifier *LiveViewerSession::holder() const
@@ -99,7 +99,7 @@ LiveSetlistNotifier *LiveViewerSession::holder() const
 std::optional<LiveSetlistState> LiveViewerSession::liveState() const
 {
     // A staged viewer does not follow the live state.
-    if (!m_container || !m_setlistId || !(isLive() || m_pendingInitialLiveJoin))
+    if (!m_container || !m_setlistId || !(isLive() || m_join->pendingInitial()))
         return std::nullopt;
     return heldValue(m_container->read(liveSetlistProvider(*m_setlistId)));
 }
@@ -162,8 +162,7 @@ bool LiveViewerSession::canStartCurrentLiveSetlist() const
 bool LiveViewerSession::isBusy() const
 {
     const auto state = liveState();
-    return (state && state->isMutating()) || m_exit->isTogglingPause() || m_isJoiningLiveSession ||
-           m_isStartingLiveSession || m_isJoiningFromPreparation;
+    return (state && state->isMutating()) || m_exit->isTogglingPause() || m_join->busy();
 }
 
 bool LiveViewerSession::hasInviteBroadcast() const
@@ -235,8 +234,8 @@ LiveStripCallbacks LiveViewerSession::stripCallbacks() const
          .isSessionLeader = isSessionLeader(),
          .canEditSetlist = m_host.canEditCurrentSetlist(),
          .canStart = isStagedLiveSetlistSession() && canStartCurrentLiveSetlist(),
-         .runningSessionKnown = runningSessionId().has_value(),
-         .isStarting = m_isStartingLiveSession,
+         .runningSessionKnown = m_join->runningSessionId().has_value(),
+         .isStarting = m_join->starting(),
          .isBusy = isBusy()});
 }
 
@@ -259,7 +258,7 @@ QVariantMap LiveViewerSession::strip() const
 QString LiveViewerSession::badgeStatus() const
 {
     if (isStagedLiveSetlistSession())
-        return m_isStartingLiveSession ? u"preparing"_s : u"ready"_s;
+        return m_join->starting() ? u"preparing"_s : u"ready"_s;
     return u"live"_s;
 }
 
@@ -389,7 +388,7 @@ void LiveViewerSession::handleLiveSetlistProvider(const std::optional<LiveSetlis
         return;
     handleLiveSessionStateChanged(*next, forceFollow);
     if (hadSession && !next->hasSession()) {
-        if (!m_isStartingLiveSession && !m_isJoiningLiveSession) {
+        if (!m_join->starting() && !m_join->joiningOnOpen()) {
             qCDebug(lcLiveDiagnostics).noquote()
                 << u"inactive-state transition closing live view | setlist=%1 participationRevoked=%2"_s
                        .arg(nullableText(m_setlistId))
@@ -399,8 +398,8 @@ void LiveViewerSession::handleLiveSetlistProvider(const std::optional<LiveSetlis
             qCDebug(lcLiveDiagnostics).noquote()
                 << u"ended-state transition ignored during initialization | setlist=%1 starting=%2 joining=%3"_s
                        .arg(nullableText(m_setlistId))
-                       .arg(m_isStartingLiveSession ? u"true"_s : u"false"_s)
-                       .arg(m_isJoiningLiveSession ? u"true"_s : u"false"_s);
+                       .arg(m_join->starting() ? u"true"_s : u"false"_s)
+                       .arg(m_join->joiningOnOpen() ? u"true"_s : u"false"_s);
         }
     }
     redraw();
@@ -409,7 +408,7 @@ void LiveViewerSession::handleLiveSetlistProvider(const std::optional<LiveSetlis
 void LiveViewerSession::handleLiveSessionStateChanged(const LiveSetlistState &state,
                                                       bool forceFollow)
 {
-    if (!isLive() && !m_pendingInitialLiveJoin)
+    if (!isLive() && !m_join->pendingInitial())
         return;
     m_leadership->syncCountdowns(state);
     if (state.setlist())

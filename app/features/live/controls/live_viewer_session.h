@@ -5,6 +5,7 @@
 #include "features/live/controls/live_viewer_banner.h"
 #include "features/live/controls/live_viewer_exit.h"
 #include "features/live/controls/live_viewer_follow.h"
+#include "features/live/controls/live_viewer_join.h"
 #include "features/live/controls/live_viewer_leadership.h"
 #include "features/live/controls/live_viewer_navigation.h"
 #include "features/live/controls/live_viewer_publish.h"
@@ -32,11 +33,12 @@ struct SongPreviewState;
 // state with the decision taken on every change, the follower's countdown and the leader's
 // publishing, pause and exit, leadership and its banner, the song list, song requests and
 // adding songs. The viewer's live views bind to it (`viewer.live`). It owns an object for each
-// concern that stands apart: following the leader (`follow`), the song requests (`requests`),
+// concern that stands apart: joining and starting (`join`), following the leader (`follow`),
+// the song requests (`requests`),
 // the leader-position banner (`banner`), leadership (`leadership`), the song list (`navigation`),
 // pausing, ending and leaving (`exit`) and the leader's publishing of moves and keys (its
 // publisher, which QML does not read). Its own members are defined by concern: the state here, then
-// live_viewer_context, _join and _songs.
+// live_viewer_context and _songs.
 class LiveViewerSession : public QObject, public SongPreviewLiveControls
 {
     Q_OBJECT
@@ -49,8 +51,6 @@ class LiveViewerSession : public QObject, public SongPreviewLiveControls
     Q_PROPERTY(bool isSessionLeader READ isSessionLeader NOTIFY changed)
     Q_PROPERTY(bool hasLiveState READ hasLiveState NOTIFY changed)
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY changed)
-    Q_PROPERTY(bool isStarting READ isStarting NOTIFY changed)
-    Q_PROPERTY(bool isJoining READ isJoining NOTIFY changed)
     Q_PROPERTY(bool hasInviteBroadcast READ hasInviteBroadcast NOTIFY changed)
     Q_PROPERTY(QVariant leaderUserId READ leaderUserId NOTIFY changed)
     Q_PROPERTY(QVariantList participants READ participants NOTIFY changed)
@@ -72,6 +72,8 @@ class LiveViewerSession : public QObject, public SongPreviewLiveControls
     Q_PROPERTY(QString overlay READ overlay NOTIFY changed)
     Q_PROPERTY(QString overlayHeading READ overlayHeading NOTIFY changed)
 
+    // Joining and starting.
+    Q_PROPERTY(melodeck::LiveViewerJoin *join READ join CONSTANT)
     // Following the leader: the decision, the countdown and the sync switch.
     Q_PROPERTY(melodeck::LiveViewerFollow *follow READ follow CONSTANT)
     // The song requests, their review and their notices.
@@ -113,14 +115,12 @@ public:
     QUrl liveToolsPanelBody(const QString &panel) const override;
 
     // Predicates.
-    bool isLive() const { return m_liveSessionStarted || m_liveSessionJoined; }
+    bool isLive() const { return m_join->inSession(); }
     bool isStagedLiveSetlistSession() const;
     bool leads() const;
     bool isSessionLeader() const;
     bool hasLiveState() const;
     bool isBusy() const;
-    bool isStarting() const { return m_isStartingLiveSession; }
-    bool isJoining() const { return m_isJoiningLiveSession || m_isJoiningFromPreparation; }
     bool hasInviteBroadcast() const;
     QVariant leaderUserId() const;
     QVariantList participants() const;
@@ -145,6 +145,7 @@ public:
     LiveViewerNavigation *navigation() const { return m_navigation; }
     LiveViewerExit *exit() const { return m_exit; }
     LiveViewerFollow *follow() const { return m_follow; }
+    LiveViewerJoin *join() const { return m_join; }
 
     // The current value of the set list's live state, if any.
     std::optional<LiveSetlistState> liveState() const;
@@ -152,10 +153,6 @@ public:
     // Moves the viewer to where the live state is: false when it cannot.
     bool syncToCurrentLiveState(const std::optional<LiveSetlistState> &state,
                                 bool requireExactSetlistSong = false);
-
-    // Joining and starting.
-    Q_INVOKABLE void startStagedLiveSession();
-    Q_INVOKABLE void joinFromPreparation();
 
     // Inviting and adding songs.
     Q_INVOKABLE void inviteAllLiveParticipants();
@@ -166,8 +163,6 @@ public:
     Q_INVOKABLE QVariantMap setlistContext() const;
 
     // Operations the tests drive directly.
-    QCoro::Task<> joinLiveSession(std::optional<qint64> expectedSessionId = std::nullopt);
-    QCoro::Task<> runStagedStart();
     QCoro::Task<> runInviteAll();
     QCoro::Task<> addLiveSetSongAtPosition(LiveSongRequestPosition position, qint64 songId);
     std::optional<qint64> currentLivePreviewSetlistSongId() const;
@@ -179,6 +174,7 @@ private:
     friend class LiveViewerBanner;
     friend class LiveViewerExit;
     friend class LiveViewerFollow;
+    friend class LiveViewerJoin;
     friend class LiveViewerLeadership;
     friend class LiveViewerNavigation;
     friend class LiveViewerPublisher;
@@ -217,14 +213,6 @@ private:
     void refreshLiveSessionAfterLeaderOnlyError(std::exception_ptr failure);
     QCoro::Task<> reloadOrInvalidate();
 
-    // Joining (live_viewer_join.cpp).
-    QCoro::Task<> runInitialLiveJoin();
-    QCoro::Task<> joinLiveSessionOnce(std::optional<qint64> expectedSessionId);
-    QCoro::Task<> startStagedLiveSessionOnce();
-    QCoro::Task<> runJoinFromPreparation(qint64 sessionId);
-    QCoro::Task<bool> leaveConflictingLiveSession(qint64 otherSetlistId);
-    std::optional<qint64> runningSessionId() const;
-
     // Adding songs (live_viewer_songs.cpp).
     QCoro::Task<> runShowLiveSetSongSearch();
     std::optional<qint64> liveSessionCurrentSetlistSongId() const;
@@ -244,13 +232,6 @@ private:
     std::optional<qint64> m_setlistId;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 
-    bool m_liveSessionStarted = false;
-    bool m_liveSessionJoined = false;
-    bool m_pendingInitialLiveJoin = false;
-    bool m_initialLiveJoinStarted = false;
-    bool m_isJoiningLiveSession = false;
-    bool m_isStartingLiveSession = false;
-    bool m_isJoiningFromPreparation = false;
     Subscription m_liveSetlistSubscription;
     Subscription m_stagedSummarySubscription;
     Subscription m_previewSubscription;
@@ -265,6 +246,7 @@ private:
     LiveViewerNavigation *m_navigation = new LiveViewerNavigation(*this);
     LiveViewerExit *m_exit = new LiveViewerExit(*this);
     LiveViewerFollow *m_follow = new LiveViewerFollow(*this, m_container->clock());
+    LiveViewerJoin *m_join = new LiveViewerJoin(*this, m_launch.join);
     LiveViewerPublisher m_publisher{*this, m_container->clock()};
 
     bool m_isAddingSong = false;

@@ -51,8 +51,6 @@ Rectangle {
         readonly property string overlayHeading: page.overlayHeading
         readonly property string setlistTitle: "Sunday Evensong"
         function record(name) { page.calls = page.calls.concat([name]) }
-        function startStagedLiveSession() { record("start") }
-        function joinFromPreparation() { record("join") }
         function inviteAllLiveParticipants() { record("invite") }
         function showLiveSetSongSearch() { record("addSong") }
         readonly property QtObject banner: QtObject {
@@ -85,6 +83,11 @@ Rectangle {
             function apply(index) { stand.record("apply:" + index); return true }
             function dialogBodyHeight(height) { return Math.min(0.54 * height, Math.max(58 * entries.length, 58)) }
             function panelBodyHeight(height) { return Math.min(0.46 * height, Math.max(58 * entries.length, 58), 360) }
+        }
+        readonly property QtObject join: QtObject {
+            signal changed()
+            function startStaged() { stand.record("start") }
+            function joinRunning() { stand.record("join") }
         }
         readonly property QtObject follow: QtObject {
             signal changed()

@@ -453,7 +453,7 @@ private Q_SLOTS:
         m_fixture->service.on(u"POST"_s, u"/setlist/5/session/start"_s,
                               FakeReply::json(409, Json{{"code", "SESSION_ALREADY_IN_OTHER"},
                                                         {"params", {{"other_setlist_id", 42}}}}));
-        live()->startStagedLiveSession();
+        live()->join()->startStaged();
         const auto asking = [this] {
             bool found = false;
             visitItems(scene(), [&](QQuickItem *item) {

@@ -183,7 +183,7 @@ void LiveViewerSessionTest::sessionVanishingDuringTheInitialJoinKeepsTheViewer()
                  FakeReply::json(404, errorBody("SESSION_NOT_ACTIVE")));
     f.open(joining);
     QVERIFY(f.waitUntil([&] {
-        return !f.live->isJoining() && f.live->hasStartedOrJoinedLiveSession() == false &&
+        return !f.live->join()->joining() && f.live->hasStartedOrJoinedLiveSession() == false &&
                f.count(u"POST"_s, u"/setlist/5/session/join"_s) == 1 &&
                !f.live->showsLiveSetlistControls();
     }));
@@ -245,7 +245,7 @@ void LiveViewerSessionTest::conflictAsksLeavesAndJoinsOnce()
                  FakeReply::json(200, envelope(Json::object())));
     f.answers.insert(u"ConfirmationDialog.qml"_s, true);
     f.open(joining);
-    QVERIFY(f.waitUntil([&] { return !f.live->isJoining() && joins >= 1; }));
+    QVERIFY(f.waitUntil([&] { return !f.live->join()->joining() && joins >= 1; }));
     f.settle();
     QCOMPARE(f.dialogs.size(), asks ? 1 : 0);
     QCOMPARE(f.count(u"POST"_s, u"/setlist/42/session/leave"_s), asks ? 1 : 0);

@@ -43,7 +43,7 @@ Rectangle {
             label: Tr.t("sets.join_live")
             iconGlyph: LiveControlsStyle.joinLive
             isLoading: bar.live && bar.live.isBusy
-            handler: bar.live && !bar.live.isBusy ? () => bar.live.joinFromPreparation() : null
+            handler: bar.live && !bar.live.isBusy ? () => bar.live.join.joinRunning() : null
         }
     }
 
@@ -110,7 +110,7 @@ Rectangle {
                     narrow: bar.narrow
                     shown: bar.live.leads && (bar.live.isStaged ? bar.strip.startSession === true
                                                                 : bar.strip.endSession === true)
-                    startHandler: () => bar.live.startStagedLiveSession()
+                    startHandler: () => bar.live.join.startStaged()
                     endHandler: () => bar.live.exit.stop()
                 }
                 LiveStripAction {
