@@ -161,11 +161,19 @@ struct SongbooksScreenFixture : NavigatorHolder, LibraryFixture
                                   Q_ARG(QVariant, a), Q_ARG(QVariant, b));
         return result;
     }
-    // Lets replies and frames come in, with the registry's queued work run.
-    void pump(int milliseconds = 50)
+    // Lets `ms` go by, with the registry's queued work run, so a check after it shows that
+    // nothing happened meanwhile.
+    void proveNothingHappensFor(int ms)
     {
-        QTest::qWait(milliseconds);
+        melodeck::test::proveNothingHappensFor(ms);
         registry.settle();
+    }
+    // Until the window has come to rest, with the registry's queued work run.
+    bool settled()
+    {
+        const bool rested = waitUntilSettled(*view);
+        registry.settle();
+        return rested;
     }
     void screenshot(const QString &name)
     {
@@ -179,7 +187,8 @@ struct SongbooksScreenFixture : NavigatorHolder, LibraryFixture
     {
         view.reset();
         service.releaseHeld();
-        pump(300);
+        QTest::qWait(300);
+        registry.settle();
     }
 
     QStringList toasts;

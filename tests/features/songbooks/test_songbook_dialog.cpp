@@ -171,7 +171,7 @@ private Q_SLOTS:
         QTRY_VERIFY(state());
         type(u"Hymns"_s);
         QTRY_COMPARE(state()->property("organizations").toList().size(), 2);
-        f->pump(100);
+        f->proveNothingHappensFor(100);
         QCOMPARE(state()->property("organizationChosen").toBool(), false);
         QCOMPARE(label(u"organizationSelectorLabel"_s), u"Select"_s);
         QCOMPARE(state()->property("canSubmit").toBool(), false);
@@ -186,7 +186,7 @@ private Q_SLOTS:
         QVERIFY(state()->property("canSubmit").toBool());
         QVERIFY(!f->visible(u"songbookSubmitHint"_s));
         // The hint's room stays: the dialog keeps its size and the button its place.
-        f->pump(300);
+        QVERIFY(f->settled());
         QCOMPARE(f->visible(u"dialogPrimaryButton"_s)->mapToScene(QPointF(0, 0)), createAt);
         f->click(u"dialogPrimaryButton"_s);
         QTRY_COMPARE(f->service.count(u"POST"_s, u"/songbook"_s), 1);
@@ -287,7 +287,7 @@ private Q_SLOTS:
             QVERIFY(f->visible(u"removeCoverButton"_s));
         f->click(u"dialogPrimaryButton"_s);
         QTRY_COMPARE(f->root()->property("closedCount").toInt(), 1);
-        f->pump(300);
+        f->proveNothingHappensFor(300);
         QStringList sent;
         for (const RecordedRequest &request : f->service.requests()) {
             if (request.path.startsWith(u"/songbook/1"_s))

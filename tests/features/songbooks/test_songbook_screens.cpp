@@ -131,7 +131,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!opened()->property("isSelectionMode").toBool());
         f->screenshot(u"songbook_screen_actions_menu.png"_s);
         QTest::keyClick(f->view.get(), Qt::Key_Escape);
-        f->pump(300);
+        QVERIFY(f->settled());
         QVERIFY(!opened()->property("isSelectionMode").toBool());
     }
 
@@ -141,12 +141,12 @@ private Q_SLOTS:
     {
         QVERIFY(showSongbook(3));
         QTRY_VERIFY(f->visible(u"songRow_11"_s));
-        f->pump(300);
+        f->proveNothingHappensFor(300);
         QCOMPARE(opened()->property("mayEdit").toBool(), false);
         QVERIFY(!f->visible(u"songbookSelectionToggle"_s));
         QVERIFY(!f->visible(u"songbookMoreButton"_s));
         f->longPress(u"songRow_11"_s);
-        f->pump();
+        f->proveNothingHappensFor(50);
         QCOMPARE(opened()->property("isSelectionMode").toBool(), false);
         // A tap opens the song in the viewer instead.
         f->click(u"songRow_12"_s);
@@ -192,7 +192,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f->visible(u"songbookNotFound"_s));
         QCOMPARE(f->visible(u"songbookNotFound"_s)->property("title").toString(),
                  u"We couldn't find that. It may have been deleted."_s);
-        f->pump(300);
+        f->proveNothingHappensFor(300);
         const int before = f->service.count(u"GET"_s, u"/songbook"_s);
         QVERIFY(before >= listLoads);
         f->click(findLabelled(f->visible(u"songbookNotFound"_s), u"Try again"_s));
@@ -368,7 +368,7 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(copyHost(), "copySongbook", Q_ARG(QVariant, record()));
         QTRY_COMPARE(f->toasts,
                      QStringList{u"You have no organization where you may add songbooks."_s});
-        f->pump(200);
+        f->proveNothingHappensFor(200);
         QVERIFY(!f->visible(u"songbookCopyTargetDialog"_s));
     }
 
@@ -412,7 +412,7 @@ private Q_SLOTS:
         f->click(findVisibleItem(review, u"dialogPrimaryButton"_s));
         QTRY_COMPARE(f->toasts.size(), 1);
         QVERIFY2(!f->toasts.first().contains(u"copied to"_s), qPrintable(f->toasts.first()));
-        f->pump(200);
+        f->proveNothingHappensFor(200);
         QVERIFY(f->visible(u"songbookCopyReviewDialog"_s));
         const QVariantList conflicts = flow->property("conflictSongs").toList();
         QCOMPARE(conflicts.first().toMap().value(u"overwriteSongId"_s).toLongLong(), 52);
@@ -480,7 +480,7 @@ private:
         QQuickItem *chip = f->visible(name);
         QVERIFY2(chip, qPrintable(name));
         f->click(chip);
-        f->pump();
+        QTRY_VERIFY(f->visible(name) && f->visible(name)->property("selected").toBool());
     }
 
     std::unique_ptr<SongbooksScreenFixture> f;

@@ -289,11 +289,11 @@ private Q_SLOTS:
         QTRY_COMPARE(library_()->property("scopeLabel").toString(), u"Grace Church"_s);
 
         f->accessLoss().force(OrganizationAccessLoss{.sequence = 1, .organizationId = 6});
-        f->pump(100);
+        f->proveNothingHappensFor(100);
         QCOMPARE(library_()->property("scope").toLongLong(), 5);
         OrganizationAccessLoss lost{.sequence = 1, .organizationId = 5};
         f->accessLoss().force(lost);
-        f->pump(100);
+        f->proveNothingHappensFor(100);
         // The same number again: nothing happens.
         QCOMPARE(library_()->property("scope").toLongLong(), 5);
         lost.sequence = 2;
@@ -364,7 +364,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!opened->property("isSelectionMode").toBool());
         f->screenshot(u"opened_songbook_actions_menu.png"_s);
         QTest::keyClick(f->view.get(), Qt::Key_Escape);
-        f->pump(300);
+        QVERIFY(f->settled());
         QVERIFY(!opened->property("isSelectionMode").toBool());
         f->click(u"openedSongbookFilterButton"_s);
         QTRY_VERIFY(f->visible(u"openedSongbookFiltersPopover"_s));
