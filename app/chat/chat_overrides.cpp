@@ -21,14 +21,14 @@ Q_DECLARE_METATYPE(melodeck::ConversationChatTarget)
 
 namespace melodeck {
 
-namespace {
-
 ConversationSummary shellSummaryOf(const ConversationSummaryResponse &summary)
 {
     return {summary.conversationId(), conversationTypeApiValue(summary.type()),
             summary.title(),          summary.organizationId(),
             summary.setlistId(),      summary.dmAvailability().isAvailable};
 }
+
+namespace {
 
 QCoro::Task<ConversationSummary> refreshConversation(ProviderContainer &container, qint64 id)
 {

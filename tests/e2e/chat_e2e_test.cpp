@@ -315,6 +315,11 @@ private slots:
                            {u"width"_s, 420},
                            {u"height"_s, 800}})[u"ok"_s]
                     .toBool());
+        // The conversation open in the workspace is the phone's page now; back from it are
+        // the phone's tabs.
+        QVERIFY(program.waitFor(u"conversationChatScreen"_s));
+        program.grab(u"e2e_chat_narrowed_workspace.png"_s);
+        QVERIFY(program.click(u"screenBackButton"_s, u"conversationChatScreen"_s));
         QVERIFY(program.click(u"navItem0"_s));
         QVERIFY(program.settled());
         QVERIFY(program.click(u"dashboardChatsButton"_s));
@@ -355,11 +360,19 @@ private slots:
                                  [&](const QJsonObject &m) { return hasContent(m, longMessage); })
                  .isEmpty());
 
+        // A draft typed and not sent stays in the composer through every switch of layout.
+        const QString draft = u"See you at eight"_s;
+        QVERIFY(program.type(u"chat-composer-field"_s, draft, phonePage));
+        const auto holds = [](const QString &expected) {
+            return [expected](const QString &text) { return text == expected; };
+        };
+
         // Widened, the conversation shows in the chats workspace with the tabs above it: no
         // phone page is left to go back from.
         QVERIFY(program.resize(1280, 800));
         const QString choirPane = u"chat-pane-%1"_s.arg(kChoirChat);
         QVERIFY(program.waitFor(u"chat-composer-field"_s, choirPane));
+        QCOMPARE(program.textWithin(choirPane, u"chat-composer-field"_s, holds(draft)), draft);
         QVERIFY(program.waitFor(u"topTabs-3"_s));
         for (const QString &phone : {phonePage, u"chatThreadsScreen"_s})
             QVERIFY(!program.send({{u"op"_s, u"find"_s}, {u"name"_s, phone}})[u"found"_s].toBool());
@@ -369,6 +382,13 @@ private slots:
         QVERIFY(program.type(u"chat-composer-field"_s, longMessage.left(160), choirPane));
         QTRY_VERIFY_WITH_TIMEOUT(litInTheComposersLastLine(program, choirPane) > 40, stepTimeoutMs);
         program.grab(u"e2e_chat_desktop_two_lines.png"_s);
+
+        // Narrowed again, the conversation is the phone's page, with what was typed.
+        QVERIFY(program.resize(420, 800));
+        QVERIFY(program.waitFor(u"chat-composer-field"_s, phonePage));
+        const QString typed = draft + longMessage.left(160);
+        QCOMPARE(program.textWithin(phonePage, u"chat-composer-field"_s, holds(typed)), typed);
+        program.grab(u"e2e_chat_narrowed_draft.png"_s);
         QVERIFY(program.switchLanguage(u"en"_s));
     }
 };

@@ -1,9 +1,12 @@
 #include "chat/screens/chat_screens_overrides.h"
 
+#include "chat/chat_overrides.h"
+#include "chat/conversation/panel/composer_draft_carry.h"
 #include "chat/models/conversation_chat_target.h"
 #include "chat/providers/conversation_resolution_provider.h"
 #include "chat/screens/conversation/conversation_target_input.h"
 #include "chat/screens/share/chat_share_modal_state.h"
+#include "chat/screens/threads/chat_screen_sources.h"
 #include "chat/workflows/chat_attachment_share_workflow.h"
 #include "features/setlists/ports/setlist_chat_pane_port.h"
 #include "features/setlists/ports/setlist_chat_port.h"
@@ -83,6 +86,11 @@ std::vector<Override> chatScreensProviderOverrides()
     screens.workspace = chatScreenUrl(u"ChatsWorkspaceScreen"_s);
     screens.threadsScreen = chatScreenUrl(u"ChatThreadsScreen"_s);
     screens.conversationScreen = chatScreenUrl(u"ConversationChatScreen"_s);
+    screens.carryOver = [](ProviderContainer &container) -> std::optional<ConversationSummary> {
+        const std::optional<qint64> shown = container.read(composerDraftCarryProvider)->carryOver();
+        const auto summary = shown ? findChatThread(container, *shown) : std::nullopt;
+        return summary ? std::optional(shellSummaryOf(*summary)) : std::nullopt;
+    };
     overrides.push_back(chatScreensPortProvider.overrideWithValue(screens));
 
     ChatSharePicker picker;

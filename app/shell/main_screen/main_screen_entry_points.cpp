@@ -409,16 +409,26 @@ MainScreenState::openConversationChatEntryPoint(NotificationTapDestination desti
         openChatsWorkspace(conversation->setlistId, conversation->id, destination.messageId);
         co_return;
     }
-    container->read(shellNavigatorProvider)
-        ->pushNamed(container->read(chatScreensPortProvider).conversationScreen,
-                    {{u"conversationId"_s, conversation->id},
-                     {u"conversationType"_s, conversation->type},
-                     {u"setlistId"_s, idToVariant(conversation->setlistId)},
-                     {u"organizationId"_s, idToVariant(conversation->organizationId)},
-                     {u"fallbackTitle"_s, title},
-                     {u"fallbackDirectMessageAvailable"_s, conversation->directMessageAvailable},
-                     {u"focusMessageId"_s, idToVariant(destination.messageId)}},
-                    chatConversationRouteName(conversation->id));
+    conversation->title = title;
+    pushPhoneConversation(*conversation, destination.messageId);
+}
+
+void MainScreenState::pushPhoneConversation(const ConversationSummary &conversation,
+                                            std::optional<qint64> focusMessageId)
+{
+    if (!registry())
+        return;
+    registry()
+        ->read(shellNavigatorProvider)
+        ->pushNamed(registry()->read(chatScreensPortProvider).conversationScreen,
+                    {{u"conversationId"_s, conversation.id},
+                     {u"conversationType"_s, conversation.type},
+                     {u"setlistId"_s, idToVariant(conversation.setlistId)},
+                     {u"organizationId"_s, idToVariant(conversation.organizationId)},
+                     {u"fallbackTitle"_s, conversation.title},
+                     {u"fallbackDirectMessageAvailable"_s, conversation.directMessageAvailable},
+                     {u"focusMessageId"_s, idToVariant(focusMessageId)}},
+                    chatConversationRouteName(conversation.id));
 }
 
 void MainScreenState::openChatsWorkspace(std::optional<qint64> setlistId,

@@ -258,30 +258,51 @@ void MainScreenState::selectTab(int index)
     });
 }
 
+void MainScreenState::switchLayout(bool large)
+{
+    if (!registry())
+        return;
+    const std::optional<ConversationSummary> shown =
+        registry()->read(chatScreensPortProvider).carryOver(*registry());
+    if (large)
+        showPhonePagesInLargeForm();
+    else
+        showLargePagesInPhoneForm(shown);
+}
+
 void MainScreenState::showPhonePagesInLargeForm()
 {
     if (!registry())
         return;
     const auto navigator = registry()->read(shellNavigatorProvider);
     const QString route = navigator->topRouteName();
-    if (const std::optional<qint64> setlistId = setlistIdOfDetailRoute(route)) {
+    const auto leavePages = [&] {
+        registry()->read(chatScreensPortProvider).carryOver(*registry());
         navigator->popToFirst();
+    };
+    if (const std::optional<qint64> setlistId = setlistIdOfDetailRoute(route)) {
+        leavePages();
         openDashboardSetById(*setlistId);
     } else if (const std::optional<qint64> conversationId = conversationIdOfRoute(route)) {
-        navigator->popToFirst();
+        leavePages();
         openChatsWorkspace(std::nullopt, conversationId);
     } else if (route == chatThreadsRouteName()) {
-        navigator->popToFirst();
+        leavePages();
         openChatsWorkspace();
     }
 }
 
-void MainScreenState::showLargePagesInPhoneForm()
+void MainScreenState::showLargePagesInPhoneForm(const std::optional<ConversationSummary> &shown)
 {
     // Under a page over the main screen (a live viewer) the phone's tabs would open the large
     // form's selections as their pages on top of it.
-    if (!m_topRoute)
+    if (!m_topRoute) {
         clearDashboardSelections();
+        return;
+    }
+    // The chats workspace's own conversation.
+    if (shown && m_fields.selectedTab == static_cast<int>(MainTab::Chats))
+        pushPhoneConversation(*shown, std::nullopt);
 }
 
 void MainScreenState::prepareTabScreens(bool large)

@@ -112,11 +112,18 @@ public:
     // Once the main screen has drawn, compiles the screens of the tabs not opened yet in the
     // layout shown, so that none loads its types on its first open.
     Q_INVOKABLE void prepareTabScreens(bool large);
+    // The main screen changes between its phone and large layouts, which build their screens
+    // anew: what is typed in the conversations on show is carried over first, then the pages
+    // follow the layout (below).
+    Q_INVOKABLE void switchLayout(bool large);
     // The window became wide: a set list's page, a conversation or the conversations on top
     // in the phone's form give way to the set on the set lists tab or to the chats workspace,
     // in the large form.
     Q_INVOKABLE void showPhonePagesInLargeForm();
-    Q_INVOKABLE void showLargePagesInPhoneForm();
+    // The window became narrow: under a page over the main screen the large form's
+    // selections are dropped; otherwise the conversation open in the chats workspace on show
+    // becomes the phone's page of that conversation.
+    void showLargePagesInPhoneForm(const std::optional<ConversationSummary> &shown);
     Q_INVOKABLE void clearDashboardSelections();
     Q_INVOKABLE void chatAttachmentShown();
 
@@ -137,6 +144,9 @@ public:
     Q_INVOKABLE void openLiveSetlistById(qint64 setlistId) { openLiveSetlist(setlistId); }
     QCoro::Task<void> openLiveSetlist(qint64 setlistId);
     QCoro::Task<void> openConversationChatEntryPoint(NotificationTapDestination destination);
+    // The conversation as the phone's page, under its route name.
+    void pushPhoneConversation(const ConversationSummary &conversation,
+                               std::optional<qint64> focusMessageId);
     void openChatsWorkspace(std::optional<qint64> setlistId = std::nullopt,
                             std::optional<qint64> conversationId = std::nullopt,
                             std::optional<qint64> focusMessageId = std::nullopt,

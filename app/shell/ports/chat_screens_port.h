@@ -1,10 +1,12 @@
 #pragma once
 
 #include "registry/provider.h"
+#include "shell/ports/chat_port.h"
 #include "shell/ports/tab_screens.h"
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace melodeck {
@@ -24,6 +26,12 @@ struct ChatScreensPort
     QUrl workspace = shellScreenUrl(QStringLiteral("ChatsWorkspacePlaceholder"));
     QUrl threadsScreen = shellScreenUrl(QStringLiteral("ChatThreadsPlaceholder"));
     QUrl conversationScreen = shellScreenUrl(QStringLiteral("ConversationPlaceholder"));
+    // Called just before the main screen switches its layout or leaves its pushed pages: the
+    // conversations' unsent drafts go to the screens that show them next. The conversation
+    // the user sees, if any.
+    std::function<std::optional<ConversationSummary>(ProviderContainer &)> carryOver = [](auto &) {
+        return std::optional<ConversationSummary>();
+    };
 };
 
 extern const Provider<ChatScreensPort> chatScreensPortProvider;

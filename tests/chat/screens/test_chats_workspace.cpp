@@ -1,11 +1,15 @@
 #include "chat_screens_fixture.h"
 
+#include "chat/conversation/panel/conversation_chat_panel_state.h"
 #include "chat/providers/conversation_resolution_provider.h"
 #include "chat/providers/conversation_threads_provider.h"
 #include "chat/screens/board/chat_targets_state.h"
 #include "chat/screens/workspace/chats_workspace_state.h"
+#include "features/auth/presentation/root_navigator.h"
 #include "features/setlists/application/setlists_notifier.h"
 #include "idle_frames.h"
+#include "shell/main_screen/shell_navigator.h"
+#include "shell/ports/chat_screens_port.h"
 
 #include <QSignalSpy>
 
@@ -58,6 +62,74 @@ class ChatsWorkspaceTest : public QObject
             settled();
         }
         QQuickItem *page = nullptr;
+    };
+
+    // The main screen as the program has it, with the chat's screens in its chats tab and
+    // pages, in a window that can be widened and narrowed.
+    struct MainScreenChat : ChatScreensFixture
+    {
+        bool show(QSize size)
+        {
+            using namespace Qt::StringLiterals;
+            if (!loadThreads())
+                return false;
+            container().notifier(appToastProvider).attachHost();
+            view = showHostView(container(), R"(
+import QtQuick
+import QtQuick.Controls
+import Melodeck.Components
+StackView {
+    id: nav
+    initialItem: "qrc:/Melodeck/Shell/MainScreen.qml"
+    readonly property bool moving: nav.busy
+    Component.onCompleted: NavigatorKey.navigator = nav
+    Component.onDestruction: NavigatorKey.navigator = null
+}
+)",
+                                u"main screen host"_s);
+            if (!view)
+                return false;
+            container().read(rootNavigatorProvider)->setEngine(view->engine());
+            view->resize(size);
+            return settled();
+        }
+        bool resize(QSize size)
+        {
+            view->resize(size);
+            clock().advance(400ms);
+            return settled();
+        }
+        // Conversation 3 as a thread opens it on the phone.
+        bool openPhoneConversation()
+        {
+            container()
+                .read(shellNavigatorProvider)
+                ->pushNamed(chatScreenUrl(u"ConversationChatScreen"_s),
+                            {{u"conversationId"_s, 3},
+                             {u"conversationType"_s, u"ORG"_s},
+                             {u"organizationId"_s, 3},
+                             {u"fallbackTitle"_s, u"Choir"_s}},
+                            chatConversationRouteName(3));
+            return settled();
+        }
+        // The composer on show and its panel.
+        ConversationChatPanelState *composerPanel()
+        {
+            QQuickItem *composer = item(u"chat-composer"_s);
+            return composer ? composer->property("panel").value<ConversationChatPanelState *>()
+                            : nullptr;
+        }
+        bool type(const QString &text)
+        {
+            QQuickItem *field = nullptr;
+            if (!QTest::qWaitFor(
+                    [&] { return settled() && (field = item(u"chat-composer-field"_s)); }))
+                return false;
+            field->forceActiveFocus();
+            for (const QChar character : text)
+                QTest::keyClick(view.get(), character.toLatin1());
+            return settled();
+        }
     };
 
 private Q_SLOTS:
@@ -118,6 +190,59 @@ private Q_SLOTS:
         f.settled();
         QVERIFY2(framesAtRest(*f.view) == 0,
                  qPrintable(runningAnimations(f.view->contentItem()).join(u'\n')));
+    }
+
+    void anUnsentDraftFollowsTheLayout_data()
+    {
+        QTest::addColumn<bool>("replyAndSet");
+        QTest::newRow("text") << false;
+        QTest::newRow("text answering a message, with a set picked") << true;
+    }
+
+    // What is typed and not sent on the phone's page of a conversation, with the message it
+    // answers and the set picked for it, is in the chats workspace's composer once the window
+    // widens, and back on the phone's page once it narrows again.
+    void anUnsentDraftFollowsTheLayout()
+    {
+        QFETCH(bool, replyAndSet);
+        MainScreenChat f;
+        QVERIFY(f.show({420, 800}));
+        QVERIFY(f.openPhoneConversation());
+        QTRY_VERIFY(f.item(u"conversationChatScreen"_s));
+        QVERIFY(f.type(u"See you at eight"_s));
+        ConversationChatPanelState *phone = f.composerPanel();
+        QVERIFY(phone);
+        QCOMPARE(phone->composerText(), u"See you at eight"_s);
+        if (replyAndSet) {
+            phone->startReplying(u"message-2"_s);
+            phone->stageSetlist(chatSet(44, "Evensong", 3));
+        }
+        f.screenshot(u"chat_draft_phone"_s);
+
+        QVERIFY(f.resize({1280, 800}));
+        QTRY_VERIFY(f.item(u"chatThreadDetail_3"_s));
+        QTRY_VERIFY(!f.item(u"conversationChatScreen"_s));
+        ConversationChatPanelState *wide = nullptr;
+        QTRY_VERIFY((wide = f.composerPanel()) && wide != phone &&
+                    wide->composerText() == u"See you at eight"_s);
+        QTRY_COMPARE(f.text(u"chat-composer-field"_s), u"See you at eight"_s);
+        QCOMPARE(wide->replyingToMessage().has_value(), replyAndSet);
+        QCOMPARE(wide->stagedAttachment().has_value(), replyAndSet);
+        if (replyAndSet) {
+            QCOMPARE(wide->replyingToMessage()->id(), 2);
+            QCOMPARE(wide->stagedAttachment()->fields().setlistId, std::optional<qint64>(44));
+        }
+        f.screenshot(u"chat_draft_widened"_s);
+
+        QVERIFY(f.type(u" tomorrow"_s));
+        QVERIFY(f.resize({420, 800}));
+        QTRY_VERIFY(f.item(u"conversationChatScreen"_s));
+        ConversationChatPanelState *narrow = nullptr;
+        QTRY_VERIFY((narrow = f.composerPanel()) &&
+                    narrow->composerText() == u"See you at eight tomorrow"_s);
+        QTRY_COMPARE(f.text(u"chat-composer-field"_s), u"See you at eight tomorrow"_s);
+        QCOMPARE(narrow->stagedAttachment().has_value(), replyAndSet);
+        f.screenshot(u"chat_draft_narrowed"_s);
     }
 
     void requestsApplyOncePerCounter()

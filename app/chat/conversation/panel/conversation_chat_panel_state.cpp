@@ -2,6 +2,7 @@
 
 #include "chat/conversation/composer/composer_rules.h"
 #include "chat/conversation/list/chat_message_rows_model.h"
+#include "chat/conversation/panel/composer_draft_carry.h"
 #include "chat/conversation/text/chat_emoji.h"
 #include "chat/ports/chat_setlists_port.h"
 #include "chat/providers/conversation_chat_provider.h"
@@ -71,6 +72,8 @@ void ConversationChatPanelState::attached()
         return;
     m_started = true;
     m_rows = std::make_unique<ChatMessageRowsModel>(registry()->clock());
+    m_drafts = registry()->read(composerDraftCarryProvider);
+    m_drafts->track(this);
     applyInitialAttachment();
     m_activeIds = &registry()->notifier(activeConversationIdProvider);
     watchChat();
@@ -80,9 +83,40 @@ void ConversationChatPanelState::attached()
     listen(userMeProvider, [this](const auto &, const auto &) { syncRows(); });
     emit timelineChanged();
     afterFrame([this] {
+        takeCarriedDraft();
         if (m_active)
             activateChat();
     });
+}
+
+void ConversationChatPanelState::takeCarriedDraft()
+{
+    if (std::optional<ComposerDraft> carried = m_drafts->take(m_target.conversationId)) {
+        if (carried->editing && !m_editing && !m_replyingTo && m_composerText.isEmpty()) {
+            m_editing = carried->editing;
+            m_pendingAttachment.reset();
+            replaceComposerText(carried->text);
+        } else {
+            replaceComposerText(m_composerText.isEmpty()
+                                    ? carried->text
+                                    : restoredDraftText(carried->text, m_composerText));
+            if (!m_replyingTo && !m_editing)
+                m_replyingTo = carried->replyingTo;
+            if (!m_pendingAttachment && !m_editing)
+                m_pendingAttachment = carried->attachment;
+            emit composerChanged();
+        }
+    }
+    // From now on what this panel holds is the conversation's draft, not one carried before.
+    connect(this, &ConversationChatPanelState::composerChanged, this,
+            [this] { m_drafts->forget(m_target.conversationId); });
+}
+
+ComposerDraft ConversationChatPanelState::draft() const
+{
+    if (m_editInFlight)
+        return {QString(), std::nullopt, m_replyingTo, m_pendingAttachment};
+    return {m_composerText, m_editing, m_replyingTo, m_pendingAttachment};
 }
 
 void ConversationChatPanelState::afterFrame(std::function<void()> task)

@@ -23,6 +23,8 @@
 namespace melodeck {
 
 class ActiveConversationIdNotifier;
+class ComposerDraftCarry;
+struct ComposerDraft;
 class Haptics;
 class ChatMessageRowsModel;
 class ConversationChatNotifier;
@@ -113,6 +115,8 @@ public:
     {
         return m_pendingAttachment;
     }
+    // What the composer holds and has not sent; an edit on its way is no longer a draft.
+    ComposerDraft draft() const;
     QVariant editingMessageValue() const;
     QVariant replyingToValue() const;
     QVariant pendingAttachmentValue() const;
@@ -211,6 +215,8 @@ private:
     void markRead();
     void clearUnseen();
     void applyInitialAttachment();
+    // A draft carried over a switch of the window's layout comes into the composer.
+    void takeCarriedDraft();
     bool revokedBySetlists() const;
 
     // Actions (conversation_panel_actions.cpp).
@@ -256,6 +262,7 @@ private:
     std::optional<ChatTimelineMessageResponse> m_replyingTo;
     std::optional<ConversationMessageAttachment> m_pendingAttachment;
     std::optional<QString> m_lastInitialAttachmentKey;
+    std::shared_ptr<ComposerDraftCarry> m_drafts;
     bool m_editInFlight = false;
     bool m_revocationHandled = false;
     // Lives as long as the panel: tasks check it after each wait.
