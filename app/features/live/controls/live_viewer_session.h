@@ -2,6 +2,7 @@
 
 #include "async/clock_timer.h"
 #include "features/live/application/live_setlist_state.h"
+#include "features/live/controls/live_viewer_adding.h"
 #include "features/live/controls/live_viewer_banner.h"
 #include "features/live/controls/live_viewer_exit.h"
 #include "features/live/controls/live_viewer_follow.h"
@@ -29,16 +30,15 @@ namespace melodeck {
 class LiveSetlistNotifier;
 struct SongPreviewState;
 
-// One viewer's live layer: whether the viewer is live, the subscription to its set list's live
-// state with the decision taken on every change, the follower's countdown and the leader's
-// publishing, pause and exit, leadership and its banner, the song list, song requests and
-// adding songs. The viewer's live views bind to it (`viewer.live`). It owns an object for each
-// concern that stands apart: joining and starting (`join`), following the leader (`follow`),
-// the song requests (`requests`),
-// the leader-position banner (`banner`), leadership (`leadership`), the song list (`navigation`),
-// pausing, ending and leaving (`exit`) and the leader's publishing of moves and keys (its
-// publisher, which QML does not read). Its own members are defined by concern: the state here, then
-// live_viewer_context and _songs.
+// One viewer's live layer (`viewer.live`): whether the viewer is live, the subscription to its
+// set list's live state, what the bar, the bottom surface and the overlay show, and the set as
+// the viewer's context. Each concern that stands apart is an object it owns: joining and
+// starting (`join`), following the leader (`follow`), leadership (`leadership`), the song list
+// (`navigation`), song requests (`requests`), adding songs (`adding`), the leader-position
+// banner (`banner`), pausing, ending and leaving (`exit`), and the leader's publishing of moves
+// and keys (its publisher, which QML does not read). Its own members are defined here, in
+// live_viewer_context (the set as the viewer's context) and in _songs (inviting, the pickers'
+// context).
 class LiveViewerSession : public QObject, public SongPreviewLiveControls
 {
     Q_OBJECT
@@ -84,6 +84,8 @@ class LiveViewerSession : public QObject, public SongPreviewLiveControls
     Q_PROPERTY(melodeck::LiveViewerLeadership *leadership READ leadership CONSTANT)
     // The set's song list: its rows, the choice and moving there.
     Q_PROPERTY(melodeck::LiveViewerNavigation *navigation READ navigation CONSTANT)
+    // Adding songs to the set.
+    Q_PROPERTY(melodeck::LiveViewerAdding *adding READ adding CONSTANT)
     // Pausing, ending and leaving.
     Q_PROPERTY(melodeck::LiveViewerExit *exit READ exit CONSTANT)
 
@@ -146,6 +148,7 @@ public:
     LiveViewerExit *exit() const { return m_exit; }
     LiveViewerFollow *follow() const { return m_follow; }
     LiveViewerJoin *join() const { return m_join; }
+    LiveViewerAdding *adding() const { return m_adding; }
 
     // The current value of the set list's live state, if any.
     std::optional<LiveSetlistState> liveState() const;
@@ -156,21 +159,18 @@ public:
 
     // Inviting and adding songs.
     Q_INVOKABLE void inviteAllLiveParticipants();
-    Q_INVOKABLE void showLiveSetSongSearch();
-    // The add-song picker's draft {songId, position}.
-    Q_INVOKABLE void addPickedLiveSong(const QVariantMap &draft);
     // The request form's and picker's context.
     Q_INVOKABLE QVariantMap setlistContext() const;
 
     // Operations the tests drive directly.
     QCoro::Task<> runInviteAll();
-    QCoro::Task<> addLiveSetSongAtPosition(LiveSongRequestPosition position, qint64 songId);
     std::optional<qint64> currentLivePreviewSetlistSongId() const;
 
 Q_SIGNALS:
     void changed();
 
 private:
+    friend class LiveViewerAdding;
     friend class LiveViewerBanner;
     friend class LiveViewerExit;
     friend class LiveViewerFollow;
@@ -214,8 +214,6 @@ private:
     QCoro::Task<> reloadOrInvalidate();
 
     // Adding songs (live_viewer_songs.cpp).
-    QCoro::Task<> runShowLiveSetSongSearch();
-    std::optional<qint64> liveSessionCurrentSetlistSongId() const;
 
     // Notices.
     void notify(const QString &key);
@@ -247,9 +245,8 @@ private:
     LiveViewerExit *m_exit = new LiveViewerExit(*this);
     LiveViewerFollow *m_follow = new LiveViewerFollow(*this, m_container->clock());
     LiveViewerJoin *m_join = new LiveViewerJoin(*this, m_launch.join);
+    LiveViewerAdding *m_adding = new LiveViewerAdding(*this);
     LiveViewerPublisher m_publisher{*this, m_container->clock()};
-
-    bool m_isAddingSong = false;
 };
 
 // Fills the viewer's live port with one LiveViewerSession per viewer.

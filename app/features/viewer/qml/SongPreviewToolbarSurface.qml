@@ -95,7 +95,7 @@ Item {
         if (displayButton)
             targets.push({ item: displayButton, open: () => displayButton.handler() })
         if (live && liveAddSongAnchor && viewer.live && viewer.live.strip.addSongSwitchTarget === true)
-            targets.push({ item: liveAddSongAnchor, open: () => viewer.live.showLiveSetSongSearch() })
+            targets.push({ item: liveAddSongAnchor, open: () => viewer.live.adding.show() })
         targets.push({ item: textTool, open: () => openTool("text", textTool) })
         if (canTranspose && transposeTool.visible)
             targets.push({ item: transposeTool, open: () => openTool("transpose", transposeTool) })

@@ -52,7 +52,6 @@ Rectangle {
         readonly property string setlistTitle: "Sunday Evensong"
         function record(name) { page.calls = page.calls.concat([name]) }
         function inviteAllLiveParticipants() { record("invite") }
-        function showLiveSetSongSearch() { record("addSong") }
         readonly property QtObject banner: QtObject {
             signal changed()
             readonly property bool visible: true
@@ -83,6 +82,9 @@ Rectangle {
             function apply(index) { stand.record("apply:" + index); return true }
             function dialogBodyHeight(height) { return Math.min(0.54 * height, Math.max(58 * entries.length, 58)) }
             function panelBodyHeight(height) { return Math.min(0.46 * height, Math.max(58 * entries.length, 58), 360) }
+        }
+        readonly property QtObject adding: QtObject {
+            function show() { stand.record("addSong") }
         }
         readonly property QtObject join: QtObject {
             signal changed()

@@ -729,7 +729,7 @@ void LiveViewerSessionTest::addingASongPlacesIt()
     f.open(joining);
     QVERIFY(f.joined());
     auto [outcome, keep] = test::run([&]() -> QCoro::Task<> {
-        co_await f.live->addLiveSetSongAtPosition(LiveSongRequestPosition(position), 9);
+        co_await f.live->adding()->runAdd(LiveSongRequestPosition(position), 9);
     });
     QVERIFY(f.waitUntil([&] { return outcome->done; }));
     QCOMPARE(f.host.entries, order);
@@ -764,7 +764,7 @@ void LiveViewerSessionTest::addingASongRecountsTheHomeCard()
     auto watchCount = f.container().subscribe(setlistSongCountPortProvider(5), [] {});
     QVERIFY(f.waitUntil([&] { return f.container().read(setlistSongCountPortProvider(5)) == 3; }));
     auto [outcome, keep] = test::run([&]() -> QCoro::Task<> {
-        co_await f.live->addLiveSetSongAtPosition(LiveSongRequestPosition::end, 9);
+        co_await f.live->adding()->runAdd(LiveSongRequestPosition::end, 9);
     });
     QVERIFY(f.waitUntil([&] { return outcome->done; }));
     QVERIFY(f.waitUntil([&] { return f.container().read(setlistSongCountPortProvider(5)) == 4; }));

@@ -21,7 +21,7 @@ Item {
             existingSongs: context.existingSongs || []
             liveMode: true
             embeddedSidePanel: host.viewer ? host.viewer.showsWideToolsPanel : false
-            onLiveSongPicked: draft => host.live.addPickedLiveSong(draft)
+            onLiveSongPicked: draft => host.live.adding.addPicked(draft)
             onClose: () => host.viewer.cancelWideToolsPanel()
         }
     }

@@ -154,7 +154,7 @@ Rectangle {
                     borderColor: bar.live.isLiveAddSongToolsOpen
                                  ? Qt.rgba(Accent.secondary.r, Accent.secondary.g, Accent.secondary.b, 0.58)
                                  : undefined
-                    handler: () => bar.live.showLiveSetSongSearch()
+                    handler: () => bar.live.adding.show()
                 }
             }
         }
