@@ -3,6 +3,7 @@
 #include "../../core/client_test_support.h"
 #include "features/auth/application/auth_notifier.h"
 #include "features/library/song_cache_store.h"
+#include "idle_frames.h"
 #include "registry/provider_container.h"
 
 #include <QString>
@@ -135,6 +136,14 @@ struct LibraryFixture : ClientFixture
                 return done();
             },
             timeoutMs);
+    }
+    // Lets `ms` go by, with the registry's queued work run, so a check after it shows that
+    // nothing (a request, a reload) happened meanwhile.
+    void proveNothingHappensFor(int ms)
+    {
+        registry.settle();
+        melodeck::test::proveNothingHappensFor(ms);
+        registry.settle();
     }
     void settleFor(int milliseconds)
     {

@@ -148,7 +148,7 @@ void LibraryFanOutTest::tempoOnlyEditPatchesEveryListAndReloadsNone()
     const SongResponse before = SongResponse::fromJson(songJson(5));
     const SongResponse after = songWith(5, "tempo_bpm", 132);
     propagateSongUpdated(fixture.container(), before, after);
-    fixture.settleFor(100);
+    fixture.proveNothingHappensFor(100);
 
     QCOMPARE(idsOf(listA.state().items()), QList<qint64>({4, 5, 6}));
     QCOMPARE(listA.state().items().at(1).tempoBpm(), std::optional<qint64>(132));
@@ -219,7 +219,7 @@ void LibraryFanOutTest::updatedSongJoinsOnlyListsThatMayHoldIt()
         SongResponse::fromJson(songJson(5, u"Song 5"_s, u"2026-01-02T10:00:00Z"_s, organizationId));
     propagateSongUpdated(fixture.container(), before, after);
     QVERIFY(fixture.waitUntil([&] { return *pages == 1 + reloads; }));
-    fixture.settleFor(100);
+    fixture.proveNothingHappensFor(100);
     QCOMPARE(idsOf(list.state().items()), shown);
     QCOMPARE(*pages, 1 + reloads);
     // The total is the service's, never counted up here.
@@ -270,7 +270,7 @@ void LibraryFanOutTest::singleDeleteRemovesLocallyAndLowersTotals()
     const int requests = fixture.service.count(u"GET"_s, u"/song"_s);
 
     propagateSongDeleted(fixture.container(), 5);
-    fixture.settleFor(100);
+    fixture.proveNothingHappensFor(100);
     QCOMPARE(idsOf(listA.state().items()), QList<qint64>({4, 6}));
     QCOMPARE(*listA.state().totalItems(), 2);
     // A list without the song keeps its total, so its last song still pages in.
@@ -332,7 +332,7 @@ void LibraryFanOutTest::restoreShowsTheSongOnlyAfterThePreparation()
             *prepared = true;
         }));
     QVERIFY(fixture.waitUntil([&] { return *restored; }));
-    fixture.settleFor(100);
+    fixture.proveNothingHappensFor(100);
     QCOMPARE(idsOf(list.state().items()), QList<qint64>({4}));
     QCOMPARE(fixture.service.count(u"GET"_s, u"/song"_s), 1);
     QVERIFY(removals.isEmpty());

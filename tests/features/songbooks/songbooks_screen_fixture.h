@@ -161,13 +161,6 @@ struct SongbooksScreenFixture : NavigatorHolder, LibraryFixture
                                   Q_ARG(QVariant, a), Q_ARG(QVariant, b));
         return result;
     }
-    // Lets `ms` go by, with the registry's queued work run, so a check after it shows that
-    // nothing happened meanwhile.
-    void proveNothingHappensFor(int ms)
-    {
-        melodeck::test::proveNothingHappensFor(ms);
-        registry.settle();
-    }
     // Until the window has come to rest, with the registry's queued work run.
     bool settled()
     {
