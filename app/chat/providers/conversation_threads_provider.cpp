@@ -357,6 +357,12 @@ void ActiveConversationIdNotifier::clearIfActive(qint64 conversationId)
         setState(std::nullopt);
 }
 
+void ActiveConversationIdNotifier::clearIfSetBy(qint64 conversationId, int setting)
+{
+    if (setting == m_settings)
+        clearIfActive(conversationId);
+}
+
 const NotifierProvider<ActiveConversationIdNotifier> activeConversationIdProvider{
     u"activeConversationIdProvider"_s};
 

@@ -98,9 +98,20 @@ class ActiveConversationIdNotifier : public Notifier<std::optional<qint64>>
 public:
     explicit ActiveConversationIdNotifier(Ref &ref) : Notifier(ref, std::nullopt) {}
 
-    Q_INVOKABLE void set(qint64 conversationId) { setState(conversationId); }
+    // Returns the number of this setting, for `clearIfSetBy`.
+    Q_INVOKABLE int set(qint64 conversationId)
+    {
+        setState(conversationId);
+        return ++m_settings;
+    }
     // Clears the id only while it is this one, so a view opened meanwhile keeps its own.
     Q_INVOKABLE void clearIfActive(qint64 conversationId);
+    // The same, and only while no view has set it since `setting`: a new view of the same
+    // conversation keeps it when the old one goes after it came.
+    void clearIfSetBy(qint64 conversationId, int setting);
+
+private:
+    int m_settings = 0;
 };
 
 extern const NotifierProvider<ActiveConversationIdNotifier> activeConversationIdProvider;

@@ -1,5 +1,7 @@
 #include "panel_fixture.h"
 
+#include "chat/conversation/panel/composer_draft_carry.h"
+
 #include "localization/locale_format.h"
 #include "localization/translator.h"
 #include "models/api/setlist_response.h"
@@ -42,6 +44,9 @@ class ConversationPanelTest : public QObject
 private Q_SLOTS:
     void inactiveUntilActivated();
     void reactivatedBeforeTheClearKeepsTheId();
+    void aPanelGoingAfterAnotherOfItsConversationKeepsTheId();
+    void aCarriedDraftComesBack_data();
+    void aCarriedDraftComesBack();
     void unseenMessagesBelowTheView();
     void initialAttachmentTakenOnce();
     void revocationReportedOnce();
@@ -98,6 +103,74 @@ void ConversationPanelTest::reactivatedBeforeTheClearKeepsTheId()
     f.panel.reset();
     QVERIFY(f.frame());
     QCOMPARE(f.activeId(), std::nullopt);
+}
+
+// A layout switch builds the conversation's new panel before the old one goes: the old
+// one's clearing must not take the id from the new one.
+void ConversationPanelTest::aPanelGoingAfterAnotherOfItsConversationKeepsTheId()
+{
+    PanelFixture f;
+    QVERIFY(f.open(messagePage(1, 3, 1, 3)));
+    auto next = std::make_unique<ConversationChatPanelState>();
+    next->setTarget(f.target);
+    next->setActive(true);
+    next->attach(f.container());
+    QVERIFY(f.frame());
+    f.panel.reset();
+    QVERIFY(f.frame());
+    QCOMPARE(f.activeId(), std::optional<qint64>(3));
+    next.reset();
+    QVERIFY(f.frame());
+    QCOMPARE(f.activeId(), std::nullopt);
+}
+
+void ConversationPanelTest::aCarriedDraftComesBack_data()
+{
+    QTest::addColumn<QString>("draft");
+    // The new panel's text, whether it edits message 2 and whether it answers message 2.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<bool>("replying");
+    QTest::newRow("a text answering a message") << u"reply"_s << u"Hello"_s << false << true;
+    QTest::newRow("an edit stays an edit") << u"edit"_s << u"Message 2, better"_s << true << false;
+    QTest::newRow("the panel that stays changed it since")
+        << u"stays"_s << QString() << false << false;
+}
+
+// What a panel holds when the layout switches comes into the next panel of its conversation
+// after that panel's first frame, unless a panel that goes on showing the conversation changed
+// it since.
+void ConversationPanelTest::aCarriedDraftComesBack()
+{
+    QFETCH(QString, draft);
+    QFETCH(QString, text);
+    QFETCH(bool, editing);
+    QFETCH(bool, replying);
+    PanelFixture f;
+    QVERIFY(f.open(messagePage(1, 3, 1, 3, 1000, 7)));
+    if (draft == u"edit"_s) {
+        f.panel->startEditing(u"message-2"_s);
+        QVERIFY(f.frame());
+        f.panel->setComposerText(u"Message 2, better"_s);
+    } else {
+        f.panel->setComposerText(u"Hello"_s);
+        f.panel->startReplying(u"message-2"_s);
+    }
+    const auto carry = f.container().read(composerDraftCarryProvider);
+    QCOMPARE(carry->carryOver(), std::optional<qint64>(3));
+    if (draft == u"stays"_s)
+        f.panel->setComposerText(u"Hello again"_s);
+    else
+        f.panel.reset();
+
+    ConversationChatPanelState next;
+    next.setTarget(f.target);
+    next.attach(f.container());
+    QCOMPARE(next.composerText(), QString());
+    QVERIFY(f.frame());
+    QCOMPARE(next.composerText(), text);
+    QCOMPARE(next.editingMessage() ? next.editingMessage()->id() : -1, editing ? 2 : -1);
+    QCOMPARE(next.replyingToMessage() ? next.replyingToMessage()->id() : -1, replying ? 2 : -1);
 }
 
 void ConversationPanelTest::unseenMessagesBelowTheView()

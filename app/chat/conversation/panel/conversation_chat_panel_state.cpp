@@ -254,7 +254,7 @@ void ConversationChatPanelState::activateChat()
         return;
     ++m_activationGeneration;
     if (m_activeIds)
-        m_activeIds->set(m_target.conversationId);
+        m_activeSetting = m_activeIds->set(m_target.conversationId);
     ConversationChatNotifier *holder = chat();
     // Once per view: the holder counts its views.
     if (m_activated != holder) {
@@ -294,13 +294,14 @@ void ConversationChatPanelState::scheduleClearActiveChatIds()
     const int generation = ++m_activationGeneration;
     const qint64 conversationId = m_target.conversationId;
     const QPointer<ActiveConversationIdNotifier> ids = m_activeIds;
+    const int setting = m_activeSetting;
     auto alive = aliveGuard();
     const QPointer<ConversationChatPanelState> self(this);
-    registry()->scheduler().post([alive, self, generation, conversationId, ids] {
+    registry()->scheduler().post([alive, self, generation, conversationId, ids, setting] {
         if (alive && self && self->m_activationGeneration != generation)
             return;
         if (ids)
-            ids->clearIfActive(conversationId);
+            ids->clearIfSetBy(conversationId, setting);
     });
 }
 

@@ -251,6 +251,8 @@ private:
     QPointer<ActiveConversationIdNotifier> m_activeIds;
     QPointer<ConversationChatNotifier> m_activated;
     int m_activationGeneration = 0;
+    // The active conversation's setting this panel made last.
+    int m_activeSetting = 0;
     bool m_initialScrollDone = false;
     qsizetype m_lastItemCount = 0;
     QSet<QString> m_unseenKeys;
