@@ -17,7 +17,7 @@ constexpr auto requestCooldown = 15s;
 } // namespace
 
 LiveViewerLeadership::LiveViewerLeadership(LiveViewerSession &session, Clock &clock)
-    : QObject(&session), m_session(session), m_incomingTimer(clock), m_outgoingTimer(clock)
+    : QObject(&session), m_session(session), m_incoming(clock), m_outgoing(clock)
 {
     connect(&session, &LiveViewerSession::changed, this, &LiveViewerLeadership::changed);
 }
@@ -32,7 +32,7 @@ QVariant LiveViewerLeadership::incomingRequestId() const
 
 double LiveViewerLeadership::incomingRemaining() const
 {
-    return m_incomingRequestId ? double(m_incomingRemaining.count()) : 0;
+    return m_incoming.requestId ? double(m_incoming.remaining.count()) : 0;
 }
 
 QVariant LiveViewerLeadership::outgoingRequestId() const
@@ -45,134 +45,73 @@ QVariant LiveViewerLeadership::outgoingRequestId() const
 
 double LiveViewerLeadership::outgoingRemaining() const
 {
-    return m_outgoingRequestId ? double(m_outgoingRemaining.count()) : 0;
+    return m_outgoing.requestId ? double(m_outgoing.remaining.count()) : 0;
 }
 
 void LiveViewerLeadership::syncCountdowns(const LiveSetlistState &state)
 {
-    syncIncomingCountdown(state);
-    syncOutgoingCountdown(state);
+    const bool leads = m_session.isLiveLeaderStateUser(state);
+    syncCountdown(m_incoming, &LiveSetlistState::leadershipRequest, leads, state);
+    syncCountdown(m_outgoing, &LiveSetlistState::outgoingLeadershipRequest, !leads, state);
 }
 
-// The leader's countdown of a request addressed to them.
-void LiveViewerLeadership::syncIncomingCountdown(const LiveSetlistState &state)
+void LiveViewerLeadership::syncCountdown(Countdown &countdown, RequestOf requestOf, bool applies,
+                                         const LiveSetlistState &state)
 {
-    const auto &request = state.leadershipRequest();
-    if (!m_session.isLiveLeaderStateUser(state) || !request) {
-        clearIncomingCountdown();
+    const auto &request = (state.*requestOf)();
+    if (!applies || !request) {
+        clearCountdown(countdown);
         return;
     }
-    if (request->id() == m_locallyRejectedRequestId) {
-        clearIncomingCountdown();
+    if (request->id() == countdown.dropped) {
+        clearCountdown(countdown);
         return;
     }
-    m_locallyRejectedRequestId.reset();
+    countdown.dropped.reset();
     const auto left = leadershipRequestRemaining(*request, m_session.m_container->clock().now());
     if (left <= 0ms) {
-        clearIncomingCountdown();
+        clearCountdown(countdown);
         if (m_session.m_setlistId)
             m_session.holder()->reconcileExpiredLeadershipRequest(request->id());
         return;
     }
-    if (m_incomingRequestId != request->id() || m_incomingRemaining != left) {
-        m_incomingRequestId = request->id();
-        m_incomingRemaining = left;
+    if (countdown.requestId != request->id() || countdown.remaining != left) {
+        countdown.requestId = request->id();
+        countdown.remaining = left;
         Q_EMIT m_session.changed();
     }
-    if (m_incomingTimer.isActive())
+    if (countdown.timer.isActive())
         return;
-    m_incomingTimer.start(
+    countdown.timer.start(
         1s,
-        [this] {
+        [this, &countdown, requestOf] {
             if (!m_session.mounted())
                 return;
             const auto current = m_session.liveState();
-            const auto &shown = current ? current->leadershipRequest() : std::nullopt;
-            if (!shown || shown->id() != m_incomingRequestId) {
-                clearIncomingCountdown();
+            const auto &shown = current ? ((*current).*requestOf)() : std::nullopt;
+            if (!shown || shown->id() != countdown.requestId) {
+                clearCountdown(countdown);
                 return;
             }
             const auto remaining =
                 leadershipRequestRemaining(*shown, m_session.m_container->clock().now());
             if (remaining > 0ms) {
-                m_incomingRemaining = remaining;
+                countdown.remaining = remaining;
                 Q_EMIT m_session.changed();
                 return;
             }
-            clearIncomingCountdown();
+            clearCountdown(countdown);
             m_session.holder()->reconcileExpiredLeadershipRequest(shown->id());
         },
         true);
 }
 
-// The requester's countdown of their own request.
-void LiveViewerLeadership::syncOutgoingCountdown(const LiveSetlistState &state)
+void LiveViewerLeadership::clearCountdown(Countdown &countdown)
 {
-    const auto &request = state.outgoingLeadershipRequest();
-    if (m_session.isLiveLeaderStateUser(state) || !request) {
-        clearOutgoingCountdown();
-        return;
-    }
-    if (request->id() == m_locallyCancelledRequestId) {
-        clearOutgoingCountdown();
-        return;
-    }
-    m_locallyCancelledRequestId.reset();
-    const auto left = leadershipRequestRemaining(*request, m_session.m_container->clock().now());
-    if (left <= 0ms) {
-        clearOutgoingCountdown();
-        if (m_session.m_setlistId)
-            m_session.holder()->reconcileExpiredLeadershipRequest(request->id());
-        return;
-    }
-    if (m_outgoingRequestId != request->id() || m_outgoingRemaining != left) {
-        m_outgoingRequestId = request->id();
-        m_outgoingRemaining = left;
-        Q_EMIT m_session.changed();
-    }
-    if (m_outgoingTimer.isActive())
-        return;
-    m_outgoingTimer.start(
-        1s,
-        [this] {
-            if (!m_session.mounted())
-                return;
-            const auto current = m_session.liveState();
-            const auto &shown = current ? current->outgoingLeadershipRequest() : std::nullopt;
-            if (!shown || shown->id() != m_outgoingRequestId) {
-                clearOutgoingCountdown();
-                return;
-            }
-            const auto remaining =
-                leadershipRequestRemaining(*shown, m_session.m_container->clock().now());
-            if (remaining > 0ms) {
-                m_outgoingRemaining = remaining;
-                Q_EMIT m_session.changed();
-                return;
-            }
-            clearOutgoingCountdown();
-            m_session.holder()->reconcileExpiredLeadershipRequest(shown->id());
-        },
-        true);
-}
-
-void LiveViewerLeadership::clearIncomingCountdown()
-{
-    m_incomingTimer.stop();
-    if (m_incomingRequestId || m_incomingRemaining > 0ms) {
-        m_incomingRequestId.reset();
-        m_incomingRemaining = 0ms;
-        if (m_session.mounted())
-            Q_EMIT m_session.changed();
-    }
-}
-
-void LiveViewerLeadership::clearOutgoingCountdown()
-{
-    m_outgoingTimer.stop();
-    if (m_outgoingRequestId || m_outgoingRemaining > 0ms) {
-        m_outgoingRequestId.reset();
-        m_outgoingRemaining = 0ms;
+    countdown.timer.stop();
+    if (countdown.requestId || countdown.remaining > 0ms) {
+        countdown.requestId.reset();
+        countdown.remaining = 0ms;
         if (m_session.mounted())
             Q_EMIT m_session.changed();
     }
@@ -302,7 +241,7 @@ QCoro::Task<> LiveViewerLeadership::runAccept(qint64 requestId)
         co_await accepting;
         if (!*alive)
             co_return;
-        clearIncomingCountdown();
+        clearCountdown(m_incoming);
         if (m_session.mounted())
             m_session.notifySuccess(u"sets.live_leadership_accepted"_s);
     } catch (...) {
@@ -323,8 +262,8 @@ QCoro::Task<> LiveViewerLeadership::runReject(qint64 requestId)
 {
     if (!m_session.m_setlistId)
         co_return;
-    m_locallyRejectedRequestId = requestId;
-    clearIncomingCountdown();
+    m_incoming.dropped = requestId;
+    clearCountdown(m_incoming);
     m_session.redraw();
     auto alive = m_session.m_alive;
     try {
@@ -336,11 +275,12 @@ QCoro::Task<> LiveViewerLeadership::runReject(qint64 requestId)
         const std::exception_ptr failure = std::current_exception();
         if (!*alive)
             co_return;
-        m_locallyRejectedRequestId.reset();
+        m_incoming.dropped.reset();
         if (m_session.mounted()) {
             m_session.notifyFailure(failure, u"sets.live_leadership_reject_error"_s);
             if (const auto state = m_session.liveState())
-                syncIncomingCountdown(*state);
+                syncCountdown(m_incoming, &LiveSetlistState::leadershipRequest,
+                              m_session.isLiveLeaderStateUser(*state), *state);
             m_session.redraw();
         }
     }
@@ -356,8 +296,8 @@ QCoro::Task<> LiveViewerLeadership::runCancel(qint64 requestId)
 {
     if (!m_session.m_setlistId)
         co_return;
-    m_locallyCancelledRequestId = requestId;
-    clearOutgoingCountdown();
+    m_outgoing.dropped = requestId;
+    clearCountdown(m_outgoing);
     m_session.redraw();
     auto alive = m_session.m_alive;
     try {
@@ -369,11 +309,12 @@ QCoro::Task<> LiveViewerLeadership::runCancel(qint64 requestId)
         const std::exception_ptr failure = std::current_exception();
         if (!*alive)
             co_return;
-        m_locallyCancelledRequestId.reset();
+        m_outgoing.dropped.reset();
         if (m_session.mounted()) {
             m_session.notifyFailure(failure, u"sets.live_leadership_cancel_error"_s);
             if (const auto state = m_session.liveState())
-                syncOutgoingCountdown(*state);
+                syncCountdown(m_outgoing, &LiveSetlistState::outgoingLeadershipRequest,
+                              !m_session.isLiveLeaderStateUser(*state), *state);
             m_session.redraw();
         }
     }

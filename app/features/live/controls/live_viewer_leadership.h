@@ -40,14 +40,8 @@ public:
     double outgoingRemaining() const;
     std::optional<std::chrono::milliseconds> cooldownLeft() const;
     // The requests whose panel went at once, before the service answered.
-    const std::optional<qint64> &locallyRejectedRequestId() const
-    {
-        return m_locallyRejectedRequestId;
-    }
-    const std::optional<qint64> &locallyCancelledRequestId() const
-    {
-        return m_locallyCancelledRequestId;
-    }
+    const std::optional<qint64> &locallyRejectedRequestId() const { return m_incoming.dropped; }
+    const std::optional<qint64> &locallyCancelledRequestId() const { return m_outgoing.dropped; }
 
     Q_INVOKABLE void request() { runRequest(true); }
     Q_INVOKABLE void take();
@@ -72,24 +66,31 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void syncIncomingCountdown(const LiveSetlistState &state);
-    void syncOutgoingCountdown(const LiveSetlistState &state);
-    void clearIncomingCountdown();
-    void clearOutgoingCountdown();
+    // The time one side has to answer a request, ticking each second.
+    struct Countdown
+    {
+        explicit Countdown(Clock &clock) : timer(clock) {}
+        std::optional<qint64> requestId;
+        std::chrono::milliseconds remaining{0};
+        ClockTimer timer;
+        // The request whose panel went at once, before the service answered.
+        std::optional<qint64> dropped;
+    };
+    using RequestOf = const std::optional<LeadershipRequestInfo> &(LiveSetlistState::*)() const;
+
+    // `applies`: the user is the side this countdown is for.
+    void syncCountdown(Countdown &countdown, RequestOf requestOf, bool applies,
+                       const LiveSetlistState &state);
+    void clearCountdown(Countdown &countdown);
     QCoro::Task<bool> takeOnce();
     void handleTakeError(std::exception_ptr failure);
     QCoro::Task<> runAccept(qint64 requestId);
     QCoro::Task<> runCancel(qint64 requestId);
 
     LiveViewerSession &m_session;
-    std::optional<qint64> m_incomingRequestId;
-    std::chrono::milliseconds m_incomingRemaining{0};
-    ClockTimer m_incomingTimer;
-    std::optional<qint64> m_outgoingRequestId;
-    std::chrono::milliseconds m_outgoingRemaining{0};
-    ClockTimer m_outgoingTimer;
-    std::optional<qint64> m_locallyRejectedRequestId;
-    std::optional<qint64> m_locallyCancelledRequestId;
+    // The leader's, of a request addressed to them; the requester's, of their own.
+    Countdown m_incoming;
+    Countdown m_outgoing;
     std::optional<QDateTime> m_cooldownUntil;
     std::optional<qint64> m_lastCancelledNoticeId;
 };
