@@ -322,7 +322,8 @@ private Q_SLOTS:
         } else {
             QVERIFY(fixture.waitUntil([&] { return !toastMessage(fixture).isEmpty(); }));
         }
-        QTest::qWait(50);
+        // No second refresh follows.
+        proveNothingHappensFor(50);
         fixture.registry.settle();
         QCOMPARE(fixture.count("GET", u"/admin/announcements"_s), lists + (status == 200));
         QCOMPARE(fixture.feedRefreshes(), feeds + (status == 200));
@@ -558,7 +559,8 @@ private Q_SLOTS:
         status.attach(*fixture.registry.container);
         fixture.registry.clock.advance(2s);
         QVERIFY(fixture.waitUntil([&] { return reported.size() == 1 && !status.loading(); }));
-        QTest::qWait(50);
+        // No second refresh follows.
+        proveNothingHappensFor(50);
         fixture.registry.settle();
         QCOMPARE(fixture.feedRefreshes(), feeds + (enabled ? 1 : 0));
         QCOMPARE(status.translationChip().value(u"tone"_s).toString(), u"done"_s);
@@ -986,7 +988,8 @@ private Q_SLOTS:
         picker.searchChanged(u"new"_s);
         picker.submit();
         QVERIFY(fixture.waitUntil([&] { return !picker.loading(); }));
-        QTest::qWait(400);
+        // The older search's reply comes meanwhile and changes nothing.
+        proveNothingHappensFor(400);
         fixture.registry.settle();
         QCOMPARE(picker.results().size(), 1);
         QCOMPARE(picker.results().at(0).toMap().value(u"id"_s).toLongLong(), 2);

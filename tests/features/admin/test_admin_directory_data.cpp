@@ -5,6 +5,7 @@
 #include "features/admin/application/admin_stats_providers.h"
 #include "features/admin/application/admin_unused_accounts_notifier.h"
 #include "features/admin/application/admin_unused_actions.h"
+#include "idle_frames.h"
 
 #include "../../core/client_test_support.h"
 
@@ -261,7 +262,7 @@ private Q_SLOTS:
         m_fixture->service.releaseHeld(
             FakeReply::json(200, pageJson(usersOf(51, 100), 2, 50, 120)));
         m_fixture->registry.settle();
-        QTest::qWait(50);
+        proveNothingHappensFor(50);
         m_fixture->registry.settle();
         QCOMPARE(stateOf(query).list.items().size(), 50);
         QCOMPARE(stateOf(query).list.lastLoadedPage(), 1);
@@ -308,7 +309,8 @@ private Q_SLOTS:
         m_fixture->registry.settle();
         QCOMPARE(container().read(adminUiUserIdProvider), std::nullopt);
         m_fixture->service.releaseHeld(FakeReply::json(200, pageJson(usersOf(1, 5), 1, 50, 5)));
-        QTest::qWait(50);
+        // The reply for the lost rights changes nothing.
+        proveNothingHappensFor(50);
         m_fixture->registry.settle();
         const AdminDirectoryPage state = stateOf(query);
         QVERIFY(state.list.items().isEmpty());
