@@ -509,6 +509,37 @@ private Q_SLOTS:
         f.settle();
         QCOMPARE(f.state()->property("pendingSetlistId").toLongLong(), covered ? -1 : 7);
         QCOMPARE(navigator->property("depth").toInt(), covered ? 2 : 1);
+        if (!covered)
+            return;
+        // Once the page over it closes, the set is chosen again, for its phone page.
+        QVERIFY(RootNavigator::popPage(navigator));
+        QTRY_COMPARE(f.state()->property("pendingSetlistId").toLongLong(), 7);
+        QCOMPARE(f.state()->property("selectedTab").toInt(), 2);
+    }
+
+    // Narrowed under a live viewer and widened again before it closes, the set is the large
+    // form's again.
+    void aSetLetGoUnderAPageComesBackWhenWidened()
+    {
+        ShellScreenFixture f;
+        f.show(kRoot, 1280, 800);
+        QTRY_VERIFY(f.find(u"largeScreenAppShell"_s));
+        QVERIFY(QMetaObject::invokeMethod(f.state(), "openDashboardSetById", Q_ARG(qint64, 7)));
+        f.settle();
+        ProviderContainer &container = *f.auth.registry.container;
+        QQuickItem *navigator = f.find(u"rootNavigator"_s);
+        container.read(shellNavigatorProvider)
+            ->push(container.read(setlistsPortProvider).detailScreen, {{u"setlistId"_s, 8}});
+        QTRY_COMPARE(navigator->property("depth").toInt(), 2);
+        QTRY_VERIFY(!navigator->property("busy").toBool());
+        f.resize(420, 800);
+        QTRY_VERIFY(f.find(u"mobileScaffold"_s));
+        f.settle();
+        QCOMPARE(f.state()->property("pendingSetlistId").toLongLong(), -1);
+        f.resize(1280, 800);
+        QTRY_VERIFY(f.find(u"largeScreenAppShell"_s));
+        QTRY_COMPARE(f.state()->property("pendingSetlistId").toLongLong(), 7);
+        QCOMPARE(navigator->property("depth").toInt(), 2);
     }
 
     void phoneEntryPointsWithArgumentsPushTheirScreens()

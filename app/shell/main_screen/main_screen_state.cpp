@@ -21,6 +21,7 @@
 #include "shell/size_classes.h"
 
 #include <QQmlEngine>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -274,6 +275,11 @@ void MainScreenState::showPhonePagesInLargeForm()
 {
     if (!registry())
         return;
+    // Widened again while the page over the set still shows: the set is the large form's again.
+    if (const std::optional<qint64> covered = std::exchange(m_coveredSetlistId, std::nullopt)) {
+        openDashboardSetById(*covered);
+        return;
+    }
     const auto navigator = registry()->read(shellNavigatorProvider);
     const QString route = navigator->topRouteName();
     const auto leavePages = [&] {
@@ -295,14 +301,21 @@ void MainScreenState::showPhonePagesInLargeForm()
 void MainScreenState::showLargePagesInPhoneForm(const std::optional<ConversationSummary> &shown)
 {
     // Under a page over the main screen (a live viewer) the phone's tabs would open the large
-    // form's selections as their pages on top of it.
+    // form's selections as their pages on top of it: the set waits until that page closes.
     if (!m_topRoute) {
+        m_coveredSetlistId = m_fields.pendingSetlistId;
         clearDashboardSelections();
         return;
     }
     // The chats workspace's own conversation.
     if (shown && m_fields.selectedTab == static_cast<int>(MainTab::Chats))
         pushPhoneConversation(*shown, std::nullopt);
+}
+
+void MainScreenState::showCoveredSetInPhoneForm()
+{
+    if (m_topRoute && m_coveredSetlistId)
+        openDashboardSetById(*std::exchange(m_coveredSetlistId, std::nullopt));
 }
 
 void MainScreenState::prepareTabScreens(bool large)

@@ -121,9 +121,11 @@ public:
     // in the large form.
     Q_INVOKABLE void showPhonePagesInLargeForm();
     // The window became narrow: under a page over the main screen the large form's
-    // selections are dropped; otherwise the conversation open in the chats workspace on show
-    // becomes the phone's page of that conversation.
+    // selections are dropped, the set among them until that page closes; otherwise the
+    // conversation open in the chats workspace on show becomes the phone's page of that
+    // conversation.
     void showLargePagesInPhoneForm(const std::optional<ConversationSummary> &shown);
+    Q_INVOKABLE void showCoveredSetInPhoneForm();
     Q_INVOKABLE void clearDashboardSelections();
     Q_INVOKABLE void chatAttachmentShown();
 
@@ -214,6 +216,8 @@ private:
     double m_windowWidth = 1280;
     double m_windowHeight = 720;
     bool m_topRoute = true;
+    // The large form's set, let go when the window narrowed under another page.
+    std::optional<qint64> m_coveredSetlistId;
     int m_notificationCount = 0;
     int m_chatUnreadCount = 0;
     QVariantMap m_user;

@@ -12,12 +12,14 @@ Rectangle {
     readonly property bool large: ShellLayout.usesLargeShell(width)
     // A set's page pushed in the phone's form gives way to its large form once the window is
     // wide, also when the page comes back on top there; narrowed under another page (a live
-    // viewer), the window keeps that page on top, and a conversation open in the large form
-    // becomes its phone page. The screens of the layout that goes are deleted after this
-    // turn, so what is typed in them is still there to carry over.
+    // viewer), the window keeps that page on top and shows the set's page once it closes, and
+    // a conversation open in the large form becomes its phone page. The screens of the layout
+    // that goes are deleted after this turn, so what is typed in them is still there to carry
+    // over.
     readonly property Item topPage: NavigatorKey.navigator ? NavigatorKey.navigator.currentItem : null
     onLargeChanged: screenState.switchLayout(large)
-    onTopPageChanged: if (large) Qt.callLater(screenState.showPhonePagesInLargeForm)
+    onTopPageChanged: Qt.callLater(large ? screenState.showPhonePagesInLargeForm
+                                         : screenState.showCoveredSetInPhoneForm)
 
     MainScreenState {
         id: screenState
