@@ -7,6 +7,7 @@
 #include "features/viewer/apply_text_style_to_setlist.h"
 #include "features/viewer/song_preview_context_index.h"
 #include "features/viewer/song_preview_notifier.h"
+#include "idle_frames.h"
 
 #include <QtTest>
 
@@ -173,7 +174,8 @@ private slots:
         viewer.setFontSize(24);
         viewer.goToContextIndex(1);
         QVERIFY(f.waitForRequests(3));
-        QTest::qWait(200);
+        // The failed write's answer comes meanwhile; what is sent next shows it changed nothing.
+        proveNothingHappensFor(200);
         f.settle();
         viewer.toggleChords();
         f.advance(700);
@@ -201,9 +203,16 @@ private slots:
         viewer.setDiagramZoom(2.0);
         f.advance(700);
         QVERIFY(f.service.waitForRequests(2));
-        if (changedMeanwhile)
+        if (changedMeanwhile) {
             viewer.previewDiagramZoom(1.5);
-        QTest::qWait(250);
+            // The refusal comes meanwhile and leaves the newer zoom.
+            proveNothingHappensFor(250);
+        } else {
+            QVERIFY(QTest::qWaitFor([&] {
+                f.settle();
+                return viewer.state().diagramZoom == 1.0;
+            }));
+        }
         f.settle();
         QCOMPARE(viewer.state().diagramZoom, changedMeanwhile ? 1.5 : 1.0);
         f.advance(1000);
