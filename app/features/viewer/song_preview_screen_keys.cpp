@@ -1,4 +1,6 @@
+#include "features/viewer/song_preview_notifier.h"
 #include "features/viewer/song_preview_screen_state.h"
+#include "features/viewer/song_zoom_rules.h"
 
 #include <QKeyEvent>
 #include <QQuickWindow>
@@ -98,7 +100,34 @@ void SongPreviewScreenState::goToAdjacentSongFromShortcut(int step)
     const int target = index + step;
     if (target < 0 || target >= contextCount())
         return;
-    goToAdjacentSong(mayPublishLive(), target);
+    m_navigation->goToAdjacentSong(mayPublishLive(), target);
+}
+
+void SongPreviewScreenState::adjustTextSizeFromShortcut(double step)
+{
+    SongPreviewNotifier *notifier = previewNotifier();
+    if (!notifier)
+        return;
+    const SongPreviewState state = notifier->state();
+    const bool diagrams = m_showsChordDiagrams;
+    const double current = diagrams ? state.diagramZoom * diagramZoomScale : state.fontSize;
+    const double next = clampPreviewZoomSize(diagrams, current + step);
+    if (next == current)
+        return;
+    if (diagrams)
+        notifier->setDiagramZoom(next / diagramZoomScale);
+    else
+        notifier->setFontSize(next);
+    // The key's change is stored at once: an open panel shows it and keeps it when cancelled.
+    const auto follow = [&](std::optional<SongPreviewState> &kept) {
+        if (kept) {
+            kept->fontSize = notifier->state().fontSize;
+            kept->diagramZoom = notifier->state().diagramZoom;
+        }
+    };
+    follow(m_toolsPanelBaseline);
+    follow(m_toolsPanelDraft);
+    m_zoom->showTextZoomLabel(diagrams, next);
 }
 
 } // namespace melodeck

@@ -1,91 +1,108 @@
+#include "features/viewer/song_preview_screen_navigation.h"
+
 #include "features/library/song_providers.h"
 #include "features/viewer/song_preview_notifier.h"
 #include "features/viewer/song_preview_screen_state.h"
-#include "features/viewer/song_zoom_rules.h"
+
+#include <QPointer>
 
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
 
 namespace melodeck {
 
-int SongPreviewScreenState::contextIndex() const
+SongPreviewScreenNavigation::SongPreviewScreenNavigation(SongPreviewScreenState &screen)
+    : QObject(&screen), m_screen(screen)
 {
-    const SongPreviewState state = currentPreviewState();
-    if (state.currentSetlistSongId && !m_setlistSongIdsContext->isEmpty())
-        return int(m_setlistSongIdsContext->indexOf(*state.currentSetlistSongId));
-    return int(m_songIdsContext->indexOf(state.currentSongId));
+    connect(&screen, &SongPreviewScreenState::changed, this, &SongPreviewScreenNavigation::changed);
 }
 
-bool SongPreviewScreenState::swipeEnabled() const
+void SongPreviewScreenNavigation::start(Clock &clock)
 {
-    return contextIndex() >= 0 && contextCount() > 1;
+    m_songNavigationTimer = std::make_unique<ClockTimer>(clock);
+    m_songNavigationTransitionTimer = std::make_unique<ClockTimer>(clock);
 }
 
-bool SongPreviewScreenState::dragNavigable() const
+bool SongPreviewScreenNavigation::swipeEnabled() const
 {
-    return m_dragDirection &&
-           canNavigatePerformanceSong(*m_dragDirection, contextIndex(), contextCount());
+    return m_screen.contextIndex() >= 0 && m_screen.contextCount() > 1;
 }
 
-QString SongPreviewScreenState::dragDirectionName() const
+bool SongPreviewScreenNavigation::dragNavigable() const
+{
+    return m_dragDirection && canNavigatePerformanceSong(*m_dragDirection, m_screen.contextIndex(),
+                                                         m_screen.contextCount());
+}
+
+QString SongPreviewScreenNavigation::dragDirectionName() const
 {
     if (!m_dragDirection)
         return QString();
     return *m_dragDirection == PerformanceNavDirection::previous ? u"previous"_s : u"next"_s;
 }
 
-double SongPreviewScreenState::resistedDragOffset(double width) const
+double SongPreviewScreenNavigation::resistedDragOffset(double width) const
 {
     return performanceSongResistedOffset(m_dragOffset, dragNavigable(), width);
 }
 
-double SongPreviewScreenState::swipeProgress(double width) const
+double SongPreviewScreenNavigation::swipeProgress(double width) const
 {
     return width > 0 ? std::abs(m_dragOffset) / performanceSongSwipeThreshold(width) : 0;
 }
 
-// Every way of moving comes here: the swipe, the arrows of the bars, the keys.
-void SongPreviewScreenState::goToAdjacentSong(bool mayPublishLive, int target)
+void SongPreviewScreenNavigation::goToAdjacentSong(bool mayPublishLive, int target)
 {
-    if (!m_mounted || target < 0 || target >= contextCount() || m_songNavigationInProgress)
+    if (!m_screen.mounted() || target < 0 || target >= m_screen.contextCount() ||
+        m_songNavigationInProgress)
         return;
     // The diagrams stay up while paging; any other panel closes, dropping its previews.
-    if (m_wideToolsPanel != BottomControlsPanel::diagrams) {
-        if (m_wideToolsPanel)
-            cancelWideToolsPanel();
-        closeBottomPanelConfirmed();
+    if (m_screen.wideToolsPanel() != BottomControlsPanel::diagrams) {
+        if (m_screen.wideToolsPanel())
+            m_screen.cancelWideToolsPanel();
+        m_screen.closeBottomPanelConfirmed();
     }
     beginSongNavigationTransition();
-    m_songNavigationTimer->start(std::chrono::milliseconds(songSwitchDelayMs),
-                                 [this, alive = m_alive, target, mayPublishLive] {
-                                     if (!*alive || !m_mounted)
-                                         return;
-                                     if (SongPreviewNotifier *notifier = previewNotifier())
-                                         notifier->goToContextIndex(target);
-                                     if (m_live)
-                                         m_live->publishLiveCurrentSong(mayPublishLive, target);
-                                     m_container->scheduler().afterFrame([this, alive] {
-                                         if (!*alive || !m_mounted)
-                                             return;
-                                         m_songContentVisible = true;
-                                         Q_EMIT changed();
-                                     });
-                                 });
+    m_songNavigationTimer->start(
+        std::chrono::milliseconds(songSwitchDelayMs), [this, target, mayPublishLive] {
+            if (!m_screen.mounted())
+                return;
+            if (SongPreviewNotifier *notifier = m_screen.previewNotifier())
+                notifier->goToContextIndex(target);
+            if (SongPreviewLiveControls *live = m_screen.liveControls())
+                live->publishLiveCurrentSong(mayPublishLive, target);
+            m_screen.container()->scheduler().afterFrame([self = QPointer(this)] {
+                if (!self || !self->m_screen.mounted())
+                    return;
+                self->m_songContentVisible = true;
+                Q_EMIT self->m_screen.changed();
+            });
+        });
 }
 
-void SongPreviewScreenState::goToAdjacentPerformanceSong(int step)
+void SongPreviewScreenNavigation::goToAdjacentPerformanceSong(int step)
 {
-    if (m_live && m_live->guardCurrentSyncedParticipantAction(u"sets.live_sync_read_only"_s))
+    SongPreviewLiveControls *live = m_screen.liveControls();
+    if (live && live->guardCurrentSyncedParticipantAction(u"sets.live_sync_read_only"_s))
         return;
-    const int index = contextIndex();
+    const int index = m_screen.contextIndex();
     if (index < 0)
         return;
-    goToAdjacentSong(mayPublishLive(), index + step);
+    goToAdjacentSong(m_screen.mayPublishLive(), index + step);
 }
 
-void SongPreviewScreenState::beginSongNavigationTransition()
+void SongPreviewScreenNavigation::goToPrevious()
+{
+    goToAdjacentSong(false, m_screen.contextIndex() - 1);
+}
+
+void SongPreviewScreenNavigation::goToNext()
+{
+    goToAdjacentSong(false, m_screen.contextIndex() + 1);
+}
+
+void SongPreviewScreenNavigation::beginSongNavigationTransition()
 {
     if (m_songNavigationInProgress)
         return;
@@ -95,157 +112,142 @@ void SongPreviewScreenState::beginSongNavigationTransition()
     m_dragActive = false;
     m_dragArmed = false;
     m_dragOffset = 0;
-    Q_EMIT changed();
-    m_songNavigationTransitionTimer->start(std::chrono::milliseconds(songTransitionMs),
-                                           [this, alive = m_alive] {
-                                               if (!*alive || !m_mounted)
-                                                   return;
-                                               m_songNavigationInProgress = false;
-                                               m_songContentVisible = true;
-                                               Q_EMIT changed();
-                                           });
+    Q_EMIT m_screen.changed();
+    m_songNavigationTransitionTimer->start(std::chrono::milliseconds(songTransitionMs), [this] {
+        if (!m_screen.mounted())
+            return;
+        m_songNavigationInProgress = false;
+        m_songContentVisible = true;
+        Q_EMIT m_screen.changed();
+    });
 }
 
 // Another song or context position came from elsewhere (a live change, the state holder):
 // it fades in like a move.
-void SongPreviewScreenState::onPreviewStateChanged(const SongPreviewState &previous,
-                                                   const SongPreviewState &next)
+void SongPreviewScreenNavigation::previewStateChanged(const SongPreviewState &previous,
+                                                      const SongPreviewState &next)
 {
     const auto keyOf = [this](const SongPreviewState &state) {
-        const qint64 id = state.currentSetlistSongId.value_or(state.currentSongId);
-        const int index = state.currentSetlistSongId && !m_setlistSongIdsContext->isEmpty()
-                              ? int(m_setlistSongIdsContext->indexOf(*state.currentSetlistSongId))
-                              : int(m_songIdsContext->indexOf(state.currentSongId));
-        return std::pair(id, index);
+        return std::pair(state.currentSetlistSongId.value_or(state.currentSongId),
+                         m_screen.contextIndexOf(state));
     };
-    if (!m_mounted || keyOf(previous) == keyOf(next))
+    if (!m_screen.mounted() || keyOf(previous) == keyOf(next))
         return;
-    if (m_media)
-        m_media->songChanged();
+    if (SongPreviewMediaControls *media = m_screen.mediaControls())
+        media->songChanged();
     if (m_songNavigationInProgress)
         return;
     beginSongNavigationTransition();
-    m_songNavigationTimer->start(std::chrono::milliseconds(songSwitchDelayMs),
-                                 [this, alive = m_alive] {
-                                     if (!*alive || !m_mounted)
-                                         return;
-                                     m_songContentVisible = true;
-                                     Q_EMIT changed();
-                                 });
+    m_songNavigationTimer->start(std::chrono::milliseconds(songSwitchDelayMs), [this] {
+        if (!m_screen.mounted())
+            return;
+        m_songContentVisible = true;
+        Q_EMIT m_screen.changed();
+    });
 }
 
 // Swipe.
 
-void SongPreviewScreenState::startPerformanceSongDrag()
+void SongPreviewScreenNavigation::startPerformanceSongDrag()
 {
-    if (m_songNavigationInProgress || m_zoom->blocksSwipe())
+    if (m_songNavigationInProgress || m_screen.zoom()->blocksSwipe())
         return;
     m_dragActive = true;
     m_dragArmed = false;
     m_dragOffset = 0;
-    Q_EMIT changed();
+    Q_EMIT m_screen.changed();
 }
 
-void SongPreviewScreenState::updatePerformanceSongDrag(double delta, double width)
+void SongPreviewScreenNavigation::updatePerformanceSongDrag(double delta, double width)
 {
     if (!m_dragActive)
         return;
-    if (m_zoom->blocksSwipe()) {
+    if (m_screen.zoom()->blocksSwipe()) {
         resetPerformanceSongDrag();
         return;
     }
     m_dragOffset += delta;
     m_dragDirection =
         m_dragOffset >= 0 ? PerformanceNavDirection::previous : PerformanceNavDirection::next;
-    m_dragArmed = canNavigatePerformanceSong(*m_dragDirection, contextIndex(), contextCount()) &&
+    m_dragArmed = canNavigatePerformanceSong(*m_dragDirection, m_screen.contextIndex(),
+                                             m_screen.contextCount()) &&
                   std::abs(m_dragOffset) >= performanceSongSwipeThreshold(width);
-    Q_EMIT changed();
+    Q_EMIT m_screen.changed();
 }
 
-void SongPreviewScreenState::endPerformanceSongDrag(bool mayPublishLive)
+void SongPreviewScreenNavigation::endPerformanceSongDrag(bool mayPublishLive)
 {
     if (!m_dragActive)
         return;
-    const int index = contextIndex();
+    const int index = m_screen.contextIndex();
     std::optional<int> target;
     if (m_dragArmed && m_dragDirection &&
-        canNavigatePerformanceSong(*m_dragDirection, index, contextCount()))
+        canNavigatePerformanceSong(*m_dragDirection, index, m_screen.contextCount()))
         target = *m_dragDirection == PerformanceNavDirection::previous ? index - 1 : index + 1;
     resetPerformanceSongDrag();
     if (target)
         goToAdjacentSong(mayPublishLive, *target);
 }
 
-void SongPreviewScreenState::dropSwipe()
+void SongPreviewScreenNavigation::dropSwipe()
 {
     m_dragActive = false;
     m_dragArmed = false;
     m_dragOffset = 0;
 }
 
-void SongPreviewScreenState::resetPerformanceSongDrag()
+void SongPreviewScreenNavigation::resetPerformanceSongDrag()
 {
     if (!m_dragActive && m_dragOffset == 0 && !m_dragArmed)
         return;
     m_dragActive = false;
     m_dragArmed = false;
     m_dragOffset = 0;
-    Q_EMIT changed();
+    Q_EMIT m_screen.changed();
 }
 
-void SongPreviewScreenState::adjustTextSizeFromShortcut(double step)
+// Neighbours.
+
+QString SongPreviewScreenNavigation::previousSongTitle() const
 {
-    SongPreviewNotifier *notifier = previewNotifier();
-    if (!notifier)
-        return;
-    const SongPreviewState state = notifier->state();
-    const bool diagrams = m_showsChordDiagrams;
-    const double current = diagrams ? state.diagramZoom * diagramZoomScale : state.fontSize;
-    const double next = clampPreviewZoomSize(diagrams, current + step);
-    if (next == current)
-        return;
-    if (diagrams)
-        notifier->setDiagramZoom(next / diagramZoomScale);
-    else
-        notifier->setFontSize(next);
-    // The key's change is stored at once: an open panel shows it and keeps it when cancelled.
-    const auto follow = [&](std::optional<SongPreviewState> &kept) {
-        if (kept) {
-            kept->fontSize = notifier->state().fontSize;
-            kept->diagramZoom = notifier->state().diagramZoom;
-        }
-    };
-    follow(m_toolsPanelBaseline);
-    follow(m_toolsPanelDraft);
-    m_zoom->showTextZoomLabel(diagrams, next);
+    return contextSongTitle(m_screen.contextIndex() - 1);
+}
+
+QString SongPreviewScreenNavigation::nextSongTitle() const
+{
+    return contextSongTitle(m_screen.contextIndex() + 1);
 }
 
 // The performance bar shows the neighbours' titles: the opener's records, else loaded.
-QString SongPreviewScreenState::contextSongTitle(int index) const
+QString SongPreviewScreenNavigation::contextSongTitle(int index) const
 {
-    if (!isPerformanceHost() || !m_container || index < 0 || index >= contextCount())
+    ProviderContainer *container = m_screen.container();
+    if (!m_screen.isPerformanceHost() || !container || index < 0 ||
+        index >= m_screen.contextCount())
         return QString();
-    const qint64 id = m_songIdsContext->at(index);
-    if (const auto found = m_initialSongsById.constFind(id); found != m_initialSongsById.constEnd())
-        return found->title();
-    const auto song = m_container->readIfExists(songApiProvider(id));
+    const qint64 id = m_screen.songIdsContext().at(index);
+    if (const auto initial = m_screen.liveInitialSong(id))
+        return initial->title();
+    const auto song = container->readIfExists(songApiProvider(id));
     return song && song->hasValue() ? song->value().title() : QString();
 }
 
-void SongPreviewScreenState::watchNeighbours()
+void SongPreviewScreenNavigation::watchNeighbours()
 {
-    if (!isPerformanceHost() || !m_container)
+    ProviderContainer *container = m_screen.container();
+    if (!m_screen.isPerformanceHost() || !container)
         return;
     m_neighbourSubscriptions.clear();
-    const int index = contextIndex();
+    const int index = m_screen.contextIndex();
     for (const int neighbour : {index - 1, index + 1}) {
-        if (index < 0 || neighbour < 0 || neighbour >= contextCount())
+        if (index < 0 || neighbour < 0 || neighbour >= m_screen.contextCount())
             continue;
-        const qint64 id = m_songIdsContext->at(neighbour);
-        if (m_initialSongsById.contains(id))
+        const qint64 id = m_screen.songIdsContext().at(neighbour);
+        if (m_screen.liveInitialSong(id))
             continue;
-        m_neighbourSubscriptions.push_back(m_container->listen(
-            songApiProvider(id), [this](const auto &, const auto &) { Q_EMIT changed(); }));
+        m_neighbourSubscriptions.push_back(
+            container->listen(songApiProvider(id),
+                              [this](const auto &, const auto &) { Q_EMIT m_screen.changed(); }));
     }
 }
 

@@ -46,7 +46,8 @@ std::optional<SongResponse> songOf(const QVariant &value)
 
 SongPreviewScreenState::SongPreviewScreenState(QObject *parent)
     : QObject(parent), m_menus(new SongPreviewScreenMenus(*this)),
-      m_rights(new SongPreviewScreenRights(*this)), m_zoom(new SongPreviewScreenZoom(*this))
+      m_rights(new SongPreviewScreenRights(*this)), m_zoom(new SongPreviewScreenZoom(*this)),
+      m_navigation(new SongPreviewScreenNavigation(*this))
 {
     onLanguageSwitch(this, &SongPreviewScreenState::changed);
 }
@@ -105,8 +106,7 @@ void SongPreviewScreenState::componentComplete()
     m_live = container.read(songPreviewLiveControlsProvider)(container, m_args, launch, *this);
     container.read(songPreviewLiveLayersProvider)->attach(m_args, m_live);
     Clock &clock = container.clock();
-    m_songNavigationTimer = std::make_unique<ClockTimer>(clock);
-    m_songNavigationTransitionTimer = std::make_unique<ClockTimer>(clock);
+    m_navigation->start(clock);
     m_zoom->start(clock);
 
     m_mounted = true;
@@ -115,9 +115,9 @@ void SongPreviewScreenState::componentComplete()
         [this](const std::optional<SongPreviewState> &previous, const SongPreviewState &next) {
             m_previewNotifier = &m_container->notifier(songPreviewNotifierProvider(m_args));
             if (previous)
-                onPreviewStateChanged(*previous, next);
+                m_navigation->previewStateChanged(*previous, next);
             subscribeToSong(next.currentSongId);
-            watchNeighbours();
+            m_navigation->watchNeighbours();
             Q_EMIT changed();
         }));
     m_previewNotifier = &container.notifier(songPreviewNotifierProvider(m_args));
@@ -125,7 +125,7 @@ void SongPreviewScreenState::componentComplete()
         container, [this](const OrganizationAccessLoss &loss) { closeForAccessLoss(loss); }));
     subscribeToSong(currentPreviewState().currentSongId);
     m_rights->watch();
-    watchNeighbours();
+    m_navigation->watchNeighbours();
     QCoreApplication::instance()->installEventFilter(this);
     m_live->start();
     Q_EMIT changed();
@@ -151,7 +151,7 @@ void SongPreviewScreenState::replaceLiveContext(const QList<qint64> &setlistSong
     m_setlistSongIdsContext = std::make_shared<const QList<qint64>>(setlistSongIds);
     if (SongPreviewNotifier *notifier = previewNotifier())
         notifier->replaceContext(setlistSongIds, songIds);
-    watchNeighbours();
+    m_navigation->watchNeighbours();
     if (m_mounted)
         Q_EMIT changed();
 }
@@ -163,6 +163,13 @@ SongPreviewNotifier *SongPreviewScreenState::previewNotifier() const
     if (m_previewNotifier)
         return m_previewNotifier;
     return &m_container->notifier(songPreviewNotifierProvider(m_args));
+}
+
+int SongPreviewScreenState::contextIndexOf(const SongPreviewState &state) const
+{
+    if (state.currentSetlistSongId && !m_setlistSongIdsContext->isEmpty())
+        return int(m_setlistSongIdsContext->indexOf(*state.currentSetlistSongId));
+    return int(m_songIdsContext->indexOf(state.currentSongId));
 }
 
 QObject *SongPreviewScreenState::notifierObject() const

@@ -9,10 +9,10 @@
 #include "features/viewer/song_preview_host_mode.h"
 #include "features/viewer/song_preview_notifier_args.h"
 #include "features/viewer/song_preview_screen_menus.h"
+#include "features/viewer/song_preview_screen_navigation.h"
 #include "features/viewer/song_preview_screen_rights.h"
 #include "features/viewer/song_preview_screen_zoom.h"
 #include "features/viewer/song_preview_state.h"
-#include "features/viewer/song_swipe_rules.h"
 #include "features/viewer/tools_panel_form.h"
 #include "models/api/song_response.h"
 #include "registry/provider_container.h"
@@ -40,12 +40,12 @@ class SongPreviewNotifier;
 struct OrganizationAccessLoss;
 struct SongPreviewState;
 
-// One viewer screen: its arguments, the song it shows and how it got it, closing, the
-// keyboard, moving through the context with swipe and keys, key zoom and the display mode.
-// The screen's QML binds to it and calls it. The song menus, the rights of the shown song
-// and the pinch zoom with its label are objects of their own it owns (`menus`, `rights`,
-// `zoom`). Its members are defined by concern: start-up, the shown song and the display
-// mode here, then song_preview_screen_closing, _keys, _media, _navigation, _tools and
+// One viewer screen: its arguments, the song it shows and how it got it, its context of
+// songs, closing, the keyboard, key zoom and the display mode. The screen's QML binds to it
+// and calls it. The song menus, the rights of the shown song, the pinch zoom with its label
+// and moving through the context are objects of their own it owns (`menus`, `rights`,
+// `zoom`, `navigation`). Its members are defined by concern: start-up, the shown song and
+// the display mode here, then song_preview_screen_closing, _keys, _media, _tools and
 // _setlist_style.
 class SongPreviewScreenState : public QObject,
                                public QQmlParserStatus,
@@ -109,17 +109,11 @@ class SongPreviewScreenState : public QObject,
     Q_PROPERTY(bool showFullscreen READ showFullscreen NOTIFY changed)
     Q_PROPERTY(QString transitionKey READ transitionKey NOTIFY changed)
 
-    // Navigation and zoom.
+    // The context: where the shown song stands in the songs the viewer moves through.
     Q_PROPERTY(int contextIndex READ contextIndex NOTIFY changed)
     Q_PROPERTY(int contextCount READ contextCount NOTIFY changed)
-    Q_PROPERTY(bool swipeEnabled READ swipeEnabled NOTIFY changed)
-    Q_PROPERTY(bool songNavigationInProgress READ songNavigationInProgress NOTIFY changed)
-    Q_PROPERTY(bool songContentVisible READ songContentVisible NOTIFY changed)
-    Q_PROPERTY(bool dragActive READ dragActive NOTIFY changed)
-    Q_PROPERTY(bool dragArmed READ dragArmed NOTIFY changed)
-    Q_PROPERTY(bool dragNavigable READ dragNavigable NOTIFY changed)
-    Q_PROPERTY(QString dragDirection READ dragDirectionName NOTIFY changed)
-    Q_PROPERTY(double dragOffset READ dragOffset NOTIFY changed)
+    // Moving through the context: the swipe, the bars' arrows and the fade.
+    Q_PROPERTY(melodeck::SongPreviewScreenNavigation *navigation READ navigation CONSTANT)
     // The pinch zoom and the zoom label.
     Q_PROPERTY(melodeck::SongPreviewScreenZoom *zoom READ zoom CONSTANT)
     Q_PROPERTY(bool showsChordDiagrams READ showsChordDiagrams NOTIFY changed)
@@ -175,13 +169,8 @@ class SongPreviewScreenState : public QObject,
 
     // Performance host.
     Q_PROPERTY(double textScaleFactor READ textScaleFactor CONSTANT)
-    Q_PROPERTY(QString previousSongTitle READ previousSongTitle NOTIFY changed)
-    Q_PROPERTY(QString nextSongTitle READ nextSongTitle NOTIFY changed)
 
 public:
-    static constexpr int songSwitchDelayMs = 110;
-    static constexpr int songTransitionMs = 240;
-
     explicit SongPreviewScreenState(QObject *parent = nullptr);
     ~SongPreviewScreenState() override;
 
@@ -214,6 +203,10 @@ public:
     SongPreviewScreenMenus *menus() const { return m_menus; }
     SongPreviewScreenRights *rights() const { return m_rights; }
     SongPreviewScreenZoom *zoom() const { return m_zoom; }
+    SongPreviewScreenNavigation *navigation() const { return m_navigation; }
+    // The live and recordings layers; null before the screen is complete.
+    SongPreviewLiveControls *liveControls() const { return m_live.get(); }
+    SongPreviewMediaControls *mediaControls() const { return m_media.get(); }
     // The engine's registry once the screen is complete.
     ProviderContainer *container() const { return m_container; }
     bool mounted() const { return m_mounted; }
@@ -247,16 +240,11 @@ public:
     bool showFullscreen() const;
     QString transitionKey() const;
 
-    int contextIndex() const;
+    int contextIndex() const { return contextIndexOf(currentPreviewState()); }
+    // Where `state`'s song stands in the context: its set-list entry, else its song, or -1.
+    int contextIndexOf(const SongPreviewState &state) const;
     int contextCount() const { return int(m_songIdsContext->size()); }
-    bool swipeEnabled() const;
-    bool songNavigationInProgress() const { return m_songNavigationInProgress; }
-    bool songContentVisible() const { return m_songContentVisible; }
-    bool dragActive() const { return m_dragActive; }
-    bool dragArmed() const { return m_dragArmed; }
-    bool dragNavigable() const;
-    QString dragDirectionName() const;
-    double dragOffset() const { return m_dragOffset; }
+    const QList<qint64> &songIdsContext() const { return *m_songIdsContext; }
     bool showsChordDiagrams() const { return m_showsChordDiagrams; }
     QString diagramInstrument() const;
     bool bottomPanelOpen() const { return m_activeBottomPanel.has_value(); }
@@ -340,7 +328,7 @@ public:
     // The live layer's side of the live port.
     bool isLiveHostMounted() const override { return m_mounted; }
     SongPreviewNotifier *liveHostNotifier() const override { return previewNotifier(); }
-    QList<qint64> liveSongIdsContext() const override { return *m_songIdsContext; }
+    QList<qint64> liveSongIdsContext() const override { return songIdsContext(); }
     QList<qint64> liveSetlistSongIdsContext() const override { return *m_setlistSongIdsContext; }
     std::optional<SongResponse> liveInitialSong(qint64 songId) const override;
     void replaceLiveContext(const QList<qint64> &setlistSongIds,
@@ -381,9 +369,6 @@ public:
 
     // The user's text scale; the platform gives none, so 1.
     double textScaleFactor() const { return 1.0; }
-    QString previousSongTitle() const { return contextSongTitle(contextIndex() - 1); }
-    QString nextSongTitle() const { return contextSongTitle(contextIndex() + 1); }
-    QString contextSongTitle(int index) const;
 
     // Closing.
     bool shouldConfirmSongPreviewClose() const;
@@ -407,20 +392,11 @@ public:
     Q_INVOKABLE void adjustTextSizeFromShortcut(double step);
     void goToAdjacentSongFromShortcut(int step);
 
-    // Moving between songs.
-    Q_INVOKABLE void goToAdjacentSong(bool mayPublishLive, int target) override;
-    // The performance layout's buttons: refused for a follower in sync, sent by the leader.
-    Q_INVOKABLE void goToAdjacentPerformanceSong(int step);
-    Q_INVOKABLE void goToPrevious() { goToAdjacentSong(false, contextIndex() - 1); }
-    Q_INVOKABLE void goToNext() { goToAdjacentSong(false, contextIndex() + 1); }
-    Q_INVOKABLE void startPerformanceSongDrag();
-    Q_INVOKABLE void updatePerformanceSongDrag(double delta, double width);
-    Q_INVOKABLE void endPerformanceSongDrag(bool mayPublishLive = false);
-    Q_INVOKABLE void resetPerformanceSongDrag();
-    // A pinch began: the swipe ends where it is, without a notice of its own.
-    void dropSwipe();
-    Q_INVOKABLE double resistedDragOffset(double width) const;
-    Q_INVOKABLE double swipeProgress(double width) const;
+    // The live layer moves the viewer as its bars do.
+    void goToAdjacentSong(bool mayPublishLive, int target) override
+    {
+        m_navigation->goToAdjacentSong(mayPublishLive, target);
+    }
 
     // The display mode: the text, or the text with guitar or piano diagrams.
     void selectSongDisplayMode(const QString &command);
@@ -438,18 +414,15 @@ protected:
 private:
     void subscribeToSong(qint64 songId);
     void onSongValue();
-    void onPreviewStateChanged(const SongPreviewState &previous, const SongPreviewState &next);
     static void callHostAction(QJSValue action, const QJSValueList &arguments = {});
     QCoro::Task<> requestSongPreviewClose(QJSValue action);
     QCoro::Task<> closeAfterLiveExit(QJSValue action);
     QJSValue closeAction() const;
     bool isTopmost() const;
-    void beginSongNavigationTransition();
     void restoreToolsBaseline();
     void takeToolsPanel(BottomControlsPanel panel);
     void tellWideToolsPanel(bool open);
     void reconcileToolsPanel();
-    void watchNeighbours();
 
     // Arguments.
     qint64 m_songId = -1;
@@ -502,15 +475,6 @@ private:
     QString m_loadStatus = QStringLiteral("loading");
     QString m_errorMessage;
 
-    // Navigation.
-    bool m_songNavigationInProgress = false;
-    bool m_songContentVisible = true;
-    std::unique_ptr<ClockTimer> m_songNavigationTimer;
-    std::unique_ptr<ClockTimer> m_songNavigationTransitionTimer;
-    bool m_dragActive = false;
-    bool m_dragArmed = false;
-    double m_dragOffset = 0;
-    std::optional<PerformanceNavDirection> m_dragDirection;
     bool m_showsChordDiagrams = false;
 
     // Tools panels.
@@ -526,7 +490,6 @@ private:
     TabletPanelPlacement m_tabletPlacement;
     int m_textSettingsTab = 0;
     std::optional<qint64> m_watchedOrganizationId;
-    std::vector<Subscription> m_neighbourSubscriptions;
     QJSValue m_pendingCloseAction;
     std::shared_ptr<SongPreviewMediaControls> m_media;
     std::shared_ptr<SongPreviewLiveControls> m_live;
@@ -534,6 +497,7 @@ private:
     SongPreviewScreenMenus *m_menus;
     SongPreviewScreenRights *m_rights;
     SongPreviewScreenZoom *m_zoom;
+    SongPreviewScreenNavigation *m_navigation;
 };
 
 } // namespace melodeck

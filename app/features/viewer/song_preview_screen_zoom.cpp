@@ -74,7 +74,7 @@ void SongPreviewScreenZoom::startPerformancePinchZoom()
     m_pinchStartSize = m_pinchZoomsDiagrams ? state.diagramZoom * diagramZoomScale : state.fontSize;
     m_pinchActive = true;
     // A second finger ends a swipe.
-    m_screen.dropSwipe();
+    m_screen.navigation()->dropSwipe();
     m_zoomLabelTimer->stop();
     m_zoomLabelValue = m_pinchStartSize;
     m_zoomLabelShowsDiagrams = m_pinchZoomsDiagrams;

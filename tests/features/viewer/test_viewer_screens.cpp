@@ -135,7 +135,7 @@ private Q_SLOTS:
         advance(240ms);
         QCOMPARE(state->previewNotifier()->currentSongId(), qint64(2));
         QTRY_COMPARE(state->title(), u"How Great"_s);
-        QVERIFY(state->songContentVisible());
+        QVERIFY(state->navigation()->songContentVisible());
     }
 
     void drawsNothingAtRest_data()
@@ -792,31 +792,31 @@ private Q_SLOTS:
         start();
         SongPreviewScreenState *state = stateOf(openRoute(1, {1, 2}));
         QTRY_COMPARE(state->loadStatus(), u"data"_s);
-        state->startPerformanceSongDrag();
-        state->updatePerformanceSongDrag(400, 1000);
-        QVERIFY(!state->dragArmed());
-        QVERIFY(state->resistedDragOffset(1000) <= 30);
+        state->navigation()->startPerformanceSongDrag();
+        state->navigation()->updatePerformanceSongDrag(400, 1000);
+        QVERIFY(!state->navigation()->dragArmed());
+        QVERIFY(state->navigation()->resistedDragOffset(1000) <= 30);
         // Its arrow shows, faint.
         QVERIFY(waitUntilSettled(*m_view));
         QQuickItem *arrow = findVisibleItem(m_view->contentItem(), u"songPreviewSwipeArrow"_s);
         QVERIFY(arrow);
         QVERIFY2(arrow->opacity() > 0 && arrow->opacity() <= 0.42,
                  qPrintable(QString::number(arrow->opacity())));
-        state->endPerformanceSongDrag();
+        state->navigation()->endPerformanceSongDrag();
         advance(300ms);
         QCOMPARE(state->previewNotifier()->currentSongId(), qint64(1));
         // Past the threshold and back before release: no move.
-        state->startPerformanceSongDrag();
-        state->updatePerformanceSongDrag(-150, 1000);
-        QVERIFY(state->dragArmed());
-        state->updatePerformanceSongDrag(100, 1000);
-        QVERIFY(!state->dragArmed());
-        state->endPerformanceSongDrag();
+        state->navigation()->startPerformanceSongDrag();
+        state->navigation()->updatePerformanceSongDrag(-150, 1000);
+        QVERIFY(state->navigation()->dragArmed());
+        state->navigation()->updatePerformanceSongDrag(100, 1000);
+        QVERIFY(!state->navigation()->dragArmed());
+        state->navigation()->endPerformanceSongDrag();
         advance(300ms);
         QCOMPARE(state->previewNotifier()->currentSongId(), qint64(1));
-        state->startPerformanceSongDrag();
-        state->updatePerformanceSongDrag(-130, 1000);
-        state->endPerformanceSongDrag();
+        state->navigation()->startPerformanceSongDrag();
+        state->navigation()->updatePerformanceSongDrag(-130, 1000);
+        state->navigation()->endPerformanceSongDrag();
         advance(300ms);
         QCOMPARE(state->previewNotifier()->currentSongId(), qint64(2));
     }
@@ -840,8 +840,8 @@ private Q_SLOTS:
         QTRY_COMPARE(state->loadStatus(), u"data"_s);
         // The opener's records are shown without loading them again.
         QCOMPARE(m_fixture->service.count(u"GET"_s, u"/song/2"_s), 0);
-        QCOMPARE(state->previousSongTitle(), u"Amazing Grace"_s);
-        QCOMPARE(state->nextSongTitle(), u"Be Still"_s);
+        QCOMPARE(state->navigation()->previousSongTitle(), u"Amazing Grace"_s);
+        QCOMPARE(state->navigation()->nextSongTitle(), u"Be Still"_s);
         QStringList titles;
         visitItems(m_view->contentItem(), [&](QQuickItem *item) {
             if (item->objectName() == u"performanceNavTitle"_s && item->isVisible())

@@ -31,7 +31,7 @@ Item {
             size: 46
             iconGlyph: ViewerGlyphs.previous
             enabled: bar.viewer && bar.viewer.contextIndex > 0
-            handler: () => bar.viewer.goToPrevious()
+            handler: () => bar.viewer.navigation.goToPrevious()
         }
         next: AppIconButton {
             objectName: "songPreviewNextButton"
@@ -39,7 +39,7 @@ Item {
             iconGlyph: ViewerGlyphs.next
             enabled: bar.viewer && bar.viewer.contextIndex !== -1
                      && bar.viewer.contextIndex < bar.viewer.contextCount - 1
-            handler: () => bar.viewer.goToNext()
+            handler: () => bar.viewer.navigation.goToNext()
         }
     }
 }

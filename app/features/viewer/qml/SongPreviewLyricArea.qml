@@ -10,7 +10,7 @@ Item {
     property real bottomInset: 0
     implicitHeight: lyrics.implicitHeight
     height: implicitHeight
-    opacity: viewer && viewer.songContentVisible ? 1 : 0
+    opacity: viewer && viewer.navigation.songContentVisible ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 110; easing.type: Easing.InOutCubic } }
 
     SongLyricsArea {

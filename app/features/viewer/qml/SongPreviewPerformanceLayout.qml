@@ -136,8 +136,8 @@ Item {
                     direction: "previous"
                     phone: layout.phone
                     available: layout.viewer.contextIndex >= 1
-                    title: layout.viewer.previousSongTitle
-                    handler: () => layout.viewer.goToAdjacentPerformanceSong(-1)
+                    title: layout.viewer.navigation.previousSongTitle
+                    handler: () => layout.viewer.navigation.goToAdjacentPerformanceSong(-1)
                 }
                 next: PerformanceSongNavButton {
                     objectName: "songPreviewPerformanceNext"
@@ -145,8 +145,8 @@ Item {
                     phone: layout.phone
                     available: layout.viewer.contextIndex !== -1
                                && layout.viewer.contextIndex < layout.viewer.contextCount - 1
-                    title: layout.viewer.nextSongTitle
-                    handler: () => layout.viewer.goToAdjacentPerformanceSong(1)
+                    title: layout.viewer.navigation.nextSongTitle
+                    handler: () => layout.viewer.navigation.goToAdjacentPerformanceSong(1)
                 }
             }
         }

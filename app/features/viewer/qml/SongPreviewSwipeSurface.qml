@@ -9,11 +9,12 @@ Item {
     property bool mayPublishLive: false
     property bool swipeAllowed: true
     property Component content: null
+    readonly property var navigation: viewer ? viewer.navigation : null
 
-    readonly property bool gesturesEnabled: swipeAllowed && viewer && viewer.swipeEnabled
+    readonly property bool gesturesEnabled: swipeAllowed && navigation && navigation.swipeEnabled
                                             && !viewer.bottomPanelOpen
-    readonly property real progress: viewer ? (viewer.dragOffset, viewer.swipeProgress(width)) : 0
-    readonly property bool navigable: viewer ? viewer.dragNavigable : false
+    readonly property real progress: navigation ? (navigation.dragOffset, navigation.swipeProgress(width)) : 0
+    readonly property bool navigable: navigation ? navigation.dragNavigable : false
     clip: true
 
     Rectangle { anchors.fill: parent; color: "#0D0D1A" }
@@ -23,10 +24,10 @@ Item {
         objectName: "songPreviewSwipeContent"
         width: surface.width
         height: surface.height
-        x: surface.viewer ? (surface.viewer.dragOffset, surface.viewer.resistedDragOffset(surface.width)) : 0
+        x: surface.navigation ? (surface.navigation.dragOffset, surface.navigation.resistedDragOffset(surface.width)) : 0
         sourceComponent: surface.content
         Behavior on x {
-            enabled: !(surface.viewer && surface.viewer.dragActive)
+            enabled: !(surface.navigation && surface.navigation.dragActive)
             NumberAnimation { duration: 180; easing.type: Easing.OutCubic }
         }
     }
@@ -40,25 +41,25 @@ Item {
         onActiveChanged: {
             if (active) {
                 lastX = 0
-                surface.viewer.startPerformanceSongDrag()
+                surface.navigation.startPerformanceSongDrag()
             } else {
-                surface.viewer.endPerformanceSongDrag(surface.mayPublishLive)
+                surface.navigation.endPerformanceSongDrag(surface.mayPublishLive)
             }
         }
         onTranslationChanged: {
             if (!active)
                 return
-            surface.viewer.updatePerformanceSongDrag(translation.x - lastX, surface.width)
+            surface.navigation.updatePerformanceSongDrag(translation.x - lastX, surface.width)
             lastX = translation.x
         }
-        onCanceled: surface.viewer.resetPerformanceSongDrag()
+        onCanceled: surface.navigation.resetPerformanceSongDrag()
     }
 
     SongPreviewSwipeIndicator {
         anchors.fill: parent
-        direction: surface.viewer ? surface.viewer.dragDirection : ""
+        direction: surface.navigation ? surface.navigation.dragDirection : ""
         navigable: surface.navigable
-        armed: surface.viewer ? surface.viewer.dragArmed : false
+        armed: surface.navigation ? surface.navigation.dragArmed : false
         progress: surface.progress
     }
 }
