@@ -1,7 +1,10 @@
+#include "features/viewer/song_preview_screen_keys.h"
+
 #include "features/viewer/song_preview_notifier.h"
 #include "features/viewer/song_preview_screen_state.h"
 #include "features/viewer/song_zoom_rules.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQuickWindow>
 
@@ -23,14 +26,31 @@ QQuickItem *popupLayerOf(QQuickWindow *window)
 
 } // namespace
 
-bool SongPreviewScreenState::isTopmost() const
+SongPreviewScreenKeys::SongPreviewScreenKeys(SongPreviewScreenState &screen)
+    : QObject(&screen), m_screen(screen)
 {
-    if (!m_screenItem || !m_screenItem->isVisible() || !m_screenItem->window())
+}
+
+void SongPreviewScreenKeys::start()
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+void SongPreviewScreenKeys::stop()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool SongPreviewScreenKeys::isTopmost() const
+{
+    QQuickItem *screenItem = m_screen.screenItem();
+    if (!screenItem || !screenItem->isVisible() || !screenItem->window())
         return false;
-    QQuickWindow *window = m_screenItem->window();
+    QQuickWindow *window = screenItem->window();
     QQuickItem *layer = popupLayerOf(window);
     QQuickItem *popupOfScreen = nullptr;
-    for (QQuickItem *item = m_screenItem; item && item->parentItem(); item = item->parentItem()) {
+    for (QQuickItem *item = screenItem; item && item->parentItem(); item = item->parentItem()) {
         QQuickItem *parent = item->parentItem();
         if (parent == layer)
             popupOfScreen = item;
@@ -50,26 +70,26 @@ bool SongPreviewScreenState::isTopmost() const
     return true;
 }
 
-bool SongPreviewScreenState::eventFilter(QObject *watched, QEvent *event)
+bool SongPreviewScreenKeys::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress || !qobject_cast<QWindow *>(watched))
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     // The system back pops the viewer's route, through the guard.
-    if (key->key() == Qt::Key_Back && m_mounted && isTopmost()) {
-        if (allowPop())
-            callHostAction(closeAction());
+    if (key->key() == Qt::Key_Back && m_screen.mounted() && isTopmost()) {
+        if (m_screen.allowPop())
+            m_screen.close();
         return true;
     }
     return handlePreviewKey(key->key(), key->modifiers(), key->text());
 }
 
-bool SongPreviewScreenState::handlePreviewKey(int key, Qt::KeyboardModifiers modifiers,
-                                              const QString &text)
+bool SongPreviewScreenKeys::handlePreviewKey(int key, Qt::KeyboardModifiers modifiers,
+                                             const QString &text)
 {
-    if (!m_mounted || !isTopmost())
+    if (!m_screen.mounted() || !isTopmost())
         return false;
-    switch (previewKeyCommand(key, modifiers, text, isPerformanceHost())) {
+    switch (previewKeyCommand(key, modifiers, text, m_screen.isPerformanceHost())) {
     case PreviewKeyCommand::none:
         return false;
     case PreviewKeyCommand::previousSong:
@@ -88,28 +108,29 @@ bool SongPreviewScreenState::handlePreviewKey(int key, Qt::KeyboardModifiers mod
     return false;
 }
 
-void SongPreviewScreenState::goToAdjacentSongFromShortcut(int step)
+void SongPreviewScreenKeys::goToAdjacentSongFromShortcut(int step)
 {
-    if (m_activeBottomPanel)
+    if (m_screen.activeBottomPanel())
         return;
-    if (m_live && m_live->guardCurrentSyncedParticipantAction(u"sets.live_sync_read_only"_s))
+    SongPreviewLiveControls *live = m_screen.liveControls();
+    if (live && live->guardCurrentSyncedParticipantAction(u"sets.live_sync_read_only"_s))
         return;
-    const int index = contextIndex();
+    const int index = m_screen.contextIndex();
     if (index < 0)
         return;
     const int target = index + step;
-    if (target < 0 || target >= contextCount())
+    if (target < 0 || target >= m_screen.contextCount())
         return;
-    m_navigation->goToAdjacentSong(mayPublishLive(), target);
+    m_screen.navigation()->goToAdjacentSong(m_screen.mayPublishLive(), target);
 }
 
-void SongPreviewScreenState::adjustTextSizeFromShortcut(double step)
+void SongPreviewScreenKeys::adjustTextSizeFromShortcut(double step)
 {
-    SongPreviewNotifier *notifier = previewNotifier();
+    SongPreviewNotifier *notifier = m_screen.previewNotifier();
     if (!notifier)
         return;
     const SongPreviewState state = notifier->state();
-    const bool diagrams = m_showsChordDiagrams;
+    const bool diagrams = m_screen.showsChordDiagrams();
     const double current = diagrams ? state.diagramZoom * diagramZoomScale : state.fontSize;
     const double next = clampPreviewZoomSize(diagrams, current + step);
     if (next == current)
@@ -119,15 +140,8 @@ void SongPreviewScreenState::adjustTextSizeFromShortcut(double step)
     else
         notifier->setFontSize(next);
     // The key's change is stored at once: an open panel shows it and keeps it when cancelled.
-    const auto follow = [&](std::optional<SongPreviewState> &kept) {
-        if (kept) {
-            kept->fontSize = notifier->state().fontSize;
-            kept->diagramZoom = notifier->state().diagramZoom;
-        }
-    };
-    follow(m_toolsPanelBaseline);
-    follow(m_toolsPanelDraft);
-    m_zoom->showTextZoomLabel(diagrams, next);
+    m_screen.keepStoredZoomInToolsPanel(notifier->state());
+    m_screen.zoom()->showTextZoomLabel(diagrams, next);
 }
 
 } // namespace melodeck

@@ -258,7 +258,7 @@ QCoro::Task<> SongPreviewScreenMenus::deleteSong(SongResponse song)
                                     undoDelete(*container, songId);
                             });
     if (self && screen.mounted())
-        screen.closeAfterDelete();
+        screen.close();
 }
 
 QCoro::Task<> SongPreviewScreenMenus::undoDelete(ProviderContainer &container, qint64 songId)

@@ -17,7 +17,6 @@
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "registry/qml_holder.h"
 
-#include <QCoreApplication>
 #include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
@@ -47,7 +46,7 @@ std::optional<SongResponse> songOf(const QVariant &value)
 SongPreviewScreenState::SongPreviewScreenState(QObject *parent)
     : QObject(parent), m_menus(new SongPreviewScreenMenus(*this)),
       m_rights(new SongPreviewScreenRights(*this)), m_zoom(new SongPreviewScreenZoom(*this)),
-      m_navigation(new SongPreviewScreenNavigation(*this))
+      m_navigation(new SongPreviewScreenNavigation(*this)), m_keys(new SongPreviewScreenKeys(*this))
 {
     onLanguageSwitch(this, &SongPreviewScreenState::changed);
 }
@@ -60,8 +59,7 @@ SongPreviewScreenState::~SongPreviewScreenState()
         m_container->read(songPreviewLiveLayersProvider)->detach(m_args);
     // The layer's timers and subscription end with this viewer.
     m_live.reset();
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->removeEventFilter(this);
+    m_keys->stop();
 }
 
 void SongPreviewScreenState::componentComplete()
@@ -126,7 +124,7 @@ void SongPreviewScreenState::componentComplete()
     subscribeToSong(currentPreviewState().currentSongId);
     m_rights->watch();
     m_navigation->watchNeighbours();
-    QCoreApplication::instance()->installEventFilter(this);
+    m_keys->start();
     m_live->start();
     Q_EMIT changed();
 }

@@ -8,6 +8,7 @@
 #include "features/viewer/preview_key_command.h"
 #include "features/viewer/song_preview_host_mode.h"
 #include "features/viewer/song_preview_notifier_args.h"
+#include "features/viewer/song_preview_screen_keys.h"
 #include "features/viewer/song_preview_screen_menus.h"
 #include "features/viewer/song_preview_screen_navigation.h"
 #include "features/viewer/song_preview_screen_rights.h"
@@ -41,12 +42,12 @@ struct OrganizationAccessLoss;
 struct SongPreviewState;
 
 // One viewer screen: its arguments, the song it shows and how it got it, its context of
-// songs, closing, the keyboard, key zoom and the display mode. The screen's QML binds to it
-// and calls it. The song menus, the rights of the shown song, the pinch zoom with its label
-// and moving through the context are objects of their own it owns (`menus`, `rights`,
-// `zoom`, `navigation`). Its members are defined by concern: start-up, the shown song and
-// the display mode here, then song_preview_screen_closing, _keys, _media, _tools and
-// _setlist_style.
+// songs, closing and the display mode. The screen's QML binds to it and calls it. The song
+// menus, the rights of the shown song, the pinch zoom with its label and moving through the
+// context are objects of their own it owns (`menus`, `rights`, `zoom`, `navigation`), and so
+// is the keyboard (SongPreviewScreenKeys, which QML does not reach). Its members are defined
+// by concern: start-up, the shown song and the display mode here, then
+// song_preview_screen_closing, _media, _tools and _setlist_style.
 class SongPreviewScreenState : public QObject,
                                public QQmlParserStatus,
                                public SongPreviewMediaHost,
@@ -217,8 +218,8 @@ public:
     // The song was deleted: the screen stops following it, so that the lists' invalidation
     // does not ask the service for it again.
     void stopFollowingSong(qint64 songId);
-    // Closes the screen as its close button does, once its song was deleted.
-    void closeAfterDelete() { callHostAction(closeAction()); }
+    // Closes the screen as its close button does (its song was deleted, the system back).
+    void close() { callHostAction(closeAction()); }
     // Tells the opener that the song was edited.
     void notifySongEdited(qint64 songId);
 
@@ -282,6 +283,8 @@ public:
     const std::optional<SongPreviewState> &toolsPanelDraft() const { return m_toolsPanelDraft; }
     // The panel's draft after an edit; it is previewed at once and stored only on apply.
     void setToolsPanelDraft(const SongPreviewState &draft);
+    // A size stored meanwhile (a key's): an open panel shows it and keeps it when cancelled.
+    void keepStoredZoomInToolsPanel(const SongPreviewState &stored);
 
     // The opening sequence of a tool from its button: the form it took ("wide", "tablet",
     // "bottom"), "dialog" or "popover" when the screen shows it itself, or "" when the
@@ -387,11 +390,6 @@ public:
     Q_INVOKABLE void retry();
     void closeForAccessLoss(const OrganizationAccessLoss &loss);
 
-    // Keys and zoom.
-    bool handlePreviewKey(int key, Qt::KeyboardModifiers modifiers, const QString &text);
-    Q_INVOKABLE void adjustTextSizeFromShortcut(double step);
-    void goToAdjacentSongFromShortcut(int step);
-
     // The live layer moves the viewer as its bars do.
     void goToAdjacentSong(bool mayPublishLive, int target) override
     {
@@ -408,9 +406,6 @@ Q_SIGNALS:
     // The screen asks before a running or unsaved take is dropped by closing.
     void closeConfirmationRequested(bool recording);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void subscribeToSong(qint64 songId);
     void onSongValue();
@@ -418,7 +413,6 @@ private:
     QCoro::Task<> requestSongPreviewClose(QJSValue action);
     QCoro::Task<> closeAfterLiveExit(QJSValue action);
     QJSValue closeAction() const;
-    bool isTopmost() const;
     void restoreToolsBaseline();
     void takeToolsPanel(BottomControlsPanel panel);
     void tellWideToolsPanel(bool open);
@@ -498,6 +492,7 @@ private:
     SongPreviewScreenRights *m_rights;
     SongPreviewScreenZoom *m_zoom;
     SongPreviewScreenNavigation *m_navigation;
+    SongPreviewScreenKeys *m_keys;
 };
 
 } // namespace melodeck

@@ -155,6 +155,18 @@ void SongPreviewScreenState::setToolsPanelDraft(const SongPreviewState &draft)
     Q_EMIT changed();
 }
 
+void SongPreviewScreenState::keepStoredZoomInToolsPanel(const SongPreviewState &stored)
+{
+    const auto follow = [&](std::optional<SongPreviewState> &kept) {
+        if (kept) {
+            kept->fontSize = stored.fontSize;
+            kept->diagramZoom = stored.diagramZoom;
+        }
+    };
+    follow(m_toolsPanelBaseline);
+    follow(m_toolsPanelDraft);
+}
+
 // The viewer state as it was when the panel opened: previews of the panel are dropped.
 void SongPreviewScreenState::restoreToolsBaseline()
 {
