@@ -1,67 +1,151 @@
+#include "features/viewer/song_preview_screen_media.h"
+
 #include "features/viewer/song_preview_screen_state.h"
 #include "theme/button_theme_notifier.h"
 
+using namespace Qt::StringLiterals;
+
 namespace melodeck {
 
-void SongPreviewScreenState::setMediaBottomPanel(std::optional<BottomControlsPanel> panel)
+SongPreviewScreenMedia::SongPreviewScreenMedia(SongPreviewScreenState &screen)
+    : QObject(&screen), m_screen(screen)
 {
-    if (!m_mounted)
-        return;
-    m_activeBottomPanel = panel;
-    Q_EMIT changed();
+    connect(&screen, &SongPreviewScreenState::changed, this, &SongPreviewScreenMedia::changed);
 }
 
-ToolsPanelForm SongPreviewScreenState::mediaToolsForm() const
+QObject *SongPreviewScreenMedia::layer() const
 {
-    return melodeck::toolsPanelForm(m_screenWidth, m_host);
+    SongPreviewMediaControls *media = m_screen.mediaControls();
+    return media ? media->qmlObject() : nullptr;
 }
 
-void SongPreviewScreenState::storeInitialSong(const SongResponse &song)
+QUrl SongPreviewScreenMedia::recorderRow() const
 {
-    m_initialSongsById.insert(song.id(), song);
+    SongPreviewMediaControls *media = m_screen.mediaControls();
+    return media ? media->recorderRow() : QUrl();
 }
 
-// The viewer's controls take the accent's second colour.
-QColor SongPreviewScreenState::mediaAccentColor() const
+QUrl SongPreviewScreenMedia::recordingsContent() const
 {
-    if (!m_container)
-        return QColor();
-    return m_container->notifier(buttonThemeProvider).secondary();
+    SongPreviewMediaControls *media = m_screen.mediaControls();
+    return media ? media->recordingsToolContent() : QUrl();
 }
 
-bool SongPreviewScreenState::isMediaPhoneSized() const
+QUrl SongPreviewScreenMedia::bottomSlot() const
 {
-    return isPhoneWidth(m_screenWidth);
-}
-
-QObject *SongPreviewScreenState::mediaObject() const
-{
-    return m_media ? m_media->qmlObject() : nullptr;
-}
-
-QUrl SongPreviewScreenState::mediaRecorderRow() const
-{
-    return m_media ? m_media->recorderRow() : QUrl();
-}
-
-QUrl SongPreviewScreenState::mediaRecordingsContent() const
-{
-    return m_media ? m_media->recordingsToolContent() : QUrl();
-}
-
-QUrl SongPreviewScreenState::mediaBottomSlot() const
-{
-    return m_media ? m_media->bottomSlot() : QUrl();
+    SongPreviewMediaControls *media = m_screen.mediaControls();
+    return media ? media->bottomSlot() : QUrl();
 }
 
 // The recorder, or a player the recordings panel started; a tools panel in the bottom or
 // tablet surface draws itself.
-bool SongPreviewScreenState::showsMediaBottomSlot() const
+bool SongPreviewScreenMedia::showsBottomSlot() const
 {
-    if (m_activeBottomPanel != BottomControlsPanel::recording &&
-        m_activeBottomPanel != BottomControlsPanel::recordings)
+    const auto panel = m_screen.activeBottomPanel();
+    if (panel != BottomControlsPanel::recording && panel != BottomControlsPanel::recordings)
         return false;
-    return !isBottomSongPreviewToolsPanelActive();
+    return !m_screen.isBottomSongPreviewToolsPanelActive();
+}
+
+double SongPreviewScreenMedia::uploadLift() const
+{
+    SongPreviewMediaControls *media = m_screen.mediaControls();
+    return media ? media->uploadLift() : 0;
+}
+
+double SongPreviewScreenMedia::embeddedReferenceHeight() const
+{
+    SongPreviewMediaControls *media = m_screen.mediaControls();
+    return media ? media->embeddedReferenceHeight() : 0;
+}
+
+bool SongPreviewScreenMedia::canOpenRecordings() const
+{
+    const std::optional<SongResponse> &song = m_screen.shownSong();
+    if (!song)
+        return false;
+    return m_screen.rights()->canEdit() ||
+           !song->audioUrl().value_or(QString()).trimmed().isEmpty() || song->recordingsCount() > 0;
+}
+
+bool SongPreviewScreenMedia::hasRecordingsTool() const
+{
+    SongPreviewMediaControls *media = m_screen.mediaControls();
+    return media && media->hasRecordingsTool();
+}
+
+bool SongPreviewScreenMedia::isMediaHostMounted() const
+{
+    return m_screen.mounted();
+}
+
+qint64 SongPreviewScreenMedia::mediaCurrentSongId() const
+{
+    return m_screen.currentSongId();
+}
+
+std::optional<SongResponse> SongPreviewScreenMedia::mediaShownSong() const
+{
+    return m_screen.shownSong();
+}
+
+std::optional<BottomControlsPanel> SongPreviewScreenMedia::mediaBottomPanel() const
+{
+    return m_screen.activeBottomPanel();
+}
+
+void SongPreviewScreenMedia::setMediaBottomPanel(std::optional<BottomControlsPanel> panel)
+{
+    m_screen.setActiveBottomPanel(panel);
+}
+
+std::optional<BottomControlsPanel> SongPreviewScreenMedia::mediaToolsPanel() const
+{
+    return m_screen.wideToolsPanel();
+}
+
+ToolsPanelForm SongPreviewScreenMedia::mediaToolsForm() const
+{
+    return melodeck::toolsPanelForm(m_screen.screenWidth(), m_screen.host());
+}
+
+void SongPreviewScreenMedia::toggleBottomPanel()
+{
+    m_screen.toggleBottomPanel();
+}
+
+void SongPreviewScreenMedia::clearWideToolsPanel()
+{
+    m_screen.clearWideToolsPanel();
+}
+
+void SongPreviewScreenMedia::cancelWideToolsPanel()
+{
+    m_screen.cancelWideToolsPanel();
+}
+
+QString SongPreviewScreenMedia::openRecordingsTool()
+{
+    return m_screen.openTool(u"recordings"_s);
+}
+
+void SongPreviewScreenMedia::storeInitialSong(const SongResponse &song)
+{
+    m_screen.storeInitialSong(song);
+}
+
+// The viewer's controls take the accent's second colour.
+QColor SongPreviewScreenMedia::mediaAccentColor() const
+{
+    ProviderContainer *container = m_screen.container();
+    if (!container)
+        return QColor();
+    return container->notifier(buttonThemeProvider).secondary();
+}
+
+bool SongPreviewScreenMedia::isMediaPhoneSized() const
+{
+    return isPhoneWidth(m_screen.screenWidth());
 }
 
 } // namespace melodeck

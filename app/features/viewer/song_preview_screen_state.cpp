@@ -46,7 +46,8 @@ std::optional<SongResponse> songOf(const QVariant &value)
 SongPreviewScreenState::SongPreviewScreenState(QObject *parent)
     : QObject(parent), m_menus(new SongPreviewScreenMenus(*this)),
       m_rights(new SongPreviewScreenRights(*this)), m_zoom(new SongPreviewScreenZoom(*this)),
-      m_navigation(new SongPreviewScreenNavigation(*this)), m_keys(new SongPreviewScreenKeys(*this))
+      m_navigation(new SongPreviewScreenNavigation(*this)),
+      m_keys(new SongPreviewScreenKeys(*this)), m_mediaSide(new SongPreviewScreenMedia(*this))
 {
     onLanguageSwitch(this, &SongPreviewScreenState::changed);
 }
@@ -100,7 +101,7 @@ void SongPreviewScreenState::componentComplete()
                                      .setlistSongIds = m_setlistSongIdsContext,
                                      .isLiveLaunch = launch.prepare || launch.join};
 
-    m_media = container.read(songPreviewMediaControlsProvider)(container, m_args, *this);
+    m_media = container.read(songPreviewMediaControlsProvider)(container, m_args, *m_mediaSide);
     m_live = container.read(songPreviewLiveControlsProvider)(container, m_args, launch, *this);
     container.read(songPreviewLiveLayersProvider)->attach(m_args, m_live);
     Clock &clock = container.clock();
@@ -127,6 +128,11 @@ void SongPreviewScreenState::componentComplete()
     m_keys->start();
     m_live->start();
     Q_EMIT changed();
+}
+
+void SongPreviewScreenState::storeInitialSong(const SongResponse &song)
+{
+    m_initialSongsById.insert(song.id(), song);
 }
 
 bool SongPreviewScreenState::isLiveHostPhone() const

@@ -9,6 +9,7 @@
 #include "features/viewer/song_preview_host_mode.h"
 #include "features/viewer/song_preview_notifier_args.h"
 #include "features/viewer/song_preview_screen_keys.h"
+#include "features/viewer/song_preview_screen_media.h"
 #include "features/viewer/song_preview_screen_menus.h"
 #include "features/viewer/song_preview_screen_navigation.h"
 #include "features/viewer/song_preview_screen_rights.h"
@@ -44,14 +45,11 @@ struct SongPreviewState;
 // One viewer screen: its arguments, the song it shows and how it got it, its context of
 // songs, closing and the display mode. The screen's QML binds to it and calls it. The song
 // menus, the rights of the shown song, the pinch zoom with its label and moving through the
-// context are objects of their own it owns (`menus`, `rights`, `zoom`, `navigation`), and so
-// is the keyboard (SongPreviewScreenKeys, which QML does not reach). Its members are defined
-// by concern: start-up, the shown song and the display mode here, then
-// song_preview_screen_closing, _media, _tools and _setlist_style.
-class SongPreviewScreenState : public QObject,
-                               public QQmlParserStatus,
-                               public SongPreviewMediaHost,
-                               public SongPreviewLiveHost
+// context and what it shows of its recordings are objects of their own it owns (`menus`,
+// `rights`, `zoom`, `navigation`, `media`), and so is the keyboard (SongPreviewScreenKeys,
+// which QML does not reach). Its members are defined by concern: start-up, the shown song
+// and the display mode here, then song_preview_screen_closing, _tools and _setlist_style.
+class SongPreviewScreenState : public QObject, public QQmlParserStatus, public SongPreviewLiveHost
 {
     Q_OBJECT
     QML_ELEMENT
@@ -138,9 +136,6 @@ class SongPreviewScreenState : public QObject,
     Q_PROPERTY(
         bool applyTextToSetlist READ applyTextToSetlist WRITE setApplyTextToSetlist NOTIFY changed)
     Q_PROPERTY(bool toolsPanelBusy READ toolsPanelBusy WRITE setToolsPanelBusy NOTIFY changed)
-    Q_PROPERTY(bool canOpenRecordings READ canOpenRecordings NOTIFY changed)
-    // The recordings area is there to show the song's recordings.
-    Q_PROPERTY(bool hasRecordingsTool READ hasRecordingsTool NOTIFY changed)
     Q_PROPERTY(bool bottomToolsPanelActive READ isBottomSongPreviewToolsPanelActive NOTIFY changed)
     Q_PROPERTY(bool showsLiveControls READ showsLiveControls NOTIFY changed)
     // The live layer: the object its views bind to, and the views the viewer hosts.
@@ -150,15 +145,8 @@ class SongPreviewScreenState : public QObject,
     Q_PROPERTY(QUrl liveOverlay READ liveOverlay NOTIFY changed)
     Q_PROPERTY(bool mayPublishLive READ mayPublishLive NOTIFY changed)
     Q_PROPERTY(bool blocksSongSwipe READ blocksSongSwipe NOTIFY changed)
-    Q_PROPERTY(double embeddedReferenceHeight READ embeddedReferenceHeight NOTIFY changed)
-    // The recordings layer: the object its views bind to, and what they show.
-    Q_PROPERTY(QObject *media READ mediaObject NOTIFY changed)
-    Q_PROPERTY(QUrl mediaRecorderRow READ mediaRecorderRow NOTIFY changed)
-    Q_PROPERTY(QUrl mediaRecordingsContent READ mediaRecordingsContent NOTIFY changed)
-    Q_PROPERTY(QUrl mediaBottomSlot READ mediaBottomSlot NOTIFY changed)
-    // The bottom area shows the recorder or a player rather than a tools panel.
-    Q_PROPERTY(bool showsMediaBottomSlot READ showsMediaBottomSlot NOTIFY changed)
-    Q_PROPERTY(double uploadLift READ uploadLift NOTIFY changed)
+    // What the viewer shows of the recordings layer, and the layer's own object.
+    Q_PROPERTY(melodeck::SongPreviewScreenMedia *media READ media CONSTANT)
     // Opens the progress overlay of long tools work (the set list's text style).
     Q_PROPERTY(QObject *loadingRunner READ loadingRunner CONSTANT)
 
@@ -205,6 +193,7 @@ public:
     SongPreviewScreenRights *rights() const { return m_rights; }
     SongPreviewScreenZoom *zoom() const { return m_zoom; }
     SongPreviewScreenNavigation *navigation() const { return m_navigation; }
+    SongPreviewScreenMedia *media() const { return m_mediaSide; }
     // The live and recordings layers; null before the screen is complete.
     SongPreviewLiveControls *liveControls() const { return m_live.get(); }
     SongPreviewMediaControls *mediaControls() const { return m_media.get(); }
@@ -274,8 +263,6 @@ public:
     void setApplyTextToSetlist(bool apply);
     bool toolsPanelBusy() const { return m_toolsPanelBusy; }
     void setToolsPanelBusy(bool busy);
-    bool canOpenRecordings() const;
-    bool hasRecordingsTool() const;
     const std::optional<SongPreviewState> &toolsPanelBaseline() const
     {
         return m_toolsPanelBaseline;
@@ -305,7 +292,10 @@ public:
     QCoro::Task<bool> closeBottomPanelConfirmed();
     QCoro::Task<> openBottomSongPreviewToolsPanel(BottomControlsPanel panel);
     QCoro::Task<> openWideToolsPanel(BottomControlsPanel panel);
-    Q_INVOKABLE void toggleBottomPanel() override;
+    // Opens the recorder in the bottom area, or cancels it when it is open.
+    Q_INVOKABLE void toggleBottomPanel();
+    // Sets what the bottom area shows (the recordings layer's recorder or player).
+    void setActiveBottomPanel(std::optional<BottomControlsPanel> panel);
 
     // Stores `state` for every song of the set list behind a progress overlay; calls
     // onCurrentSongSaved once the shown song's settings are stored.
@@ -341,32 +331,8 @@ public:
     QString openLiveTool(const QString &panel) override { return openTool(panel); }
     bool isLiveToolOpen(const QString &panel) const override { return isToolOpen(panel); }
     bool isLiveHostPhone() const override;
-    double embeddedReferenceHeight() const
-    {
-        return m_media ? m_media->embeddedReferenceHeight() : 0;
-    }
-
-    // The recordings layer's side of the media port.
-    bool isMediaHostMounted() const override { return m_mounted; }
-    qint64 mediaCurrentSongId() const override { return currentSongId(); }
-    std::optional<SongResponse> mediaShownSong() const override { return m_shownSong; }
-    std::optional<BottomControlsPanel> mediaBottomPanel() const override
-    {
-        return m_activeBottomPanel;
-    }
-    void setMediaBottomPanel(std::optional<BottomControlsPanel> panel) override;
-    std::optional<BottomControlsPanel> mediaToolsPanel() const override { return m_wideToolsPanel; }
-    ToolsPanelForm mediaToolsForm() const override;
-    QString openRecordingsTool() override { return openTool(QStringLiteral("recordings")); }
+    // Stores a song the viewer was opened with (the layers' after a reference link was saved).
     void storeInitialSong(const SongResponse &song) override;
-    QColor mediaAccentColor() const override;
-    bool isMediaPhoneSized() const override;
-    QObject *mediaObject() const;
-    QUrl mediaRecorderRow() const;
-    QUrl mediaRecordingsContent() const;
-    QUrl mediaBottomSlot() const;
-    bool showsMediaBottomSlot() const;
-    double uploadLift() const { return m_media ? m_media->uploadLift() : 0; }
 
     bool canEditCurrentSetlist() const override { return m_rights->canEditCurrentSetlist(); }
 
@@ -493,6 +459,7 @@ private:
     SongPreviewScreenZoom *m_zoom;
     SongPreviewScreenNavigation *m_navigation;
     SongPreviewScreenKeys *m_keys;
+    SongPreviewScreenMedia *m_mediaSide;
 };
 
 } // namespace melodeck

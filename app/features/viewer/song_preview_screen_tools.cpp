@@ -98,20 +98,6 @@ bool SongPreviewScreenState::isToolOpen(const QString &name) const
            ((usesBottomToolsPanel() || usesTabletToolsPanel()) && m_activeBottomPanel == panel);
 }
 
-bool SongPreviewScreenState::canOpenRecordings() const
-{
-    if (!m_shownSong)
-        return false;
-    return m_rights->canEdit() ||
-           !m_shownSong->audioUrl().value_or(QString()).trimmed().isEmpty() ||
-           m_shownSong->recordingsCount() > 0;
-}
-
-bool SongPreviewScreenState::hasRecordingsTool() const
-{
-    return m_media && m_media->hasRecordingsTool();
-}
-
 void SongPreviewScreenState::setTextSettingsTab(int tab)
 {
     if (tab == m_textSettingsTab)
@@ -327,6 +313,14 @@ QCoro::Task<bool> SongPreviewScreenState::closeBottomPanelConfirmed()
     m_activeBottomPanel.reset();
     Q_EMIT changed();
     co_return true;
+}
+
+void SongPreviewScreenState::setActiveBottomPanel(std::optional<BottomControlsPanel> panel)
+{
+    if (!m_mounted)
+        return;
+    m_activeBottomPanel = panel;
+    Q_EMIT changed();
 }
 
 void SongPreviewScreenState::toggleBottomPanel()

@@ -14,7 +14,7 @@ Item {
     height: 76
     anchors.rightMargin: viewer && viewer.showsWideToolsPanel ? 380 : 0
     // On phones the bars stand above the upload strip.
-    anchors.bottomMargin: viewer ? viewer.uploadLift : 0
+    anchors.bottomMargin: viewer ? viewer.media.uploadLift : 0
     opacity: viewer && viewer.bottomPanelOpen && viewer.toolsForm !== "tablet" ? 0 : 1
     enabled: opacity > 0
     Behavior on opacity { NumberAnimation { duration: 160 } }

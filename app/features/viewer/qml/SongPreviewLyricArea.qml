@@ -25,7 +25,7 @@ Item {
         bottomInset: area.bottomInset
         originalKey: area.viewer ? area.viewer.originalKey : ""
         showsChordDiagrams: area.viewer ? area.viewer.showsChordDiagrams : false
-        mediaReserve: area.viewer ? area.viewer.embeddedReferenceHeight : 0
+        mediaReserve: area.viewer ? area.viewer.media.embeddedReferenceHeight : 0
         diagramFocus: area.diagramFocus
         placeChordDiagrams: () => area.viewer.placeChordDiagrams()
     }

@@ -9,10 +9,10 @@ Item {
     id: area
     objectName: "songPreviewMediaBottomArea"
     property var viewer
-    readonly property bool shown: viewer !== null && viewer !== undefined && viewer.showsMediaBottomSlot
+    readonly property bool shown: viewer !== null && viewer !== undefined && viewer.media.showsBottomSlot
     readonly property bool recorder: shown && viewer.activeBottomPanel === "recording"
     readonly property bool phone: PreviewToolsMetrics.isPhone(width)
-    readonly property url source: !shown ? "" : recorder ? viewer.mediaRecorderRow : viewer.mediaBottomSlot
+    readonly property url source: !shown ? "" : recorder ? viewer.media.recorderRow : viewer.media.bottomSlot
 
     visible: shown && source.toString() !== ""
 
@@ -21,7 +21,7 @@ Item {
         objectName: "songPreviewMediaCard"
         width: area.phone ? area.width : Math.min(430 + 32, area.width - 24)
         x: (area.width - width) / 2
-        y: area.height - height - (area.phone ? 0 : 12) - (area.viewer ? area.viewer.uploadLift : 0)
+        y: area.height - height - (area.phone ? 0 : 12) - (area.viewer ? area.viewer.media.uploadLift : 0)
         height: content.item ? content.item.implicitHeight + 24 : 0
         radius: area.phone ? 24 : 22
         color: "#1A1A2E"
@@ -34,7 +34,7 @@ Item {
             width: card.width - 32
             source: area.visible ? area.source : ""
         }
-        Binding { target: content.item; property: "media"; value: area.viewer ? area.viewer.media : null; when: content.item !== null }
+        Binding { target: content.item; property: "media"; value: area.viewer ? area.viewer.media.layer : null; when: content.item !== null }
         Binding { target: content.item; property: "viewer"; value: area.viewer; when: content.item !== null }
     }
 }

@@ -106,7 +106,7 @@ FocusScope {
 
     // The recordings' dialogs (confirmations, the input, the save) open over the viewer.
     Connections {
-        target: viewerState.media ? viewerState.media.dialogs : null
+        target: viewerState.media.layer ? viewerState.media.layer.dialogs : null
         function onDialogRequested(request) {
             request.attach(AppDialogs.open(Qt.createComponent(request.url), request.properties,
                                            request.options))

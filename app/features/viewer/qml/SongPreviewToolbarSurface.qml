@@ -99,7 +99,7 @@ Item {
         targets.push({ item: textTool, open: () => openTool("text", textTool) })
         if (canTranspose && transposeTool.visible)
             targets.push({ item: transposeTool, open: () => openTool("transpose", transposeTool) })
-        if (!live && viewer && viewer.canOpenRecordings && viewer.hasRecordingsTool)
+        if (!live && viewer && viewer.media.canOpenRecordings && viewer.media.hasRecordingsTool)
             targets.push({ item: recordingsTool, open: () => openTool("recordings", recordingsTool) })
         if (live && liveTools.item)
             targets.push({ item: liveTools.item, open: () => viewer.live.navigation.show() })
@@ -206,7 +206,7 @@ Item {
                     iconGlyph: ViewerGlyphs.recordings
                     active: toolbar.viewer && (toolbar.viewer.wideToolsPanel, toolbar.viewer.activeBottomPanel,
                                                toolbar.viewer.isToolOpen("recordings"))
-                    handler: toolbar.viewer && toolbar.viewer.canOpenRecordings && toolbar.viewer.hasRecordingsTool
+                    handler: toolbar.viewer && toolbar.viewer.media.canOpenRecordings && toolbar.viewer.media.hasRecordingsTool
                              ? () => toolbar.openTool("recordings", recordingsTool) : null
                 }
                 Loader {

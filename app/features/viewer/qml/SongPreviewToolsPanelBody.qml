@@ -43,7 +43,7 @@ Item {
     Loader {
         id: loader
         anchors.fill: parent
-        active: (body.panel !== "recordings" || !body.viewer || body.viewer.mediaRecordingsContent.toString() === "")
+        active: (body.panel !== "recordings" || !body.viewer || body.viewer.media.recordingsContent.toString() === "")
                 && body.liveBody.toString() === ""
         sourceComponent: body.panel === "diagrams" ? diagrams : body.editsDraft ? draftPanel : pending
     }
@@ -81,11 +81,11 @@ Item {
         y: 16
         width: body.width - 2 * x
         active: body.panel === "recordings" && body.viewer !== null
-                && body.viewer.mediaRecordingsContent.toString() !== ""
-        source: active ? body.viewer.mediaRecordingsContent : ""
+                && body.viewer.media.recordingsContent.toString() !== ""
+        source: active ? body.viewer.media.recordingsContent : ""
         onLoaded: body.handOverCloseHandler()
     }
-    Binding { target: recordings.item; property: "media"; value: body.viewer ? body.viewer.media : null; when: recordings.item !== null }
+    Binding { target: recordings.item; property: "media"; value: body.viewer ? body.viewer.media.layer : null; when: recordings.item !== null }
     Binding { target: recordings.item; property: "viewer"; value: body.viewer; when: recordings.item !== null }
     Binding { target: recordings.item; property: "listHeightCap"; value: body.dialogCloseHandler ? 360 : 420; when: recordings.item !== null }
     // A function cannot be bound, only handed over.

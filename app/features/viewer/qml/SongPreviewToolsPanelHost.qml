@@ -19,7 +19,7 @@ Item {
     readonly property real heightLimit: tablet
         ? PreviewToolsMetrics.tabletPanelHeightLimit(placementTop, placementBottom, height, 0)
         : PreviewToolsMetrics.bottomPanelHeight(panel, phone, height, 0, 0).height
-    visible: viewer && viewer.showsBottomToolsPanel && !viewer.showsMediaBottomSlot
+    visible: viewer && viewer.showsBottomToolsPanel && !viewer.media.showsBottomSlot
 
     Rectangle {
         id: card

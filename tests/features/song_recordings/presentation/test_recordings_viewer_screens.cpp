@@ -511,7 +511,7 @@ private:
         if (!m_state || !QTest::qWaitFor([this] { return m_state->loadStatus() == u"data"_s; }))
             return nullptr;
         waitUntilSettled(*m_view);
-        return qobject_cast<ViewerRecordings *>(m_state->mediaObject());
+        return qobject_cast<ViewerRecordings *>(m_state->media()->layer());
     }
 
     void advance(std::chrono::milliseconds by)
