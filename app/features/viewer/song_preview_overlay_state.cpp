@@ -2,18 +2,12 @@
 
 #include "features/viewer/song_preview_overlay_card.h"
 #include "preferences/shared_preferences_provider.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 namespace melodeck {
 
-void SongPreviewOverlayState::componentComplete()
+void SongPreviewOverlayState::attached()
 {
-    ProviderContainer *container = containerForEngine(qmlEngine(this));
-    if (!container)
-        return;
-    m_preferences = container->read(sharedPreferencesProvider);
+    m_preferences = registry()->read(sharedPreferencesProvider);
     m_isFullscreen = m_preferences->getBool(QLatin1String(fullscreenKey)).value_or(false);
     Q_EMIT changed();
 }

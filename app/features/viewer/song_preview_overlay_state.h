@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
-#include <QQmlParserStatus>
+#include "components/screen_state.h"
+
 #include <QSizeF>
 #include <QtQml/qqmlregistration.h>
 
@@ -11,17 +11,16 @@ class PreferencesStore;
 
 // The overlay's own state: full screen (kept for every overlay on the device) and whether
 // the viewer's side panel widens the card.
-class SongPreviewOverlayState : public QObject, public QQmlParserStatus
+class SongPreviewOverlayState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool isFullscreen READ isFullscreen NOTIFY changed)
     Q_PROPERTY(bool isSidePanelOpen READ isSidePanelOpen NOTIFY changed)
 public:
     static constexpr const char *fullscreenKey = "song_preview_overlay_fullscreen";
 
-    explicit SongPreviewOverlayState(QObject *parent = nullptr) : QObject(parent) {}
+    explicit SongPreviewOverlayState(QObject *parent = nullptr) : ScreenState(parent) {}
 
     bool isFullscreen() const { return m_isFullscreen; }
     bool isSidePanelOpen() const { return m_isSidePanelOpen; }
@@ -30,13 +29,12 @@ public:
     Q_INVOKABLE void setSidePanelOpen(bool open);
     Q_INVOKABLE QSizeF cardSize(double spaceWidth, double spaceHeight) const;
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
 
 private:
+    void attached() override;
+
     PreferencesStore *m_preferences = nullptr;
     bool m_isFullscreen = false;
     bool m_isSidePanelOpen = false;
