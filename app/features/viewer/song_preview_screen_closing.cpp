@@ -36,7 +36,7 @@ void SongPreviewScreenState::toggleFullscreen()
 
 bool SongPreviewScreenState::shouldConfirmSongPreviewClose() const
 {
-    if (m_activeBottomPanel != BottomControlsPanel::recording || !m_media)
+    if (m_tools->activeBottomPanel() != BottomControlsPanel::recording || !m_media)
         return false;
     return m_media->hasActiveCompactRecording() || m_media->hasUnsavedTake();
 }
@@ -85,7 +85,7 @@ void SongPreviewScreenState::confirmClose(bool confirmed)
         return;
     if (m_media)
         m_media->resetCompactRecording();
-    m_activeBottomPanel.reset();
+    m_tools->dropBottomPanel();
     Q_EMIT changed();
     closeAfterLiveExit(action);
 }

@@ -110,7 +110,7 @@ bool SongPreviewScreenKeys::handlePreviewKey(int key, Qt::KeyboardModifiers modi
 
 void SongPreviewScreenKeys::goToAdjacentSongFromShortcut(int step)
 {
-    if (m_screen.activeBottomPanel())
+    if (m_screen.tools()->activeBottomPanel())
         return;
     SongPreviewLiveControls *live = m_screen.liveControls();
     if (live && live->guardCurrentSyncedParticipantAction(u"sets.live_sync_read_only"_s))
@@ -140,7 +140,7 @@ void SongPreviewScreenKeys::adjustTextSizeFromShortcut(double step)
     else
         notifier->setFontSize(next);
     // The key's change is stored at once: an open panel shows it and keeps it when cancelled.
-    m_screen.keepStoredZoomInToolsPanel(notifier->state());
+    m_screen.tools()->keepStoredZoomInToolsPanel(notifier->state());
     m_screen.zoom()->showTextZoomLabel(diagrams, next);
 }
 

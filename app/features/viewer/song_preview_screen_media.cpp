@@ -41,10 +41,10 @@ QUrl SongPreviewScreenMedia::bottomSlot() const
 // tablet surface draws itself.
 bool SongPreviewScreenMedia::showsBottomSlot() const
 {
-    const auto panel = m_screen.activeBottomPanel();
+    const auto panel = m_screen.tools()->activeBottomPanel();
     if (panel != BottomControlsPanel::recording && panel != BottomControlsPanel::recordings)
         return false;
-    return !m_screen.isBottomSongPreviewToolsPanelActive();
+    return !m_screen.tools()->isBottomSongPreviewToolsPanelActive();
 }
 
 double SongPreviewScreenMedia::uploadLift() const
@@ -91,17 +91,17 @@ std::optional<SongResponse> SongPreviewScreenMedia::mediaShownSong() const
 
 std::optional<BottomControlsPanel> SongPreviewScreenMedia::mediaBottomPanel() const
 {
-    return m_screen.activeBottomPanel();
+    return m_screen.tools()->activeBottomPanel();
 }
 
 void SongPreviewScreenMedia::setMediaBottomPanel(std::optional<BottomControlsPanel> panel)
 {
-    m_screen.setActiveBottomPanel(panel);
+    m_screen.tools()->setActiveBottomPanel(panel);
 }
 
 std::optional<BottomControlsPanel> SongPreviewScreenMedia::mediaToolsPanel() const
 {
-    return m_screen.wideToolsPanel();
+    return m_screen.tools()->wideToolsPanel();
 }
 
 ToolsPanelForm SongPreviewScreenMedia::mediaToolsForm() const
@@ -111,22 +111,22 @@ ToolsPanelForm SongPreviewScreenMedia::mediaToolsForm() const
 
 void SongPreviewScreenMedia::toggleBottomPanel()
 {
-    m_screen.toggleBottomPanel();
+    m_screen.tools()->toggleBottomPanel();
 }
 
 void SongPreviewScreenMedia::clearWideToolsPanel()
 {
-    m_screen.clearWideToolsPanel();
+    m_screen.tools()->clearWideToolsPanel();
 }
 
 void SongPreviewScreenMedia::cancelWideToolsPanel()
 {
-    m_screen.cancelWideToolsPanel();
+    m_screen.tools()->cancelWideToolsPanel();
 }
 
 QString SongPreviewScreenMedia::openRecordingsTool()
 {
-    return m_screen.openTool(u"recordings"_s);
+    return m_screen.tools()->openTool(u"recordings"_s);
 }
 
 void SongPreviewScreenMedia::storeInitialSong(const SongResponse &song)

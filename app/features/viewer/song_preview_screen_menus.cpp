@@ -149,7 +149,7 @@ QCoro::Task<> SongPreviewScreenMenus::runSongActionAfterClosing(QString command)
     if (!m_screen.mounted() || !m_screen.shownSong())
         co_return;
     const QPointer<SongPreviewScreenMenus> self(this);
-    QCoro::Task<bool> closing = m_screen.closeBottomPanelConfirmed();
+    QCoro::Task<bool> closing = m_screen.tools()->closeBottomPanelConfirmed();
     const bool closed = co_await std::move(closing);
     if (!self || !closed || !m_screen.shownSong())
         co_return;

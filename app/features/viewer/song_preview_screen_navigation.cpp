@@ -58,10 +58,11 @@ void SongPreviewScreenNavigation::goToAdjacentSong(bool mayPublishLive, int targ
         m_songNavigationInProgress)
         return;
     // The diagrams stay up while paging; any other panel closes, dropping its previews.
-    if (m_screen.wideToolsPanel() != BottomControlsPanel::diagrams) {
-        if (m_screen.wideToolsPanel())
-            m_screen.cancelWideToolsPanel();
-        m_screen.closeBottomPanelConfirmed();
+    SongPreviewScreenTools &tools = *m_screen.tools();
+    if (tools.wideToolsPanel() != BottomControlsPanel::diagrams) {
+        if (tools.wideToolsPanel())
+            tools.cancelWideToolsPanel();
+        tools.closeBottomPanelConfirmed();
     }
     beginSongNavigationTransition();
     m_songNavigationTimer->start(

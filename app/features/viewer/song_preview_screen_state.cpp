@@ -47,7 +47,8 @@ SongPreviewScreenState::SongPreviewScreenState(QObject *parent)
     : QObject(parent), m_menus(new SongPreviewScreenMenus(*this)),
       m_rights(new SongPreviewScreenRights(*this)), m_zoom(new SongPreviewScreenZoom(*this)),
       m_navigation(new SongPreviewScreenNavigation(*this)),
-      m_keys(new SongPreviewScreenKeys(*this)), m_mediaSide(new SongPreviewScreenMedia(*this))
+      m_keys(new SongPreviewScreenKeys(*this)), m_mediaSide(new SongPreviewScreenMedia(*this)),
+      m_tools(new SongPreviewScreenTools(*this))
 {
     onLanguageSwitch(this, &SongPreviewScreenState::changed);
 }
@@ -203,7 +204,7 @@ void SongPreviewScreenState::setScreenWidth(double width)
     if (qFuzzyCompare(m_screenWidth, width))
         return;
     m_screenWidth = width;
-    reconcileToolsPanel();
+    m_tools->reconcileToolsPanel();
     Q_EMIT changed();
 }
 
@@ -374,10 +375,10 @@ QString SongPreviewScreenState::diagramInstrument() const
 
 void SongPreviewScreenState::selectSongDisplayMode(const QString &command)
 {
-    if (m_wideToolsPanel == BottomControlsPanel::diagrams)
-        clearWideToolsPanel();
-    else if (m_activeBottomPanel == BottomControlsPanel::diagrams)
-        closeBottomPanelConfirmed();
+    if (m_tools->wideToolsPanel() == BottomControlsPanel::diagrams)
+        m_tools->clearWideToolsPanel();
+    else if (m_tools->activeBottomPanel() == BottomControlsPanel::diagrams)
+        m_tools->closeBottomPanelConfirmed();
     const bool diagrams = command != u"textView"_s;
     if (diagrams && m_container)
         m_container->notifier(chordDiagramInstrumentProvider)

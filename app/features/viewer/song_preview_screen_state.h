@@ -2,7 +2,6 @@
 
 #include "async/clock_timer.h"
 #include "async/coalesced_call.h"
-#include "components/deferred_loading_overlay_runner.h"
 #include "features/viewer/ports/song_preview_live_controls.h"
 #include "features/viewer/ports/song_preview_media_controls.h"
 #include "features/viewer/preview_key_command.h"
@@ -13,6 +12,7 @@
 #include "features/viewer/song_preview_screen_menus.h"
 #include "features/viewer/song_preview_screen_navigation.h"
 #include "features/viewer/song_preview_screen_rights.h"
+#include "features/viewer/song_preview_screen_tools.h"
 #include "features/viewer/song_preview_screen_zoom.h"
 #include "features/viewer/song_preview_state.h"
 #include "features/viewer/tools_panel_form.h"
@@ -45,10 +45,11 @@ struct SongPreviewState;
 // One viewer screen: its arguments, the song it shows and how it got it, its context of
 // songs, closing and the display mode. The screen's QML binds to it and calls it. The song
 // menus, the rights of the shown song, the pinch zoom with its label and moving through the
-// context and what it shows of its recordings are objects of their own it owns (`menus`,
-// `rights`, `zoom`, `navigation`, `media`), and so is the keyboard (SongPreviewScreenKeys,
-// which QML does not reach). Its members are defined by concern: start-up, the shown song
-// and the display mode here, then song_preview_screen_closing, _tools and _setlist_style.
+// context, what it shows of its recordings and its tools panels are objects of their own it
+// owns (`menus`, `rights`, `zoom`, `navigation`, `media`, `tools`), and so is the keyboard
+// (SongPreviewScreenKeys, which QML does not reach). Its members are defined by concern:
+// start-up, the shown song and the display mode here, closing in
+// song_preview_screen_closing.
 class SongPreviewScreenState : public QObject, public QQmlParserStatus, public SongPreviewLiveHost
 {
     Q_OBJECT
@@ -117,26 +118,11 @@ class SongPreviewScreenState : public QObject, public QQmlParserStatus, public S
     Q_PROPERTY(melodeck::SongPreviewScreenZoom *zoom READ zoom CONSTANT)
     Q_PROPERTY(bool showsChordDiagrams READ showsChordDiagrams NOTIFY changed)
     Q_PROPERTY(QString diagramInstrument READ diagramInstrument NOTIFY changed)
-    Q_PROPERTY(bool bottomPanelOpen READ bottomPanelOpen NOTIFY changed)
 
-    // Tools panels.
-    Q_PROPERTY(QString toolsForm READ toolsForm NOTIFY changed)
-    Q_PROPERTY(QString activeBottomPanel READ activeBottomPanelName NOTIFY changed)
-    Q_PROPERTY(QString wideToolsPanel READ wideToolsPanelName NOTIFY changed)
-    Q_PROPERTY(QString activeToolsPopoverPanel READ activeToolsPopoverPanelName NOTIFY changed)
+    // The tools panels and the bottom area.
+    Q_PROPERTY(melodeck::SongPreviewScreenTools *tools READ tools CONSTANT)
+    // The live layer's views read whether the side panel shows (the viewer's own read tools).
     Q_PROPERTY(bool showsWideToolsPanel READ showsWideToolsPanel NOTIFY changed)
-    Q_PROPERTY(bool showsBottomToolsPanel READ showsBottomToolsPanel NOTIFY changed)
-    Q_PROPERTY(bool showsDismissibleBottomToolsBarrier READ showsDismissibleBottomToolsBarrier
-                   NOTIFY changed)
-    Q_PROPERTY(double tabletToolsPanelTop READ tabletToolsPanelTop NOTIFY changed)
-    Q_PROPERTY(double tabletToolsPanelBottom READ tabletToolsPanelBottom NOTIFY changed)
-    Q_PROPERTY(int textSettingsTab READ textSettingsTab WRITE setTextSettingsTab NOTIFY changed)
-    Q_PROPERTY(bool saveTransposedToSong READ saveTransposedToSong WRITE setSaveTransposedToSong
-                   NOTIFY changed)
-    Q_PROPERTY(
-        bool applyTextToSetlist READ applyTextToSetlist WRITE setApplyTextToSetlist NOTIFY changed)
-    Q_PROPERTY(bool toolsPanelBusy READ toolsPanelBusy WRITE setToolsPanelBusy NOTIFY changed)
-    Q_PROPERTY(bool bottomToolsPanelActive READ isBottomSongPreviewToolsPanelActive NOTIFY changed)
     Q_PROPERTY(bool showsLiveControls READ showsLiveControls NOTIFY changed)
     // The live layer: the object its views bind to, and the views the viewer hosts.
     Q_PROPERTY(QObject *live READ liveObject NOTIFY changed)
@@ -147,8 +133,6 @@ class SongPreviewScreenState : public QObject, public QQmlParserStatus, public S
     Q_PROPERTY(bool blocksSongSwipe READ blocksSongSwipe NOTIFY changed)
     // What the viewer shows of the recordings layer, and the layer's own object.
     Q_PROPERTY(melodeck::SongPreviewScreenMedia *media READ media CONSTANT)
-    // Opens the progress overlay of long tools work (the set list's text style).
-    Q_PROPERTY(QObject *loadingRunner READ loadingRunner CONSTANT)
 
     // Rights of the shown song and its set list.
     Q_PROPERTY(melodeck::SongPreviewScreenRights *rights READ rights CONSTANT)
@@ -194,9 +178,15 @@ public:
     SongPreviewScreenZoom *zoom() const { return m_zoom; }
     SongPreviewScreenNavigation *navigation() const { return m_navigation; }
     SongPreviewScreenMedia *media() const { return m_mediaSide; }
+    SongPreviewScreenTools *tools() const { return m_tools; }
     // The live and recordings layers; null before the screen is complete.
     SongPreviewLiveControls *liveControls() const { return m_live.get(); }
     SongPreviewMediaControls *mediaControls() const { return m_media.get(); }
+    // Kept by a coroutine that awaits the recordings layer.
+    const std::shared_ptr<SongPreviewMediaControls> &mediaLayer() const { return m_media; }
+    // False from the start of the screen's destruction: a coroutine checks it after every
+    // co_await before touching the screen.
+    const std::shared_ptr<bool> &alive() const { return m_alive; }
     // The engine's registry once the screen is complete.
     ProviderContainer *container() const { return m_container; }
     bool mounted() const { return m_mounted; }
@@ -237,75 +227,12 @@ public:
     const QList<qint64> &songIdsContext() const { return *m_songIdsContext; }
     bool showsChordDiagrams() const { return m_showsChordDiagrams; }
     QString diagramInstrument() const;
-    bool bottomPanelOpen() const { return m_activeBottomPanel.has_value(); }
 
-    // Tools panels: which tool is open and in which form.
-    QString toolsForm() const;
-    bool usesWideToolsPanel() const;
-    bool usesTabletToolsPanel() const;
-    bool usesBottomToolsPanel() const;
-    std::optional<BottomControlsPanel> activeBottomPanel() const { return m_activeBottomPanel; }
-    std::optional<BottomControlsPanel> wideToolsPanel() const { return m_wideToolsPanel; }
-    QString activeBottomPanelName() const;
-    QString wideToolsPanelName() const;
-    QString activeToolsPopoverPanelName() const;
-    bool showsWideToolsPanel() const { return usesWideToolsPanel() && m_wideToolsPanel; }
-    bool showsBottomToolsPanel() const;
-    bool isBottomSongPreviewToolsPanelActive() const;
-    bool showsDismissibleBottomToolsBarrier() const;
-    double tabletToolsPanelTop() const { return m_tabletPlacement.top.value_or(-1); }
-    double tabletToolsPanelBottom() const { return m_tabletPlacement.bottom.value_or(-1); }
-    int textSettingsTab() const { return m_textSettingsTab; }
-    void setTextSettingsTab(int tab);
-    bool saveTransposedToSong() const { return m_saveTransposedToSong; }
-    void setSaveTransposedToSong(bool save);
-    bool applyTextToSetlist() const { return m_applyTextToSetlist; }
-    void setApplyTextToSetlist(bool apply);
-    bool toolsPanelBusy() const { return m_toolsPanelBusy; }
-    void setToolsPanelBusy(bool busy);
-    const std::optional<SongPreviewState> &toolsPanelBaseline() const
-    {
-        return m_toolsPanelBaseline;
-    }
-    const std::optional<SongPreviewState> &toolsPanelDraft() const { return m_toolsPanelDraft; }
-    // The panel's draft after an edit; it is previewed at once and stored only on apply.
-    void setToolsPanelDraft(const SongPreviewState &draft);
-    // A size stored meanwhile (a key's): an open panel shows it and keeps it when cancelled.
-    void keepStoredZoomInToolsPanel(const SongPreviewState &stored);
+    // The live layer's views and port close the side panel and read whether it shows.
+    Q_INVOKABLE void cancelWideToolsPanel() override { m_tools->cancelWideToolsPanel(); }
+    Q_INVOKABLE void clearWideToolsPanel() override { m_tools->clearWideToolsPanel(); }
+    bool showsWideToolsPanel() const { return m_tools->showsWideToolsPanel(); }
 
-    // The opening sequence of a tool from its button: the form it took ("wide", "tablet",
-    // "bottom"), "dialog" or "popover" when the screen shows it itself, or "" when the
-    // panel closed instead. The anchor's bottom and top, the stack's height and the
-    // toolbar's top (negative when not laid out) place the tablet panel.
-    Q_INVOKABLE QString openTool(const QString &panel, double anchorTop = -1,
-                                 double anchorBottom = -1, double stackHeight = -1,
-                                 double toolbarTop = -1);
-    Q_INVOKABLE bool isToolOpen(const QString &panel) const;
-    Q_INVOKABLE void cancelWideToolsPanel() override;
-    Q_INVOKABLE void clearWideToolsPanel() override;
-    Q_INVOKABLE void closeBottomPanel() { closeBottomPanelConfirmed(); }
-    Q_INVOKABLE void setActiveToolsPopoverPanel(const QString &panel);
-    Q_INVOKABLE void clearActiveToolsPopoverPanel(const QString &panel);
-    // The index of the switch target a tap hits (targets as rectangles in one space), or -1.
-    Q_INVOKABLE int switchTargetAt(const QVariantList &targets, double x, double y) const;
-    // Closes what the bottom area shows; false when the user keeps a running take.
-    QCoro::Task<bool> closeBottomPanelConfirmed();
-    QCoro::Task<> openBottomSongPreviewToolsPanel(BottomControlsPanel panel);
-    QCoro::Task<> openWideToolsPanel(BottomControlsPanel panel);
-    // Opens the recorder in the bottom area, or cancels it when it is open.
-    Q_INVOKABLE void toggleBottomPanel();
-    // Sets what the bottom area shows (the recordings layer's recorder or player).
-    void setActiveBottomPanel(std::optional<BottomControlsPanel> panel);
-
-    // Stores `state` for every song of the set list behind a progress overlay; calls
-    // onCurrentSongSaved once the shown song's settings are stored.
-    QCoro::Task<> applyTextStyleToSetlist(SongPreviewState state,
-                                          std::function<void()> onCurrentSongSaved);
-    QObject *loadingRunner() const { return m_loadingRunner; }
-
-    // The diagrams of a tapped chord go to the diagrams panel when the layout has room and
-    // no panel holds changes; true when placed there (the lyric area opens its dialog else).
-    Q_INVOKABLE bool placeChordDiagrams();
     bool showsLiveControls() const { return m_live && m_live->showsLiveSetlistControls(); }
     QObject *liveObject() const { return m_live ? m_live->qmlObject() : nullptr; }
     QUrl liveToolbar() const { return m_live ? m_live->liveToolbar() : QUrl(); }
@@ -328,8 +255,8 @@ public:
                             const QList<qint64> &songIds) override;
     void closeLiveViewer() override { callHostAction(m_popRoute); }
     void liveHostChanged() override { Q_EMIT changed(); }
-    QString openLiveTool(const QString &panel) override { return openTool(panel); }
-    bool isLiveToolOpen(const QString &panel) const override { return isToolOpen(panel); }
+    QString openLiveTool(const QString &panel) override { return m_tools->openTool(panel); }
+    bool isLiveToolOpen(const QString &panel) const override { return m_tools->isToolOpen(panel); }
     bool isLiveHostPhone() const override;
     // Stores a song the viewer was opened with (the layers' after a reference link was saved).
     void storeInitialSong(const SongResponse &song) override;
@@ -379,10 +306,6 @@ private:
     QCoro::Task<> requestSongPreviewClose(QJSValue action);
     QCoro::Task<> closeAfterLiveExit(QJSValue action);
     QJSValue closeAction() const;
-    void restoreToolsBaseline();
-    void takeToolsPanel(BottomControlsPanel panel);
-    void tellWideToolsPanel(bool open);
-    void reconcileToolsPanel();
 
     // Arguments.
     qint64 m_songId = -1;
@@ -437,29 +360,17 @@ private:
 
     bool m_showsChordDiagrams = false;
 
-    // Tools panels.
-    std::optional<BottomControlsPanel> m_activeBottomPanel;
-    std::optional<BottomControlsPanel> m_wideToolsPanel;
-    std::optional<BottomControlsPanel> m_activeToolsPopoverPanel;
-    std::optional<SongPreviewState> m_toolsPanelBaseline;
-    std::optional<SongPreviewState> m_toolsPanelDraft;
-    std::optional<int> m_liveSongsPanelIndex;
-    bool m_saveTransposedToSong = false;
-    bool m_applyTextToSetlist = false;
-    bool m_toolsPanelBusy = false;
-    TabletPanelPlacement m_tabletPlacement;
-    int m_textSettingsTab = 0;
     std::optional<qint64> m_watchedOrganizationId;
     QJSValue m_pendingCloseAction;
     std::shared_ptr<SongPreviewMediaControls> m_media;
     std::shared_ptr<SongPreviewLiveControls> m_live;
-    DeferredLoadingOverlayRunner *m_loadingRunner = new DeferredLoadingOverlayRunner(this);
     SongPreviewScreenMenus *m_menus;
     SongPreviewScreenRights *m_rights;
     SongPreviewScreenZoom *m_zoom;
     SongPreviewScreenNavigation *m_navigation;
     SongPreviewScreenKeys *m_keys;
     SongPreviewScreenMedia *m_mediaSide;
+    SongPreviewScreenTools *m_tools;
 };
 
 } // namespace melodeck

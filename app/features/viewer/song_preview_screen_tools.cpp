@@ -1,3 +1,7 @@
+#include "features/viewer/song_preview_screen_tools.h"
+
+#include "components/loading_dialog_presenter.h"
+#include "features/viewer/apply_text_style_to_setlist.h"
 #include "features/viewer/song_preview_notifier.h"
 #include "features/viewer/song_preview_screen_state.h"
 
@@ -16,24 +20,30 @@ QString nameOf(const std::optional<BottomControlsPanel> &panel)
 
 } // namespace
 
-bool SongPreviewScreenState::usesWideToolsPanel() const
+SongPreviewScreenTools::SongPreviewScreenTools(SongPreviewScreenState &screen)
+    : QObject(&screen), m_screen(screen)
 {
-    return usesWideSongPreviewToolsPanel(m_screenWidth, m_host);
+    connect(&screen, &SongPreviewScreenState::changed, this, &SongPreviewScreenTools::changed);
 }
 
-bool SongPreviewScreenState::usesTabletToolsPanel() const
+bool SongPreviewScreenTools::usesWideToolsPanel() const
 {
-    return usesPersistentAnchoredTabletToolsPanel(m_screenWidth, m_host);
+    return usesWideSongPreviewToolsPanel(m_screen.screenWidth(), m_screen.host());
 }
 
-bool SongPreviewScreenState::usesBottomToolsPanel() const
+bool SongPreviewScreenTools::usesTabletToolsPanel() const
 {
-    return usesBottomSongPreviewToolsPanel(m_screenWidth, m_host);
+    return usesPersistentAnchoredTabletToolsPanel(m_screen.screenWidth(), m_screen.host());
 }
 
-QString SongPreviewScreenState::toolsForm() const
+bool SongPreviewScreenTools::usesBottomToolsPanel() const
 {
-    switch (melodeck::toolsPanelForm(m_screenWidth, m_host)) {
+    return usesBottomSongPreviewToolsPanel(m_screen.screenWidth(), m_screen.host());
+}
+
+QString SongPreviewScreenTools::toolsForm() const
+{
+    switch (melodeck::toolsPanelForm(m_screen.screenWidth(), m_screen.host())) {
     case ToolsPanelForm::wide:
         return u"wide"_s;
     case ToolsPanelForm::tablet:
@@ -46,33 +56,33 @@ QString SongPreviewScreenState::toolsForm() const
     return u"bottom"_s;
 }
 
-QString SongPreviewScreenState::activeBottomPanelName() const
+QString SongPreviewScreenTools::activeBottomPanelName() const
 {
     return nameOf(m_activeBottomPanel);
 }
 
-QString SongPreviewScreenState::wideToolsPanelName() const
+QString SongPreviewScreenTools::wideToolsPanelName() const
 {
     return nameOf(m_wideToolsPanel);
 }
 
-QString SongPreviewScreenState::activeToolsPopoverPanelName() const
+QString SongPreviewScreenTools::activeToolsPopoverPanelName() const
 {
     return nameOf(m_activeToolsPopoverPanel);
 }
 
-bool SongPreviewScreenState::showsBottomToolsPanel() const
+bool SongPreviewScreenTools::showsBottomToolsPanel() const
 {
     return (usesBottomToolsPanel() || usesTabletToolsPanel()) && m_activeBottomPanel;
 }
 
-bool SongPreviewScreenState::isBottomSongPreviewToolsPanelActive() const
+bool SongPreviewScreenTools::isBottomSongPreviewToolsPanelActive() const
 {
     return (usesBottomToolsPanel() || usesTabletToolsPanel()) && m_wideToolsPanel &&
            m_wideToolsPanel == m_activeBottomPanel;
 }
 
-bool SongPreviewScreenState::showsDismissibleBottomToolsBarrier() const
+bool SongPreviewScreenTools::showsDismissibleBottomToolsBarrier() const
 {
     if (!(usesBottomToolsPanel() || usesTabletToolsPanel()) || !m_activeBottomPanel)
         return false;
@@ -81,14 +91,16 @@ bool SongPreviewScreenState::showsDismissibleBottomToolsBarrier() const
     case BottomControlsPanel::transpose:
     case BottomControlsPanel::liveSongs:
     case BottomControlsPanel::diagrams:
-    case BottomControlsPanel::recordings:
-        return !(m_media && m_media->hasActiveMediaPlayer());
+    case BottomControlsPanel::recordings: {
+        SongPreviewMediaControls *media = m_screen.mediaControls();
+        return !(media && media->hasActiveMediaPlayer());
+    }
     default:
         return false;
     }
 }
 
-bool SongPreviewScreenState::isToolOpen(const QString &name) const
+bool SongPreviewScreenTools::isToolOpen(const QString &name) const
 {
     const auto panel = bottomControlsPanelFromName(name);
     if (!panel)
@@ -98,50 +110,50 @@ bool SongPreviewScreenState::isToolOpen(const QString &name) const
            ((usesBottomToolsPanel() || usesTabletToolsPanel()) && m_activeBottomPanel == panel);
 }
 
-void SongPreviewScreenState::setTextSettingsTab(int tab)
+void SongPreviewScreenTools::setTextSettingsTab(int tab)
 {
     if (tab == m_textSettingsTab)
         return;
     m_textSettingsTab = tab;
-    Q_EMIT changed();
+    Q_EMIT m_screen.changed();
 }
 
-void SongPreviewScreenState::setSaveTransposedToSong(bool save)
+void SongPreviewScreenTools::setSaveTransposedToSong(bool save)
 {
     if (save == m_saveTransposedToSong)
         return;
     m_saveTransposedToSong = save;
-    Q_EMIT changed();
+    Q_EMIT m_screen.changed();
 }
 
-void SongPreviewScreenState::setApplyTextToSetlist(bool apply)
+void SongPreviewScreenTools::setApplyTextToSetlist(bool apply)
 {
     if (apply == m_applyTextToSetlist)
         return;
     m_applyTextToSetlist = apply;
-    Q_EMIT changed();
+    Q_EMIT m_screen.changed();
 }
 
-void SongPreviewScreenState::setToolsPanelBusy(bool busy)
+void SongPreviewScreenTools::setToolsPanelBusy(bool busy)
 {
     if (busy == m_toolsPanelBusy)
         return;
     m_toolsPanelBusy = busy;
-    Q_EMIT changed();
+    Q_EMIT m_screen.changed();
 }
 
-void SongPreviewScreenState::setToolsPanelDraft(const SongPreviewState &draft)
+void SongPreviewScreenTools::setToolsPanelDraft(const SongPreviewState &draft)
 {
     m_toolsPanelDraft = draft;
-    if (SongPreviewNotifier *notifier = previewNotifier()) {
+    if (SongPreviewNotifier *notifier = m_screen.previewNotifier()) {
         notifier->previewDisplaySettings(draft);
         notifier->previewTranspose(draft.transposeSteps, draft.preferFlats,
                                    draft.transposeTargetKey);
     }
-    Q_EMIT changed();
+    Q_EMIT m_screen.changed();
 }
 
-void SongPreviewScreenState::keepStoredZoomInToolsPanel(const SongPreviewState &stored)
+void SongPreviewScreenTools::keepStoredZoomInToolsPanel(const SongPreviewState &stored)
 {
     const auto follow = [&](std::optional<SongPreviewState> &kept) {
         if (kept) {
@@ -154,9 +166,9 @@ void SongPreviewScreenState::keepStoredZoomInToolsPanel(const SongPreviewState &
 }
 
 // The viewer state as it was when the panel opened: previews of the panel are dropped.
-void SongPreviewScreenState::restoreToolsBaseline()
+void SongPreviewScreenTools::restoreToolsBaseline()
 {
-    SongPreviewNotifier *notifier = previewNotifier();
+    SongPreviewNotifier *notifier = m_screen.previewNotifier();
     if (!m_toolsPanelBaseline || !notifier)
         return;
     const SongPreviewState baseline = *m_toolsPanelBaseline;
@@ -165,73 +177,77 @@ void SongPreviewScreenState::restoreToolsBaseline()
                                baseline.transposeTargetKey);
 }
 
-void SongPreviewScreenState::tellWideToolsPanel(bool open)
+void SongPreviewScreenTools::tellWideToolsPanel(bool open)
 {
-    if (m_onWideToolsPanelChanged.isCallable())
-        m_onWideToolsPanelChanged.call({QJSValue(open)});
+    QJSValue handler = m_screen.wideToolsPanelHandler();
+    if (handler.isCallable())
+        handler.call({QJSValue(open)});
 }
 
 // The fields of a newly opened panel; the live songs and diagrams panels keep no draft.
-void SongPreviewScreenState::takeToolsPanel(BottomControlsPanel panel)
+void SongPreviewScreenTools::takeToolsPanel(BottomControlsPanel panel)
 {
-    const SongPreviewState state = currentPreviewState();
+    const SongPreviewState state = m_screen.currentPreviewState();
     const bool keepsDraft =
         panel != BottomControlsPanel::liveSongs && panel != BottomControlsPanel::diagrams;
     m_wideToolsPanel = panel;
     m_toolsPanelBaseline = keepsDraft ? std::optional(state) : std::nullopt;
     m_toolsPanelDraft = m_toolsPanelBaseline;
-    m_liveSongsPanelIndex =
-        panel == BottomControlsPanel::liveSongs ? std::optional(contextIndex()) : std::nullopt;
+    m_liveSongsPanelIndex = panel == BottomControlsPanel::liveSongs
+                                ? std::optional(m_screen.contextIndex())
+                                : std::nullopt;
     m_saveTransposedToSong = false;
     m_toolsPanelBusy = false;
     m_applyTextToSetlist = false;
     if (panel == BottomControlsPanel::text)
-        m_textSettingsTab = m_showsChordDiagrams ? 2 : 0;
+        m_textSettingsTab = m_screen.showsChordDiagrams() ? 2 : 0;
 }
 
-QCoro::Task<> SongPreviewScreenState::openBottomSongPreviewToolsPanel(BottomControlsPanel panel)
+QCoro::Task<> SongPreviewScreenTools::openBottomSongPreviewToolsPanel(BottomControlsPanel panel)
 {
     if (m_toolsPanelBaseline) {
         restoreToolsBaseline();
     } else if (m_activeBottomPanel) {
-        auto alive = m_alive;
+        auto alive = m_screen.alive();
         const bool closed = co_await closeBottomPanelConfirmed();
         if (!*alive || !closed)
             co_return;
     }
     takeToolsPanel(panel);
     m_activeBottomPanel = panel;
-    Q_EMIT changed();
+    Q_EMIT m_screen.changed();
 }
 
-QCoro::Task<> SongPreviewScreenState::openWideToolsPanel(BottomControlsPanel panel)
+QCoro::Task<> SongPreviewScreenTools::openWideToolsPanel(BottomControlsPanel panel)
 {
     const bool hadBaseline = m_toolsPanelBaseline.has_value();
     if (hadBaseline)
         restoreToolsBaseline();
-    auto alive = m_alive;
+    auto alive = m_screen.alive();
     const bool closed = co_await closeBottomPanelConfirmed();
     if (!*alive || !closed)
         co_return;
     takeToolsPanel(panel);
-    Q_EMIT changed();
+    Q_EMIT m_screen.changed();
     if (!hadBaseline)
         tellWideToolsPanel(true);
 }
 
-QString SongPreviewScreenState::openTool(const QString &name, double anchorTop, double anchorBottom,
+QString SongPreviewScreenTools::openTool(const QString &name, double anchorTop, double anchorBottom,
                                          double stackHeight, double toolbarTop)
 {
     const auto panel = bottomControlsPanelFromName(name);
-    if (!panel || !m_mounted)
+    if (!panel || !m_screen.mounted())
         return QString();
     // A follower in sync takes the leader's key: the key tools open for nobody else.
-    if (panel == BottomControlsPanel::transpose && m_live &&
-        m_live->guardCurrentSyncedParticipantAction(u"sets.live_transpose_leader_only"_s)) {
+    SongPreviewLiveControls *live = m_screen.liveControls();
+    if (panel == BottomControlsPanel::transpose && live &&
+        live->guardCurrentSyncedParticipantAction(u"sets.live_transpose_leader_only"_s)) {
         return QString();
     }
-    if (panel == BottomControlsPanel::recordings && m_media)
-        m_media->recordingsToolRequested(currentSongId());
+    if (SongPreviewMediaControls *media = m_screen.mediaControls();
+        panel == BottomControlsPanel::recordings && media)
+        media->recordingsToolRequested(m_screen.currentSongId());
     if (usesWideToolsPanel()) {
         if (m_wideToolsPanel == panel) {
             cancelWideToolsPanel();
@@ -261,16 +277,16 @@ QString SongPreviewScreenState::openTool(const QString &name, double anchorTop, 
         return u"bottom"_s;
     }
     closeBottomPanelConfirmed();
-    return isPhoneWidth(m_screenWidth) ? u"dialog"_s : u"popover"_s;
+    return isPhoneWidth(m_screen.screenWidth()) ? u"dialog"_s : u"popover"_s;
 }
 
-void SongPreviewScreenState::cancelWideToolsPanel()
+void SongPreviewScreenTools::cancelWideToolsPanel()
 {
     restoreToolsBaseline();
     clearWideToolsPanel();
 }
 
-void SongPreviewScreenState::clearWideToolsPanel()
+void SongPreviewScreenTools::clearWideToolsPanel()
 {
     const bool sameAsBottom = m_wideToolsPanel == m_activeBottomPanel;
     const bool wasSet = m_wideToolsPanel.has_value();
@@ -283,13 +299,13 @@ void SongPreviewScreenState::clearWideToolsPanel()
     m_saveTransposedToSong = false;
     m_toolsPanelBusy = false;
     m_applyTextToSetlist = false;
-    Q_EMIT changed();
+    Q_EMIT m_screen.changed();
     if (wasSet && usesWideToolsPanel())
         tellWideToolsPanel(false);
 }
 
 // A running or unsaved take is dropped only after the recorder's own question.
-QCoro::Task<bool> SongPreviewScreenState::closeBottomPanelConfirmed()
+QCoro::Task<bool> SongPreviewScreenTools::closeBottomPanelConfirmed()
 {
     if (!m_activeBottomPanel)
         co_return true;
@@ -297,67 +313,67 @@ QCoro::Task<bool> SongPreviewScreenState::closeBottomPanelConfirmed()
         cancelWideToolsPanel();
         co_return true;
     }
-    if (m_activeBottomPanel == BottomControlsPanel::recording && m_media) {
-        const auto recorder = m_media;
-        if (recorder->hasActiveCompactRecording() || recorder->hasUnsavedTake()) {
-            auto alive = m_alive;
-            const bool discarded = co_await recorder->cancelCompactRecordingPanel();
+    const std::shared_ptr<SongPreviewMediaControls> media = m_screen.mediaLayer();
+    if (m_activeBottomPanel == BottomControlsPanel::recording && media) {
+        if (media->hasActiveCompactRecording() || media->hasUnsavedTake()) {
+            auto alive = m_screen.alive();
+            const bool discarded = co_await media->cancelCompactRecordingPanel();
             if (!*alive || !discarded)
                 co_return false;
         } else {
-            recorder->resetCompactRecording();
+            media->resetCompactRecording();
         }
     }
-    if (m_activeBottomPanel == BottomControlsPanel::recordings && m_media)
-        m_media->bottomPlayerClosing();
+    if (m_activeBottomPanel == BottomControlsPanel::recordings && media)
+        media->bottomPlayerClosing();
     m_activeBottomPanel.reset();
-    Q_EMIT changed();
+    Q_EMIT m_screen.changed();
     co_return true;
 }
 
-void SongPreviewScreenState::setActiveBottomPanel(std::optional<BottomControlsPanel> panel)
+void SongPreviewScreenTools::setActiveBottomPanel(std::optional<BottomControlsPanel> panel)
 {
-    if (!m_mounted)
+    if (!m_screen.mounted())
         return;
     m_activeBottomPanel = panel;
-    Q_EMIT changed();
+    Q_EMIT m_screen.changed();
 }
 
-void SongPreviewScreenState::toggleBottomPanel()
+void SongPreviewScreenTools::toggleBottomPanel()
 {
     if (m_activeBottomPanel == BottomControlsPanel::recording) {
-        [](SongPreviewScreenState *self, std::shared_ptr<bool> alive,
+        [](SongPreviewScreenTools *self, std::shared_ptr<bool> alive,
            std::shared_ptr<SongPreviewMediaControls> recorder) -> QCoro::Task<> {
             const bool cancelled = co_await recorder->cancelCompactRecordingPanel();
             if (!*alive || !cancelled)
                 co_return;
             self->m_activeBottomPanel.reset();
-            Q_EMIT self->changed();
-        }(this, m_alive, m_media);
+            Q_EMIT self->m_screen.changed();
+        }(this, m_screen.alive(), m_screen.mediaLayer());
         return;
     }
     m_activeBottomPanel = BottomControlsPanel::recording;
-    Q_EMIT changed();
+    Q_EMIT m_screen.changed();
 }
 
-void SongPreviewScreenState::setActiveToolsPopoverPanel(const QString &name)
+void SongPreviewScreenTools::setActiveToolsPopoverPanel(const QString &name)
 {
     const auto panel = bottomControlsPanelFromName(name);
     if (!panel || m_activeToolsPopoverPanel == panel)
         return;
     m_activeToolsPopoverPanel = panel;
-    Q_EMIT changed();
+    Q_EMIT m_screen.changed();
 }
 
-void SongPreviewScreenState::clearActiveToolsPopoverPanel(const QString &name)
+void SongPreviewScreenTools::clearActiveToolsPopoverPanel(const QString &name)
 {
-    if (!m_mounted || m_activeToolsPopoverPanel != bottomControlsPanelFromName(name))
+    if (!m_screen.mounted() || m_activeToolsPopoverPanel != bottomControlsPanelFromName(name))
         return;
     m_activeToolsPopoverPanel.reset();
-    Q_EMIT changed();
+    Q_EMIT m_screen.changed();
 }
 
-int SongPreviewScreenState::switchTargetAt(const QVariantList &targets, double x, double y) const
+int SongPreviewScreenTools::switchTargetAt(const QVariantList &targets, double x, double y) const
 {
     QList<QRectF> rects;
     for (const QVariant &target : targets)
@@ -365,10 +381,10 @@ int SongPreviewScreenState::switchTargetAt(const QVariantList &targets, double x
     return toolsSwitchTargetHit(rects, {x, y}).value_or(-1);
 }
 
-// After a resize an open panel moves into the form that applies now.
-void SongPreviewScreenState::reconcileToolsPanel()
+void SongPreviewScreenTools::reconcileToolsPanel()
 {
-    if (!m_wideToolsPanel || !m_container)
+    ProviderContainer *container = m_screen.container();
+    if (!m_wideToolsPanel || !container)
         return;
     bool open = false;
     if (usesWideToolsPanel()) {
@@ -389,19 +405,20 @@ void SongPreviewScreenState::reconcileToolsPanel()
         m_toolsPanelBusy = false;
         m_applyTextToSetlist = false;
     }
-    m_container->scheduler().afterFrame([this, alive = m_alive, open] {
-        if (*alive && m_mounted)
+    container->scheduler().afterFrame([this, alive = m_screen.alive(), open] {
+        if (*alive && m_screen.mounted())
             tellWideToolsPanel(open);
     });
 }
 
-bool SongPreviewScreenState::placeChordDiagrams()
+bool SongPreviewScreenTools::placeChordDiagrams()
 {
     if (m_wideToolsPanel == BottomControlsPanel::diagrams)
         return true;
+    SongPreviewMediaControls *media = m_screen.mediaControls();
     const bool busy = m_toolsPanelBaseline.has_value() ||
                       m_activeBottomPanel == BottomControlsPanel::recording ||
-                      (m_media && m_media->hasActiveMediaPlayer());
+                      (media && media->hasActiveMediaPlayer());
     if (busy)
         return false;
     if (usesWideToolsPanel()) {
@@ -413,6 +430,24 @@ bool SongPreviewScreenState::placeChordDiagrams()
         return true;
     }
     return false;
+}
+
+QCoro::Task<>
+SongPreviewScreenTools::applyTextStyleToSetlist(SongPreviewState state,
+                                                std::function<void()> onCurrentSongSaved)
+{
+    SongPreviewNotifier *viewer = m_screen.previewNotifier();
+    ProviderContainer *container = m_screen.container();
+    if (!viewer || !container)
+        co_return;
+    // The overlay reports the screen gone once its item or this state has left.
+    const std::unique_ptr<LoadingDialogPresenter> overlay =
+        makeQmlLoadingDialogPresenter(*m_loadingRunner, m_screen.screenItem());
+    // Started before the co_await: a temporary with a destructor inside the awaited
+    // expression is destroyed twice by this compiler.
+    QCoro::Task<> run = melodeck::applyTextStyleToSetlist(
+        *container, *viewer, *overlay, std::move(state), std::move(onCurrentSongSaved));
+    co_await std::move(run);
 }
 
 } // namespace melodeck

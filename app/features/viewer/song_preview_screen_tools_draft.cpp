@@ -15,7 +15,8 @@ QCoro::Task<> applyThroughScreen(QPointer<SongPreviewScreenState> screen, SongPr
         co_return;
     // Started before the co_await: a temporary with a destructor inside the awaited
     // expression is destroyed twice by this compiler.
-    QCoro::Task<> run = screen->applyTextStyleToSetlist(std::move(state), std::move(whenStored));
+    QCoro::Task<> run =
+        screen->tools()->applyTextStyleToSetlist(std::move(state), std::move(whenStored));
     co_await std::move(run);
 }
 
@@ -66,74 +67,74 @@ void SongPreviewScreenToolsDraft::screenStateChanged()
 
 std::optional<SongPreviewState> SongPreviewScreenToolsDraft::baseline() const
 {
-    return m_screen ? m_screen->toolsPanelBaseline() : std::nullopt;
+    return m_screen ? m_screen->tools()->toolsPanelBaseline() : std::nullopt;
 }
 
 std::optional<SongPreviewState> SongPreviewScreenToolsDraft::draft() const
 {
-    return m_screen ? m_screen->toolsPanelDraft() : std::nullopt;
+    return m_screen ? m_screen->tools()->toolsPanelDraft() : std::nullopt;
 }
 
 void SongPreviewScreenToolsDraft::storeDraft(const SongPreviewState &next)
 {
     if (m_screen)
-        m_screen->setToolsPanelDraft(next);
+        m_screen->tools()->setToolsPanelDraft(next);
 }
 
 bool SongPreviewScreenToolsDraft::saveTransposedToSong() const
 {
-    return m_screen && m_screen->saveTransposedToSong();
+    return m_screen && m_screen->tools()->saveTransposedToSong();
 }
 
 void SongPreviewScreenToolsDraft::setSaveTransposedToSong(bool on)
 {
     if (m_screen)
-        m_screen->setSaveTransposedToSong(on);
+        m_screen->tools()->setSaveTransposedToSong(on);
 }
 
 int SongPreviewScreenToolsDraft::textSettingsTab() const
 {
-    return m_screen ? m_screen->textSettingsTab() : 0;
+    return m_screen ? m_screen->tools()->textSettingsTab() : 0;
 }
 
 void SongPreviewScreenToolsDraft::setTextSettingsTab(int tab)
 {
     if (m_screen)
-        m_screen->setTextSettingsTab(tab);
+        m_screen->tools()->setTextSettingsTab(tab);
 }
 
 bool SongPreviewScreenToolsDraft::applyToSetlist() const
 {
-    return m_screen && m_screen->applyTextToSetlist();
+    return m_screen && m_screen->tools()->applyTextToSetlist();
 }
 
 void SongPreviewScreenToolsDraft::setApplyToSetlist(bool on)
 {
     if (m_screen)
-        m_screen->setApplyTextToSetlist(on);
+        m_screen->tools()->setApplyTextToSetlist(on);
 }
 
 bool SongPreviewScreenToolsDraft::busy() const
 {
-    return m_screen && m_screen->toolsPanelBusy();
+    return m_screen && m_screen->tools()->toolsPanelBusy();
 }
 
 void SongPreviewScreenToolsDraft::setBusy(bool on)
 {
     if (m_screen)
-        m_screen->setToolsPanelBusy(on);
+        m_screen->tools()->setToolsPanelBusy(on);
 }
 
 void SongPreviewScreenToolsDraft::cancel()
 {
     if (m_screen)
-        m_screen->cancelWideToolsPanel();
+        m_screen->tools()->cancelWideToolsPanel();
 }
 
 void SongPreviewScreenToolsDraft::clear()
 {
     if (m_screen)
-        m_screen->clearWideToolsPanel();
+        m_screen->tools()->clearWideToolsPanel();
 }
 
 } // namespace melodeck

@@ -9,8 +9,8 @@ namespace melodeck {
 class SongPreviewScreenState;
 
 // The viewer screen's own tools-panel draft, as the side, tablet and bottom panels edit
-// it: the baseline, the draft and the panel's flags are the screen's fields, so that
-// opening, switching and cancelling panels (the screen's part) and editing and saving
+// it: the baseline, the draft and the panel's flags are the fields of the screen's tools,
+// so that opening, switching and cancelling panels (the tools' part) and editing and saving
 // (this one) work on the same state.
 //   SongPreviewScreenToolsDraft { screen: viewer }
 class SongPreviewScreenToolsDraft : public SongPreviewToolsDraft

@@ -463,16 +463,16 @@ private Q_SLOTS:
         QVERIFY(state);
         QTRY_COMPARE(state->previewNotifier()->fontSize(), 18.0);
         clickItem(u"preview-settings-button"_s);
-        QTRY_COMPARE(state->activeBottomPanelName(), u"text"_s);
-        QCOMPARE(state->toolsForm(), u"tablet"_s);
-        SongPreviewState draft = *state->toolsPanelDraft();
+        QTRY_COMPARE(state->tools()->activeBottomPanelName(), u"text"_s);
+        QCOMPARE(state->tools()->toolsForm(), u"tablet"_s);
+        SongPreviewState draft = *state->tools()->toolsPanelDraft();
         draft.fontSize = 26;
-        state->setToolsPanelDraft(draft);
+        state->tools()->setToolsPanelDraft(draft);
         QCOMPARE(state->previewNotifier()->fontSize(), 26.0);
         QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_tools_tablet.png"_s);
         clickItem(u"preview-settings-button"_s);
-        QTRY_COMPARE(state->activeBottomPanelName(), QString());
+        QTRY_COMPARE(state->tools()->activeBottomPanelName(), QString());
         QCOMPARE(state->previewNotifier()->fontSize(), 18.0);
         // Nothing was stored.
         advance(800ms);
@@ -488,13 +488,13 @@ private Q_SLOTS:
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"dim-lyrics-switch"_s));
         QVERIFY(waitUntilSettled(*m_view));
         clickItem(u"dim-lyrics-switch"_s);
-        QCOMPARE(state->toolsPanelDraft()->dimLyrics, true);
+        QCOMPARE(state->tools()->toolsPanelDraft()->dimLyrics, true);
         QCOMPARE(state->previewNotifier()->state().dimLyrics, true);
         // The switch has finished moving.
         QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_screen_tablet.png"_s);
         clickItem(u"tools-panel-save"_s);
-        QTRY_COMPARE(state->activeBottomPanelName(), QString());
+        QTRY_COMPARE(state->tools()->activeBottomPanelName(), QString());
         QCOMPARE(state->previewNotifier()->state().dimLyrics, true);
         advance(800ms);
         QTRY_COMPARE(m_fixture->service.count(u"PATCH"_s, u"/song/1/settings"_s), 1);
@@ -507,8 +507,8 @@ private Q_SLOTS:
         SongPreviewScreenState *state = openLoadedSong({360, 740});
         QVERIFY(state);
         clickItem(u"preview-settings-button"_s);
-        QTRY_COMPARE(state->activeBottomPanelName(), u"text"_s);
-        QCOMPARE(state->toolsForm(), u"bottom"_s);
+        QTRY_COMPARE(state->tools()->activeBottomPanelName(), u"text"_s);
+        QCOMPARE(state->tools()->toolsForm(), u"bottom"_s);
         QQuickItem *sheet = findVisibleItem(m_view->contentItem(), u"songPreviewToolsPanel"_s);
         QVERIFY(sheet);
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"dim-lyrics-switch"_s));
@@ -527,7 +527,7 @@ private Q_SLOTS:
         clickItem(u"preview-settings-button"_s);
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"dim-lyrics-switch"_s));
         QVERIFY(findVisibleItem(m_view->contentItem(), u"text-settings-dialog"_s));
-        QCOMPARE(state->isToolOpen(u"text"_s), false);
+        QCOMPARE(state->tools()->isToolOpen(u"text"_s), false);
         QVERIFY(waitUntilSettled(*m_view));
         clickItem(u"dim-lyrics-switch"_s);
         QCOMPARE(state->previewNotifier()->state().dimLyrics, true);
@@ -563,22 +563,22 @@ private Q_SLOTS:
         SongPreviewScreenState *state = openLoadedSong({900, 800});
         QVERIFY(state);
         clickItem(u"preview-settings-button"_s);
-        QTRY_COMPARE(state->activeBottomPanelName(), u"text"_s);
-        SongPreviewState draft = *state->toolsPanelDraft();
+        QTRY_COMPARE(state->tools()->activeBottomPanelName(), u"text"_s);
+        SongPreviewState draft = *state->tools()->toolsPanelDraft();
         draft.fontSize = 24;
-        state->setToolsPanelDraft(draft);
+        state->tools()->setToolsPanelDraft(draft);
         // 6 px above the transpose button, on the barrier.
         QQuickItem *transpose =
             findVisibleItem(m_view->contentItem(), u"preview-transpose-button"_s);
         const QPointF above = transpose->mapToScene({transpose->width() / 2, -6});
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, above.toPoint());
         m_fixture->registry.settle();
-        QTRY_COMPARE(state->activeBottomPanelName(), u"transpose"_s);
+        QTRY_COMPARE(state->tools()->activeBottomPanelName(), u"transpose"_s);
         QCOMPARE(state->previewNotifier()->fontSize(), 18.0);
         // Far from every button: the panel closes.
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(60, 400));
         m_fixture->registry.settle();
-        QTRY_COMPARE(state->activeBottomPanelName(), QString());
+        QTRY_COMPARE(state->tools()->activeBottomPanelName(), QString());
     }
 
     void widePanelTellsTheHostOnce()
@@ -591,16 +591,16 @@ private Q_SLOTS:
         auto *overlayState = overlay->property("state").value<SongPreviewOverlayState *>();
         SongPreviewScreenState *state = stateOf(findItem(overlay, u"songPreviewScreen"_s));
         QTRY_COMPARE(state->loadStatus(), u"data"_s);
-        QCOMPARE(state->toolsForm(), u"wide"_s);
+        QCOMPARE(state->tools()->toolsForm(), u"wide"_s);
         int opened = 0;
         connect(overlayState, &SongPreviewOverlayState::changed,
                 [&] { opened += overlayState->isSidePanelOpen() ? 1 : 0; });
-        state->openTool(u"text"_s);
+        state->tools()->openTool(u"text"_s);
         m_fixture->registry.settle();
         QTRY_VERIFY(overlayState->isSidePanelOpen());
-        state->openTool(u"transpose"_s);
+        state->tools()->openTool(u"transpose"_s);
         m_fixture->registry.settle();
-        QCOMPARE(state->wideToolsPanelName(), u"transpose"_s);
+        QCOMPARE(state->tools()->wideToolsPanelName(), u"transpose"_s);
         QCOMPARE(opened, 1);
         QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_overlay_side_panel.png"_s);
@@ -626,7 +626,7 @@ private Q_SLOTS:
             QVERIFY2(box.right() <= panel.left(), qPrintable(item->objectName()));
             QVERIFY(qAbs(box.center().x() - middle) < 2);
         }
-        state->cancelWideToolsPanel();
+        state->tools()->cancelWideToolsPanel();
         QTRY_VERIFY(!overlayState->isSidePanelOpen());
     }
 
@@ -640,17 +640,17 @@ private Q_SLOTS:
                       })});
         SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
         QTRY_COMPARE(state->loadStatus(), u"data"_s);
-        state->toggleBottomPanel();
-        QCOMPARE(state->activeBottomPanelName(), u"recording"_s);
+        state->tools()->toggleBottomPanel();
+        QCOMPARE(state->tools()->activeBottomPanelName(), u"recording"_s);
         QVERIFY(state->shouldConfirmSongPreviewClose());
         state->menus()->runSongAction(u"guitarDiagrams"_s);
         m_fixture->registry.settle();
         QCOMPARE(recorder->asked, 1);
         QVERIFY(!state->showsChordDiagrams());
-        state->openTool(u"text"_s);
+        state->tools()->openTool(u"text"_s);
         m_fixture->registry.settle();
         QCOMPARE(recorder->asked, 2);
-        QCOMPARE(state->activeBottomPanelName(), u"recording"_s);
+        QCOMPARE(state->tools()->activeBottomPanelName(), u"recording"_s);
         QCOMPARE(recorder->resets, 0);
     }
 
@@ -685,7 +685,7 @@ private Q_SLOTS:
     {
         SongPreviewScreenState *state = openLoadedSong({1280, 800});
         QVERIFY(state);
-        state->openTool(u"transpose"_s);
+        state->tools()->openTool(u"transpose"_s);
         m_fixture->registry.settle();
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"preview-transpose-button"_s));
         m_fixture->session().signOut();
@@ -858,7 +858,7 @@ private Q_SLOTS:
         m_view->resize(412, 800);
         QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_performance_412.png"_s);
-        QCOMPARE(state->toolsForm(), u"dialog"_s);
+        QCOMPARE(state->tools()->toolsForm(), u"dialog"_s);
     }
 
     void closingWithARunningTakeAsksFirst()
@@ -872,7 +872,7 @@ private Q_SLOTS:
         SongPreviewScreenState *state =
             stateOf(openRoute(1, {1}, u"route"_s, "openCountingViewer"));
         QTRY_COMPARE(state->loadStatus(), u"data"_s);
-        state->toggleBottomPanel();
+        state->tools()->toggleBottomPanel();
         state->requestClose();
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"dialogCloseButton"_s));
         QVERIFY(waitUntilSettled(*m_view));
@@ -939,7 +939,7 @@ private Q_SLOTS:
             state = stateOf(openRoute(1, {1}));
         }
         QTRY_COMPARE(state->loadStatus(), u"data"_s);
-        state->toggleBottomPanel();
+        state->tools()->toggleBottomPanel();
         QVERIFY(waitUntilSettled(*m_view));
 
         QVariant popped = false;
@@ -1034,8 +1034,8 @@ private Q_SLOTS:
         clickItem(button);
         QQuickItem *shown = nullptr;
         QTRY_VERIFY((shown = findVisibleItem(m_view->contentItem(), dialog)));
-        QCOMPARE(state->activeBottomPanelName(), QString());
-        QCOMPARE(state->activeToolsPopoverPanelName(), QString());
+        QCOMPARE(state->tools()->activeBottomPanelName(), QString());
+        QCOMPARE(state->tools()->activeToolsPopoverPanelName(), QString());
         auto *draft = shown->property("draft").value<SongPreviewToolsDraft *>();
         QVERIFY(draft);
         draft->change(int(TextSettingControl::FontSize), 25.0);
@@ -1091,8 +1091,8 @@ private Q_SLOTS:
         QTRY_COMPARE(state->previewNotifier()->fontSize(), 18.0);
         QQuickItem *shown = showToolbarPopover(panel, button, popover);
         QVERIFY(shown);
-        QCOMPARE(state->activeToolsPopoverPanelName(), panel);
-        QVERIFY(state->isToolOpen(panel));
+        QCOMPARE(state->tools()->activeToolsPopoverPanelName(), panel);
+        QVERIFY(state->tools()->isToolOpen(panel));
         auto *draft = shown->property("draft").value<SongPreviewToolsDraft *>();
         draft->change(int(TextSettingControl::FontSize), 24.0);
         draft->updateTranspose(2, true, u"A"_s);
@@ -1101,12 +1101,12 @@ private Q_SLOTS:
         saveScreenshot(m_view->grabWindow(), u"viewer_%1_toolbar.png"_s.arg(popover));
         clickItem(otherButton);
         QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), popover));
-        QTRY_COMPARE(state->activeBottomPanelName(), otherPanel);
-        QCOMPARE(state->activeToolsPopoverPanelName(), QString());
+        QTRY_COMPARE(state->tools()->activeBottomPanelName(), otherPanel);
+        QCOMPARE(state->tools()->activeToolsPopoverPanelName(), QString());
         QCOMPARE(state->previewNotifier()->fontSize(), 18.0);
         QCOMPARE(state->previewNotifier()->state().transposeSteps, 0);
         // The new panel's baseline is the song as it was, not the dropped previews.
-        QCOMPARE(state->toolsPanelBaseline()->fontSize, 18.0);
+        QCOMPARE(state->tools()->toolsPanelBaseline()->fontSize, 18.0);
     }
 
     // Save in the popover keeps and stores the change; a tap beside it closes it and puts
@@ -1132,7 +1132,7 @@ private Q_SLOTS:
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(40, 300));
         QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"text-settings-popover"_s));
         QCOMPARE(state->previewNotifier()->state().dimLyrics, false);
-        QCOMPARE(state->activeToolsPopoverPanelName(), QString());
+        QCOMPARE(state->tools()->activeToolsPopoverPanelName(), QString());
 
         shown =
             showToolbarPopover(u"text"_s, u"preview-settings-button"_s, u"text-settings-popover"_s);
@@ -1142,7 +1142,7 @@ private Q_SLOTS:
         clickSettledItem(u"text-settings-save"_s);
         QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"text-settings-popover"_s));
         QCOMPARE(state->previewNotifier()->state().dimLyrics, true);
-        QCOMPARE(state->activeToolsPopoverPanelName(), QString());
+        QCOMPARE(state->tools()->activeToolsPopoverPanelName(), QString());
         advance(800ms);
         QTRY_COMPARE(m_fixture->service.count(u"PATCH"_s, u"/song/1/settings"_s), 1);
     }
@@ -1162,10 +1162,10 @@ private Q_SLOTS:
         QCOMPARE(label->property("text").toString(), u"18"_s);
         QTest::keyClick(m_view.get(), Qt::Key_Equal, Qt::ControlModifier);
         QCOMPARE(state->previewNotifier()->fontSize(), 19.0);
-        QCOMPARE(state->toolsPanelDraft()->fontSize, 19.0);
+        QCOMPARE(state->tools()->toolsPanelDraft()->fontSize, 19.0);
         QTRY_COMPARE(label->property("text").toString(), u"19"_s);
         clickItem(u"preview-settings-button"_s);
-        QTRY_COMPARE(state->activeBottomPanelName(), QString());
+        QTRY_COMPARE(state->tools()->activeBottomPanelName(), QString());
         QCOMPARE(state->previewNotifier()->fontSize(), 19.0);
         advance(800ms);
         QTRY_COMPARE(m_fixture->service.count(u"PATCH"_s, u"/song/1/settings"_s), 1);
@@ -1221,21 +1221,21 @@ private Q_SLOTS:
         QVERIFY(waitUntilSettled(*m_view));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
                           centreOf(findVisibleItem(applyRow, u"switchRowToggle"_s)));
-        QCOMPARE(state->applyTextToSetlist(), true);
-        SongPreviewState draft = *state->toolsPanelDraft();
+        QCOMPARE(state->tools()->applyTextToSetlist(), true);
+        SongPreviewState draft = *state->tools()->toolsPanelDraft();
         draft.fontSize = 26;
-        state->setToolsPanelDraft(draft);
+        state->tools()->setToolsPanelDraft(draft);
         saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_setlist_switch.png"_s);
         clickSettledItem(u"tools-panel-save"_s);
-        QVERIFY(state->toolsPanelBusy());
+        QVERIFY(state->tools()->toolsPanelBusy());
         advance(0ms);
         QTRY_COMPARE(visibleText(u"loadingLabel"_s), u"Applying to the set list… 1 of 2"_s);
         QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_setlist_progress.png"_s);
         QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"loadingLabel"_s));
         QTRY_COMPARE(m_fixture->container().notifier(appToastProvider).message(), toast);
-        QCOMPARE(state->toolsPanelBusy(), false);
-        QCOMPARE(state->activeBottomPanelName(), shownStatus == 200 ? QString() : u"text"_s);
+        QCOMPARE(state->tools()->toolsPanelBusy(), false);
+        QCOMPARE(state->tools()->activeBottomPanelName(), shownStatus == 200 ? QString() : u"text"_s);
         QCOMPARE(state->previewNotifier()->fontSize(), 26.0);
         QCOMPARE(service.count(u"PATCH"_s, u"/setlist/5/songs/2/settings"_s), 1);
     }

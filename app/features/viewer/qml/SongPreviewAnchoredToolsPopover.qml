@@ -39,7 +39,7 @@ Item {
     }
 
     function handleOutsideTap(x, y) {
-        const index = viewer ? viewer.switchTargetAt(switchTargets.map(t => rectOf(t.item)), x, y) : -1
+        const index = viewer ? viewer.tools.switchTargetAt(switchTargets.map(t => rectOf(t.item)), x, y) : -1
         const target = index >= 0 ? switchTargets[index] : null
         if (target && target.item === displayButton && target.item !== anchorItem) {
             target.open()

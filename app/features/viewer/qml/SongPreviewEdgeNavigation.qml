@@ -12,10 +12,10 @@ Item {
     readonly property alias toolbar: surface
     objectName: "songPreviewEdgeNavigation"
     height: 76
-    anchors.rightMargin: viewer && viewer.showsWideToolsPanel ? 380 : 0
+    anchors.rightMargin: viewer && viewer.tools.showsWideToolsPanel ? 380 : 0
     // On phones the bars stand above the upload strip.
     anchors.bottomMargin: viewer ? viewer.media.uploadLift : 0
-    opacity: viewer && viewer.bottomPanelOpen && viewer.toolsForm !== "tablet" ? 0 : 1
+    opacity: viewer && viewer.tools.bottomPanelOpen && viewer.tools.toolsForm !== "tablet" ? 0 : 1
     enabled: opacity > 0
     Behavior on opacity { NumberAnimation { duration: 160 } }
 

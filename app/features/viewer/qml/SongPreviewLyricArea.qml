@@ -27,6 +27,6 @@ Item {
         showsChordDiagrams: area.viewer ? area.viewer.showsChordDiagrams : false
         mediaReserve: area.viewer ? area.viewer.media.embeddedReferenceHeight : 0
         diagramFocus: area.diagramFocus
-        placeChordDiagrams: () => area.viewer.placeChordDiagrams()
+        placeChordDiagrams: () => area.viewer.tools.placeChordDiagrams()
     }
 }

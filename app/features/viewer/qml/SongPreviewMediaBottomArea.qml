@@ -10,7 +10,7 @@ Item {
     objectName: "songPreviewMediaBottomArea"
     property var viewer
     readonly property bool shown: viewer !== null && viewer !== undefined && viewer.media.showsBottomSlot
-    readonly property bool recorder: shown && viewer.activeBottomPanel === "recording"
+    readonly property bool recorder: shown && viewer.tools.activeBottomPanel === "recording"
     readonly property bool phone: PreviewToolsMetrics.isPhone(width)
     readonly property url source: !shown ? "" : recorder ? viewer.media.recorderRow : viewer.media.bottomSlot
 

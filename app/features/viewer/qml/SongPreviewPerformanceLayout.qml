@@ -113,10 +113,10 @@ Item {
             objectName: "songPreviewPerformanceNavigation"
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.rightMargin: layout.viewer.showsWideToolsPanel ? 380 : 0
+            anchors.rightMargin: layout.viewer.tools.showsWideToolsPanel ? 380 : 0
             anchors.bottom: parent.bottom
             height: 82
-            opacity: layout.viewer.bottomPanelOpen && layout.viewer.toolsForm !== "tablet" ? 0 : 1
+            opacity: layout.viewer.tools.bottomPanelOpen && layout.viewer.tools.toolsForm !== "tablet" ? 0 : 1
             enabled: opacity > 0
             Behavior on opacity { NumberAnimation { duration: 160 } }
 
@@ -156,7 +156,7 @@ Item {
             objectName: "songPreviewLiveSurface"
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.rightMargin: (layout.viewer.showsWideToolsPanel ? 380 : 0) + 12
+            anchors.rightMargin: (layout.viewer.tools.showsWideToolsPanel ? 380 : 0) + 12
             anchors.leftMargin: 12
             anchors.bottom: navigation.top
             height: 68

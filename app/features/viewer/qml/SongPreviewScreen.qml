@@ -115,7 +115,7 @@ FocusScope {
 
     // The progress overlay of the set list's text style.
     Connections {
-        target: viewerState.loadingRunner
+        target: viewerState.tools.loadingRunner
         function onDialogRequested(request) {
             request.attach(AppDialogs.open(loadingDialog, { controller: request.controller },
                                            { barrierDismissible: false }))
@@ -184,7 +184,7 @@ FocusScope {
 
         SongPreviewMediaBottomArea {
             anchors.fill: parent
-            anchors.rightMargin: viewerState.showsWideToolsPanel ? 380 : 0
+            anchors.rightMargin: viewerState.tools.showsWideToolsPanel ? 380 : 0
             viewer: viewerState
         }
 
@@ -372,7 +372,7 @@ FocusScope {
         SongPreviewMetadata {
             viewer: viewerState
             // Beside the side panel the line centres on what is left.
-            availableWidth: screen.width - 40 - (viewerState.showsWideToolsPanel ? 380 : 0)
+            availableWidth: screen.width - 40 - (viewerState.tools.showsWideToolsPanel ? 380 : 0)
         }
     }
 }

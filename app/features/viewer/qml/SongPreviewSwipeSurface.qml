@@ -12,7 +12,7 @@ Item {
     readonly property var navigation: viewer ? viewer.navigation : null
 
     readonly property bool gesturesEnabled: swipeAllowed && navigation && navigation.swipeEnabled
-                                            && !viewer.bottomPanelOpen
+                                            && !viewer.tools.bottomPanelOpen
     readonly property real progress: navigation ? (navigation.dragOffset, navigation.swipeProgress(width)) : 0
     readonly property bool navigable: navigation ? navigation.dragNavigable : false
     clip: true

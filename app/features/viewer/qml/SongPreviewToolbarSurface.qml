@@ -25,7 +25,7 @@ Item {
         const stack = stackItem || toolbar
         const anchor = tool.mapToItem(stack, 0, 0)
         const top = pill.mapToItem(stack, 0, 0).y
-        const form = viewer.openTool(panel, anchor.y, anchor.y + tool.height, stack.height, top)
+        const form = viewer.tools.openTool(panel, anchor.y, anchor.y + tool.height, stack.height, top)
         if (form === "dialog")
             showToolDialog(panel)
         else if (form === "popover")
@@ -51,7 +51,7 @@ Item {
                       : panel === "recordings" ? recordingsPopover : null
         if (!surface || !tool.visible || tool.width <= 0)
             return
-        viewer.setActiveToolsPopoverPanel(panel)
+        viewer.tools.setActiveToolsPopoverPanel(panel)
         const route = AppDialogs.open(anchoredPopover, {
             viewer: viewer,
             anchorItem: tool,
@@ -65,7 +65,7 @@ Item {
                              : panel === "transpose" ? transposeSurfaceProperties() : ({})
         }, { barrierColor: "transparent", barrierDismissible: false })
         if (!route) {
-            viewer.clearActiveToolsPopoverPanel(panel)
+            viewer.tools.clearActiveToolsPopoverPanel(panel)
             return
         }
         const popover = route.content
@@ -76,7 +76,7 @@ Item {
             // Unless saved, the song returns to where it was before the next tool reads it.
             if (popover.surfaceItem && popover.surfaceItem.draft)
                 popover.surfaceItem.draft.finish(result === true)
-            toolbar.viewer.clearActiveToolsPopoverPanel(panel)
+            toolbar.viewer.tools.clearActiveToolsPopoverPanel(panel)
             if (next)
                 Qt.callLater(next)
         })
@@ -184,8 +184,8 @@ Item {
                     objectName: "preview-settings-button"
                     label: Tr.t("preview.tools_settings")
                     iconGlyph: ViewerGlyphs.textSize
-                    active: toolbar.viewer && (toolbar.viewer.wideToolsPanel, toolbar.viewer.activeBottomPanel,
-                                               toolbar.viewer.isToolOpen("text"))
+                    active: toolbar.viewer && (toolbar.viewer.tools.wideToolsPanel, toolbar.viewer.tools.activeBottomPanel,
+                                               toolbar.viewer.tools.isToolOpen("text"))
                     handler: () => toolbar.openTool("text", textTool)
                 }
                 SongPreviewToolButton {
@@ -194,8 +194,8 @@ Item {
                     objectName: "preview-transpose-button"
                     label: Tr.t("preview.tools_key")
                     iconGlyph: ViewerGlyphs.transpose
-                    active: toolbar.viewer && (toolbar.viewer.wideToolsPanel, toolbar.viewer.activeBottomPanel,
-                                               toolbar.viewer.isToolOpen("transpose"))
+                    active: toolbar.viewer && (toolbar.viewer.tools.wideToolsPanel, toolbar.viewer.tools.activeBottomPanel,
+                                               toolbar.viewer.tools.isToolOpen("transpose"))
                     handler: toolbar.canTranspose ? () => toolbar.openTool("transpose", transposeTool) : null
                 }
                 SongPreviewToolButton {
@@ -204,8 +204,8 @@ Item {
                     objectName: "preview-recordings-button"
                     label: Tr.t("preview.tools_recordings")
                     iconGlyph: ViewerGlyphs.recordings
-                    active: toolbar.viewer && (toolbar.viewer.wideToolsPanel, toolbar.viewer.activeBottomPanel,
-                                               toolbar.viewer.isToolOpen("recordings"))
+                    active: toolbar.viewer && (toolbar.viewer.tools.wideToolsPanel, toolbar.viewer.tools.activeBottomPanel,
+                                               toolbar.viewer.tools.isToolOpen("recordings"))
                     handler: toolbar.viewer && toolbar.viewer.media.canOpenRecordings && toolbar.viewer.media.hasRecordingsTool
                              ? () => toolbar.openTool("recordings", recordingsTool) : null
                 }

@@ -117,7 +117,7 @@ Item {
             detailContext: body.diagramFocus && body.viewer
                            ? body.diagramFocus.detailFor(body.viewer.currentSongId, body.viewer.currentSetlistSongId) : ""
             embeddedSidePanel: body.embeddedSidePanel
-            closeHandler: () => body.viewer.cancelWideToolsPanel()
+            closeHandler: () => body.viewer.tools.cancelWideToolsPanel()
         }
     }
 

@@ -9,17 +9,17 @@ Item {
     id: host
     property var viewer
     property var diagramFocus: null
-    readonly property string panel: viewer ? viewer.activeBottomPanel : ""
-    readonly property bool tablet: viewer && viewer.toolsForm === "tablet"
+    readonly property string panel: viewer ? viewer.tools.activeBottomPanel : ""
+    readonly property bool tablet: viewer && viewer.tools.toolsForm === "tablet"
     readonly property bool phone: PreviewToolsMetrics.isPhone(width)
     // The screen's placement, NaN where unset.
-    readonly property real placementTop: viewer && viewer.tabletToolsPanelTop >= 0 ? viewer.tabletToolsPanelTop : NaN
-    readonly property real placementBottom: viewer && viewer.tabletToolsPanelBottom >= 0 ? viewer.tabletToolsPanelBottom : NaN
+    readonly property real placementTop: viewer && viewer.tools.tabletToolsPanelTop >= 0 ? viewer.tools.tabletToolsPanelTop : NaN
+    readonly property real placementBottom: viewer && viewer.tools.tabletToolsPanelBottom >= 0 ? viewer.tools.tabletToolsPanelBottom : NaN
     readonly property bool aboveToolbar: isNaN(placementTop) && !isNaN(placementBottom)
     readonly property real heightLimit: tablet
         ? PreviewToolsMetrics.tabletPanelHeightLimit(placementTop, placementBottom, height, 0)
         : PreviewToolsMetrics.bottomPanelHeight(panel, phone, height, 0, 0).height
-    visible: viewer && viewer.showsBottomToolsPanel && !viewer.media.showsBottomSlot
+    visible: viewer && viewer.tools.showsBottomToolsPanel && !viewer.media.showsBottomSlot
 
     Rectangle {
         id: card
@@ -58,7 +58,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     size: 36
                     iconGlyph: ViewerGlyphs.close
-                    handler: () => host.viewer.cancelWideToolsPanel()
+                    handler: () => host.viewer.tools.cancelWideToolsPanel()
                 }
             }
             SongPreviewToolsPanelBody {

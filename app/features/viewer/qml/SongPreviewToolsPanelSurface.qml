@@ -7,7 +7,7 @@ import Melodeck.Viewer
 // The content of the side, tablet and bottom tools panels under the host's title row:
 // the text settings and the transposition on the screen's `draft` with their actions
 // (saving ends the draft), or the `hostedContent` of the other tools.
-//   SongPreviewToolsPanelSurface { panel: viewer.wideToolsPanel; song: viewer.shownSong
+//   SongPreviewToolsPanelSurface { panel: viewer.tools.wideToolsPanel; song: viewer.shownSong
 //       draft: SongPreviewScreenToolsDraft { screen: viewer } }
 Item {
     id: surface

@@ -8,8 +8,8 @@ Rectangle {
     objectName: "songPreviewWideToolsPanel"
     property var viewer
     property var diagramFocus: null
-    readonly property string panel: viewer ? viewer.wideToolsPanel : ""
-    width: viewer && viewer.showsWideToolsPanel ? 380 : 0
+    readonly property string panel: viewer ? viewer.tools.wideToolsPanel : ""
+    width: viewer && viewer.tools.showsWideToolsPanel ? 380 : 0
     color: "#141427"
     visible: width > 0
     Rectangle { width: 1; height: parent.height; color: Qt.rgba(1, 1, 1, 0.08) }
@@ -30,7 +30,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             size: 36
             iconGlyph: ViewerGlyphs.close
-            handler: () => side.viewer.cancelWideToolsPanel()
+            handler: () => side.viewer.tools.cancelWideToolsPanel()
         }
     }
     SongPreviewToolsPanelBody {

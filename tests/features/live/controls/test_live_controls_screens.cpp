@@ -255,12 +255,12 @@ private Q_SLOTS:
     {
         QFETCH(int, width);
         QVERIFY(open(8, width));
-        QCOMPARE(m_state->openTool(u"transpose"_s), QString());
+        QCOMPARE(m_state->tools()->openTool(u"transpose"_s), QString());
         QTRY_COMPARE(m_fixture->lastToast(), u"Only the leader changes the key while you follow"_s);
-        QVERIFY(!m_state->isToolOpen(u"transpose"_s));
+        QVERIFY(!m_state->tools()->isToolOpen(u"transpose"_s));
         live()->follow()->setSyncEnabled(false);
         m_fixture->settle();
-        QVERIFY(!m_state->openTool(u"transpose"_s).isEmpty());
+        QVERIFY(!m_state->tools()->openTool(u"transpose"_s).isEmpty());
     }
 
     void stagedAndJoinPrompt_data()
@@ -571,15 +571,15 @@ private Q_SLOTS:
                                                                 {"status", "PENDING"}})));
             },
             u"route"_s));
-        QCOMPARE(m_state->property("toolsForm").toString(), u"bottom"_s);
+        QCOMPARE(m_state->tools()->property("toolsForm").toString(), u"bottom"_s);
         live()->requests()->create();
         QTRY_VERIFY(findVisibleItem(scene(), u"songPickerRow_1"_s));
-        QVERIFY(m_state->isToolOpen(u"requestSong"_s));
+        QVERIFY(m_state->tools()->isToolOpen(u"requestSong"_s));
         QVERIFY(!findVisibleItem(scene(), u"liveSongRequestDialog"_s));
         QVERIFY(findVisibleItem(scene(), u"liveSongRequestForm"_s));
         if (!sends) {
             QVERIFY(click(u"liveSongRequestFormClose"_s));
-            QTRY_VERIFY(!m_state->isToolOpen(u"requestSong"_s));
+            QTRY_VERIFY(!m_state->tools()->isToolOpen(u"requestSong"_s));
             m_fixture->settle();
             QCOMPARE(m_fixture->count(u"POST"_s, u"/setlist/5/session/song-requests"_s), 0);
             return;
@@ -600,7 +600,7 @@ private Q_SLOTS:
         QCOMPARE(body["song_id"], 1);
         QCOMPARE(body["position"], "NEXT");
         QCOMPARE(body["reason"], "For the choir");
-        QTRY_VERIFY(!m_state->isToolOpen(u"requestSong"_s));
+        QTRY_VERIFY(!m_state->tools()->isToolOpen(u"requestSong"_s));
         QTRY_COMPARE(m_fixture->lastToast(), Tr::t(u"sets.live_request_song_sent"_s));
     }
 
@@ -665,8 +665,8 @@ private Q_SLOTS:
         }));
         QTRY_VERIFY(findVisibleItem(scene(), u"liveAddSong"_s));
         QVERIFY(click(u"preview-settings-button"_s));
-        QTRY_VERIFY(m_state->isToolOpen(u"text"_s));
-        QCOMPARE(m_state->property("toolsForm").toString(), u"tablet"_s);
+        QTRY_VERIFY(m_state->tools()->isToolOpen(u"text"_s));
+        QCOMPARE(m_state->tools()->property("toolsForm").toString(), u"tablet"_s);
         if (busy) {
             m_fixture->service.on(u"POST"_s, u"/setlist/5/session/pause"_s, FakeReply::noAnswer());
             live()->exit()->togglePause(false);
@@ -676,15 +676,15 @@ private Q_SLOTS:
         QVERIFY(addSong);
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(addSong));
         m_fixture->settle();
-        QTRY_VERIFY(!m_state->isToolOpen(u"text"_s));
+        QTRY_VERIFY(!m_state->tools()->isToolOpen(u"text"_s));
         if (busy) {
-            QVERIFY(!m_state->isToolOpen(u"addSong"_s));
+            QVERIFY(!m_state->tools()->isToolOpen(u"addSong"_s));
             m_fixture->service.releaseHeld(FakeReply::json(200, envelope(m_fixture->session)));
             QTRY_VERIFY(!live()->isBusy());
             return;
         }
         QTRY_VERIFY(findVisibleItem(scene(), u"liveAddSongPanel"_s));
-        QVERIFY(m_state->isToolOpen(u"addSong"_s));
+        QVERIFY(m_state->tools()->isToolOpen(u"addSong"_s));
         // The picker's own title and close button stand for the panel's.
         QVERIFY(!findVisibleItem(scene(), u"songPreviewToolsPanelClose"_s));
         QVERIFY(waitUntilSettled(*m_view));

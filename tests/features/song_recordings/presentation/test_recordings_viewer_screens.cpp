@@ -164,7 +164,7 @@ private Q_SLOTS:
         QFETCH(int, width);
         ViewerRecordings *media = open(songWithRecordings(2), width);
         QVERIFY(media);
-        m_state->toggleBottomPanel();
+        m_state->tools()->toggleBottomPanel();
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"recording-panel"_s));
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"compact-record-start-button"_s));
         // Labels only beside wide screens.
@@ -206,7 +206,7 @@ private Q_SLOTS:
     {
         ViewerRecordings *media = open(songWithRecordings(2), 1280);
         QVERIFY(media);
-        m_state->toggleBottomPanel();
+        m_state->tools()->toggleBottomPanel();
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"compact-record-start-button"_s));
         QVERIFY(waitUntilStill(
             findVisibleItem(m_view->contentItem(), u"compact-record-start-button"_s)));
@@ -231,7 +231,7 @@ private Q_SLOTS:
     {
         ViewerRecordings *media = open(songWithRecordings(2), 1280);
         QVERIFY(media);
-        m_state->toggleBottomPanel();
+        m_state->tools()->toggleBottomPanel();
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"compact-record-start-button"_s));
         QQuickItem *source = findVisibleItem(m_view->contentItem(), u"compact-companion-source"_s);
         QVERIFY(source);
@@ -262,7 +262,7 @@ private Q_SLOTS:
         ViewerRecordings *media = open(songWithRecordings(2), 1280);
         QVERIFY(media);
         m_fixture->service.on(u"POST"_s, u"/song/42/recordings/wav"_s, FakeReply::noAnswer());
-        m_state->toggleBottomPanel();
+        m_state->tools()->toggleBottomPanel();
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"compact-record-start-button"_s));
         QVERIFY(waitUntilStill(
             findVisibleItem(m_view->contentItem(), u"compact-record-start-button"_s)));
@@ -283,7 +283,7 @@ private Q_SLOTS:
             QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(save));
         QTRY_COMPARE(media->compactStateName(), u"idle"_s);
         QTRY_COMPARE(m_fixture->service.count(u"POST"_s, u"/song/42/recordings/wav"_s), 1);
-        QTRY_VERIFY(!m_state->bottomPanelOpen());
+        QTRY_VERIFY(!m_state->tools()->bottomPanelOpen());
         // The overlay's card slides in on the registry's clock.
         advance(400ms);
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"recordingUploadOverlay"_s));
@@ -298,7 +298,7 @@ private Q_SLOTS:
         };
         ViewerRecordings *media = open(songWithRecordings(2), 1280);
         QVERIFY(media);
-        m_state->toggleBottomPanel();
+        m_state->tools()->toggleBottomPanel();
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"compact-companion-source"_s));
         clickItem(u"compact-companion-source"_s);
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"microphoneInputDialog"_s));
@@ -405,8 +405,8 @@ private Q_SLOTS:
         QTRY_VERIFY((card = findVisibleItem(m_view->contentItem(), u"recordings-popover"_s)));
         QVERIFY(!findVisibleItem(m_view->contentItem(), u"songPreviewToolDialog"_s));
         QTRY_VERIFY(findVisibleItem(card, u"recordings-data"_s));
-        QCOMPARE(m_state->activeToolsPopoverPanelName(), u"recordings"_s);
-        QVERIFY(m_state->isToolOpen(u"recordings"_s));
+        QCOMPARE(m_state->tools()->activeToolsPopoverPanelName(), u"recordings"_s);
+        QVERIFY(m_state->tools()->isToolOpen(u"recordings"_s));
         // Against its button: above or below it, overlapping it sideways.
         const QRectF button = tool->mapRectToScene(QRectF(0, 0, tool->width(), tool->height()));
         const QRectF box = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
@@ -421,7 +421,7 @@ private Q_SLOTS:
 
         QTest::keyClick(m_view.get(), Qt::Key_Escape);
         QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"recordings-popover"_s));
-        QCOMPARE(m_state->activeToolsPopoverPanelName(), QString());
+        QCOMPARE(m_state->tools()->activeToolsPopoverPanelName(), QString());
     }
 
     void theReferencePlayer_data()

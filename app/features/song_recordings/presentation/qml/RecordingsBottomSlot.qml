@@ -33,7 +33,7 @@ Item {
                 objectName: "recordings-done"
                 anchors.centerIn: parent
                 label: Tr.t("common.done")
-                handler: () => slot.viewer.closeBottomPanel()
+                handler: () => slot.viewer.tools.closeBottomPanel()
             }
         }
     }
