@@ -9,6 +9,7 @@
 #include "test_registry.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
@@ -253,6 +254,19 @@ private Q_SLOTS:
         m_registry->clock.advance(4s);
         m_registry->clock.advance(180ms);
         QTRY_VERIFY(!findVisibleItem(scene(), u"toastMessage"_s));
+    }
+
+    // A toast still drawn as its window closes goes with the window: Qt deletes a repeater's
+    // delegate only later, and one whose animation ticked after its engine wrote into freed
+    // memory.
+    void toastOnScreenGoesWithItsWindow()
+    {
+        m_registry->container->notifier(appToastProvider).showErrorToast(u"Could not save"_s);
+        QTRY_VERIFY(findVisibleItem(scene(), u"toastCard"_s));
+        const QPointer<QQuickItem> toast = findVisibleItem(scene(), u"toastCard"_s)->parentItem();
+        QVERIFY(toast);
+        m_view.reset();
+        QVERIFY(!toast);
     }
 
     void errorToastLetsClicksThrough()

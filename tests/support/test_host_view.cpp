@@ -1,6 +1,7 @@
 #include "test_host_view.h"
 
 #include "registry/qml_holder.h"
+#include "screen_view.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -49,7 +50,7 @@ bool showScreen(QQuickView &view, ProviderContainer &container, const QUrl &sour
 std::unique_ptr<QQuickView> showScreen(ProviderContainer &container, const QUrl &source, QSize size,
                                        const QVariantMap &properties)
 {
-    auto view = std::make_unique<QQuickView>();
+    auto view = std::make_unique<ScreenView>();
     if (!showScreen(*view, container, source, size, properties))
         return nullptr;
     return view;
@@ -87,7 +88,7 @@ bool showScreenQml(QQuickView &view, ProviderContainer &container, const QByteAr
 std::unique_ptr<QQuickView> showHostView(ProviderContainer &container, const QByteArray &qml,
                                          const QString &name)
 {
-    auto view = std::make_unique<QQuickView>();
+    auto view = std::make_unique<ScreenView>();
     view->setColor(QColor(0x0D, 0x0D, 0x1A));
     if (!showScreenQml(*view, container, qml, name, {1280, 800}))
         return nullptr;
