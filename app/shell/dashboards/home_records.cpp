@@ -28,7 +28,50 @@ QVariantMap participantItem(const ParticipantResponse &participant)
             {u"initial"_s, participant.displayName().left(1).toUpper()}};
 }
 
+template <typename Record> const Record *recordIn(const QVariant &value)
+{
+    return value.metaType() == QMetaType::fromType<Record>()
+               ? static_cast<const Record *>(value.constData())
+               : nullptr;
+}
+
 } // namespace
+
+QVariant comparableHomeValue(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<QVariantMap>()) {
+        QVariantMap map = value.toMap();
+        for (QVariant &entry : map)
+            entry = comparableHomeValue(entry);
+        return map;
+    }
+    if (value.metaType() == QMetaType::fromType<QVariantList>()) {
+        QVariantList list = value.toList();
+        for (QVariant &entry : list)
+            entry = comparableHomeValue(entry);
+        return list;
+    }
+    if (const auto *song = recordIn<SongResponse>(value))
+        return QVariantList{QVariant(song->id()), QVariant(song->version()),
+                            QVariant(song->updatedAt())};
+    if (const auto *songbook = recordIn<SongbookResponse>(value))
+        return QVariantList{QVariant(songbook->id()), QVariant(songbook->updatedAt())};
+    if (const auto *setlist = recordIn<SetlistResponse>(value)) {
+        QVariantList participants;
+        for (const ParticipantResponse &participant : setlist->participants())
+            participants.append(participant.userId());
+        const std::optional<qint64> songCount = setlist->songCount();
+        return QVariantList{QVariant(setlist->id()),
+                            QVariant(setlist->updatedAt()),
+                            QVariant(setlist->unreadChatCount()),
+                            QVariant(setlist->isChatParticipant()),
+                            QVariant(setlist->chatAvailable()),
+                            songCount ? QVariant(*songCount) : QVariant(),
+                            QVariant(setlist->hasActiveSession()),
+                            QVariant(participants)};
+    }
+    return value;
+}
 
 QString organizationNameIn(const QList<OrganizationResponse> &organizations,
                            std::optional<qint64> organizationId)

@@ -31,6 +31,11 @@ QVariantMap homeSetItem(const SetlistResponse &setlist,
                         const QList<OrganizationResponse> &organizations,
                         std::optional<qint64> currentUserId, const QDateTime &now);
 
+// A home's value as two derivations compare it: maps and lists item by item, each record
+// by its service version and the counts the service keeps beside it (records have no
+// equality of their own), so the same records loaded again read equal.
+QVariant comparableHomeValue(const QVariant &value);
+
 // The name of the organisation with this id in the list, trimmed; empty when absent.
 QString organizationNameIn(const QList<OrganizationResponse> &organizations,
                            std::optional<qint64> organizationId);

@@ -7,10 +7,14 @@
 #include "organizations/application/organizations_notifier.h"
 #include "organizations/screens/organization_variant.h"
 #include "shell/dashboards/home_greeting.h"
+#include "shell/dashboards/home_records.h"
 #include "shell/dashboards/home_sections.h"
 #include "shell/ports/live_sessions_port.h"
 #include "shell/ports/setlists_port.h"
 #include "shell/ports/songbook_screens_port.h"
+
+#include <QMetaMethod>
+#include <QMetaProperty>
 
 using namespace Qt::StringLiterals;
 
@@ -117,7 +121,26 @@ void HomeScreenState::update()
         !container.read(songbookScreensPortProvider).createSongbookDialog.isEmpty();
 
     derive(sources, counts, now);
+    // A source that reloads what the home already shows changes nothing on screen: telling
+    // the screen would rebuild and cross-fade every section for an identical picture.
+    QVariantList shown = shownValues();
+    if (shown == m_shown)
+        return;
+    m_shown = std::move(shown);
     Q_EMIT changed();
+}
+
+QVariantList HomeScreenState::shownValues() const
+{
+    const QMetaMethod announced = QMetaMethod::fromSignal(&HomeScreenState::changed);
+    const QMetaObject *meta = metaObject();
+    QVariantList values;
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (property.notifySignal() == announced)
+            values.append(comparableHomeValue(property.read(this)));
+    }
+    return values;
 }
 
 void HomeScreenState::retry()

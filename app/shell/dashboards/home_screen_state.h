@@ -15,9 +15,10 @@
 namespace melodeck {
 
 // What both homes share: they own no data, they watch the library, set lists,
-// organisations, user and attention sources and derive from them on every change. Counts
-// that are unknown read null. The create actions open their dialogs through
-// `dialogRequested`, which the screen answers with showAppDialog.
+// organisations, user and attention sources, derive from them on every change and tell the
+// screen (`changed`) only when what it shows differs. Counts that are unknown read null.
+// The create actions open their dialogs through `dialogRequested`, which the screen
+// answers with showAppDialog.
 class HomeScreenState : public ScreenState
 {
     Q_OBJECT
@@ -78,6 +79,8 @@ private:
     // The greeting and every text built here follow the interface language.
     void languageSwitched() override { update(); }
     void update();
+    // Every property `changed` announces, in the form two derivations compare.
+    QVariantList shownValues() const;
     QCoro::Task<void>
     requestCreateDialog(QUrl dialog,
                         const NotifierProvider<DerivedOrganizationsNotifier> &editable);
@@ -91,6 +94,7 @@ private:
     QVariantMap m_setlistViews;
     bool m_canCreateSetlist = false;
     bool m_canCreateSongbook = false;
+    QVariantList m_shown;
 };
 
 // The scope a create dialog starts with, from the organisations in which the user may

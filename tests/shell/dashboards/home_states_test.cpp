@@ -166,6 +166,47 @@ private Q_SLOTS:
         QCOMPARE(upcoming.value(u"key"_s).toString(), u"sets-data-"_s + idsKey(shown));
     }
 
+    void aReloadTellsTheScreenOnlyWhatChanged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("told");
+        // The same records again, as a live session's reloads bring them: the screen would
+        // rebuild and cross-fade every section for the same picture.
+        QTest::newRow("same records") << u"none"_s << 0;
+        QTest::newRow("a session starts") << u"session"_s << 1;
+        // Nothing shown differs, but the record the open action hands on does.
+        QTest::newRow("a set edited") << u"edited"_s << 1;
+    }
+    void aReloadTellsTheScreenOnlyWhatChanged()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, told);
+        HomeSourcesFixture sources;
+        sources.setlistsBuilt = true;
+        StatesFixture f(sources);
+        const auto sets = [&](bool live, int edits) {
+            QList<SetlistResponse> list;
+            for (qint64 id = 1; id <= 3; ++id) {
+                SetlistResponse::Fields fields = setlist(id, f.now().addDays(id)).fields();
+                fields.hasActiveSession = live && id == 1;
+                fields.updatedAt = f.now().addSecs(-3600 + edits);
+                list.append(SetlistResponse(fields));
+            }
+            return AsyncValue<QList<SetlistResponse>>::data(list);
+        };
+        f.setSetlists(sets(false, 0));
+        auto desktop = f.attach<DesktopHomeState>();
+        auto mobile = f.attach<MobileDashboardState>();
+        QSignalSpy desktopTold(desktop.get(), &HomeScreenState::changed);
+        QSignalSpy mobileTold(mobile.get(), &HomeScreenState::changed);
+
+        f.setSetlists(sets(change == u"session"_s, change == u"edited"_s ? 1 : 0));
+        QCOMPARE(desktopTold.count(), told);
+        QCOMPARE(mobileTold.count(), told);
+        QCOMPARE(desktop->nextUp().value(u"hero"_s).toMap().value(u"hasActiveSession"_s).toBool(),
+                 change == u"session"_s);
+    }
+
     void aSetOfAnOrganisationOutOfReachIsNeitherCountedNorShown()
     {
         HomeSourcesFixture sources;
