@@ -15,7 +15,8 @@
 // method on a channel of the program's messenger, as the application would; texts, the texts
 // and controls the window shows (shown_texts.h); language, which switches the interface
 // language at once, as the translation lookup's own switch does; drawing, the frames the
-// main window has swapped since the first drawing command and the process's CPU seconds; and
+// main window has swapped since the first drawing command, the pixels repainted and the
+// process's CPU seconds; and
 // settle, which answers once the window's picture has come to rest (idle_frames.h).
 #include "app_main.h"
 #include "idle_frames.h"
@@ -23,6 +24,7 @@
 #include "quick_items.h"
 #include "shown_texts.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QGuiApplication>
@@ -248,8 +250,12 @@ QJsonObject topWindowAt(QQuickItem *item)
     return {{u"ok"_s, true}, {u"title"_s, title}};
 }
 
+// The pixels the windows' backing stores handed to the X server so far: the software scene
+// graph flushes only what it repainted, so this is the repainted area.
+std::atomic<qint64> flushedPixels{0};
+
 // The frames the window swapped since the first call for it (counted on whichever thread
-// draws), and the CPU time the whole process used so far.
+// draws), the pixels repainted and the CPU time the whole process used so far.
 QJsonObject drawing(QQuickWindow *window)
 {
     static QHash<QQuickWindow *, std::shared_ptr<std::atomic<qint64>>> counters;
@@ -266,6 +272,7 @@ QJsonObject drawing(QQuickWindow *window)
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
     return {{u"ok"_s, true},
             {u"frames"_s, double(counter->load())},
+            {u"flushedPixels"_s, double(flushedPixels.load())},
             {u"cpuSeconds"_s, double(used.tv_sec) + double(used.tv_nsec) / 1e9}};
 }
 
@@ -489,3 +496,18 @@ void startAutomation()
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(startAutomation)
+
+// Stands in front of Qt's own flush (the hook is preloaded) to count the area each flush
+// carries, then hands it on.
+void QBackingStore::flush(const QRegion &region, QWindow *window, const QPoint &offset)
+{
+    using Flush = void (*)(QBackingStore *, const QRegion &, QWindow *, const QPoint &);
+    static const auto qtFlush = reinterpret_cast<Flush>(
+        dlsym(RTLD_NEXT, "_ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint"));
+    qint64 pixels = 0;
+    for (const QRect &rect : region)
+        pixels += qint64(rect.width()) * rect.height();
+    flushedPixels += pixels;
+    if (qtFlush)
+        qtFlush(this, region, window, offset);
+}

@@ -320,11 +320,14 @@ public:
     }
 
     // What the main window drew and the process spent over `idleMs` in which the test touches
-    // nothing: the frames swapped and the CPU seconds (negative when the hook did not answer).
+    // nothing: the frames swapped, the CPU seconds and the pixels repainted (negative when the
+    // hook did not answer).
     struct Drawing
     {
         qint64 frames = -1;
         double cpuSeconds = -1;
+        // The area repainted, in pixels.
+        qint64 pixels = -1;
     };
     Drawing drawingOver(int idleMs)
     {
@@ -333,8 +336,10 @@ public:
         const QJsonObject after = send({{u"op"_s, u"drawing"_s}});
         if (!before[u"ok"_s].toBool() || !after[u"ok"_s].toBool())
             return {};
-        return {qint64(after[u"frames"_s].toDouble() - before[u"frames"_s].toDouble()),
-                after[u"cpuSeconds"_s].toDouble() - before[u"cpuSeconds"_s].toDouble()};
+        return {
+            qint64(after[u"frames"_s].toDouble() - before[u"frames"_s].toDouble()),
+            after[u"cpuSeconds"_s].toDouble() - before[u"cpuSeconds"_s].toDouble(),
+            qint64(after[u"flushedPixels"_s].toDouble() - before[u"flushedPixels"_s].toDouble())};
     }
 
     // The texts and controls the main window shows (the hook's shown_texts.h).

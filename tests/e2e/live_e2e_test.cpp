@@ -11,6 +11,9 @@ using namespace melodeck::e2e;
 
 // A span in which the test touches nothing, to prove what an idle screen draws.
 constexpr int kIdleWindowMs = 3000;
+// What one breath repaints: the dot's glow at its largest, 18 px across, and a pixel of
+// rounding on each side.
+constexpr qint64 kBreathPixels = 20 * 20;
 
 class LiveEndToEndTest : public QObject
 {
@@ -60,7 +63,10 @@ private:
     }
 
     // What a screen costs over the idle window, printed for the record; a screen with a live
-    // dot on it draws the dot's steps and little more, one without draws nothing.
+    // dot on it draws the dot's steps and repaints about the dot's pixels in each (a line of
+    // text changing once fits beside them, a pane repainted does not), one without draws
+    // nothing. The area repainted, not the CPU time, is checked: it does not depend on how
+    // busy the machine is.
     static void checkIdle(Program &program, const QString &screen, bool dotShown)
     {
         QVERIFY2(dotShown ? atRest(program) : stillWindow(program), qPrintable(screen));
@@ -69,16 +75,20 @@ private:
                          u".png"_s,
                      {}, 0);
         const double seconds = kIdleWindowMs / 1000.0;
-        qInfo().noquote() << u"%1: %2 frames in %3 s, %4 % of a core"_s.arg(screen)
+        qInfo().noquote() << u"%1: %2 frames in %3 s, %4 % of a core, %5 pixels a frame"_s
+                                 .arg(screen)
                                  .arg(idle.frames)
                                  .arg(seconds)
-                                 .arg(100 * idle.cpuSeconds / seconds, 0, 'f', 1);
+                                 .arg(100 * idle.cpuSeconds / seconds, 0, 'f', 1)
+                                 .arg(idle.frames > 0 ? idle.pixels / idle.frames : 0);
         QVERIFY2(idle.frames >= 0, qPrintable(screen));
-        if (dotShown)
+        if (dotShown) {
             QVERIFY2(idle.frames > 0 && idle.frames <= 26 * seconds, qPrintable(screen));
-        else
+            QVERIFY2(idle.pixels > 0 && idle.pixels <= 3 * kBreathPixels * idle.frames,
+                     qPrintable(screen));
+        } else {
             QCOMPARE(idle.frames, 0);
-        QVERIFY2(idle.cpuSeconds < 0.05 * seconds, qPrintable(screen));
+        }
     }
 
     static bool signIn(Program &program, const QString &email)
