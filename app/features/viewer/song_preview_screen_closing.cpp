@@ -96,10 +96,10 @@ void SongPreviewScreenState::closeForAccessLoss(const OrganizationAccessLoss &lo
         m_shownSong ? m_shownSong->organizationId() : std::nullopt;
     const bool affected = loss.affectsSetlist(m_setlistId) ||
                           loss.affectsSong(songOrganization, currentPreviewState().currentSongId);
-    if (m_closingForAccessLoss || !affected || !m_container)
+    if (m_closingForAccessLoss || !affected || !container())
         return;
     m_closingForAccessLoss = true;
-    m_container->scheduler().afterFrame([this, alive = m_alive] {
+    container()->scheduler().afterFrame([this, alive = m_alive] {
         if (!*alive || !m_mounted)
             return;
         if (m_onClose.isCallable())

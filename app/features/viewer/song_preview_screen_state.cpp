@@ -12,12 +12,8 @@
 #include "features/viewer/preview_transpose_keys.h"
 #include "features/viewer/song_preview_metadata.h"
 #include "features/viewer/song_preview_notifier.h"
-#include "localization/language_switch.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_loss_notifier.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -44,32 +40,28 @@ std::optional<SongResponse> songOf(const QVariant &value)
 } // namespace
 
 SongPreviewScreenState::SongPreviewScreenState(QObject *parent)
-    : QObject(parent), m_menus(new SongPreviewScreenMenus(*this)),
+    : ScreenState(parent), m_menus(new SongPreviewScreenMenus(*this)),
       m_rights(new SongPreviewScreenRights(*this)), m_zoom(new SongPreviewScreenZoom(*this)),
       m_navigation(new SongPreviewScreenNavigation(*this)),
       m_keys(new SongPreviewScreenKeys(*this)), m_mediaSide(new SongPreviewScreenMedia(*this)),
       m_tools(new SongPreviewScreenTools(*this))
 {
-    onLanguageSwitch(this, &SongPreviewScreenState::changed);
 }
 
 SongPreviewScreenState::~SongPreviewScreenState()
 {
     *m_alive = false;
     m_mounted = false;
-    if (m_container && m_live)
-        m_container->read(songPreviewLiveLayersProvider)->detach(m_args);
+    if (container() && m_live)
+        container()->read(songPreviewLiveLayersProvider)->detach(m_args);
     // The layer's timers and subscription end with this viewer.
     m_live.reset();
     m_keys->stop();
 }
 
-void SongPreviewScreenState::componentComplete()
+void SongPreviewScreenState::attached()
 {
-    m_container = containerForEngine(qmlEngine(this));
-    if (!m_container)
-        return;
-    ProviderContainer &container = *m_container;
+    ProviderContainer &providers = *registry();
     m_host = songPreviewHostModeFromName(m_hostModeName);
     m_setlistId = recordIdFromVariant(m_setlistIdArgument);
 
@@ -102,27 +94,27 @@ void SongPreviewScreenState::componentComplete()
                                      .setlistSongIds = m_setlistSongIdsContext,
                                      .isLiveLaunch = launch.prepare || launch.join};
 
-    m_media = container.read(songPreviewMediaControlsProvider)(container, m_args, *m_mediaSide);
-    m_live = container.read(songPreviewLiveControlsProvider)(container, m_args, launch, *this);
-    container.read(songPreviewLiveLayersProvider)->attach(m_args, m_live);
-    Clock &clock = container.clock();
+    m_media = providers.read(songPreviewMediaControlsProvider)(providers, m_args, *m_mediaSide);
+    m_live = providers.read(songPreviewLiveControlsProvider)(providers, m_args, launch, *this);
+    providers.read(songPreviewLiveLayersProvider)->attach(m_args, m_live);
+    Clock &clock = providers.clock();
     m_navigation->start(clock);
     m_zoom->start(clock);
 
     m_mounted = true;
-    m_subscriptions.push_back(container.listen(
+    keep(providers.listen(
         songPreviewNotifierProvider(m_args),
         [this](const std::optional<SongPreviewState> &previous, const SongPreviewState &next) {
-            m_previewNotifier = &m_container->notifier(songPreviewNotifierProvider(m_args));
+            m_previewNotifier = &container()->notifier(songPreviewNotifierProvider(m_args));
             if (previous)
                 m_navigation->previewStateChanged(*previous, next);
             subscribeToSong(next.currentSongId);
             m_navigation->watchNeighbours();
             Q_EMIT changed();
         }));
-    m_previewNotifier = &container.notifier(songPreviewNotifierProvider(m_args));
-    m_subscriptions.push_back(listenForAccessLoss(
-        container, [this](const OrganizationAccessLoss &loss) { closeForAccessLoss(loss); }));
+    m_previewNotifier = &providers.notifier(songPreviewNotifierProvider(m_args));
+    keep(listenForAccessLoss(
+        providers, [this](const OrganizationAccessLoss &loss) { closeForAccessLoss(loss); }));
     subscribeToSong(currentPreviewState().currentSongId);
     m_rights->watch();
     m_navigation->watchNeighbours();
@@ -163,11 +155,11 @@ void SongPreviewScreenState::replaceLiveContext(const QList<qint64> &setlistSong
 
 SongPreviewNotifier *SongPreviewScreenState::previewNotifier() const
 {
-    if (!m_container || !m_mounted)
+    if (!container() || !m_mounted)
         return nullptr;
     if (m_previewNotifier)
         return m_previewNotifier;
-    return &m_container->notifier(songPreviewNotifierProvider(m_args));
+    return &container()->notifier(songPreviewNotifierProvider(m_args));
 }
 
 int SongPreviewScreenState::contextIndexOf(const SongPreviewState &state) const
@@ -212,7 +204,7 @@ void SongPreviewScreenState::setScreenWidth(double width)
 // request; the others show the opener's record at once and the fresh one when it comes.
 void SongPreviewScreenState::subscribeToSong(qint64 songId)
 {
-    if (!m_container || m_watchedSongId == songId)
+    if (!container() || m_watchedSongId == songId)
         return;
     m_watchedSongId = songId;
     m_songSubscription = Subscription();
@@ -223,7 +215,7 @@ void SongPreviewScreenState::subscribeToSong(qint64 songId)
         onSongValue();
         return;
     }
-    m_songSubscription = m_container->listen(
+    m_songSubscription = container()->listen(
         songApiProvider(songId),
         [this](const std::optional<AsyncValue<SongResponse>> &, const AsyncValue<SongResponse> &) {
             onSongValue();
@@ -233,14 +225,14 @@ void SongPreviewScreenState::subscribeToSong(qint64 songId)
 
 void SongPreviewScreenState::onSongValue()
 {
-    if (!m_container || !m_watchedSongId)
+    if (!container() || !m_watchedSongId)
         return;
     const qint64 songId = *m_watchedSongId;
     const auto initial = m_initialSongsById.constFind(songId);
     const std::optional<SongResponse> initialSong =
         initial != m_initialSongsById.constEnd() ? std::optional(*initial) : std::nullopt;
     if (!(isPerformanceHost() && initialSong)) {
-        const AsyncValue<SongResponse> value = m_container->read(songApiProvider(songId));
+        const AsyncValue<SongResponse> value = container()->read(songApiProvider(songId));
         m_shownSong = value.hasValue() ? value.valueOrNull() : initialSong;
         if (value.hasError()) {
             m_loadStatus = u"error"_s;
@@ -257,9 +249,9 @@ void SongPreviewScreenState::onSongValue()
     if (m_shownSong && !m_openedSongIds.contains(m_shownSong->id())) {
         m_openedSongIds.insert(m_shownSong->id());
         const SongResponse song = *m_shownSong;
-        m_container->scheduler().afterFrame([this, alive = m_alive, song] {
-            if (*alive && m_mounted && m_container)
-                registerSongOpened(*m_container, song);
+        container()->scheduler().afterFrame([this, alive = m_alive, song] {
+            if (*alive && m_mounted && container())
+                registerSongOpened(*container(), song);
         });
     }
     Q_EMIT changed();
@@ -267,8 +259,8 @@ void SongPreviewScreenState::onSongValue()
 
 void SongPreviewScreenState::retry()
 {
-    if (m_container && m_watchedSongId)
-        m_container->invalidate(songApiProvider(*m_watchedSongId));
+    if (container() && m_watchedSongId)
+        container()->invalidate(songApiProvider(*m_watchedSongId));
 }
 
 QVariant SongPreviewScreenState::shownSongValue() const
@@ -313,12 +305,12 @@ QString SongPreviewScreenState::subtitle() const
 // The metadata line in pieces: plain text and chord-styled text (the key and the tones).
 QVariantList SongPreviewScreenState::metadataSpans() const
 {
-    if (!m_shownSong || !m_container)
+    if (!m_shownSong || !container())
         return {};
     const SongResponse &song = *m_shownSong;
     const SongPreviewState state = currentPreviewState();
-    const ChordRendering rendering = m_container->read(chordRenderingProvider);
-    const ChordNotation notation = m_container->read(chordNotationProvider);
+    const ChordRendering rendering = container()->read(chordRenderingProvider);
+    const ChordNotation notation = container()->read(chordNotationProvider);
     auto span = [](const QString &text, bool chord) {
         return QVariantMap{{u"text"_s, text}, {u"chord"_s, chord}};
     };
@@ -369,7 +361,7 @@ QString SongPreviewScreenState::transitionKey() const
 
 QString SongPreviewScreenState::diagramInstrument() const
 {
-    return m_container ? instrumentName(m_container->read(chordDiagramInstrumentProvider))
+    return container() ? instrumentName(container()->read(chordDiagramInstrumentProvider))
                        : u"guitar"_s;
 }
 
@@ -380,8 +372,9 @@ void SongPreviewScreenState::selectSongDisplayMode(const QString &command)
     else if (m_tools->activeBottomPanel() == BottomControlsPanel::diagrams)
         m_tools->closeBottomPanelConfirmed();
     const bool diagrams = command != u"textView"_s;
-    if (diagrams && m_container)
-        m_container->notifier(chordDiagramInstrumentProvider)
+    if (diagrams && container())
+        container()
+            ->notifier(chordDiagramInstrumentProvider)
             .select(command == u"pianoDiagrams"_s ? u"piano"_s : u"guitar"_s);
     if (m_showsChordDiagrams == diagrams) {
         Q_EMIT changed();

@@ -2,6 +2,7 @@
 
 #include "async/clock_timer.h"
 #include "async/coalesced_call.h"
+#include "components/screen_state.h"
 #include "features/viewer/ports/song_preview_live_controls.h"
 #include "features/viewer/ports/song_preview_media_controls.h"
 #include "features/viewer/preview_key_command.h"
@@ -25,7 +26,6 @@
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QSet>
 #include <QUrl>
@@ -50,11 +50,10 @@ struct SongPreviewState;
 // (SongPreviewScreenKeys, which QML does not reach). Its members are defined by concern:
 // start-up, the shown song and the display mode here, closing in
 // song_preview_screen_closing.
-class SongPreviewScreenState : public QObject, public QQmlParserStatus, public SongPreviewLiveHost
+class SongPreviewScreenState : public ScreenState, public SongPreviewLiveHost
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
 
     // Arguments, set once by the opener through the screen's aliases; the screen reads them
     // back. The start-up reads them once.
@@ -147,9 +146,6 @@ public:
     explicit SongPreviewScreenState(QObject *parent = nullptr);
     ~SongPreviewScreenState() override;
 
-    void classBegin() override {}
-    void componentComplete() override;
-
     QJSValue songEditedHandler() const { return m_onSongEdited; }
     void setSongEditedHandler(const QJSValue &value) { m_onSongEdited = value; }
     QJSValue closeHandler() const { return m_onClose; }
@@ -188,7 +184,7 @@ public:
     // co_await before touching the screen.
     const std::shared_ptr<bool> &alive() const { return m_alive; }
     // The engine's registry once the screen is complete.
-    ProviderContainer *container() const { return m_container; }
+    ProviderContainer *container() const { return registry(); }
     bool mounted() const { return m_mounted; }
     std::optional<qint64> setlistId() const { return m_setlistId; }
     QQuickItem *screenItem() const { return m_screenItem; }
@@ -300,6 +296,8 @@ Q_SIGNALS:
     void closeConfirmationRequested(bool recording);
 
 private:
+    void attached() override;
+    void languageSwitched() override { Q_EMIT changed(); }
     void subscribeToSong(qint64 songId);
     void onSongValue();
     static void callHostAction(QJSValue action, const QJSValueList &arguments = {});
@@ -334,7 +332,6 @@ private:
     double m_screenWidth = 0;
 
     // Start-up.
-    QPointer<ProviderContainer> m_container;
     // The preview holder last heard from. Getters read it instead of the registry, where a
     // holder due for a rebuild (after a sign-out) would be built inside a QML binding.
     QPointer<SongPreviewNotifier> m_previewNotifier;
@@ -349,7 +346,6 @@ private:
     bool m_closingForAccessLoss = false;
     bool m_mounted = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
-    std::vector<Subscription> m_subscriptions;
     Subscription m_songSubscription;
     std::optional<qint64> m_watchedSongId;
 
