@@ -11,6 +11,9 @@ using namespace melodeck::e2e;
 
 // A span in which the test touches nothing, to prove what an idle screen draws.
 constexpr int kIdleWindowMs = 3000;
+// A span that takes in the reloads of the set lists a running session brings the follower
+// every half minute or so, for the screens that must not redraw for them.
+constexpr int kReloadWindowMs = 20000;
 // What one breath repaints: the dot's glow at its largest, 18 px across, and a pixel of
 // rounding on each side.
 constexpr qint64 kBreathPixels = 20 * 20;
@@ -67,14 +70,15 @@ private:
     // text changing once fits beside them, a pane repainted does not), one without draws
     // nothing. The area repainted, not the CPU time, is checked: it does not depend on how
     // busy the machine is.
-    static void checkIdle(Program &program, const QString &screen, bool dotShown)
+    static void checkIdle(Program &program, const QString &screen, bool dotShown,
+                          int windowMs = kIdleWindowMs)
     {
         QVERIFY2(dotShown ? atRest(program) : stillWindow(program), qPrintable(screen));
-        const Program::Drawing idle = program.drawingOver(kIdleWindowMs);
+        const Program::Drawing idle = program.drawingOver(windowMs);
         program.grab(u"e2e_live_idle_"_s + QString(screen).replace(u' ', u'_').remove(u'\'') +
                          u".png"_s,
                      {}, 0);
-        const double seconds = kIdleWindowMs / 1000.0;
+        const double seconds = windowMs / 1000.0;
         qInfo().noquote() << u"%1: %2 frames in %3 s, %4 % of a core, %5 pixels a frame"_s
                                  .arg(screen)
                                  .arg(idle.frames)
@@ -217,7 +221,7 @@ private slots:
         // The follower's home shows the running set with its dot, and draws nothing once it
         // is scrolled out of sight.
         QVERIFY(jonas.waitFor(u"liveDotCore"_s, u"tab0"_s));
-        checkIdle(jonas, u"follower's home"_s, true);
+        checkIdle(jonas, u"follower's home"_s, true, kReloadWindowMs);
         QVERIFY(jonas.resize(1600, 520));
         QVERIFY(jonas.send({{u"op"_s, u"scrollTo"_s}, {u"name"_s, u"homeSongbookShelf"_s}})[u"ok"_s]
                     .toBool());
@@ -236,7 +240,7 @@ private slots:
         checkIdle(jonas, u"live set's page"_s, true);
         QVERIFY(jonas.click(u"accountButton"_s));
         QVERIFY(jonas.waitFor(u"accountNav-profile"_s));
-        checkIdle(jonas, u"account"_s, false);
+        checkIdle(jonas, u"account"_s, false, kReloadWindowMs);
 
         // The later cases start sessions of their own on the same set list.
         QVERIFY(clickWhenIdle(mara, u"liveEndSession"_s, {{u"enabledByRule"_s, true}}));
