@@ -3,6 +3,7 @@
 #include "qml_warnings.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
+#include "screen_view.h"
 #include "test_host_view.h"
 #include "test_registry.h"
 
@@ -65,7 +66,7 @@ private Q_SLOTS:
     // The second page: dialogs, menus, toasts, pickers, checklists, numbers and panels.
     void overlaysPageRendersEveryControlWithItsFonts()
     {
-        QQuickView view;
+        ScreenView view;
         QVERIFY(showScreen(view, *m_registry->container,
                            QUrl(u"qrc:/Melodeck/Components/ComponentGalleryOverlays.qml"_s)));
         QQuickItem *root = view.rootObject();
@@ -105,7 +106,7 @@ private Q_SLOTS:
     // Content scrolled up out of a pull-to-refresh view leaves what sits above it alone.
     void pullToRefreshDrawsOnlyInsideItself()
     {
-        QQuickView view;
+        ScreenView view;
         view.setColor(Qt::black);
         QVERIFY(showScreenQml(view, *m_registry->container,
                               "import QtQuick\nimport Melodeck.Components\n"
@@ -125,7 +126,7 @@ private Q_SLOTS:
     // A hint longer than its field is cut at the field's edge.
     void narrowSearchFieldCutsItsHint()
     {
-        QQuickView view;
+        ScreenView view;
         QVERIFY(showScreenQml(view, *m_registry->container,
                               "import QtQuick\nimport Melodeck.Components\n"
                               "Item { width: 300; height: 100\n"
@@ -145,7 +146,7 @@ private Q_SLOTS:
 
     void screenWrapperShowsItsTitleOnceScrolledPast40px()
     {
-        QQuickView view;
+        ScreenView view;
         QVERIFY(showScreenWrapperPage(view));
         QQuickItem *screen = view.rootObject();
         auto *flickable = screen->property("flickable").value<QQuickItem *>();
@@ -165,7 +166,7 @@ private Q_SLOTS:
     // A subtitle longer than the page wraps within its margins instead of running off its edge.
     void screenWrapperWrapsALongSubtitle()
     {
-        QQuickView view;
+        ScreenView view;
         QVERIFY(showScreenWrapperPage(view));
         QQuickItem *screen = view.rootObject();
         screen->setProperty("subtitle", u"Les conversations de vos groupes, de vos programmes et "
@@ -180,7 +181,7 @@ private Q_SLOTS:
     // A title longer than the bar ends in an ellipsis clear of the actions.
     void screenWrapperElidesALongAppBarTitle()
     {
-        QQuickView view;
+        ScreenView view;
         QVERIFY(showScreenWrapperPage(view));
         QQuickItem *screen = view.rootObject();
         screen->setProperty("alwaysShowAppBarTitle", true);
@@ -200,7 +201,7 @@ private Q_SLOTS:
     // An armed pull shows the spinner turning before the release starts the refresh.
     void armedPullTurnsTheSpinner()
     {
-        QQuickView view;
+        ScreenView view;
         QVERIFY(showScreenWrapperPage(view));
         QQuickItem *screen = view.rootObject();
         auto *flickable = screen->property("flickable").value<QQuickItem *>();

@@ -2,6 +2,7 @@
 #include "idle_frames.h"
 #include "localization/translator.h"
 #include "quick_items.h"
+#include "screen_view.h"
 #include "test_host_view.h"
 #include "test_registry.h"
 
@@ -136,7 +137,7 @@ private Q_SLOTS:
     // A child whose key stays while its data changes shows the new data in place.
     void keptChildFollowsItsNewData()
     {
-        m_view = std::make_unique<QQuickView>();
+        m_view = std::make_unique<ScreenView>();
         QVERIFY(showScreenQml(*m_view, *m_registry->container,
                               "import QtQuick\nimport Melodeck.Components\n"
                               "AnimatedItemWrap { width: 300\n"
@@ -287,7 +288,7 @@ private Q_SLOTS:
         Translator::instance().setLocale(AppLocale::fromTag(tag));
         const auto english =
             qScopeGuard([] { Translator::instance().setLocale(AppLocale::english()); });
-        m_view = std::make_unique<QQuickView>();
+        m_view = std::make_unique<ScreenView>();
         QVERIFY(showScreenQml(*m_view, *m_registry->container,
                               "import QtQuick\nimport Melodeck.Components\n"
                               "AnimatedCountLabel { key: 'sets.set_label'; count: 12\n"
@@ -306,7 +307,7 @@ private Q_SLOTS:
 private:
     void showReveal(bool on)
     {
-        m_view = std::make_unique<QQuickView>();
+        m_view = std::make_unique<ScreenView>();
         const QByteArray page =
             QByteArrayLiteral("import QtQuick\nimport Melodeck.Components\n"
                               "Item { width: 400; height: 300; property bool on: ") +

@@ -8,6 +8,7 @@
 #include "qml_warnings.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
+#include "screen_view.h"
 #include "shell/main_screen/shell_navigator.h"
 #include "shell/ports/chat_port.h"
 #include "shell/ports/import_port.h"
@@ -54,7 +55,7 @@ struct ShellScreenFixture
 
     void show(const QString &root, int width, int height)
     {
-        view = std::make_unique<QQuickView>();
+        view = std::make_unique<ScreenView>();
         // The start screen tells the root navigator its engine in the program.
         auth.registry.container->read(rootNavigatorProvider)->setEngine(view->engine());
         QQmlEngine::setObjectOwnership(&auth.registry.container->notifier(appToastProvider),

@@ -9,6 +9,7 @@
 #include "qml_warnings.h"
 #include "quick_items.h"
 #include "screen_test_support.h"
+#include "screen_view.h"
 #include "test_host_view.h"
 #include "theme/button_theme_notifier.h"
 
@@ -100,7 +101,7 @@ struct AccountScreenFixture : AccountFakes, OrganizationsFixture
         saveScreenshot(view.grabWindow(), name);
     }
 
-    QQuickView view;
+    ScreenView view;
 
 private:
     static std::vector<Override> withAccount(std::vector<Override> extra,

@@ -8,6 +8,7 @@
 #include "features/auth/presentation/root_navigator.h"
 #include "localization/translator.h"
 #include "models/api/user_response.h"
+#include "screen_view.h"
 
 #include "idle_frames.h"
 #include "qml_warnings.h"
@@ -74,7 +75,7 @@ struct ScreensFixture : RegistrationCounter, AuthFixture
 
     void show()
     {
-        view = std::make_unique<QQuickView>();
+        view = std::make_unique<ScreenView>();
         // The toast layer reaches the registry's toast slot through a call that would hand
         // it to the QML engine to delete; the registry owns it.
         QQmlEngine::setObjectOwnership(&registry.container->notifier(appToastProvider),

@@ -5,6 +5,7 @@
 
 #include "qml_warnings.h"
 #include "quick_items.h"
+#include "screen_view.h"
 #include "test_host_view.h"
 
 #include <QQuickItem>
@@ -20,7 +21,7 @@ struct LibraryViewFixture
 {
     explicit LibraryViewFixture(std::vector<Override> overrides = {})
         : fixture(std::make_unique<LibraryFixture>(std::move(overrides))),
-          view(std::make_unique<QQuickView>())
+          view(std::make_unique<ScreenView>())
     {
     }
 

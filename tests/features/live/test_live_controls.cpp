@@ -4,6 +4,7 @@
 #include "qml_warnings.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
+#include "screen_view.h"
 #include "shell/ports/live_sessions_port.h"
 #include "test_host_view.h"
 #include "test_registry.h"
@@ -223,7 +224,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, property);
         QFETCH(QVariant, hidden);
-        m_view = std::make_unique<QQuickView>();
+        m_view = std::make_unique<ScreenView>();
         QVERIFY(showScreenQml(*m_view, *m_registry->container, dotHost, u"dot host"_s, {400, 300}));
         const auto core = [this] { return findItem(root(), u"liveDotCore"_s); };
         const auto breathing = [&] {

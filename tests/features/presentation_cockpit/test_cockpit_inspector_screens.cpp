@@ -19,6 +19,7 @@
 #include "qml_warnings.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
+#include "screen_view.h"
 #include "test_host_view.h"
 #include "test_images.h"
 #include "theme/text_style.h"
@@ -515,7 +516,7 @@ private Q_SLOTS:
     void aDragCommitsTheLatestValueAtMostEvery33msAndOnRelease()
     {
         m_fixture = std::make_unique<InspectorScreenFixture>();
-        m_view = std::make_unique<QQuickView>();
+        m_view = std::make_unique<ScreenView>();
         QVERIFY(showScreenQml(*m_view, m_fixture->container(), kSliderHost, u"SliderHost.qml"_s,
                               {480, 100}));
         QQuickItem *slider = findItem(root(), u"slider"_s);
@@ -543,7 +544,7 @@ private Q_SLOTS:
     void aSliderGoneWithACommitWaitingLeavesNothingOnTheClock()
     {
         m_fixture = std::make_unique<InspectorScreenFixture>();
-        m_view = std::make_unique<QQuickView>();
+        m_view = std::make_unique<ScreenView>();
         QVERIFY(showScreenQml(*m_view, m_fixture->container(), kLoadedSliderHost,
                               u"LoadedSliderHost.qml"_s, {480, 100}));
         QPointer<QQuickItem> slider = findItem(root(), u"slider"_s);
@@ -565,7 +566,7 @@ private Q_SLOTS:
     void aTapCommitsOnceAndOutsideValuesShowAtTheEnds()
     {
         m_fixture = std::make_unique<InspectorScreenFixture>();
-        m_view = std::make_unique<QQuickView>();
+        m_view = std::make_unique<ScreenView>();
         QVERIFY(showScreenQml(*m_view, m_fixture->container(), kSliderHost, u"SliderHost.qml"_s,
                               {480, 100}));
         QQuickItem *slider = findItem(root(), u"slider"_s);

@@ -10,6 +10,7 @@
 #include "qml_warnings.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
+#include "screen_view.h"
 #include "shell/main_screen/shell_navigator.h"
 #include "test_host_view.h"
 
@@ -122,7 +123,7 @@ struct SongbooksScreenFixture : NavigatorHolder, LibraryFixture
 
     bool show(const QSize &size = {1280, 800})
     {
-        view = std::make_unique<QQuickView>();
+        view = std::make_unique<ScreenView>();
         return showScreen(
             *view, container(),
             QUrl::fromLocalFile(QStringLiteral(MELODECK_SOURCE_DIR

@@ -9,6 +9,7 @@
 #include "platform_providers.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
+#include "screen_view.h"
 #include "test_host_view.h"
 
 #include <QQuickItem>
@@ -224,7 +225,7 @@ struct InboxScreenFixture : UrlOpenerHolder, InboxFixture
     }
 
     Json items;
-    QQuickView view;
+    ScreenView view;
 };
 
 } // namespace melodeck::test

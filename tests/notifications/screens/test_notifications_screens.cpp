@@ -3,6 +3,7 @@
 // texts and a long inbox.
 #include "idle_frames.h"
 #include "inbox_screen_fixture.h"
+#include "screen_view.h"
 
 #include "localization/translator.h"
 #include "notifications/application/announcement_reading_target.h"
@@ -645,7 +646,7 @@ private slots:
     void galleryOfNoticeAndTiles()
     {
         InboxScreenFixture f;
-        QQuickView view;
+        ScreenView view;
         QVERIFY(showScreen(view, f.container(), notificationsScreenUrl(u"NotificationsGallery"_s),
                            {760, 900}));
         QQuickItem *side = findVisibleItem(view.contentItem(), u"gallerySideBySideTile"_s);

@@ -5,6 +5,7 @@
 #include "qml_warnings.h"
 #include "quick_items.h"
 #include "screen_test_support.h"
+#include "screen_view.h"
 #include "test_host_view.h"
 
 #include <QQuickItem>
@@ -59,7 +60,7 @@ struct ScreenFixture : OrganizationsFixture
     }
     QString toastText() { return container().notifier(appToastProvider).message(); }
 
-    QQuickView view;
+    ScreenView view;
 };
 
 } // namespace melodeck::test

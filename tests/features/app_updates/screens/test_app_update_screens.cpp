@@ -13,6 +13,7 @@
 #include "qml_warnings.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
+#include "screen_view.h"
 #include "test_host_view.h"
 #include "test_registry.h"
 
@@ -207,7 +208,7 @@ struct ScreenFixture
     std::shared_ptr<ScriptedSource> source;
     TestRegistry registry;
     int installs = 0;
-    QQuickView view;
+    ScreenView view;
 };
 
 const AppUpdate kOffer{AppUpdatePlatform::windows, u"1.9.0"_s, 90};

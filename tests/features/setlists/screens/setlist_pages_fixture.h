@@ -11,6 +11,7 @@
 #include "recording_navigator.h"
 #include "screen_test_case.h"
 #include "screen_test_support.h"
+#include "screen_view.h"
 #include "shell/main_screen/shell_navigator.h"
 #include "test_host_view.h"
 
@@ -135,7 +136,7 @@ struct Pages : HeldNavigator, SetlistsFixture
     }
     QString toast() { return container().notifier(appToastProvider).message(); }
 
-    QQuickView view;
+    ScreenView view;
 };
 
 } // namespace melodeck::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quick_items.h"
+#include "screen_view.h"
 #include "test_host_view.h"
 #include "test_registry.h"
 
@@ -48,7 +49,7 @@ struct SetlistsTestRootView
     }
 
     TestRegistry &registry;
-    QQuickView view;
+    ScreenView view;
 };
 
 } // namespace melodeck::test

@@ -8,6 +8,7 @@
 #include "qml_warnings.h"
 #include "screen_test_case.h"
 #include "screen_test_support.h"
+#include "screen_view.h"
 #include "test_host_view.h"
 
 #include <QQuickItem>
@@ -100,7 +101,7 @@ struct Screen : SetlistsFixture
         letTransitionsRun();
     }
 
-    QQuickView view;
+    ScreenView view;
 };
 
 QObject *formOf(Screen &s)

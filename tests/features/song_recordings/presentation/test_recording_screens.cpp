@@ -6,6 +6,7 @@
 #include "features/song_recordings/upload/song_recording_upload_notifier.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
+#include "screen_view.h"
 #include "test_host_view.h"
 
 #include <QFile>
@@ -98,7 +99,7 @@ struct OverlayFixture : ClientFixture
     }
 
     QTemporaryDir folder;
-    QQuickView view;
+    ScreenView view;
 };
 
 } // namespace
