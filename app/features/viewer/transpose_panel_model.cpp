@@ -36,14 +36,11 @@ TransposePanelModel::TransposePanelModel(QObject *parent) : CatalogBoundObject(p
     });
 }
 
-void TransposePanelModel::componentComplete()
+void TransposePanelModel::attached()
 {
-    CatalogBoundObject::componentComplete();
-    if (!container())
-        return;
+    CatalogBoundObject::attached();
     // A change of notation redraws the picker.
-    m_notation = container()->listen(chordNotationProvider,
-                                     [this](const auto &, const auto &) { rebuild(); });
+    listen(chordNotationProvider, [this](const auto &, const auto &) { rebuild(); });
 }
 
 void TransposePanelModel::rebuild()
@@ -52,8 +49,8 @@ void TransposePanelModel::rebuild()
     const SongResponse song = songOf(m_song);
     // The panel takes the stored key as typed; only an empty one falls back to the chords.
     const QString stored = song.originalKey().value_or(QString());
-    const std::optional<QString> base = !stored.isEmpty() ? std::optional<QString>(stored)
-                                                          : chords.extractBaseKey(song.content());
+    const std::optional<QString> base =
+        !stored.isEmpty() ? std::optional<QString>(stored) : chords.extractBaseKey(song.content());
     m_baseKey = base.value_or(QString());
     SongPreviewState state;
     state.transposeSteps = m_steps;

@@ -27,8 +27,6 @@ class TransposePanelModel : public CatalogBoundObject
 public:
     explicit TransposePanelModel(QObject *parent = nullptr);
 
-    void componentComplete() override;
-
     bool hasBaseKey() const { return !m_baseKey.isEmpty(); }
     QString baseKey() const { return m_baseKey; }
     QString shownKey() const { return m_shownKey; }
@@ -42,6 +40,8 @@ protected:
     void rebuild() override;
 
 private:
+    void attached() override;
+
     QVariant m_song;
     int m_steps = 0;
     QVariant m_preferFlats;
@@ -49,7 +49,6 @@ private:
     QString m_baseKey;
     QString m_shownKey;
     QString m_system = QStringLiteral("standard");
-    Subscription m_notation;
 };
 
 } // namespace melodeck

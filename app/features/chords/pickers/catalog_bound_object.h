@@ -29,9 +29,10 @@ protected:
     QStringList notesAsWritten(const QStringList &notes, const MusicalNotationSystem &system,
                                const ChordNotationStyle &style = ChordNotationStyle()) const;
     static QString language();
+    // Watches the catalogue and builds once; a model that watches more calls it first.
+    void attached() override;
 
 private:
-    void attached() override;
     void languageSwitched() override
     {
         if (registry())
