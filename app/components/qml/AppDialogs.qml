@@ -3,7 +3,8 @@ import QtQuick
 
 // Opens every dialog on the root navigator's window:
 //   AppDialogs.showAppDialog(component, { title: ... }, { barrierDismissible: false }).then(result => ...)
-// resolves with the value the dialog closed with (undefined for none). With
+// resolves with the value the dialog closed with (undefined for none) as soon as it is given,
+// while the dialog still fades out. With
 // { allowBackgroundScroll: true } the wheel beside the dialog still scrolls the page; with
 // { transition: { duration: 240, scaleFrom: 0.985 } } it fades in and grows on eased curves.
 // { routeName: "admin/dialog/choice" } names the route (RootNavigator::openDialogRoutes reads it).
@@ -71,7 +72,7 @@ QtObject {
             if (!route)
                 resolve(undefined)
             else
-                route.finished.connect(resolve)
+                route.decided.connect(resolve)
         })
     }
 

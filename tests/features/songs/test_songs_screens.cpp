@@ -830,6 +830,41 @@ private Q_SLOTS:
         QCOMPARE(chosen->value()->organizationId, std::optional<qint64>(4));
     }
 
+    // The library just chosen enables the tiles while its picker still fades out above them,
+    // and the first click on "Paste text" reaches the tile, not the fading picker.
+    void theFirstClickAfterChoosingTheLibraryTakes()
+    {
+        m_imports->available = true;
+        show(u"SongsWorkspaceScreen"_s, {1280, 800});
+        setNavigator(u"screen"_s);
+        m_fixture->container().read(rootNavigatorProvider)->setEngine(m_view->engine());
+        auto chosen = std::make_shared<std::optional<std::optional<AddSongChoice>>>();
+        const auto run =
+            [](QCoro::Task<std::optional<AddSongChoice>> task,
+               std::shared_ptr<std::optional<std::optional<AddSongChoice>>> out) -> QCoro::Task<> {
+            *out = co_await std::move(task);
+        };
+        const QList<OrganizationResponse> organizations{
+            OrganizationResponse({.id = 4, .name = u"Choir"_s})};
+        run(showAddSongDialogOnRoot(m_fixture->container(), organizations, std::nullopt), chosen);
+        QQuickItem *dialog = nullptr;
+        QTRY_VERIFY((dialog = findVisibleItem(m_view->contentItem(), u"addSongDialog"_s)));
+        QQuickItem *tile = findVisibleItem(dialog, u"addSongText"_s);
+        QVERIFY(waitUntilStill(tile));
+        QCOMPARE(tile->property("tileEnabled").toBool(), false);
+        QVERIFY(click(u"addSongTarget"_s));
+        QTRY_COMPARE(checklistTitles(), (QStringList{u"Personal"_s, u"Choir"_s}));
+        QVERIFY(waitUntilSettled(*m_view));
+        QVERIFY(clickChecklistOption(u"Choir"_s));
+        QTRY_VERIFY(tile->property("tileEnabled").toBool());
+        QVERIFY(findVisibleItem(m_view->contentItem(), u"organizationFilterDialog"_s));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(tile));
+        QTRY_VERIFY(chosen->has_value());
+        QVERIFY(chosen->value().has_value());
+        QCOMPARE(chosen->value()->mode, AddSongChoice::Mode::Text);
+        QCOMPARE(chosen->value()->organizationId, std::optional<qint64>(4));
+    }
+
     // An import chosen in the add-song dialog runs through the import's port, into the chosen
     // library, and the loaded pages are read again once it has been handed over.
     void anImportChoiceRunsTheImportThenRefreshes()

@@ -19,6 +19,7 @@ FocusScope {
     property string routeName
     readonly property Item slot: slotItem
 
+    signal decided(var result)
     signal finished(var result)
 
     function open() {
@@ -43,6 +44,7 @@ FocusScope {
         finishing = true
         result = value
         close()
+        decided(value)
     }
     function close() {
         fadeIn.stop()
@@ -53,6 +55,8 @@ FocusScope {
     anchors.fill: parent
     visible: false
     opacity: 0
+    // Fading out, it leaves the input to what shows beneath.
+    enabled: !finishing
     focus: true
     Keys.onEscapePressed: route.dismiss()
 

@@ -3,8 +3,8 @@ import Melodeck.Components
 import QtQuick.Templates as T
 
 // The modal route of one dialog over the whole window: a barrier in `barrierColor` and
-// the dialog's content on top. `finish(result)` closes exactly this route; `finished`
-// follows once it has gone (undefined for no value).
+// the dialog's content on top. `finish(result)` closes exactly this route: `decided` tells the
+// value at once, `finished` once the route has gone (undefined for no value).
 T.Popup {
     id: route
 
@@ -25,6 +25,7 @@ T.Popup {
     property real contentScaleFrom: 1
     property int contentScaleOrigin: Item.Center
 
+    signal decided(var result)
     signal finished(var result)
 
     // A barrier tap or Escape. A content whose `popGuard()` answers false keeps its route
@@ -41,6 +42,7 @@ T.Popup {
         finishing = true
         result = value
         close()
+        decided(value)
     }
 
     parent: T.Overlay.overlay
@@ -49,7 +51,10 @@ T.Popup {
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
     padding: 0
-    modal: true
+    // While it fades out the route takes no input: a click meant for what shows beneath (the
+    // tile the answer has just enabled) reaches it instead of the fading barrier.
+    modal: !finishing
+    enabled: !finishing
     dim: false
     focus: true
     closePolicy: T.Popup.NoAutoClose
