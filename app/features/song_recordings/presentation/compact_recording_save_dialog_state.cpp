@@ -9,9 +9,6 @@
 #include "localization/translator.h"
 #include "platform_providers.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 #include <algorithm>
 
@@ -19,7 +16,8 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-CompactRecordingSaveDialogState::CompactRecordingSaveDialogState(QObject *parent) : QObject(parent)
+CompactRecordingSaveDialogState::CompactRecordingSaveDialogState(QObject *parent)
+    : ScreenState(parent)
 {
 }
 
@@ -30,17 +28,10 @@ CompactRecordingSaveDialogState::~CompactRecordingSaveDialogState()
         m_player->disconnect(this);
 }
 
-void CompactRecordingSaveDialogState::componentComplete()
-{
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        start(*container);
-}
-
 // The dialog's own player on the take; a load that fails shows when review playback starts.
-void CompactRecordingSaveDialogState::start(ProviderContainer &container)
+void CompactRecordingSaveDialogState::attached()
 {
-    m_container = &container;
-    m_player = container.read(audioPlayerFactoryProvider)();
+    m_player = registry()->read(audioPlayerFactoryProvider)();
     connect(m_player.get(), &AudioPlayer::positionChanged, this,
             &CompactRecordingSaveDialogState::handlePosition);
     connect(m_player.get(), &AudioPlayer::stateChanged, this, [this](AudioPlayerState state) {
@@ -186,8 +177,9 @@ QCoro::Task<> CompactRecordingSaveDialogState::togglePlaybackAsync()
         co_return;
     m_playing = false;
     Q_EMIT changed();
-    if (m_container)
-        m_container->notifier(appToastProvider)
+    if (registry())
+        registry()
+            ->notifier(appToastProvider)
             .showErrorToast(buildApiErrorMessage(failure, Tr::t(u"song_recording.play_failed"_s),
                                                  appTextLookup()));
 }

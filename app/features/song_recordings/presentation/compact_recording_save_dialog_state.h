@@ -1,13 +1,12 @@
 #pragma once
 
 #include "async/clock.h"
+#include "components/screen_state.h"
 #include "features/song_recordings/domain/recording_draft.h"
 
 #include <QCoroTask>
 
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -16,16 +15,14 @@
 namespace melodeck {
 
 class AudioPlayer;
-class ProviderContainer;
 
 // The save dialog of a compact take: its own review player, the trim handles kept 0.02 apart,
 // review playback that stays inside the handles, and the name the save needs. `submit`
 // answers {label, trimStartFraction, trimEndFraction}, or nothing while the name is blank.
-class CompactRecordingSaveDialogState : public QObject, public QQmlParserStatus
+class CompactRecordingSaveDialogState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString filePath MEMBER m_filePath)
     Q_PROPERTY(double durationMs MEMBER m_durationMs NOTIFY changed)
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY changed)
@@ -42,11 +39,6 @@ class CompactRecordingSaveDialogState : public QObject, public QQmlParserStatus
 public:
     explicit CompactRecordingSaveDialogState(QObject *parent = nullptr);
     ~CompactRecordingSaveDialogState() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
-    // Outside an engine (tests): the registry the player comes from; starts the dialog.
-    void start(ProviderContainer &container);
 
     QString label() const { return m_label; }
     void setLabel(const QString &label);
@@ -75,6 +67,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void attached() override;
     Milliseconds trimStart() const;
     Milliseconds trimEnd() const;
     Microseconds duration() const;
@@ -82,8 +75,8 @@ private:
     void handleCompleted();
     QCoro::Task<> returnToTrimStart(bool pause);
 
-    QPointer<ProviderContainer> m_container;
     std::unique_ptr<AudioPlayer> m_player;
+    // False from the start of the destructor, before the player its coroutines await ends.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     QString m_filePath;
     double m_durationMs = 0;

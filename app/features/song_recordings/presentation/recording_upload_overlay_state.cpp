@@ -2,27 +2,20 @@
 
 #include "features/song_recordings/presentation/upload_job_view.h"
 #include "features/song_recordings/upload/song_recording_upload_notifier.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 namespace melodeck {
 
-void RecordingUploadOverlayState::componentComplete()
+void RecordingUploadOverlayState::attached()
 {
-    m_container = containerForEngine(qmlEngine(this));
-    if (!m_container)
-        return;
-    m_subscription = m_container->listen(songRecordingUploadProvider,
-                                         [this](const auto &, const auto &) { update(); });
+    listen(songRecordingUploadProvider, [this](const auto &, const auto &) { update(); });
     update();
 }
 
 void RecordingUploadOverlayState::update()
 {
-    if (!m_container)
+    if (!registry())
         return;
-    const QList<SongRecordingUploadJob> jobs = m_container->read(songRecordingUploadProvider);
+    const QList<SongRecordingUploadJob> jobs = registry()->read(songRecordingUploadProvider);
     QVariantMap next = jobs.isEmpty() ? QVariantMap() : uploadJobView(jobs.last());
     if (next == m_job)
         return;
@@ -32,20 +25,20 @@ void RecordingUploadOverlayState::update()
 
 void RecordingUploadOverlayState::retry(const QString &jobId)
 {
-    if (m_container)
-        m_container->notifier(songRecordingUploadProvider).retry(jobId);
+    if (registry())
+        registry()->notifier(songRecordingUploadProvider).retry(jobId);
 }
 
 void RecordingUploadOverlayState::saveLocally(const QString &jobId)
 {
-    if (m_container)
-        m_container->notifier(songRecordingUploadProvider).saveJobLocally(jobId);
+    if (registry())
+        registry()->notifier(songRecordingUploadProvider).saveJobLocally(jobId);
 }
 
 void RecordingUploadOverlayState::discard(const QString &jobId)
 {
-    if (m_container)
-        m_container->notifier(songRecordingUploadProvider).discardJob(jobId);
+    if (registry())
+        registry()->notifier(songRecordingUploadProvider).discardJob(jobId);
 }
 
 } // namespace melodeck

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "registry/provider_container.h"
+#include "components/screen_state.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -12,15 +10,14 @@ namespace melodeck {
 
 // What the upload overlay shows: the most recently queued job (empty without one), and the
 // queue's actions on it.
-class RecordingUploadOverlayState : public QObject, public QQmlParserStatus
+class RecordingUploadOverlayState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QVariantMap job READ job NOTIFY changed)
     Q_PROPERTY(bool hasJob READ hasJob NOTIFY changed)
 public:
-    explicit RecordingUploadOverlayState(QObject *parent = nullptr) : QObject(parent) {}
+    explicit RecordingUploadOverlayState(QObject *parent = nullptr) : ScreenState(parent) {}
 
     QVariantMap job() const { return m_job; }
     bool hasJob() const { return !m_job.isEmpty(); }
@@ -29,17 +26,13 @@ public:
     Q_INVOKABLE void saveLocally(const QString &jobId);
     Q_INVOKABLE void discard(const QString &jobId);
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
 
 private:
+    void attached() override;
     void update();
 
-    QPointer<ProviderContainer> m_container;
-    Subscription m_subscription;
     QVariantMap m_job;
 };
 

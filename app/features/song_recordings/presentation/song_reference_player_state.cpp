@@ -6,9 +6,6 @@
 #include "features/song_recordings/recording_log.h"
 #include "platform_providers.h"
 #include "registry/provider_container.h"
-#include "registry/qml_holder.h"
-
-#include <QQmlEngine>
 
 #include <algorithm>
 
@@ -16,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace melodeck {
 
-SongReferencePlayerState::SongReferencePlayerState(QObject *parent) : QObject(parent) {}
+SongReferencePlayerState::SongReferencePlayerState(QObject *parent) : ScreenState(parent) {}
 
 SongReferencePlayerState::~SongReferencePlayerState()
 {
@@ -24,15 +21,8 @@ SongReferencePlayerState::~SongReferencePlayerState()
     release();
 }
 
-void SongReferencePlayerState::componentComplete()
+void SongReferencePlayerState::attached()
 {
-    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
-        start(*container);
-}
-
-void SongReferencePlayerState::start(ProviderContainer &container)
-{
-    m_container = &container;
     m_started = true;
     if (m_directAudio)
         initializeDirectAudio();
@@ -99,10 +89,10 @@ void SongReferencePlayerState::release()
 
 QCoro::Task<> SongReferencePlayerState::initializeDirectAudio()
 {
-    if (!m_container)
+    if (!registry())
         co_return;
     auto alive = m_alive;
-    m_player = m_container->read(audioPlayerFactoryProvider)();
+    m_player = registry()->read(audioPlayerFactoryProvider)();
     AudioPlayer *player = m_player.get();
     m_loading = true;
     m_failed = false;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "async/clock.h"
+#include "components/screen_state.h"
 
 #include <QCoroTask>
 
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -14,17 +14,15 @@
 namespace melodeck {
 
 class AudioPlayer;
-class ProviderContainer;
 class ViewerRecordings;
 
 // The in-app player of a direct-audio reference link: streams the address, stops at its start
 // when it ends, and shows a failure with a retry. A new address starts again; the player goes
 // with the view.
-class SongReferencePlayerState : public QObject, public QQmlParserStatus
+class SongReferencePlayerState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     // The viewer's recordings layer: it prepares the audio session.
     Q_PROPERTY(QObject *media READ media WRITE setMedia NOTIFY changed)
     Q_PROPERTY(QString playbackUrl READ playbackUrl WRITE setPlaybackUrl NOTIFY changed)
@@ -42,11 +40,6 @@ class SongReferencePlayerState : public QObject, public QQmlParserStatus
 public:
     explicit SongReferencePlayerState(QObject *parent = nullptr);
     ~SongReferencePlayerState() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
-    // Outside an engine (tests).
-    void start(ProviderContainer &container);
 
     QObject *media() const;
     void setMedia(QObject *media);
@@ -71,12 +64,13 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void attached() override;
     void resetForMedia();
     void release();
 
-    QPointer<ProviderContainer> m_container;
     QPointer<ViewerRecordings> m_media;
     std::unique_ptr<AudioPlayer> m_player;
+    // False from the start of the destructor, which ends the player its playback awaits.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     QString m_url;
     bool m_directAudio = true;

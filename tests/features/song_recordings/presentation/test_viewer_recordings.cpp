@@ -826,7 +826,7 @@ private Q_SLOTS:
         dialog.setProperty("filePath", f.platform->draft.storage.path);
         dialog.setProperty("durationMs", 10'000.0);
         dialog.setLabel(u"Evening Hymn audio 3"_s);
-        dialog.start(f.container());
+        dialog.attach(f.container());
         auto &player = static_cast<FakeAudioPlayer &>(*dialog.player());
         f.pump();
         QCOMPARE(player.calls.first(), u"loadFile:"_s + f.platform->draft.storage.path);
@@ -1110,7 +1110,7 @@ private Q_SLOTS:
         SongReferencePlayerState player;
         player.setMedia(f.media.get());
         player.setPlaybackUrl(u"https://example.org/demo.mp3"_s);
-        player.start(f.container());
+        player.attach(f.container());
         FakeAudioPlayer *audio = f.registry.audioPlayers.last();
         QTRY_VERIFY(player.playing());
         QVERIFY(audio->calls.contains(u"loadUrl:https://example.org/demo.mp3"_s));
