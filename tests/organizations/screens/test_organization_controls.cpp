@@ -80,7 +80,8 @@ private Q_SLOTS:
         QTRY_VERIFY(scene()->property("answered").toBool());
         QVERIFY(!scene()->property("lastResult").isValid() ||
                 scene()->property("lastResult").isNull());
-        QVERIFY(!findVisibleItem(items(), u"organizationFilterDialog"_s));
+        // The answer comes as the dialog starts to fade; it is gone once the fade ends.
+        QTRY_VERIFY(!findVisibleItem(items(), u"organizationFilterDialog"_s));
     }
 
     void filterDialogAnswersTheTappedEntry_data()
