@@ -1235,7 +1235,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"loadingLabel"_s));
         QTRY_COMPARE(m_fixture->container().notifier(appToastProvider).message(), toast);
         QCOMPARE(state->tools()->toolsPanelBusy(), false);
-        QCOMPARE(state->tools()->activeBottomPanelName(), shownStatus == 200 ? QString() : u"text"_s);
+        QCOMPARE(state->tools()->activeBottomPanelName(),
+                 shownStatus == 200 ? QString() : u"text"_s);
         QCOMPARE(state->previewNotifier()->fontSize(), 26.0);
         QCOMPARE(service.count(u"PATCH"_s, u"/setlist/5/songs/2/settings"_s), 1);
     }
