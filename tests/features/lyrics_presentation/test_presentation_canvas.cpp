@@ -1,9 +1,11 @@
+#include "fake_service.h"
 #include "features/lyrics_presentation/canvas/lyrics_presentation_canvas_item.h"
 #include "features/lyrics_presentation/canvas/presentation_background_painter.h"
 #include "features/lyrics_presentation/canvas/presentation_canvas_rules.h"
 #include "features/lyrics_presentation/canvas/presentation_glyph_cache.h"
 #include "features/lyrics_presentation/canvas/presentation_text_layout.h"
 #include "features/lyrics_presentation/generated_background.h"
+#include "features/lyrics_presentation/media/presentation_media_cache.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
 #include "test_host_view.h"
@@ -12,6 +14,7 @@
 
 #include <QPainter>
 #include <QQuickView>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace melodeck;
@@ -68,6 +71,12 @@ LyricsPresentationStyle generatedStyle()
 const QString kVerse = u"Amazing grace, how sweet the sound\nThat saved a wretch like me\n"
                        u"I once was lost, but now am found\nWas blind, but now I see"_s;
 
+bool near(const QColor &a, const QColor &b, int tolerance = 24)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+           qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
 // The pixels of an image whose alpha passes half, in device pixels.
 QRect inkBounds(const QImage &image)
 {
@@ -98,11 +107,20 @@ class PresentationCanvasTest : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { setUpScreenTests(); }
-    void init() { qmlWarnings().clear(); }
+    void init()
+    {
+        qmlWarnings().clear();
+        PresentationMediaImageMemory::shared().clear();
+        m_service = std::make_unique<FakeService>();
+        m_service->on(u"GET"_s, u"/files/page.png"_s,
+                      FakeReply::text(200, encodedImage(pagePicture(), "PNG"), "image/png"));
+        m_service->on(u"GET"_s, u"/files/gone.png"_s, FakeReply::text(404, "gone"));
+    }
     void cleanup()
     {
         m_view.reset();
         m_registry.reset();
+        m_service.reset();
         QCOMPARE(qmlWarnings().join(u'\n'), QString());
     }
 
@@ -347,6 +365,160 @@ private Q_SLOTS:
         QVERIFY(canvas->motionValue() > before);
     }
 
+    // A shown picture stays through a change that keeps its address: the background's image
+    // after its fit, the box colour, a strength or a move to a custom slide changed; a page or
+    // a library picture after its fit changed or its file was renamed. Each of these makes a
+    // new layer; a dim change (the control row) does not.
+    void aShownPictureStaysThroughAChangeThatKeepsItsAddress_data()
+    {
+        QTest::addColumn<QString>("layer");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("background, dim only") << u"background"_s << u"dim"_s;
+        QTest::newRow("background, image fit") << u"background"_s << u"fit"_s;
+        QTest::newRow("background, box colour") << u"background"_s << u"colour"_s;
+        QTest::newRow("background, glow") << u"background"_s << u"glow"_s;
+        QTest::newRow("background, vignette") << u"background"_s << u"vignette"_s;
+        QTest::newRow("background, scrim") << u"background"_s << u"scrim"_s;
+        QTest::newRow("background, song to custom slide") << u"background"_s << u"custom"_s;
+        QTest::newRow("background, custom to song slide") << u"background"_s << u"song"_s;
+        QTest::newRow("page, dim only") << u"page"_s << u"dim"_s;
+        QTest::newRow("page, fit") << u"page"_s << u"fit"_s;
+        QTest::newRow("page, renamed") << u"page"_s << u"rename"_s;
+        QTest::newRow("library picture, fit") << u"picture"_s << u"fit"_s;
+    }
+    void aShownPictureStaysThroughAChangeThatKeepsItsAddress()
+    {
+        QFETCH(QString, layer);
+        QFETCH(QString, change);
+        const QString page = QString::fromLatin1(encodedImage(pagePicture(), "PNG").toBase64());
+        LyricsPresentationOutputSnapshot before;
+        LyricsPresentationSlide::Fields slide = customSlide(u"Notices"_s).fields();
+        LyricsPresentationStyle::Fields style = styled([](auto &) {}).fields();
+        if (layer == u"background"_s) {
+            slide = songSlide(u"x"_s).fields();
+            if (change == u"song"_s)
+                slide = customSlide(u"Welcome"_s).fields();
+            style.backgroundMode = LyricsPresentationBackgroundMode::image;
+            style.backgroundImageSource = LyricsPresentationBackgroundImageSource::uploaded;
+            style.uploadedBackgroundImageBase64 = page;
+        } else if (layer == u"page"_s) {
+            slide.documentImageBase64 = page;
+            slide.documentFileName = u"notices.pdf"_s;
+            slide.documentFit = u"fit_height"_s;
+        } else {
+            slide.documentImageUrl =
+                m_service->baseUrl().resolved(QUrl(u"/files/page.png"_s)).toString();
+            slide.documentFileName = u"notices.png"_s;
+            slide.documentFit = u"fit_height"_s;
+        }
+        auto *canvas = showCanvas({LyricsPresentationSlide(slide), LyricsPresentationStyle(style)});
+        QVERIFY(canvas);
+        // The first picture fades in on the clock; a page shows once decoded.
+        const QPoint probe = layer == u"background"_s ? QPoint(30, 500) : QPoint(480, 270);
+        const QColor paper(0xF4, 0xF1, 0xE8);
+        if (layer == u"background"_s) {
+            QTRY_VERIFY(canvas->backgroundImageOpacity().has_value());
+            m_registry->clock.advance(400ms);
+        }
+        QTRY_VERIFY(near(m_view->grabWindow().pixelColor(probe), paper));
+
+        if (change == u"dim"_s) {
+            style.imageBackgroundDimLevel = 10;
+            style.solidBackgroundDimLevel = 10;
+        } else if (change == u"fit"_s) {
+            style.backgroundImageFit = LyricsPresentationDocumentFit::fitWidth;
+            slide.documentFit = u"fit_width"_s;
+        } else if (change == u"colour"_s) {
+            style.backgroundColor = 0xFF101010u;
+        } else if (change == u"glow"_s) {
+            style.backgroundGlow = 0.2;
+        } else if (change == u"vignette"_s) {
+            style.backgroundVignette = 0.9;
+        } else if (change == u"scrim"_s) {
+            style.backgroundContrastScrim = 0.3;
+        } else if (change == u"custom"_s) {
+            slide = customSlide(u"Welcome"_s).fields();
+        } else if (change == u"song"_s) {
+            slide = songSlide(u"x"_s).fields();
+        } else {
+            slide.documentFileName = u"weekly notices.pdf"_s;
+        }
+        canvas->show({LyricsPresentationSlide(slide), LyricsPresentationStyle(style)});
+        // Carried over, the picture shows whole at once: no new fade-in.
+        if (layer == u"background"_s)
+            QCOMPARE(canvas->backgroundImageOpacity(), std::optional(1.0));
+        m_registry->clock.advance(1200ms);
+        QTRY_COMPARE(canvas->backgroundTransitionMs(), 0);
+        const QColor now = m_view->grabWindow().pixelColor(probe);
+        // A dim darkens the background only: a page lies above it.
+        const QColor expected =
+            layer == u"background"_s && change == u"dim"_s ? QColor(0xDB, 0xD9, 0xD1) : paper;
+        QVERIFY2(near(now, expected),
+                 qPrintable(u"%1 instead of %2"_s.arg(now.name(), expected.name())));
+    }
+
+    // A picture that arrives after its background was first drawn fades in over 320 ms,
+    // easing out; the box colour shows beneath until then.
+    void aNewlyArrivedBackgroundImageFadesIn()
+    {
+        const QString page = QString::fromLatin1(encodedImage(pagePicture(), "PNG").toBase64());
+        auto *canvas = showCanvas({songSlide(u"x"_s), styled([&](auto &f) {
+                                       f.backgroundMode = LyricsPresentationBackgroundMode::image;
+                                       f.backgroundImageSource =
+                                           LyricsPresentationBackgroundImageSource::uploaded;
+                                       f.uploadedBackgroundImageBase64 = page;
+                                   })});
+        QVERIFY(canvas);
+        QTRY_VERIFY(canvas->backgroundImageOpacity().has_value());
+        const QPoint probe(30, 500);
+        QCOMPARE(*canvas->backgroundImageOpacity(), 0.0);
+        QCOMPARE(m_view->grabWindow().pixelColor(probe), QColor(Qt::black));
+        // The canvas moves on every 33 ms: at 165 ms, about half the time, ease-out cubic is
+        // close to nine tenths of the way.
+        m_registry->clock.advance(165ms);
+        QTRY_VERIFY(qAbs(*canvas->backgroundImageOpacity() - (1 - std::pow(1 - 165 / 320.0, 3))) <
+                    0.005);
+        const QColor halfway = m_view->grabWindow().pixelColor(probe);
+        QVERIFY2(halfway.red() > 190 && halfway.red() < 235, qPrintable(halfway.name()));
+        m_registry->clock.advance(200ms);
+        QTRY_COMPARE(*canvas->backgroundImageOpacity(), 1.0);
+        QVERIFY(near(m_view->grabWindow().pixelColor(probe), QColor(0xF4, 0xF1, 0xE8), 4));
+    }
+
+    // A library picture that cannot be had shows the image icon in the middle of the frame.
+    void aLibraryPictureThatFailsShowsTheImageIcon_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("icon");
+        QTest::newRow("served") << u"/files/page.png"_s << false;
+        QTest::newRow("gone") << u"/files/gone.png"_s << true;
+    }
+    void aLibraryPictureThatFailsShowsTheImageIcon()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, icon);
+        LyricsPresentationSlide::Fields slide = customSlide(u"Notices"_s).fields();
+        slide.documentImageUrl = m_service->baseUrl().resolved(QUrl(path)).toString();
+        auto *canvas = showCanvas({LyricsPresentationSlide(slide), styled([](auto &) {})});
+        QVERIFY(canvas);
+        QTRY_COMPARE(m_service->count(u"GET"_s, path), 1);
+        const auto grey = [this] {
+            const QImage centre = m_view->grabWindow().copy(440, 230, 80, 80);
+            int count = 0;
+            for (int y = 0; y < centre.height(); ++y)
+                for (int x = 0; x < centre.width(); ++x)
+                    count += near(centre.pixelColor(x, y), QColor(0x85, 0x85, 0xA5), 12) ? 1 : 0;
+            return count;
+        };
+        if (icon) {
+            QTRY_VERIFY(grey() > 60);
+            saveScreenshot(m_view->grabWindow(), u"presentation_library_picture_failed.png"_s);
+        } else {
+            QTRY_VERIFY(near(m_view->grabWindow().pixelColor(480, 270), QColor(0xF4, 0xF1, 0xE8)));
+            QCOMPARE(grey(), 0);
+        }
+    }
+
     void screens_data()
     {
         QTest::addColumn<QString>("name");
@@ -410,10 +582,13 @@ private Q_SLOTS:
         }
         auto *canvas = showCanvas(snapshot);
         QVERIFY(canvas);
-        if (name.endsWith(u"image_background"_s) || name.endsWith(u"document_page"_s)) {
-            // The page decodes on a worker; the window shows it once it is there.
-            QTRY_VERIFY(m_view->grabWindow().pixelColor(480, 270) != QColor(Qt::black));
+        if (name.endsWith(u"image_background"_s)) {
+            // The picture decodes on a worker, then fades in on the clock.
+            QTRY_VERIFY(canvas->backgroundImageOpacity().has_value());
+            m_registry->clock.advance(400ms);
         }
+        if (name.endsWith(u"image_background"_s) || name.endsWith(u"document_page"_s))
+            QTRY_VERIFY(m_view->grabWindow().pixelColor(480, 270) != QColor(Qt::black));
         const QImage shot = m_view->grabWindow();
         if (name.endsWith(u"blank"_s))
             QCOMPARE(shot.pixelColor(480, 270), QColor(Qt::black));
@@ -436,7 +611,8 @@ private:
 
     LyricsPresentationCanvasItem *showCanvas(const LyricsPresentationOutputSnapshot &snapshot)
     {
-        m_registry = std::make_unique<TestRegistry>();
+        m_registry = std::make_unique<TestRegistry>(std::vector<Override>{
+            presentationMediaCacheFolderProvider.overrideWithValue(m_mediaFolder.path())});
         m_view =
             showScreen(*m_registry->container,
                        QUrl(u"qrc:/Melodeck/LyricsPresentation/LyricsPresentationCanvas.qml"_s),
@@ -447,6 +623,8 @@ private:
             findItem(m_view->rootObject(), u"lyricsPresentationCanvas"_s));
     }
 
+    QTemporaryDir m_mediaFolder;
+    std::unique_ptr<FakeService> m_service;
     std::unique_ptr<TestRegistry> m_registry;
     std::unique_ptr<QQuickView> m_view;
 };

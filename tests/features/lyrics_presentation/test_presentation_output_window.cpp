@@ -1,5 +1,6 @@
 #include "await.h"
 #include "fake_multi_window.h"
+#include "features/lyrics_presentation/canvas/lyrics_presentation_canvas_item.h"
 #include "features/lyrics_presentation/lyrics_presentation_video_playback_status.h"
 #include "features/lyrics_presentation/output/lyrics_presentation_output_window_screen_state.h"
 #include "features/lyrics_presentation/presentation_output_displays.h"
@@ -10,6 +11,7 @@
 #include "quick_items.h"
 #include "registry/qml_holder.h"
 #include "screen_test_case.h"
+#include "test_images.h"
 #include "test_registry.h"
 
 #include <QFile>
@@ -17,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
@@ -27,8 +30,22 @@
 using namespace melodeck;
 using namespace melodeck::test;
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
+
+// A page of a document: paper, a heading, lines and a picture.
+QImage pagePicture()
+{
+    QImage image(800, 600, QImage::Format_RGB32);
+    image.fill(QColor(0xF4, 0xF1, 0xE8));
+    QPainter p(&image);
+    p.fillRect(60, 60, 680, 90, QColor(0x2B, 0x4C, 0x7E));
+    for (int i = 0; i < 8; ++i)
+        p.fillRect(60, 190 + i * 44, 520 - (i % 3) * 80, 18, QColor(0x56, 0x67, 0x7A));
+    p.fillRect(600, 190, 140, 340, QColor(0xE0, 0x86, 0x3C));
+    return image;
+}
 
 const QString kPayload =
     uR"({"slide":{"lyrics":"Amazing grace, how sweet the sound\nThat saved a wretch like me"},"style":{"aspect_ratio":"wide"}})"_s;
@@ -209,6 +226,79 @@ QtObject {
         QVERIFY(!await(m_windows->deliver(0, u"somethingElse"_s)).isValid());
         QCOMPARE(await(m_windows->deliver(0, u"forceClosePresentationOutput"_s)), QVariant(true));
         QCOMPARE(m_windows->closed, QList<qint64>{2});
+    }
+
+    // What the operator changes while a picture is on air keeps the picture on the output: the
+    // background's fit, its box colour and a move to a custom slide, a page's fit.
+    void aPictureOnAirStaysThroughAChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("background image fit") << u"fit"_s;
+        QTest::newRow("box colour") << u"colour"_s;
+        QTest::newRow("song slide to custom slide") << u"custom"_s;
+        QTest::newRow("page fit") << u"page fit"_s;
+    }
+    void aPictureOnAirStaysThroughAChange()
+    {
+        QFETCH(QString, change);
+        const QString page = QString::fromLatin1(encodedImage(pagePicture(), "PNG").toBase64());
+        LyricsPresentationSlide::Fields slide;
+        slide.lyrics = u"Amazing grace"_s;
+        LyricsPresentationStyle::Fields style;
+        style.backgroundMode = LyricsPresentationBackgroundMode::image;
+        style.backgroundImageSource = LyricsPresentationBackgroundImageSource::uploaded;
+        style.uploadedBackgroundImageBase64 = page;
+        if (change == u"fit"_s || change == u"page fit"_s) {
+            slide.songIndex = -1;
+            slide.setlistSongId = -4;
+        }
+        if (change == u"page fit"_s) {
+            style = LyricsPresentationStyle::Fields();
+            slide.documentImageBase64 = page;
+            slide.documentFit = u"fit_height"_s;
+        }
+        const auto send = [&] {
+            const QString payload =
+                LyricsPresentationOutputPayload::fromSnapshot(
+                    {LyricsPresentationSlide(slide), LyricsPresentationStyle(style)})
+                    .encode();
+            return await(m_windows->deliver(0, u"updatePresentationOutput"_s, payload));
+        };
+        QCOMPARE(send(), QVariant(true));
+        auto *canvas = qobject_cast<LyricsPresentationCanvasItem *>(
+            findItem(m_window->contentItem(), u"lyricsPresentationCanvas"_s));
+        QVERIFY(canvas);
+        // At the left edge for the background (its middle holds the text), in the middle for
+        // the page.
+        const QRectF area = canvas->mapRectToScene(canvas->boundingRect());
+        const QPoint probe =
+            change == u"page fit"_s
+                ? area.center().toPoint()
+                : QPointF(area.left() + area.width() * 0.03, area.center().y()).toPoint();
+        if (change != u"page fit"_s)
+            QTRY_VERIFY(canvas->backgroundImageOpacity().has_value());
+        // The cross-fade from the first payload's background ends.
+        m_registry->clock.advance(1200ms);
+        QTRY_COMPARE(canvas->backgroundTransitionMs(), 0);
+        QTRY_VERIFY(m_window->grabWindow().pixelColor(probe).red() > 200);
+        const QColor shown = m_window->grabWindow().pixelColor(probe);
+
+        if (change == u"fit"_s) {
+            style.backgroundImageFit = LyricsPresentationDocumentFit::fitWidth;
+        } else if (change == u"colour"_s) {
+            style.backgroundColor = 0xFF101010u;
+        } else if (change == u"custom"_s) {
+            slide.songIndex = -1;
+            slide.setlistSongId = -4;
+        } else {
+            slide.documentFit = u"fit_width"_s;
+        }
+        QCOMPARE(send(), QVariant(true));
+        m_registry->clock.advance(1200ms);
+        QTRY_COMPARE(canvas->backgroundTransitionMs(), 0);
+        const QColor now = m_window->grabWindow().pixelColor(probe);
+        QVERIFY2(qAbs(now.red() - shown.red()) < 24 && qAbs(now.blue() - shown.blue()) < 24,
+                 qPrintable(u"%1 became %2"_s.arg(shown.name(), now.name())));
     }
 
     // The output's video player tells the control window how it plays, to the clip's end.

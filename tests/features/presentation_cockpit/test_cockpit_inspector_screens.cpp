@@ -2,6 +2,7 @@
 #include "components/app_toast_notifier.h"
 #include "components/slider_commit_throttle.h"
 #include "fake_displays.h"
+#include "features/lyrics_presentation/canvas/lyrics_presentation_canvas_item.h"
 #include "features/lyrics_presentation/lyrics_presentation_holders.h"
 #include "features/lyrics_presentation/media/presentation_media_cache.h"
 #include "features/lyrics_presentation/output/lyrics_presentation_output_window_service.h"
@@ -599,6 +600,80 @@ private Q_SLOTS:
         const QRect area = canvas->mapRectToScene(canvas->boundingRect()).toRect();
         // The time is white on the black solid background.
         QTRY_VERIFY(whitePixels(m_view->grabWindow().copy(area)) > 500);
+    }
+
+    // The preview keeps its picture through the controls that change how it is drawn: a
+    // page's fit, a countdown's background image fit, and the move from a song slide to a
+    // countdown on the same background image.
+    void thePreviewKeepsItsPictureThroughItsControls_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("page fit") << u"page fit"_s;
+        QTest::newRow("countdown image fit") << u"image fit"_s;
+        QTest::newRow("song slide to countdown") << u"countdown"_s;
+    }
+    void thePreviewKeepsItsPictureThroughItsControls()
+    {
+        QFETCH(QString, change);
+        QVERIFY(show(change == u"countdown"_s ? u"song"_s : u"countdown"_s));
+        LyricsPresentationNotifier &presentation = m_fixture->presentation();
+        if (change == u"page fit"_s) {
+            presentation.addDocumentImageCustomSlide(
+                u"notices.png"_s,
+                QString::fromLatin1(
+                    filledImageBytes({800, 600}, QColor(0xF4, 0xF1, 0xE8), "PNG").toBase64()),
+                u"image/png"_s);
+            presentation.showCustomSlide(1);
+            selectTab(u"document"_s);
+        } else {
+            QTRY_VERIFY(
+                m_fixture->container().read(presentationBackgroundTemplatesProvider).hasValue());
+            presentation.selectTemplateBackgroundImage(
+                m_fixture->container().read(presentationBackgroundTemplatesProvider).value().at(0));
+            selectTab(u"background"_s);
+        }
+        auto *canvas = qobject_cast<LyricsPresentationCanvasItem *>(
+            findItem(findItem(root(), u"previewUnderTest"_s), u"lyricsPresentationCanvas"_s));
+        QVERIFY(canvas);
+        // The page in the middle; the background at the left edge, clear of the text.
+        const QRectF area = canvas->mapRectToScene(canvas->contentRect());
+        const QPoint probe =
+            change == u"page fit"_s
+                ? area.center().toPoint()
+                : QPointF(area.left() + area.width() * 0.03, area.center().y()).toPoint();
+        const QColor picture =
+            change == u"page fit"_s ? QColor(0xF4, 0xF1, 0xE8) : QColor(0xE0, 0x8A, 0x5C);
+        const auto showsPicture = [&] {
+            const QColor drawn = m_view->grabWindow().pixelColor(probe);
+            return qAbs(drawn.red() - picture.red()) < 20 &&
+                   qAbs(drawn.green() - picture.green()) < 20 &&
+                   qAbs(drawn.blue() - picture.blue()) < 20;
+        };
+        if (change != u"page fit"_s)
+            QTRY_VERIFY(canvas->backgroundImageOpacity().has_value());
+        m_fixture->registry.clock.advance(1200ms);
+        QTRY_VERIFY(showsPicture());
+
+        if (change == u"countdown"_s) {
+            presentation.addCountdownCustomSlide(
+                m_fixture->container().read(presentationBackgroundTemplatesProvider).value().at(0));
+            presentation.showCustomSlide(0);
+        } else {
+            QQuickItem *fit =
+                visible(change == u"page fit"_s ? u"mediaFitControl"_s : u"countdownImageFit"_s);
+            QVERIFY(fit);
+            // The middle segment: fit to the width.
+            click(findItem(fit, u"segmentedTextRowControl"_s));
+            QTRY_COMPARE(change == u"page fit"_s
+                             ? presentation.state().draftCustomSlides().at(1).documentFit()
+                             : style().backgroundImageFit(),
+                         LyricsPresentationDocumentFit::fitWidth);
+        }
+        m_fixture->registry.clock.advance(1200ms);
+        QTRY_COMPARE(canvas->backgroundTransitionMs(), 0);
+        QVERIFY2(showsPicture(), qPrintable(m_view->grabWindow().pixelColor(probe).name()));
+        shot(u"cockpit_preview_picture_kept_%1"_s.arg(
+            QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
     }
 
     void aZeroLengthCountdownCannotPlayOrSeekButResets()

@@ -8,6 +8,7 @@
 #include "features/lyrics_presentation/media/presentation_media_cache.h"
 #include "registry/provider_container.h"
 #include "registry/qml_holder.h"
+#include "theme/app_fonts.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -25,6 +26,10 @@ namespace melodeck {
 namespace {
 
 constexpr Milliseconds kFrame{33};
+// A background image that arrives after its layer was first drawn fades in over this time.
+constexpr int kImageFadeInMs = 320;
+// The icon font's image glyph, drawn where a library picture failed to load.
+constexpr char16_t kImageGlyph = 0xE2CA;
 
 double easeOutCubic(double t)
 {
@@ -60,12 +65,13 @@ QString backgroundImageKey(const LyricsPresentationStyle &style, bool *base64)
     return style.backgroundTemplateUrl().value_or(QString());
 }
 
-QString contentImageKey(const LyricsPresentationOutputSnapshot &snapshot, bool *base64)
+QString contentImageKey(const std::optional<LyricsPresentationSlide> &shown,
+                        const LyricsPresentationStyle &style, bool *base64)
 {
     *base64 = false;
-    if (!snapshot.slide || snapshot.style.isBlanked())
+    if (!shown || style.isBlanked())
         return {};
-    const LyricsPresentationSlide &slide = *snapshot.slide;
+    const LyricsPresentationSlide &slide = *shown;
     if (!slide.videoPath().value_or(QString()).isEmpty())
         return slide.videoThumbnailUrl().value_or(QString());
     if (!slide.documentImageBase64().value_or(QString()).isEmpty()) {
@@ -73,6 +79,26 @@ QString contentImageKey(const LyricsPresentationOutputSnapshot &snapshot, bool *
         return *slide.documentImageBase64();
     }
     return slide.documentImageUrl().value_or(QString());
+}
+
+// A decoded picture with the address it came from. A layer made for a change that keeps the
+// address (a fit, a colour, a rename) takes the picture of the layer before it: nothing loads
+// it again, since the address did not change.
+struct HeldPicture
+{
+    QString key;
+    QImage image;
+    bool failed = false;
+    // When it arrived after its layer was first drawn (invalid: shown from the start).
+    QDateTime arrived;
+};
+
+template <typename Layer>
+HeldPicture carriedPicture(const std::optional<Layer> &current, const QString &key)
+{
+    if (current && current->picture.key == key)
+        return current->picture;
+    return {key, {}, false, {}};
 }
 
 } // namespace
@@ -90,20 +116,19 @@ public:
     {
         LyricsPresentationStyle style;
         bool useStyleImageFit = false;
-        QImage image;
+        HeldPicture picture;
     };
 
     void show(const LyricsPresentationStyle &style, bool custom, bool wasCustom, bool framed,
               bool animated, const QDateTime &now)
     {
-        Layer next{style, custom, QImage()};
+        bool base64 = false;
+        Layer next{style, custom, carriedPicture(m_current, backgroundImageKey(style, &base64))};
         const bool same =
             m_current &&
             backgroundRenderSignature(m_current->style) == backgroundRenderSignature(style) &&
             m_current->useStyleImageFit == custom &&
             m_current->style.isBlanked() == style.isBlanked();
-        if (same)
-            next.image = m_current->image;
         if (m_current && animated && !same) {
             m_previous = m_current;
             m_transitionStart = now;
@@ -115,6 +140,7 @@ public:
         m_current = next;
         m_now = now;
         m_framed = framed;
+        m_animated = animated;
         m_moving = animated && !style.isBlanked() &&
                    style.backgroundMode() == LyricsPresentationBackgroundMode::generated;
         syncTextureSize();
@@ -129,14 +155,17 @@ public:
                            ? QSize(int(full.width() / 4), int(full.height() / 4))
                            : QSize());
     }
-    void setImage(const QImage &image)
+    // The picture of `key` arrived; it fades in on an animated surface.
+    void setImage(const QString &key, const QImage &image, const QDateTime &now)
     {
-        if (m_current) {
-            m_current->image = image;
-            update();
-        }
+        if (!m_current || m_current->picture.key != key)
+            return;
+        m_current->picture.image = image;
+        m_current->picture.arrived = m_animated && !image.isNull() ? now : QDateTime();
+        m_now = now;
+        update();
     }
-    // Moves the motion and the cross-fade on; true while either still runs.
+    // Moves the motion, the cross-fade and the image's fade-in on; true while one still runs.
     bool advance(const QDateTime &now, qint64 elapsedMs)
     {
         if (m_moving)
@@ -146,11 +175,18 @@ public:
             m_transitionMs = 0;
         }
         m_now = now;
-        if (m_moving || m_previous)
+        const bool fading = imageOpacity(m_current) < 1;
+        if (m_moving || m_previous || fading)
             update();
-        return m_moving || m_previous;
+        return m_moving || m_previous || fading;
     }
     int transitionMs() const { return m_previous ? m_transitionMs : 0; }
+    std::optional<double> shownImageOpacity() const
+    {
+        if (!m_current || m_current->picture.image.isNull())
+            return std::nullopt;
+        return imageOpacity(m_current);
+    }
     bool moving() const { return m_moving; }
     double motion() const { return m_moving ? presentationMotionValue(m_motionMs) : 0; }
 
@@ -176,16 +212,25 @@ public:
                     ? presentationMotionValue(m_motionMs)
                     : 0;
             paintPresentationBackground(*painter, area, m_previous->style, previousMotion, m_framed,
-                                        m_previous->useStyleImageFit, m_previous->image);
+                                        m_previous->useStyleImageFit, m_previous->picture.image,
+                                        imageOpacity(m_previous));
             const double t = double(m_transitionStart.msecsTo(m_now)) / m_transitionMs;
             painter->setOpacity(easeOutCubic(t));
         }
         paintPresentationBackground(*painter, area, m_current->style, motion(), m_framed,
-                                    m_current->useStyleImageFit, m_current->image);
+                                    m_current->useStyleImageFit, m_current->picture.image,
+                                    imageOpacity(m_current));
         painter->setOpacity(1);
     }
 
 private:
+    double imageOpacity(const std::optional<Layer> &layer) const
+    {
+        if (!layer || !layer->picture.arrived.isValid())
+            return 1;
+        return easeOutCubic(double(layer->picture.arrived.msecsTo(m_now)) / kImageFadeInMs);
+    }
+
     std::optional<Layer> m_current;
     std::optional<Layer> m_previous;
     QDateTime m_transitionStart;
@@ -194,6 +239,7 @@ private:
     qint64 m_motionMs = 0;
     bool m_moving = false;
     bool m_framed = false;
+    bool m_animated = true;
 };
 
 // The slide's content in the content box: text, or a page, or a video's picture; custom slide
@@ -211,10 +257,12 @@ public:
         PresentationTextInput input;
         PresentationTextSurfaceLayout layout;
         QString signature;
-        QImage image;
+        HeldPicture picture;
         PresentationImageFit fit = PresentationImageFit::fill;
         bool media = false;
         bool video = false;
+        // A library picture (by address), whose failure shows the image icon.
+        bool addressed = false;
     };
 
     void show(PresentationTextInput input, const QRectF &box, const QDateTime &now)
@@ -233,11 +281,13 @@ public:
             const auto fitId = next.video ? input.slide->videoFit() : input.slide->documentFit();
             next.fit = presentationImageFit(documentFitFromId(fitId));
         }
+        bool base64 = false;
+        next.picture =
+            carriedPicture(m_current, contentImageKey(input.slide, input.style, &base64));
+        next.addressed = next.media && !next.video && !base64;
         next.layout = layoutPresentationText(input);
         next.input = std::move(input);
         const bool customNow = isCustom(next.input.slide);
-        if (m_current && m_current->signature == next.signature)
-            next.image = m_current->image;
         if (m_current && (customNow || isCustom(m_current->input.slide)) &&
             m_current->signature != next.signature) {
             m_previous = m_current;
@@ -248,12 +298,13 @@ public:
         m_now = now;
         update();
     }
-    void setImage(const QImage &image)
+    void setImage(const QString &key, const QImage &image)
     {
-        if (m_current) {
-            m_current->image = image;
-            update();
-        }
+        if (!m_current || m_current->picture.key != key)
+            return;
+        m_current->picture.image = image;
+        m_current->picture.failed = image.isNull();
+        update();
     }
     bool advance(const QDateTime &now)
     {
@@ -321,10 +372,17 @@ private:
         painter.save();
         painter.setOpacity(opacity);
         painter.setClipRect(m_box);
-        if (!content.image.isNull()) {
+        const QImage &image = content.picture.image;
+        if (!image.isNull()) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(fittedImageRect(content.image.size(), m_box, content.fit),
-                              content.image);
+            painter.drawImage(fittedImageRect(image.size(), m_box, content.fit), image);
+        } else if (content.addressed && content.picture.failed) {
+            // The library picture could not be had: its image icon, grey, 32 px.
+            QFont icon(AppFonts::icons());
+            icon.setPixelSize(32);
+            painter.setFont(icon);
+            painter.setPen(QColor(0x85, 0x85, 0xA5));
+            painter.drawText(m_box, Qt::AlignCenter, QString(QChar(kImageGlyph)));
         } else if (content.video) {
             // The video placeholder: a play mark, white at 54 %.
             const double size = 54;
@@ -469,6 +527,11 @@ double LyricsPresentationCanvasItem::motionValue() const
     return m_background->motion();
 }
 
+std::optional<double> LyricsPresentationCanvasItem::backgroundImageOpacity() const
+{
+    return m_background->shownImageOpacity();
+}
+
 void LyricsPresentationCanvasItem::geometryChange(const QRectF &newGeometry,
                                                   const QRectF &oldGeometry)
 {
@@ -549,7 +612,7 @@ void LyricsPresentationCanvasItem::loadImages()
     const QString background = backgroundImageKey(m_snapshot.style, &base64);
     if (background != m_imageKeys[0])
         requestImage(0, background, base64);
-    const QString content = contentImageKey(m_snapshot, &base64);
+    const QString content = contentImageKey(m_snapshot.slide, m_snapshot.style, &base64);
     if (content != m_imageKeys[1])
         requestImage(1, content, base64);
 }
@@ -593,10 +656,12 @@ void LyricsPresentationCanvasItem::requestImage(int slot, const QString &key, bo
         }
         if (!alive || self->m_imageGeneration[slot] != generation)
             co_return;
-        if (slot == 0)
-            self->m_background->setImage(image);
-        else
-            self->m_text->setImage(image);
+        if (slot == 0) {
+            self->m_background->setImage(key, image, self->clock().now());
+            self->scheduleTick();
+        } else {
+            self->m_text->setImage(key, image);
+        }
     };
     load(this, alive, slot, generation, key, base64, cache);
 }

@@ -66,6 +66,8 @@ public:
     // The text of the slide as it is laid out now (for the tests and the benchmark).
     const PresentationTextSurfaceLayout &textLayout() const;
     double motionValue() const;
+    // How far the background's picture has faded in (1: whole); none while it holds none.
+    std::optional<double> backgroundImageOpacity() const;
 
 Q_SIGNALS:
     void snapshotChanged();

@@ -194,7 +194,7 @@ double presentationMotionValue(qint64 elapsedMs)
 
 void paintPresentationBackground(QPainter &painter, const QRectF &area,
                                  const LyricsPresentationStyle &style, double motion, bool framed,
-                                 bool useStyleImageFit, const QImage &image)
+                                 bool useStyleImageFit, const QImage &image, double imageOpacity)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -227,6 +227,7 @@ void paintPresentationBackground(QPainter &painter, const QRectF &area,
             painter.save();
             painter.setClipRect(area, Qt::IntersectClip);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.setOpacity(painter.opacity() * imageOpacity);
             painter.drawImage(fittedImageRect(image.size(), area, fit), image);
             painter.restore();
         }

@@ -17,10 +17,12 @@ size_t backgroundRenderSignature(const LyricsPresentationStyle &style);
 double presentationMotionValue(qint64 elapsedMs);
 
 // One background surface: the box (gradient or colour), the image or the generated accents,
-// then the dim layer. `image` is the decoded background image (none: nothing drawn there).
+// then the dim layer. `image` is the decoded background image (none: nothing drawn there), at
+// `imageOpacity` while it fades in.
 void paintPresentationBackground(QPainter &painter, const QRectF &area,
                                  const LyricsPresentationStyle &style, double motion, bool framed,
-                                 bool useStyleImageFit, const QImage &image);
+                                 bool useStyleImageFit, const QImage &image,
+                                 double imageOpacity = 1);
 
 // The generated background's painters, in the area's own coordinates.
 void paintSunTorch(QPainter &painter, const QSizeF &size, double angle, QColor first, QColor second,
