@@ -212,57 +212,98 @@ private Q_SLOTS:
 
     // Inspector tabs.
 
+    // The bar offers the selection's own tabs; with the settings page open (general or output)
+    // they stay beneath it, for the way back.
     void tabsOfferedForEachSelection_data()
     {
         QTest::addColumn<QString>("selection");
-        QTest::addColumn<Tab>("chosen");
+        QTest::addColumn<QString>("chosen");
         QTest::addColumn<QStringList>("tabs");
         QTest::newRow("song slide")
-            << u"song"_s << Tab::text << QStringList{u"text"_s, u"background"_s, u"layout"_s};
-        QTest::newRow("countdown") << u"countdown"_s << Tab::countdown
+            << u"song"_s << u"text"_s << QStringList{u"text"_s, u"background"_s, u"layout"_s};
+        QTest::newRow("countdown") << u"countdown"_s << u"countdown"_s
                                    << QStringList{u"countdown"_s, u"text"_s, u"background"_s};
-        QTest::newRow("document") << u"document"_s << Tab::document
+        QTest::newRow("document") << u"document"_s << u"document"_s
                                   << QStringList{u"document"_s, u"background"_s};
-        QTest::newRow("video") << u"video"_s << Tab::video
+        QTest::newRow("video") << u"video"_s << u"video"_s
                                << QStringList{u"video"_s, u"background"_s};
-        QTest::newRow("nothing") << u"none"_s << Tab::text
+        QTest::newRow("nothing") << u"none"_s << u"text"_s
                                  << QStringList{u"text"_s, u"background"_s};
         QTest::newRow("general on a song")
-            << u"song"_s << Tab::general << QStringList{u"general"_s, u"output"_s};
+            << u"song"_s << u"general"_s << QStringList{u"text"_s, u"background"_s, u"layout"_s};
         QTest::newRow("output on a video")
-            << u"video"_s << Tab::output << QStringList{u"general"_s, u"output"_s};
+            << u"video"_s << u"output"_s << QStringList{u"video"_s, u"background"_s};
     }
     void tabsOfferedForEachSelection()
     {
         QFETCH(QString, selection);
-        QFETCH(Tab, chosen);
+        QFETCH(QString, chosen);
         QFETCH(QStringList, tabs);
         PresentationFixture f;
         selectInspectorSlide(f, selection);
+        PresentationInspectorState inspector;
+        inspector.setNotifier(&f.notifier());
+        inspector.selectTab(chosen);
         QStringList ids;
-        for (Tab tab : offeredInspectorTabs(chosen, inspectorTabFlags(f.state())))
-            ids.append(inspectorTabId(tab));
+        for (const QVariant &tab : inspector.tabs())
+            ids.append(tab.toMap().value(u"value"_s).toString());
         QCOMPARE(ids, tabs);
+        QCOMPARE(inspector.settingsMode(), chosen == u"general"_s || chosen == u"output"_s);
     }
 
-    // The output page an empty presentation falls back to gives way once a slide is selected;
-    // a page the operator chose stays.
-    void anEmptySelectionsOutputPageIsNoDeadEnd()
+    // The settings page stays open while slides are selected beneath it, and its way back
+    // leads to the slide tab last shown, fitted to the selection then; only a new selection
+    // moves the tab, so an empty presentation keeps the slide tabs.
+    void theSettingsPageLeadsBackToTheSlideTab()
     {
         PresentationFixture f;
         PresentationInspectorState inspector;
         inspector.setNotifier(&f.notifier());
-        QCOMPARE(inspector.selectedTab(), u"output"_s);
-        selectInspectorSlide(f, u"song"_s);
+        QSignalSpy moved(&inspector, &PresentationInspectorState::tabMoved);
         QCOMPARE(inspector.selectedTab(), u"text"_s);
+        QVERIFY(!inspector.settingsMode());
+        selectInspectorSlide(f, u"song"_s);
+        inspector.selectTab(u"layout"_s);
         inspector.selectTab(u"general"_s);
+        QVERIFY(inspector.settingsMode());
+        QCOMPARE(inspector.slideTab(), u"layout"_s);
         f.notifier().showSlide(1);
         QCOMPARE(inspector.selectedTab(), u"general"_s);
-        inspector.selectTab(u"layout"_s);
-        QCOMPARE(inspector.selectedTab(), u"layout"_s);
+        // A countdown beneath the page takes its own tab there.
         f.notifier().addCountdownCustomSlide();
         f.notifier().showCustomSlide(0);
+        QCOMPARE(inspector.selectedTab(), u"general"_s);
+        QCOMPARE(inspector.slideTab(), u"countdown"_s);
+        inspector.selectTab(u"output"_s);
+        inspector.backToSlide();
         QCOMPARE(inspector.selectedTab(), u"countdown"_s);
+        QVERIFY(!inspector.settingsMode());
+        QCOMPARE(moved.size(), 1);
+        QCOMPARE(moved.constLast().constFirst().toString(), u"countdown"_s);
+        // Back on a song slide from the page opened on the countdown, the layout shown last
+        // before the page does not return: the countdown's tab was the last slide tab.
+        inspector.selectTab(u"general"_s);
+        f.notifier().showSlide(0);
+        inspector.backToSlide();
+        QCOMPARE(inspector.selectedTab(), u"text"_s);
+    }
+
+    // With the selection cleared (the shown custom slide removed), the way back from the
+    // settings page leads to text.
+    void fromAClearedSelectionTheWayBackLeadsToText()
+    {
+        PresentationFixture f;
+        selectInspectorSlide(f, u"countdown"_s);
+        PresentationInspectorState inspector;
+        inspector.setNotifier(&f.notifier());
+        inspector.selectTab(u"background"_s);
+        f.notifier().removeCustomSlide(0);
+        QVERIFY(inspector.selectionCleared());
+        QCOMPARE(inspector.selectedTab(), u"text"_s);
+        inspector.selectTab(u"background"_s);
+        inspector.selectTab(u"general"_s);
+        inspector.backToSlide();
+        QCOMPARE(inspector.selectedTab(), u"text"_s);
     }
 
     // The font menu sends a family only when it differs from the one shown as it opened.

@@ -676,6 +676,35 @@ private Q_SLOTS:
             QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
     }
 
+    // A cleared selection (the shown custom slide removed) leaves only the empty state below
+    // the preview: no footer, no tabs, no panel and no status bar. The settings page still
+    // opens over it, and its way back leads to the empty state again.
+    void aClearedSelectionShowsOnlyTheEmptyState()
+    {
+        QVERIFY(show(u"countdown"_s));
+        selectTab(u"background"_s);
+        QVERIFY(visible(u"presentationInspectorTabs"_s));
+        m_fixture->presentation().removeCustomSlide(0);
+        QTRY_VERIFY(visible(u"noSlideSelected"_s));
+        QVERIFY(m_fixture->presentation().state().isDraftSelectionCleared());
+        for (const QString &name : {u"presentationInspectorTabs"_s, u"selectedSlideFooter"_s,
+                                    u"settingsStatusBar"_s, u"inspectorPanelSwitcher"_s})
+            QVERIFY2(!findVisibleItem(inspectorItem(), name), qPrintable(name));
+        QVERIFY(visible(u"previewUnderTest"_s));
+        QStringList texts;
+        visitItems(visible(u"noSlideSelected"_s),
+                   [&](QQuickItem *item) { texts.append(item->property("text").toString()); });
+        QVERIFY(texts.contains(u"No slide selected"_s));
+        QVERIFY(texts.contains(u"Choose a slide or a song to edit how it looks."_s));
+        shot(u"cockpit_inspector_no_slide_selected"_s);
+        inspector()->selectTab(u"general"_s);
+        QTRY_VERIFY(visible(u"presentationSettingsPage"_s));
+        QVERIFY(!visible(u"noSlideSelected"_s));
+        click(visible(u"presentationBackToSlide"_s));
+        QTRY_VERIFY(visible(u"noSlideSelected"_s));
+        QCOMPARE(inspector()->selectedTab(), u"text"_s);
+    }
+
     void aZeroLengthCountdownCannotPlayOrSeekButResets()
     {
         QVERIFY(show(u"countdown"_s));

@@ -285,6 +285,79 @@ private Q_SLOTS:
             findVisibleItem(m_view->contentItem(), u"presentationSettingsButton"_s)->isEnabled());
     }
 
+    // The header's settings button opens the settings page over the slide's controls: general,
+    // output and the saved settings. Slides chosen meanwhile leave it open; its way back leads
+    // to the slide tab shown before, with the slide's tabs offered again.
+    void theSettingsPageOpensOverTheSlidesControlsAndLeadsBack_data()
+    {
+        QTest::addColumn<int>("tabBefore");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("from the text tab") << 0 << u"text"_s;
+        QTest::newRow("from the layout tab") << 2 << u"layout"_s;
+    }
+    void theSettingsPageOpensOverTheSlidesControlsAndLeadsBack()
+    {
+        QFETCH(int, tabBefore);
+        QFETCH(QString, back);
+        open(true, {1440, 900}, 3);
+        QQuickItem *inspector = findVisibleItem(m_view->contentItem(), u"presentationInspector"_s);
+        QVERIFY(inspector);
+        const auto offered = [inspector] {
+            QStringList values;
+            QObject *tabs = inspector->property("inspector").value<QObject *>();
+            for (const QVariant &tab : tabs->property("tabs").toList())
+                values.append(tab.toMap().value(u"value"_s).toString());
+            return values;
+        };
+        const QStringList slideTabs{u"text"_s, u"background"_s, u"layout"_s};
+        QCOMPARE(offered(), slideTabs);
+        clickItem(u"presentationInspectorTabs-%1"_s.arg(tabBefore));
+        QTRY_COMPARE(state()->inspectorTab(), back);
+
+        clickItem(u"presentationSettingsButton"_s);
+        QTRY_COMPARE(state()->inspectorTab(), u"general"_s);
+        QVERIFY(state()->settingsActive());
+        settleLayout();
+        QQuickItem *page = findVisibleItem(inspector, u"presentationSettingsPage"_s);
+        QVERIFY(page);
+        QVERIFY(!findVisibleItem(inspector, u"presentationInspectorTabs"_s));
+        for (const QString &name :
+             {u"generalControlsPanel"_s, u"outputPanel"_s, u"presentationSettingsControls"_s,
+              u"saveOrgDefaultsButton"_s, u"presentationBackToSlide"_s})
+            QVERIFY2(findVisibleItem(page, name), qPrintable(name));
+        QStringList texts;
+        visitItems(page, [&](QQuickItem *item) {
+            if (item->isVisible())
+                texts.append(item->property("text").toString());
+        });
+        for (const QString &title : {u"GENERAL"_s, u"OUTPUT"_s, u"SAVED SETTINGS"_s})
+            QVERIFY2(texts.contains(title), qPrintable(title));
+        QCOMPARE(findVisibleItem(page, u"presentationBackToSlide"_s)->property("label").toString(),
+                 u"Back to slide"_s);
+        shot(u"presentation_control_settings_page"_s);
+
+        // Choosing slides keeps the page open.
+        clickItem(u"slideTileFrame1"_s);
+        QTRY_COMPARE(m_fixture->presentation().state().draftSlideIndex(), 1);
+        clickItem(u"timelineSongTile2"_s);
+        QTRY_COMPARE(m_fixture->presentation().state().draftSlide()->songIndex(), 2);
+        settleLayout();
+        QCOMPARE(state()->inspectorTab(), u"general"_s);
+        QVERIFY(findVisibleItem(inspector, u"presentationSettingsPage"_s));
+
+        clickItem(u"presentationBackToSlide"_s);
+        QTRY_COMPARE(state()->inspectorTab(), back);
+        QVERIFY(!state()->settingsActive());
+        settleLayout();
+        QVERIFY(!findVisibleItem(inspector, u"presentationSettingsPage"_s));
+        QVERIFY(findVisibleItem(inspector, u"presentationInspectorTabs"_s));
+        QCOMPARE(offered(), slideTabs);
+        QCOMPARE(findVisibleItem(inspector, u"presentationInspectorTabs"_s)
+                     ->property("selectedValue")
+                     .toString(),
+                 back);
+    }
+
     void aPersonalSetListHasNoWorkspaceTabsAndANarrowWindowAnIconSettingsButton()
     {
         open(false, {1090, 700});

@@ -15,11 +15,6 @@ constexpr const char16_t *kTabLabelKeys[] = {
     u"presentation.countdown", u"presentation.text_style", u"presentation.background",
     u"presentation.layout",    u"presentation.output_tab"};
 
-bool isPageTab(PresentationInspectorTab tab)
-{
-    return tab == PresentationInspectorTab::general || tab == PresentationInspectorTab::output;
-}
-
 QString twoDigits(int number)
 {
     return QString::number(number).rightJustified(2, u'0');
@@ -46,12 +41,9 @@ InspectorTabFlags inspectorTabFlags(const LyricsPresentationState &state)
     return {kinds.document, kinds.video, kinds.countdown, kinds.songSlide, kinds.textApplies()};
 }
 
-QList<PresentationInspectorTab> offeredInspectorTabs(PresentationInspectorTab selected,
-                                                     const InspectorTabFlags &flags)
+QList<PresentationInspectorTab> offeredInspectorTabs(const InspectorTabFlags &flags)
 {
     using Tab = PresentationInspectorTab;
-    if (isPageTab(selected))
-        return {Tab::general, Tab::output};
     QList<Tab> tabs;
     if (flags.showDocument)
         tabs.append(Tab::document);

@@ -25,10 +25,9 @@ struct InspectorTabFlags
 };
 InspectorTabFlags inspectorTabFlags(const LyricsPresentationState &state);
 
-// The tabs the bar lists: general and output while one of them is chosen, else the slide's own
-// tabs, text, background and layout where the flags allow.
-QList<PresentationInspectorTab> offeredInspectorTabs(PresentationInspectorTab selected,
-                                                     const InspectorTabFlags &flags);
+// The tabs the bar lists: the slide's own tabs, text, background and layout where the flags
+// allow. General and output are the settings page's, which covers the bar.
+QList<PresentationInspectorTab> offeredInspectorTabs(const InspectorTabFlags &flags);
 
 // The translation key of the tab's label.
 QString inspectorTabLabelKey(PresentationInspectorTab tab);

@@ -94,22 +94,29 @@ void PresentationInspectorState::onStateChanged()
     const auto building = m_video.buildingFrame();
     followVideo();
     if (const LyricsPresentationState *current = state()) {
-        // The output page that an empty selection fell back to gives way to the slide's own
-        // tabs once something is selected; a page the operator chose stays.
-        const bool selected = presentationInspectorSelectionKey(*current).has_value();
-        const PresentationInspectorTab from =
-            m_pageByFallback && selected ? PresentationInspectorTab::text : m_tab;
-        const PresentationInspectorTab kept = inspectorTabForSelection(*current, from);
-        if (m_tab != PresentationInspectorTab::output && kept == PresentationInspectorTab::output)
-            m_pageByFallback = true;
-        else if (selected)
-            m_pageByFallback = false;
-        if (kept != m_tab) {
-            m_tab = kept;
-            Q_EMIT tabChanged();
+        // Only a new selection moves the tab: the tab the operator chose stays while the
+        // same slide changes, and the settings page stays open.
+        const std::optional<QString> key = presentationInspectorSelectionKey(*current);
+        if (key != m_selectionKey) {
+            m_selectionKey = key;
+            const PresentationInspectorTab fitting = inspectorTabForSelection(*current, m_tab);
+            if (fitting != m_tab) {
+                setTab(fitting);
+                Q_EMIT tabMoved(selectedTab());
+            }
         }
     }
     Q_EMIT changed();
+}
+
+void PresentationInspectorState::setTab(PresentationInspectorTab tab)
+{
+    if (tab == m_tab)
+        return;
+    m_tab = tab;
+    if (!settingsMode())
+        m_rememberedSlideTab = tab;
+    Q_EMIT tabChanged();
 }
 
 const LyricsPresentationState *PresentationInspectorState::state() const
@@ -130,11 +137,40 @@ QString PresentationInspectorState::selectedTab() const
 void PresentationInspectorState::selectTab(const QString &tab)
 {
     const PresentationInspectorTab chosen = inspectorTabFromId(tab);
-    m_pageByFallback = false;
     if (chosen == m_tab)
         return;
-    m_tab = chosen;
-    Q_EMIT tabChanged();
+    setTab(chosen);
+    Q_EMIT changed();
+}
+
+bool PresentationInspectorState::settingsMode() const
+{
+    return m_tab == PresentationInspectorTab::general || m_tab == PresentationInspectorTab::output;
+}
+
+PresentationInspectorTab PresentationInspectorState::givenSlideTab() const
+{
+    if (!settingsMode())
+        return m_tab;
+    if (!state() || !state()->activeRenderableSlide())
+        return PresentationInspectorTab::text;
+    return inspectorTabForSelection(*state(), m_rememberedSlideTab);
+}
+
+QString PresentationInspectorState::slideTab() const
+{
+    if (!state())
+        return inspectorTabId(givenSlideTab());
+    return inspectorTabId(
+        correctedInspectorTab(givenSlideTab(), inspectorSelectionKinds(*state())));
+}
+
+void PresentationInspectorState::backToSlide()
+{
+    if (!settingsMode())
+        return;
+    setTab(givenSlideTab());
+    Q_EMIT tabMoved(selectedTab());
     Q_EMIT changed();
 }
 
@@ -143,7 +179,7 @@ QVariantList PresentationInspectorState::tabs() const
     QVariantList items;
     if (!state())
         return items;
-    for (PresentationInspectorTab tab : offeredInspectorTabs(m_tab, inspectorTabFlags(*state())))
+    for (PresentationInspectorTab tab : offeredInspectorTabs(inspectorTabFlags(*state())))
         items.append(QVariantMap{{u"label"_s, Tr::t(inspectorTabLabelKey(tab))},
                                  {u"value"_s, inspectorTabId(tab)}});
     return items;

@@ -19,15 +19,22 @@ class Scheduler;
 // The inspector's view of one set list's presentation: which tabs it offers, what the selected
 // slide and its style hold, the footer and the output rows, and the draft snapshot the preview
 // shows; every control's change goes through here to the presentation's operation. The tab
-// follows the selection (a countdown leaves the layout tab for its own, a song slide the
-// custom-slide tabs for text). A video whose player ran to its end is stopped once per playback.
+// follows a new selection (a countdown leaves the layout tab for its own, a song slide the
+// custom-slide tabs for text). The general and output tabs are the settings page, which covers
+// the slide's controls; `backToSlide` returns to the slide tab last shown, fitted to the
+// selection. A video whose player ran to its end is stopped once per playback.
 class PresentationInspectorState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QObject *notifier READ notifier WRITE setNotifier NOTIFY notifierChanged)
     Q_PROPERTY(QString selectedTab READ selectedTab WRITE selectTab NOTIFY tabChanged)
-    // [{label, value}] for the tab bar.
+    // The settings page shows (the tab is general or output).
+    Q_PROPERTY(bool settingsMode READ settingsMode NOTIFY tabChanged)
+    // The tab whose panel the slide's controls show, fitted to the selection: the chosen tab,
+    // or beneath the settings page the slide tab last shown.
+    Q_PROPERTY(QString slideTab READ slideTab NOTIFY changed)
+    // [{label, value}] for the tab bar: the selection's own tabs.
     Q_PROPERTY(QVariantList tabs READ tabs NOTIFY changed)
     Q_PROPERTY(bool selectionCleared READ selectionCleared NOTIFY changed)
     // "", "countdown", "document" or "video".
@@ -55,6 +62,10 @@ public:
     void setNotifier(QObject *notifier);
     QString selectedTab() const;
     void selectTab(const QString &tab);
+    bool settingsMode() const;
+    QString slideTab() const;
+    // Leaves the settings page for the slide tab.
+    Q_INVOKABLE void backToSlide();
 
     QVariantList tabs() const;
     bool selectionCleared() const;
@@ -131,6 +142,8 @@ public:
 Q_SIGNALS:
     void notifierChanged();
     void tabChanged();
+    // The tab moved by itself, to fit a new selection or back from the settings page.
+    void tabMoved(const QString &tab);
     void changed();
     void videoStatusChanged();
 
@@ -139,13 +152,17 @@ private:
     const LyricsPresentationState *state() const;
     std::optional<LyricsPresentationCustomSlide> selectedCustom() const;
     void onStateChanged();
+    void setTab(PresentationInspectorTab tab);
+    // The slide tab before it is fitted to what the selection offers.
+    PresentationInspectorTab givenSlideTab() const;
     void sendVideoCommand(const QString &command);
     void followVideo();
     Scheduler *scheduler() const;
 
     QPointer<LyricsPresentationNotifier> m_notifier;
     PresentationInspectorTab m_tab = PresentationInspectorTab::text;
-    bool m_pageByFallback = false;
+    PresentationInspectorTab m_rememberedSlideTab = PresentationInspectorTab::text;
+    std::optional<QString> m_selectionKey;
     QVariant m_previewSlide;
     ProgramVideoStatus m_video{[this] { Q_EMIT videoStatusChanged(); }};
 };

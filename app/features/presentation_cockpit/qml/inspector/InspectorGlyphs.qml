@@ -23,6 +23,7 @@ QtObject {
     readonly property int image: 0xE2CA
     readonly property int monitor: 0xE32E
     readonly property int chevron: 0xE136
+    readonly property int back: 0xE138
     readonly property int close: 0xE4F6
     readonly property int progress: 0xE094
     // The note positions, by their stored ids.
