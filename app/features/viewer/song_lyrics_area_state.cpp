@@ -1,6 +1,5 @@
 #include "features/viewer/song_lyrics_area_state.h"
 
-#include "features/chords/chord_notation_provider.h"
 #include "features/chords/song_preview_parser.h"
 #include "features/viewer/lyric_render_line.h"
 #include "features/viewer/lyrics_height_estimator.h"
@@ -66,57 +65,13 @@ QVariantMap sectionMap(const PreviewSection &section, int index, const LyricRend
 
 } // namespace
 
-SongLyricsAreaState::SongLyricsAreaState(QObject *parent) : CatalogBoundObject(parent)
+SongLyricsAreaState::SongLyricsAreaState(QObject *parent) : SongChordDiagramInputs(parent)
 {
     // Handed to QML as a property; it lives and goes with this object.
     QQmlEngine::setObjectOwnership(&m_ownFocus, QQmlEngine::CppOwnership);
 }
 
 SongLyricsAreaState::~SongLyricsAreaState() = default;
-
-void SongLyricsAreaState::inputChanged()
-{
-    Q_EMIT inputsChanged();
-    if (container())
-        rebuild();
-}
-
-void SongLyricsAreaState::setContent(const QString &content)
-{
-    if (content == m_content)
-        return;
-    m_content = content;
-    inputChanged();
-}
-
-void SongLyricsAreaState::setOriginalKey(const QString &key)
-{
-    if (key == m_originalKey)
-        return;
-    m_originalKey = key;
-    inputChanged();
-}
-
-QObject *SongLyricsAreaState::viewer() const
-{
-    return m_viewer;
-}
-
-void SongLyricsAreaState::setViewer(QObject *viewer)
-{
-    auto *next = qobject_cast<SongPreviewNotifier *>(viewer);
-    if (next == m_viewer)
-        return;
-    disconnect(m_viewerConnection);
-    m_viewer = next;
-    if (m_viewer) {
-        m_viewerConnection = connect(m_viewer, &NotifierBase::stateChanged, this, [this] {
-            if (container())
-                rebuild();
-        });
-    }
-    inputChanged();
-}
 
 void SongLyricsAreaState::setAvailableWidth(qreal width)
 {
@@ -157,18 +112,9 @@ void SongLyricsAreaState::setDiagramFocus(SongChordDiagramFocus *focus)
 
 void SongLyricsAreaState::rebuild()
 {
-    if (!m_notationSubscription) {
-        m_notationSubscription = container()->listen(
-            chordNotationProvider, [this](const auto &, const ChordNotation &next) {
-                m_notation = next;
-                rebuild();
-            });
-        m_notation = container()->read(chordNotationProvider);
-    }
-    const SongPreviewState state = m_viewer ? m_viewer->state() : SongPreviewState();
-    m_songId = state.currentSongId;
-    m_setlistSongId =
-        state.currentSetlistSongId ? QVariant(*state.currentSetlistSongId) : QVariant();
+    const LyricRenderOptions options = readInputs();
+    const SongPreviewState state =
+        previewNotifier() ? previewNotifier()->state() : SongPreviewState();
     m_textAlign = int(state.textAlign);
     m_fontSize = state.fontSize;
     m_showLyrics = state.showLyrics;
@@ -176,23 +122,15 @@ void SongLyricsAreaState::rebuild()
     QColor titleColor = m_accentColor;
     titleColor.setAlphaF(0.8f);
     m_sectionTitleStyle = AppTextStyles::songPreviewSection(titleColor);
-
-    const std::optional<QString> songKey = lyricSongKey(rendering(), m_originalKey, m_content);
-    const LyricRenderOptions options =
-        LyricRenderOptions::from(state, rendering(), m_notation, songKey);
     m_lyricStyle = options.lyricStyle(false);
     m_chorusLyricStyle = options.lyricStyle(true);
     m_chordStyle = options.chordStyle();
-    m_chordDiagramQuery = {
-        {u"content"_s, m_content},
-        {u"preferFlats"_s, options.preferFlats ? QVariant(*options.preferFlats) : QVariant()},
-        {u"transposeSteps"_s, state.transposeSteps}};
 
     const ChordRendering &chords = rendering();
-    m_document = m_content.isEmpty() ? PreviewSongDocument()
+    m_document = content().isEmpty() ? PreviewSongDocument()
                                      : SongPreviewParser([&chords](const QString &tag) {
                                            return chords.isSection(tag);
-                                       }).parseDocument(m_content);
+                                       }).parseDocument(content());
     const QList<PreviewSection> &sections = m_document.sections;
 
     // A song that fits on the screen is never split.
@@ -237,7 +175,7 @@ void SongLyricsAreaState::openDiagramForAnchor(int section, int line, int chordI
 
 void SongLyricsAreaState::showChordDiagrams(const QString &chord, const QString &detail)
 {
-    if (diagramFocus()->record(chord, detail, m_songId, m_setlistSongId))
+    if (diagramFocus()->record(chord, detail, songId(), setlistSongId()))
         Q_EMIT chordDiagramsRequested();
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "features/chords/chord_notation.h"
-#include "features/chords/pickers/catalog_bound_object.h"
 #include "features/chords/preview_song_document.h"
 #include "features/viewer/song_chord_diagram_focus.h"
-#include "registry/subscription.h"
+#include "features/viewer/song_chord_diagram_inputs.h"
 #include "theme/text_style.h"
 
 #include <QColor>
@@ -14,19 +12,14 @@
 
 namespace melodeck {
 
-class SongPreviewNotifier;
-
 // The lyric area of one viewer: the song's sections with their lines and chords as the
-// viewer state wants them shown, in one or two columns, and the chord diagram requests of
-// chord taps. Rebuilt from the song and the state on every change.
-class SongLyricsAreaState : public CatalogBoundObject
+// viewer state wants them shown, in one or two columns, what its chord diagrams are given,
+// and the chord diagram requests of chord taps. Rebuilt from the song and the state on every
+// change.
+class SongLyricsAreaState : public SongChordDiagramInputs
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString content READ content WRITE setContent NOTIFY inputsChanged)
-    Q_PROPERTY(QString originalKey READ originalKey WRITE setOriginalKey NOTIFY inputsChanged)
-    // The viewer's SongPreviewNotifier.
-    Q_PROPERTY(QObject *viewer READ viewer WRITE setViewer NOTIFY inputsChanged)
     // The lyrics' width (0 when unbounded) and the height they may take on one screen.
     Q_PROPERTY(
         qreal availableWidth READ availableWidth WRITE setAvailableWidth NOTIFY inputsChanged)
@@ -36,7 +29,6 @@ class SongLyricsAreaState : public CatalogBoundObject
     Q_PROPERTY(melodeck::SongChordDiagramFocus *diagramFocus READ diagramFocus WRITE setDiagramFocus
                    NOTIFY inputsChanged)
 
-    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
     Q_PROPERTY(int shownColumns READ shownColumns NOTIFY changed)
     // Sections as maps: index, title, hasTitle, isChorus and lines (kind "blank", "plain",
     // "chords" or "none"; text, lineType, anchors, line).
@@ -50,13 +42,6 @@ class SongLyricsAreaState : public CatalogBoundObject
     Q_PROPERTY(double fontSize READ fontSize NOTIFY changed)
     Q_PROPERTY(bool showLyrics READ showLyrics NOTIFY changed)
     Q_PROPERTY(bool uppercaseLyrics READ uppercaseLyrics NOTIFY changed)
-    Q_PROPERTY(qint64 songId READ songId NOTIFY changed)
-    Q_PROPERTY(QVariant setlistSongId READ setlistSongId NOTIFY changed)
-    // {content, preferFlats (null when derived), transposeSteps}: what the diagram controls
-    // are given.
-    Q_PROPERTY(QVariantMap chordDiagramQuery READ chordDiagramQuery NOTIFY changed)
-    Q_PROPERTY(QString notationSystem READ notationSystem NOTIFY changed)
-    Q_PROPERTY(QString notationStyle READ notationStyle NOTIFY changed)
 
 public:
     static constexpr qreal columnGap = 32;
@@ -64,12 +49,6 @@ public:
     explicit SongLyricsAreaState(QObject *parent = nullptr);
     ~SongLyricsAreaState() override;
 
-    QString content() const { return m_content; }
-    void setContent(const QString &content);
-    QString originalKey() const { return m_originalKey; }
-    void setOriginalKey(const QString &key);
-    QObject *viewer() const;
-    void setViewer(QObject *viewer);
     qreal availableWidth() const { return m_availableWidth; }
     void setAvailableWidth(qreal width);
     qreal availableHeight() const { return m_availableHeight; }
@@ -79,7 +58,6 @@ public:
     SongChordDiagramFocus *diagramFocus() const;
     void setDiagramFocus(SongChordDiagramFocus *focus);
 
-    bool isEmpty() const { return m_content.isEmpty(); }
     int shownColumns() const { return m_shownColumns; }
     QVariantList leftSections() const { return m_leftSections; }
     QVariantList rightSections() const { return m_rightSections; }
@@ -91,11 +69,6 @@ public:
     double fontSize() const { return m_fontSize; }
     bool showLyrics() const { return m_showLyrics; }
     bool uppercaseLyrics() const { return m_uppercaseLyrics; }
-    qint64 songId() const { return m_songId; }
-    QVariant setlistSongId() const { return m_setlistSongId; }
-    QVariantMap chordDiagramQuery() const { return m_chordDiagramQuery; }
-    QString notationSystem() const { return m_notation.system.id(); }
-    QString notationStyle() const { return m_notation.style.id(); }
 
     // A tap on a shown chord: asks for the diagrams of the chord as stored in the song,
     // unless it is a bar line, an annotation or rhythm slashes.
@@ -105,8 +78,6 @@ public:
     Q_INVOKABLE void showChordDiagrams(const QString &chord, const QString &detail = {});
 
 Q_SIGNALS:
-    void inputsChanged();
-    void changed();
     // The focus moved: the host shows the diagrams in its panel or the dialog.
     void chordDiagramsRequested();
 
@@ -114,19 +85,11 @@ protected:
     void rebuild() override;
 
 private:
-    void inputChanged();
-
-    QString m_content;
-    QString m_originalKey;
-    QPointer<SongPreviewNotifier> m_viewer;
-    QMetaObject::Connection m_viewerConnection;
     qreal m_availableWidth = 0;
     qreal m_availableHeight = 0;
     QColor m_accentColor = QColor(0x8c, 0x9e, 0xff);
     QPointer<SongChordDiagramFocus> m_focus;
     SongChordDiagramFocus m_ownFocus;
-    Subscription m_notationSubscription;
-    ChordNotation m_notation;
 
     PreviewSongDocument m_document;
     int m_shownColumns = 1;
@@ -140,9 +103,6 @@ private:
     double m_fontSize = 18;
     bool m_showLyrics = true;
     bool m_uppercaseLyrics = false;
-    qint64 m_songId = 0;
-    QVariant m_setlistSongId;
-    QVariantMap m_chordDiagramQuery;
 };
 
 } // namespace melodeck

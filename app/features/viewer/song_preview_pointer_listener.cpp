@@ -2,8 +2,11 @@
 
 #include "features/viewer/song_preview_screen_state.h"
 
+#include <QGuiApplication>
+#include <QLineF>
 #include <QMouseEvent>
 #include <QQuickWindow>
+#include <QStyleHints>
 #include <QTouchEvent>
 
 namespace melodeck {
@@ -43,6 +46,34 @@ bool SongPreviewPointerListener::holds(QPointF scenePosition) const
     return contains(mapFromScene(scenePosition));
 }
 
+void SongPreviewPointerListener::tapPressed(int pointer, QPointF scenePosition)
+{
+    if (m_tapPointer) {
+        m_tapPointer.reset();
+        return;
+    }
+    m_tapPointer = pointer;
+    m_tapStart = scenePosition;
+}
+
+void SongPreviewPointerListener::tapMoved(int pointer, QPointF scenePosition)
+{
+    if (m_tapPointer == pointer && QLineF(m_tapStart, scenePosition).length() >
+                                       QGuiApplication::styleHints()->startDragDistance())
+        m_tapPointer.reset();
+}
+
+void SongPreviewPointerListener::tapReleased(int pointer, QPointF scenePosition)
+{
+    if (m_tapPointer != pointer)
+        return;
+    tapMoved(pointer, scenePosition);
+    if (!m_tapPointer)
+        return;
+    m_tapPointer.reset();
+    Q_EMIT tapped(scenePosition);
+}
+
 void SongPreviewPointerListener::forward(QEvent *event)
 {
     if (!m_state)
@@ -56,12 +87,19 @@ void SongPreviewPointerListener::forward(QEvent *event)
         for (const QEventPoint &point : touch->points()) {
             const QPointF position = mapFromScene(point.scenePosition());
             const bool cancelled = event->type() == QEvent::TouchCancel;
-            if (cancelled || point.state() == QEventPoint::Released)
+            if (cancelled || point.state() == QEventPoint::Released) {
                 m_state->zoom()->handlePointerEnd(point.id());
-            else if (point.state() == QEventPoint::Pressed && holds(point.scenePosition()))
+                if (cancelled)
+                    m_tapPointer.reset();
+                else
+                    tapReleased(point.id(), point.scenePosition());
+            } else if (point.state() == QEventPoint::Pressed && holds(point.scenePosition())) {
                 m_state->zoom()->handlePointerDown(point.id(), position.x(), position.y());
-            else if (point.state() == QEventPoint::Updated)
+                tapPressed(point.id(), point.scenePosition());
+            } else if (point.state() == QEventPoint::Updated) {
                 m_state->zoom()->handlePointerMove(point.id(), position.x(), position.y());
+                tapMoved(point.id(), point.scenePosition());
+            }
         }
         break;
     }
@@ -72,13 +110,18 @@ void SongPreviewPointerListener::forward(QEvent *event)
         // Touch delivered again as the mouse is already counted.
         if (mouse->source() != Qt::MouseEventNotSynthesized)
             return;
-        const QPointF position = mapFromScene(mouse->scenePosition());
-        if (event->type() == QEvent::MouseButtonPress && holds(mouse->scenePosition()))
+        const QPointF scenePosition = mouse->scenePosition();
+        const QPointF position = mapFromScene(scenePosition);
+        if (event->type() == QEvent::MouseButtonPress && holds(scenePosition)) {
             m_state->zoom()->handlePointerDown(mousePointerId, position.x(), position.y());
-        else if (event->type() == QEvent::MouseMove && mouse->buttons() != Qt::NoButton)
+            tapPressed(mousePointerId, scenePosition);
+        } else if (event->type() == QEvent::MouseMove && mouse->buttons() != Qt::NoButton) {
             m_state->zoom()->handlePointerMove(mousePointerId, position.x(), position.y());
-        else if (event->type() == QEvent::MouseButtonRelease)
+            tapMoved(mousePointerId, scenePosition);
+        } else if (event->type() == QEvent::MouseButtonRelease) {
             m_state->zoom()->handlePointerEnd(mousePointerId);
+            tapReleased(mousePointerId, scenePosition);
+        }
         break;
     }
     default:

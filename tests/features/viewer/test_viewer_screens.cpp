@@ -1,6 +1,7 @@
 #include "../library/library_fixture.h"
 
 #include "components/app_toast_notifier.h"
+#include "features/chords/chord_notation_provider.h"
 #include "features/library/song_actions_helper.h"
 #include "features/viewer/ports/song_preview_media_controls.h"
 #include "features/viewer/song_preview_hooks.h"
@@ -1239,6 +1240,190 @@ private Q_SLOTS:
                  shownStatus == 200 ? QString() : u"text"_s);
         QCOMPARE(state->previewNotifier()->fontSize(), 26.0);
         QCOMPARE(service.count(u"PATCH"_s, u"/setlist/5/songs/2/settings"_s), 1);
+    }
+
+    // A chord tapped in the song opens its diagrams in the form the screen has room for,
+    // showing the chord as the song does: transposed, in the user's notation (German here,
+    // where B is "H" and B flat is "B"), with the viewer's guitar variant, which the open
+    // panel follows.
+    void chordDiagramsFollowTheViewer_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("notes");
+        QTest::newRow("wide side panel")
+            << QSize(1600, 1000) << u"route"_s << 4 << u"H"_s << u"H · D♯ · F♯"_s;
+        QTest::newRow("tablet panel")
+            << QSize(900, 1200) << u"route"_s << 3 << u"B"_s << u"B · D · F"_s;
+        QTest::newRow("phone bottom panel")
+            << QSize(420, 800) << u"route"_s << 4 << u"H"_s << u"H · D♯ · F♯"_s;
+        QTest::newRow("phone dialog")
+            << QSize(420, 800) << u"performance"_s << 3 << u"B"_s << u"B · D · F"_s;
+    }
+    void chordDiagramsFollowTheViewer()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, host);
+        QFETCH(int, steps);
+        QFETCH(QString, title);
+        QFETCH(QString, notes);
+        start(18, {chordNotationProvider.overrideWithValue(ChordNotation{
+                      ChordNotationStyle(u"shorthand"_s), MusicalNotationSystem(u"german"_s)})});
+        m_view->resize(size);
+        SongPreviewScreenState *state = stateOf(openRoute(1, {1}, host));
+        QVERIFY(state);
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        state->previewNotifier()->applyTranspose(steps);
+        m_fixture->registry.settle();
+        QQuickItem *chord = nullptr;
+        QTRY_VERIFY((chord = findVisibleItem(m_view->contentItem(), u"chord-hit-0"_s)));
+        QVERIFY(waitUntilStill(chord));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(chord));
+        m_fixture->registry.settle();
+        QQuickItem *panelTitle = nullptr;
+        QTRY_VERIFY(
+            (panelTitle = findVisibleItem(m_view->contentItem(), u"diagram-chord-title"_s)));
+        QCOMPARE(panelTitle->property("chord").toString(), title);
+        QTRY_COMPARE(visibleText(u"guitar-voicing-count"_s).left(2), u"1 "_s);
+        QCOMPARE(findVisibleItem(m_view->contentItem(), u"diagram-note-names"_s)
+                     ->property("chord")
+                     .toString(),
+                 notes);
+        QCOMPARE(findVisibleItem(m_view->contentItem(), u"guitar-chord-diagram"_s)
+                     ->property("stringNames")
+                     .toStringList(),
+                 (QStringList{u"E"_s, u"A"_s, u"D"_s, u"G"_s, u"H"_s, u"E"_s}));
+        // The variant chosen meanwhile picks the panel's voicing.
+        state->previewNotifier()->setGuitarDifficulty(2);
+        m_fixture->registry.settle();
+        QTRY_COMPARE(visibleText(u"guitar-voicing-count"_s).left(2), u"2 "_s);
+        QVERIFY(waitUntilSettled(*m_view));
+        saveScreenshot(m_view->grabWindow(),
+                       u"viewer_chord_diagrams_%1_%2.png"_s.arg(host).arg(size.width()));
+    }
+
+    // The side panel slides in and out. A tap beside its chord diagrams closes them, one on
+    // another chord shows that chord, one inside keeps them; a tap beside the text settings
+    // keeps those.
+    void sidePanelDiagramsCloseOnATapBeside()
+    {
+        start();
+        m_view->resize(1600, 1000);
+        SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
+        QVERIFY(state);
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        auto tapChord = [&](int index) {
+            QQuickItem *chord = nullptr;
+            QTRY_VERIFY(
+                (chord = findVisibleItem(m_view->contentItem(), u"chord-hit-%1"_s.arg(index))));
+            QVERIFY(waitUntilStill(chord));
+            QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(chord));
+            m_fixture->registry.settle();
+        };
+        tapChord(0);
+        QCOMPARE(state->tools()->wideToolsPanelName(), u"diagrams"_s);
+        QQuickItem *panel = findItem(m_view->contentItem(), u"songPreviewWideToolsPanel"_s);
+        QVERIFY(panel);
+        QVERIFY(panel->width() < 380);
+        QTRY_COMPARE(panel->width(), 380.0);
+        auto title = [&] {
+            QQuickItem *item = findVisibleItem(panel, u"diagram-chord-title"_s);
+            return item ? item->property("chord").toString() : QString();
+        };
+        QCOMPARE(title(), u"G"_s);
+
+        tapChord(1);
+        QTest::qWait(50);
+        QCOMPARE(state->tools()->wideToolsPanelName(), u"diagrams"_s);
+        QTRY_COMPARE(title(), u"C"_s);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          centreOf(findVisibleItem(panel, u"diagram-note-names"_s)));
+        QTest::qWait(50);
+        QCOMPARE(state->tools()->wideToolsPanelName(), u"diagrams"_s);
+
+        // Below the song, away from the toolbar.
+        const QPoint beside(200, 600);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, beside);
+        QTRY_COMPARE(state->tools()->wideToolsPanelName(), QString());
+        QCOMPARE(panel->width(), 380.0);
+        QTRY_COMPARE(panel->width(), 0.0);
+
+        state->tools()->openTool(u"text"_s);
+        m_fixture->registry.settle();
+        QTRY_COMPARE(panel->width(), 380.0);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, beside);
+        QTest::qWait(50);
+        QCOMPARE(state->tools()->wideToolsPanelName(), u"text"_s);
+    }
+
+    // In a diagrams display mode the sequence draws at the viewer's diagram zoom and with its
+    // guitar variant, whichever way they change: the Diagrams tab, the keys or the store.
+    void diagramSequenceFollowsZoomAndVariant_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<double>("baseWidth");
+        QTest::newRow("diagrams tab, wide") << QSize(1600, 1000) << u"tab"_s << 2.0 << 2 << 90.0;
+        QTest::newRow("stored, phone") << QSize(420, 800) << u"stored"_s << 0.5 << 2 << 88.0;
+        QTest::newRow("control plus, tablet")
+            << QSize(900, 1200) << u"key"_s << 19.0 / 18 << 1 << 90.0;
+    }
+    void diagramSequenceFollowsZoomAndVariant()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, input);
+        QFETCH(double, zoom);
+        QFETCH(int, variant);
+        QFETCH(double, baseWidth);
+        SongPreviewScreenState *state = openLoadedSong(size);
+        QVERIFY(state);
+        SongPreviewNotifier *notifier = state->previewNotifier();
+        state->menus()->runSongAction(u"guitarDiagrams"_s);
+        m_fixture->registry.settle();
+        QQuickItem *tile = nullptr;
+        QTRY_VERIFY((tile = findVisibleItem(m_view->contentItem(), u"diagram-occurrence-0-0-0"_s)));
+        QTRY_COMPARE(tile->width(), baseWidth);
+        const QString firstVoicing =
+            tile->property("modelData").toMap().value(u"accessibleName"_s).toString();
+        if (input == u"tab"_s) {
+            clickItem(u"preview-settings-button"_s);
+            QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"guitar-variant-selector"_s));
+            QVERIFY(waitUntilSettled(*m_view));
+            // The track's far end is the largest zoom; the selector's middle the second variant.
+            QQuickItem *track =
+                findVisibleItem(findVisibleItem(m_view->contentItem(), u"diagram-zoom-slider"_s),
+                                u"presentationSliderTrack"_s);
+            QQuickItem *selector =
+                findVisibleItem(m_view->contentItem(), u"guitar-variant-selector"_s);
+            QTest::mouseClick(
+                m_view.get(), Qt::LeftButton, {},
+                track->mapToScene({track->width() - 2, track->height() / 2}).toPoint());
+            QTest::mouseClick(
+                m_view.get(), Qt::LeftButton, {},
+                selector->mapToScene({selector->width() / 2, selector->height() / 2}).toPoint());
+            m_fixture->registry.settle();
+            QTRY_COMPARE(notifier->state().guitarDifficulty, variant);
+        } else if (input == u"key"_s) {
+            QTest::keyClick(m_view.get(), Qt::Key_Plus, Qt::ControlModifier);
+        } else {
+            notifier->setDiagramZoom(zoom);
+            notifier->setGuitarDifficulty(variant);
+        }
+        m_fixture->registry.settle();
+        QTRY_VERIFY(qAbs(notifier->state().diagramZoom - zoom) < 0.02);
+        QTRY_COMPARE(tile->width(), baseWidth * notifier->state().diagramZoom);
+        const QString shownVoicing =
+            tile->property("modelData").toMap().value(u"accessibleName"_s).toString();
+        QCOMPARE(shownVoicing != firstVoicing, variant != 1);
+        // The tiles grow in on the registry's clock.
+        advance(400ms);
+        QVERIFY(waitUntilSettled(*m_view));
+        saveScreenshot(m_view->grabWindow(),
+                       u"viewer_diagram_sequence_%1_%2.png"_s.arg(input).arg(size.width()));
     }
 
     void emptySongShowsItsPlaceholder()

@@ -1,7 +1,6 @@
 import QtQuick
 import Melodeck.Theme
 import Melodeck.Components
-import Melodeck.ChordDiagrams
 import Melodeck.Viewer
 
 // The chord diagrams of the viewer's song in a dialog; it follows the song shown.
@@ -9,9 +8,8 @@ Item {
     id: dialog
 
     property var route: null
-    property SongLyricsAreaState lyrics
+    property SongChordDiagramInputs lyrics
     property SongChordDiagramFocus diagramFocus
-    property int guitarDifficulty: 1
     property bool isMobile: false
 
     readonly property bool hasSong: lyrics && !lyrics.isEmpty
@@ -36,39 +34,18 @@ Item {
         anchors.fill: parent
         clip: true
         contentWidth: width
-        contentHeight: panelColumn.height
+        contentHeight: panel.height + 16
         boundsBehavior: Flickable.StopAtBounds
 
-        Column {
-            id: panelColumn
+        ViewerChordDiagramsPanel {
+            id: panel
+            y: 8
             width: scroller.width
-            topPadding: 8
-            bottomPadding: 8
-
-            // A new song or set-list entry starts afresh.
-            Repeater {
-                model: dialog.hasSong ? [dialog.lyrics.songId + ":" + dialog.lyrics.setlistSongId] : []
-
-                delegate: SongChordDiagramsPanel {
-                    width: panelColumn.width
-                    content: dialog.lyrics.chordDiagramQuery.content
-                    preferFlats: dialog.lyrics.chordDiagramQuery.preferFlats
-                    transposeSteps: dialog.lyrics.chordDiagramQuery.transposeSteps
-                    notationSystem: dialog.lyrics.notationSystem
-                    notationStyle: dialog.lyrics.notationStyle
-                    requestedChord: dialog.diagramFocus.request >= 0
-                                    ? dialog.diagramFocus.chordFor(dialog.lyrics.songId,
-                                                                   dialog.lyrics.setlistSongId)
-                                    : null
-                    detailContext: dialog.diagramFocus.request >= 0
-                                   ? dialog.diagramFocus.detailFor(dialog.lyrics.songId,
-                                                                   dialog.lyrics.setlistSongId)
-                                   : ""
-                    requestNumber: dialog.diagramFocus.request
-                    guitarDifficulty: dialog.guitarDifficulty
-                    closeHandler: () => { if (dialog.route) dialog.route.finish(undefined) }
-                }
-            }
+            height: implicitHeight
+            inputs: dialog.lyrics
+            diagramFocus: dialog.diagramFocus
+            phone: dialog.isMobile
+            closeHandler: () => { if (dialog.route) dialog.route.finish(undefined) }
         }
     }
 }

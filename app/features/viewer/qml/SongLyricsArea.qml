@@ -25,8 +25,6 @@ Item {
     // Room an embedded reference player takes below the lyrics (0 without one).
     property real mediaReserve: 0
     property bool showsChordDiagrams: false
-    property real diagramZoom: 1
-    property int guitarDifficulty: 1
     // The screen's focus, which outlives this area; without one the area keeps its own.
     property SongChordDiagramFocus diagramFocus: null
     readonly property SongChordDiagramFocus focusInUse: lyricsState.diagramFocus
@@ -77,7 +75,6 @@ Item {
         SongChordDiagramDialog {
             lyrics: lyricsState
             diagramFocus: area.focusInUse
-            guitarDifficulty: area.guitarDifficulty
             isMobile: area.isMobile
         }
     }
@@ -132,8 +129,8 @@ Item {
                 notationSystem: lyricsState.notationSystem
                 notationStyle: lyricsState.notationStyle
                 color: Accent.primary
-                zoom: area.diagramZoom
-                guitarDifficulty: area.guitarDifficulty
+                zoom: lyricsState.diagramZoom
+                guitarDifficulty: lyricsState.guitarDifficulty
                 showLyrics: lyricsState.showLyrics
                 uppercaseLyrics: lyricsState.uppercaseLyrics
                 openHandler: chord => lyricsState.showChordDiagrams(chord.token,

@@ -44,6 +44,8 @@ FocusScope {
     readonly property SongChordDiagramFocus diagramFocus: SongChordDiagramFocus {}
     readonly property bool phone: ResponsiveContext.isMobile(Window.width)
     property Item displayButton: null
+    // The side panel of the shown frame, while it has one.
+    property Item widePanel: null
 
     focus: true
 
@@ -149,6 +151,22 @@ FocusScope {
             id: pinchListener
             anchors.fill: parent
             state: viewerState
+            // A tap beside the side panel's chord diagrams closes them. It is heard before what
+            // it lands on, which still gets it: a tap that shows another chord keeps the panel,
+            // which follows it, and one that opens another tool leaves that tool open.
+            onTapped: scenePosition => {
+                const panel = screen.widePanel
+                if (!viewerState.tools.showsWideToolsPanel
+                        || viewerState.tools.wideToolsPanel !== "diagrams"
+                        || (panel && panel.contains(panel.mapFromItem(null, scenePosition))))
+                    return
+                const request = screen.diagramFocus.request
+                Qt.callLater(() => {
+                    if (viewerState.tools.wideToolsPanel === "diagrams"
+                            && screen.diagramFocus.request === request)
+                        viewerState.tools.clearWideToolsPanel()
+                })
+            }
 
             SongPreviewSwipeSurface {
                 anchors.fill: parent
@@ -236,6 +254,8 @@ FocusScope {
                     height: parent ? parent.height : 0
                     viewer: viewerState
                     diagramFocus: screen.diagramFocus
+                    Component.onCompleted: screen.widePanel = this
+                    Component.onDestruction: if (screen.widePanel === this) screen.widePanel = null
                 }
             }
             SongPreviewLyricArea {
@@ -320,6 +340,8 @@ FocusScope {
                     height: parent ? parent.height : 0
                     viewer: viewerState
                     diagramFocus: screen.diagramFocus
+                    Component.onCompleted: screen.widePanel = this
+                    Component.onDestruction: if (screen.widePanel === this) screen.widePanel = null
                 }
             }
             actions: Row {

@@ -1,7 +1,6 @@
 import QtQuick
 import Melodeck.Theme
 import Melodeck.Components
-import Melodeck.ChordDiagrams
 import Melodeck.Localization
 import Melodeck.Viewer
 
@@ -108,16 +107,16 @@ Item {
 
     Component {
         id: diagrams
-        SongChordDiagramsPanel {
-            content: body.viewer ? body.viewer.content : ""
-            transposeSteps: body.viewer && body.viewer.notifier ? body.viewer.notifier.transposeSteps : 0
-            requestedChord: body.diagramFocus && body.viewer
-                            ? body.diagramFocus.chordFor(body.viewer.currentSongId, body.viewer.currentSetlistSongId) : null
-            requestNumber: body.diagramFocus ? body.diagramFocus.request : 0
-            detailContext: body.diagramFocus && body.viewer
-                           ? body.diagramFocus.detailFor(body.viewer.currentSongId, body.viewer.currentSetlistSongId) : ""
+        ViewerChordDiagramsPanel {
+            inputs: SongChordDiagramInputs {
+                content: body.viewer ? body.viewer.content : ""
+                originalKey: body.viewer ? body.viewer.originalKey : ""
+                viewer: body.viewer ? body.viewer.notifier : null
+            }
+            diagramFocus: body.diagramFocus
             embeddedSidePanel: body.embeddedSidePanel
-            closeHandler: () => body.viewer.tools.cancelWideToolsPanel()
+            phone: ResponsiveContext.isMobile(body.Window.width)
+            closeHandler: () => body.viewer.tools.clearWideToolsPanel()
         }
     }
 
