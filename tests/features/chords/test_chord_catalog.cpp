@@ -35,7 +35,7 @@ private slots:
     {
         const ChordCatalog &catalog = assetCatalog();
         QCOMPARE(catalog.schemaVersion(), 1);
-        QCOMPARE(catalog.revision(), 3);
+        QCOMPARE(catalog.revision(), 4);
         QCOMPARE(catalog.storageProfileId(), u"standard"_s);
         QCOMPARE(catalog.notes().size(), 21);
         QCOMPARE(catalog.profiles().ids(), QStringList({u"standard"_s, u"german"_s}));
@@ -46,7 +46,7 @@ private slots:
     {
         QFile file(u":/assets/chords/catalog.json"_s);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(ChordCatalog::decode(file.readAll()).revision(), 3);
+        QCOMPARE(ChordCatalog::decode(file.readAll()).revision(), 4);
         QVERIFY(QFile::exists(u":/assets/chords/LICENSE"_s));
     }
 
@@ -215,7 +215,7 @@ private slots:
         const ChordCatalog catalog = ChordCatalog::fromJson(document);
         document["forms"][0]["storage_suffix"] = "maj";
         document["catalog_revision"] = 7;
-        QCOMPARE(catalog.revision(), 3);
+        QCOMPARE(catalog.revision(), 4);
         QCOMPARE(catalog.forms().find(u"major"_s)->storageSuffix, QString());
         QCOMPARE(catalog.document()["forms"][0]["storage_suffix"], CatalogJson(""));
     }

@@ -213,7 +213,9 @@ private slots:
     void concurrentRefreshesShareOneRequest()
     {
         FakeService service;
-        service.on(u"GET"_s, u"/chord-catalog"_s, catalogReply(catalogWithRevision(3)).after(50ms));
+        const int newer = assetCatalog().revision() + 1;
+        service.on(u"GET"_s, u"/chord-catalog"_s,
+                   catalogReply(catalogWithRevision(newer)).after(50ms));
         CatalogRegistry r(service.baseUrl().toString());
         const ChordCatalogSnapshotPtr current = r.snapshot();
         const auto repository = r.container().read(chordCatalogRepositoryProvider);
@@ -224,7 +226,7 @@ private slots:
         const ChordCatalogSnapshotPtr b = await(std::move(second));
         const ChordCatalogSnapshotPtr c = await(std::move(third));
         QCOMPARE(service.count(u"GET"_s, u"/chord-catalog"_s), 1);
-        QCOMPARE(a->catalog.revision(), 3);
+        QCOMPARE(a->catalog.revision(), newer);
         QCOMPARE(a.get(), b.get());
         // Each caller that joined gets the shared result, not one emptied by the caller before.
         QCOMPARE(a.get(), c.get());
