@@ -49,12 +49,12 @@ inline QString languageName(const QString &tag)
     return {};
 }
 
-// A notification's title comes from the service, and its detail pills name the service's data
-// keys as they stand ("Organization 2"): texts of no table, whatever they read.
+// A notification's title comes from the service, and so do the pills that show a data value as
+// it stands ("Laptop"): texts of no table, whatever they read.
 inline bool fromTheService(const ShownScreen::Text &text)
 {
     return text.path.contains(u"/notificationTitle/"_s) ||
-           text.path.contains(u"/notificationDetailPill/"_s);
+           text.path.contains(u"/notificationValuePill/"_s);
 }
 
 class LanguageChecks
@@ -87,10 +87,9 @@ public:
         return *last;
     }
 
-    static bool signIn(Program &program)
+    static bool signIn(Program &program, const QString &email = u"mara@melodeck.test"_s)
     {
-        return program.type(u"emailField"_s, u"mara@melodeck.test"_s) &&
-               program.click(u"sendCodeButton"_s) &&
+        return program.type(u"emailField"_s, email) && program.click(u"sendCodeButton"_s) &&
                program.type(u"otpHiddenField"_s, u"123456"_s) &&
                program.click(u"confirmButton"_s) && program.waitFor(u"mainScreen"_s);
     }

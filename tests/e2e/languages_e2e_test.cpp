@@ -1,18 +1,22 @@
 // The real `melodeck` against the real `melodeck-standin` in other interface languages: a
 // system set to one of them opens the sign-in screen in it; the sign-in screen, the shell with
 // its tabs, the songs list, the viewer's tools, a set list's detail, the cockpit (and its media,
-// their unsaved changes and add menu), a song shared in a conversation, a new set list on a phone
-// and the settings, at 1280 × 800 and 420 × 800, switched from English to German,
-// Russian and Korean (and some of them to Croatian, Slovenian, Czech and Hungarian), read no
-// English text the language has its own for, draw every character, and keep every text whole and
-// clear of its neighbours where English does (screenshots in build/screenshots/languages_*.png);
-// and Qt's own dialogs read the interface language.
+// their unsaved changes and add menu), a song shared in a conversation, the inbox, a new set
+// list on a phone, the settings and the admin console's overview, at 1280 × 800 and 420 × 800,
+// switched from English to German, Russian and Korean (and some of them to Croatian, Slovenian,
+// Czech, Hungarian and Portuguese), read no English text the language has its own for, draw
+// every character, and keep every text whole and clear of its neighbours where English does
+// (screenshots in build/screenshots/languages_*.png); the inbox's pills and the overview's
+// counted figures read the language's own texts; and Qt's own dialogs read the interface
+// language.
 #include "language_checks.h"
 #include "service_user.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -29,11 +33,9 @@ constexpr qint64 kChoirSong = 17;
 QStringList languagesOf(const QString &screen)
 {
     static const QHash<QString, QStringList> more{
-        {u"sign-in"_s, {u"hr"_s, u"sl"_s}},
-        {u"shell"_s, {u"hr"_s, u"sl"_s, u"cs"_s, u"hu"_s}},
-        {u"setlist"_s, {u"hr"_s, u"sl"_s}},
-        {u"songs"_s, {u"cs"_s, u"hu"_s}},
-        {u"cockpit"_s, {u"cs"_s, u"hu"_s}}};
+        {u"sign-in"_s, {u"hr"_s, u"sl"_s}}, {u"shell"_s, {u"hr"_s, u"sl"_s, u"cs"_s, u"hu"_s}},
+        {u"setlist"_s, {u"hr"_s, u"sl"_s}}, {u"songs"_s, {u"cs"_s, u"hu"_s}},
+        {u"cockpit"_s, {u"cs"_s, u"hu"_s}}, {u"admin"_s, {u"pt"_s}}};
     QStringList tags{u"de"_s, u"ru"_s, u"ko"_s};
     tags += more.value(screen);
     tags.removeIf([](const QString &tag) { return !InterfaceTexts::bundled(tag); });
@@ -55,6 +57,33 @@ QStringList dialogButtons(const QString &tag)
     return words;
 }
 
+// The texts of `keys` as patterns, each placeholder standing for any words.
+QList<QRegularExpression> patternsOf(const InterfaceTexts &texts, const QStringList &keys)
+{
+    static const QRegularExpression placeholder(u"\\{\\w+\\}"_s);
+    QList<QRegularExpression> patterns;
+    for (const QString &key : keys) {
+        for (const QString &form : texts.forms(key)) {
+            QStringList parts = form.split(placeholder);
+            for (QString &part : parts)
+                part = QRegularExpression::escape(part);
+            patterns.append(QRegularExpression(u"^"_s + parts.join(u".+"_s) + u"$"_s));
+        }
+    }
+    return patterns;
+}
+
+// The keys of one group of texts ("notifications_workspace.detail_pill.").
+QStringList keysUnder(const InterfaceTexts &texts, const QString &prefix)
+{
+    QStringList keys;
+    for (auto it = texts.byKey().begin(); it != texts.byKey().end(); ++it) {
+        if (it.key().startsWith(prefix))
+            keys.append(it.key());
+    }
+    return keys;
+}
+
 } // namespace
 
 class LanguagesEndToEndTest : public QObject
@@ -66,10 +95,15 @@ private:
     // What every look found, reported together at the end of a test function.
     LanguageChecks m_checks;
 
+    // What a screen's own check notes of it in one language, besides what every screen is
+    // checked for.
+    using ScreenCheck =
+        std::function<void(const ShownScreen &, const QString &tag, const QString &where)>;
+
     // The screen as it is, in English and switched to each of its languages: screenshots,
-    // English left over, characters without a glyph, texts cut or grown over a neighbour.
-    // Ends in English.
-    void look(Program &program, const QString &screen, int width)
+    // English left over, characters without a glyph, texts cut or grown over a neighbour, and
+    // what `check` looks for. Ends in English.
+    void look(Program &program, const QString &screen, int width, const ScreenCheck &check = {})
     {
         const QString where = u"%1 at %2 px"_s.arg(screen, QString::number(width));
         const auto picture = [&](const QString &tag) {
@@ -78,6 +112,8 @@ private:
         };
         const ShownScreen english = LanguageChecks::settled(program);
         picture(kEnglish);
+        if (check)
+            check(english, kEnglish, where);
         for (const QString &tag : languagesOf(screen)) {
             if (!program.switchLanguage(tag)) {
                 m_checks.defects.append(where + u": no switch to "_s + tag);
@@ -86,6 +122,8 @@ private:
             const ShownScreen shown = LanguageChecks::settled(program);
             picture(tag);
             m_checks.noteEnglishTexts(shown, tag, where);
+            if (check)
+                check(shown, tag, where);
             for (const QString &defect : layoutDefects(english, shown))
                 m_checks.defects.append(u"%1 %2: %3"_s.arg(where, tag, defect));
         }
@@ -143,6 +181,50 @@ private:
         }
         program.switchLanguage(kEnglish);
         LanguageChecks::settled(program);
+    }
+
+    // Every pill of the inbox that names a data key reads one of the language's pill texts
+    // ("Setlist 3", "Сет-лист 3"), never the name built from the key ("Setlist 3" in Russian),
+    // and the inbox shows some.
+    void notePillTexts(const ShownScreen &shown, const QString &tag, const QString &where)
+    {
+        const InterfaceTexts language(tag);
+        const QList<QRegularExpression> pillTexts =
+            patternsOf(language, keysUnder(language, u"notifications_workspace.detail_pill."_s));
+        int pills = 0;
+        for (const ShownScreen::Text &text : shown.texts) {
+            if (text.icon || !text.path.contains(u"/notificationDetailPill/"_s))
+                continue;
+            ++pills;
+            if (std::none_of(pillTexts.cbegin(), pillTexts.cend(),
+                             [&](const QRegularExpression &pill) {
+                                 return pill.match(text.text).hasMatch();
+                             }))
+                m_checks.defects.append(u"%1 %2: a pill not of the language \"%3\" (%4)"_s.arg(
+                    where, tag, text.text, text.path));
+        }
+        if (pills < 3)
+            m_checks.defects.append(u"%1 %2: %3 detail pills"_s.arg(where, tag).arg(pills));
+    }
+
+    // Each figure of the overview's content section reads its own section's counted text: the
+    // words after the number of "admin_dashboard.songs_new_in_30d" under the songs, those of
+    // "…setlists_new_in_30d" under the set lists (in Portuguese "novas" and "novos").
+    void noteSectionTexts(const ShownScreen &shown, const QString &tag, const QString &where)
+    {
+        const InterfaceTexts language(tag);
+        for (const QString &key :
+             {u"admin_dashboard.songs_new_in_30d"_s, u"admin_dashboard.setlists_new_in_30d"_s}) {
+            QStringList words;
+            for (const QString &form : language.forms(key))
+                words.append(form.section(u"{count}"_s, 1).trimmed());
+            if (std::none_of(shown.texts.cbegin(), shown.texts.cend(),
+                             [&](const ShownScreen::Text &text) {
+                                 return words.contains(text.text.trimmed());
+                             }))
+                m_checks.defects.append(
+                    u"%1 %2: no figure reads %3 (%4)"_s.arg(where, tag, key, words.join(u" / "_s)));
+        }
     }
 
     // The id of Mara's set list of that title, or nothing.
@@ -302,6 +384,12 @@ private slots:
         QVERIFY(
             program.waitFor(u"chat-attachment-card"_s, u"chat-bubble-message-%1"_s.arg(shared)));
         look(program, u"chat-song"_s, 1280);
+        QVERIFY(program.click(u"notificationsButton"_s));
+        QVERIFY(program.waitFor(u"notificationDetailPill"_s));
+        look(program, u"inbox"_s, 1280,
+             [this](const ShownScreen &shown, const QString &tag, const QString &where) {
+                 notePillTexts(shown, tag, where);
+             });
         QVERIFY(program.click(u"accountButton"_s));
         QVERIFY(program.click(u"accountNav-preferences"_s));
         QVERIFY(program.waitFor(u"languageTile"_s));
@@ -365,6 +453,35 @@ private slots:
                          qPrintable(language + u": "_s + word));
             }
         }
+    }
+
+    // The admin console's overview in each of its languages, the content section in view.
+    void theAdminOverviewReadsTheLanguage()
+    {
+        Program program(m_e2e.filePath(u"automation"_s));
+        program.keepWarnings();
+        QVERIFY(program.start(LanguageChecks::environment(m_e2e, u"en_US.UTF-8"_s)));
+        QVERIFY(program.resize(1280, 800));
+        // Mara's session from the screens above ends first: the console is Ada's.
+        QVERIFY(LanguageChecks::enterMainScreen(program));
+        QVERIFY(program.click(u"accountButton"_s));
+        QVERIFY(program.click(u"logOutButton"_s));
+        QVERIFY(program.click(u"dialogPrimaryButton"_s));
+        QVERIFY(program.waitFor(u"loginScreen"_s));
+        QVERIFY(LanguageChecks::signIn(program, u"ada@melodeck.test"_s));
+        QVERIFY(program.switchLanguage(kEnglish));
+        QVERIFY(program.click(u"accountButton"_s));
+        QVERIFY(program.click(u"account-admin-button"_s));
+        QVERIFY(program.waitFor(u"adminContentSection"_s));
+        QVERIFY(program.send({{u"op"_s, u"scrollTo"_s}, {u"name"_s, u"adminContentSection"_s}})
+                    .value(u"ok"_s)
+                    .toBool());
+        look(program, u"admin"_s, 1280,
+             [this](const ShownScreen &shown, const QString &tag, const QString &where) {
+                 noteSectionTexts(shown, tag, where);
+             });
+        m_checks.report();
+        QCOMPARE(program.qmlWarnings().join(u'\n'), QString());
     }
 };
 

@@ -32,7 +32,8 @@ QList<KeyUse> keysLookedUpInSources()
         auto matches = lookup.globalMatch(source);
         while (matches.hasNext()) {
             const QRegularExpressionMatch match = matches.next();
-            uses.append({match.captured(2), file.fileName(), match.captured(1) == u"plural"});
+            const int line = int(source.first(match.capturedStart()).count(u'\n')) + 1;
+            uses.append({match.captured(2), file.fileName(), line, match.captured(1) == u"plural"});
         }
     }
     return uses;

@@ -11,6 +11,7 @@ struct KeyUse
 {
     QString key;
     QString file;
+    int line = 0;
     bool plural = false; // looked up with plural(), not t()
 };
 

@@ -43,6 +43,33 @@ private Q_SLOTS:
         QCOMPARE(wrong.join(u'\n'), QString());
     }
 
+    // A counted text whose English forms are all alike names nothing that inflects ("{count} new
+    // in 30 days"): in other languages it agrees with the noun it stands under, and that noun's
+    // gender differs from place to place (songs and set lists), so each place has a text of its
+    // own. A key listed here is shared by places that count the same thing.
+    void aCountedTextWithoutItsNounServesOnePlace()
+    {
+        // song_import.report_failed: an import's failed items, in its history and on the home.
+        static const QSet<QString> sharedOnPurpose{u"song_import.report_failed"_s};
+        const Translator english(Translator::bundledTableDirectory());
+        QHash<QString, QStringList> places;
+        for (const KeyUse &use : keysLookedUpInSources()) {
+            if (!use.plural || !english.englishTable().isPlural(use.key))
+                continue;
+            const QStringList forms = english.englishTable().pluralForms(use.key).values();
+            if (QSet<QString>(forms.begin(), forms.end()).size() == 1)
+                places[use.key].append(use.file + u':' + QString::number(use.line));
+        }
+        QVERIFY(places.contains(u"admin_dashboard.songs_new_in_30d"_s));
+        QStringList shared;
+        for (auto it = places.cbegin(); it != places.cend(); ++it) {
+            if (it->size() > 1 && !sharedOnPurpose.contains(it.key()))
+                shared.append(it.key() + u": "_s + it->join(u", "_s));
+        }
+        shared.sort();
+        QCOMPARE(shared.join(u'\n'), QString());
+    }
+
     void everyMessageOfTheTablesHasAnEnglishText()
     {
         const Translator english(Translator::bundledTableDirectory());

@@ -140,9 +140,11 @@ private slots:
                  QColor(0xFFFFB649));
         const QVariantList pills = model.data(row, NotificationListModel::DetailPillsRole).toList();
         QCOMPARE(pills.size(), 2);
-        QCOMPARE(pills[0].toMap().value(u"label"_s).toString(), u"Song Count 4"_s);
+        QCOMPARE(pills[0].toMap().value(u"label"_s).toString(), u"4 songs"_s);
         QVERIFY(!pills[0].toMap().value(u"tone"_s).isValid());
+        QVERIFY(!pills[0].toMap().value(u"valueOnly"_s).toBool());
         QCOMPARE(pills[1].toMap().value(u"tone"_s).value<QColor>(), QColor(0xFFFFB649));
+        QVERIFY(pills[1].toMap().value(u"valueOnly"_s).toBool());
     }
 
     void backToTop()

@@ -9,6 +9,7 @@
 #include "notifications/presentation/inbox_layout.h"
 #include "notifications/presentation/summary_counter_memory.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -86,7 +87,7 @@ private slots:
                     {"setlist_id", 42},
                     {"error_code", "E12"},
                     {"song_count", 3}}
-            << QStringList{u"Song Count 3"_s, u"Error Code E12"_s, u"Setlist 42"_s, u"Song 7"_s};
+            << QStringList{u"3 songs"_s, u"Error code E12"_s, u"Set list 42"_s, u"Song 7"_s};
         QTest::newRow("null makes no pill")
             << Json{{"song_count", nullptr}, {"action", "moved"}} << QStringList{u"moved"_s};
         QTest::newRow("value alone")
@@ -108,7 +109,62 @@ private slots:
         QCOMPARE(pills.size(), 2);
         QCOMPARE(pills[0], (NotificationDetailPillData{NotificationGlyph::song, u"Song 5"_s, {}}));
         QCOMPARE(pills[1], (NotificationDetailPillData{NotificationGlyph::platform, u"ios"_s,
-                                                       notification_tones::amber}));
+                                                       notification_tones::amber, true}));
+    }
+
+    // Every key a pill names reads in the language, in the form its value asks for; a key no
+    // table has a text for, or a count that is no number, keeps the name built from the key.
+    void dataKeyLabels_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<Json>("value");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("German set list") << u"de"_s << u"setlist_id"_s << Json(8) << u"Setlist 8"_s;
+        QTest::newRow("German organisation")
+            << u"de"_s << u"organization_id"_s << Json("1") << u"Organisation 1"_s;
+        QTest::newRow("Russian session")
+            << u"ru"_s << u"session_id"_s << Json(2) << u"Live-сессия 2"_s;
+        QTest::newRow("Russian 5 songs") << u"ru"_s << u"song_count"_s << Json(5) << u"5 песен"_s;
+        QTest::newRow("Russian 21 songs")
+            << u"ru"_s << u"song_count"_s << Json("21") << u"21 песня"_s;
+        QTest::newRow("Korean new songbook")
+            << u"ko"_s << u"new_songbook_id"_s << Json(4) << u"새 노래집 4"_s;
+        QTest::newRow("Korean error code")
+            << u"ko"_s << u"error_code"_s << Json("E12") << u"오류 코드 E12"_s;
+        QTest::newRow("Portuguese recording")
+            << u"pt"_s << u"recording_id"_s << Json(3) << u"Gravação 3"_s;
+        QTest::newRow("key of no table") << u"de"_s << u"choir_id"_s << Json(5) << u"Choir 5"_s;
+        QTest::newRow("count of no number")
+            << u"de"_s << u"song_count"_s << Json("many") << u"Song Count many"_s;
+    }
+    void dataKeyLabels()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, key);
+        QFETCH(Json, value);
+        QFETCH(QString, label);
+        Translator::instance().setLocale(AppLocale::fromTag(tag));
+        const QString shown = notificationDataKeyLabel(key, value);
+        Translator::instance().setLocale(AppLocale::english());
+        QCOMPARE(shown, label);
+    }
+
+    // No pill that names a key falls back to the name built from it (in Korean, where no
+    // text of theirs reads as English does).
+    void everyNamedKeyHasAText()
+    {
+        Translator::instance().setLocale(AppLocale::fromTag(u"ko"_s));
+        const auto english =
+            qScopeGuard([] { Translator::instance().setLocale(AppLocale::english()); });
+        for (const char *key : {"song_count", "error_code", "setlist_id", "song_id", "songbook_id",
+                                "new_songbook_id", "organization_id", "session_id", "recording_id",
+                                "affected_user_id", "participant_user_id"}) {
+            const auto pills = notificationDetailPills(notification(u"GENERAL"_s, Json{{key, 3}}));
+            QCOMPARE(pills.size(), 1);
+            QVERIFY2(!pills[0].valueOnly, key);
+            QVERIFY2(pills[0].label != humanizeDataKey(QString::fromLatin1(key)) + u" 3"_s, key);
+        }
     }
 
     void humanize_data()
@@ -204,10 +260,8 @@ private slots:
         QTest::addColumn<int>("read");
         QTest::addColumn<QString>("subtitle");
         QTest::newRow("English") << u"en"_s << 3 << 12 << u"3 unread • 12 read"_s;
-        QTest::newRow("Croatian forms")
-            << u"hr"_s << 21 << 5 << u"21 nepročitana • 5 pročitanih"_s;
-        QTest::newRow("French one and other")
-            << u"fr"_s << 1 << 2 << u"1 non lue • 2 lues"_s;
+        QTest::newRow("Croatian forms") << u"hr"_s << 21 << 5 << u"21 nepročitana • 5 pročitanih"_s;
+        QTest::newRow("French one and other") << u"fr"_s << 1 << 2 << u"1 non lue • 2 lues"_s;
     }
     // Each count reads with its own word in the form the count asks for.
     void subtitle()

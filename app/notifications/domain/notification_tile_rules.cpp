@@ -1,5 +1,6 @@
 #include "notifications/domain/notification_tile_rules.h"
 
+#include "localization/translator.h"
 #include "notifications/domain/notification_values.h"
 
 #include <array>
@@ -125,7 +126,7 @@ namespace {
 struct DetailKey
 {
     std::string_view key;
-    bool humanised;
+    bool namesKey; // the label names the key ("Set list 42"), else it is the value alone
     NotificationGlyph glyph;
     std::optional<QRgb> tone;
 };
@@ -168,17 +169,30 @@ QList<NotificationDetailPillData> notificationDetailPills(const NotificationResp
             notification_data::valueOf(notification.data(), entry.key);
         if (!value)
             continue;
-        const QString text = textForm(*value);
         const QString label =
-            entry.humanised
-                ? humanizeDataKey(QString::fromLatin1(entry.key.data(), entry.key.size())) + u' ' +
-                      text
-                : text;
-        pills.append({entry.glyph, label, entry.tone});
+            entry.namesKey ? notificationDataKeyLabel(
+                                 QString::fromLatin1(entry.key.data(), entry.key.size()), *value)
+                           : textForm(*value);
+        pills.append({entry.glyph, label, entry.tone, !entry.namesKey});
         if (pills.size() == kMaxDetailPills)
             break;
     }
     return pills;
+}
+
+QString notificationDataKeyLabel(const QString &key, const nlohmann::ordered_json &value)
+{
+    const QString textKey = u"notifications_workspace.detail_pill."_s + key;
+    const QString text = textForm(value);
+    const Translator &translator = Translator::instance();
+    if (translator.englishTable().isPlural(textKey)) {
+        if (const std::optional<qint64> count = notification_values::intValue(&value))
+            return Tr::plural(textKey, double(*count));
+    } else if (translator.hasKey(textKey)) {
+        // The text names the value by the key's last word: {id}, {code}.
+        return Tr::t(textKey, {{key.section(u'_', -1), text}});
+    }
+    return humanizeDataKey(key) + u' ' + text;
 }
 
 QString humanizeDataKey(const QString &key)

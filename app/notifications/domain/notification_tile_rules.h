@@ -57,13 +57,20 @@ struct NotificationDetailPillData
     NotificationGlyph icon = NotificationGlyph::notifications;
     QString label;
     std::optional<QRgb> tone;
+    // The label is the service's value as it stands ("Laptop"), not words of ours around it.
+    bool valueOnly = false;
 
     bool operator==(const NotificationDetailPillData &) const = default;
 };
 // At most four, in the table's order of keys; a null value yields none.
 QList<NotificationDetailPillData> notificationDetailPills(const NotificationResponse &notification);
 
-// "new_songbook_id" -> "New Songbook": every "_id" dropped, words capitalised. Not translated.
+// A pill that names its data key, in the interface language: "Set list 42", "3 songs" (the text
+// "notifications_workspace.detail_pill.<key>"); a key no table has a text for keeps the name
+// built from it, "Choir 5".
+QString notificationDataKeyLabel(const QString &key, const nlohmann::ordered_json &value);
+
+// "new_songbook_id" -> "New Songbook": every "_id" dropped, words capitalised.
 QString humanizeDataKey(const QString &key);
 
 // The value under `key` as an integer, also from its text form; nothing when absent or not one.

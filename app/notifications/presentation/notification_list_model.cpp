@@ -20,7 +20,8 @@ QVariantList pillsVariant(const QList<NotificationDetailPillData> &pills)
         result.append(QVariantMap{
             {u"icon"_s, notificationGlyphName(pill.icon)},
             {u"label"_s, pill.label},
-            {u"tone"_s, pill.tone ? QVariant(QColor::fromRgba(*pill.tone)) : QVariant()}});
+            {u"tone"_s, pill.tone ? QVariant(QColor::fromRgba(*pill.tone)) : QVariant()},
+            {u"valueOnly"_s, pill.valueOnly}});
     }
     return result;
 }

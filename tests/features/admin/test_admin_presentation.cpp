@@ -91,27 +91,39 @@ private Q_SLOTS:
                     .contains(u"15:07"_s));
     }
 
-    // A label after a figure takes the figure's form: "1 recording", "2 recordings".
-    void labelsAfterAFigure_data()
+    // A counted text holds its figure where the language puts it, in the form the figure asks
+    // for and agreeing with what its section counts: "5 novas" songs, "5 novos" set lists.
+    void countedTexts_data()
     {
         QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("key");
         QTest::addColumn<double>("count");
-        QTest::addColumn<QString>("label");
-        QTest::newRow("one") << u"en"_s << 1.0 << u"recording"_s;
-        QTest::newRow("two") << u"en"_s << 2.0 << u"recordings"_s;
-        QTest::newRow("German one") << u"de"_s << 1.0 << u"Aufnahme"_s;
-        QTest::newRow("German none") << u"de"_s << 0.0 << u"Aufnahmen"_s;
-        QTest::newRow("French million") << u"fr"_s << 1e6 << u"d’enregistrements"_s;
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one") << u"en"_s << u"recordings_short"_s << 1.0 << u"1 recording"_s;
+        QTest::newRow("two") << u"en"_s << u"recordings_short"_s << 2.0 << u"2 recordings"_s;
+        QTest::newRow("German none") << u"de"_s << u"recordings_short"_s << 0.0 << u"0 Aufnahmen"_s;
+        QTest::newRow("French million") << u"fr"_s << u"recordings_short"_s << 1e6
+                                        << u"1\u202f000\u202f000 d’enregistrements"_s;
+        QTest::newRow("Korean counter") << u"ko"_s << u"recordings_short"_s << 3.0 << u"녹음 3개"_s;
+        QTest::newRow("Portuguese songs")
+            << u"pt"_s << u"songs_new_in_30d"_s << 5.0 << u"5 novas em 30 dias"_s;
+        QTest::newRow("Portuguese set lists")
+            << u"pt"_s << u"setlists_new_in_30d"_s << 5.0 << u"5 novos em 30 dias"_s;
+        QTest::newRow("Italian set list")
+            << u"it"_s << u"setlists_new_in_30d"_s << 1.0 << u"1 nuova in 30 giorni"_s;
+        QTest::newRow("Turkish number inside")
+            << u"tr"_s << u"sessions_last_7d"_s << 4.0 << u"Son 7 günde 4 oturum"_s;
     }
-    void labelsAfterAFigure()
+    void countedTexts()
     {
         QFETCH(QString, tag);
+        QFETCH(QString, key);
         QFETCH(double, count);
-        QFETCH(QString, label);
+        QFETCH(QString, text);
         Translator::instance().setLocale(AppLocale::fromTag(tag));
-        const QString shown = adminCountLabel(u"recordings_short"_s, count);
+        const QString shown = Tr::plural(u"admin_dashboard."_s + key, count);
         Translator::instance().setLocale(AppLocale::english());
-        QCOMPARE(shown, label);
+        QCOMPARE(shown, text);
     }
 
     void numberParts_data()

@@ -156,6 +156,65 @@ private Q_SLOTS:
         saveScreenshot(grab(fixture), u"admin-distributions.png"_s);
     }
 
+    // Each content figure reads its section's counted text, the number where the language puts
+    // it and the words agreeing with what the section counts: Portuguese songs are feminine,
+    // set lists masculine; Korean counts songs with 곡 and set lists with 개. The overview opens
+    // in English and follows the switch, its titles and its breakdowns' names too.
+    void contentFiguresReadTheirSectionsText_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QStringList>("sentences");
+        QTest::newRow("Portuguese") << u"pt"_s
+                                    << QStringList{u"20 novas em 30 dias"_s, u"300 pessoais"_s,
+                                                   u"4 novos em 30 dias"_s, u"8 gravações"_s};
+        QTest::newRow("Korean") << u"ko"_s
+                                << QStringList{u"30일간 신규 20곡"_s, u"개인 300곡"_s,
+                                               u"30일간 신규 4개"_s, u"녹음 8개"_s};
+    }
+    void contentFiguresReadTheirSectionsText()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QStringList, sentences);
+        AdminScreenFixture fixture({1280, 1400});
+        QVERIFY(fixture.view);
+        scriptStatistics(fixture.service);
+        QCOMPARE(fixture.loadAdmin(), std::optional<qint64>(7));
+        fixture.openDashboard(true);
+        QTRY_VERIFY(fixture.item(u"adminOverviewColumn"_s));
+        fixture.pass();
+        scrollTo(fixture, u"adminContentSection"_s);
+        QVERIFY(waitUntilSettled(*fixture.view));
+        // A metric's sentence: its words around the figure's value.
+        const auto shownSentences = [&] {
+            QStringList shown;
+            visitItems(fixture.item(u"adminContentSection"_s), [&](QQuickItem *item) {
+                QQuickItem *figure = findItem(item, u"adminMetricFigure"_s);
+                if (!figure || figure->parentItem() != item)
+                    return;
+                const auto words = [&](const char *name) {
+                    QQuickItem *text = findItem(item, QString::fromLatin1(name));
+                    return text && text->isVisible() ? text->property("text").toString()
+                                                     : QString();
+                };
+                shown.append(words("adminMetricLeading") +
+                             QString::number(item->property("value").toDouble()) +
+                             words("adminMetricTrailing"));
+            });
+            return shown;
+        };
+        QCOMPARE(shownSentences().value(0), u"20 new in 30 days"_s);
+        QVERIFY(visibleTexts(fixture.item(u"adminContentSection"_s)).contains(u"Content"_s));
+        QVERIFY(Translator::instance().switchLocale(AppLocale::fromTag(tag)));
+        QTRY_COMPARE(shownSentences(), sentences);
+        QVERIFY(visibleTexts(fixture.item(u"adminContentSection"_s))
+                    .contains(Tr::t(u"admin_dashboard.content"_s)));
+        QTRY_VERIFY(visibleTexts(fixture.item(u"adminOrganizationTypes"_s))
+                        .contains(Tr::t(u"admin_dashboard.values.church"_s)));
+        QVERIFY(waitUntilSettled(*fixture.view));
+        saveScreenshot(grab(fixture), u"admin-content-%1.png"_s.arg(tag));
+        Translator::instance().setLocale(AppLocale::english());
+    }
+
     void sectionScrollbars_data()
     {
         QTest::addColumn<bool>("workspace");

@@ -30,11 +30,6 @@ QString adminLabelValue(const QString &label, const QString &value)
     return Tr::t(u"common.label_value"_s, {{u"label"_s, label}, {u"value"_s, value}});
 }
 
-QString adminCountLabel(const QString &suffix, double count)
-{
-    return Tr::plural(u"admin_dashboard."_s + suffix, count);
-}
-
 QString adminEnum(const QString &code)
 {
     const QString key = u"admin_dashboard.values."_s + code.toLower();

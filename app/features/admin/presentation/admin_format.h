@@ -11,8 +11,6 @@ namespace melodeck {
 // sent when the tables have no name for it), and dates, numbers and sizes in the interface
 // locale (`intlLocaleName`, "pt_BR"; empty: the current one).
 QString adminLabel(const QString &suffix);
-// A label that follows a number ("12 recordings"), in the form the number asks for.
-QString adminCountLabel(const QString &suffix, double count);
 QString adminEnum(const QString &code);
 // "Label: value", joined as the language writes it (French "Label : value").
 QString adminLabelValue(const QString &label, const QString &value);

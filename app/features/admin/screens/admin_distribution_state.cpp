@@ -3,6 +3,7 @@
 #include "components/control_clock.h"
 #include "components/easing_curves.h"
 #include "features/admin/presentation/admin_format.h"
+#include "localization/language_switch.h"
 
 #include <QSet>
 
@@ -53,6 +54,8 @@ AdminDistributionState::AdminDistributionState(QObject *parent) : QObject(parent
             &AdminDistributionState::sharesChanged);
     connect(this, &AdminDistributionState::colorsChanged, this,
             &AdminDistributionState::entriesChanged);
+    // The keys' names read in the interface language.
+    onLanguageSwitch(this, &AdminDistributionState::entriesChanged);
     connect(this, &AdminDistributionState::colorsChanged, this,
             &AdminDistributionState::sharesChanged);
 }

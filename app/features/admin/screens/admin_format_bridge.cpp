@@ -22,16 +22,6 @@ QString AdminFormat::initial(const QString &name)
     return trimmed.left(end > 0 ? end : 1).toUpper();
 }
 
-QString AdminFormat::label(const QString &suffix)
-{
-    return adminLabel(suffix);
-}
-
-QString AdminFormat::countLabel(const QString &suffix, double count)
-{
-    return adminCountLabel(suffix, count);
-}
-
 QString AdminFormat::enumLabel(const QString &code)
 {
     return adminEnum(code);

@@ -6,8 +6,9 @@
 
 namespace melodeck {
 
-// The console's texts and layout arithmetic for QML: AdminFormat.label("users"),
-// AdminFormat.summaryGridColumns(width, 150, scale), ...
+// The console's formats and layout arithmetic for QML: AdminFormat.initial(name),
+// AdminFormat.summaryGridColumns(width, 150, scale), ... Its texts are looked up with Tr
+// (Tr.t("admin_dashboard.users")), so that they follow a switch of the language.
 class AdminFormat : public QObject
 {
     Q_OBJECT
@@ -16,8 +17,6 @@ class AdminFormat : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE static QString label(const QString &suffix);
-    Q_INVOKABLE static QString countLabel(const QString &suffix, double count);
     // The first user-perceived character of `name`, upper-cased; "?" for an empty name.
     Q_INVOKABLE static QString initial(const QString &name);
     Q_INVOKABLE static QString enumLabel(const QString &code);

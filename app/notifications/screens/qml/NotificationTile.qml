@@ -134,7 +134,7 @@ Rectangle {
                 model: tile.row.detailPills
                 NotificationMetaPill {
                     required property var modelData
-                    objectName: "notificationDetailPill"
+                    objectName: modelData.valueOnly ? "notificationValuePill" : "notificationDetailPill"
                     iconGlyph: NotificationGlyphs.of(modelData.icon)
                     label: modelData.label
                     tone: modelData.tone

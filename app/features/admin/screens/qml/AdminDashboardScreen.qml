@@ -11,7 +11,7 @@ AdminPageFrame {
     objectName: "adminDashboardScreen"
 
     title: Tr.t("admin.title")
-    subtitle: AdminFormat.label("description")
+    subtitle: Tr.t("admin_dashboard.description")
     trailing: screen.workspaceLayout ? announcementsButton : announcementsIcon
     body: Component {
         AdminDashboardBody {

@@ -51,7 +51,7 @@ Item {
         id: page
         AdminPageFrame {
             workspaceLayout: screen.workspaceLayout
-            title: AdminFormat.label(directoryState.organizations ? "organizations" : "users")
+            title: Tr.t("admin_dashboard." + directoryState.organizations ? "organizations" : "users")
             body: Component {
                 AdminDirectoryBody {
                     directory: directoryState

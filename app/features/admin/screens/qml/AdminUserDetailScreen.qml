@@ -15,7 +15,7 @@ AdminPageFrame {
     property var initialUser
 
     title: userDetail.title
-    subtitle: AdminFormat.label("user_detail_description")
+    subtitle: Tr.t("admin_dashboard.user_detail_description")
 
     AdminUserDetailScreenState {
         id: userDetail
@@ -48,8 +48,8 @@ AdminPageFrame {
                     width: parent.width
                     height: visible ? implicitHeight : 0
                     iconGlyph: Glyphs.userMinus
-                    title: AdminFormat.label("user_not_found")
-                    message: AdminFormat.label("user_not_found_description")
+                    title: Tr.t("admin_dashboard.user_not_found")
+                    message: Tr.t("admin_dashboard.user_not_found_description")
                 }
                 AdminLoadError {
                     visible: userDetail.failed && !userDetail.notFound

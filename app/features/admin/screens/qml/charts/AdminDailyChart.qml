@@ -1,4 +1,5 @@
 import QtQuick
+import Melodeck.Localization
 import Melodeck.Theme
 import Melodeck.Components
 import Melodeck.Admin
@@ -31,7 +32,7 @@ Column {
             height: 190
             AppText {
                 anchors.centerIn: parent
-                text: AdminFormat.label("no_data")
+                text: Tr.t("admin_dashboard.no_data")
                 textStyle: AppTextStyles.bodySmall
                 color: AppTheme.textMuted
             }

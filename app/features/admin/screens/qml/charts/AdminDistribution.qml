@@ -1,4 +1,5 @@
 import QtQuick
+import Melodeck.Localization
 import Melodeck.Theme
 import Melodeck.Components
 import Melodeck.Admin
@@ -100,7 +101,7 @@ Column {
     // Row mode.
     AppText {
         visible: !distribution.barMode && shares.tiles.length === 0
-        text: AdminFormat.label("no_data")
+        text: Tr.t("admin_dashboard.no_data")
         textStyle: distribution.smallStyle
     }
     AdminDistributionRows {

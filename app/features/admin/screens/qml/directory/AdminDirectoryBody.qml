@@ -58,7 +58,7 @@ Item {
         let answer
         if (body.phone) {
             answer = AppDialogs.showAppDialog(filtersDialog, {
-                title: filters ? Tr.t("songbook.filters_title") : AdminFormat.label("sort"),
+                title: filters ? Tr.t("songbook.filters_title") : Tr.t("admin_dashboard.sort"),
                 initialSelection: directory.menuSelection(), resetSelection: directory.menuReset(filters),
                 sections: sections, showVersion: withVersion
             }, { routeName: routeName })
@@ -112,7 +112,7 @@ Item {
             active: button.active
             iconColor: button.active ? Accent.primary : undefined
             Accessible.role: Accessible.Button
-            Accessible.name: button.filters ? Tr.t("notifications_workspace.filters") : AdminFormat.label("sort")
+            Accessible.name: button.filters ? Tr.t("notifications_workspace.filters") : Tr.t("admin_dashboard.sort")
             Accessible.selected: button.active
             handler: () => body.showMenu(button.filters, button)
         }
@@ -249,7 +249,7 @@ Item {
         AppSearchField {
             objectName: "admin-directory-search"
             text: body.directory.searchText
-            hintText: AdminFormat.label(body.organizations ? "search_organizations" : "search_users")
+            hintText: Tr.t("admin_dashboard." + body.organizations ? "search_organizations" : "search_users")
             showClear: text !== ""
             clearHandler: () => body.directory.clearSearch()
             fillColor: "#171727"
@@ -384,8 +384,8 @@ Item {
                 width: parent.width
                 height: visible ? Math.max(implicitHeight, list.height - (list.headerItem ? list.headerItem.height : 0) - 60) : 0
                 iconGlyph: body.organizations ? 0xE102 : 0xE68E
-                title: AdminFormat.label("no_results")
-                message: AdminFormat.label("try_filters")
+                title: Tr.t("admin_dashboard.no_results")
+                message: Tr.t("admin_dashboard.try_filters")
             }
             AdminLoadError {
                 visible: body.directory.hasError
@@ -408,7 +408,7 @@ Item {
                     objectName: "adminDirectoryLoadMore"
                     visible: body.directory.hasMore
                     anchors.horizontalCenter: parent.horizontalCenter
-                    label: AdminFormat.label("load_more")
+                    label: Tr.t("admin_dashboard.load_more")
                     isLoading: body.directory.loadingMore
                     handler: () => body.directory.loadMore()
                 }

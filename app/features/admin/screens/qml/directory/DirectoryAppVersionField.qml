@@ -1,4 +1,5 @@
 import QtQuick
+import Melodeck.Localization
 import Melodeck.Theme
 import Melodeck.Components
 import Melodeck.Admin
@@ -16,16 +17,16 @@ Column {
     spacing: 6
     onValueChanged: if (value !== input.text.trim()) { input.text = value; input.input.cursorPosition = value.length }
 
-    AppPopupMenuSectionTitle { title: AdminFormat.label("app_version") }
+    AppPopupMenuSectionTitle { title: Tr.t("admin_dashboard.app_version") }
     AppTextField {
         id: input
         objectName: "admin-directory-version"
         width: parent.width
         text: field.value
-        hintText: AdminFormat.label("all_versions")
+        hintText: Tr.t("admin_dashboard.all_versions")
         isDense: true
         onEdited: text => field.changed(text)
         onSubmitted: text => field.submitted(text)
     }
-    AdminNote { width: parent.width; text: AdminFormat.label("app_version_filter_note") }
+    AdminNote { width: parent.width; text: Tr.t("admin_dashboard.app_version_filter_note") }
 }

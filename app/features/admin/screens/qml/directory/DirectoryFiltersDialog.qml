@@ -38,12 +38,12 @@ PremiumDialog {
                 id: versionInput
                 objectName: "admin-directory-version"
                 width: parent.width
-                label: AdminFormat.label("app_version")
-                hintText: AdminFormat.label("all_versions")
+                label: Tr.t("admin_dashboard.app_version")
+                hintText: Tr.t("admin_dashboard.all_versions")
                 text: dialog.initialSelection.appVersion || ""
                 onSubmitted: dialog.apply()
             }
-            AdminNote { width: parent.width; text: AdminFormat.label("app_version_filter_note") }
+            AdminNote { width: parent.width; text: Tr.t("admin_dashboard.app_version_filter_note") }
         }
         Grid {
             id: sectionGrid

@@ -1,4 +1,5 @@
 import QtQuick
+import Melodeck.Localization
 import Melodeck.Theme
 import Melodeck.Components
 import Melodeck.Admin
@@ -30,7 +31,7 @@ AppSurfaceCard {
     component DateLine: AppText {
         property string key
         property var date
-        text: Tr.t("common.label_value", { label: AdminFormat.label(key), value: row.layout.shortDate(date) })
+        text: Tr.t("common.label_value", { label: Tr.t("admin_dashboard." + key), value: row.layout.shortDate(date) })
         textStyle: AppTextStyles.with(AppTextStyles.bodySmall, { weight: row.sort === key ? 700 : 400 })
         color: row.sort === key ? AppTheme.textPrimary : AppTheme.textSecondary
     }

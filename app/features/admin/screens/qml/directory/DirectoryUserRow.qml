@@ -1,4 +1,5 @@
 import QtQuick
+import Melodeck.Localization
 import Melodeck.Theme
 import Melodeck.Components
 import Melodeck.Admin
@@ -51,10 +52,10 @@ AppSurfaceCard {
                         maximumLineCount: 1
                         textStyle: AppTextStyles.titleSmall
                     }
-                    DirectoryLabel { visible: row.isAdmin; text: AdminFormat.label("admin") }
+                    DirectoryLabel { visible: row.isAdmin; text: Tr.t("admin_dashboard.admin") }
                     DirectoryLabel {
                         visible: row.isDeleted
-                        text: AdminFormat.label("deleted_account")
+                        text: Tr.t("admin_dashboard.deleted_account")
                         tint: AppTheme.error
                     }
                 }
@@ -71,7 +72,7 @@ AppSurfaceCard {
                 AppText {
                     visible: !row.layout.wide
                     width: parent.width
-                    text: Tr.t("common.label_value", { label: AdminFormat.label(row.dateKey), value: row.shortDate })
+                    text: Tr.t("common.label_value", { label: Tr.t("admin_dashboard." + row.dateKey), value: row.shortDate })
                     textStyle: AppTextStyles.bodySmall
                     color: AppTheme.textSecondary
                 }
@@ -141,10 +142,10 @@ AppSurfaceCard {
                 width: 150 * row.scale
                 anchors.verticalCenter: parent.verticalCenter
                 Accessible.role: Accessible.StaticText
-                Accessible.name: Tr.t("common.label_value", { label: AdminFormat.label(row.dateKey), value: row.shortDate })
+                Accessible.name: Tr.t("common.label_value", { label: Tr.t("admin_dashboard." + row.dateKey), value: row.shortDate })
                 AppText { text: row.shortDate; textStyle: AppTextStyles.bodySmall; Accessible.ignored: true }
                 AppText {
-                    text: AdminFormat.label(row.dateKey)
+                    text: Tr.t("admin_dashboard." + row.dateKey)
                     textStyle: AppTextStyles.labelSmall
                     color: AppTheme.textMuted
                     Accessible.ignored: true

@@ -3,13 +3,17 @@ import Melodeck.Theme
 import Melodeck.Admin
 
 // A figure inside a sentence: leading text, the number and trailing text on one line, all on
-// the baseline of a "0" in the number's style.
+// the baseline of a "0" in the number's style. A counted text gives both texts at once, with
+// "{count}" where its language puts the number:
+// countText: Tr.plural("admin_dashboard.recordings_short", value, { count: "{count}" })
 Row {
     id: metric
 
     property real value: 0
-    property string leading
-    property string trailing
+    property string countText
+    readonly property var countParts: countText.split("{count}")
+    property string leading: countParts.length > 1 ? countParts[0] : ""
+    property string trailing: countParts.length > 1 ? countParts[1] : ""
     property string suffix
     property int fractionDigits: 0
     property var textStyle: AppTextStyles.bodySmall

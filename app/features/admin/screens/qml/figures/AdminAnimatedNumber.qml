@@ -1,4 +1,5 @@
 import QtQuick
+import Melodeck.Localization
 import Melodeck.Theme
 import Melodeck.Components
 import Melodeck.Admin
@@ -15,7 +16,8 @@ Row {
     property var textStyle: undefined
     property bool startFromZero: false
 
-    readonly property var parts: AdminFormat.numberParts(value, fractionDigits, suffix)
+    // Reading Tr.locale makes a switch of the language give the figure its new separators.
+    readonly property var parts: Tr.locale.length >= 0 ? AdminFormat.numberParts(value, fractionDigits, suffix) : ({})
     // Without a style: the small body style, semi-bold, grey for 0 and light otherwise.
     readonly property var shownStyle: textStyle !== undefined
                                       ? textStyle : AppTextStyles.with(AppTextStyles.bodySmall, { weight: 600 })

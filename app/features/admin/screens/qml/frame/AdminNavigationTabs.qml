@@ -1,4 +1,5 @@
 import QtQuick
+import Melodeck.Localization
 import Melodeck.Components
 import Melodeck.Admin
 
@@ -11,9 +12,9 @@ AppTopNavigationTabs {
     signal sectionSelected(string section)
 
     items: [
-        { label: AdminFormat.label("overview"), value: "overview" },
-        { label: AdminFormat.label("users"), value: "users" },
-        { label: AdminFormat.label("organizations"), value: "organizations" }
+        { label: Tr.t("admin_dashboard.overview"), value: "overview" },
+        { label: Tr.t("admin_dashboard.users"), value: "users" },
+        { label: Tr.t("admin_dashboard.organizations"), value: "organizations" }
     ]
     selectedValue: section
     tabHeight: 44

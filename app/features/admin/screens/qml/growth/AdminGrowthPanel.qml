@@ -22,7 +22,7 @@ AdminDashboardSection {
                                           live_sessions: 0xE0F2, imports: 0xE20C,
                                           messages: 0xE168, organizations: 0xE102 })
 
-    title: AdminFormat.label("growth")
+    title: Tr.t("admin_dashboard.growth")
 
     AdminGrowthPanelState {
         id: growth
@@ -38,7 +38,7 @@ AdminDashboardSection {
         const options = growth.metrics.map((value, index) => ({ value: value, icon: panel.metricIcons[value],
                                                                 label: growth.metricLabels[index] }))
         AppMenus.showAppSelectionPopupMenu(picker, panel.metric,
-            [{ title: AdminFormat.label("metric"), options: options }],
+            [{ title: Tr.t("admin_dashboard.metric"), options: options }],
             { width: 300, anchorAlignment: "start", applyOnOptionPressed: true,
               routeName: "admin/dialog/growth-metric" }).then(chosen => {
                 if (panel && chosen !== undefined)
@@ -52,8 +52,12 @@ AdminDashboardSection {
                           : AppTextStyles.with(AppTextStyles.labelMedium, { weight: 700 }).font
         text: growth.metricLabels.reduce((a, b) => a.length >= b.length ? a : b, "")
     }
-    TextMetrics { id: rangeMetrics; font: AppTextStyles.with(AppTextStyles.labelSmall, { weight: 900, letterSpacing: 0 }).font; text: AdminFormat.label("days_90") }
-    TextMetrics { id: totalMetrics; font: AppTextStyles.titleSmall.font; text: "000 " + AdminFormat.countLabel("in_period", 0) }
+    TextMetrics { id: rangeMetrics; font: AppTextStyles.with(AppTextStyles.labelSmall, { weight: 900, letterSpacing: 0 }).font; text: Tr.t("admin_dashboard.days_90") }
+    // The period's total, one counted text whose number is `shown`.
+    function inPeriod(count, shown) {
+        return Tr.plural("admin_dashboard.in_period", count, { count: shown })
+    }
+    TextMetrics { id: totalMetrics; font: AppTextStyles.titleSmall.font; text: panel.inPeriod(0, "000") }
     readonly property var header: AdminFormat.growthHeader(width, phone, widestMetric.width + 24,
                                                            rangeMetrics.width, rangeMetrics.height,
                                                            totalMetrics.width)
@@ -68,7 +72,7 @@ AdminDashboardSection {
                 id: picker
                 objectName: "admin-growth-metric"
                 width: panel.header.pickerWidth
-                title: AdminFormat.label("metric")
+                title: Tr.t("admin_dashboard.metric")
                 value: panel.metric
                 options: growth.metrics.map((value, index) => ({ value: value, label: growth.metricLabels[index] }))
                 chip: panel.phone
@@ -87,16 +91,14 @@ AdminDashboardSection {
                 objectName: "admin-growth-total"
                 width: panel.header.totalWidth
                 height: totalRow.implicitHeight
-                Row {
+                AdminAnimatedMetricText {
                     id: totalRow
+                    objectName: "admin-growth-total-number"
                     anchors.right: panel.header.totalInline ? parent.right : undefined
-                    spacing: 0
-                    AdminAnimatedNumber {
-                        objectName: "admin-growth-total-number"
-                        value: growth.total
-                        textStyle: AppTextStyles.titleSmall
-                    }
-                    AppText { text: " " + AdminFormat.countLabel("in_period", growth.total); textStyle: AppTextStyles.titleSmall }
+                    value: growth.total
+                    countText: panel.inPeriod(growth.total, "{count}")
+                    textStyle: AppTextStyles.titleSmall
+                    textColor: AppTheme.textPrimary
                 }
             }
         }
@@ -131,7 +133,7 @@ AdminDashboardSection {
             }
         }
         AppText {
-            text: AdminFormat.label("utc_days")
+            text: Tr.t("admin_dashboard.utc_days")
             textStyle: AppTextStyles.labelSmall
             color: AppTheme.textMuted
         }
@@ -147,7 +149,7 @@ AdminDashboardSection {
             id: signupsNote
             AppText {
                 objectName: "admin-growth-signups-note"
-                text: AdminFormat.label("signups_note")
+                text: Tr.t("admin_dashboard.signups_note")
                 textStyle: AppTextStyles.labelSmall
                 color: AppTheme.textMuted
                 wrapMode: Text.Wrap

@@ -1,4 +1,5 @@
 import QtQuick
+import Melodeck.Localization
 import Melodeck.Theme
 import Melodeck.Admin
 
@@ -9,8 +10,8 @@ Column {
     property var active: [0, 0, 0]
     property var created: [0, 0, 0]
     property var loggedIn: [0, 0, 0]
-    readonly property var periods: [AdminFormat.label("days_1"), AdminFormat.label("days_7"),
-                                    AdminFormat.label("days_30")]
+    readonly property var periods: [Tr.t("admin_dashboard.days_1"), Tr.t("admin_dashboard.days_7"),
+                                    Tr.t("admin_dashboard.days_30")]
     readonly property real labelWidth: width * 0.37
     readonly property real cellWidth: (width - labelWidth) / 3
 
@@ -29,9 +30,9 @@ Column {
             }
         }
     }
-    AdminActivityRow { label: AdminFormat.label("activity_active"); values: table.active }
-    AdminActivityRow { label: AdminFormat.label("activity_new"); values: table.created }
-    AdminActivityRow { label: AdminFormat.label("activity_logged_in"); values: table.loggedIn }
+    AdminActivityRow { label: Tr.t("admin_dashboard.activity_active"); values: table.active }
+    AdminActivityRow { label: Tr.t("admin_dashboard.activity_new"); values: table.created }
+    AdminActivityRow { label: Tr.t("admin_dashboard.activity_logged_in"); values: table.loggedIn }
 
     component AdminActivityRow: Row {
         id: row

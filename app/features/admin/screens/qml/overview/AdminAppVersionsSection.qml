@@ -1,4 +1,5 @@
 import QtQuick
+import Melodeck.Localization
 import Melodeck.Theme
 import Melodeck.Components
 import Melodeck.Admin
@@ -18,7 +19,7 @@ AdminDashboardSection {
 
     readonly property bool compact: phone || width < 600 * textScale
 
-    title: AdminFormat.label("app_versions")
+    title: Tr.t("admin_dashboard.app_versions")
 
     onPlatformsChanged: {
         const entry = platforms.find(platform => platform.platform === expandedPlatform)
@@ -32,12 +33,12 @@ AdminDashboardSection {
     Column {
         width: parent.width
         spacing: 10
-        AdminNote { width: parent.width; text: AdminFormat.label("app_versions_note") }
+        AdminNote { width: parent.width; text: Tr.t("admin_dashboard.app_versions_note") }
         AdminSummaryColumns {
             visible: !section.compact
             width: parent.width
-            cells: [AdminFormat.label("app_platform"), AdminFormat.label("latest_version"),
-                    AdminFormat.label("users"), AdminFormat.label("active_30d")]
+            cells: [Tr.t("admin_dashboard.app_platform"), Tr.t("admin_dashboard.latest_version"),
+                    Tr.t("admin_dashboard.users"), Tr.t("admin_dashboard.active_30d")]
             header: true
         }
         Repeater {

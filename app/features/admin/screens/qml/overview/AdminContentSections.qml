@@ -1,4 +1,5 @@
 import QtQuick
+import Melodeck.Localization
 import Melodeck.Theme
 import Melodeck.Components
 import Melodeck.Admin
@@ -15,34 +16,48 @@ Column {
     AdminDashboardSection {
         objectName: "adminContentSection"
         width: sections.width
-        title: AdminFormat.label("content")
+        title: Tr.t("admin_dashboard.content")
         AdminSummaryGrid {
             width: parent.width
             minItemWidth: 200
             runSpacing: 24
             textScale: sections.textScale
             AdminOverviewMetric {
-                label: AdminFormat.label("songs")
+                label: Tr.t("admin_dashboard.songs")
                 value: Component { AdminAnimatedNumber { value: sections.figures.songs || 0; textStyle: AppTextStyles.titleLarge } }
                 detail: Component {
                     Column {
-                        AdminAnimatedMetricText { value: sections.figures.songsNew30d || 0; trailing: " " + AdminFormat.countLabel("new_in_30d_short", value); textStyle: sections.smallStyle }
-                        AdminAnimatedMetricText { value: sections.figures.songsPersonal || 0; trailing: " " + AdminFormat.countLabel("personal_short", value); textStyle: sections.smallStyle }
+                        AdminAnimatedMetricText {
+                            value: sections.figures.songsNew30d || 0
+                            countText: Tr.plural("admin_dashboard.songs_new_in_30d", value, { count: "{count}" })
+                            textStyle: sections.smallStyle
+                        }
+                        AdminAnimatedMetricText {
+                            value: sections.figures.songsPersonal || 0
+                            countText: Tr.plural("admin_dashboard.personal_short", value, { count: "{count}" })
+                            textStyle: sections.smallStyle
+                        }
                     }
                 }
             }
             AdminOverviewMetric {
-                label: AdminFormat.label("setlists")
+                label: Tr.t("admin_dashboard.setlists")
                 value: Component { AdminAnimatedNumber { value: sections.figures.setlists || 0; textStyle: AppTextStyles.titleLarge } }
-                detail: Component { AdminAnimatedMetricText { value: sections.figures.setlistsNew30d || 0; trailing: " " + AdminFormat.countLabel("new_in_30d_short", value); textStyle: sections.smallStyle } }
+                detail: Component {
+                    AdminAnimatedMetricText {
+                        value: sections.figures.setlistsNew30d || 0
+                        countText: Tr.plural("admin_dashboard.setlists_new_in_30d", value, { count: "{count}" })
+                        textStyle: sections.smallStyle
+                    }
+                }
             }
             AdminOverviewMetric {
-                label: AdminFormat.label("songbooks")
+                label: Tr.t("admin_dashboard.songbooks")
                 value: Component { AdminAnimatedNumber { value: sections.figures.songbooks || 0; textStyle: AppTextStyles.titleLarge } }
             }
             AdminOverviewMetric {
                 objectName: "adminStorageMetric"
-                label: AdminFormat.label("storage_bytes")
+                label: Tr.t("admin_dashboard.storage_bytes")
                 value: Component {
                     AdminAnimatedNumber {
                         value: sections.figures.storageValue || 0
@@ -51,23 +66,29 @@ Column {
                         textStyle: AppTextStyles.titleLarge
                     }
                 }
-                detail: Component { AdminAnimatedMetricText { value: sections.figures.recordings || 0; trailing: " " + AdminFormat.countLabel("recordings_short", value); textStyle: sections.smallStyle } }
+                detail: Component {
+                    AdminAnimatedMetricText {
+                        value: sections.figures.recordings || 0
+                        countText: Tr.plural("admin_dashboard.recordings_short", value, { count: "{count}" })
+                        textStyle: sections.smallStyle
+                    }
+                }
             }
         }
     }
     AdminDashboardSection {
         objectName: "adminOrganizationsImportsSection"
         width: sections.width
-        title: AdminFormat.label("organizations_imports_section")
+        title: Tr.t("admin_dashboard.organizations_imports_section")
         AdminSectionColumns {
             width: parent.width
             textScale: sections.textScale
             AdminPanelSection {
-                title: AdminFormat.label("organizations")
+                title: Tr.t("admin_dashboard.organizations")
                 AdminMiniMetrics { width: parent.width; rows: sections.figures.organizationsMini || []; textScale: sections.textScale }
                 AdminPanelSection {
                     width: parent.width
-                    title: AdminFormat.label("organization_types")
+                    title: Tr.t("admin_dashboard.organization_types")
                     AdminDistribution {
                         objectName: "adminOrganizationTypes"
                         width: parent.width
@@ -80,24 +101,24 @@ Column {
                 Rectangle { width: parent.width; height: 1; color: AppTheme.divider }
                 AdminPanelSection {
                     width: parent.width
-                    title: AdminFormat.label("organization_statuses")
+                    title: Tr.t("admin_dashboard.organization_statuses")
                     AdminFacts { width: parent.width; rows: sections.figures.organizationStatuses || [] }
                 }
             }
             AdminPanelSection {
-                title: AdminFormat.label("imports")
+                title: Tr.t("admin_dashboard.imports")
                 AdminMiniMetrics {
                     width: parent.width
                     textScale: sections.textScale
                     rows: [
-                        { label: AdminFormat.label("imports_30d"), count: sections.figures.imports30d || 0 },
-                        { label: AdminFormat.label("failure_rate"), count: sections.figures.importFailureRate || 0, fractionDigits: 1, suffix: "%" },
-                        { label: AdminFormat.label("ai_used_this_month"), count: sections.figures.aiUsedThisMonth || 0 }
+                        { label: Tr.t("admin_dashboard.imports_30d"), count: sections.figures.imports30d || 0 },
+                        { label: Tr.t("admin_dashboard.failure_rate"), count: sections.figures.importFailureRate || 0, fractionDigits: 1, suffix: "%" },
+                        { label: Tr.t("admin_dashboard.ai_used_this_month"), count: sections.figures.aiUsedThisMonth || 0 }
                     ]
                 }
                 AdminPanelSection {
                     width: parent.width
-                    title: AdminFormat.label("import_statuses")
+                    title: Tr.t("admin_dashboard.import_statuses")
                     AdminDistribution {
                         objectName: "adminImportStatuses"
                         width: parent.width
@@ -110,7 +131,7 @@ Column {
                 Rectangle { width: parent.width; height: 1; color: AppTheme.divider }
                 AdminPanelSection {
                     width: parent.width
-                    title: AdminFormat.label("import_kinds")
+                    title: Tr.t("admin_dashboard.import_kinds")
                     AdminFacts { width: parent.width; rows: sections.figures.importKinds || [] }
                 }
             }
@@ -119,17 +140,17 @@ Column {
     AdminDashboardSection {
         objectName: "adminLiveChatSection"
         width: sections.width
-        title: AdminFormat.label("live_communication_section")
+        title: Tr.t("admin_dashboard.live_communication_section")
         AdminSectionColumns {
             width: parent.width
             textScale: sections.textScale
             AdminPanelSection {
-                title: AdminFormat.label("live")
-                note: AdminFormat.label("live_note")
+                title: Tr.t("admin_dashboard.live")
+                note: Tr.t("admin_dashboard.live_note")
                 AdminFacts { width: parent.width; rows: sections.figures.live || [] }
             }
             AdminPanelSection {
-                title: AdminFormat.label("chat")
+                title: Tr.t("admin_dashboard.chat")
                 AdminFacts { width: parent.width; rows: sections.figures.chat || [] }
             }
         }
@@ -137,7 +158,7 @@ Column {
     AdminDashboardSection {
         objectName: "adminLanguagesSection"
         width: sections.width
-        title: AdminFormat.label("languages")
+        title: Tr.t("admin_dashboard.languages")
         Column {
             width: parent.width
             spacing: 8
@@ -157,7 +178,7 @@ Column {
                 anchors.right: parent.right
                 minimumHeight: 44
                 label: sections.dashboard && sections.dashboard.languagesExpanded
-                       ? AdminFormat.label("show_less") : AdminFormat.label("show_more")
+                       ? Tr.t("admin_dashboard.show_less") : Tr.t("admin_dashboard.show_more")
                 handler: sections.dashboard && sections.dashboard.hasOverview
                          ? () => sections.dashboard.toggleLanguages() : null
             }

@@ -1,4 +1,5 @@
 import QtQuick
+import Melodeck.Localization
 import Melodeck.Theme
 import Melodeck.Components
 import Melodeck.Admin
@@ -15,8 +16,8 @@ Item {
     implicitHeight: 18
     height: implicitHeight
     Accessible.role: Accessible.StaticText
-    Accessible.name: Tr.t("common.label_value", { label: AdminFormat.label("latest_observed_version"), value: "" })
-                     + (known ? version : AdminFormat.label("not_recorded"))
+    Accessible.name: Tr.t("common.label_value", { label: Tr.t("admin_dashboard.latest_observed_version"), value: "" })
+                     + (known ? version : Tr.t("admin_dashboard.not_recorded"))
     SkeletonAnimation {
         visible: latest.loading
         anchors.right: latest.alignRight ? parent.right : undefined

@@ -31,7 +31,7 @@ Item {
             SectionTitle {
                 id: heading
                 width: parent.width - time.width - 12
-                label: AdminFormat.label("system_overview")
+                label: Tr.t("admin_dashboard.system_overview")
                 uppercase: true
             }
             AppText {
@@ -57,37 +57,37 @@ Item {
             runSpacing: 32
             AdminOverviewMetric {
                 objectName: "adminMetricUsers"
-                label: AdminFormat.label("users")
+                label: Tr.t("admin_dashboard.users")
                 value: Component { AdminAnimatedNumber { value: overview.figures.usersTotal || 0; textStyle: AppTextStyles.displayLarge } }
                 detail: Component {
                     AdminAnimatedMetricText {
                         value: overview.figures.usersNew7d || 0
-                        trailing: " " + AdminFormat.countLabel("new_last_7d", value)
+                        countText: Tr.plural("admin_dashboard.new_last_7d", value, { count: "{count}" })
                         textStyle: overview.smallStyle
                     }
                 }
                 onTap: () => overview.dashboard.selectSection("users")
             }
             AdminOverviewMetric {
-                label: AdminFormat.label("active_users")
+                label: Tr.t("admin_dashboard.active_users")
                 value: Component { AdminAnimatedNumber { value: overview.figures.active30d || 0; textStyle: AppTextStyles.displayLarge } }
                 detail: Component {
                     AdminAnimatedMetricText {
                         value: overview.figures.dailyActivityShare || 0
                         fractionDigits: 1
                         suffix: "%"
-                        trailing: " " + AdminFormat.label("daily_activity_short")
+                        trailing: " " + Tr.t("admin_dashboard.daily_activity_short")
                         textStyle: overview.smallStyle
                     }
                 }
             }
             AdminOverviewMetric {
-                label: AdminFormat.label("active_now")
+                label: Tr.t("admin_dashboard.active_now")
                 value: Component { AdminAnimatedNumber { value: overview.figures.activeNow || 0; textStyle: AppTextStyles.displayLarge } }
                 detail: Component {
                     AdminAnimatedMetricText {
                         value: overview.figures.sessions7d || 0
-                        trailing: " " + AdminFormat.countLabel("sessions_last_7d", value)
+                        countText: Tr.plural("admin_dashboard.sessions_last_7d", value, { count: "{count}" })
                         textStyle: overview.smallStyle
                     }
                 }
@@ -97,7 +97,7 @@ Item {
         Row {
             spacing: 8
             AppIcon { glyph: 0xE4E0; size: 16; color: AppTheme.amber }
-            AppText { text: AdminFormat.label("attention"); textStyle: AppTextStyles.labelMedium; color: AppTheme.amber }
+            AppText { text: Tr.t("admin_dashboard.attention"); textStyle: AppTextStyles.labelMedium; color: AppTheme.amber }
         }
         Item { width: 1; height: 12 }
         Flow {

@@ -1,4 +1,5 @@
 import QtQuick
+import Melodeck.Localization
 import Melodeck.Theme
 import Melodeck.Components
 import Melodeck.Admin
@@ -99,7 +100,7 @@ Column {
                         required property var modelData
                         width: compactColumn.width / 2
                         spacing: 6
-                        AppText { text: AdminFormat.label(modelData.key); textStyle: AppTextStyles.labelSmall; color: AppTheme.textMuted }
+                        AppText { text: Tr.t("admin_dashboard." + modelData.key); textStyle: AppTextStyles.labelSmall; color: AppTheme.textMuted }
                         AdminAnimatedNumber { value: modelData.count; startFromZero: true }
                     }
                 }

@@ -15,7 +15,7 @@ AdminDashboardSection {
     property var smallStyle
     signal openUnusedAccounts()
 
-    title: AdminFormat.label("users_activity_section")
+    title: Tr.t("admin_dashboard.users_activity_section")
 
     AdminSectionColumns {
         width: parent.width
@@ -24,8 +24,8 @@ AdminDashboardSection {
             spacing: 24
             AdminPanelSection {
                 width: parent.width
-                title: AdminFormat.label("activity")
-                note: AdminFormat.label("activity_note")
+                title: Tr.t("admin_dashboard.activity")
+                note: Tr.t("admin_dashboard.activity_note")
                 AdminActivityTable {
                     width: parent.width
                     active: section.figures.activityActive || [0, 0, 0]
@@ -48,7 +48,7 @@ AdminDashboardSection {
                     AppText { text: Tr.t("admin_unused.title"); textStyle: AppTextStyles.labelMedium }
                     AdminAnimatedMetricText {
                         value: section.figures.unusedPurgeable || 0
-                        trailing: " " + Tr.plural("admin_unused.purgeable", value)
+                        countText: Tr.plural("admin_unused.purgeable", value, { count: "{count}" })
                         textStyle: section.smallStyle
                     }
                 }
@@ -62,13 +62,13 @@ AdminDashboardSection {
             }
             AdminPanelSection {
                 width: parent.width
-                title: AdminFormat.label("login")
+                title: Tr.t("admin_dashboard.login")
                 AdminFacts { width: parent.width; rows: section.figures.login || [] }
             }
         }
         AdminPanelSection {
-            title: AdminFormat.label("push_platforms")
-            note: AdminFormat.label("platforms_note")
+            title: Tr.t("admin_dashboard.push_platforms")
+            note: Tr.t("admin_dashboard.platforms_note")
             Repeater {
                 model: section.figures.platforms || []
                 Column {
@@ -83,7 +83,7 @@ AdminDashboardSection {
                         Row {
                             anchors.right: parent.right
                             AdminAnimatedNumber { value: modelData.active; startFromZero: true }
-                            AppText { text: " " + AdminFormat.label("out_of") + " "; textStyle: section.smallStyle }
+                            AppText { text: " " + Tr.t("admin_dashboard.out_of") + " "; textStyle: section.smallStyle }
                             AdminAnimatedNumber { value: modelData.users; startFromZero: true }
                         }
                     }

@@ -10,7 +10,7 @@ AdminDashboardSection {
 
     property AdminUserDetailScreenState detail
 
-    title: AdminFormat.label("user_activity_section")
+    title: Tr.t("admin_dashboard.user_activity_section")
     AdminSectionColumns {
         width: parent.width
         minColumnWidth: 300
@@ -18,7 +18,7 @@ AdminDashboardSection {
         runSpacing: 28
         AdminPanelSection {
             objectName: "adminUserActivity"
-            title: AdminFormat.label("recent_30d")
+            title: Tr.t("admin_dashboard.recent_30d")
             Repeater {
                 model: section.detail.activityBars
                 Column {
@@ -42,14 +42,14 @@ AdminDashboardSection {
                 CountRow {
                     required property string modelData
                     width: parent.width
-                    label: AdminFormat.label(modelData)
+                    label: Tr.t("admin_dashboard." + modelData)
                     count: section.detail.counts[modelData] || 0
                 }
             }
         }
         AdminPanelSection {
             objectName: "adminUserLatestActivity"
-            title: AdminFormat.label("latest_activity")
+            title: Tr.t("admin_dashboard.latest_activity")
             Repeater {
                 model: section.detail.latestActivity
                 Row {

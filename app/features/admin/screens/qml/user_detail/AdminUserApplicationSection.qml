@@ -10,16 +10,16 @@ AdminDashboardSection {
 
     property AdminUserDetailScreenState detail
 
-    title: AdminFormat.label("application")
+    title: Tr.t("admin_dashboard.application")
     Column {
         objectName: "adminUserApplication"
         width: parent.width
         spacing: 10
-        AdminNote { width: parent.width; text: AdminFormat.label("app_clients_note") }
+        AdminNote { width: parent.width; text: Tr.t("admin_dashboard.app_clients_note") }
         AdminNote {
             visible: section.detail.appClients !== undefined && section.detail.appClients !== null && section.detail.appClients.length === 0
             width: parent.width
-            text: AdminFormat.label("no_version_data")
+            text: Tr.t("admin_dashboard.no_version_data")
         }
         Repeater {
             model: section.detail.appClients === undefined || section.detail.appClients === null ? [null] : section.detail.appClients
@@ -62,7 +62,7 @@ AdminDashboardSection {
                         AdminLoadingText { value: clientRow.known ? clientRow.modelData.version : undefined; placeholderWidth: 110; textStyle: AppTextStyles.titleSmall }
                     }
                     Row {
-                        AppText { text: Tr.t("common.label_value", { label: AdminFormat.label("app_last_used_at"), value: "" }); textStyle: AppTextStyles.bodySmall; color: AppTheme.textMuted }
+                        AppText { text: Tr.t("common.label_value", { label: Tr.t("admin_dashboard.app_last_used_at"), value: "" }); textStyle: AppTextStyles.bodySmall; color: AppTheme.textMuted }
                         AdminLoadingText { value: clientRow.known ? clientRow.modelData.lastUsed : undefined; placeholderWidth: 130; textStyle: AppTextStyles.bodySmall; color: AppTheme.textMuted }
                     }
                 }
@@ -95,8 +95,8 @@ AdminDashboardSection {
                 minColumnWidth: 180
                 spacing: 20
                 runSpacing: 16
-                AdminDetailFact { label: AdminFormat.label("first_seen_at"); value: clientRow.known ? clientRow.modelData.firstSeen : undefined }
-                AdminDetailFact { label: AdminFormat.label("version_changed_at"); value: clientRow.known ? clientRow.modelData.versionChanged : undefined }
+                AdminDetailFact { label: Tr.t("admin_dashboard.first_seen_at"); value: clientRow.known ? clientRow.modelData.firstSeen : undefined }
+                AdminDetailFact { label: Tr.t("admin_dashboard.version_changed_at"); value: clientRow.known ? clientRow.modelData.versionChanged : undefined }
             }
         }
     }

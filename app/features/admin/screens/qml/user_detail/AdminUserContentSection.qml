@@ -10,29 +10,29 @@ AdminDashboardSection {
 
     property AdminUserDetailScreenState detail
 
-    title: AdminFormat.label("content")
+    title: Tr.t("admin_dashboard.content")
     AdminSummaryGrid {
         width: parent.width
         minItemWidth: 150
         runSpacing: 24
         AdminOverviewMetric {
             objectName: "admin-user-count-songs"
-            label: AdminFormat.label("songs"); twoLineLabel: true
+            label: Tr.t("admin_dashboard.songs"); twoLineLabel: true
             value: Component { CountFigure { key: "songs" } }
         }
         AdminOverviewMetric {
             objectName: "admin-user-count-setlists"
-            label: AdminFormat.label("setlists"); twoLineLabel: true
+            label: Tr.t("admin_dashboard.setlists"); twoLineLabel: true
             value: Component { CountFigure { key: "setlists" } }
         }
         AdminOverviewMetric {
             objectName: "admin-user-count-songbooks"
-            label: AdminFormat.label("songbooks"); twoLineLabel: true
+            label: Tr.t("admin_dashboard.songbooks"); twoLineLabel: true
             value: Component { CountFigure { key: "songbooks" } }
         }
         AdminOverviewMetric {
             objectName: "admin-user-count-recordings_uploaded"
-            label: AdminFormat.label("recordings_uploaded"); twoLineLabel: true
+            label: Tr.t("admin_dashboard.recordings_uploaded"); twoLineLabel: true
             value: Component { CountFigure { key: "recordings_uploaded" } }
             detail: Component { StorageMetric {} }
         }
@@ -52,7 +52,7 @@ AdminDashboardSection {
         Accessible.role: Accessible.StaticText
         Accessible.name: section.detail.storage.accessible
         AppText {
-            text: Tr.t("common.label_value", { label: AdminFormat.label("storage_bytes"), value: "" })
+            text: Tr.t("common.label_value", { label: Tr.t("admin_dashboard.storage_bytes"), value: "" })
             textStyle: AppTextStyles.bodySmall
             color: AppTheme.textMuted
             Accessible.ignored: true

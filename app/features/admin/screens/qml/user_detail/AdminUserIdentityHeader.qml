@@ -45,8 +45,8 @@ Column {
             Flow {
                 width: parent.width
                 spacing: 6
-                AppMetadataChip { visible: !!header.detail.identity.admin; label: AdminFormat.label("admin"); iconGlyph: Glyphs.shieldCheck }
-                AdminBadge { visible: !!header.detail.identity.deleted; label: AdminFormat.label("deleted_account"); tint: AppTheme.error }
+                AppMetadataChip { visible: !!header.detail.identity.admin; label: Tr.t("admin_dashboard.admin"); iconGlyph: Glyphs.shieldCheck }
+                AdminBadge { visible: !!header.detail.identity.deleted; label: Tr.t("admin_dashboard.deleted_account"); tint: AppTheme.error }
             }
             AdminLoadingText {
                 visible: !header.detail.hasUser || (header.detail.identity.email || "") !== ""
@@ -58,10 +58,10 @@ Column {
             Flow {
                 width: parent.width
                 spacing: 16
-                AdminInlineFact { label: AdminFormat.label("user_id"); value: "#" + header.userId }
+                AdminInlineFact { label: Tr.t("admin_dashboard.user_id"); value: "#" + header.userId }
                 AdminInlineFact {
                     visible: !header.detail.hasUser || (header.detail.identity.language || "") !== ""
-                    label: AdminFormat.label("language")
+                    label: Tr.t("admin_dashboard.language")
                     value: header.detail.hasUser ? header.detail.identity.language : undefined
                 }
             }
@@ -70,8 +70,8 @@ Column {
                 visible: header.workspaceLayout
                 width: parent.width
                 spacing: 16
-                AdminInlineFact { label: AdminFormat.label("created_at"); value: header.detail.hasUser ? header.detail.identity.createdAt : undefined }
-                AdminInlineFact { label: AdminFormat.label("last_active"); value: header.detail.hasUser ? header.detail.identity.lastActive : undefined }
+                AdminInlineFact { label: Tr.t("admin_dashboard.created_at"); value: header.detail.hasUser ? header.detail.identity.createdAt : undefined }
+                AdminInlineFact { label: Tr.t("admin_dashboard.last_active"); value: header.detail.hasUser ? header.detail.identity.lastActive : undefined }
             }
         }
     }
@@ -83,7 +83,7 @@ Column {
         minColumnWidth: 150
         spacing: 20
         runSpacing: 12
-        AdminDetailFact { objectName: "adminUserCreatedAt"; label: AdminFormat.label("created_at"); value: header.detail.hasUser ? header.detail.identity.createdAt : undefined }
-        AdminDetailFact { objectName: "adminUserLastActive"; label: AdminFormat.label("last_active"); value: header.detail.hasUser ? header.detail.identity.lastActive : undefined }
+        AdminDetailFact { objectName: "adminUserCreatedAt"; label: Tr.t("admin_dashboard.created_at"); value: header.detail.hasUser ? header.detail.identity.createdAt : undefined }
+        AdminDetailFact { objectName: "adminUserLastActive"; label: Tr.t("admin_dashboard.last_active"); value: header.detail.hasUser ? header.detail.identity.lastActive : undefined }
     }
 }

@@ -13,7 +13,7 @@ AdminDashboardSection {
     property Item page
     property bool workspaceLayout
 
-    title: AdminFormat.label("organizations")
+    title: Tr.t("admin_dashboard.organizations")
     Column {
         width: parent.width
         spacing: 12
@@ -22,14 +22,14 @@ AdminDashboardSection {
             spacing: 20
             AdminAnimatedMetricText {
                 value: section.detail.counts.orgs_owned || 0
-                trailing: " · " + AdminFormat.label("orgs_owned")
+                trailing: " · " + Tr.t("admin_dashboard.orgs_owned")
             }
             AdminAnimatedMetricText {
                 value: section.detail.counts.orgs_member || 0
-                trailing: " · " + AdminFormat.label("orgs_member")
+                trailing: " · " + Tr.t("admin_dashboard.orgs_member")
             }
         }
-        AdminNote { visible: section.detail.hasDetail && section.detail.organizations.length === 0; width: parent.width; text: AdminFormat.label("no_data") }
+        AdminNote { visible: section.detail.hasDetail && section.detail.organizations.length === 0; width: parent.width; text: Tr.t("admin_dashboard.no_data") }
         Grid {
             width: parent.width
             columns: AdminFormat.sectionColumns(width, 300, 2, 32, 1)

@@ -10,23 +10,23 @@ AdminDashboardSection {
 
     property AdminUserDetailScreenState detail
 
-    title: AdminFormat.label("signins_devices")
+    title: Tr.t("admin_dashboard.signins_devices")
     Column {
         width: parent.width
         spacing: 20
         AdminDetailFact {
             width: parent.width
-            label: AdminFormat.label("last_login_at")
+            label: Tr.t("admin_dashboard.last_login_at")
             value: section.detail.hasUser ? section.detail.identity.lastLogin : undefined
         }
         AdminPanelSection {
             objectName: "adminUserIdentities"
             width: parent.width
-            title: AdminFormat.label("identities")
+            title: Tr.t("admin_dashboard.identities")
             AdminNote {
                 visible: section.detail.identities !== undefined && section.detail.identities !== null && section.detail.identities.length === 0
                 width: parent.width
-                text: AdminFormat.label("otp_only")
+                text: Tr.t("admin_dashboard.otp_only")
             }
             AdminSectionColumns {
                 objectName: "adminUserIdentityGrid"
@@ -53,8 +53,8 @@ AdminDashboardSection {
                         minColumnWidth: 180
                         spacing: 20
                         runSpacing: 28
-                        AdminDetailFact { label: AdminFormat.label("created_at"); value: identityCell.modelData ? identityCell.modelData.createdAt : undefined }
-                        AdminDetailFact { label: AdminFormat.label("last_login_at"); value: identityCell.modelData ? identityCell.modelData.lastLogin : undefined }
+                        AdminDetailFact { label: Tr.t("admin_dashboard.created_at"); value: identityCell.modelData ? identityCell.modelData.createdAt : undefined }
+                        AdminDetailFact { label: Tr.t("admin_dashboard.last_login_at"); value: identityCell.modelData ? identityCell.modelData.lastLogin : undefined }
                     }
                 }
             }
@@ -64,13 +64,13 @@ AdminDashboardSection {
             width: parent.width
             spacing: 10
             AdminAnimatedMetricText {
-                leading: AdminFormat.label("device_registrations") + " · "
+                leading: Tr.t("admin_dashboard.device_registrations") + " · "
                 value: section.detail.devices.length
                 textStyle: AppTextStyles.labelMedium
                 textColor: AppTheme.textPrimary
             }
-            AdminNote { width: parent.width; text: AdminFormat.label("device_registrations_note") }
-            AdminNote { visible: section.detail.hasDetail && section.detail.devices.length === 0; width: parent.width; text: AdminFormat.label("no_data") }
+            AdminNote { width: parent.width; text: Tr.t("admin_dashboard.device_registrations_note") }
+            AdminNote { visible: section.detail.hasDetail && section.detail.devices.length === 0; width: parent.width; text: Tr.t("admin_dashboard.no_data") }
             Repeater {
                 model: section.detail.hasDetail ? section.detail.devices.slice(0, 3) : [null, null, null]
                 DeviceRow { width: parent.width }
@@ -97,7 +97,7 @@ AdminDashboardSection {
                             AppText {
                                 id: olderTitle
                                 objectName: "adminUserOlderDevicesTitle"
-                                text: AdminFormat.countLabel("older_registrations", section.detail.olderDevices)
+                                text: Tr.plural("admin_dashboard.older_registrations", section.detail.olderDevices)
                                 textStyle: AppTextStyles.labelMedium
                             }
                             AppIcon {
@@ -146,7 +146,7 @@ AdminDashboardSection {
             rowSpacing: 10
             AdminDetailFact {
                 width: deviceRow.sideBySide ? (deviceLayout.width - 24) / 3 : deviceLayout.width
-                label: deviceRow.known ? deviceRow.modelData.title : AdminFormat.label("platforms")
+                label: deviceRow.known ? deviceRow.modelData.title : Tr.t("admin_dashboard.platforms")
                 value: deviceRow.known ? deviceRow.modelData.value : undefined
             }
             AdminSectionColumns {
@@ -154,8 +154,8 @@ AdminDashboardSection {
                 minColumnWidth: 150
                 spacing: 20
                 runSpacing: 28
-                AdminDetailFact { label: AdminFormat.label("created_at"); value: deviceRow.known ? deviceRow.modelData.createdAt : undefined }
-                AdminDetailFact { label: AdminFormat.label("last_seen_at"); value: deviceRow.known ? deviceRow.modelData.lastSeenAt : undefined }
+                AdminDetailFact { label: Tr.t("admin_dashboard.created_at"); value: deviceRow.known ? deviceRow.modelData.createdAt : undefined }
+                AdminDetailFact { label: Tr.t("admin_dashboard.last_seen_at"); value: deviceRow.known ? deviceRow.modelData.lastSeenAt : undefined }
             }
         }
     }
