@@ -224,6 +224,9 @@ QtObject {
             std::exception,
             await(m_windows->deliver(0, u"updatePresentationOutput"_s, u"{\"slide\":null}"_s)));
         QVERIFY(!await(m_windows->deliver(0, u"somethingElse"_s)).isValid());
+        // The control window raises the output again after a question it asked in front of it.
+        QCOMPARE(await(m_windows->deliver(0, u"raisePresentationOutputWindow"_s)), QVariant(true));
+        QVERIFY(m_window->isVisible());
         QCOMPARE(await(m_windows->deliver(0, u"forceClosePresentationOutput"_s)), QVariant(true));
         QCOMPARE(m_windows->closed, QList<qint64>{2});
     }

@@ -122,21 +122,32 @@ private Q_SLOTS:
         QCOMPARE(mediaLibraryCardHeight(320, true), customSlideCellHeight(320) + 20);
     }
 
+    // The strip holds whole tiles (220 wide, 10 apart), and its offsets keep them whole: with
+    // three tiles in view a song is centred, with two it stands as near the middle as whole
+    // tiles allow.
     void scrollTargetsCentreTheirItem_data()
     {
+        QTest::addColumn<double>("available");
         QTest::addColumn<int>("song");
         QTest::addColumn<double>("maxOffset");
         QTest::addColumn<double>("target");
-        QTest::newRow("song 5") << 5 << 5000.0 << 860.0;
-        QTest::newRow("song 0") << 0 << 5000.0 << 0.0;
-        QTest::newRow("past the end") << 5 << 700.0 << 700.0;
+        QTest::newRow("three tiles, song 5") << 836.0 << 5 << 5000.0 << 920.0;
+        QTest::newRow("three tiles, song 0") << 836.0 << 0 << 5000.0 << 0.0;
+        QTest::newRow("three tiles, past the end") << 836.0 << 5 << 690.0 << 690.0;
+        QTest::newRow("two tiles, song 5") << 580.0 << 5 << 5000.0 << 1150.0;
+        QTest::newRow("narrower than a tile") << 150.0 << 2 << 5000.0 << 460.0;
     }
     void scrollTargetsCentreTheirItem()
     {
+        QFETCH(double, available);
         QFETCH(int, song);
         QFETCH(double, maxOffset);
         QFETCH(double, target);
-        QCOMPARE(timelineScrollTarget(song, 800, maxOffset), target);
+        const double viewport = timelineViewportWidth(available);
+        QCOMPARE(std::fmod(viewport + 10, 230.0) == 0 || viewport == available, true);
+        const double offset = timelineScrollTarget(song, viewport, maxOffset);
+        QCOMPARE(offset, target);
+        QCOMPARE(std::fmod(offset, 230.0), 0.0);
     }
 
     void theBrowserCentresATile()

@@ -358,6 +358,47 @@ private Q_SLOTS:
                  back);
     }
 
+    // The set-list strip shows whole tiles, at rest and after a song is centred, so that the
+    // live song's badge is never cut at its edge.
+    void theTimelineShowsWholeTilesSoNoLiveBadgeIsCut()
+    {
+        open(true, {1600, 1000}, 6);
+        m_fixture->presentation().updateLiveSessionAwareness(LiveSessionAwareness{3, 4, 13, false});
+        settleLayout();
+        QQuickItem *strip = findVisibleItem(m_view->contentItem(), u"timelineStrip"_s);
+        QVERIFY(strip);
+        // Each tile wholly in view or wholly out of it; the live one's badge too.
+        const auto check = [&] {
+            int whole = 0;
+            for (int i = 0; i < 6; ++i) {
+                QQuickItem *tile = findItem(strip, u"timelineSongTile%1"_s.arg(i));
+                if (!tile || !tile->isVisible())
+                    continue;
+                const QRectF place = tile->mapRectToItem(strip, tile->boundingRect());
+                const bool inside = place.left() >= -0.5 && place.right() <= strip->width() + 0.5;
+                const bool outside = place.right() <= 0.5 || place.left() >= strip->width() - 0.5;
+                if (!inside && !outside)
+                    return u"tile %1 cut at %2..%3 of %4"_s.arg(i)
+                        .arg(place.left())
+                        .arg(place.right())
+                        .arg(strip->width());
+                whole += inside;
+            }
+            return whole >= 3 ? QString() : u"only %1 tiles shown"_s.arg(whole);
+        };
+        QCOMPARE(check(), QString());
+        // The songs beyond the strip are told by its scroll bar.
+        QVERIFY(findVisibleItem(m_view->contentItem(), u"timelineScrollBar"_s));
+        shot(u"presentation_control_timeline_whole_tiles"_s);
+        clickItem(u"timelineSongTile2"_s);
+        QTRY_COMPARE(m_fixture->presentation().state().draftSlide()->songIndex(), 2);
+        QTRY_COMPARE(strip->property("contentX").toDouble(), 230.0);
+        settleLayout();
+        QCOMPARE(check(), QString());
+        QQuickItem *live = findItem(strip, u"timelineSongTile3"_s);
+        QVERIFY(live->property("song").toMap().value(u"live"_s).toBool());
+    }
+
     void aPersonalSetListHasNoWorkspaceTabsAndANarrowWindowAnIconSettingsButton()
     {
         open(false, {1090, 700});

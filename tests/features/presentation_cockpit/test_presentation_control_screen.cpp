@@ -157,6 +157,46 @@ private Q_SLOTS:
         QVERIFY(!f.window());
     }
 
+    // The question to stop the output brings the cockpit over it; a "no" raises the output
+    // back in front (without taking the keys), a "yes" closes it.
+    void aCancelledStopBringsTheOutputBackInFront_data()
+    {
+        QTest::addColumn<bool>("leaving");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("close the output, cancelled") << false << false;
+        QTest::newRow("leave the workspace, cancelled") << true << false;
+        QTest::newRow("close the output, confirmed") << false << true;
+    }
+    void aCancelledStopBringsTheOutputBackInFront()
+    {
+        QFETCH(bool, leaving);
+        QFETCH(bool, confirmed);
+        ControlFixture f(false);
+        f.start();
+        f.openOutput();
+        const qint64 output = *f.window();
+        const auto raises = [&] {
+            return std::count_if(f.windows->invocations.cbegin(), f.windows->invocations.cend(),
+                                 [&](const auto &call) {
+                                     return call.target == output &&
+                                            call.method == u"raisePresentationOutputWindow"_s;
+                                 });
+        };
+        QCOMPARE(raises(), 0);
+        f.answers = {confirmed};
+        if (leaving)
+            f.screenState->leaveWorkspace();
+        else
+            f.screenState->toggleOutput();
+        QVERIFY(f.waitUntil([&] {
+            return f.dialogs.size() == 1 && !f.screenState->isOutputBusy() &&
+                   !f.screenState->isClosingWorkspace();
+        }));
+        QCOMPARE(f.dialogs, QStringList{u"LyricsPresentationStopConfirmationDialog.qml"_s});
+        QCOMPARE(f.screenState->isOutputOpen(), !confirmed);
+        QCOMPARE(raises(), confirmed ? 0 : 1);
+    }
+
     void leavingInEditModeKeepsTheDraftLive()
     {
         ControlFixture f(false);

@@ -245,6 +245,11 @@ LyricsPresentationOutputWindowScreenState::handleWindowMethodCall(WindowMethodCa
         closeWithoutPrompt();
         co_return true;
     }
+    if (call.method == "raisePresentationOutputWindow"_L1) {
+        if (m_window)
+            m_window->raise();
+        co_return true;
+    }
     if (call.method == "resetPresentationOutputWindow"_L1) {
         setFullscreen(false);
         co_return true;

@@ -462,6 +462,19 @@ QCoro::Task<> LyricsPresentationOutputWindowService::close()
         std::rethrow_exception(failure);
 }
 
+QCoro::Task<> LyricsPresentationOutputWindowService::bringToFront()
+{
+    if (!m_currentWindowId)
+        co_return;
+    auto invoking = m_windows->invoke(*m_currentWindowId, u"raisePresentationOutputWindow"_s, {});
+    auto raising = withTimeout(m_clock, kCallTimeout, std::move(invoking));
+    try {
+        co_await raising;
+    } catch (const std::exception &) {
+        // Gone meanwhile: its closed notice tells the control screen.
+    }
+}
+
 const Provider<std::function<PresentationControlWindowBounds()>>
     presentationControlWindowBoundsProvider{
         u"presentationControlWindowBoundsProvider"_s,

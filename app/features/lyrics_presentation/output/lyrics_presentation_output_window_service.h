@@ -51,6 +51,9 @@ public:
     QCoro::Task<> update(LyricsPresentationOutputSnapshot snapshot);
     // Closes the window and forgets it; throws only when the facility cannot close it.
     QCoro::Task<> close();
+    // Raises the open window over the control window (which a dialog brought forward) without
+    // taking the keys; a window that does not answer is left as it is.
+    QCoro::Task<> bringToFront();
 
     // Set once the window's create call has returned: the output is open.
     std::optional<qint64> currentWindowId() const { return m_currentWindowId; }

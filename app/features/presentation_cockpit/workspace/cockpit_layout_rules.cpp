@@ -69,9 +69,17 @@ double mediaLibraryCardHeight(double cardWidth, bool panelMode)
     return customSlideCellHeight(cardWidth) + (panelMode ? 20 : 0);
 }
 
+double timelineViewportWidth(double available)
+{
+    const double tiles = std::max(1.0, std::floor((available + 10) / 230));
+    return std::min(std::max(0.0, available), tiles * 230 - 10);
+}
+
 double timelineScrollTarget(int songIndex, double viewportWidth, double maxOffset)
 {
-    const double target = songIndex * 230.0 + 110.0 - viewportWidth / 2;
+    const double centred = songIndex * 230.0 + 110.0 - viewportWidth / 2;
+    // An even number of tiles in view would centre on a gap between half tiles.
+    const double target = std::round(centred / 230) * 230;
     return std::clamp(target, 0.0, std::max(0.0, maxOffset));
 }
 

@@ -33,7 +33,10 @@ double programColumnWidth(double rowWidth);
 double customSlideCellHeight(double tileWidth);
 double mediaLibraryCardHeight(double cardWidth, bool panelMode);
 
-// The timeline's offset that centres song `songIndex` (tiles 220 wide, 10 apart).
+// The timeline's strip shows whole tiles only (220 wide, 10 apart), at least one: the width of
+// as many as `available` holds. A tile cut at the strip's edge would cut its live badge.
+double timelineViewportWidth(double available);
+// The timeline's offset that centres song `songIndex` as nearly as whole tiles allow.
 double timelineScrollTarget(int songIndex, double viewportWidth, double maxOffset);
 // The browser's offset that centres an item whose top is `itemTop` from the viewport's top.
 double centredScrollTarget(double itemTop, double itemHeight, double offset, double viewportHeight,

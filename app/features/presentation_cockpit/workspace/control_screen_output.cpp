@@ -222,9 +222,17 @@ LyricsPresentationControlScreenState::checkOutputDisplay(quint64 generation,
 
 QCoro::Task<bool> LyricsPresentationControlScreenState::confirmStopOutput()
 {
+    const auto alive = aliveGuard();
     auto asking = m_showDialog(kStopConfirmation, {});
     const QVariant answer = co_await asking;
-    co_return answer.isValid() && answer.toBool();
+    const bool confirmed = answer.isValid() && answer.toBool();
+    // The question brought this window over the output; kept open, the output comes back in
+    // front, so that the operator sees what the audience sees.
+    if (!confirmed && alive && m_outputOpen) {
+        auto raising = outputService()->bringToFront();
+        Q_UNUSED(raising);
+    }
+    co_return confirmed;
 }
 
 QCoro::Task<> LyricsPresentationControlScreenState::askToCloseOutput()

@@ -216,6 +216,11 @@ double PresentationCockpitModel::programColumnWidth(double rowWidth) const
     return melodeck::programColumnWidth(rowWidth);
 }
 
+double PresentationCockpitModel::timelineViewportWidth(double available) const
+{
+    return melodeck::timelineViewportWidth(available);
+}
+
 double PresentationCockpitModel::timelineScrollTarget(int songIndex, double viewportWidth,
                                                       double maxOffset) const
 {

@@ -67,6 +67,7 @@ public:
     Q_INVOKABLE double tilesHeight(int slideTiles, bool endTile, double tileWidth,
                                    double width) const;
     Q_INVOKABLE double programColumnWidth(double rowWidth) const;
+    Q_INVOKABLE double timelineViewportWidth(double available) const;
     Q_INVOKABLE double timelineScrollTarget(int songIndex, double viewportWidth,
                                             double maxOffset) const;
     Q_INVOKABLE double centredScrollTarget(double itemTop, double itemHeight, double offset,

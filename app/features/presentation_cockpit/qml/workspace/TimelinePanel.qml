@@ -39,18 +39,25 @@ PresentationPanel {
         Qt.callLater(() => scrollToSong(timeline.model.selectedSongIndex))
     }
 
+    // Whole tiles only, at rest too: a tile cut at the edge would cut its live badge.
     ListView {
         id: strip
         objectName: "timelineStrip"
-        anchors.fill: parent
-        anchors.bottomMargin: 0
+        width: timeline.model.timelineViewportWidth(timeline.bodyWidth)
+        height: timeline.bodyHeight
         orientation: ListView.Horizontal
+        snapMode: ListView.SnapToItem
         spacing: 10
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         // Keyed by song index: a new selection updates the tiles in place.
         model: AnimatedItemModel { items: timeline.model.timeline }
-        ScrollBar.horizontal: ScrollBar { interactive: true }
+        // Shown while songs lie beyond the strip, which no longer cuts a tile to tell of them.
+        ScrollBar.horizontal: ScrollBar {
+            objectName: "timelineScrollBar"
+            interactive: true
+            policy: strip.contentWidth > strip.width + 0.5 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
         delegate: TimelineSongTile {
             required property var modelData
             width: 220
