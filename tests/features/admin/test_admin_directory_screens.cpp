@@ -462,6 +462,14 @@ private Q_SLOTS:
         saveScreenshot(fixture.view->grabWindow(),
                        u"admin-directory-%1.png"_s.arg(
                            QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
+        // The page and its search name what the directory lists, in words, not by the key's name.
+        QQuickItem *search = fixture.item(u"admin-directory-search"_s);
+        QVERIFY(search);
+        QCOMPARE(search->property("hintText").toString(),
+                 Tr::t(u"admin_dashboard.search_"_s + kind));
+        const QStringList shown = visibleTexts(fixture.view->contentItem());
+        QVERIFY(shown.contains(Tr::t(u"admin_dashboard."_s + kind)));
+        QVERIFY(!shown.contains(kind));
         if (kind == u"users"_s) {
             AdminDirectoryScreenState *state = stateIn(fixture);
             QVERIFY(state);

@@ -51,7 +51,7 @@ Item {
         id: page
         AdminPageFrame {
             workspaceLayout: screen.workspaceLayout
-            title: Tr.t("admin_dashboard." + directoryState.organizations ? "organizations" : "users")
+            title: directoryState.organizations ? Tr.t("admin_dashboard.organizations") : Tr.t("admin_dashboard.users")
             body: Component {
                 AdminDirectoryBody {
                     directory: directoryState

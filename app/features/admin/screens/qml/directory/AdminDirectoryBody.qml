@@ -249,7 +249,7 @@ Item {
         AppSearchField {
             objectName: "admin-directory-search"
             text: body.directory.searchText
-            hintText: Tr.t("admin_dashboard." + body.organizations ? "search_organizations" : "search_users")
+            hintText: body.organizations ? Tr.t("admin_dashboard.search_organizations") : Tr.t("admin_dashboard.search_users")
             showClear: text !== ""
             clearHandler: () => body.directory.clearSearch()
             fillColor: "#171727"
