@@ -6,7 +6,8 @@ import Melodeck.Viewer
 
 // The performance host: a dark stage with a compact bar, the song, and the neighbouring
 // songs' titles around the tools at the bottom. In a live session the live layer's bottom
-// surface sits above the tools and its overlay covers the song.
+// surface stands at the bottom edge with the tools raised over it, and stays while a bottom
+// panel hides the tools; its overlay covers the song.
 Item {
     id: layout
     objectName: "songPreviewPerformanceLayout"
@@ -15,8 +16,9 @@ Item {
     property var diagramFocus: null
     readonly property bool phone: ResponsiveContext.isMobile(Window.width)
     readonly property Item stack: stage
-    // Room the live bar takes above the tools: the song keeps its last line above it.
-    readonly property real liveBottomInset: liveSurface.active ? liveSurface.height : 0
+    // How far the tools stand raised over the live bar: the song keeps its last line above
+    // them.
+    readonly property real liveBottomInset: liveSurface.active ? 74 : 0
 
     Rectangle { anchors.fill: parent; color: "#0D0D1A" }
 
@@ -108,6 +110,20 @@ Item {
             }
         }
 
+        Loader {
+            id: liveSurface
+            objectName: "songPreviewLiveSurface"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: layout.phone ? 8 : 18
+            anchors.rightMargin: (layout.viewer.tools.showsWideToolsPanel ? 380 : 0) + anchors.leftMargin
+            anchors.bottom: parent.bottom
+            height: 68
+            active: layout.viewer.showsLiveControls && layout.viewer.liveBottomSurface.toString() !== ""
+            source: active ? layout.viewer.liveBottomSurface : ""
+            onLoaded: item.live = Qt.binding(() => layout.viewer.live)
+        }
+
         Item {
             id: navigation
             objectName: "songPreviewPerformanceNavigation"
@@ -115,6 +131,8 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: layout.viewer.tools.showsWideToolsPanel ? 380 : 0
             anchors.bottom: parent.bottom
+            anchors.bottomMargin: layout.liveBottomInset
+            Behavior on anchors.bottomMargin { NumberAnimation { duration: 240; easing.type: Easing.InOutCubic } }
             height: 82
             opacity: layout.viewer.tools.bottomPanelOpen && layout.viewer.tools.toolsForm !== "tablet" ? 0 : 1
             enabled: opacity > 0
@@ -151,21 +169,6 @@ Item {
             }
         }
 
-        Loader {
-            id: liveSurface
-            objectName: "songPreviewLiveSurface"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.rightMargin: (layout.viewer.tools.showsWideToolsPanel ? 380 : 0) + 12
-            anchors.leftMargin: 12
-            anchors.bottom: navigation.top
-            height: 68
-            active: layout.viewer.showsLiveControls && layout.viewer.liveBottomSurface.toString() !== ""
-            visible: navigation.opacity > 0
-            source: active ? layout.viewer.liveBottomSurface : ""
-            onLoaded: item.live = Qt.binding(() => layout.viewer.live)
-        }
-
         SongPreviewToolsBarrier {
             anchors.fill: parent
             viewer: layout.viewer
@@ -176,6 +179,11 @@ Item {
             anchors.fill: parent
             viewer: layout.viewer
             diagramFocus: layout.diagramFocus
+        }
+
+        SongPreviewMediaBottomArea {
+            anchors.fill: parent
+            viewer: layout.viewer
         }
 
         SongPreviewZoomLabel {

@@ -239,9 +239,54 @@ private Q_SLOTS:
             room = 170 - tools->height();
         }
         QVERIFY(QQuickTest::qWaitForPolish(m_view.get()));
-        const double barTop = surface->mapToScene(QPointF(0, 0)).y();
+        // The tools stand over the bar.
+        const double barTop =
+            std::min(surface->mapToScene(QPointF(0, 0)).y(), tools->mapToScene(QPointF(0, 0)).y());
         shot(u"live_last_line_above_bar_%1_%2"_s.arg(columns).arg(width));
         QCOMPARE_GT(barTop - lowestLyricLine(song), room);
+    }
+
+    void liveBarStaysUnderTheRaisedTools_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<double>("edge");
+        QTest::addColumn<bool>("toolsHide");
+        QTest::newRow("phone") << 412 << 8.0 << true;
+        QTest::newRow("large") << 1280 << 18.0 << false;
+    }
+
+    // The live bar stands at the bottom edge with the tools raised 74 px over it, and stays
+    // when a bottom panel opens, which hides the tools outside the tablet form.
+    void liveBarStaysUnderTheRaisedTools()
+    {
+        QFETCH(int, width);
+        QFETCH(double, edge);
+        QFETCH(bool, toolsHide);
+        QVERIFY(open(8, width));
+        QQuickItem *surface = nullptr;
+        QTRY_VERIFY((surface = findVisibleItem(scene(), u"songPreviewLiveSurface"_s)));
+        QQuickItem *tools = findVisibleItem(scene(), u"songPreviewPerformanceNavigation"_s);
+        QQuickItem *stage = findVisibleItem(scene(), u"songPreviewStack"_s);
+        QVERIFY(tools && stage);
+        const QRectF stageBox =
+            stage->mapRectToScene(QRectF(0, 0, stage->width(), stage->height()));
+        auto box = [](QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        QTRY_COMPARE(box(tools).bottom(), stageBox.bottom() - 74);
+        QCOMPARE(box(surface).bottom(), stageBox.bottom());
+        QCOMPARE(box(surface).left(), stageBox.left() + edge);
+        QCOMPARE(box(surface).right(), stageBox.right() - edge);
+        shot(u"live_bar_under_tools_%1"_s.arg(width));
+
+        m_state->tools()->toggleBottomPanel();
+        m_fixture->settle();
+        QCOMPARE(m_state->tools()->activeBottomPanelName(), u"recording"_s);
+        QTRY_COMPARE(tools->opacity(), toolsHide ? 0.0 : 1.0);
+        QVERIFY(surface->isVisible());
+        QCOMPARE(surface->opacity(), 1.0);
+        QCOMPARE(box(surface).bottom(), stageBox.bottom());
+        QVERIFY(findVisibleItem(scene(), u"livePerformanceBanner"_s));
     }
 
     void syncedFollowerOpensNoKey_data()

@@ -427,16 +427,19 @@ private Q_SLOTS:
     void theReferencePlayer_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("loading") << u"loading"_s;
-        QTest::newRow("playing") << u"playing"_s;
-        QTest::newRow("failed") << u"failed"_s;
+        QTest::addColumn<QString>("host");
+        QTest::newRow("loading") << u"loading"_s << u"route"_s;
+        QTest::newRow("playing") << u"playing"_s << u"route"_s;
+        QTest::newRow("failed") << u"failed"_s << u"route"_s;
+        QTest::newRow("playing on the performance screen") << u"playing"_s << u"performance"_s;
     }
 
     void theReferencePlayer()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, host);
         ViewerRecordings *media =
-            open(songWithRecordings(0, u"https://example.org/demo.mp3"_s), 1280);
+            open(songWithRecordings(0, u"https://example.org/demo.mp3"_s), 1280, host);
         QVERIFY(media);
         m_fixture->registry.audioPlayers.prepare = [kind](FakeAudioPlayer &player) {
             player.loadDuration = 185'000ms;
@@ -458,7 +461,7 @@ private Q_SLOTS:
         if (kind == u"failed"_s)
             QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"song-reference-retry"_s));
         QVERIFY(waitUntilSettled(*m_view));
-        shot(u"reference_player_%1"_s.arg(kind));
+        shot(u"reference_player_%1_%2"_s.arg(kind, host));
         if (kind == u"loading"_s)
             m_fixture->registry.audioPlayers.last()->releaseLoads();
     }
@@ -486,7 +489,7 @@ private Q_SLOTS:
     }
 
 private:
-    ViewerRecordings *open(Json song, int width)
+    ViewerRecordings *open(Json song, int width, const QString &host = u"route"_s)
     {
         m_fixture = std::make_unique<ScreenFixture>(std::move(song));
         if (m_prepareRecorders)
@@ -499,9 +502,8 @@ private:
             return nullptr;
         m_view->resize(width, 820);
         QVariant page;
-        QVariantMap properties{{u"songId"_s, 42},
-                               {u"contextSongIds"_s, QVariantList{42}},
-                               {u"hostMode"_s, u"route"_s}};
+        QVariantMap properties{
+            {u"songId"_s, 42}, {u"contextSongIds"_s, QVariantList{42}}, {u"hostMode"_s, host}};
         QMetaObject::invokeMethod(m_view->rootObject(), "openViewer", Q_RETURN_ARG(QVariant, page),
                                   Q_ARG(QVariant, properties));
         m_fixture->registry.settle();
