@@ -116,12 +116,6 @@ void SongPreviewTransposeController::preview(int steps, const QVariant &preferFl
         m_viewer->previewTranspose(steps, optionalFlag(preferFlats), optionalText(targetKey));
 }
 
-void SongPreviewTransposeController::commit(int steps, const QVariant &preferFlats,
-                                            const QVariant &targetKey)
-{
-    commitTranspose(optionalFlag(preferFlats), steps, optionalText(targetKey));
-}
-
 QCoro::Task<> SongPreviewTransposeController::commitTranspose(std::optional<bool> preferFlats,
                                                               int steps,
                                                               std::optional<QString> targetKey)

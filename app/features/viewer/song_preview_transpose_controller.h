@@ -16,8 +16,8 @@ namespace melodeck {
 
 class SongPreviewNotifier;
 
-// The transposition of one viewer as its screen and panels use it: preview, commit, the
-// draft forms' snapshot and apply step, and the keys the picker starts from. A choice is
+// The transposition of one viewer as its screen and panels use it: preview, the draft
+// forms' snapshot and apply step, and the keys the picker starts from. A choice is
 // shown, stored on the set-list entry, sent to the live session led here, or written into
 // the song itself behind a confirmation and the conflict review; a write that has left
 // still reaches the lists when the viewer closes meanwhile. Songs are the screen's
@@ -40,9 +40,6 @@ public:
 
     // Shows a choice without storing it; null preferFlats or targetKey empties it.
     Q_INVOKABLE void preview(int steps, const QVariant &preferFlats, const QVariant &targetKey);
-    // A choice of the inline panel: shown, then stored on the set-list entry or sent to the
-    // live session.
-    Q_INVOKABLE void commit(int steps, const QVariant &preferFlats, const QVariant &targetKey);
     // A draft form opened: remembers the state to return to.
     Q_INVOKABLE void openDraft();
     // The draft form was dismissed: the song returns to the state it had when it opened.

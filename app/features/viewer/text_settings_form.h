@@ -12,15 +12,14 @@ namespace melodeck {
 
 class SongPreviewNotifier;
 
-// What the text settings content shows and where its controls report: either straight
-// to the viewer's state holder (`InlineTextSettings`) or into a draft that is previewed
-// until saved (`SongPreviewToolsDraft`). The content binds to `shown` and calls
+// What the text settings content shows and where its controls report: into a draft that is
+// previewed until saved (`SongPreviewToolsDraft`). The content binds to `shown` and calls
 // `change(control, value)`.
 class TextSettingsForm : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Use InlineTextSettings or SongPreviewToolsDraft.")
+    QML_UNCREATABLE("Use SongPreviewToolsDraft.")
     Q_PROPERTY(QObject *notifier READ notifierObject WRITE setNotifierObject NOTIFY notifierChanged)
     Q_PROPERTY(QVariantMap shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(int textSettingsTab READ textSettingsTab WRITE setTextSettingsTab NOTIFY
@@ -49,9 +48,6 @@ public:
 
     // One control reported `value` (see `TextSettingControl`).
     Q_INVOKABLE virtual void change(int control, const QVariant &value) = 0;
-    // A drag of the hue bar or the opacity slider ended.
-    Q_INVOKABLE virtual void endHueChange() {}
-    Q_INVOKABLE virtual void endOpacityChange() {}
     Q_INVOKABLE virtual void reset() = 0;
     // Each opening picks the section from the display mode.
     Q_INVOKABLE void chooseInitialTab(bool showsChordDiagrams);
@@ -65,32 +61,12 @@ Q_SIGNALS:
 
 protected:
     virtual void setBusy(bool busy);
-    virtual void notifierStateChanged() {}
 
 private:
     QPointer<SongPreviewNotifier> m_notifier;
-    QMetaObject::Connection m_stateConnection;
     int m_tab = 0;
     bool m_applyToSetlist = false;
     bool m_busy = false;
-};
-
-// The text settings of the plain bottom panel: every change is shown and stored at once.
-class InlineTextSettings : public TextSettingsForm
-{
-    Q_OBJECT
-    QML_ELEMENT
-public:
-    using TextSettingsForm::TextSettingsForm;
-
-    SongPreviewState shownState() const override;
-    void change(int control, const QVariant &value) override;
-    void endHueChange() override;
-    void endOpacityChange() override;
-    void reset() override;
-
-protected:
-    void notifierStateChanged() override { Q_EMIT shownChanged(); }
 };
 
 } // namespace melodeck

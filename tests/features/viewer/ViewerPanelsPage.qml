@@ -4,8 +4,8 @@ import Melodeck.Components
 import Melodeck.Viewer
 
 // One tools panel at a time on a page, for the screen tests: `form` names which one
-// ("inline", "popover", "palette", "side", "tablet", "bottom", "transposePopover",
-// "inlineTranspose"; the dialogs open by function), `notifier` is the viewer's state holder.
+// ("popover", "palette", "side", "tablet", "bottom", "transposePopover"; the dialogs open
+// by function), `notifier` is the viewer's state holder.
 Rectangle {
     id: page
 
@@ -18,7 +18,6 @@ Rectangle {
     property var dialogResult: "pending"
     property string surfacePanel: "text"
     property var song: ({ originalKey: "G", content: "[G]Amazing [C]grace how [D]sweet" })
-    property var commits: []
     readonly property SongPreviewToolsDraft sharedDraft: SongPreviewToolsDraft {
         notifier: page.notifier
         onApplied: page.closeResults = page.closeResults.concat(["applied"])
@@ -55,11 +54,9 @@ Rectangle {
         y: 16
         width: 380
         active: page.form !== "" && page.form !== "dialog"
-        sourceComponent: page.form === "inline" ? inlinePanel
-                       : page.form === "popover" ? popoverPanel
+        sourceComponent: page.form === "popover" ? popoverPanel
                        : page.form === "palette" ? palettePanel
-                       : page.form === "transposePopover" ? transposePopover
-                       : page.form === "inlineTranspose" ? inlineTranspose : null
+                       : page.form === "transposePopover" ? transposePopover : null
     }
 
     // The surface as the screen's side, tablet and bottom panels frame it.
@@ -81,13 +78,6 @@ Rectangle {
             panel: page.surfacePanel
             draft: page.sharedDraft
             song: page.song
-        }
-    }
-    Component {
-        id: inlinePanel
-        InlineTextSettingsPanel {
-            notifier: page.notifier
-            showsChordDiagrams: page.showsChordDiagrams
         }
     }
     Component {
@@ -119,15 +109,6 @@ Rectangle {
             transposeControls: viewerTranspose
             maxHeight: 720
             closeHandler: result => page.closeResults = page.closeResults.concat([result])
-        }
-    }
-    Component {
-        id: inlineTranspose
-        InlineTransposePanel {
-            notifier: page.notifier
-            song: page.song
-            commitHandler: (flats, steps, key) => page.commits = page.commits.concat([
-                { steps: steps, flats: flats, key: key }])
         }
     }
 

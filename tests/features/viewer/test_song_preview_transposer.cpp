@@ -323,8 +323,12 @@ private slots:
         SongPreviewNotifier &viewer = f.open(ViewerFixture::setlistArgs());
         QVERIFY(f.waitForRequests(2));
         const auto live = std::make_shared<LiveHere>();
-        f.controlsOf(viewer, live).commit(3, QVariant(), QVariant());
-        f.settle();
+        ShownController &controls = f.controlsOf(viewer, live);
+        controls.openDraft();
+        controls.preview(3, QVariant(), QVariant());
+        int done = 0;
+        settle(controls.applyDraft(false, SongResponse::fromJson(songJson(1)), [&] { ++done; }));
+        QCOMPARE(done, 1);
         QCOMPARE(viewer.state().transposeSteps, 3);
         QCOMPARE(live->published, (QList<std::pair<qint64, int>>{{11, 3}}));
         QCOMPARE(f.service.count(u"PUT"_s, u"/setlist/5/songs/11"_s), 0);

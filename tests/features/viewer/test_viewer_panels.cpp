@@ -182,36 +182,22 @@ private Q_SLOTS:
         QCOMPARE(log(m_fixture->service, m_seen), QStringList({u"DELETE /song/1/settings"_s}));
     }
 
-    // The inline panel stores every change at once; its switches toggle the stored value.
-    void inlinePanelWritesThrough()
-    {
-        show(u"inline"_s, 412, 760);
-        QCOMPARE(textOf(u"text-settings-tabs"_s), QString());
-        click(u"dim-lyrics-switch"_s);
-        QCOMPARE(m_notifier->state().dimLyrics, true);
-        QTRY_COMPARE(findItem(scene(), u"dim-lyrics-switch"_s)->property("value").toBool(), true);
-        QVERIFY(waitUntilSettled(*m_view));
-        saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_inline.png"_s);
-        QVERIFY(oneWriteSent());
-        QCOMPARE(
-            log(m_fixture->service, m_seen),
-            QStringList(
-                {u"PATCH /song/1/settings {\"song_preview_dim_lyrics\":true,\"song_preview_show_lyrics\":true}"_s}));
-    }
-
-    // The chord size slider has four stops labelled from the state shown.
+    // The chord size slider has four stops labelled from the draft shown.
     void chordSizeLabelsFollowTheLevel()
     {
-        show(u"inline"_s, 412, 760);
+        show(u"bottom"_s, 412, 760);
+        QVERIFY(QMetaObject::invokeMethod(root(), "openSurface", Q_ARG(QVariant, u"text"_s)));
         selectTab(1);
         QStringList labels;
         for (int level = 0; level <= 3; ++level) {
-            m_notifier->setChordSizeLevel(level);
+            QVERIFY(QMetaObject::invokeMethod(draft(), "change",
+                                              Q_ARG(int, int(TextSettingControl::ChordSize)),
+                                              Q_ARG(QVariant, level)));
             labels.append(sliderLabel(u"chord-size-slider"_s));
         }
         QCOMPARE(labels, (QStringList{u"90%"_s, u"108%"_s, u"126%"_s, u"144%"_s}));
         QVERIFY(waitUntilSettled(*m_view));
-        saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_inline_chords.png"_s);
+        saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_bottom_chords.png"_s);
     }
 
     // The popover opens on the diagrams tab while diagrams show, on the lyrics tab
@@ -440,19 +426,6 @@ private Q_SLOTS:
         const auto english =
             qScopeGuard([] { Translator::instance().setLocale(AppLocale::english()); });
         QCOMPARE(textOf(u"transpose-no-chords"_s), u"Keine Akkorde im Song gefunden"_s);
-    }
-
-    // The inline panel commits each choice at once.
-    void inlineTransposeCommitsEachChoice()
-    {
-        show(u"inlineTranspose"_s, 412, 600);
-        QTRY_VERIFY(findVisibleItem(scene(), u"musicChoice_A"_s));
-        QVERIFY(!findVisibleItem(scene(), u"transpose-save-to-song"_s));
-        click(u"musicChoice_A"_s);
-        const QVariantList commits = root()->property("commits").toList();
-        QCOMPARE(commits.size(), 1);
-        QCOMPARE(commits.first().toMap().value(u"steps"_s).toInt(), 2);
-        QCOMPARE(commits.first().toMap().value(u"key"_s).toString(), u"A"_s);
     }
 
 private:

@@ -9,8 +9,6 @@ Column {
 
     property TextSettingsForm form
     property bool compactRows: false
-    // The ends of a hue or opacity drag reach the form only where it stores on them.
-    property bool reportsChangeEnds: false
     readonly property var values: form ? form.shown : ({})
 
     objectName: "chords-settings-panel"
@@ -36,11 +34,8 @@ Column {
         width: section.width
         values: section.values
         hueHandler: hue => section.form.change(TextSettingControl.ChordColorHue, hue)
-        hueChangeEndHandler: section.reportsChangeEnds ? (() => section.form.endHueChange()) : null
         whiteHandler: () => section.form.change(TextSettingControl.WhiteChords, true)
         opacityHandler: value => section.form.change(TextSettingControl.ChordOpacity, value)
-        opacityChangeEndHandler: section.reportsChangeEnds ? (() => section.form.endOpacityChange())
-                                                          : null
     }
     Item { width: 1; height: section.compactRows ? 2 : 6 }
     PresentationSwitchRow {

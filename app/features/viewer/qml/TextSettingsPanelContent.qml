@@ -16,9 +16,6 @@ Column {
     // Offers the switch that applies the settings to the whole set list (when they belong
     // to one).
     property bool offersApplyToSetlist: false
-    // Passes the end of a hue or opacity drag on (the inline form stores then).
-    property bool reportsChangeEnds: false
-
     readonly property int tab: form ? form.textSettingsTab : 0
     readonly property Item shownSection: tab === 0 ? lyrics : (tab === 1 ? chords : diagrams)
 
@@ -64,7 +61,6 @@ Column {
             width: parent.width - 22
             form: content.form
             compactRows: content.compactRows
-            reportsChangeEnds: content.reportsChangeEnds
             opacity: content.tab === 1 ? 1 : 0
             visible: opacity > 0
             Behavior on opacity { NumberAnimation { duration: Motion.ms(150); easing.type: Easing.InOutQuad } }
