@@ -676,6 +676,33 @@ private Q_SLOTS:
             QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
     }
 
+    // The footer naming the selected slide sits at the top, 12 px above the tab bar; the status
+    // bar ends the column.
+    void theFooterSitsAboveTheTabs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("song slide") << u"song"_s << u"01 Amazing Grace"_s;
+        QTest::newRow("countdown") << u"countdown"_s << u"Countdown"_s;
+    }
+    void theFooterSitsAboveTheTabs()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, title);
+        QVERIFY(show(kind));
+        QQuickItem *footer = visible(u"selectedSlideFooter"_s);
+        QQuickItem *tabs = visible(u"presentationInspectorTabs"_s);
+        QQuickItem *status = findVisibleItem(inspectorItem(), u"settingsStatusBar"_s);
+        QVERIFY(footer && tabs && status);
+        QCOMPARE(findItem(footer, u"selectedSlideTitle"_s)->property("text").toString(), title);
+        QVERIFY(waitUntilStill(footer));
+        const QRectF box = footer->mapRectToItem(inspectorItem(), footer->boundingRect());
+        QCOMPARE(box.top(), 0.0);
+        QCOMPARE(tabs->mapToItem(inspectorItem(), QPointF(0, 0)).y(), box.bottom() + 12);
+        QCOMPARE(status->mapToItem(inspectorItem(), QPointF(0, status->height())).y(),
+                 inspectorItem()->height());
+    }
+
     // A cleared selection (the shown custom slide removed) leaves only the empty state below
     // the preview: no footer, no tabs, no panel and no status bar. The settings page still
     // opens over it, and its way back leads to the empty state again.

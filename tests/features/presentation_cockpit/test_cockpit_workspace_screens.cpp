@@ -243,8 +243,9 @@ private Q_SLOTS:
                  qPrintable(QString::number(centre.y())));
     }
 
-    // The header's actions follow the output; the workspace tabs and the settings button
-    // keep their places, as the actions keep the room of their widest set.
+    // The header's actions follow the output: the incoming set fades in and grows from its
+    // right edge in 180 ms, and the area's width follows in 220 ms (ease-out cubic), taking the
+    // settings button with it; the workspace tabs stay where they are.
     void theHeaderFollowsTheOutput()
     {
         open(true, {1440, 900});
@@ -253,20 +254,46 @@ private Q_SLOTS:
             QQuickItem *item = findVisibleItem(m_view->contentItem(), name);
             return item ? item->mapToScene(QPointF(0, 0)) : QPointF(-1, -1);
         };
+        QQuickItem *actions = findVisibleItem(m_view->contentItem(), u"presentationOutputActions"_s);
+        QVERIFY(actions);
+        const auto settingsRight = [&] {
+            QQuickItem *settings =
+                findVisibleItem(m_view->contentItem(), u"presentationSettingsButton"_s);
+            return settings->mapToScene(QPointF(settings->width(), 0)).x();
+        };
         const QPointF tabs = placeOf(u"presentationWorkspaceTabs"_s);
-        const QPointF settings = placeOf(u"presentationSettingsButton"_s);
+        const double closedWidth = actions->width();
+        QCOMPARE(settingsRight() + 8, actions->mapToScene(QPointF(0, 0)).x());
         clickItem(u"presentationOpenOutputButton"_s);
-        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"presentation-live-actions"_s));
-        settleLayout();
+        QQuickItem *live = nullptr;
+        QTRY_VERIFY((live = findVisibleItem(m_view->contentItem(), u"presentation-live-actions"_s)));
+        // Half way: the new set is partly grown and faded in, the area between its widths.
+        m_fixture->registry.clock.advance(96ms);
+        QQuickTest::qWaitForPolish(m_view.get());
+        const double openWidth = live->implicitWidth();
+        QVERIFY(openWidth > closedWidth);
+        QVERIFY2(live->width() > 0 && live->width() < openWidth, qPrintable(QString::number(live->width())));
+        QVERIFY(live->parentItem()->opacity() > 0 && live->parentItem()->opacity() < 1);
+        QVERIFY2(actions->width() > closedWidth && actions->width() < openWidth,
+                 qPrintable(QString::number(actions->width())));
+        m_fixture->registry.clock.advance(160ms);
+        QQuickTest::qWaitForPolish(m_view.get());
+        QCOMPARE(actions->width(), openWidth);
+        QCOMPARE(live->width(), openWidth);
+        QCOMPARE(live->parentItem()->opacity(), 1.0);
+        // Anchored at the right: the settings button moved left by the widening, the tabs not.
+        QCOMPARE(settingsRight() + 8, actions->mapToScene(QPointF(0, 0)).x());
         QCOMPARE(placeOf(u"presentationWorkspaceTabs"_s), tabs);
-        QCOMPARE(placeOf(u"presentationSettingsButton"_s), settings);
+        QVERIFY(!findItem(m_view->contentItem(), u"presentation-stopped-action"_s));
+        settleLayout();
         shot(u"presentation_control_output_open"_s);
         clickItem(u"presentationEditLiveButton"_s);
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"presentation-editing-actions"_s));
+        m_fixture->registry.clock.advance(250ms);
         QVERIFY(findVisibleItem(m_view->contentItem(), u"presentationCloseOutputButton"_s));
         settleLayout();
         QCOMPARE(placeOf(u"presentationWorkspaceTabs"_s), tabs);
-        QCOMPARE(placeOf(u"presentationSettingsButton"_s), settings);
+        QCOMPARE(settingsRight() + 8, actions->mapToScene(QPointF(0, 0)).x());
         shot(u"presentation_control_edit_mode"_s);
         // While an update is applied (its settings save held by the service), only the
         // settings stay usable.
@@ -453,10 +480,19 @@ private Q_SLOTS:
         QCOMPARE(state()->inspectorTab(), u"text"_s);
         settleLayout();
         shot(u"presentation_custom_slides"_s);
+        QVERIFY(!findVisibleItem(m_view->contentItem(), u"customSlidesSelectedCount"_s));
         clickItem(u"customSlidesSelectButton"_s);
+        // The selection's switch tells how many slides are chosen.
+        QQuickItem *count = nullptr;
+        QTRY_VERIFY((count = findVisibleItem(m_view->contentItem(), u"customSlidesSelectedCount"_s)));
+        QCOMPARE(count->property("count").toInt(), 0);
         clickItem(u"custom-slide-1"_s);
         clickItem(u"custom-slide-3"_s);
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"customSlideCheck"_s));
+        QTRY_COMPARE(count->property("count").toInt(), 2);
+        QStringList shown;
+        visitItems(count, [&](QQuickItem *item) { shown.append(item->property("text").toString()); });
+        QVERIFY(shown.contains(u"2"_s));
         // The selection bar comes to rest 12 px above the status bar.
         QQuickItem *card = findVisibleItem(m_view->contentItem(), u"selectionActionBar"_s);
         QQuickItem *status =

@@ -45,6 +45,7 @@ list(APPEND melodeck_cockpit_qml_files
   qml/workspace/PresentationPanel.qml
   qml/workspace/PresentationSelectableTile.qml
   qml/workspace/PresentationWorkspaceTabs.qml
+  qml/workspace/SelectionCountBadge.qml
   qml/workspace/SlideTile.qml
   qml/workspace/SongEndTile.qml
   qml/workspace/SongStatesSection.qml

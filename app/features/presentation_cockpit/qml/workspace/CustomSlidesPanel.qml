@@ -4,6 +4,7 @@ import Melodeck.Components
 import Melodeck.Localization
 import Melodeck.Theme
 import Melodeck.Songs
+import Melodeck.Shell
 import Melodeck.PresentationCockpit
 
 // The custom slides of an organisation's set list as a grid of tiles: select, add, remove,
@@ -31,12 +32,22 @@ PresentationPanel {
     trailing: Component {
         Row {
             spacing: 6
-            AppTextButton {
+            // The selection's switch and, while selecting, how many slides are chosen.
+            SelectionCountBadge {
+                objectName: "customSlidesSelectedCount"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: slides.selectionActive
+                count: slides.selectedCount
+            }
+            WorkspaceSelectionControls {
                 objectName: "customSlidesSelectButton"
+                anchors.verticalCenter: parent.verticalCenter
                 visible: slides.canEdit || slides.selectionMode
-                label: slides.selectionMode ? Tr.t("common.cancel") : Tr.t("common.select")
-                minimumHeight: 44
-                handler: () => slides.toggleSelectionMode()
+                selectionMode: slides.selectionMode
+                enterAction: () => { if (!slides.selectionMode) slides.toggleSelectionMode() }
+                cancelAction: () => { if (slides.selectionMode) slides.toggleSelectionMode() }
+                selectLabel: Tr.t("common.select")
+                cancelLabel: Tr.t("common.cancel")
             }
             WorkspacePillButton {
                 id: addButton

@@ -34,20 +34,10 @@ Rectangle {
                 handler: modelData.handler
             }
         }
-        Rectangle {
+        SelectionCountBadge {
             objectName: "selectionTrayCount"
             anchors.verticalCenter: parent.verticalCenter
-            width: countText.implicitWidth + 20
-            height: countText.implicitHeight + 12
-            radius: height / 2
-            color: tray.count < 1 ? Qt.rgba(1, 1, 1, 0.05) : Qt.rgba(0.424, 0.388, 1, 0.18)
-            Behavior on color { ColorAnimation { duration: Motion.ms(180) } }
-            AppText {
-                id: countText
-                anchors.centerIn: parent
-                text: tray.count
-                textStyle: AppTextStyles.with(AppTextStyles.metadata(tray.count < 1 ? "#8585A5" : "#F0F0FF"), { weight: 900 })
-            }
+            count: tray.count
         }
     }
 }
