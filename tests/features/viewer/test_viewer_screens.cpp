@@ -1304,6 +1304,37 @@ private Q_SLOTS:
                        u"viewer_chord_diagrams_%1_%2.png"_s.arg(host).arg(size.width()));
     }
 
+    // The diagram dialog follows the song shown: the next song starts afresh on its first
+    // chord, the focus belonging to the song it was asked for.
+    void diagramDialogFollowsTheShownSong()
+    {
+        start();
+        m_view->resize(420, 800);
+        SongPreviewScreenState *state = stateOf(openRoute(1, {1, 2}, u"performance"_s));
+        QVERIFY(state);
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        QQuickItem *chord = nullptr;
+        QTRY_VERIFY((chord = findVisibleItem(m_view->contentItem(), u"chord-hit-1"_s)));
+        QVERIFY(waitUntilStill(chord));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(chord));
+        QQuickItem *dialog = nullptr;
+        QTRY_VERIFY((dialog = findVisibleItem(m_view->contentItem(), u"chord-diagram-dialog"_s)));
+        auto title = [&] {
+            QQuickItem *item = findVisibleItem(dialog, u"diagram-chord-title"_s);
+            return item ? item->property("chord").toString() : QString();
+        };
+        QTRY_COMPARE(title(), u"C"_s);
+        QTRY_VERIFY(dialog->height() > 200);
+
+        state->previewNotifier()->goToContextIndex(1);
+        m_fixture->registry.settle();
+        QTRY_COMPARE(state->currentSongId(), 2);
+        QTRY_COMPARE(title(), u"G"_s);
+        QTRY_VERIFY(dialog->height() > 200);
+        QVERIFY(waitUntilSettled(*m_view));
+        saveScreenshot(m_view->grabWindow(), u"viewer_chord_dialog_next_song.png"_s);
+    }
+
     // The side panel slides in and out. A tap beside its chord diagrams closes them, one on
     // another chord shows that chord, one inside keeps them; a tap beside the text settings
     // keeps those.

@@ -12,7 +12,9 @@ Item {
     readonly property alias toolbar: surface
     objectName: "songPreviewEdgeNavigation"
     height: 76
+    // Beside the side panel, moving with it.
     anchors.rightMargin: viewer && viewer.tools.showsWideToolsPanel ? 380 : 0
+    Behavior on anchors.rightMargin { NumberAnimation { duration: 240; easing.type: Easing.InOutCubic } }
     // On phones the bars stand above the upload strip.
     anchors.bottomMargin: viewer ? viewer.media.uploadLift : 0
     opacity: viewer && viewer.tools.bottomPanelOpen && viewer.tools.toolsForm !== "tablet" ? 0 : 1

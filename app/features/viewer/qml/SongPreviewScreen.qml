@@ -394,7 +394,7 @@ FocusScope {
         SongPreviewMetadata {
             viewer: viewerState
             // Beside the side panel the line centres on what is left.
-            availableWidth: screen.width - 40 - (viewerState.tools.showsWideToolsPanel ? 380 : 0)
+            availableWidth: screen.width - 40 - (screen.widePanel ? screen.widePanel.width : 0)
         }
     }
 }
