@@ -254,7 +254,8 @@ private Q_SLOTS:
             QQuickItem *item = findVisibleItem(m_view->contentItem(), name);
             return item ? item->mapToScene(QPointF(0, 0)) : QPointF(-1, -1);
         };
-        QQuickItem *actions = findVisibleItem(m_view->contentItem(), u"presentationOutputActions"_s);
+        QQuickItem *actions =
+            findVisibleItem(m_view->contentItem(), u"presentationOutputActions"_s);
         QVERIFY(actions);
         const auto settingsRight = [&] {
             QQuickItem *settings =
@@ -266,13 +267,15 @@ private Q_SLOTS:
         QCOMPARE(settingsRight() + 8, actions->mapToScene(QPointF(0, 0)).x());
         clickItem(u"presentationOpenOutputButton"_s);
         QQuickItem *live = nullptr;
-        QTRY_VERIFY((live = findVisibleItem(m_view->contentItem(), u"presentation-live-actions"_s)));
+        QTRY_VERIFY(
+            (live = findVisibleItem(m_view->contentItem(), u"presentation-live-actions"_s)));
         // Half way: the new set is partly grown and faded in, the area between its widths.
         m_fixture->registry.clock.advance(96ms);
         QQuickTest::qWaitForPolish(m_view.get());
         const double openWidth = live->implicitWidth();
         QVERIFY(openWidth > closedWidth);
-        QVERIFY2(live->width() > 0 && live->width() < openWidth, qPrintable(QString::number(live->width())));
+        QVERIFY2(live->width() > 0 && live->width() < openWidth,
+                 qPrintable(QString::number(live->width())));
         QVERIFY(live->parentItem()->opacity() > 0 && live->parentItem()->opacity() < 1);
         QVERIFY2(actions->width() > closedWidth && actions->width() < openWidth,
                  qPrintable(QString::number(actions->width())));
@@ -484,14 +487,16 @@ private Q_SLOTS:
         clickItem(u"customSlidesSelectButton"_s);
         // The selection's switch tells how many slides are chosen.
         QQuickItem *count = nullptr;
-        QTRY_VERIFY((count = findVisibleItem(m_view->contentItem(), u"customSlidesSelectedCount"_s)));
+        QTRY_VERIFY(
+            (count = findVisibleItem(m_view->contentItem(), u"customSlidesSelectedCount"_s)));
         QCOMPARE(count->property("count").toInt(), 0);
         clickItem(u"custom-slide-1"_s);
         clickItem(u"custom-slide-3"_s);
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"customSlideCheck"_s));
         QTRY_COMPARE(count->property("count").toInt(), 2);
         QStringList shown;
-        visitItems(count, [&](QQuickItem *item) { shown.append(item->property("text").toString()); });
+        visitItems(count,
+                   [&](QQuickItem *item) { shown.append(item->property("text").toString()); });
         QVERIFY(shown.contains(u"2"_s));
         // The selection bar comes to rest 12 px above the status bar.
         QQuickItem *card = findVisibleItem(m_view->contentItem(), u"selectionActionBar"_s);
@@ -678,6 +683,107 @@ private Q_SLOTS:
                      u"2"_s);
         settleLayout();
         shot(u"presentation_media_library_tray"_s);
+    }
+
+    // The no-results view's reset clears the search field as well as the query: the next
+    // letter typed searches from the start.
+    void theResetClearsTheSearchField()
+    {
+        openHost({1440, 900});
+        m_fixture->library =
+            Json::array({m_fixture->mediaItem(31), m_fixture->mediaItem(32, "video")});
+        openPresentationPanel();
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"media-card-31"_s));
+        m_fixture->clock().advance(400ms);
+        settleLayout();
+        QQuickItem *search = findVisibleItem(
+            findVisibleItem(m_view->contentItem(), u"presentationMediaLibraryControls"_s),
+            u"mediaLibrarySearch"_s);
+        QVERIFY(search);
+        auto *library = m_page->findChild<PresentationMediaLibraryPanelState *>();
+        QVERIFY(library);
+        search->setProperty("text", u"zzz"_s);
+        m_fixture->clock().advance(700ms);
+        settleLayout();
+        QQuickItem *empty = nullptr;
+        QTRY_VERIFY((empty = findVisibleItem(m_view->contentItem(), u"mediaLibraryEmpty"_s)));
+        QQuickItem *reset = nullptr;
+        visitItems(empty, [&](QQuickItem *item) {
+            if (!reset && item->isVisible() && item->property("label").toString() == u"Reset"_s)
+                reset = item;
+        });
+        QVERIFY2(reset, "no reset button");
+        QVERIFY(waitUntilStill(reset));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(reset));
+        m_fixture->registry.settle();
+        QCOMPARE(library->searchQuery(), QString());
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"media-card-31"_s));
+        QCOMPARE(search->property("text").toString(), QString());
+        // Typing again filters by the new text alone.
+        search->setProperty("text", u"3"_s);
+        QCOMPARE(library->searchQuery(), u"3"_s);
+    }
+
+    // Pulled down, the library reads its list again and holds the pull until it has; the
+    // upload button waits meanwhile. A failed read keeps the cards and says why.
+    void aPullReadsTheLibraryAgain_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("read again") << false;
+        QTest::newRow("read fails") << true;
+    }
+    void aPullReadsTheLibraryAgain()
+    {
+        QFETCH(bool, fails);
+        open(true, {1440, 900});
+        m_fixture->library =
+            Json::array({m_fixture->mediaItem(31), m_fixture->mediaItem(32, "video")});
+        const QVariant url =
+            u"qrc:/Melodeck/PresentationCockpit/PresentationMediaLibraryDialog.qml"_s;
+        const QVariant properties =
+            QVariantMap{{u"organizationId"_s, 3}, {u"setlistId"_s, 5}, {u"canAddToSlides"_s, true}};
+        QVariant route;
+        QMetaObject::invokeMethod(m_view->rootObject(), "openDialog", Q_RETURN_ARG(QVariant, route),
+                                  Q_ARG(QVariant, url), Q_ARG(QVariant, properties));
+        QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"media-card-31"_s));
+        settleLayout();
+        QQuickItem *upload = findVisibleItem(m_view->contentItem(), u"mediaLibraryUploadButton"_s);
+        QVERIFY(upload);
+        QTRY_VERIFY(upload->isEnabled());
+        QQuickItem *grid = findVisibleItem(m_view->contentItem(), u"mediaCardGrid"_s);
+        QVERIFY(grid);
+        const int reads = m_fixture->service.count(u"GET"_s, u"/organization/3/media"_s);
+        m_fixture->service.on(u"GET"_s, u"/organization/3/media"_s, FakeReply::noAnswer());
+        // A pull of 320 px (the view gives way by half), released past the 112 that arm it.
+        const QPointF from = grid->mapToScene(QPointF(grid->width() / 2, 40));
+        QTest::mousePress(m_view.get(), Qt::LeftButton, {}, from.toPoint());
+        for (int step = 1; step <= 16; ++step) {
+            QTest::qWait(16);
+            QTest::mouseMove(m_view.get(), (from + QPointF(0, 20.0 * step)).toPoint());
+        }
+        QTRY_VERIFY(grid->property("armed").toBool());
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, (from + QPointF(0, 320)).toPoint());
+        QTRY_COMPARE(m_fixture->service.count(u"GET"_s, u"/organization/3/media"_s), reads + 1);
+        QTRY_VERIFY(grid->property("refreshing").toBool());
+        QTRY_VERIFY(!upload->isEnabled());
+        QVERIFY(findVisibleItem(m_view->contentItem(), u"media-card-31"_s));
+        shot(u"presentation_media_library_pulled"_s);
+        m_fixture->library.push_back(m_fixture->mediaItem(33));
+        if (fails)
+            m_fixture->service.releaseHeld(FakeReply::json(
+                500, Json{{"code", "INTERNAL"}, {"detail", "down"}, {"params", Json::object()}}));
+        else
+            m_fixture->service.releaseHeld(FakeReply::json(200, envelope(m_fixture->library)));
+        QTRY_VERIFY(!grid->property("refreshing").toBool());
+        if (fails) {
+            QTRY_VERIFY(!m_fixture->toast().isEmpty());
+            QVERIFY(findVisibleItem(m_view->contentItem(), u"media-card-31"_s));
+            QVERIFY(!findItem(m_view->contentItem(), u"media-card-33"_s));
+        } else {
+            QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"media-card-33"_s));
+            QCOMPARE(m_fixture->toast(), QString());
+            QTRY_VERIFY(upload->isEnabled());
+        }
     }
 
     void theNameDialogKeepsSaveForAValidName()

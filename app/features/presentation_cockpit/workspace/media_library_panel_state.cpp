@@ -293,6 +293,15 @@ QString PresentationMediaLibraryPanelState::listState() const
     return list.hasError() ? u"error"_s : u"loading"_s;
 }
 
+bool PresentationMediaLibraryPanelState::reloading() const
+{
+    if (!ready())
+        return false;
+    const AsyncValue<QList<MediaResponse>> list =
+        registry()->read(organizationMediaProvider(m_organizationId));
+    return list.hasValue() && list.isLoading();
+}
+
 bool PresentationMediaLibraryPanelState::actionsEnabled() const
 {
     if (m_selected.isEmpty() || m_busy || uploadBusy() || !ready())
@@ -323,6 +332,7 @@ void PresentationMediaLibraryPanelState::resetSearchAndFilters()
 {
     m_searchQuery.clear();
     m_typeFilter.clear();
+    Q_EMIT searchCleared();
     rebuild();
 }
 
@@ -665,9 +675,29 @@ void PresentationMediaLibraryPanelState::retryUpload(qint64 itemId)
 
 void PresentationMediaLibraryPanelState::refresh()
 {
-    if (m_busy || uploadBusy() || !ready())
-        return;
-    registry()->invalidate(organizationMediaProvider(m_organizationId));
+    auto reloading = reload();
+    Q_UNUSED(reloading);
+}
+
+QCoro::Task<> PresentationMediaLibraryPanelState::reload()
+{
+    const auto alive = aliveGuard();
+    if (m_busy || uploadBusy() || !ready()) {
+        Q_EMIT refreshFinished();
+        co_return;
+    }
+    ProviderContainer *container = registry();
+    const qint64 organizationId = m_organizationId;
+    container->invalidate(organizationMediaProvider(organizationId));
+    try {
+        auto loading = container->notifier(organizationMediaProvider(organizationId)).future();
+        co_await loading;
+    } catch (const std::exception &) {
+        if (alive)
+            showPresentationMediaError(*container, std::current_exception());
+    }
+    if (alive)
+        Q_EMIT refreshFinished();
 }
 
 void PresentationMediaLibraryPanelState::pickUpload(bool pdf)

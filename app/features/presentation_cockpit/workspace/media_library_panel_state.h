@@ -47,6 +47,8 @@ class PresentationMediaLibraryPanelState : public ScreenState
     Q_PROPERTY(bool canAdd READ canAdd NOTIFY changed)
     // "loading", "error" or "data" (also while a reload runs).
     Q_PROPERTY(QString listState READ listState NOTIFY changed)
+    // The list shown is being read again.
+    Q_PROPERTY(bool reloading READ reloading NOTIFY changed)
     Q_PROPERTY(bool actionsEnabled READ actionsEnabled NOTIFY changed)
     Q_PROPERTY(QString typeFilter READ typeFilter WRITE setTypeFilter NOTIFY changed)
     Q_PROPERTY(QString searchQuery READ searchQuery NOTIFY changed)
@@ -91,6 +93,7 @@ public:
     bool canUpload() const;
     bool canAdd() const;
     QString listState() const;
+    bool reloading() const;
     bool actionsEnabled() const;
     QString typeFilter() const { return m_typeFilter; }
     void setTypeFilter(const QString &filter);
@@ -114,10 +117,12 @@ public:
     Q_INVOKABLE void deleteOne(qint64 mediaId);
     Q_INVOKABLE void renameOne(qint64 mediaId);
     Q_INVOKABLE void retryUpload(qint64 itemId);
+    // Reads the library again; refreshFinished() tells its end, a failure shows its error.
     Q_INVOKABLE void refresh();
     // An upload from the computer; the organisation screen asks for one through its menu.
     Q_INVOKABLE void pickUpload(bool pdf);
 
+    QCoro::Task<> reload();
     QCoro::Task<> deleteMedia(QList<MediaResponse> media);
     QCoro::Task<> rename(MediaResponse media);
     QCoro::Task<> upload(bool pdf);
@@ -132,6 +137,9 @@ Q_SIGNALS:
     // The dialog closes with these library items.
     void chosen(const QVariantList &mediaIds);
     void busyReported(bool busy);
+    // The reset emptied the search: the field shows no text either.
+    void searchCleared();
+    void refreshFinished();
 
 private:
     void attached() override;

@@ -5,7 +5,8 @@ import Melodeck.PresentationCockpit
 
 // The library's cards: a list of full-width cards on phone-sized windows, else a grid of
 // four, three, two or one column; cards come and go by their key (320 ms, at once under
-// reduced motion). The empty view comes back only once the last cards have gone.
+// reduced motion). The empty view comes back only once the last cards have gone. Pulled down
+// past 112 px, either view reads the library again and waits for it.
 Item {
     id: cards
 
@@ -17,6 +18,13 @@ Item {
     readonly property real cardWidth: mobile ? width : library.cardWidth(width)
 
     objectName: "presentationMediaCards"
+
+    // A pull's refresh: ends when the library has been read again (a failure shows its error).
+    readonly property var refreshAction: () => new Promise(resolve => {
+        const done = () => { cards.library.refreshFinished.disconnect(done); resolve(true) }
+        cards.library.refreshFinished.connect(done)
+        cards.library.refresh()
+    })
 
     component Card: MediaCard {
         panelMode: cards.panelMode
@@ -44,6 +52,15 @@ Item {
             items: cards.library.entries
             itemId: entry => entry.key
             ScrollBar.vertical: ScrollBar {}
+            readonly property real pulled: Math.max(0, originY - contentY - topMargin)
+            readonly property bool armed: pulled >= 112
+            readonly property bool refreshing: listPull.refreshing
+            readonly property real progress: ControlMetrics.refreshProgress(pulled, 112)
+            boundsBehavior: Flickable.DragOverBounds
+            topMargin: refreshing ? 72 : 0
+            PullToRefreshController { id: listPull; action: cards.refreshAction }
+            onDraggingVerticallyChanged: if (!draggingVertically && armed) listPull.refresh()
+            PullToRefreshIndicator { parent: list; view: list; z: 5 }
             rowDelegate: Component {
                 Card {
                     property var modelData
@@ -66,8 +83,16 @@ Item {
             bottomMargin: 14
             cellWidth: cards.cardWidth + 12
             cellHeight: cards.library.cardHeight(cards.cardWidth) + 12
-            boundsBehavior: Flickable.StopAtBounds
+            boundsBehavior: Flickable.DragOverBounds
             ScrollBar.vertical: ScrollBar {}
+            readonly property real pulled: Math.max(0, originY - contentY - topMargin)
+            readonly property bool armed: pulled >= 112
+            readonly property bool refreshing: gridPull.refreshing
+            readonly property real progress: ControlMetrics.refreshProgress(pulled, 112)
+            topMargin: refreshing ? 72 : 0
+            PullToRefreshController { id: gridPull; action: cards.refreshAction }
+            onDraggingVerticallyChanged: if (!draggingVertically && armed) gridPull.refresh()
+            PullToRefreshIndicator { parent: grid; view: grid; z: 5 }
             model: AnimatedItemModel {
                 items: cards.library.entries
                 itemId: entry => entry.key

@@ -59,6 +59,10 @@ Column {
             fillColor: controls.compact ? "#202036" : Qt.rgba(1, 1, 1, 0.05)
             clearHandler: () => { text = ""; controls.library.setSearchText("") }
             onTextChanged: controls.library.setSearchText(text)
+            Connections {
+                target: controls.library
+                function onSearchCleared() { search.text = "" }
+            }
         }
         Item {
             id: filterButton

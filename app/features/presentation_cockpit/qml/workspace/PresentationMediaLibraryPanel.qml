@@ -67,7 +67,8 @@ Item {
             visible: panel.showUploadButton && library.canUpload
             label: Tr.t("common.upload")
             iconGlyph: WorkspaceGlyphs.upload
-            handler: panel.idle && library.listState === "data" ? () => panel.showUploadMenu(upload) : null
+            handler: panel.idle && library.listState === "data" && !library.reloading
+                     ? () => panel.showUploadMenu(upload) : null
         }
     }
 
