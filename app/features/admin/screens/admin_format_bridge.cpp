@@ -22,11 +22,6 @@ QString AdminFormat::initial(const QString &name)
     return trimmed.left(end > 0 ? end : 1).toUpper();
 }
 
-QString AdminFormat::enumLabel(const QString &code)
-{
-    return adminEnum(code);
-}
-
 QString AdminFormat::count(double value)
 {
     return adminCount(std::llround(value));

@@ -19,7 +19,6 @@ public:
 
     // The first user-perceived character of `name`, upper-cased; "?" for an empty name.
     Q_INVOKABLE static QString initial(const QString &name);
-    Q_INVOKABLE static QString enumLabel(const QString &code);
     Q_INVOKABLE static QString count(double value);
     Q_INVOKABLE static QString bytes(double value);
     Q_INVOKABLE static QString decimal(double value, int fractionDigits);
