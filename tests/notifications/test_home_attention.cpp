@@ -195,8 +195,7 @@ private slots:
         QCOMPARE(chips.size(), 3);
         QStringList texts;
         for (const ImportIssueChip &chip : chips)
-            texts.append(QString::number(chip.count) + u' ' +
-                         Tr::plural(chip.labelKey, chip.count));
+            texts.append(Tr::plural(chip.labelKey, chip.count));
         QCOMPARE(texts, (QStringList{u"3 songs saved"_s, u"2 to review"_s, u"1 skipped"_s}));
         QCOMPARE(Tr::t(importIssueActionLabelKey(2)), u"Review songs"_s);
         QCOMPARE(Tr::t(importIssueActionLabelKey(0)), u"View details"_s);

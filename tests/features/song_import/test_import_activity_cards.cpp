@@ -9,6 +9,7 @@
 #include "features/song_import/screens/songs_import_activity_state.h"
 #include "features/songs/songs_import_points.h"
 #include "import_fixture.h"
+#include "localization/translator.h"
 #include "platform_providers.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
@@ -20,6 +21,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <chrono>
@@ -127,6 +129,8 @@ private slots:
     void theReviewActionOpensTheResultsAndClosesTheReview();
     void viewSongsShowsThemInTheLibrary();
     void theHomeCardFollowsTheImport();
+    void theEndedCardCountsInTheLanguage_data();
+    void theEndedCardCountsInTheLanguage();
     void theHomeHandsTheReviewToTheMainScreen();
     void hapticsMarkTheEnd();
     void theSongsScreensFollowTheReview();
@@ -326,6 +330,61 @@ void ImportActivityCardsTest::theHomeCardFollowsTheImport()
                                 {SongResponse::fromJson(songJson(5))});
     delete m_navigator->page;
     QTRY_VERIFY(!imported().state().hasActiveReview());
+}
+
+// Polish counts take three forms (1 błąd, 3 błędy, 5 błędów, 22 błędy): each figure of the
+// ended card is one counted text with its number where the language puts it.
+void ImportActivityCardsTest::theEndedCardCountsInTheLanguage_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("pills");
+    QTest::newRow("1") << 1
+                       << QStringList{u"1 zapisana"_s, u"1 do sprawdzenia"_s, u"1 błąd"_s,
+                                      u"1 pominięta"_s};
+    QTest::newRow("3") << 3
+                       << QStringList{u"3 zapisane"_s, u"3 do sprawdzenia"_s, u"3 błędy"_s,
+                                      u"3 pominięte"_s};
+    QTest::newRow("5") << 5
+                       << QStringList{u"5 zapisanych"_s, u"5 do sprawdzenia"_s, u"5 błędów"_s,
+                                      u"5 pominiętych"_s};
+    QTest::newRow("22") << 22
+                        << QStringList{u"22 zapisane"_s, u"22 do sprawdzenia"_s, u"22 błędy"_s,
+                                       u"22 pominięte"_s};
+}
+
+void ImportActivityCardsTest::theEndedCardCountsInTheLanguage()
+{
+    QFETCH(int, count);
+    Translator::instance().setLocale(AppLocale::fromTag(u"pl"_s));
+    const auto english =
+        qScopeGuard([] { Translator::instance().setLocale(AppLocale::english()); });
+    // `count` songs saved, all to review, `count` items failed and `count` entries skipped.
+    std::vector<Json> results;
+    std::vector<Json> items;
+    for (int i = 1; i <= count; ++i) {
+        results.push_back(reviewResult(i));
+        items.push_back(failedItemJson(100 + i, "parse_failed", "unreadable"));
+    }
+    items.insert(items.begin(), withResults(itemJson(1, "done", "completed"), results));
+    SongImportState ended = stateOf(SongImportUiStatus::completed,
+                                    detailJson(9, "completed_with_errors", items, "zip_archive"));
+    for (int i = 1; i <= count; ++i)
+        ended.skipped.append(ZipImportSkippedItem(u"cover-%1.png"_s.arg(i), u"unsupported"_s));
+
+    QQuickItem *root = show(u"HomeImportActivityCard"_s, {480, 260});
+    QVERIFY(root);
+    running().show(ended);
+    QQuickItem *card = nullptr;
+    QTRY_VERIFY((card = findVisibleItem(root, u"homeImportFocusCard-terminal"_s)));
+    QTRY_COMPARE(card->opacity(), 1.0);
+    QStringList drawn;
+    visitItems(findVisibleItem(card, u"focusMetrics"_s), [&](QQuickItem *item) {
+        if (item->property("textStyle").isValid() && item->isVisible())
+            drawn.append(item->property("text").toString());
+    });
+    QTEST(drawn, "pills");
+    if (count == 22)
+        shoot(u"home_import_card_ended_pl"_s);
 }
 
 void ImportActivityCardsTest::theHomeHandsTheReviewToTheMainScreen()

@@ -6,6 +6,7 @@
 #include "features/song_import/screens/import_history_screen_state.h"
 #include "features/song_import/screens/import_workspace_state.h"
 #include "import_fixture.h"
+#include "localization/translator.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
@@ -15,6 +16,7 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 
@@ -85,6 +87,7 @@ private slots:
     void anActivityOnlyDetail();
     void aFailedDetailOffersARetry();
     void theWorkspaceCountsAndListsTheLatestImports();
+    void theRecentRowsCountInTheLanguage();
     void theFirstImportAsksForTheDestinationOnce();
     void theCameraCardDoesNothing();
     void thePersonalLibraryShowsAsChosen();
@@ -344,6 +347,54 @@ void ImportHistoryScreensTest::theWorkspaceCountsAndListsTheLatestImports()
     m_view->resize(700, 900);
     QQuickTest::qWaitForPolish(m_view.get());
     shoot(u"import_workspace_main_narrow"_s);
+}
+
+// The recent rows' chips in Polish, whose counts take three forms: each is one counted text
+// with its number where the language puts it ("5 błędów", never "5 5 błędów").
+void ImportHistoryScreensTest::theRecentRowsCountInTheLanguage()
+{
+    Translator::instance().setLocale(AppLocale::fromTag(u"pl"_s));
+    const auto english =
+        qScopeGuard([] { Translator::instance().setLocale(AppLocale::english()); });
+    Json items = Json::array();
+    for (const qint64 failed : {22, 5, 3, 1}) {
+        Json import = summary(failed, "completed_with_errors", failed + 1, 1, failed);
+        import["songs_created_count"] = 1;
+        items.push_back(import);
+    }
+    m_fixture->service.on(u"GET"_s, listPath, page(items, 1, 4));
+    m_view = showScreen(m_fixture->container(),
+                        QUrl(u"qrc:/Melodeck/SongImport/ImportWorkspaceScreen.qml"_s), {1280, 900});
+    QVERIFY(m_view);
+    const auto chipsOf = [&](qint64 id) {
+        QStringList drawn;
+        visitItems(findVisibleItem(m_view->contentItem(), u"recentImportRow-%1"_s.arg(id)),
+                   [&](QQuickItem *chip) {
+                       if (!chip->property("iconName").isValid())
+                           return;
+                       visitItems(chip, [&](QQuickItem *text) {
+                           if (text->property("textStyle").isValid())
+                               drawn.append(text->property("text").toString());
+                       });
+                   });
+        return drawn;
+    };
+    QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"recentImportRow-1"_s));
+    QCOMPARE(chipsOf(1), (QStringList{u"Utworzono 1 piosenkę"_s, u"2 pozycje"_s, u"1 błąd"_s}));
+    QCOMPARE(chipsOf(3), (QStringList{u"Utworzono 1 piosenkę"_s, u"4 pozycje"_s, u"3 błędy"_s}));
+    QCOMPARE(chipsOf(5), (QStringList{u"Utworzono 1 piosenkę"_s, u"6 pozycji"_s, u"5 błędów"_s}));
+    QCOMPARE(chipsOf(22), (QStringList{u"Utworzono 1 piosenkę"_s, u"23 pozycje"_s, u"22 błędy"_s}));
+    QVERIFY(waitUntilStill(findVisibleItem(m_view->contentItem(), u"recentImportsPanel"_s)));
+    // Once the header's counters have rolled to their values.
+    QTRY_VERIFY([&] {
+        bool rolled = true;
+        visitItems(m_view->contentItem(), [&](QQuickItem *item) {
+            if (item->objectName() == u"pillValue"_s)
+                rolled = rolled && item->property("currentValue") == item->property("value");
+        });
+        return rolled;
+    }());
+    shoot(u"import_workspace_recent_pl"_s);
 }
 
 void ImportHistoryScreensTest::theFirstImportAsksForTheDestinationOnce()

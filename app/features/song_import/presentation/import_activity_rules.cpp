@@ -272,20 +272,14 @@ QList<ImportFocusMetric> homeImportMetrics(int failed, int review, int saved, in
         metrics.append(
             {u"saved"_s, Tr::plural(u"song_import.saved_songs"_s, saved), importColors::green});
     if (review > 0)
-        metrics.append(
-            {u"review"_s,
-             QString::number(review) + u' ' + Tr::plural(u"song_import.report_review"_s, review),
-             importColors::softViolet});
+        metrics.append({u"review"_s, Tr::plural(u"song_import.report_review"_s, review),
+                        importColors::softViolet});
     if (failed > 0)
         metrics.append(
-            {u"failed"_s,
-             QString::number(failed) + u' ' + Tr::plural(u"song_import.report_failed"_s, failed),
-             importColors::red});
+            {u"failed"_s, Tr::plural(u"song_import.report_failed"_s, failed), importColors::red});
     if (skipped > 0)
-        metrics.append(
-            {u"skipped"_s,
-             QString::number(skipped) + u' ' + Tr::plural(u"song_import.report_skipped"_s, skipped),
-             importColors::amber});
+        metrics.append({u"skipped"_s, Tr::plural(u"song_import.report_skipped"_s, skipped),
+                        importColors::amber});
     return metrics;
 }
 

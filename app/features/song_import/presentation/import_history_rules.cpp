@@ -78,9 +78,8 @@ QList<ImportChip> importChips(const SongImportResponse &import, bool withFailed)
                       0});
     if (withFailed && import.failedItemsCount() > 0)
         chips.append({u"failed"_s,
-                      QString::number(import.failedItemsCount()) + u' ' +
-                          Tr::plural(u"song_import.report_failed"_s,
-                                     static_cast<double>(import.failedItemsCount())),
+                      Tr::plural(u"song_import.report_failed"_s,
+                                 static_cast<double>(import.failedItemsCount())),
                       importColors::amber});
     if (import.organizationId())
         chips.append({u"organization"_s, Tr::t(u"song_import.history_organization"_s), 0});

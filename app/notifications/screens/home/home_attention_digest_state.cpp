@@ -67,8 +67,7 @@ QVariantMap importTexts(const ImportIssueContent &content)
              importIssueChips(content.importedSongCount, content.reviewSongCount,
                               content.failedItemCount, content.skippedItemCount)) {
             chips.append(QVariantMap{{u"key"_s, chip.labelKey},
-                                     {u"text"_s, QString::number(chip.count) + u' ' +
-                                                     Tr::plural(chip.labelKey, chip.count)},
+                                     {u"text"_s, Tr::plural(chip.labelKey, chip.count)},
                                      {u"color"_s, QColor::fromRgba(chip.color)}});
         }
     }
