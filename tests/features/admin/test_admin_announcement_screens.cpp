@@ -5,6 +5,8 @@
 #include "features/admin/presentation/admin_announcement_view.h"
 #include "idle_frames.h"
 #include "localization/translator.h"
+#include "pull_gesture.h"
+#include "quick_items.h"
 #include "screen_test_case.h"
 
 #include <QQuickItem>
@@ -163,6 +165,34 @@ private Q_SLOTS:
                     QTest::qWaitFor([] { return true; }, 300));
         screen.shoot(u"admin-announcements-"_s + layout + u"-menu"_s);
         QTest::keyClick(screen.view.get(), Qt::Key_Escape);
+        screen.pass();
+    }
+
+    void aPullWaitsForTheList_data()
+    {
+        QTest::addColumn<bool>("workspace");
+        QTest::newRow("workspace") << true;
+        QTest::newRow("phone") << false;
+    }
+    // A pull turns until the list it asked for again is in.
+    void aPullWaitsForTheList()
+    {
+        QFETCH(bool, workspace);
+        AnnouncementScreen screen(workspace);
+        screen.setList({adminAnnouncementJson(5)});
+        AdminScreenState *state = screen.open(workspace);
+        QVERIFY(state);
+        QTRY_COMPARE(state->cards().size(), 1);
+        screen.service.on(u"GET"_s, u"/admin/announcements"_s,
+                          FakeReply::json(200, envelope(Json::array({adminAnnouncementJson(5),
+                                                                     adminAnnouncementJson(6)})))
+                              .after(400ms));
+        QQuickItem *list = screen.item(u"adminAnnouncementList"_s);
+        QVERIFY(list && waitUntilStill(list));
+        QVERIFY(pullDown(screen.view.get(), list));
+        QTRY_VERIFY(list->property("refreshing").toBool());
+        QTRY_VERIFY(!list->property("refreshing").toBool());
+        QCOMPARE(state->cards().size(), 2);
         screen.pass();
     }
 

@@ -7,6 +7,7 @@
 #include "features/admin/presentation/directory_menus.h"
 #include "idle_frames.h"
 #include "localization/translator.h"
+#include "pull_gesture.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
 
@@ -875,6 +876,35 @@ private Q_SLOTS:
         fixture.pass();
         QVERIFY(waitUntilSettled(*fixture.view));
         saveScreenshot(fixture.view->grabWindow(), u"admin-directory-users-phone-floating.png"_s);
+    }
+
+    // A pull on the user's page turns until the detail it asked for again is in.
+    void aPullWaitsForTheDetail()
+    {
+        AdminScreenFixture fixture({1280, 1000});
+        QVERIFY(fixture.view);
+        scriptDirectory(fixture, fixture.registry.clock.now());
+        Json detail = userDetailOf(4, fixture.registry.clock.now());
+        Json refreshed = detail;
+        refreshed["recordings_uploaded"] = 3;
+        fixture.service.onSequence(u"GET"_s, u"/admin/stats/users/4"_s,
+                                   {FakeReply::json(200, envelope(detail)),
+                                    FakeReply::json(200, envelope(refreshed)).after(400ms)});
+        QCOMPARE(fixture.loadAdmin(), std::optional<qint64>(7));
+        openDirectory(fixture, u"users"_s, true);
+        QTRY_VERIFY(fixture.item(u"admin-user-4"_s));
+        stateIn(fixture)->openUser(fixture.item(u"admin-user-4"_s), 3, true);
+        QTRY_VERIFY(fixture.item(u"adminUserDetailScreen"_s));
+        auto *state =
+            fixture.item(u"adminUserDetailScreen"_s)->findChild<AdminUserDetailScreenState *>();
+        QTRY_VERIFY(state->hasDetail());
+        QQuickItem *scroller = fixture.item(u"adminUserScroller"_s);
+        QVERIFY(scroller && waitUntilStill(scroller));
+        QVERIFY(pullDown(fixture.view.get(), scroller));
+        QTRY_VERIFY(scroller->property("refreshing").toBool());
+        QTRY_VERIFY(!scroller->property("refreshing").toBool());
+        QCOMPARE(state->counts().value(u"recordings_uploaded"_s).toInt(), 3);
+        fixture.pass();
     }
 
     void userDetail_data()

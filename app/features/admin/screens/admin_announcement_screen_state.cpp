@@ -91,7 +91,21 @@ void AdminScreenState::setBusy(bool busy)
 void AdminScreenState::refresh()
 {
     if (registry() && adminPresent())
-        registry()->invalidate(adminAnnouncementsProvider);
+        runRefresh();
+}
+
+QCoro::Task<> AdminScreenState::runRefresh()
+{
+    const auto alive = aliveGuard();
+    registry()->invalidate(adminAnnouncementsProvider);
+    auto reloading = registry()->notifier(adminAnnouncementsProvider).future();
+    try {
+        co_await reloading;
+    } catch (...) {
+        // The list shows the failure.
+    }
+    if (alive)
+        Q_EMIT refreshFinished();
 }
 
 void AdminScreenState::edit(const QVariant &announcement)

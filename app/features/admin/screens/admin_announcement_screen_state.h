@@ -37,16 +37,19 @@ public:
 
     // The card menu of `announcement` (a card map, or its newer copy).
     Q_INVOKABLE QVariantList menu(const QVariant &announcement) const;
+    // Loads the list again; `refreshFinished` follows once it is in.
     Q_INVOKABLE void refresh();
     // With nothing: a new announcement.
     Q_INVOKABLE void edit(const QVariant &announcement);
     Q_INVOKABLE void act(const QVariant &announcement, const QString &action);
 
     QCoro::Task<> runEdit(std::optional<AdminAnnouncement> announcement);
+    QCoro::Task<> runRefresh();
     QCoro::Task<> runAct(AdminAnnouncement announcement, AnnouncementMenuAction action);
 
 Q_SIGNALS:
     void changed();
+    void refreshFinished();
 
 protected:
     void attached() override;

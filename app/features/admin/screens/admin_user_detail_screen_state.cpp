@@ -274,7 +274,21 @@ QString AdminUserDetailScreenState::errorMessage() const
 void AdminUserDetailScreenState::refresh()
 {
     if (registry())
-        registry()->invalidate(adminUserDetailProvider(m_userId));
+        runRefresh();
+}
+
+QCoro::Task<> AdminUserDetailScreenState::runRefresh()
+{
+    const auto alive = aliveGuard();
+    registry()->invalidate(adminUserDetailProvider(m_userId));
+    auto reloading = registry()->notifier(adminUserDetailProvider(m_userId)).future();
+    try {
+        co_await reloading;
+    } catch (...) {
+        // The page shows the failure through the watched value.
+    }
+    if (alive)
+        Q_EMIT refreshFinished();
 }
 
 void AdminUserDetailScreenState::openOrganization(QQuickItem *from, int index, bool workspaceLayout)

@@ -68,7 +68,8 @@ public:
     bool notFound() const;
     QString errorMessage() const;
 
-    // Asks the detail again; the page shows the outcome through the watched value.
+    // Asks the detail again; the page shows the outcome through the watched value, and
+    // `refreshFinished` follows once it is in.
     Q_INVOKABLE void refresh();
     // Every installation of that platform opens, or closes when it was open.
     Q_INVOKABLE void toggleClient(const QString &platform);
@@ -76,9 +77,11 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void refreshFinished();
 
 private:
     void attached() override;
+    QCoro::Task<> runRefresh();
     void languageSwitched() override { Q_EMIT changed(); }
     void arrived(const AsyncValue<AdminUserDetail> &value);
     AdminProfileData shown() const;

@@ -64,7 +64,11 @@ AdminPageFrame {
                 anchors.fill: parent
                 clip: true
                 spacing: 12
-                refreshAction: announcements.adminPresent ? () => announcements.refresh() : null
+                refreshAction: announcements.adminPresent ? () => new Promise(resolve => {
+                    const done = () => { announcements.refreshFinished.disconnect(done); resolve() }
+                    announcements.refreshFinished.connect(done)
+                    announcements.refresh()
+                }) : null
                 model: announcements.cards
                 header: Column {
                     width: list.width

@@ -29,8 +29,9 @@ AdminPageFrame {
             objectName: "adminUserScroller"
             readonly property real inset: screen.workspaceLayout ? 0 : 24
             refreshAction: () => new Promise(resolve => {
+                const done = () => { userDetail.refreshFinished.disconnect(done); resolve() }
+                userDetail.refreshFinished.connect(done)
                 userDetail.refresh()
-                resolve()
             })
             Column {
                 x: scroller.inset
