@@ -256,6 +256,42 @@ private Q_SLOTS:
         QCOMPARE(workspace->property("lastHandledSelectionSignal").toInt(), 2);
     }
 
+    void anOrganisationInThePaneGoesBack_data()
+    {
+        QTest::addColumn<bool>("askedForMembers");
+        QTest::newRow("opened from the list") << false;
+        QTest::newRow("asked for at its members") << true;
+    }
+    // On a large window an organisation opened inside the account leads back to the
+    // organisations it came from by its own back button.
+    void anOrganisationInThePaneGoesBack()
+    {
+        QFETCH(bool, askedForMembers);
+        AccountScreenFixture f({1280, 800});
+        serveChoir(f);
+        QObject *screen = f.push(u"AccountWorkspaceScreen"_s, request(u"organizations"_s, 1));
+        QTRY_VERIFY(f.item(u"account-organizations-pane"_s));
+        if (askedForMembers) {
+            screen->setProperty("organizationId", 7);
+            screen->setProperty("openOrganizationMembers", true);
+            screen->setProperty("sectionSignal", 2);
+        } else {
+            QTRY_VERIFY(f.item(u"homeOrganizationCard"_s));
+            QVERIFY(waitUntilSettled(f.view));
+            f.tap(u"homeOrganizationCard"_s);
+        }
+        QQuickItem *organization = nullptr;
+        QTRY_VERIFY((organization = f.item(u"organizationScreen"_s)));
+        QQuickItem *back = nullptr;
+        QTRY_VERIFY((back = findVisibleItem(organization, u"workspaceBackButton"_s)));
+        if (!askedForMembers)
+            f.shot(u"account_workspace_organization_back.png"_s);
+        QVERIFY(waitUntilStill(back));
+        click(f.view, back);
+        QTRY_VERIFY(!f.item(u"organizationScreen"_s));
+        QTRY_VERIFY(f.item(u"homeOrganizationCard"_s));
+    }
+
     // On a compact window each section is a route of its own on the root navigator.
     void compactSections_data()
     {

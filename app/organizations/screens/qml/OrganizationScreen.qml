@@ -227,7 +227,9 @@ Rectangle {
             y: 28
             width: parent.width
             title: screen.title
-            backAction: screen.embedded ? null : () => screen.back(false)
+            // Embedded in the account's pane it leads back to the organisations it was opened
+            // from; only a first page has nowhere to go back to.
+            backAction: !screen.embedded || screen.StackView.index > 0 ? () => screen.back(false) : null
             actions: headerAction
         }
         Row {
