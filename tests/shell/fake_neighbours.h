@@ -77,7 +77,10 @@ struct FakeNeighbours
         library.refreshSongbooksSilently = record(u"songbooks.refresh"_qs);
         library.refreshLoadedSongPagesSilently = record(u"songs.refresh"_qs);
         SetlistsPort setlists;
-        setlists.refreshSilently = record(u"setlists.refresh"_qs);
+        setlists.refreshSilently = [this](ProviderContainer &) -> QCoro::Task<> {
+            calls.append(u"setlists.refresh"_qs);
+            co_return;
+        };
         LiveSessionsPort live;
         live.startLifecycleCoordinator = record(u"live.coordinator"_qs);
         live.connectForeground = record(u"live.connect"_qs);

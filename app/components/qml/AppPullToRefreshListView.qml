@@ -10,6 +10,9 @@ ListView {
 
     property var refreshAction: null
     property real triggerPullDistance: 112
+    // Space above the first item that stays (a header drawn over the list); the indicator
+    // shows in the gap a pull opens below it.
+    property real contentTopMargin: 0
 
     readonly property real pulled: Math.max(0, originY - contentY - topMargin)
     // How far the list has scrolled from its top, its header included.
@@ -22,7 +25,7 @@ ListView {
     clip: true
     boundsBehavior: Flickable.DragOverBounds
     flickableDirection: Flickable.VerticalFlick
-    topMargin: refreshing ? 72 : 0
+    topMargin: contentTopMargin + (refreshing ? 72 : 0)
     Behavior on topMargin { NumberAnimation { duration: Motion.ms(180) } }
 
     PullToRefreshController {
@@ -34,6 +37,7 @@ ListView {
     PullToRefreshIndicator {
         parent: view
         view: view
+        y: view.contentTopMargin
         z: 5
     }
 }

@@ -239,7 +239,16 @@ void RecentlyDeletedScreenState::setScope(const QVariant &organizationId)
 void RecentlyDeletedScreenState::refresh()
 {
     if (registry())
-        registry()->notifier(recentlyDeletedSongsProvider(query())).refresh();
+        runRefresh();
+}
+
+QCoro::Task<> RecentlyDeletedScreenState::runRefresh()
+{
+    const auto alive = aliveGuard();
+    auto reloading = registry()->notifier(recentlyDeletedSongsProvider(query())).refresh();
+    co_await reloading;
+    if (alive)
+        Q_EMIT refreshFinished();
 }
 
 void RecentlyDeletedScreenState::loadMore()

@@ -120,6 +120,7 @@ public:
     // The row of the song has finished leaving.
     Q_INVOKABLE void exitFinished(qint64 songId);
     Q_INVOKABLE void setScope(const QVariant &organizationId);
+    // Reloads from page 1; `refreshFinished` follows.
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void loadMore();
     // The recoverable organisations as the scope pickers list them: [{ id, name, imageUrl }].
@@ -127,11 +128,13 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void refreshFinished();
 
 private:
     void attached() override;
     void languageSwitched() override { rebuild(); }
     QCoro::Task<> runRestore(qint64 songId);
+    QCoro::Task<> runRefresh();
     static QCoro::Task<> waitForRowExit(std::shared_ptr<RowExitSignal> exit);
     void watchList();
     void rebuild();

@@ -7,6 +7,7 @@
 #include "features/chords/chord_catalog_providers.h"
 #include "features/chords/chord_notation_provider.h"
 #include "features/library/all_songs_notifier.h"
+#include "features/library/library_refresh.h"
 #include "features/library/library_view_host.h"
 #include "features/library/paged_song_list_model.h"
 #include "features/library/paged_songs_notifier.h"
@@ -19,6 +20,7 @@
 #include "features/songs/song_library_rows_model.h"
 #include "features/songs/songs_empty_state.h"
 #include "features/songs/songs_header_texts.h"
+#include "features/songs/songs_scope_sync.h"
 #include "features/songs/songs_selection_actions.h"
 #include "localization/translator.h"
 #include "organizations/application/organization_access_policy_providers.h"
@@ -91,6 +93,7 @@ void SongsScreenState::attached()
 {
     ProviderContainer &container = *registry();
     m_state = container.read(allSongsNotifierProvider);
+    m_scope = std::make_unique<SongsScopeSync>(container);
     m_source =
         std::make_unique<PagedSongListModel>(container, container.read(pagedAllSongsQueryProvider));
     m_rows = std::make_unique<SongLibraryRowsModel>(m_source.get(), keyFormatter(container),
@@ -107,7 +110,8 @@ void SongsScreenState::attached()
     const auto inputs = [this](const auto &, const auto &) { m_changed.request(); };
     listen(organizationsApiProvider, inputs);
     listen(editableSongOrganizationsProvider, inputs);
-    listen(accessibleOrganizationsProvider, [this](const auto &, const auto &) { syncScope(); });
+    listen(accessibleOrganizationsProvider,
+           [this](const auto &, const auto &) { m_scope->checkAccess(); });
     const auto notation = [this](const auto &, const auto &) {
         if (registry())
             m_rows->setKeyFormatter(keyFormatter(*registry()));
@@ -127,18 +131,6 @@ void SongsScreenState::attached()
     watchEmptyStatePolicy();
     querySeen();
     updateInputs();
-
-    // The stored scope applies once the screen has drawn its first frame.
-    const auto alive = aliveGuard();
-    container.scheduler().afterFrame([this, alive] {
-        if (!alive || !registry())
-            return;
-        PreferencesStore *store = registry()->read(sharedPreferencesProvider);
-        const auto stored =
-            readWorkspaceScopePreference(*store, QString::fromLatin1(WorkspaceScopeKeys::songs));
-        if (stored && stored != m_state.filterOrganizationId)
-            registry()->notifier(allSongsNotifierProvider).setOrganizationFilter(stored);
-    });
 }
 
 QObject *SongsScreenState::rows() const
@@ -152,7 +144,7 @@ void SongsScreenState::libraryChanged(const AllSongsState &state)
     updateInputs();
     watchPolicies();
     watchEmptyStatePolicy();
-    syncScope();
+    m_scope->checkAccess();
     Q_EMIT changed();
 }
 
@@ -283,36 +275,6 @@ const QList<SongResponse> &SongsScreenState::listedSongs() const
     return m_reviewing ? m_reviewSongs : m_source->items();
 }
 
-// An organisation scope whose organisation left the accessible list falls back to
-// everything, and its stored scope goes.
-void SongsScreenState::syncScope()
-{
-    if (!registry())
-        return;
-    const std::optional<qint64> scope = m_state.filterOrganizationId;
-    if (!scope || *scope == personalWorkspaceScope)
-        return;
-    const auto accessible = registry()->read(accessibleOrganizationsProvider);
-    if (!accessible.hasValue())
-        return;
-    for (const OrganizationResponse &organization : accessible.value()) {
-        if (organization.id() == *scope)
-            return;
-    }
-    const auto alive = aliveGuard();
-    const qint64 organizationId = *scope;
-    registry()->scheduler().afterFrame([this, alive, organizationId] {
-        if (!alive || !registry() ||
-            m_state.filterOrganizationId != std::optional<qint64>(organizationId))
-            return;
-        PreferencesStore *store = registry()->read(sharedPreferencesProvider);
-        clearWorkspaceScopePreferenceForOrganization(*store, organizationId);
-        auto &library = registry()->notifier(allSongsNotifierProvider);
-        library.setOrganizationFilter(std::nullopt);
-        library.clearSelection();
-    });
-}
-
 QString SongsScreenState::listMode() const
 {
     if (!registry())
@@ -320,7 +282,7 @@ QString SongsScreenState::listMode() const
     if (m_reviewing)
         return u"rows"_s;
     if (m_list.items().isEmpty()) {
-        if (m_list.isInitialLoading())
+        if (m_list.isInitialLoading() || (m_refreshes > 0 && m_list.error()))
             return u"skeleton"_s;
         if (m_list.error())
             return u"error"_s;
@@ -761,10 +723,32 @@ void SongsScreenState::openSong(const SongResponse &song, QList<SongResponse> so
 
 void SongsScreenState::loadMore()
 {
-    if (!registry() || m_reviewing)
+    // With nothing loaded there is no next page: a failed first page comes again through the
+    // retry or a pull, not through every change of the list's height.
+    if (!registry() || m_reviewing || m_list.items().isEmpty())
         return;
     if (m_list.hasMore() && !m_list.isInitialLoading() && !m_list.isLoadingMore())
         registry()->notifier(pagedSongsProvider(m_query)).loadNextPage();
+}
+
+void SongsScreenState::refreshLibrary()
+{
+    if (registry())
+        runRefresh();
+}
+
+QCoro::Task<> SongsScreenState::runRefresh()
+{
+    const auto alive = aliveGuard();
+    ++m_refreshes;
+    Q_EMIT changed();
+    auto refreshing = refreshSongsLibrary(*registry(), m_query);
+    co_await refreshing;
+    if (!alive)
+        co_return;
+    --m_refreshes;
+    Q_EMIT changed();
+    Q_EMIT refreshFinished();
 }
 
 void SongsScreenState::listScrolled(qreal contentY, qreal viewHeight, qreal contentHeight)

@@ -26,6 +26,7 @@ namespace melodeck {
 class PagedSongListModel;
 class ProviderContainer;
 class SongLibraryRowsModel;
+class SongsScopeSync;
 
 // The state of both song library screens (the workspace and the compact screen): it
 // watches the library state and its paged list, keeps the rows model in step with the
@@ -124,6 +125,10 @@ public:
     Q_INVOKABLE void deleteSelected(QObject *songActions);
     Q_INVOKABLE void openSongById(qint64 songId);
     Q_INVOKABLE void loadMore();
+    // The pull-to-refresh and the retry of a failed list: the organisations, then the
+    // songbooks, the set lists and every loaded page, without the skeleton; a list that
+    // failed with nothing loaded shows the skeleton meanwhile. `refreshFinished` follows.
+    Q_INVOKABLE void refreshLibrary();
     // The next page is asked for this far before the end of the list.
     static constexpr qreal nextPageDistance = 500;
     Q_INVOKABLE void listScrolled(qreal contentY, qreal viewHeight, qreal contentHeight);
@@ -139,6 +144,7 @@ public:
 Q_SIGNALS:
     void changed();
     void rowsChanged();
+    void refreshFinished();
     // With `previewInOverlay`: a song (SongResponse) to show over the list, with the songs
     // reachable from it and the viewer's edited-song callback (an object with `call`).
     void songPreviewRequested(const QVariant &song, const QVariantList &songs, QObject *songEdited);
@@ -152,9 +158,9 @@ private:
     void updateInputs();
     void showReview(const ImportReviewState &review);
     const QList<SongResponse> &listedSongs() const;
-    void syncScope();
     void openSong(const SongResponse &song, QList<SongResponse> songs);
     QCoro::Task<> runSelectAll();
+    QCoro::Task<> runRefresh();
     void watchPolicies();
     void watchEmptyStatePolicy();
     std::optional<SongbookResponse> filteredSongbook() const;
@@ -179,8 +185,11 @@ private:
     bool m_reviewing = false;
     QList<SongResponse> m_reviewSongs;
     bool m_showSelectAllProgress = false;
+    // Library refreshes under way (a pull and a retry may overlap).
+    int m_refreshes = 0;
     bool m_previewInOverlay = false;
     std::unique_ptr<ClockTimer> m_selectAllTimer;
+    std::unique_ptr<SongsScopeSync> m_scope;
     Subscription m_listListen;
     // The access policy that decides the empty list's action: the scope's organisation or the
     // filtered songbook's.

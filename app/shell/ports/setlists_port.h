@@ -45,8 +45,10 @@ struct SetlistsPort
     // The number of songs of a set list: its record's count, else its detail's, else 0.
     // Called inside a provider, so what it watches through `Ref` keeps the count current.
     std::function<int(Ref &, qint64)> songCount = [](auto &, auto) { return 0; };
-    // The cached set-list list reloaded without a loading state.
-    std::function<void(ProviderContainer &)> refreshSilently = [](auto &) {};
+    // The cached set-list list reloaded without a loading state; ends when it is in (a
+    // caller that need not wait leaves the task running).
+    std::function<QCoro::Task<>(ProviderContainer &)> refreshSilently =
+        [](auto &) -> QCoro::Task<> { co_return; };
     // The set list's detail (its cached entry, loaded when needed); fails with the
     // request's error.
     std::function<QCoro::Task<SetlistDetailResponse>(ProviderContainer &, qint64)> loadDetail =

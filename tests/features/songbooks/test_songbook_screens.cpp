@@ -6,6 +6,7 @@
 #include "localization/translator.h"
 #include "models/api/songbook_response.h"
 #include "preferences/shared_preferences_provider.h"
+#include "pull_gesture.h"
 
 #include <QColor>
 #include <QJSValue>
@@ -14,6 +15,7 @@
 using namespace melodeck;
 using namespace melodeck::test;
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -85,6 +87,47 @@ private Q_SLOTS:
         QTRY_VERIFY(f->visible(u"songbookCollapsedBar"_s)->opacity() > 0.99);
         QCOMPARE(f->visible(u"songbookHero"_s)->opacity(), 0.0);
         f->screenshot(u"songbook_screen_collapsed.png"_s);
+    }
+
+    void aPullReloadsTheSongbook_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("pulls");
+        QTest::newRow("phone 420x800") << 420 << true;
+        QTest::newRow("wide") << 800 << false;
+    }
+    // On the phone a pull brings the songbook's new song and count, the indicator turning
+    // until they are in; the wide layout has no pull.
+    void aPullReloadsTheSongbook()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, pulls);
+        QVERIFY(f->showOn(u"SongbookScreen"_s, {{u"songbookId"_s, 2}}, u"songbookScreen"_s,
+                          {width, 800}));
+        QTRY_VERIFY(f->visible(u"songRow_15"_s));
+        QTRY_COMPARE(f->visible(u"songbookHeroCount"_s)->property("text").toString(), u"5 SONGS"_s);
+        Json grown = book(2, "Christmas Carols", std::nullopt, "#064E3B;#059669", "star");
+        grown["song_count"] = 6;
+        f->service.on(u"GET"_s, u"/songbook"_s,
+                      FakeReply::json(200, envelope(Json::array({grown}))).after(300ms));
+        f->service.on(u"GET"_s, u"/songbook/2/songs"_s,
+                      FakeReply::json(200, pageOf(rowsOf(1, 6), 1, 20, 6)).after(300ms));
+        const int asked = f->service.count(u"GET"_s, u"/songbook/2/songs"_s);
+        QQuickItem *list = f->visible(u"songbookSongList"_s);
+        QVERIFY(list && waitUntilStill(list));
+        // Pressed on the first row, below the cover and the search band.
+        const int firstRow = int(list->property("contentTopMargin").toReal()) + 30;
+        QCOMPARE(pullDown(f->view.get(), list, 320, firstRow), pulls);
+        if (!pulls) {
+            proveNothingHappensFor(300);
+            QCOMPARE(f->service.count(u"GET"_s, u"/songbook/2/songs"_s), asked);
+            return;
+        }
+        QTRY_VERIFY(list->property("refreshing").toBool());
+        f->screenshot(u"songbook_screen_pulled.png"_s);
+        QTRY_VERIFY(f->visible(u"songRow_16"_s));
+        QTRY_VERIFY(!list->property("refreshing").toBool());
+        QCOMPARE(f->visible(u"songbookHeroCount"_s)->property("text").toString(), u"6 SONGS"_s);
     }
 
     // Rows that are no longer loaded are still removed: their memberships are looked up.

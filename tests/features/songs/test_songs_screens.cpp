@@ -18,6 +18,7 @@
 #include "organizations/application/organizations_notifier.h"
 #include "organizations/application/workspace_scope_preferences.h"
 #include "preferences/shared_preferences_provider.h"
+#include "pull_gesture.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
 #include "registry/notifier.h"
@@ -26,15 +27,19 @@
 #include "shell/ports/import_port.h"
 #include "shell/ports/setlists_port.h"
 #include "test_host_view.h"
+#include "test_images.h"
 #include "theme/color_math.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace melodeck;
@@ -206,7 +211,15 @@ private Q_SLOTS:
         };
         auto imports = m_imports;
         auto dismissed = m_dismissed;
+        m_setlistRefreshes = std::make_shared<int>(0);
+        SetlistsPort setlistsPort;
+        setlistsPort.refreshSilently =
+            [refreshes = m_setlistRefreshes](ProviderContainer &) -> QCoro::Task<> {
+            ++*refreshes;
+            co_return;
+        };
         m_fixture = std::make_unique<LibraryFixture>(std::vector<Override>{
+            setlistsPortProvider.overrideWithValue(setlistsPort),
             shellNavigatorProvider.overrideWithValue(
                 std::static_pointer_cast<ShellNavigator>(m_navigator)),
             accessibleSetlistsPortProvider.overrideWith([setlists](Ref &) { return *setlists; }),
@@ -415,6 +428,273 @@ private Q_SLOTS:
         review().show(ImportReviewState{{30}, {31}, std::nullopt, {}, {}});
         QTRY_COMPARE(visibleCount(scene(), titleName), 4);
         QCOMPARE(state()->songCount(), 4);
+    }
+
+    void unifiedScopeReachesTheOpenScreen_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("scopeLabel");
+        QTest::newRow("workspace") << u"SongsWorkspaceScreen"_s << 1280 << u"songsScopeLabel"_s;
+        QTest::newRow("compact") << u"SongsScreen"_s << 412 << u"scopeLabel"_s;
+    }
+    // With one library choice everywhere, a scope the set lists or the songbooks store
+    // reaches the songs screen that stays open, and clearing it there brings back
+    // everything; a scope set for the moment (the import's review) stays.
+    void unifiedScopeReachesTheOpenScreen()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, width);
+        QFETCH(QString, scopeLabel);
+        PreferencesStore *store = m_fixture->container().read(sharedPreferencesProvider);
+        store->setBool(QString::fromLatin1(WorkspaceScopeKeys::unifiedFlag), true);
+        show(screen, {width, 800});
+        QTRY_COMPARE(state()->listMode(), u"rows"_s);
+        QTRY_COMPARE(visibleTexts(scene(), scopeLabel), QStringList{u"All songs"_s});
+
+        await(writeWorkspaceScopePreference(*store, QString::fromLatin1(WorkspaceScopeKeys::sets),
+                                            4));
+        QTRY_COMPARE(visibleTexts(scene(), scopeLabel), QStringList{u"Choir"_s});
+        QTRY_COMPARE(m_fixture->service.requests(u"GET"_s, u"/song"_s)
+                         .last()
+                         .query.queryItemValue(u"organization_id"_s),
+                     u"4"_s);
+        await(writeWorkspaceScopePreference(
+            *store, QString::fromLatin1(WorkspaceScopeKeys::songbooks), std::nullopt));
+        QTRY_COMPARE(visibleTexts(scene(), scopeLabel), QStringList{u"All songs"_s});
+        QCOMPARE(library().state().filterOrganizationId, std::optional<qint64>());
+
+        library().showImportedSongsView(std::nullopt);
+        QTRY_COMPARE(visibleTexts(scene(), scopeLabel), QStringList{u"Personal"_s});
+        m_fixture->settleFor(100);
+        QCOMPARE(library().state().filterOrganizationId, std::optional<qint64>(-1));
+    }
+
+    void pullRefreshesTheLibrary_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("listName");
+        QTest::addColumn<QString>("titleName");
+        QTest::newRow("workspace") << u"SongsWorkspaceScreen"_s << 1280 << u"songsWorkspaceList"_s
+                                   << u"workspaceRowTitle"_s;
+        QTest::newRow("compact 420x800")
+            << u"SongsScreen"_s << 420 << u"songsList"_s << u"songTileTitle"_s;
+    }
+    // A song a bandmate added comes in with a pull: the organisations first, then the
+    // songbooks, the set lists and the loaded pages, the rows staying on show meanwhile (no
+    // skeleton); the indicator turns until the pages are back.
+    void pullRefreshesTheLibrary()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, width);
+        QFETCH(QString, listName);
+        QFETCH(QString, titleName);
+        show(screen, {width, 800});
+        QTRY_COMPARE(visibleCount(scene(), titleName), 4);
+        QTRY_VERIFY(m_fixture->container().read(songbooksApiProvider).hasValue());
+        const int songbookLoads = m_fixture->service.count(u"GET"_s, u"/songbook"_s);
+        const int setlistRefreshes = *m_setlistRefreshes;
+
+        QElapsedTimer clock;
+        clock.start();
+        auto organizationsAskedAt = std::make_shared<qint64>(-1);
+        m_fixture->service.on(
+            u"GET"_s, u"/organization"_s, [organizationsAskedAt, &clock](const RecordedRequest &) {
+                *organizationsAskedAt = clock.elapsed();
+                return FakeReply::json(200, envelope(Json::array(
+                                                {Json{{"id", 4},
+                                                      {"name", "Choir"},
+                                                      {"owner_id", 7},
+                                                      {"organization_type", "BAND"},
+                                                      {"created_at", "2024-01-01T00:00:00Z"},
+                                                      {"updated_at", "2024-01-02T00:00:00Z"}}})))
+                    .after(300ms);
+            });
+        auto songsAskedAt = std::make_shared<qint64>(-1);
+        auto songs = &m_songs;
+        m_fixture->service.on(
+            u"GET"_s, u"/song"_s, [songs, songsAskedAt, &clock](const RecordedRequest &) {
+                *songsAskedAt = clock.elapsed();
+                Json items = Json::array();
+                for (const LibrarySong &song : *songs)
+                    items.push_back(libraryJson(song));
+                return FakeReply::json(200, pageOf(items, 1, 20, qint64(items.size())))
+                    .after(300ms);
+            });
+        m_songs.append({5, u"Evening Hymn"_s});
+
+        QQuickItem *list = findVisibleItem(scene(), listName);
+        QVERIFY(list && waitUntilStill(list));
+        QVERIFY(pullDown(m_view.get(), list));
+        QTRY_VERIFY(list->property("refreshing").toBool());
+        QVERIFY(findVisibleItem(list, u"refreshSpinner"_s));
+        saveScreenshot(m_view->grabWindow(), u"songs_pull_refresh_%1.png"_s.arg(
+                                                 QString::fromLatin1(QTest::currentDataTag())));
+        // The rows stay while the pages reload.
+        QTRY_VERIFY(*songsAskedAt >= 0);
+        QCOMPARE(state()->listMode(), u"rows"_s);
+        QVERIFY(!findVisibleItem(scene(), u"songsWorkspaceSkeleton"_s));
+        QCOMPARE(visibleCount(scene(), titleName), 4);
+        QVERIFY(list->property("refreshing").toBool());
+        QTRY_VERIFY(visibleTexts(scene(), titleName).contains(u"Evening Hymn"_s));
+        QTRY_VERIFY(!list->property("refreshing").toBool());
+        // The pages were asked for once the organisations had answered.
+        QVERIFY2(*songsAskedAt - *organizationsAskedAt >= 290,
+                 qPrintable(u"%1 ms"_s.arg(*songsAskedAt - *organizationsAskedAt)));
+        QCOMPARE(m_fixture->service.count(u"GET"_s, u"/songbook"_s), songbookLoads + 1);
+        QCOMPARE(*m_setlistRefreshes, setlistRefreshes + 1);
+    }
+
+    void aFailedFirstPageOffersARetry_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("titleName");
+        QTest::newRow("workspace") << u"SongsWorkspaceScreen"_s << 1280 << u"workspaceRowTitle"_s;
+        QTest::newRow("compact") << u"SongsScreen"_s << 420 << u"songTileTitle"_s;
+    }
+    // A first page that failed says so with the service's message and a retry, which shows
+    // the placeholders while it loads again; nothing asks for it meanwhile.
+    void aFailedFirstPageOffersARetry()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, width);
+        QFETCH(QString, titleName);
+        auto songs = &m_songs;
+        auto failing = std::make_shared<bool>(true);
+        m_fixture->service.on(u"GET"_s, u"/song"_s, [songs, failing](const RecordedRequest &) {
+            if (*failing)
+                return FakeReply::json(503,
+                                       Json{{"code", "SERVICE_UNAVAILABLE"}, {"detail", "down"}});
+            Json items = Json::array();
+            for (const LibrarySong &song : *songs)
+                items.push_back(libraryJson(song));
+            return FakeReply::json(200, pageOf(items, 1, 20, qint64(items.size()))).after(200ms);
+        });
+        show(screen, {width, 800});
+        QQuickItem *error = nullptr;
+        QTRY_VERIFY((error = findVisibleItem(scene(), u"songsErrorState"_s)));
+        QCOMPARE(error->property("title").toString(), u"Something went wrong. Please try again."_s);
+        QVERIFY(!error->property("message").toString().isEmpty());
+        // The failed page is not asked for again behind the user's back, as a next page.
+        proveNothingHappensFor(300);
+        QCOMPARE(m_fixture->service.count(u"GET"_s, u"/song"_s), 1);
+        QVERIFY(waitUntilSettled(*m_view));
+        saveScreenshot(m_view->grabWindow(), u"songs_failed_first_page_%1.png"_s.arg(
+                                                 QString::fromLatin1(QTest::currentDataTag())));
+        *failing = false;
+        QQuickItem *retry = itemWith(error, "label", u"Try again"_s);
+        QVERIFY(retry && waitUntilStill(retry));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(retry));
+        QTRY_VERIFY(findVisibleItem(scene(), u"songsWorkspaceSkeleton"_s));
+        QTRY_COMPARE(visibleCount(scene(), titleName), 4);
+        QVERIFY(!findVisibleItem(scene(), u"songsErrorState"_s));
+    }
+
+    // Results asked for while the recently deleted songs are open come in their place.
+    void importResultsComeInFrontOfRecentlyDeleted()
+    {
+        QTemporaryDir folder;
+        QFile page(folder.filePath(u"Results.qml"_s));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("import QtQuick\nItem { objectName: 'testImportResults'; property var importId\n"
+                   "  property string importName; property var notificationId\n"
+                   "  property var closeHandler }\n");
+        page.close();
+        m_imports->resultsScreen = QUrl::fromLocalFile(page.fileName());
+        m_fixture->service.on(u"GET"_s, u"/song/recently-deleted"_s,
+                              FakeReply::json(200, pageOf(Json::array(), 1, 30, 0)));
+        show(u"SongsWorkspaceScreen"_s, {1280, 800});
+        QTRY_COMPARE(state()->listMode(), u"rows"_s);
+        QQmlExpression(QQmlEngine::contextForObject(scene()), scene(),
+                       u"screen.openRecentlyDeleted()"_s)
+            .evaluate();
+        QTRY_VERIFY(findVisibleItem(scene(), u"recentlyDeletedScreen"_s));
+        scene()->setProperty("pendingImportId", 3);
+        scene()->setProperty("pendingImportName", u"hymns.txt"_s);
+        scene()->setProperty("importResultsSignal", 1);
+        QQuickItem *results = nullptr;
+        QTRY_VERIFY((results = findVisibleItem(scene(), u"testImportResults"_s)));
+        QCOMPARE(results->property("importName").toString(), u"hymns.txt"_s);
+        QTRY_VERIFY(!findVisibleItem(scene(), u"recentlyDeletedScreen"_s));
+        // Nothing of the library's pages lies over it.
+        const QPointF centre = scene()->mapFromScene(QPointF(centreOf(results)));
+        QCOMPARE(scene()->childAt(centre.x(), centre.y()),
+                 findItem(scene(), u"songsImportResults"_s));
+    }
+
+    void recentlyDeletedPullReloads_data()
+    {
+        QTest::addColumn<bool>("workspace");
+        QTest::newRow("workspace") << true;
+        QTest::newRow("compact") << false;
+    }
+    // A pull reloads the deleted songs from the first page: a song restored elsewhere goes.
+    void recentlyDeletedPullReloads()
+    {
+        QFETCH(bool, workspace);
+        auto restoredElsewhere = std::make_shared<bool>(false);
+        m_fixture->service.on(
+            u"GET"_s, u"/song/recently-deleted"_s, [restoredElsewhere](const RecordedRequest &) {
+                Json items = Json::array();
+                if (!*restoredElsewhere)
+                    items.push_back(deletedJson(1, "Abide", "2026-01-20T00:00:00Z"));
+                items.push_back(deletedJson(2, "Be Still", "2026-01-21T00:00:00Z"));
+                return FakeReply::json(200, pageOf(items, 1, 30, qint64(items.size())))
+                    .after(200ms);
+            });
+        show(u"RecentlyDeletedSongsScreen"_s, {workspace ? 1280 : 420, 800},
+             {{u"workspaceLayout"_s, workspace}});
+        QTRY_COMPARE(visibleTexts(scene(), u"deletedSongTitle"_s),
+                     (QStringList{u"Abide"_s, u"Be Still"_s}));
+        *restoredElsewhere = true;
+        QQuickItem *list = findVisibleItem(scene(), u"recentlyDeletedList"_s);
+        QVERIFY(list && waitUntilStill(list));
+        QVERIFY(pullDown(m_view.get(), list));
+        QTRY_VERIFY(list->property("refreshing").toBool());
+        QTRY_COMPARE(visibleTexts(scene(), u"deletedSongTitle"_s), QStringList{u"Be Still"_s});
+        QTRY_VERIFY(!list->property("refreshing").toBool());
+    }
+
+    // The workspace's count rolls digit by digit to each new value, and its scope chip shows
+    // the organisation's own image.
+    void workspaceCountRollsAndTheChipShowsTheImage()
+    {
+        m_fixture->service.on(
+            u"GET"_s, u"/logo.png"_s,
+            FakeReply::text(200, filledImageBytes({64, 64}, Qt::darkCyan, "PNG"), "image/png"));
+        Json choir{
+            {"id", 4},
+            {"name", "Choir"},
+            {"owner_id", 7},
+            {"organization_type", "BAND"},
+            {"image_url", m_fixture->service.baseUrl().toString().toStdString() + "/logo.png"},
+            {"created_at", "2024-01-01T00:00:00Z"},
+            {"updated_at", "2024-01-02T00:00:00Z"}};
+        m_fixture->service.on(u"GET"_s, u"/organization"_s,
+                              FakeReply::json(200, envelope(Json::array({choir}))));
+        show(u"SongsWorkspaceScreen"_s, {1280, 800});
+        QQuickItem *count = nullptr;
+        QTRY_VERIFY((count = findVisibleItem(scene(), u"songsCount"_s)));
+        QTRY_COMPARE(count->property("value").toInt(), 4);
+        QTRY_VERIFY(count->property("atRest").toBool());
+        m_songs.append({5, u"Evening Hymn"_s});
+        QQuickItem *list = findVisibleItem(scene(), u"songsWorkspaceList"_s);
+        QVERIFY(list && waitUntilStill(list));
+        QVERIFY(pullDown(m_view.get(), list));
+        QTRY_COMPARE(count->property("value").toInt(), 5);
+        QVERIFY(!count->property("atRest").toBool());
+        QTRY_VERIFY(count->property("atRest").toBool());
+        QCOMPARE(visibleTexts(scene(), u"songsCountNoun"_s), QStringList{u"songs"_s});
+
+        QQuickItem *image = findVisibleItem(scene(), u"songsScopeImage"_s);
+        QVERIFY(image);
+        QVERIFY(!image->property("showsImage").toBool());
+        state()->setOrganizationScope(4);
+        QTRY_VERIFY(image->property("showsImage").toBool());
+        QVERIFY(waitUntilSettled(*m_view));
+        saveScreenshot(m_view->grabWindow(), u"songs_workspace_scope_image.png"_s);
     }
 
     void vanishedOrganizationResetsTheScope()
@@ -697,7 +977,7 @@ private Q_SLOTS:
         QTRY_COMPARE(state()->listMode(), u"starter"_s);
         QVERIFY(click(u"dialogCloseButton"_s));
         QTRY_VERIFY(findVisibleItem(scene(), u"songsStarterPanel"_s));
-        QVERIFY(!findVisibleItem(scene(), u"songsWorkspaceList"_s));
+        QVERIFY(!findVisibleItem(scene(), u"songWorkspaceRow"_s));
     }
 
     // Songbooks and set lists take songs of their own library only, set lists from today
@@ -1320,7 +1600,7 @@ private Q_SLOTS:
         QTRY_COMPARE(panel->property("hasAction").toBool(), !action.isEmpty());
         if (!action.isEmpty())
             QCOMPARE(panel->property("actionLabel").toString(), action);
-        QVERIFY(!findVisibleItem(scene(), u"songsList"_s));
+        QVERIFY(!findVisibleItem(scene(), u"songTile"_s));
         if (filter.isEmpty()) {
             QVERIFY(waitUntilSettled(*m_view));
             saveScreenshot(m_view->grabWindow(), u"songs_compact_empty.png"_s);
@@ -1395,8 +1675,8 @@ private Q_SLOTS:
 
     // 10,000 songs: scrolled to its end again and again, the list asks for each page once and
     // keeps only the rows near the viewport alive.
-    // A library of two pages: while the first loads nothing counts songs, and reaching the
-    // end loads the second without a binding loop (cleanup fails on any QML warning).
+    // A library of two pages: while the first loads the count stands at none, and reaching
+    // the end loads the second without a binding loop (cleanup fails on any QML warning).
     void twoPagesLoadWithoutALoop()
     {
         static constexpr qint64 total = 31;
@@ -1410,14 +1690,16 @@ private Q_SLOTS:
                 .after(page == 1 ? 300ms : 0ms);
         });
         show(u"SongsWorkspaceScreen"_s, {1600, 1000});
+        // While the first page loads the count shows the last one known: none yet.
         QQuickItem *count = nullptr;
-        QTRY_VERIFY((count = findItem(scene(), u"songsCountLabel"_s)));
-        QCOMPARE(count->property("text").toString(), QString());
+        QTRY_VERIFY((count = findVisibleItem(scene(), u"songsCount"_s)));
+        QCOMPARE(count->property("value").toInt(), 0);
+        QCOMPARE(visibleTexts(scene(), u"songsCountNoun"_s), QStringList{u"songs"_s});
         QQuickItem *list = nullptr;
         QTRY_VERIFY((list = findVisibleItem(scene(), u"songsWorkspaceList"_s)));
         auto *rows = qobject_cast<QAbstractItemModel *>(state()->rows());
         QTRY_COMPARE(rows->rowCount(), 20);
-        QTRY_COMPARE(count->property("text").toString(), u"31 songs"_s);
+        QTRY_COMPARE(count->property("value").toInt(), 31);
         list->setProperty("contentY", list->property("contentHeight").toReal() - list->height() +
                                           list->property("originY").toReal());
         QTRY_COMPARE(rows->rowCount(), 31);
@@ -1609,6 +1891,8 @@ private:
     // What the set lists give as every reachable set list.
     std::shared_ptr<std::optional<QList<SetlistResponse>>> m_setlists;
     std::shared_ptr<ImportPort> m_imports;
+    // How often the library refresh reloaded the set lists.
+    std::shared_ptr<int> m_setlistRefreshes;
     std::shared_ptr<QList<ReviewMark>> m_marks;
     std::shared_ptr<QList<qint64>> m_dismissed;
     std::unique_ptr<LibraryFixture> m_fixture;

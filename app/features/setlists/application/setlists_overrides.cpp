@@ -19,13 +19,15 @@ SetlistsPort setlistsDataPort()
     port.songCount = [](Ref &ref, qint64 setlistId) {
         return int(ref.watch(setlistSongCountApiProvider(setlistId)));
     };
-    port.refreshSilently = [](ProviderContainer &container) {
+    port.refreshSilently = [](ProviderContainer &container) -> QCoro::Task<> {
         // Lists not made yet load as they are made; a refresh beside would ask twice.
         if (!container.exists(setlistsApiProvider)) {
-            container.notifier(setlistsApiProvider);
-            return;
+            const QList<SetlistResponse> loaded =
+                co_await container.notifier(setlistsApiProvider).future();
+            co_return;
         }
-        container.notifier(setlistsApiProvider).refreshSilently();
+        auto refreshing = container.notifier(setlistsApiProvider).refreshSilently();
+        co_await refreshing;
     };
     port.loadDetail = [](ProviderContainer &container,
                          qint64 setlistId) -> QCoro::Task<SetlistDetailResponse> {

@@ -19,7 +19,7 @@ Rectangle {
     readonly property alias songbookState: opened
     readonly property bool mobile: width <= 600
     readonly property real bandHeight: 114
-    readonly property real headerHeight: Math.max(56, Math.min(320, 320 - (list.contentY + list.topMargin)))
+    readonly property real headerHeight: Math.max(56, Math.min(320, 320 - (list.contentY + list.contentTopMargin)))
     readonly property var collapse: SongbookLayout.headerCollapse(headerHeight, 0)
     readonly property var shown: opened.shownSongbook
 
@@ -77,7 +77,13 @@ Rectangle {
         anchors.leftMargin: 16
         anchors.rightMargin: 16
         visible: opened.found
-        topMargin: 320 + page.bandHeight + 8
+        contentTopMargin: 320 + page.bandHeight + 8
+        // The phone's form reloads the songbook, its first page and its count on a pull.
+        refreshAction: page.mobile ? () => new Promise(resolve => {
+            const done = () => { opened.refreshFinished.disconnect(done); resolve(true) }
+            opened.refreshFinished.connect(done)
+            opened.refresh()
+        }) : null
         songbook: opened
         pageColor: page.color
         skeletonRows: 7

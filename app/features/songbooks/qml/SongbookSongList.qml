@@ -5,8 +5,9 @@ import Melodeck.Components
 import Melodeck.Songs
 
 // A songbook's songs: the error panel, the placeholders while the first page loads, the
-// rows, or the empty panel; more pages load near the end.
-ListView {
+// rows, or the empty panel; more pages load near the end, and with a `refreshAction` a pull
+// reloads them.
+AppPullToRefreshListView {
     id: list
     objectName: "songbookSongList"
 
@@ -23,7 +24,7 @@ ListView {
     clip: true
     spacing: 10
     model: kind === "content" ? songbook.rows : []
-    boundsBehavior: Flickable.StopAtBounds
+    boundsBehavior: refreshAction ? Flickable.DragOverBounds : Flickable.StopAtBounds
     delegate: SongTile {
         id: tile
         required property var modelData

@@ -421,10 +421,18 @@ QCoro::Task<void> OpenedSongbookState::runRefresh(QPointer<OpenedSongbookState> 
     container->invalidate(songbookSongCountApiProvider(songbookId));
     auto songbooks = container->notifier(songbooksApiProvider).refresh();
     auto firstPage = container->notifier(pagedSongbookSongsProvider(query)).loadInitialPage();
+    auto count = container->notifier(songbookSongCountApiProvider(songbookId)).future();
     co_await songbooks;
     co_await firstPage;
-    if (self)
-        Q_EMIT self->changed();
+    try {
+        co_await count;
+    } catch (...) {
+        // The header shows the count's own failure.
+    }
+    if (!self)
+        co_return;
+    Q_EMIT self->changed();
+    Q_EMIT self->refreshFinished();
 }
 
 void OpenedSongbookState::removeSelected(QObject *songActions)

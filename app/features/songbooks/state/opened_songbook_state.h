@@ -135,6 +135,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // A refresh has ended, whatever came of it.
+    void refreshFinished();
     // The workspace shows a tapped song in the viewer overlay: the song and the loaded songs.
     void songOverlayRequested(const QVariant &song, qint64 songId, const QVariantList &songs);
     // The songbook was deleted here, or its organisation was lost: the view closes.

@@ -78,91 +78,97 @@ Rectangle {
         }
     }
 
-    Item {
-        id: body
+    // Every state of the list sits in one scroll view, so that a pull reloads it from any
+    // of them.
+    AppPullToRefreshListView {
+        id: list
+        objectName: "recentlyDeletedList"
         x: 24
         y: top.y + top.height + 18
         width: parent.width - 48
         height: parent.height - y
-
-        SkeletonAnimation {
-            anchors.fill: parent
-            visible: deleted.listMode === "skeleton"
-            Column {
-                width: parent.width
-                spacing: 10
-                Repeater {
-                    model: 5
-                    SkeletonBox { width: parent.width; height: screen.workspaceLayout && width >= 760 ? 86 : 126; radius: 16 }
+        refreshAction: () => new Promise(resolve => {
+            const done = () => { deleted.refreshFinished.disconnect(done); resolve(true) }
+            deleted.refreshFinished.connect(done)
+            deleted.refresh()
+        })
+        model: deleted.rows
+        onContentYChanged: if (contentHeight > 0 && contentY - originY + height >= contentHeight - 400) deleted.loadMore()
+        header: Item {
+            objectName: "recentlyDeletedStates"
+            width: list.width
+            height: deleted.listMode === "rows" ? 0 : Math.max(list.height - list.topMargin, 0)
+            visible: height > 0
+            SkeletonAnimation {
+                anchors.fill: parent
+                visible: deleted.listMode === "skeleton"
+                Column {
+                    width: parent.width
+                    spacing: 10
+                    Repeater {
+                        model: 5
+                        SkeletonBox { width: parent.width; height: screen.workspaceLayout && width >= 760 ? 86 : 126; radius: 16 }
+                    }
                 }
             }
-        }
-        EmptyStateWidget {
-            objectName: "recentlyDeletedFailed"
-            anchors.centerIn: parent
-            width: Math.min(parent.width, 520)
-            visible: deleted.listMode === "error"
-            title: Tr.t("recently_deleted.load_failed_title")
-            message: Tr.t("recently_deleted.load_failed_description")
-            actionLabel: Tr.t("common.retry")
-            actionHandler: () => deleted.refresh()
-        }
-        EmptyStateWidget {
-            objectName: "recentlyDeletedEmpty"
-            anchors.centerIn: parent
-            width: Math.min(parent.width, 520)
-            visible: deleted.listMode === "empty"
-            iconGlyph: Glyphs.trash
-            title: Tr.t("recently_deleted.empty_title")
-            message: Tr.t("recently_deleted.empty_description")
-        }
-        ListView {
-            objectName: "recentlyDeletedList"
-            anchors.fill: parent
-            visible: deleted.listMode === "rows"
-            clip: true
-            model: deleted.rows
-            boundsBehavior: Flickable.StopAtBounds
-            onContentYChanged: if (contentHeight > 0 && contentY + height >= contentHeight - 400) deleted.loadMore()
-            delegate: AnimatedListItemExit {
-                id: entry
-                required property var songId
-                required property string title
-                required property string alternativeTitle
-                required property string byline
-                required property string scopeText
-                required property string deletedLabel
-                required property string remainingLabel
-                required property bool expired
-                required property var recordings
-                required property bool restoring
-                required property bool leaving
-                width: ListView.view.width
-                exiting: entry.leaving
-                onExitComplete: deleted.exitFinished(entry.songId)
-                RecentlyDeletedSongTile {
-                    objectName: "recentlyDeletedTile"
-                    width: entry.width
-                    songTitle: entry.title
-                    alternativeTitle: entry.alternativeTitle
-                    byline: entry.byline
-                    scopeText: entry.scopeText
-                    deletedLabel: entry.deletedLabel
-                    remainingLabel: entry.remainingLabel
-                    expired: entry.expired
-                    recordings: entry.recordings
-                    isRestoring: entry.restoring
-                    allowWideLayout: screen.workspaceLayout
-                    restoreHandler: () => deleted.restore(entry.songId)
-                }
+            EmptyStateWidget {
+                objectName: "recentlyDeletedFailed"
+                anchors.centerIn: parent
+                width: Math.min(parent.width, 520)
+                visible: deleted.listMode === "error"
+                title: Tr.t("recently_deleted.load_failed_title")
+                message: Tr.t("recently_deleted.load_failed_description")
+                actionLabel: Tr.t("common.retry")
+                actionHandler: () => deleted.refresh()
             }
-            footer: Item {
-                width: ListView.view ? ListView.view.width : 0
-                height: deleted.loadingMore ? 60 : 24
-                AppWaveformLoader {
-                    visible: deleted.loadingMore
-                    anchors.centerIn: parent
-                }
+            EmptyStateWidget {
+                objectName: "recentlyDeletedEmpty"
+                anchors.centerIn: parent
+                width: Math.min(parent.width, 520)
+                visible: deleted.listMode === "empty"
+                iconGlyph: Glyphs.trash
+                title: Tr.t("recently_deleted.empty_title")
+                message: Tr.t("recently_deleted.empty_description")
+            }
+        }
+        delegate: AnimatedListItemExit {
+            id: entry
+            required property var songId
+            required property string title
+            required property string alternativeTitle
+            required property string byline
+            required property string scopeText
+            required property string deletedLabel
+            required property string remainingLabel
+            required property bool expired
+            required property var recordings
+            required property bool restoring
+            required property bool leaving
+            width: ListView.view.width
+            exiting: entry.leaving
+            onExitComplete: deleted.exitFinished(entry.songId)
+            RecentlyDeletedSongTile {
+                objectName: "recentlyDeletedTile"
+                width: entry.width
+                songTitle: entry.title
+                alternativeTitle: entry.alternativeTitle
+                byline: entry.byline
+                scopeText: entry.scopeText
+                deletedLabel: entry.deletedLabel
+                remainingLabel: entry.remainingLabel
+                expired: entry.expired
+                recordings: entry.recordings
+                isRestoring: entry.restoring
+                allowWideLayout: screen.workspaceLayout
+                restoreHandler: () => deleted.restore(entry.songId)
+            }
+        }
+        footer: Item {
+            width: ListView.view ? ListView.view.width : 0
+            height: deleted.listMode === "rows" ? (deleted.loadingMore ? 60 : 24) : 0
+            AppWaveformLoader {
+                visible: deleted.loadingMore
+                anchors.centerIn: parent
             }
         }
     }

@@ -198,129 +198,145 @@ Rectangle {
     }
 
     SongsImportPoints { id: importPoints }
-    SongsImportSection {
-        id: importTop
-        objectName: "songsImportSection"
+
+    // Every state of the list sits in one scroll view, so that a pull reloads the library
+    // from any of them; the import's card and the states come before the rows.
+    AppPullToRefreshListView {
+        id: songsList
+        objectName: "songsList"
         x: 16
         y: top.y + top.height + 12
         width: parent.width - 32
-        points: importPoints
-    }
-
-    Item {
-        id: body
-        x: 16
-        y: importTop.y + (importTop.height > 0 ? importTop.height + 12 : 0)
-        width: parent.width - 32
         height: parent.height - y
-
-        Loader {
-            anchors.fill: parent
-            active: songs.listMode === "skeleton"
-            sourceComponent: SongsWorkspaceSkeleton {}
-        }
-        AppErrorState {
-            objectName: "songsErrorState"
-            anchors.fill: parent
-            visible: songs.listMode === "error"
-            message: songs.errorMessage
-        }
-        // An empty list says why: the typed search, the songbook filter, or the library.
-        EmptyStateWidget {
-            objectName: "songsEmptyState"
-            readonly property var panel: songs.emptyState
-            anchors.centerIn: parent
-            width: parent.width
-            visible: songs.listMode === "noResults" || songs.listMode === "starter"
-            iconGlyph: panel.icon === "setlist" ? 0xE6AA : panel.icon === "music" ? 0xE340 : Icons.search
-            title: panel.title || ""
-            message: panel.message || ""
-            actionLabel: panel.actionLabel || ""
-            actionHandler: panel.canAct ? () => addFlows.addSong(songs.addSongRequest(panel.kind === "songbook")) : null
-        }
-        ListView {
-            objectName: "songsList"
-            anchors.fill: parent
-            visible: songs.listMode === "rows"
-            clip: true
-            model: songs.rows
-            spacing: 8
-            cacheBuffer: 200
-            // Rows leaving the view serve the rows coming in: building one costs milliseconds.
-            reuseItems: true
-            boundsBehavior: Flickable.StopAtBounds
-            onContentYChanged: songs.listScrolled(contentY, height, contentHeight)
-            onContentHeightChanged: songs.listScrolled(contentY, height, contentHeight)
-            delegate: Column {
-                id: entry
-                // A row waiting in the pool is hidden, not only left out of the frame.
-                ListView.onPooled: visible = false
-                ListView.onReused: visible = true
-                required property int index
-                required property var songId
-                required property var tile
-                required property string chapter
-                required property string keyText
-                required property bool editable
-                required property bool selected
-                required property string date
-                required property string badgeKey
-                required property color badgeColor
-                required property bool badgeTappable
-                width: ListView.view.width
-                SongTitleChapterHeader {
-                    visible: entry.chapter !== ""
-                    height: visible ? implicitHeight : 0
-                    width: parent.width
-                    label: entry.chapter
+        refreshAction: () => new Promise(resolve => {
+            const done = () => { songs.refreshFinished.disconnect(done); resolve(true) }
+            songs.refreshFinished.connect(done)
+            songs.refreshLibrary()
+        })
+        model: songs.rows
+        spacing: 8
+        cacheBuffer: 200
+        // Rows leaving the view serve the rows coming in: building one costs milliseconds.
+        reuseItems: true
+        onContentYChanged: songs.listScrolled(contentY - originY, height, contentHeight)
+        onContentHeightChanged: songs.listScrolled(contentY - originY, height, contentHeight)
+        header: Column {
+            width: songsList.width
+            SongsImportSection {
+                id: importTop
+                objectName: "songsImportSection"
+                width: parent.width
+                points: importPoints
+            }
+            Item { width: 1; height: importTop.height > 0 ? 12 : 0 }
+            Item {
+                objectName: "songsListStates"
+                width: parent.width
+                // The states fill what the view has left below the import's card.
+                height: songs.listMode === "rows" ? 0 : Math.max(songsList.height - y - songsList.topMargin, 0)
+                visible: height > 0
+                Loader {
+                    anchors.fill: parent
+                    active: songs.listMode === "skeleton"
+                    sourceComponent: SongsWorkspaceSkeleton {}
                 }
-                SongTile {
-                    objectName: "songTile"
+                EmptyStateWidget {
+                    objectName: "songsErrorState"
+                    anchors.centerIn: parent
                     width: parent.width
-                    song: entry.tile
-                    author: entry.tile.author
-                    displayKey: entry.keyText === "-" ? null : entry.keyText
-                    isSelectionMode: songs.isSelectionMode
-                    isSelectable: entry.editable
-                    isSelected: entry.selected
-                    showOrganization: true
-                    organizationMaxLines: 1
-                    personalLabel: Tr.t("common.personal")
-                    showAlternativeTitle: true
-                    tapHandler: () => songs.tapRow(entry.index)
-                    longPressHandler: entry.editable ? () => songs.longPressRow(entry.index) : null
-                    trailing: entry.date !== "" || entry.badgeKey !== "" ? dateAndBadge : null
-                    // The date, and under it the import badge; a review badge takes its own taps.
-                    Component {
-                        id: dateAndBadge
-                        Column {
-                            spacing: 5
-                            AppText {
-                                anchors.right: parent.right
-                                visible: entry.date !== ""
-                                text: entry.date
-                                textStyle: AppTextStyles.metadata("#8585A5", true)
-                            }
-                            SongStatusBadge {
-                                objectName: "songTileBadge"
-                                anchors.right: parent.right
-                                visible: entry.badgeKey !== ""
-                                label: entry.badgeKey !== "" ? Tr.t(entry.badgeKey) : ""
-                                tint: entry.badgeColor
-                                handler: entry.badgeTappable ? () => importPoints.markReviewed(entry.songId) : null
-                            }
+                    visible: songs.listMode === "error"
+                    iconGlyph: Glyphs.error
+                    title: Tr.t("api_errors.generic")
+                    message: songs.errorMessage
+                    // A mouse cannot pull the list.
+                    actionLabel: Tr.t("common.retry")
+                    actionHandler: () => songs.refreshLibrary()
+                }
+                // An empty list says why: the typed search, the songbook filter, or the library.
+                EmptyStateWidget {
+                    objectName: "songsEmptyState"
+                    readonly property var panel: songs.emptyState
+                    anchors.centerIn: parent
+                    width: parent.width
+                    visible: songs.listMode === "noResults" || songs.listMode === "starter"
+                    iconGlyph: panel.icon === "setlist" ? 0xE6AA : panel.icon === "music" ? 0xE340 : Icons.search
+                    title: panel.title || ""
+                    message: panel.message || ""
+                    actionLabel: panel.actionLabel || ""
+                    actionHandler: panel.canAct ? () => addFlows.addSong(songs.addSongRequest(panel.kind === "songbook")) : null
+                }
+            }
+        }
+        delegate: Column {
+            id: entry
+            // A row waiting in the pool is hidden, not only left out of the frame.
+            ListView.onPooled: visible = false
+            ListView.onReused: visible = true
+            required property int index
+            required property var songId
+            required property var tile
+            required property string chapter
+            required property string keyText
+            required property bool editable
+            required property bool selected
+            required property string date
+            required property string badgeKey
+            required property color badgeColor
+            required property bool badgeTappable
+            width: ListView.view.width
+            SongTitleChapterHeader {
+                visible: entry.chapter !== ""
+                height: visible ? implicitHeight : 0
+                width: parent.width
+                label: entry.chapter
+            }
+            SongTile {
+                objectName: "songTile"
+                width: parent.width
+                song: entry.tile
+                author: entry.tile.author
+                displayKey: entry.keyText === "-" ? null : entry.keyText
+                isSelectionMode: songs.isSelectionMode
+                isSelectable: entry.editable
+                isSelected: entry.selected
+                showOrganization: true
+                organizationMaxLines: 1
+                personalLabel: Tr.t("common.personal")
+                showAlternativeTitle: true
+                tapHandler: () => songs.tapRow(entry.index)
+                longPressHandler: entry.editable ? () => songs.longPressRow(entry.index) : null
+                trailing: entry.date !== "" || entry.badgeKey !== "" ? dateAndBadge : null
+                // The date, and under it the import badge; a review badge takes its own taps.
+                Component {
+                    id: dateAndBadge
+                    Column {
+                        spacing: 5
+                        AppText {
+                            anchors.right: parent.right
+                            visible: entry.date !== ""
+                            text: entry.date
+                            textStyle: AppTextStyles.metadata("#8585A5", true)
+                        }
+                        SongStatusBadge {
+                            objectName: "songTileBadge"
+                            anchors.right: parent.right
+                            visible: entry.badgeKey !== ""
+                            label: entry.badgeKey !== "" ? Tr.t(entry.badgeKey) : ""
+                            tint: entry.badgeColor
+                            handler: entry.badgeTappable ? () => importPoints.markReviewed(entry.songId) : null
                         }
                     }
                 }
             }
-            footer: Item {
-                width: ListView.view ? ListView.view.width : 0
-                height: (songs.loadingMore ? 66 : 0) + 110 + screen.bottomInset
-                AppWaveformLoader {
-                    visible: songs.loadingMore
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 22
-                }
+        }
+        footer: Item {
+            width: ListView.view ? ListView.view.width : 0
+            // The rows keep clear of the selection bar; a state fills the view instead.
+            height: songs.listMode === "rows" ? (songs.loadingMore ? 66 : 0) + 110 + screen.bottomInset : 0
+            AppWaveformLoader {
+                visible: songs.loadingMore
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 22
             }
         }
     }

@@ -76,15 +76,28 @@ WorkspaceHeader {
     Component { id: filtersPopover; SongsWorkspaceFiltersPopover {} }
 
     title: Tr.t("songs.all_songs")
-    subtitleElement: AppText {
+    // The count rolls to each new value; while the first page loads it is the last one known.
+    subtitleElement: Row {
         objectName: "songsCountLabel"
         height: 20
-        verticalAlignment: Text.AlignVCenter
-        // No count until the first page tells it.
-        text: header.songs.listMode === "skeleton" ? ""
-              : header.songs.songCount + " " + Tr.plural("songbooks.song", header.songs.songCount)
-        textStyle: AppTextStyles.bodySmall
-        color: "#B0B0CC"
+        spacing: 4
+        AnimatedNumbers {
+            objectName: "songsCount"
+            anchors.verticalCenter: parent.verticalCenter
+            value: header.songs.songCount
+            mode: 2
+            speed: 2
+            alignment: Qt.AlignHCenter
+            textStyle: AppTextStyles.bodySmall
+            color: "#B0B0CC"
+        }
+        AppText {
+            objectName: "songsCountNoun"
+            anchors.verticalCenter: parent.verticalCenter
+            text: Tr.plural("songbooks.song", header.songs.songCount)
+            textStyle: AppTextStyles.bodySmall
+            color: "#B0B0CC"
+        }
     }
     stackActionsWhenNarrow: true
     actions: Row {
@@ -125,6 +138,7 @@ WorkspaceHeader {
             x: -3
             scope: header.songs.scopeOrganizationId
             label: header.songs.scopeLabel
+            organizations: filters.organizations
             handler: () => header.showScopeMenu(chip)
         }
     }
@@ -137,6 +151,7 @@ WorkspaceHeader {
                 objectName: "songsScopeChip"
                 scope: header.songs.scopeOrganizationId
                 label: header.songs.scopeLabel
+                organizations: filters.organizations
                 handler: () => header.showScopeMenu(inlineChip)
             }
             trailingControls: [

@@ -33,15 +33,18 @@ Item {
     }
 
     SongsImportPoints { id: importPoints }
+    // Results asked for while the recently deleted songs are open take their place.
     RequestSignal {
         value: screen.importResultsSignal
         onRequested: if (screen.pendingImportId !== null && screen.pendingImportId >= 0
-                         && importPoints.resultsScreen.toString() !== "")
+                         && importPoints.resultsScreen.toString() !== "") {
+            screen.showRecentlyDeleted = false
             importResults.setSource(importPoints.resultsScreen, {
                 importId: screen.pendingImportId, importName: screen.pendingImportName,
                 notificationId: screen.pendingImportNotificationId,
                 closeHandler: () => screen.closeImportResults()
             })
+        }
     }
 
     function addSong() { addFlows.addSong(screenState.addSongRequest(false)) }
@@ -79,58 +82,82 @@ Item {
                                   : screen.openImports ? screen.openImports : () => importPoints.openHistory()
             addSongHandler: songs.canAddSong ? () => screen.addSong() : null
         }
-        body: Item {
-            SongsImportSection {
-                id: importTop
-                objectName: "songsImportSection"
+        // Every state of the list sits in one scroll view, so that a pull reloads the library
+        // from any of them; the import's card and the states come before the rows.
+        body: AppPullToRefreshListView {
+            id: list
+            objectName: "songsWorkspaceList"
+            refreshAction: () => new Promise(resolve => {
+                const done = () => { songs.refreshFinished.disconnect(done); resolve(true) }
+                songs.refreshFinished.connect(done)
+                songs.refreshLibrary()
+            })
+            model: songs.rows
+            cacheBuffer: 200
+            // Rows leaving the view serve the rows coming in: building one costs milliseconds.
+            reuseItems: true
+            // After the change: the footer's height follows loadingMore, and a request made
+            // while the list lays it out would set it again inside its own binding.
+            onContentYChanged: if (contentHeight > 0 && contentY - originY + height >= contentHeight - 700) Qt.callLater(songs.loadMore)
+            onContentHeightChanged: if (contentHeight > 0 && contentY - originY + height >= contentHeight - 700) Qt.callLater(songs.loadMore)
+            // The rows keep the header's side margins.
+            header: Column {
                 x: 28
-                width: parent.width - 56
-                points: importPoints
-            }
-            Item {
-                id: body
-                // The rows keep the header's side margins.
-                x: 28
-                y: importTop.height > 0 ? importTop.height + 14 : 0
-                width: parent.width - 56
-                height: parent.height - y
-
-                Loader {
-                    anchors.fill: parent
-                    active: songs.listMode === "skeleton"
-                    sourceComponent: SongsWorkspaceSkeleton {}
+                width: list.width - 56
+                SongsImportSection {
+                    id: importTop
+                    objectName: "songsImportSection"
+                    width: parent.width
+                    points: importPoints
                 }
-                // The other states are made when they are shown: the library's first open
-                // would make them all otherwise.
-                Loader {
-                    anchors.fill: parent
-                    active: songs.listMode === "error"
-                    sourceComponent: AppErrorState {
-                        objectName: "songsErrorState"
-                        message: songs.errorMessage
+                Item { width: 1; height: importTop.height > 0 ? 14 : 0 }
+                Item {
+                    objectName: "songsListStates"
+                    width: parent.width
+                    // The states fill what the view has left below the import's card; the
+                    // starter scrolls when it is taller.
+                    height: songs.listMode === "rows" ? 0
+                            : Math.max(list.height - y - list.topMargin,
+                                       songs.listMode === "starter" && starter.item ? starter.item.height + 40 : 0)
+                    visible: height > 0
+                    Loader {
+                        anchors.fill: parent
+                        active: songs.listMode === "skeleton"
+                        sourceComponent: SongsWorkspaceSkeleton {}
                     }
-                }
-                Loader {
-                    anchors.centerIn: parent
-                    width: Math.min(parent.width, 520)
-                    active: songs.listMode === "noResults"
-                    sourceComponent: EmptyStateWidget {
-                        objectName: "songsNoResults"
-                        iconGlyph: Icons.search
-                        title: Tr.t("songs.no_results")
-                        message: Tr.t("songs.no_match_query", { query: songs.searchQuery })
+                    // The other states are made when they are shown: the library's first open
+                    // would make them all otherwise.
+                    Loader {
+                        anchors.centerIn: parent
+                        width: Math.min(parent.width, 520)
+                        active: songs.listMode === "error"
+                        sourceComponent: EmptyStateWidget {
+                            objectName: "songsErrorState"
+                            iconGlyph: Glyphs.error
+                            title: Tr.t("api_errors.generic")
+                            message: songs.errorMessage
+                            // A mouse cannot pull the list.
+                            actionLabel: Tr.t("common.retry")
+                            actionHandler: () => songs.refreshLibrary()
+                        }
                     }
-                }
-                Loader {
-                    anchors.fill: parent
-                    active: songs.listMode === "starter"
-                    sourceComponent: Flickable {
-                        contentHeight: starter.height + 40
-                        clip: true
-                        WorkspaceStarterPanel {
-                            id: starter
+                    Loader {
+                        anchors.centerIn: parent
+                        width: Math.min(parent.width, 520)
+                        active: songs.listMode === "noResults"
+                        sourceComponent: EmptyStateWidget {
+                            objectName: "songsNoResults"
+                            iconGlyph: Icons.search
+                            title: Tr.t("songs.no_results")
+                            message: Tr.t("songs.no_match_query", { query: songs.searchQuery })
+                        }
+                    }
+                    Loader {
+                        id: starter
+                        width: parent.width
+                        active: songs.listMode === "starter"
+                        sourceComponent: WorkspaceStarterPanel {
                             objectName: "songsStarterPanel"
-                            width: parent.width
                             iconGlyph: 0xE340
                             title: Tr.t("songs.starter_title")
                             description: Tr.t("songs.starter_desc")
@@ -145,83 +172,69 @@ Item {
                         }
                     }
                 }
-                ListView {
-                    id: list
-                    objectName: "songsWorkspaceList"
-                    anchors.fill: parent
-                    visible: songs.listMode === "rows"
-                    clip: true
-                    model: songs.rows
-                    cacheBuffer: 200
-                    // Rows leaving the view serve the rows coming in: building one costs milliseconds.
-                    reuseItems: true
-                    boundsBehavior: Flickable.StopAtBounds
-                    // After the change: the footer's height follows loadingMore, and a request made
-                    // while the list lays it out would set it again inside its own binding.
-                    onContentYChanged: if (contentHeight > 0 && contentY + height >= contentHeight - 700) Qt.callLater(songs.loadMore)
-                    onContentHeightChanged: if (contentHeight > 0 && contentY + height >= contentHeight - 700) Qt.callLater(songs.loadMore)
-                    delegate: Column {
-                        id: entry
-                        // A row waiting in the pool is hidden, not only left out of the frame.
-                        ListView.onPooled: visible = false
-                        ListView.onReused: visible = true
-                        required property int index
-                        required property var songId
-                        required property string title
-                        required property string alternativeTitle
-                        required property string author
-                        required property string organizationLine
-                        required property string chapter
-                        required property string keyText
-                        required property string range
-                        required property string recordings
-                        required property var tagLabels
-                        required property int hiddenTagCount
-                        required property bool editable
-                        required property bool selected
-                        required property string badgeKey
-                        required property color badgeColor
-                        required property bool badgeTappable
-                        width: ListView.view.width
-                        SongTitleChapterHeader {
-                            visible: entry.chapter !== ""
-                            height: visible ? implicitHeight : 0
-                            width: parent.width
-                            label: entry.chapter
-                        }
-                        SongWorkspaceRow {
-                            objectName: "songWorkspaceRow"
-                            width: parent.width
-                            songTitle: entry.title
-                            alternativeTitle: entry.alternativeTitle
-                            author: entry.author
-                            organizationLine: entry.organizationLine
-                            keyText: entry.keyText
-                            range: entry.range
-                            recordings: entry.recordings
-                            tagLabels: entry.tagLabels
-                            hiddenTagCount: entry.hiddenTagCount
-                            canEdit: entry.editable
-                            isSelected: entry.selected
-                            isSelectionMode: songs.isSelectionMode
-                            badgeKey: entry.badgeKey
-                            badgeColor: entry.badgeColor
-                            badgeTappable: entry.badgeTappable
-                            markReviewedHandler: () => importPoints.markReviewed(entry.songId)
-                            rowTapHandler: () => songs.tapRow(entry.index)
-                            rowLongPressHandler: () => songs.longPressRow(entry.index)
-                        }
-                    }
-                    footer: Item {
-                        width: ListView.view ? ListView.view.width : 0
-                        height: (songs.loadingMore ? 66 : 0) + 110
-                        Loader {
-                            active: songs.loadingMore
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            y: 22
-                            sourceComponent: AppWaveformLoader {}
-                        }
-                    }
+            }
+            delegate: Column {
+                id: entry
+                x: 28
+                // A row waiting in the pool is hidden, not only left out of the frame.
+                ListView.onPooled: visible = false
+                ListView.onReused: visible = true
+                required property int index
+                required property var songId
+                required property string title
+                required property string alternativeTitle
+                required property string author
+                required property string organizationLine
+                required property string chapter
+                required property string keyText
+                required property string range
+                required property string recordings
+                required property var tagLabels
+                required property int hiddenTagCount
+                required property bool editable
+                required property bool selected
+                required property string badgeKey
+                required property color badgeColor
+                required property bool badgeTappable
+                width: ListView.view.width - 56
+                SongTitleChapterHeader {
+                    visible: entry.chapter !== ""
+                    height: visible ? implicitHeight : 0
+                    width: parent.width
+                    label: entry.chapter
+                }
+                SongWorkspaceRow {
+                    objectName: "songWorkspaceRow"
+                    width: parent.width
+                    songTitle: entry.title
+                    alternativeTitle: entry.alternativeTitle
+                    author: entry.author
+                    organizationLine: entry.organizationLine
+                    keyText: entry.keyText
+                    range: entry.range
+                    recordings: entry.recordings
+                    tagLabels: entry.tagLabels
+                    hiddenTagCount: entry.hiddenTagCount
+                    canEdit: entry.editable
+                    isSelected: entry.selected
+                    isSelectionMode: songs.isSelectionMode
+                    badgeKey: entry.badgeKey
+                    badgeColor: entry.badgeColor
+                    badgeTappable: entry.badgeTappable
+                    markReviewedHandler: () => importPoints.markReviewed(entry.songId)
+                    rowTapHandler: () => songs.tapRow(entry.index)
+                    rowLongPressHandler: () => songs.longPressRow(entry.index)
+                }
+            }
+            footer: Item {
+                width: ListView.view ? ListView.view.width : 0
+                // The rows keep clear of the selection bar; a state fills the view instead.
+                height: songs.listMode === "rows" ? (songs.loadingMore ? 66 : 0) + 110 : 0
+                Loader {
+                    active: songs.loadingMore
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 22
+                    sourceComponent: AppWaveformLoader {}
                 }
             }
         }
@@ -245,14 +258,6 @@ Item {
         bottomOffset: 24
     }
 
-    // An import's results, as a page over the library.
-    Loader {
-        id: importResults
-        objectName: "songsImportResults"
-        anchors.fill: parent
-        z: 20
-    }
-
     Loader {
         anchors.fill: parent
         active: screen.showRecentlyDeleted
@@ -261,6 +266,14 @@ Item {
             workspaceLayout: true
             closeHandler: () => screen.showRecentlyDeleted = false
         }
+    }
+
+    // An import's results, as a page over the library and in front of any other page.
+    Loader {
+        id: importResults
+        objectName: "songsImportResults"
+        anchors.fill: parent
+        z: 21
     }
 
     // Declared last so that it goes last: the rows' views still report to it while they go.
