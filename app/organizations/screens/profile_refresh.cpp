@@ -99,22 +99,12 @@ private:
     std::function<bool()> m_done;
 };
 
-} // namespace
-
-QCoro::Task<void> refreshProfileData(ProviderContainer &container)
+// The organisations step among `steps`, then one step per organisation's member list; ends
+// once every step of `steps` has ended.
+QCoro::Task<void> refreshOrganizationsAndMembers(std::shared_ptr<BoundedSteps> steps,
+                                                 QPointer<ProviderContainer> registry)
 {
-    QPointer<ProviderContainer> registry(&container);
-    auto steps = std::make_shared<BoundedSteps>(container.clock());
     auto organizations = std::make_shared<std::optional<QList<OrganizationResponse>>>();
-    // The user and the invitations run beside the rest and are not waited for before it.
-    steps->start([registry]() -> QCoro::Task<void> {
-        if (registry)
-            const auto user = co_await registry->notifier(userMeProvider).refresh();
-    });
-    steps->start([registry]() -> QCoro::Task<void> {
-        if (registry)
-            const auto invitations = co_await registry->notifier(userInvitationsProvider).refresh();
-    });
     const size_t organizationsStep = steps->start([registry, organizations]() -> QCoro::Task<void> {
         if (registry)
             *organizations = co_await registry->notifier(organizationsApiProvider).refresh();
@@ -144,6 +134,33 @@ QCoro::Task<void> refreshProfileData(ProviderContainer &container)
     }
     BoundedSteps::Wait everythingEnded{steps.get(), [&steps] { return steps->allEnded(); }};
     co_await everythingEnded;
+}
+
+} // namespace
+
+QCoro::Task<void> refreshProfileData(ProviderContainer &container)
+{
+    QPointer<ProviderContainer> registry(&container);
+    auto steps = std::make_shared<BoundedSteps>(container.clock());
+    // The user and the invitations run beside the rest and are not waited for before it.
+    steps->start([registry]() -> QCoro::Task<void> {
+        if (registry)
+            const auto user = co_await registry->notifier(userMeProvider).refresh();
+    });
+    steps->start([registry]() -> QCoro::Task<void> {
+        if (registry)
+            const auto invitations = co_await registry->notifier(userInvitationsProvider).refresh();
+    });
+    auto rest = refreshOrganizationsAndMembers(steps, registry);
+    co_await rest;
+}
+
+QCoro::Task<void> refreshOrganizationAccess(ProviderContainer &container)
+{
+    QPointer<ProviderContainer> registry(&container);
+    auto steps = std::make_shared<BoundedSteps>(container.clock());
+    auto refreshing = refreshOrganizationsAndMembers(steps, registry);
+    co_await refreshing;
 }
 
 } // namespace melodeck

@@ -12,4 +12,10 @@ class ProviderContainer;
 // ignored; completes when every step has ended.
 QCoro::Task<void> refreshProfileData(ProviderContainer &container);
 
+// The organisations and then every organisation's member list, bounded and forgiving as
+// above: rights given or taken elsewhere (an invitation accepted, a permission changed)
+// reach the access policies and the lists of organisations the user may create in, which
+// follow the user's own member row. Screens that offer those choices start it as they open.
+QCoro::Task<void> refreshOrganizationAccess(ProviderContainer &container);
+
 } // namespace melodeck

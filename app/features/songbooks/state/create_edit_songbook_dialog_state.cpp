@@ -12,6 +12,7 @@
 #include "localization/translator.h"
 #include "models/api/organization_lookup.h"
 #include "organizations/application/organization_access_policy_providers.h"
+#include "organizations/screens/profile_refresh.h"
 #include "registry/qml_holder.h"
 
 #include <QQmlEngine>
@@ -91,6 +92,10 @@ void CreateEditSongbookDialogState::attached()
             this, [this] { onOrganizationsChanged(); }, Qt::QueuedConnection);
     });
     onOrganizationsChanged();
+    // Rights given elsewhere since the last look (an invitation accepted, songbook editing
+    // granted) reach the library choice while the dialog is open.
+    auto refreshing = refreshOrganizationAccess(*registry());
+    static_cast<void>(refreshing);
 }
 
 void CreateEditSongbookDialogState::onOrganizationsChanged()

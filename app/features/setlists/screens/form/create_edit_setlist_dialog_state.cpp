@@ -16,6 +16,7 @@
 #include "organizations/application/organization_venues.h"
 #include "organizations/application/workspace_scope_chip.h"
 #include "organizations/screens/organization_initials.h"
+#include "organizations/screens/profile_refresh.h"
 
 using namespace Qt::StringLiterals;
 
@@ -109,6 +110,12 @@ void CreateEditSetlistDialogState::attached()
         registry()->subscribe(editableSetlistOrganizationsProvider, [this] { onOrganizations(); }));
     followVenues();
     onOrganizations();
+    // Rights given elsewhere since the last look (an invitation accepted, set-list editing
+    // granted) reach the owner choice while the dialog is open.
+    if (!isEditing()) {
+        auto refreshing = refreshOrganizationAccess(*registry());
+        static_cast<void>(refreshing);
+    }
 }
 
 std::optional<QList<OrganizationResponse>> CreateEditSetlistDialogState::organizations() const
