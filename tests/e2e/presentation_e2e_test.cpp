@@ -350,11 +350,10 @@ private slots:
         QVERIFY(program.start(environment));
         QVERIFY(signIn(program));
 
-        // With automatic placement on (the settings' output tab), the output takes the
+        // With automatic placement on (the settings page's output section), the output takes the
         // projector, the one other screen, full screen at its ratio.
         QVERIFY(presentFromTheSetsTab(program));
         QVERIFY(program.click(u"presentationSettingsButton"_s));
-        QVERIFY(program.click(u"presentationInspectorTabs-1"_s));
         QVERIFY(program.click(u"automaticOutputSwitch"_s));
         QVERIFY(program.click(u"presentationOpenOutputButton"_s));
         QVERIFY(program.window(kOutput));
@@ -437,7 +436,6 @@ private slots:
 
         QVERIFY(presentFromTheSetsTab(program));
         QVERIFY(program.click(u"presentationSettingsButton"_s));
-        QVERIFY(program.click(u"presentationInspectorTabs-1"_s));
         QVERIFY(program.click(u"automaticOutputSwitch"_s));
         QVERIFY(program.click(u"presentationOpenOutputButton"_s));
         QVERIFY(program.window(kOutput));
