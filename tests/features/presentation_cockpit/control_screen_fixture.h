@@ -7,6 +7,7 @@
 #include "fake_multi_window.h"
 #include "features/chords/chord_catalog_providers.h"
 #include "features/lyrics_presentation/lyrics_presentation_songs_refresh_notifier.h"
+#include "features/lyrics_presentation/media/presentation_media_cache.h"
 #include "features/lyrics_presentation/output/lyrics_presentation_output_window_service.h"
 #include "features/lyrics_presentation/output/presentation_output_preferences.h"
 #include "features/lyrics_presentation/presentation_random.h"
@@ -20,6 +21,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace melodeck::test {
@@ -35,7 +37,8 @@ inline const DisplayInfo kMain = screen(u"A"_s, {0, 0, 1920, 1080});
 inline const DisplayInfo kProjector = screen(u"B"_s, {1920, 0, 1280, 720});
 inline const DisplayInfo kSideScreen = screen(u"C"_s, {3200, 0, 1280, 720});
 
-// The window facility and the displays, made before the registry that uses them.
+// The window facility, the displays and the media cache's folder, made before the registry
+// that uses them.
 struct OutputFakes
 {
     explicit OutputFakes(QList<DisplayInfo> screens)
@@ -60,6 +63,7 @@ struct OutputFakes
             multiWindowProvider.overrideWithValue(std::static_pointer_cast<MultiWindow>(windows)));
         list.push_back(
             displaysProvider.overrideWithValue(std::static_pointer_cast<Displays>(displays)));
+        list.push_back(presentationMediaCacheFolderProvider.overrideWithValue(mediaFolder.path()));
         // The control window sits on display A.
         list.push_back(presentationControlWindowBoundsProvider.overrideWithValue(
             std::function<PresentationControlWindowBounds()>([] {
@@ -70,6 +74,7 @@ struct OutputFakes
 
     std::shared_ptr<FakeMultiWindow> windows;
     std::shared_ptr<FakeDisplays> displays;
+    QTemporaryDir mediaFolder;
 };
 
 // A song text of `lines` short lyric lines in one verse.

@@ -1063,7 +1063,7 @@ private Q_SLOTS:
         selectTab(u"background"_s);
         QQuickItem *tile = visible(u"templateTile_dawn"_s);
         QVERIFY(tile);
-        QQuickItem *picture = findItem(tile, u"backgroundTilePicture"_s);
+        QQuickItem *picture = findItem(tile, u"mediaImagePicture"_s);
         QVERIFY(picture);
         QTRY_COMPARE(picture->property("status").toString(), u"ready"_s);
         QTRY_VERIFY(picture->property("hasImage").toBool());
@@ -1078,7 +1078,7 @@ private Q_SLOTS:
         selectTab(u"background"_s);
         tile = visible(u"templateTile_dawn"_s);
         QVERIFY(tile);
-        picture = findItem(tile, u"backgroundTilePicture"_s);
+        picture = findItem(tile, u"mediaImagePicture"_s);
         QCOMPARE(picture->property("status").toString(), u"ready"_s);
         QTRY_VERIFY(picture->property("hasImage").toBool());
         QCOMPARE(m_fixture->service.count(u"GET"_s, u"/files/dawn.png"_s), 1);
@@ -1101,9 +1101,9 @@ private Q_SLOTS:
         QTRY_COMPARE(library->property("imagesPhase").toString(), u"ready"_s);
         QMetaObject::invokeMethod(library, "selectImage", Q_ARG(int, 0));
         QTRY_VERIFY(visible(u"uploadedTile_41"_s));
-        QQuickItem *picture = findItem(visible(u"uploadedTile_41"_s), u"backgroundTilePicture"_s);
+        QQuickItem *picture = findItem(visible(u"uploadedTile_41"_s), u"mediaImagePicture"_s);
         QTRY_COMPARE(picture->property("status").toString(), u"failed"_s);
-        QVERIFY(findVisibleItem(visible(u"uploadedTile_41"_s), u"backgroundTilePlaceholder"_s));
+        QVERIFY(findVisibleItem(visible(u"uploadedTile_41"_s), u"mediaImageFallback"_s));
         // Nothing of it stays in the cache folder, not even half written.
         const QDir folder(m_fixture->mediaFolder.path());
         const QString address =
@@ -1130,7 +1130,7 @@ private Q_SLOTS:
         selectTab(u"background"_s);
         QQuickItem *tile = visible(u"templateTile_field"_s);
         QVERIFY(tile);
-        QCOMPARE(findItem(tile, u"backgroundTilePicture"_s)->property("status").toString(),
+        QCOMPARE(findItem(tile, u"mediaImagePicture"_s)->property("status").toString(),
                  u"loading"_s);
         // The panel goes while the picture is on its way; the download still lands in the
         // folder, and the tile that asked for it is not touched.

@@ -10,7 +10,9 @@
 #include "quick_items.h"
 #include "screen_test_case.h"
 #include "test_host_view.h"
+#include "test_images.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -62,6 +64,8 @@ private Q_SLOTS:
     void init()
     {
         qmlWarnings().clear();
+        // Pictures shown by an earlier test would skip this one's downloads.
+        PresentationMediaImageMemory::shared().clear();
         m_framesReported = false;
         m_tilesAtFirstFrame = -1;
         m_placesAtFirstFrame.clear();
@@ -783,6 +787,91 @@ private Q_SLOTS:
             QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"media-card-33"_s));
             QCOMPARE(m_fixture->toast(), QString());
             QTRY_VERIFY(upload->isEnabled());
+        }
+    }
+
+    // A library card draws its picture through the media image view: the picture once it is
+    // there, the broken-image icon when it cannot be had, which a tap tries again; a video
+    // shows its thumbnail, or without one the video itself, paused at its start, or the video
+    // icon when it cannot play.
+    void aLibraryCardShowsItsPicture_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("image") << u"image"_s;
+        QTest::newRow("image that fails, tapped again") << u"failing image"_s;
+        QTest::newRow("video with its thumbnail") << u"thumbnail"_s;
+        QTest::newRow("video without a thumbnail") << u"video"_s;
+        QTest::newRow("video that cannot play") << u"broken video"_s;
+    }
+    void aLibraryCardShowsItsPicture()
+    {
+        QFETCH(QString, kind);
+        open(true, {1440, 900});
+        const bool video = kind.contains(u"video"_s) || kind == u"thumbnail"_s;
+        Json media = m_fixture->mediaItem(41, video ? "video" : "image");
+        const std::string base = m_fixture->service.baseUrl().toString().toStdString();
+        if (kind == u"failing image"_s)
+            media["public_url"] = base + "/files/late-41";
+        if (kind == u"video"_s || kind == u"broken video"_s)
+            media["thumbnail_url"] = nullptr;
+        if (kind == u"broken video"_s)
+            media["public_url"] = base + "/files/missing-41.mp4";
+        if (kind == u"video"_s) {
+            QFile clip(QStringLiteral(MELODECK_STANDIN_FIXTURES "/presentation_clip.mp4"));
+            QVERIFY(clip.open(QIODevice::ReadOnly));
+            m_fixture->service.on(u"GET"_s, u"/files/41"_s,
+                                  FakeReply::text(200, clip.readAll(), "video/mp4"));
+        }
+        m_fixture->library = Json::array({media});
+        const QVariant url =
+            u"qrc:/Melodeck/PresentationCockpit/PresentationMediaLibraryDialog.qml"_s;
+        const QVariant properties =
+            QVariantMap{{u"organizationId"_s, 3}, {u"setlistId"_s, 5}, {u"canAddToSlides"_s, true}};
+        QVariant route;
+        QMetaObject::invokeMethod(m_view->rootObject(), "openDialog", Q_RETURN_ARG(QVariant, route),
+                                  Q_ARG(QVariant, url), Q_ARG(QVariant, properties));
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY((card = findVisibleItem(m_view->contentItem(), u"media-card-41"_s)));
+        QQuickItem *picture = findVisibleItem(card, u"mediaImagePicture"_s);
+        if (kind == u"image"_s || kind == u"thumbnail"_s) {
+            QVERIFY(picture);
+            QTRY_COMPARE(picture->property("status").toString(), u"ready"_s);
+            QVERIFY(picture->property("hasImage").toBool());
+            QVERIFY(!findVisibleItem(card, u"mediaImageFallback"_s));
+        } else if (kind == u"failing image"_s) {
+            QVERIFY(picture);
+            QTRY_COMPARE(picture->property("status").toString(), u"failed"_s);
+            QQuickItem *fallback = findVisibleItem(card, u"mediaImageFallback"_s);
+            QVERIFY(fallback);
+            QCOMPARE(fallback->property("glyph").toInt(), 0xE7A8);
+            settleLayout();
+            shot(u"presentation_media_card_broken_image"_s);
+            // Served now, a tap on the icon loads the picture.
+            m_fixture->service.on(
+                u"GET"_s, u"/files/late-41"_s,
+                FakeReply::text(200, filledImageBytes({48, 32}, Qt::red, "PNG"), "image/png"));
+            QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(fallback));
+            QTRY_COMPARE(picture->property("status").toString(), u"ready"_s);
+            QVERIFY(!fallback->isVisible());
+        } else {
+            QVERIFY(!picture);
+            if (kind == u"video"_s) {
+                QQuickItem *preview = findVisibleItem(card, u"mediaVideoPreview"_s);
+                QVERIFY(preview);
+                // Loaded (2) or buffered (5): the clip is open.
+                QTRY_VERIFY_WITH_TIMEOUT(preview->property("mediaStatus").toInt() == 2 ||
+                                             preview->property("mediaStatus").toInt() == 5,
+                                         10000);
+                QTRY_VERIFY(!findVisibleItem(card, u"mediaVideoPreviewLoading"_s));
+                QVERIFY(!findVisibleItem(card, u"mediaVideoPreviewPlaceholder"_s));
+                // Paused: the first frame, nothing that plays on.
+                QTRY_COMPARE(preview->property("playbackState").toInt(), 2);
+                settleLayout();
+                shot(u"presentation_media_card_video_preview"_s);
+            } else {
+                QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(card, u"mediaVideoPreviewPlaceholder"_s),
+                                         10000);
+            }
         }
     }
 

@@ -50,7 +50,8 @@ ListView {
         ClockAnimation {
             id: controller
             duration: list.effectiveDuration
-            onDismissed: if (row.leaving) Qt.callLater(() => rows.release(row.model.serial))
+            // The serial is read now: the row may be gone by the next turn.
+            onDismissed: if (row.leaving) { const serial = row.model.serial; Qt.callLater(() => rows.release(serial)) }
         }
         Component.onCompleted: {
             if (model.entering && list.effectiveDuration > 0)

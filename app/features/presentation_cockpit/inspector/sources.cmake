@@ -44,6 +44,7 @@ list(APPEND melodeck_cockpit_qml_files
   qml/inspector/PresentationInspector.qml
   qml/inspector/PresentationInspectorTabBar.qml
   qml/inspector/PresentationLivePreview.qml
+  qml/inspector/PresentationMediaImageView.qml
   qml/inspector/PresentationMediaStatusBar.qml
   qml/inspector/PresentationOutputDisplaySettings.qml
   qml/inspector/PresentationSettingsControls.qml

@@ -54,8 +54,8 @@ class PresentationMediaLibraryPanelState : public ScreenState
     Q_PROPERTY(QString searchQuery READ searchQuery NOTIFY changed)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY changed)
     // The cards: [{ key, mediaId (0 for an upload), itemId, name, kind, subtitle, status,
-    // progress (-1: none), failed, selected, selectable, previewUrl, previewSource, videoPath,
-    // usage, pdf }].
+    // progress (-1: none), failed, selected, selectable, previewUrl (an image's address, a
+    // video's thumbnail), sourceUrl (a video's address), previewSource, videoPath, usage, pdf }].
     Q_PROPERTY(QVariantList entries READ entries NOTIFY changed)
     // What shows without cards: { icon, title, text, reset }.
     Q_PROPERTY(QVariantMap emptyView READ emptyView NOTIFY changed)

@@ -29,6 +29,7 @@ list(APPEND melodeck_cockpit_qml_files
   qml/workspace/CustomSlidesPanel.qml
   qml/workspace/LiveFollowPromptSlot.qml
   qml/workspace/LyricsPresentationControlScreen.qml
+  qml/workspace/LibraryMediaPreview.qml
   qml/workspace/MediaCard.qml
   qml/workspace/MediaTypeFilterDialog.qml
   qml/workspace/OrganizationBackgroundsPanel.qml
@@ -42,6 +43,7 @@ list(APPEND melodeck_cockpit_qml_files
   qml/workspace/PresentationMediaLibraryDialog.qml
   qml/workspace/PresentationMediaLibraryPanel.qml
   qml/workspace/PresentationMediaNameDialog.qml
+  qml/workspace/PresentationMediaVideoPreview.qml
   qml/workspace/PresentationPanel.qml
   qml/workspace/PresentationSelectableTile.qml
   qml/workspace/PresentationWorkspaceTabs.qml

@@ -125,27 +125,9 @@ Rectangle {
         color: Qt.rgba(0, 0, 0, 0.3)
         clip: true
 
-        Image {
-            id: local
+        LibraryMediaPreview {
             anchors.fill: parent
-            visible: status === Image.Ready
-            source: card.entry.previewSource || ""
-            fillMode: Image.PreserveAspectCrop
-        }
-        Image {
-            anchors.fill: parent
-            visible: !local.visible && status === Image.Ready
-            source: !local.visible && !card.video ? (card.entry.previewUrl || "")
-                  : card.video && (card.entry.videoPath || "") === "" ? (card.entry.previewUrl || "") : ""
-            fillMode: Image.PreserveAspectCrop
-            asynchronous: true
-        }
-        AppIcon {
-            anchors.centerIn: parent
-            z: -1
-            glyph: card.video ? WorkspaceGlyphs.video : card.entry.pdf ? WorkspaceGlyphs.pdf : WorkspaceGlyphs.image
-            size: 32
-            color: "#8585A5"
+            entry: card.entry
         }
 
         Rectangle {

@@ -23,6 +23,7 @@ QtObject {
     readonly property int video: 0xE4DA
     readonly property int document: 0xE230
     readonly property int pdf: 0xE702
+    readonly property int imageBroken: 0xE7A8
     readonly property int countdown: 0xE492
     readonly property int play: 0xE3D0
     readonly property int filter: 0xE266
