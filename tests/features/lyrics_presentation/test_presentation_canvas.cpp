@@ -6,6 +6,7 @@
 #include "features/lyrics_presentation/canvas/presentation_text_layout.h"
 #include "features/lyrics_presentation/generated_background.h"
 #include "features/lyrics_presentation/media/presentation_media_cache.h"
+#include "page_picture.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
 #include "test_host_view.h"
@@ -391,7 +392,6 @@ private Q_SLOTS:
         QFETCH(QString, layer);
         QFETCH(QString, change);
         const QString page = QString::fromLatin1(encodedImage(pagePicture(), "PNG").toBase64());
-        LyricsPresentationOutputSnapshot before;
         LyricsPresentationSlide::Fields slide = customSlide(u"Notices"_s).fields();
         LyricsPresentationStyle::Fields style = styled([](auto &) {}).fields();
         if (layer == u"background"_s) {
@@ -596,19 +596,6 @@ private Q_SLOTS:
     }
 
 private:
-    // A picture with colour areas and a frame, as a document page would be.
-    static QImage pagePicture()
-    {
-        QImage image(800, 600, QImage::Format_RGB32);
-        image.fill(QColor(0xF4, 0xF1, 0xE8));
-        QPainter p(&image);
-        p.fillRect(60, 60, 680, 90, QColor(0x2B, 0x4C, 0x7E));
-        for (int i = 0; i < 8; ++i)
-            p.fillRect(60, 190 + i * 44, 520 - (i % 3) * 80, 18, QColor(0x56, 0x67, 0x7A));
-        p.fillRect(600, 190, 140, 340, QColor(0xE0, 0x86, 0x3C));
-        return image;
-    }
-
     LyricsPresentationCanvasItem *showCanvas(const LyricsPresentationOutputSnapshot &snapshot)
     {
         m_registry = std::make_unique<TestRegistry>(std::vector<Override>{

@@ -5,6 +5,7 @@
 #include "features/lyrics_presentation/output/lyrics_presentation_output_window_screen_state.h"
 #include "features/lyrics_presentation/presentation_output_displays.h"
 #include "idle_frames.h"
+#include "page_picture.h"
 #include "placed_screens.h"
 #include "platform_providers.h"
 #include "private_sound_server.h"
@@ -19,7 +20,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
@@ -33,19 +33,6 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
-
-// A page of a document: paper, a heading, lines and a picture.
-QImage pagePicture()
-{
-    QImage image(800, 600, QImage::Format_RGB32);
-    image.fill(QColor(0xF4, 0xF1, 0xE8));
-    QPainter p(&image);
-    p.fillRect(60, 60, 680, 90, QColor(0x2B, 0x4C, 0x7E));
-    for (int i = 0; i < 8; ++i)
-        p.fillRect(60, 190 + i * 44, 520 - (i % 3) * 80, 18, QColor(0x56, 0x67, 0x7A));
-    p.fillRect(600, 190, 140, 340, QColor(0xE0, 0x86, 0x3C));
-    return image;
-}
 
 const QString kPayload =
     uR"({"slide":{"lyrics":"Amazing grace, how sweet the sound\nThat saved a wretch like me"},"style":{"aspect_ratio":"wide"}})"_s;

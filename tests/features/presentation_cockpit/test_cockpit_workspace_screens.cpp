@@ -390,6 +390,12 @@ private Q_SLOTS:
                      ->property("selectedValue")
                      .toString(),
                  back);
+        // Opened again, the page starts at its top, wherever it was left.
+        QQuickItem *scroll = findItem(inspector, u"presentationSettingsScroll"_s);
+        scroll->setProperty("contentY", 200);
+        clickItem(u"presentationSettingsButton"_s);
+        QTRY_VERIFY(findVisibleItem(inspector, u"presentationSettingsPage"_s));
+        QCOMPARE(scroll->property("contentY").toDouble(), 0.0);
     }
 
     // The set-list strip shows whole tiles, at rest and after a song is centred, so that the
@@ -668,13 +674,7 @@ private Q_SLOTS:
                 media["duration_seconds"] = 125.9;
             m_fixture->library.push_back(media);
         }
-        const QVariant url =
-            u"qrc:/Melodeck/PresentationCockpit/PresentationMediaLibraryDialog.qml"_s;
-        const QVariant properties =
-            QVariantMap{{u"organizationId"_s, 3}, {u"setlistId"_s, 5}, {u"canAddToSlides"_s, true}};
-        QVariant route;
-        QMetaObject::invokeMethod(m_view->rootObject(), "openDialog", Q_RETURN_ARG(QVariant, route),
-                                  Q_ARG(QVariant, url), Q_ARG(QVariant, properties));
+        openLibraryDialog();
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"media-card-21"_s));
         settleLayout();
         shot(u"presentation_media_library_dialog"_s);
@@ -742,13 +742,7 @@ private Q_SLOTS:
         open(true, {1440, 900});
         m_fixture->library =
             Json::array({m_fixture->mediaItem(31), m_fixture->mediaItem(32, "video")});
-        const QVariant url =
-            u"qrc:/Melodeck/PresentationCockpit/PresentationMediaLibraryDialog.qml"_s;
-        const QVariant properties =
-            QVariantMap{{u"organizationId"_s, 3}, {u"setlistId"_s, 5}, {u"canAddToSlides"_s, true}};
-        QVariant route;
-        QMetaObject::invokeMethod(m_view->rootObject(), "openDialog", Q_RETURN_ARG(QVariant, route),
-                                  Q_ARG(QVariant, url), Q_ARG(QVariant, properties));
+        openLibraryDialog();
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"media-card-31"_s));
         settleLayout();
         QQuickItem *upload = findVisibleItem(m_view->contentItem(), u"mediaLibraryUploadButton"_s);
@@ -823,13 +817,7 @@ private Q_SLOTS:
                                   FakeReply::text(200, clip.readAll(), "video/mp4"));
         }
         m_fixture->library = Json::array({media});
-        const QVariant url =
-            u"qrc:/Melodeck/PresentationCockpit/PresentationMediaLibraryDialog.qml"_s;
-        const QVariant properties =
-            QVariantMap{{u"organizationId"_s, 3}, {u"setlistId"_s, 5}, {u"canAddToSlides"_s, true}};
-        QVariant route;
-        QMetaObject::invokeMethod(m_view->rootObject(), "openDialog", Q_RETURN_ARG(QVariant, route),
-                                  Q_ARG(QVariant, url), Q_ARG(QVariant, properties));
+        openLibraryDialog();
         QQuickItem *card = nullptr;
         QTRY_VERIFY((card = findVisibleItem(m_view->contentItem(), u"media-card-41"_s)));
         QQuickItem *picture = findVisibleItem(card, u"mediaImagePicture"_s);
@@ -1025,13 +1013,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"media-card-31"_s));
         QVERIFY(findVisibleItem(m_view->contentItem(), u"media-card-32"_s));
         // The picking dialog takes the whole width and lists its cards too.
-        const QVariant dialogUrl =
-            u"qrc:/Melodeck/PresentationCockpit/PresentationMediaLibraryDialog.qml"_s;
-        const QVariant dialogProperties =
-            QVariantMap{{u"organizationId"_s, 3}, {u"setlistId"_s, 5}, {u"canAddToSlides"_s, true}};
-        QVariant route;
-        QMetaObject::invokeMethod(m_view->rootObject(), "openDialog", Q_RETURN_ARG(QVariant, route),
-                                  Q_ARG(QVariant, dialogUrl), Q_ARG(QVariant, dialogProperties));
+        openLibraryDialog();
         QQuickItem *picker = nullptr;
         QTRY_VERIFY(
             (picker = findVisibleItem(m_view->contentItem(), u"presentationMediaLibraryDialog"_s)));
@@ -1140,6 +1122,17 @@ private:
         QVERIFY(m_page);
         QVERIFY(
             QTest::qWaitFor([this] { return !m_view->rootObject()->property("busy").toBool(); }));
+    }
+    // The picking dialog of set list 5's media library, as its custom slides open it.
+    void openLibraryDialog()
+    {
+        const QVariant url =
+            u"qrc:/Melodeck/PresentationCockpit/PresentationMediaLibraryDialog.qml"_s;
+        const QVariant properties =
+            QVariantMap{{u"organizationId"_s, 3}, {u"setlistId"_s, 5}, {u"canAddToSlides"_s, true}};
+        QVariant route;
+        QMetaObject::invokeMethod(m_view->rootObject(), "openDialog", Q_RETURN_ARG(QVariant, route),
+                                  Q_ARG(QVariant, url), Q_ARG(QVariant, properties));
     }
     // The control screen of the fixture's set list pushed on the host's navigator.
     QQuickItem *pushControl(bool organization)

@@ -118,6 +118,8 @@ Item {
         objectName: "presentationSettingsPage"
         anchors.fill: parent
         visible: inspectorState.settingsMode
+        // Each opening starts at the page's top.
+        onVisibleChanged: if (visible) settingsScroller.contentY = 0
 
         AppTextButton {
             id: back
