@@ -127,11 +127,16 @@ void OrganizationManagementState::subscribe()
     m_subscriptions.push_back(registry()->listen(currentUserMembershipProvider(id), onChange));
     readUser();
     Q_EMIT changed();
-    // Members held from an earlier visit load again, so that an invitation accepted or a
-    // right changed meanwhile shows (the held rows stay on show until the new ones are in);
-    // a list not held yet loads by being watched.
-    if (registry()->read(organizationMembersApiProvider(id)).hasValue())
-        refreshMembersQuietly(registry(), id);
+    reloadMembers();
+}
+
+// An invitation accepted or a right changed since the list was read shows; a list not held
+// yet loads by being watched.
+void OrganizationManagementState::reloadMembers()
+{
+    if (registry() && organizationId() > 0 &&
+        registry()->read(organizationMembersApiProvider(organizationId())).hasValue())
+        refreshMembersQuietly(registry(), organizationId());
 }
 
 std::optional<OrganizationAccessPolicy> OrganizationManagementState::policy() const

@@ -82,6 +82,9 @@ public:
     QVariantList venues() const;
     QUrl conversationScreen() const;
 
+    // Reloads a member list held from earlier (the rows stay on show until the new ones are
+    // in); the content asks as it opens and as it shows another section.
+    Q_INVOKABLE void reloadMembers();
     // The actions menu of a member row: [{ value, label, destructive, dividerAbove }].
     Q_INVOKABLE QVariantList memberMenu(qint64 memberUserId) const;
     // The question before removing a row ({ title, message, confirmLabel }), or an empty map

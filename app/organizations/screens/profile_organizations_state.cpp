@@ -128,6 +128,14 @@ void ProfileOrganizationsState::attached()
     listen(accessibleOrganizationsProvider, onChange);
     listen(userMeProvider, onChange);
     update();
+    // Held from earlier (the program's start, a visit before): what others changed meanwhile
+    // (an invitation sent, one accepted, a right given) comes in as the page opens, the held
+    // cards staying on show until it has. Lists not held yet load by being watched.
+    if (registry()->read(userInvitationsProvider).hasValue() &&
+        registry()->read(organizationsApiProvider).hasValue()) {
+        auto refreshing = refreshProfileData(*registry());
+        static_cast<void>(refreshing);
+    }
 }
 
 void ProfileOrganizationsState::setContentShown(bool shown)

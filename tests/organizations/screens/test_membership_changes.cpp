@@ -129,12 +129,24 @@ class TestMembershipChanges : public QObject
 private Q_SLOTS:
     void initTestCase() { setUpScreenTests(); }
     void init() { qmlWarnings().clear(); }
-    void cleanup() { QCOMPARE(qmlWarnings().join(u'\n'), QString()); }
+    void cleanup()
+    {
+        m_service.reset();
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
+    }
 
-    // Mara's member list shows Ada's acceptance once she opens it again.
+    // Ada's organisations show the invitation Mara sent while Ada's program ran, and Mara's
+    // member list shows Ada's acceptance, each once its page opens again.
     void anAcceptedInvitationReachesTheMemberList()
     {
         setUp();
+        Program ada(*m_service, kAda, kOrganizationScreens, {1200, 820});
+        QMetaObject::invokeMethod(ada.scene(), "pushOrganizations");
+        QTRY_VERIFY(ada.item(u"emptyOrganizationCard"_s));
+        QVERIFY(!ada.item(u"invitationCard"_s));
+        QMetaObject::invokeMethod(ada.scene(), "popRoute");
+        invite();
+
         Program mara(*m_service, kMara, kOrganizationScreens, {1200, 820});
         const QVariantMap members{{u"organizationId"_s, m_choir},
                                   {u"section"_s, u"members"_s},
@@ -144,10 +156,8 @@ private Q_SLOTS:
         };
         openMembers();
         QTRY_COMPARE(memberStatuses(mara.items()).value(u"Ada Quist"_s), u"INVITED"_s);
-        QMetaObject::invokeMethod(mara.scene(), "popRoute");
 
         // Ada accepts in her program.
-        Program ada(*m_service, kAda, kOrganizationScreens, {1200, 820});
         QMetaObject::invokeMethod(ada.scene(), "pushOrganizations");
         QTRY_VERIFY(ada.item(u"invitationAccept"_s));
         ada.letTransitionsRun();
@@ -161,11 +171,22 @@ private Q_SLOTS:
         QTRY_COMPARE(texts(ada.items(), u"homeOrganizationName"_s),
                      QStringList{u"St. Columba Choir"_s});
 
-        openMembers();
+        // Mara, still on the choir's page, looks at its overview and its members again.
+        mara.letTransitionsRun();
+        click(mara.view, mara.item(u"organizationSection_overview"_s));
+        QTRY_VERIFY(!mara.item(u"organizationMemberRow"_s));
+        mara.letTransitionsRun();
+        click(mara.view, mara.item(u"organizationSection_members"_s));
         QTRY_VERIFY(
             memberStatuses(mara.items()).value(u"Ada Quist"_s).startsWith(u"Member since"_s));
         mara.letTransitionsRun();
         saveScreenshot(mara.view.grabWindow(), u"membership_accepted_member_list.png"_s);
+
+        // As does the choir's page opened anew.
+        QMetaObject::invokeMethod(mara.scene(), "popRoute");
+        openMembers();
+        QTRY_VERIFY(
+            memberStatuses(mara.items()).value(u"Ada Quist"_s).startsWith(u"Member since"_s));
     }
 
     // Ada, a member without rights, is offered the choir for a new set list once Mara lets
@@ -173,6 +194,7 @@ private Q_SLOTS:
     void aGrantedRightReachesTheNewSetListDialog()
     {
         setUp();
+        invite();
         const QString adaToken = m_service->accessToken(kAda);
         QCOMPARE(m_service
                      ->call("PUT", u"/organization/%1/members/%2"_s.arg(m_choir).arg(m_ada),
@@ -200,7 +222,10 @@ private:
                 m_choir = organization["id"].get<qint64>();
         }
         QVERIFY(m_choir > 0);
-        // Mara, in a program of hers not shown here, invites Ada without any right.
+    }
+    // Mara, in a program of hers not shown here, invites Ada without any right.
+    void invite()
+    {
         const Answer invited =
             m_service->call("POST", u"/organization/%1/members"_s.arg(m_choir), m_maraToken,
                             withRights(Json{{"email", kAda.toStdString()}}, false));

@@ -82,6 +82,8 @@ Column {
     width: parent ? parent.width : 400
     topPadding: 8
     bottomPadding: 40
+    // Each section shows the members as they are now.
+    onSectionChanged: management.reloadMembers()
 
     OrganizationManagementState {
         id: management
