@@ -9,11 +9,16 @@ namespace melodeck {
 
 ScreenState::ScreenState(QObject *parent) : QObject(parent)
 {
-    connect(&Translator::instance(), &Translator::localeChanged, this,
-            [this] { languageSwitched(); });
+    connect(&Translator::instance(), &Translator::localeChanged, this, [this] {
+        if (*m_living)
+            languageSwitched();
+    });
 }
 
-ScreenState::~ScreenState() = default;
+ScreenState::~ScreenState()
+{
+    endOfLife();
+}
 
 void ScreenState::componentComplete()
 {
@@ -23,8 +28,17 @@ void ScreenState::componentComplete()
 
 void ScreenState::attach(ProviderContainer &container)
 {
+    if (m_container == &container || !*m_living)
+        return;
+    m_subscriptions.clear();
     m_container = &container;
     attached();
+}
+
+void ScreenState::endOfLife()
+{
+    *m_living = false;
+    m_subscriptions.clear();
 }
 
 } // namespace melodeck

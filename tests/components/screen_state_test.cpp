@@ -6,6 +6,7 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <map>
 #include <memory>
 
 using namespace melodeck;
@@ -39,6 +40,41 @@ private:
         listen(counterProvider, [this](const auto &, const auto &) { ++g_heardChanges; });
     }
     void languageSwitched() override { ++languageSwitches; }
+};
+
+// What one registry's listeners of the state heard, and what the guard read as the derived
+// state's members ended.
+std::map<const ProviderContainer *, int> g_heardBy;
+bool g_aliveAsMembersEnd = true;
+
+// A state whose last member, as it ends, reads the guard and changes the provider the state
+// watches: what a player stopped in a destructor does.
+class EndingState : public ScreenState
+{
+public:
+    ~EndingState() override { endOfLife(); }
+    int attachedCount = 0;
+
+private:
+    void attached() override
+    {
+        ++attachedCount;
+        listen(counterProvider, [registry = registry().data()](const auto &, const auto &) {
+            ++g_heardBy[registry];
+        });
+    }
+
+    struct LastMember
+    {
+        EndingState *state;
+        ~LastMember()
+        {
+            g_aliveAsMembersEnd = bool(state->aliveGuard());
+            if (ProviderContainer *container = state->registry())
+                container->notifier(counterProvider).increment();
+        }
+    };
+    LastMember m_last{this};
 };
 
 } // namespace
@@ -78,6 +114,46 @@ private Q_SLOTS:
         g_heardChanges = 0;
         container.notifier(counterProvider).increment();
         QCOMPARE(g_heardChanges, 0);
+    }
+
+    // `attaches` names the registries attached in turn (0 or 1); then each registry's counter
+    // changes once, and the state ends.
+    void attachRunsOncePerRegistryAndTheEndIsMarkedFirst_data()
+    {
+        QTest::addColumn<QList<int>>("attaches");
+        QTest::addColumn<int>("attachedRuns");
+        QTest::addColumn<int>("heardFromFirst");
+        QTest::addColumn<int>("heardFromSecond");
+        QTest::newRow("attached once") << QList<int>{0} << 1 << 1 << 0;
+        QTest::newRow("attached twice to one registry") << QList<int>{0, 0} << 1 << 1 << 0;
+        QTest::newRow("attached again to another registry") << QList<int>{0, 1} << 2 << 0 << 1;
+    }
+    void attachRunsOncePerRegistryAndTheEndIsMarkedFirst()
+    {
+        QFETCH(QList<int>, attaches);
+        QFETCH(int, attachedRuns);
+        QFETCH(int, heardFromFirst);
+        QFETCH(int, heardFromSecond);
+        ProviderContainer first;
+        ProviderContainer second;
+        ProviderContainer *registries[] = {&first, &second};
+        g_heardBy.clear();
+        g_aliveAsMembersEnd = true;
+
+        auto state = std::make_unique<EndingState>();
+        for (int index : attaches)
+            state->attach(*registries[index]);
+        first.notifier(counterProvider).increment();
+        second.notifier(counterProvider).increment();
+        QCOMPARE(state->attachedCount, attachedRuns);
+        QCOMPARE(g_heardBy[&first], heardFromFirst);
+        QCOMPARE(g_heardBy[&second], heardFromSecond);
+
+        state.reset();
+        QVERIFY(!g_aliveAsMembersEnd);
+        // The last member's change came after the mark: nobody heard it.
+        QCOMPARE(g_heardBy[&first], heardFromFirst);
+        QCOMPARE(g_heardBy[&second], heardFromSecond);
     }
 
     void aLanguageSwitchReachesTheState()

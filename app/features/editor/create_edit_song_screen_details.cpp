@@ -45,7 +45,7 @@ void CreateEditSongMobileScreenState::replaceCustomTimeSignature()
 
 void CreateEditSongMobileScreenState::applyPickedKey(const QString &storageKey)
 {
-    if (!m_started)
+    if (!isAttached())
         return;
     m_keyPickedByUser = true;
     m_keyText = m_session ? m_session->displayStorage(storageKey) : storageKey;
@@ -60,7 +60,7 @@ QString CreateEditSongMobileScreenState::shownKeyText() const
 
 void CreateEditSongMobileScreenState::applyPickedRange(const QString &low, const QString &high)
 {
-    if (!m_started)
+    if (!isAttached())
         return;
     m_toneRangeLow = low;
     m_toneRangeHigh = high;
@@ -128,7 +128,7 @@ void CreateEditSongMobileScreenState::removeTag(const QString &tag)
 
 void CreateEditSongMobileScreenState::setTagInputFocused(bool focused)
 {
-    if (!m_started || focused == m_tagInputFocused)
+    if (!isAttached() || focused == m_tagInputFocused)
         return;
     m_tagInputFocused = focused;
     m_tagSuggestionHideTimer->stop();

@@ -46,7 +46,7 @@ void CreateEditSongMobileScreenState::refreshPreview()
 
 QCoro::Task<> CreateEditSongMobileScreenState::onSongUpdated(SongResponse song, bool notationSaved)
 {
-    if (!m_started)
+    if (!isAttached())
         co_return;
     const std::optional<SongResponse> previous = m_currentSong;
     m_currentSong = song;

@@ -128,7 +128,7 @@ bool CreateEditSongMobileScreenState::runChecks(QString &storageContent)
 
 QCoro::Task<> CreateEditSongMobileScreenState::saveAsync()
 {
-    if (!m_started || !m_hasChanges || m_isSaving)
+    if (!isAttached() || !m_hasChanges || m_isSaving)
         co_return;
     if (m_pendingSongbookSong) {
         emit dropFocusRequested();

@@ -40,7 +40,7 @@ QVariant CreateEditSongMobileScreenState::songValue() const
 
 void CreateEditSongMobileScreenState::setSongValue(const QVariant &song)
 {
-    if (m_started)
+    if (isAttached())
         return;
     m_requestSong = song.canConvert<SongResponse>() && !song.isNull()
                         ? std::optional<SongResponse>(song.value<SongResponse>())
@@ -61,7 +61,7 @@ QVariant CreateEditSongMobileScreenState::organizationIdValue() const
 void CreateEditSongMobileScreenState::setRequestId(std::optional<qint64> &requestId,
                                                    const QVariant &id)
 {
-    if (m_started)
+    if (isAttached())
         return;
     requestId = recordIdFromVariant(id);
     emit requestChanged();
@@ -79,9 +79,6 @@ void CreateEditSongMobileScreenState::setRequest(std::optional<SongResponse> son
 
 void CreateEditSongMobileScreenState::attached()
 {
-    if (m_started)
-        return;
-    m_started = true;
     ProviderContainer &container = *registry();
     m_currentSong = m_requestSong;
     m_songbookId = m_requestSongbookId;
@@ -183,7 +180,7 @@ void CreateEditSongMobileScreenState::setField(QString &field, const QString &te
 
 void CreateEditSongMobileScreenState::onChanged()
 {
-    if (!m_started || m_applyingSavedSong)
+    if (!isAttached() || m_applyingSavedSong)
         return;
     if (m_session)
         m_session->updateText(m_content->text());
@@ -194,7 +191,7 @@ void CreateEditSongMobileScreenState::onChanged()
 
 void CreateEditSongMobileScreenState::onContentValueChanged()
 {
-    if (!m_started)
+    if (!isAttached())
         return;
     const bool textChanged = m_content->text() != m_lastContentText;
     m_lastContentText = m_content->text();

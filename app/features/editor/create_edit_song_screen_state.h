@@ -319,8 +319,6 @@ private:
     void dropDraft();
     int cursor() const;
 
-    bool m_started = false;
-
     std::optional<SongResponse> m_requestSong;
     std::optional<qint64> m_requestSongbookId;
     std::optional<qint64> m_requestOrganizationId;

@@ -29,9 +29,6 @@ SongNotationReviewState::~SongNotationReviewState() = default;
 
 void SongNotationReviewState::attached()
 {
-    if (m_started)
-        return;
-    m_started = true;
     listen(catalogChordParserProvider, [this](auto &, auto &) { emit changed(); });
     updateEditorReviewPending();
     preload();
@@ -56,7 +53,7 @@ void SongNotationReviewState::setSongId(qint64 id)
     m_songId = id;
     m_reviewPending = false;
     emit inputsChanged();
-    if (!m_started)
+    if (!isAttached())
         return;
     updateEditorReviewPending();
     resetReview();
@@ -68,7 +65,7 @@ void SongNotationReviewState::setExpanded(bool expanded)
         return;
     m_expanded = expanded;
     emit inputsChanged();
-    if (m_started && expanded)
+    if (isAttached() && expanded)
         preload();
     emit changed();
 }
@@ -90,7 +87,7 @@ void SongNotationReviewState::setSong(std::optional<SongResponse> song)
     const std::optional<SongResponse> previous = m_song;
     m_song = std::move(song);
     emit inputsChanged();
-    if (!m_started)
+    if (!isAttached())
         return;
     updateEditorReviewPending();
     if (m_song && (!previous || !m_song->sharesDataWith(*previous)) && m_loadedSong &&
@@ -127,7 +124,7 @@ void SongNotationReviewState::setChordValidation(std::optional<SongChordValidati
 {
     m_validation = std::move(validation);
     emit inputsChanged();
-    if (m_started)
+    if (isAttached())
         updateEditorReviewPending();
     emit changed();
 }
@@ -155,7 +152,7 @@ void SongNotationReviewState::setSegments(QList<SongNotationSegment> segments)
     const bool hadAny = !m_segments.isEmpty() || !segments.isEmpty();
     m_segments = std::move(segments);
     emit inputsChanged();
-    if (!m_started)
+    if (!isAttached())
         return;
     if (!m_song && hadAny) {
         resetReview();
@@ -170,7 +167,7 @@ void SongNotationReviewState::setHasUnsavedChanges(bool unsaved)
         return;
     m_hasUnsavedChanges = unsaved;
     emit inputsChanged();
-    if (m_started)
+    if (isAttached())
         updateEditorReviewPending();
     emit changed();
 }
@@ -518,7 +515,7 @@ QCoro::Task<> SongNotationReviewState::loadSources()
 
 QCoro::Task<> SongNotationReviewState::showSourceAsync(int segmentIndex, bool expand)
 {
-    if (!m_started)
+    if (!isAttached())
         co_return;
     if (expand && m_expandedSources.contains(segmentIndex)) {
         m_expandedSources.remove(segmentIndex);
@@ -569,7 +566,7 @@ void SongNotationReviewState::pickOption(int segmentIndex, const QString &profil
 QCoro::Task<bool> SongNotationReviewState::sourcesReadyToChoose(int segmentIndex)
 {
     const std::optional<SongNotationSegment> segment = segmentAt(segmentIndex);
-    if (!m_started || !segment || !mayChoose(*segment))
+    if (!isAttached() || !segment || !mayChoose(*segment))
         co_return false;
     QPointer<SongNotationReviewState> self(this);
     const int generation = m_generation;
@@ -616,7 +613,7 @@ QCoro::Task<> SongNotationReviewState::saveProfile(qint64 segmentIndex, QString 
 {
     const std::optional<SongNotationSegment> segment = segmentAt(segmentIndex);
     // The conditions are taken again: the menu itself does not make the review busy.
-    if (!m_started || profileId.isEmpty() || !segment || !mayChoose(*segment) ||
+    if (!isAttached() || profileId.isEmpty() || !segment || !mayChoose(*segment) ||
         generation != m_generation)
         co_return;
     const std::optional<SongResponse> song = currentSong();
@@ -668,7 +665,7 @@ QCoro::Task<> SongNotationReviewState::confirmAsync(int segmentIndex)
 
 QCoro::Task<> SongNotationReviewState::refreshAsync()
 {
-    if (!m_started || m_hasUnsavedChanges)
+    if (!isAttached() || m_hasUnsavedChanges)
         co_return;
     QPointer<SongNotationReviewState> self(this);
     const int generation = m_generation;

@@ -147,8 +147,6 @@ private:
     void hostUpdated(std::optional<SongResponse> previousSong, qint64 previousSongId,
                      bool segmentsReplaced, bool wasExpanded);
 
-    bool m_started = false;
-
     qint64 m_songId = -1;
     bool m_editorMode = false;
     bool m_importMode = false;

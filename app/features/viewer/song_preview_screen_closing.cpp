@@ -58,11 +58,11 @@ QCoro::Task<> SongPreviewScreenState::requestSongPreviewClose(QJSValue action)
 QCoro::Task<> SongPreviewScreenState::closeAfterLiveExit(QJSValue action)
 {
     if (m_live) {
-        auto alive = m_alive;
+        auto alive = aliveGuard();
         const std::shared_ptr<SongPreviewLiveControls> live = m_live;
         auto exiting = live->handleLiveSetlistExit();
         const bool mayClose = co_await exiting;
-        if (!*alive || !m_mounted || !mayClose)
+        if (!alive || !m_mounted || !mayClose)
             co_return;
     }
     callHostAction(action);
@@ -99,8 +99,8 @@ void SongPreviewScreenState::closeForAccessLoss(const OrganizationAccessLoss &lo
     if (m_closingForAccessLoss || !affected || !container())
         return;
     m_closingForAccessLoss = true;
-    container()->scheduler().afterFrame([this, alive = m_alive] {
-        if (!*alive || !m_mounted)
+    container()->scheduler().afterFrame([this, alive = aliveGuard()] {
+        if (!alive || !m_mounted)
             return;
         if (m_onClose.isCallable())
             callHostAction(m_onClose);

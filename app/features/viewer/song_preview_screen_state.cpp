@@ -50,7 +50,7 @@ SongPreviewScreenState::SongPreviewScreenState(QObject *parent)
 
 SongPreviewScreenState::~SongPreviewScreenState()
 {
-    *m_alive = false;
+    endOfLife();
     m_mounted = false;
     if (container() && m_live)
         container()->read(songPreviewLiveLayersProvider)->detach(m_args);
@@ -249,8 +249,8 @@ void SongPreviewScreenState::onSongValue()
     if (m_shownSong && !m_openedSongIds.contains(m_shownSong->id())) {
         m_openedSongIds.insert(m_shownSong->id());
         const SongResponse song = *m_shownSong;
-        container()->scheduler().afterFrame([this, alive = m_alive, song] {
-            if (*alive && m_mounted && container())
+        container()->scheduler().afterFrame([this, alive = aliveGuard(), song] {
+            if (alive && m_mounted && container())
                 registerSongOpened(*container(), song);
         });
     }

@@ -180,9 +180,6 @@ public:
     SongPreviewMediaControls *mediaControls() const { return m_media.get(); }
     // Kept by a coroutine that awaits the recordings layer.
     const std::shared_ptr<SongPreviewMediaControls> &mediaLayer() const { return m_media; }
-    // False from the start of the screen's destruction: a coroutine checks it after every
-    // co_await before touching the screen.
-    const std::shared_ptr<bool> &alive() const { return m_alive; }
     // The engine's registry once the screen is complete.
     ProviderContainer *container() const { return registry(); }
     bool mounted() const { return m_mounted; }
@@ -345,7 +342,6 @@ private:
     QSet<qint64> m_openedSongIds;
     bool m_closingForAccessLoss = false;
     bool m_mounted = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     Subscription m_songSubscription;
     std::optional<qint64> m_watchedSongId;
 

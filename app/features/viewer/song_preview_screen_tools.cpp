@@ -208,9 +208,9 @@ QCoro::Task<> SongPreviewScreenTools::openBottomSongPreviewToolsPanel(BottomCont
     if (m_toolsPanelBaseline) {
         restoreToolsBaseline();
     } else if (m_activeBottomPanel) {
-        auto alive = m_screen.alive();
+        auto alive = m_screen.aliveGuard();
         const bool closed = co_await closeBottomPanelConfirmed();
-        if (!*alive || !closed)
+        if (!alive || !closed)
             co_return;
     }
     takeToolsPanel(panel);
@@ -223,9 +223,9 @@ QCoro::Task<> SongPreviewScreenTools::openWideToolsPanel(BottomControlsPanel pan
     const bool hadBaseline = m_toolsPanelBaseline.has_value();
     if (hadBaseline)
         restoreToolsBaseline();
-    auto alive = m_screen.alive();
+    auto alive = m_screen.aliveGuard();
     const bool closed = co_await closeBottomPanelConfirmed();
-    if (!*alive || !closed)
+    if (!alive || !closed)
         co_return;
     takeToolsPanel(panel);
     Q_EMIT m_screen.changed();
@@ -316,9 +316,9 @@ QCoro::Task<bool> SongPreviewScreenTools::closeBottomPanelConfirmed()
     const std::shared_ptr<SongPreviewMediaControls> media = m_screen.mediaLayer();
     if (m_activeBottomPanel == BottomControlsPanel::recording && media) {
         if (media->hasActiveCompactRecording() || media->hasUnsavedTake()) {
-            auto alive = m_screen.alive();
+            auto alive = m_screen.aliveGuard();
             const bool discarded = co_await media->cancelCompactRecordingPanel();
-            if (!*alive || !discarded)
+            if (!alive || !discarded)
                 co_return false;
         } else {
             media->resetCompactRecording();
@@ -342,14 +342,14 @@ void SongPreviewScreenTools::setActiveBottomPanel(std::optional<BottomControlsPa
 void SongPreviewScreenTools::toggleBottomPanel()
 {
     if (m_activeBottomPanel == BottomControlsPanel::recording) {
-        [](SongPreviewScreenTools *self, std::shared_ptr<bool> alive,
+        [](SongPreviewScreenTools *self, ScreenState::AliveGuard alive,
            std::shared_ptr<SongPreviewMediaControls> recorder) -> QCoro::Task<> {
             const bool cancelled = co_await recorder->cancelCompactRecordingPanel();
-            if (!*alive || !cancelled)
+            if (!alive || !cancelled)
                 co_return;
             self->m_activeBottomPanel.reset();
             Q_EMIT self->m_screen.changed();
-        }(this, m_screen.alive(), m_screen.mediaLayer());
+        }(this, m_screen.aliveGuard(), m_screen.mediaLayer());
         return;
     }
     m_activeBottomPanel = BottomControlsPanel::recording;
@@ -405,8 +405,8 @@ void SongPreviewScreenTools::reconcileToolsPanel()
         m_toolsPanelBusy = false;
         m_applyTextToSetlist = false;
     }
-    container->scheduler().afterFrame([this, alive = m_screen.alive(), open] {
-        if (*alive && m_screen.mounted())
+    container->scheduler().afterFrame([this, alive = m_screen.aliveGuard(), open] {
+        if (alive && m_screen.mounted())
             tellWideToolsPanel(open);
     });
 }

@@ -141,7 +141,7 @@ struct ControlFixture : OutputFakes, PresentationFixture, ScriptedDialogs
                    });
         container().notifier(appToastProvider).attachHost();
         screenState = std::make_unique<LyricsPresentationControlScreenState>(
-            container(), 5, organization ? std::optional<qint64>(3) : std::nullopt, u"Sunday"_s,
+            5, organization ? std::optional<qint64>(3) : std::nullopt, u"Sunday"_s,
             entriesOf(detail["songs"]));
         screenState->setDialogPresenter([this](QUrl url, QVariantMap properties) {
             return present(std::move(url), std::move(properties));
@@ -154,7 +154,7 @@ struct ControlFixture : OutputFakes, PresentationFixture, ScriptedDialogs
 
     void start()
     {
-        screenState->start();
+        screenState->attach(container());
         QVERIFY(waitUntil([&] { return settingsController().loaded(); }));
         settle();
     }

@@ -14,7 +14,7 @@ private Q_SLOTS:
     {
         ControlFixture f;
         f.service.on(u"GET"_s, u"/setlist/5/presentation-settings"_s, FakeReply::noAnswer());
-        f.screenState->start();
+        f.screenState->attach(f.container());
         f.settle();
         f.screenState->toggleOutput();
         f.settle();

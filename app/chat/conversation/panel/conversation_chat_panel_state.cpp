@@ -60,7 +60,7 @@ void ConversationChatPanelState::languageSwitched()
 
 ConversationChatPanelState::~ConversationChatPanelState()
 {
-    if (m_started) {
+    if (isAttached()) {
         deactivateRealtime();
         scheduleClearActiveChatIds();
     }
@@ -68,9 +68,6 @@ ConversationChatPanelState::~ConversationChatPanelState()
 
 void ConversationChatPanelState::attached()
 {
-    if (m_started)
-        return;
-    m_started = true;
     m_rows = std::make_unique<ChatMessageRowsModel>(registry()->clock());
     m_drafts = registry()->read(composerDraftCarryProvider);
     m_drafts->track(this);
@@ -193,7 +190,7 @@ void ConversationChatPanelState::setActive(bool active)
         return;
     m_active = active;
     emit activeChanged();
-    if (!m_started)
+    if (!isAttached())
         return;
     if (active) {
         afterFrame([this] {
@@ -224,7 +221,7 @@ void ConversationChatPanelState::setInitialAttachment(
 {
     m_initialAttachment = std::move(attachment);
     emit initialAttachmentChanged();
-    if (m_started)
+    if (isAttached())
         applyInitialAttachment();
 }
 

@@ -243,7 +243,6 @@ private:
     bool m_targetSet = false;
     DmAvailabilityResponse m_dmAvailability = DmAvailabilityResponse::available();
     bool m_active = false;
-    bool m_started = false;
     std::optional<ConversationMessageAttachment> m_initialAttachment;
 
     std::unique_ptr<ChatMessageRowsModel> m_rows;

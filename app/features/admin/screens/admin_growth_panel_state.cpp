@@ -30,7 +30,6 @@ void AdminGrowthPanelState::attached()
     m_adminId = registry()->read(adminUiUserIdProvider);
     // Start: zeros for the selection, then whatever the provider already holds.
     resetInitialSeries();
-    m_started = true;
     watch();
     retainData();
     Q_EMIT adminChanged();
@@ -66,7 +65,7 @@ void AdminGrowthPanelState::configure(std::optional<qint64> adminId, const QStri
         m_retained.reset();
         Q_EMIT this->adminChanged();
     }
-    if (!m_started)
+    if (!isAttached())
         return;
     watch();
     if (!m_retained && !unchanged)

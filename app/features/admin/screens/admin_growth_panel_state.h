@@ -88,7 +88,6 @@ private:
     AsyncValue<AdminTimeSeries> m_series = AsyncValue<AdminTimeSeries>::loading();
     AdminTimeSeries m_initialSeries;
     std::optional<AdminTimeSeries> m_retained;
-    bool m_started = false;
 };
 
 } // namespace melodeck

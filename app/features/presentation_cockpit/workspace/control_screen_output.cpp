@@ -77,7 +77,7 @@ LyricsPresentationControlScreenState::chooseDisplay(QList<PresentationOutputDisp
 
 void LyricsPresentationControlScreenState::toggleOutput()
 {
-    if (!m_started || m_outputBusy)
+    if (!started() || m_outputBusy)
         return;
     if (m_outputOpen) {
         auto closing = askToCloseOutput();
@@ -288,7 +288,7 @@ void LyricsPresentationControlScreenState::applyDraft()
 
 QCoro::Task<> LyricsPresentationControlScreenState::apply()
 {
-    if (m_applyingDraft || !m_started)
+    if (m_applyingDraft || !started())
         co_return;
     const auto alive = aliveGuard();
     setFlag(m_applyingDraft, true);
@@ -346,7 +346,7 @@ void LyricsPresentationControlScreenState::leaveWorkspace()
 
 QCoro::Task<> LyricsPresentationControlScreenState::leave()
 {
-    if (!m_started || m_closingWorkspace || m_applyingDraft)
+    if (!started() || m_closingWorkspace || m_applyingDraft)
         co_return;
     // The uploads of a layout save show on the slides tab; leaving waits for them.
     if (const auto key = mediaKey();

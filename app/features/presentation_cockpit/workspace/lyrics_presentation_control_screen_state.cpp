@@ -61,21 +61,18 @@ LyricsPresentationControlScreenState::LyricsPresentationControlScreenState(QObje
 }
 
 LyricsPresentationControlScreenState::LyricsPresentationControlScreenState(
-    ProviderContainer &container, qint64 setlistId, std::optional<qint64> organizationId,
-    QString title, QList<SetlistSongResponse> songs, QObject *parent)
-    : ScreenState(parent), m_organizationId(organizationId), m_title(std::move(title)),
-      m_songs(std::move(songs))
+    qint64 setlistId, std::optional<qint64> organizationId, QString title,
+    QList<SetlistSongResponse> songs, QObject *parent)
+    : ScreenState(parent), m_setlistId(setlistId), m_organizationId(organizationId),
+      m_title(std::move(title)), m_songs(std::move(songs))
 {
-    // Attached before the set list is known, so that its owner calls start() itself.
-    attach(container);
-    m_setlistId = setlistId;
 }
 
 LyricsPresentationControlScreenState::~LyricsPresentationControlScreenState()
 {
     ++m_displayWatchGeneration;
     disconnect(m_displayWatch);
-    if (!m_started)
+    if (!started())
         return;
     // The callbacks follow the screen: a closed screen steers nothing.
     auto service = outputService();
@@ -91,7 +88,7 @@ void LyricsPresentationControlScreenState::attached()
 
 void LyricsPresentationControlScreenState::setSetlistId(qint64 setlistId)
 {
-    if (m_started || m_setlistId == setlistId)
+    if (isAttached() || m_setlistId == setlistId)
         return;
     m_setlistId = setlistId;
     Q_EMIT inputsChanged();
@@ -99,7 +96,7 @@ void LyricsPresentationControlScreenState::setSetlistId(qint64 setlistId)
 
 void LyricsPresentationControlScreenState::setOrganizationId(qint64 organizationId)
 {
-    if (m_started)
+    if (isAttached())
         return;
     m_organizationId = organizationId > 0 ? std::optional(organizationId) : std::nullopt;
     Q_EMIT inputsChanged();
@@ -152,7 +149,7 @@ std::optional<PresentationSetlistKey> LyricsPresentationControlScreenState::medi
 
 QString LyricsPresentationControlScreenState::subtitle() const
 {
-    if (!m_started)
+    if (!started())
         return m_title;
     const QString &title = presentation().state().setlistTitle();
     return title.isEmpty() ? m_title : title;
@@ -160,7 +157,7 @@ QString LyricsPresentationControlScreenState::subtitle() const
 
 bool LyricsPresentationControlScreenState::isEditMode() const
 {
-    return m_started && presentation().state().isEditMode();
+    return started() && presentation().state().isEditMode();
 }
 
 bool LyricsPresentationControlScreenState::settingsActive() const
@@ -206,7 +203,7 @@ bool LyricsPresentationControlScreenState::settingsPending() const
 
 bool LyricsPresentationControlScreenState::canPop() const
 {
-    if (!m_started)
+    if (!started())
         return true;
     if (settingsPending() || m_outputOpen)
         return false;
@@ -241,9 +238,6 @@ void LyricsPresentationControlScreenState::errorNotice(const QString &key)
 
 void LyricsPresentationControlScreenState::start()
 {
-    if (m_started || !registry())
-        return;
-    m_started = true;
     if (!m_showDialog)
         m_showDialog = rootNavigatorDialogPresenter(*registry());
     if (!m_showPage) {
@@ -392,13 +386,13 @@ void LyricsPresentationControlScreenState::navigateOutputSlideFromShortcut(int d
 
 void LyricsPresentationControlScreenState::toggleEditMode()
 {
-    if (m_started)
+    if (started())
         presentation().toggleEditMode();
 }
 
 void LyricsPresentationControlScreenState::cancelEditMode()
 {
-    if (m_started)
+    if (started())
         presentation().cancelEditMode(m_organizationId.has_value());
 }
 

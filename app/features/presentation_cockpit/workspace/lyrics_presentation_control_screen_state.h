@@ -64,9 +64,9 @@ public:
     using PagePresenter = std::function<QCoro::Task<>(QUrl, QVariantMap)>;
 
     explicit LyricsPresentationControlScreenState(QObject *parent = nullptr);
-    LyricsPresentationControlScreenState(ProviderContainer &container, qint64 setlistId,
-                                         std::optional<qint64> organizationId, QString title,
-                                         QList<SetlistSongResponse> songs,
+    // A C++ owner's screen: it starts once attach() gives it the registry.
+    LyricsPresentationControlScreenState(qint64 setlistId, std::optional<qint64> organizationId,
+                                         QString title, QList<SetlistSongResponse> songs,
                                          QObject *parent = nullptr);
     ~LyricsPresentationControlScreenState() override;
 
@@ -96,10 +96,6 @@ public:
     // Tests show dialogs and pages their own way; the screen uses the root navigator.
     void setDialogPresenter(DialogPresenter presenter) { m_showDialog = std::move(presenter); }
     void setPagePresenter(PagePresenter presenter) { m_showPage = std::move(presenter); }
-
-    // When the screen is first shown: the callbacks and listeners now, the loads after its
-    // first frame.
-    void start();
 
     // True when the key stepped the output (key-down and repeats of the presentation keys while
     // an output window exists).
@@ -138,6 +134,10 @@ Q_SIGNALS:
 private:
     void attached() override;
     void languageSwitched() override { Q_EMIT changed(); }
+    // Attached with a set list: the callbacks and listeners from start(), the loads after the
+    // first frame.
+    bool started() const { return isAttached() && m_setlistId > 0; }
+    void start();
     LyricsPresentationNotifier &presentation() const;
     std::shared_ptr<LyricsPresentationOutputWindowService> outputService() const;
     std::optional<PresentationSetlistKey> mediaKey() const;
@@ -170,7 +170,6 @@ private:
     std::optional<qint64> m_organizationId;
     QString m_title;
     QList<SetlistSongResponse> m_songs;
-    bool m_started = false;
 
     bool m_applyingDraft = false;
     bool m_closingWorkspace = false;

@@ -26,9 +26,6 @@ HomeImportActivityState::~HomeImportActivityState() = default;
 
 void HomeImportActivityState::attached()
 {
-    if (m_started)
-        return;
-    m_started = true;
     m_secondImpact = std::make_unique<ClockTimer>(registry()->clock());
     listen(songImportProvider,
            [this](const std::optional<SongImportState> &previous, const SongImportState &next) {

@@ -65,7 +65,6 @@ private:
     QCoro::Task<> openReview(SongImportState state);
     void playTerminalHaptic(SongImportUiStatus status);
 
-    bool m_started = false;
     QJSValue m_openImportResults;
     std::unique_ptr<ClockTimer> m_secondImpact;
 };

@@ -57,9 +57,6 @@ ImportHistoryScreenState::~ImportHistoryScreenState() = default;
 
 void ImportHistoryScreenState::attached()
 {
-    if (m_started)
-        return;
-    m_started = true;
     listen(songImportHistoryProvider, [this](auto &, auto &) { emit changed(); });
     watchDetail();
     QPointer<ImportHistoryScreenState> self(this);

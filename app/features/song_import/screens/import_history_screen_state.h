@@ -89,7 +89,6 @@ private:
     void tick();
     void watchDetail();
 
-    bool m_started = false;
     qint64 m_importId = -1;
     bool m_isRefreshingActive = false;
     std::unique_ptr<ClockTimer> m_refreshTimer;

@@ -36,9 +36,6 @@ void ImportResultCardState::componentComplete()
 
 void ImportResultCardState::attached()
 {
-    if (m_started)
-        return;
-    m_started = true;
     listen(chordNotationProvider, [this](auto &, auto &) { emit changed(); });
     watchPolicy();
     emit changed();

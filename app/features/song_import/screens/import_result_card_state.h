@@ -136,7 +136,6 @@ private:
     ImportResultCardHost *cardHost() const;
     void showFailure(std::exception_ptr failure);
 
-    bool m_started = false;
     std::optional<SongImportResultItem> m_result;
     std::optional<SongResponse> m_song;
     std::optional<SongResponse> m_savedSong;

@@ -44,9 +44,6 @@ ImportResultsState::~ImportResultsState() = default;
 
 void ImportResultsState::attached()
 {
-    if (m_started)
-        return;
-    m_started = true;
     listen(importedSongsProvider, [this](auto &, auto &) { emit changed(); });
     runDetached(load());
 }

@@ -67,7 +67,6 @@ private:
     QCoro::Task<> load();
     void reconcileMissingSongs(const QSet<qint64> &missing);
 
-    bool m_started = false;
     qint64 m_importId = 0;
     QString m_importName;
     qint64 m_notificationId = 0;

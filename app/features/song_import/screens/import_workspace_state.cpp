@@ -19,9 +19,6 @@ ImportWorkspaceState::~ImportWorkspaceState() = default;
 
 void ImportWorkspaceState::attached()
 {
-    if (m_started)
-        return;
-    m_started = true;
     listen(songImportHistoryProvider, [this](auto &, auto &) { emit changed(); });
     QPointer<ImportWorkspaceState> self(this);
     // Each new workspace shows the history afresh.

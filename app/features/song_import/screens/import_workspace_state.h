@@ -89,7 +89,6 @@ Q_SIGNALS:
 private:
     void attached() override;
     void languageSwitched() override { Q_EMIT changed(); }
-    bool m_started = false;
     bool m_showHistory = false;
     std::optional<qint64> m_openImportId;
     ImportHistoryFilter m_filter = ImportHistoryFilter::all;

@@ -38,9 +38,6 @@ SongsImportActivityState::~SongsImportActivityState() = default;
 
 void SongsImportActivityState::attached()
 {
-    if (m_started)
-        return;
-    m_started = true;
     auto bump = [this](auto &, auto &) {
         remember();
         emit changed();
@@ -209,9 +206,6 @@ StoredImportCardState::~StoredImportCardState() = default;
 
 void StoredImportCardState::attached()
 {
-    if (m_started)
-        return;
-    m_started = true;
     auto bump = [this](auto &, auto &) { emit changed(); };
     listen(importedSongsProvider, bump);
     // Watching loads the detail from the service.

@@ -52,7 +52,6 @@ private:
     void languageSwitched() override { Q_EMIT changed(); }
     void remember();
 
-    bool m_started = false;
     std::optional<SongImportState> m_lastActive;
 };
 
@@ -83,7 +82,6 @@ private:
     void languageSwitched() override { emit changed(); }
     QString label() const;
 
-    bool m_started = false;
     qint64 m_importId = 0;
 };
 

@@ -23,7 +23,7 @@ CompactRecordingSaveDialogState::CompactRecordingSaveDialogState(QObject *parent
 
 CompactRecordingSaveDialogState::~CompactRecordingSaveDialogState()
 {
-    *m_alive = false;
+    endOfLife();
     if (m_player)
         m_player->disconnect(this);
 }
@@ -38,14 +38,13 @@ void CompactRecordingSaveDialogState::attached()
         if (state.processingState == AudioProcessingState::completed)
             handleCompleted();
     });
-    [](AudioPlayer *player, QString path, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+    [](AudioPlayer *player, QString path) -> QCoro::Task<> {
         try {
             auto loading = player->loadFile(path);
             co_await loading;
         } catch (...) {
         }
-        Q_UNUSED(alive);
-    }(m_player.get(), m_filePath, m_alive);
+    }(m_player.get(), m_filePath);
 }
 
 void CompactRecordingSaveDialogState::setLabel(const QString &label)
@@ -102,16 +101,16 @@ void CompactRecordingSaveDialogState::handleCompleted()
 
 QCoro::Task<> CompactRecordingSaveDialogState::returnToTrimStart(bool pause)
 {
-    auto alive = m_alive;
+    auto alive = aliveGuard();
     if (pause) {
         auto pausing = m_player->pause();
         co_await pausing;
-        if (!*alive)
+        if (!alive)
             co_return;
     }
     auto seeking = m_player->seek(trimStart());
     co_await seeking;
-    if (!*alive)
+    if (!alive)
         co_return;
     m_playing = false;
     m_reviewPosition = trimStart();
@@ -140,11 +139,11 @@ QCoro::Task<> CompactRecordingSaveDialogState::togglePlaybackAsync()
 {
     if (!m_player)
         co_return;
-    auto alive = m_alive;
+    auto alive = aliveGuard();
     if (m_playing) {
         auto pausing = m_player->pause();
         co_await pausing;
-        if (*alive) {
+        if (alive) {
             m_playing = false;
             Q_EMIT changed();
         }
@@ -155,14 +154,14 @@ QCoro::Task<> CompactRecordingSaveDialogState::togglePlaybackAsync()
         if (m_player->state().processingState == AudioProcessingState::idle) {
             auto loading = m_player->loadFile(m_filePath);
             co_await loading;
-            if (!*alive)
+            if (!alive)
                 co_return;
         }
         if (m_reviewPosition < trimStart() || m_reviewPosition >= trimEnd() ||
             m_player->state().processingState == AudioProcessingState::completed) {
             auto seeking = m_player->seek(trimStart());
             co_await seeking;
-            if (!*alive)
+            if (!alive)
                 co_return;
             m_reviewPosition = trimStart();
         }
@@ -173,7 +172,7 @@ QCoro::Task<> CompactRecordingSaveDialogState::togglePlaybackAsync()
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!failure || !*alive)
+    if (!failure || !alive)
         co_return;
     m_playing = false;
     Q_EMIT changed();
@@ -193,12 +192,12 @@ QCoro::Task<> CompactRecordingSaveDialogState::beginScrubAsync(double fraction)
 {
     if (!m_player)
         co_return;
-    auto alive = m_alive;
+    auto alive = aliveGuard();
     m_resumeAfterScrub = m_playing;
     if (m_playing) {
         auto pausing = m_player->pause();
         co_await pausing;
-        if (!*alive)
+        if (!alive)
             co_return;
         m_playing = false;
         Q_EMIT changed();
@@ -216,11 +215,11 @@ QCoro::Task<> CompactRecordingSaveDialogState::seekAsync(double fraction)
 {
     if (!m_player || m_durationMs <= 0)
         co_return;
-    auto alive = m_alive;
+    auto alive = aliveGuard();
     const Milliseconds position = trimPosition(duration(), std::clamp(fraction, m_start, m_end));
     auto seeking = m_player->seek(position);
     co_await seeking;
-    if (!*alive)
+    if (!alive)
         co_return;
     m_reviewPosition = position;
     Q_EMIT changed();

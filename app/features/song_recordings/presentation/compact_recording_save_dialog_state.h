@@ -76,8 +76,6 @@ private:
     QCoro::Task<> returnToTrimStart(bool pause);
 
     std::unique_ptr<AudioPlayer> m_player;
-    // False from the start of the destructor, before the player its coroutines await ends.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     QString m_filePath;
     double m_durationMs = 0;
     QString m_label;

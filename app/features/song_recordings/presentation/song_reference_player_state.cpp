@@ -17,13 +17,12 @@ SongReferencePlayerState::SongReferencePlayerState(QObject *parent) : ScreenStat
 
 SongReferencePlayerState::~SongReferencePlayerState()
 {
-    *m_alive = false;
+    endOfLife();
     release();
 }
 
 void SongReferencePlayerState::attached()
 {
-    m_started = true;
     if (m_directAudio)
         initializeDirectAudio();
 }
@@ -45,7 +44,7 @@ void SongReferencePlayerState::setPlaybackUrl(const QString &url)
         return;
     m_url = url;
     Q_EMIT changed();
-    if (m_started)
+    if (isAttached())
         resetForMedia();
 }
 
@@ -91,7 +90,7 @@ QCoro::Task<> SongReferencePlayerState::initializeDirectAudio()
 {
     if (!registry())
         co_return;
-    auto alive = m_alive;
+    auto alive = aliveGuard();
     m_player = registry()->read(audioPlayerFactoryProvider)();
     AudioPlayer *player = m_player.get();
     m_loading = true;
@@ -137,19 +136,19 @@ QCoro::Task<> SongReferencePlayerState::initializeDirectAudio()
         if (m_media) {
             auto preparing = m_media->ensurePlaybackAudioSession();
             co_await preparing;
-            if (!*alive || m_player.get() != player)
+            if (!alive || m_player.get() != player)
                 co_return;
         }
         auto loading = player->loadUrl(QUrl(m_url));
         co_await loading;
-        if (!*alive || m_player.get() != player)
+        if (!alive || m_player.get() != player)
             co_return;
         m_loading = false;
         Q_EMIT changed();
         auto playing = player->play();
         co_await playing;
     } catch (const std::exception &error) {
-        if (!*alive)
+        if (!alive)
             co_return;
         qCDebug(lcRecording) << "Failed to play song reference audio: " << error.what();
         if (m_player.get() != player)

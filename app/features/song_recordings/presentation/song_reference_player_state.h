@@ -70,13 +70,10 @@ private:
 
     QPointer<ViewerRecordings> m_media;
     std::unique_ptr<AudioPlayer> m_player;
-    // False from the start of the destructor, which ends the player its playback awaits.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     QString m_url;
     bool m_directAudio = true;
     bool m_loading = false;
     bool m_failed = false;
-    bool m_started = false;
     // Ended: the start is shown whatever the source reports, until it plays or is moved.
     bool m_heldAtStart = false;
     Milliseconds m_duration{0};
