@@ -8,8 +8,9 @@ namespace melodeck {
 
 const Provider<UserAppSettingsResponse> accountDisplayDefaultsProvider{
     u"accountDisplayDefaultsProvider"_s, [](Ref &) {
-        qDebug("Account display defaults: the account settings area is coming; "
-               "using the service's defaults.");
+        qDebug(
+            "Account display defaults: the account settings area is not linked in this registry; "
+            "using the service's defaults.");
         return UserAppSettingsResponse();
     }};
 

@@ -24,7 +24,8 @@ QCoro::Task<void> preferencesNotBuilt(ProviderContainer &, NotificationPreferenc
 
 QCoro::Task<void> nothingToUnregister(ProviderContainer &)
 {
-    qCDebug(lcAccountPorts) << "No push registration to drop: the notifications are coming";
+    qCDebug(lcAccountPorts)
+        << "No push registration to drop: the notifications area is not linked in this registry";
     co_return;
 }
 

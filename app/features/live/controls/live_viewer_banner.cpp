@@ -11,12 +11,6 @@ using namespace std::chrono_literals;
 
 namespace melodeck {
 
-namespace {
-
-constexpr auto shownFor = 5s;
-
-} // namespace
-
 LiveViewerBanner::LiveViewerBanner(LiveViewerSession &session, Clock &clock)
     : QObject(&session), m_session(session), m_timer(clock)
 {
@@ -80,8 +74,7 @@ void LiveViewerBanner::sync()
 void LiveViewerBanner::show(const QString &key, const QString &title)
 {
     m_timer.stop();
-    m_expiresAt = m_session.m_container->clock().now().addMSecs(
-        std::chrono::duration_cast<std::chrono::milliseconds>(shownFor).count());
+    m_expiresAt = m_session.m_container->clock().now().addMSecs(shownFor.count());
     m_visible = true;
     m_key = key;
     m_title = title;
@@ -116,8 +109,7 @@ double LiveViewerBanner::remaining() const
     if (!m_session.m_container || !m_expiresAt.isValid())
         return 0;
     const auto left = m_session.m_container->clock().now().msecsTo(m_expiresAt);
-    const qint64 longest = std::chrono::milliseconds(shownFor).count();
-    return double(std::clamp<qint64>(left, 0, longest));
+    return double(std::clamp<qint64>(left, 0, shownFor.count()));
 }
 
 } // namespace melodeck

@@ -24,19 +24,24 @@ class LiveViewerBanner : public QObject
     Q_PROPERTY(bool visible READ visible NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QDateTime expiresAt READ expiresAt NOTIFY changed)
+    // How long it shows (ms), which the screen's fill runs across.
+    Q_PROPERTY(int durationMs READ durationMs CONSTANT)
 
 public:
+    static constexpr std::chrono::milliseconds shownFor{5000};
+
     LiveViewerBanner(LiveViewerSession &session, Clock &clock);
 
     bool visible() const { return m_visible; }
     QString title() const;
     QDateTime expiresAt() const { return m_expiresAt; }
+    int durationMs() const { return int(shownFor.count()); }
     // The position it shows ("setlist:song"), if any.
     const std::optional<QString> &key() const { return m_key; }
 
     Q_INVOKABLE void dismiss();
     Q_INVOKABLE void follow();
-    // How long it has left, on the registry's clock (ms, 0..5000).
+    // How long it has left, on the registry's clock (ms, 0..durationMs).
     Q_INVOKABLE double remaining() const;
 
     // What every build checks.

@@ -168,7 +168,6 @@ void LiveViewerFollow::logDecision(const QString &decision, const LiveSetlistSta
 
 void LiveViewerFollow::startCountdown(PendingLiveSongChange change)
 {
-    change.seconds = std::clamp(change.seconds, 1, 30);
     const QString key = liveChangeKey(change);
     if (m_stayedChangeKey == key)
         return;

@@ -49,6 +49,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // `change.seconds` comes from liveCountdownSeconds, clamped.
     void startCountdown(PendingLiveSongChange change);
     void followLeader(const LiveSetlistState &state);
     void followLatest(const std::optional<LiveSetlistState> &fallback);

@@ -25,7 +25,7 @@ QString liveChangeKey(const PendingLiveSongChange &change)
 
 int liveCountdownSeconds(std::optional<qint64> loaderSeconds)
 {
-    return int(std::clamp<qint64>(loaderSeconds.value_or(5), 1, 30));
+    return int(std::clamp<qint64>(loaderSeconds.value_or(defaultLiveCountdownSeconds), 1, 30));
 }
 
 LiveFollowDecision decideLiveFollow(const LiveFollowInput &input)

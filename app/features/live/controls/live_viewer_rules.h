@@ -13,6 +13,9 @@ namespace melodeck {
 enum class PendingLiveChangeKind { song, transpose };
 QString pendingLiveChangeKindName(PendingLiveChangeKind kind);
 
+// A follower's countdown when the event names no loader seconds.
+inline constexpr int defaultLiveCountdownSeconds = 5;
+
 // A follower's countdown towards the leader's song or key.
 struct PendingLiveSongChange
 {
@@ -20,7 +23,7 @@ struct PendingLiveSongChange
     qint64 targetSetlistSongId = 0;
     int targetIndex = -1;
     int transposeSteps = 0;
-    int seconds = 5;
+    int seconds = defaultLiveCountdownSeconds;
     std::optional<QString> title;
 
     bool operator==(const PendingLiveSongChange &) const = default;
@@ -29,7 +32,7 @@ struct PendingLiveSongChange
 // "song:812:0", "transpose:812:-2".
 QString liveChangeKey(PendingLiveChangeKind kind, qint64 targetSetlistSongId, int transposeSteps);
 QString liveChangeKey(const PendingLiveSongChange &change);
-// The event's loader seconds: 5 when absent, within 1..30.
+// The event's loader seconds: the default when absent, within 1..30.
 int liveCountdownSeconds(std::optional<qint64> loaderSeconds);
 
 // What the viewer knows when a live state with a session arrives.

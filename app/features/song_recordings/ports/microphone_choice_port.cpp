@@ -14,7 +14,8 @@ MicrophoneChoiceNotifier::MicrophoneChoiceNotifier(Ref &ref)
 QCoro::Task<> MicrophoneChoiceNotifier::setMicrophoneInputDevice(std::optional<QString>,
                                                                  std::optional<QString>)
 {
-    qCInfo(lcRecording) << "The account settings are coming; the microphone choice is not kept.";
+    qCInfo(lcRecording) << "The account settings area is not linked in this registry; the "
+                           "microphone choice is not kept.";
     co_return;
 }
 

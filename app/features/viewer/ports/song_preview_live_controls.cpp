@@ -10,7 +10,8 @@ const Provider<SongPreviewLiveControlsFactory> songPreviewLiveControlsProvider{
     u"songPreviewLiveControlsProvider"_s, [](Ref &) -> SongPreviewLiveControlsFactory {
         return [](ProviderContainer &, const SongPreviewNotifierArgs &,
                   const SongPreviewLiveLaunch &, SongPreviewLiveHost &) {
-            qDebug("Song viewer: the live sessions area is coming; no live session.");
+            qDebug("Song viewer: the live sessions area is not linked in this registry; no live "
+                   "session.");
             return std::make_shared<SongPreviewLiveControls>();
         };
     }};

@@ -9,7 +9,8 @@ namespace melodeck {
 const Provider<SongPreviewMediaControlsFactory> songPreviewMediaControlsProvider{
     u"songPreviewMediaControlsProvider"_s, [](Ref &) -> SongPreviewMediaControlsFactory {
         return [](ProviderContainer &, const SongPreviewNotifierArgs &, SongPreviewMediaHost &) {
-            qDebug("Song viewer: the recordings area is coming; no media player.");
+            qDebug("Song viewer: the recordings area is not linked in this registry; no media "
+                   "player.");
             return std::make_shared<SongPreviewMediaControls>();
         };
     }};

@@ -3,8 +3,9 @@ import Melodeck.Components
 import Melodeck.Localization
 import Melodeck.Theme
 
-// Stands in for a screen of an area that is not built yet: it says the area is coming and
-// shows the last request it was handed, so the main screen's contract can be seen at work.
+// Stands in for a screen of an area not linked in this registry (the shell's own tests): it
+// says the area is coming and shows the last request it was handed, so the main screen's
+// contract can be seen at work.
 // A pushed one has a back button, unless it shows as a tab.
 Rectangle {
     id: coming

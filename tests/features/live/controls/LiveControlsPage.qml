@@ -57,6 +57,7 @@ Rectangle {
             readonly property bool visible: true
             readonly property string title: "Amazing Grace"
             readonly property date expiresAt: new Date(Date.now() + 5000)
+            readonly property int durationMs: 5000
             function follow() { stand.record("follow") }
             function dismiss() { stand.record("dismiss") }
             function remaining() { return 5000 }

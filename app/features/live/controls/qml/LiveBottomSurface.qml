@@ -170,6 +170,7 @@ Item {
         LiveLeaderPositionBanner {
             songTitle: surface.live ? surface.live.banner.title : ""
             expiresAt: surface.live ? surface.live.banner.expiresAt : new Date()
+            durationMs: surface.live ? surface.live.banner.durationMs : 0
             shown: surface.live && surface.live.banner.visible
             remainingAt: () => surface.live ? surface.live.banner.remaining() : 0
             onFollow: () => surface.live.banner.follow()

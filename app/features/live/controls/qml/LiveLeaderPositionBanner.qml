@@ -4,7 +4,7 @@ import Melodeck.Localization
 import Melodeck.Theme
 
 // Where the leader went, for a follower with sync off: follow, or dismiss; the fill grows
-// across the banner's five seconds.
+// across the time the banner shows.
 Rectangle {
     id: banner
     property string songTitle
@@ -12,19 +12,21 @@ Rectangle {
     property bool shown: true
     property var onDismiss: null
     property var onFollow: null
-    // The time the banner has left when `expiresAt` is set (ms, at most 5000).
+    // How long the banner shows (ms): the live layer's `banner.durationMs`.
+    property int durationMs: 0
+    // The time the banner has left when `expiresAt` is set (ms, at most `durationMs`).
     property var remainingAt: () => 0
     readonly property real fill: fillAnimation.value
 
-    // The fill grows from the share of the five seconds already gone to full.
+    // The fill grows from the share of the time already gone to full.
     function restartFill() {
-        const left = Math.max(0, Math.min(5000, remainingAt()))
-        fillAnimation.value = 1 - left / 5000
+        const left = Math.max(0, Math.min(durationMs, remainingAt()))
+        fillAnimation.value = durationMs > 0 ? 1 - left / durationMs : 1
         fillAnimation.forward()
     }
     onExpiresAtChanged: restartFill()
     Component.onCompleted: restartFill()
-    ClockAnimation { id: fillAnimation; duration: Motion.ms(5000) }
+    ClockAnimation { id: fillAnimation; duration: Motion.ms(banner.durationMs) }
 
     Rectangle {
         width: parent.width * banner.fill
