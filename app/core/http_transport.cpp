@@ -1,5 +1,6 @@
 #include "core/http_transport.h"
 
+#include "async/work_in_flight.h"
 #include "core/log_redaction.h"
 #include "core/reply_watch.h"
 #include "json/bounded_json.h"
@@ -162,6 +163,7 @@ QCoro::Task<ApiResponse> HttpTransport::send(ApiRequest request)
     }
 
     const QByteArray verb = request.method.toUpper().toLatin1();
+    const WorkInFlight inFlight;
     QNetworkReply *reply = nullptr;
     if (const auto *json = std::get_if<nlohmann::ordered_json>(&request.body)) {
         reply = m_manager->sendCustomRequest(networkRequest, verb,

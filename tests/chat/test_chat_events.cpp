@@ -255,7 +255,7 @@ void ChatEventsTest::revocationsOverTheSocket()
     QVERIFY(f.waitUntil([&] { return !f.threadState()->find(3); }));
     // Events no longer reach it.
     f.send(chatEvent(u"late"_s, "message_created", 3, messageJson(9, u"x"_s, 9, 4000)));
-    f.settleFor(100);
+    f.settle();
     QVERIFY(!f.ids().contains(9));
 }
 
@@ -271,7 +271,7 @@ void ChatEventsTest::eventsWaitForTheFirstLoad()
     QVERIFY(f.waitUntil([&] { return f.pageLoads() == 1; }));
     // Written after the service read page 1, before the page arrives.
     f.send(chatEvent(u"early"_s, "message_created", 3, messageJson(3, u"late"_s, 9, 2000)));
-    f.settleFor(100);
+    f.settle();
     f.service.releaseHeld(FakeReply::json(200, messagePage(1, 2, 1, 2)));
     QVERIFY(f.waitUntil([&] { return f.ids() == QList<qint64>{1, 2, 3}; }));
 }
@@ -302,7 +302,7 @@ void ChatEventsTest::recoveryDuringTheFirstLoadRefreshesAfter()
     f.clock().advance(*socket->pendingReconnectDelay());
     QVERIFY(f.service.waitForWebSockets(2));
     QTRY_VERIFY(socket->isConnected());
-    f.settleFor(100);
+    f.settle();
     QCOMPARE(f.pageLoads(), 1);
     f.service.releaseHeld(FakeReply::json(200, messagePage(1, 1, 1, 1)));
     // The first page, then what the recovery reads.
@@ -340,7 +340,7 @@ void ChatEventsTest::eventsKeepTheirOrder()
         return !f.timeline().messages.isEmpty() &&
                f.timeline().messages.last().message().content() == u"second"_s;
     }));
-    f.settleFor(400);
+    f.settle();
     QCOMPARE(f.timeline().messages.last().message().content(), u"second"_s);
 }
 
@@ -387,7 +387,7 @@ void ChatEventsTest::activeConversationIsMarkedRead()
     QVERIFY(f.waitUntil([&] { return f.count(u"POST"_s, f.readPath()) == 1; }));
     f.send(chatEvent(u"a"_s, "message_created", 3, messageJson(2, u"x"_s, 9, 2000)));
     QVERIFY(f.waitUntil([&] { return f.ids().contains(2); }));
-    f.settleFor(100);
+    f.settle();
     QCOMPARE(f.count(u"POST"_s, f.readPath()), 1);
     f.container().notifier(activeConversationIdProvider).set(3);
     f.send(chatEvent(u"b"_s, "message_created", 3, messageJson(3, u"x"_s, 9, 2001)));

@@ -356,7 +356,7 @@ void ChatThreadsTest::localPatches()
         ConversationMessageResponse::fromJson(messageJson(10, u"  Newest "_s, 9, 9e5)),
         {5, ConversationType::dm, std::nullopt, std::nullopt}, 7);
     QVERIFY(!threads.syncConversationLastMessage(99, fresh));
-    f.settleFor(50);
+    f.settle();
     QCOMPARE(f.count(u"GET"_s, u"/conversations"_s), loads);
     QVERIFY(!threads.syncConversationLastMessage(99, fresh, true));
     QVERIFY(f.waitUntil([&] { return f.count(u"GET"_s, u"/conversations"_s) == loads + 1; }));
@@ -466,7 +466,7 @@ void ChatThreadsTest::unreadCountOfTheShell()
     // Reloading after a session change and after a failure: the last total known.
     f.container().invalidate(conversationUnreadSummaryProvider);
     QCOMPARE(f.container().read(chatUnreadCountProvider), 4);
-    f.settleFor(100);
+    f.settle();
     QCOMPARE(f.container().read(chatUnreadCountProvider), 4);
     // The shell's refresh goes through the port.
     f.container().read(chatPortProvider).refreshUnreadSummary(f.container());
@@ -525,7 +525,7 @@ void ChatThreadsTest::notificationsPort()
     f.service.on(u"GET"_s, u"/conversations/4/messages"_s,
                  FakeReply::json(200, chatPage(Json::array(), 1, 0)));
     port.refreshLoadedConversation(f.container(), *target);
-    f.settleFor(50);
+    f.settle();
     QCOMPARE(f.count(u"GET"_s, u"/conversations/4/messages"_s), 0);
     const ConversationChatTarget key{4, ConversationType::setlist, 12, 3};
     auto listener =

@@ -142,16 +142,16 @@ void ChatTimelineTest::keptFor300SecondsAfterTheLastListener()
     ConversationChatNotifier *first = &f.holder();
     f.listener.reset();
     f.clock().advance(299s);
-    f.settleFor(20);
+    f.settle();
     QVERIFY(f.container().exists(f.provider()));
     f.watch();
     QCOMPARE(&f.holder(), first);
     f.listener.reset();
     f.clock().advance(299s);
-    f.settleFor(20);
+    f.settle();
     QVERIFY(f.container().exists(f.provider()));
     f.clock().advance(1s);
-    f.settleFor(20);
+    f.settle();
     QVERIFY(!f.container().exists(f.provider()));
     // A new view loads again.
     f.watch();

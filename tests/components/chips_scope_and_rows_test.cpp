@@ -3,6 +3,7 @@
 #include "components/library_scope.h"
 #include "localization/translator.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -53,8 +54,8 @@ private Q_SLOTS:
                              << QString();
         QTest::newRow("null") << QVariant::fromValue(nullptr) << u"All songs"_s
                               << LibraryScope::kAllGlyph << QString();
-        QTest::newRow("personal") << QVariant(-1) << u"Personal"_s
-                                  << LibraryScope::kPersonalGlyph << QString();
+        QTest::newRow("personal") << QVariant(-1) << u"Personal"_s << LibraryScope::kPersonalGlyph
+                                  << QString();
         QTest::newRow("organisation with a logo")
             << QVariant(7) << u"Grace Choir"_s << LibraryScope::kOrganizationGlyph
             << u"https://cdn.example.org/7.png"_s;
@@ -78,6 +79,8 @@ private Q_SLOTS:
     void rowModelMovesByRemovalAndInsertion()
     {
         AnimatedItemModel model;
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setItems(rows({1, 2, 3, 4}));
         QCOMPARE(model.rowCount(), 4);
         QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
@@ -97,6 +100,8 @@ private Q_SLOTS:
     void leavingRowsStayUntilReleased()
     {
         AnimatedItemModel model;
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setProperty("keepLeavingRows", true);
         model.setItems(rows({1, 2, 3}));
         QCOMPARE(model.data(model.index(0), AnimatedItemModel::EnteringRole), QVariant(false));
@@ -121,6 +126,8 @@ private Q_SLOTS:
     void rowWithNewDataIsUpdatedInPlace()
     {
         AnimatedItemModel model;
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setItems(rows({1, 2}));
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);

@@ -1,6 +1,7 @@
 #include "components/easing_curves.h"
 #include "idle_frames.h"
 #include "localization/translator.h"
+#include "model_testers.h"
 #include "quick_items.h"
 #include "screen_view.h"
 #include "test_host_view.h"
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void init() { m_registry = std::make_unique<TestRegistry>(); }
     void cleanup()
     {
+        m_modelTesters.clear();
         m_view.reset();
         m_registry.reset();
     }
@@ -146,6 +148,8 @@ private Q_SLOTS:
                               "    objectName: 'label'; text: modelData.label } }",
                               u"wrap_page"_s, QSize(300, 100)));
         QQuickItem *wrap = m_view->rootObject();
+        m_modelTesters = testModelsUnder(wrap);
+        QVERIFY(!m_modelTesters.empty());
         QQuickItem *label = findItem(wrap, u"label"_s);
         QVERIFY(label);
         QCOMPARE(label->property("text").toString(), u"guitar"_s);
@@ -323,6 +327,9 @@ private:
                             QUrl::fromLocalFile(QStringLiteral(
                                 MELODECK_SOURCE_DIR "/tests/components/MotionControlsPage.qml")));
         QVERIFY(m_view);
+        // The wrap's and the list's models keep their invariants through every change below.
+        m_modelTesters = testModelsUnder(m_view->rootObject());
+        QVERIFY(!m_modelTesters.empty());
         advance(400ms);
     }
     void setKeys(const QStringList &keys)
@@ -353,6 +360,7 @@ private:
 
     std::unique_ptr<TestRegistry> m_registry;
     std::unique_ptr<QQuickView> m_view;
+    ModelTesters m_modelTesters;
 };
 
 QTEST_MAIN(MotionControlsTest)

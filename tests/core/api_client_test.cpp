@@ -712,6 +712,7 @@ void ApiClientTest::receiveTimeoutIsOffline()
 
     const auto outcome = start(fixture.client()->send(std::move(request)));
     QVERIFY(fixture.service.waitForRequests(1));
+    // The client's network thread tells it the request went out, which starts its receive limit.
     QTest::qWait(50);
     fixture.registry.clock.advance(std::chrono::seconds(expectedSeconds - 1));
     proveNothingHappensFor(50);

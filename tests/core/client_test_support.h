@@ -6,6 +6,7 @@
 #include "core/secure_storage_service.h"
 #include "core/session_end_handler.h"
 #include "fake_service.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QCoroTask>
@@ -150,6 +151,10 @@ struct ClientFixture
     }
 
     QHash<QString, QString> &storedTokens() { return registry.secureStorage->values; }
+
+    // Until the registry's queued work, the clock's due timers and the service's answers have
+    // all run (settleRegistry); the clock does not move.
+    void settle() { QVERIFY(settleRegistry(registry, &service)); }
 
     FakeService service;
     std::shared_ptr<RecordingSessionEnd> sessionEnd;

@@ -332,7 +332,7 @@ public:
     Drawing drawingOver(int idleMs)
     {
         const QJsonObject before = send({{u"op"_s, u"drawing"_s}});
-        QTest::qWait(idleMs);
+        QTest::qWait(idleMs); // the idle window the frames and the CPU time are counted over
         const QJsonObject after = send({{u"op"_s, u"drawing"_s}});
         if (!before[u"ok"_s].toBool() || !after[u"ok"_s].toBool())
             return {};

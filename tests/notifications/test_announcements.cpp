@@ -360,7 +360,7 @@ private slots:
         QVERIFY(f.waitUntil([&] { return !f.state().userId; }));
         f.service.releaseHeld(FakeReply::json(200, feedJson(Json::array({announcementJson(5)}))));
         QVERIFY(f.waitUntil([&] { return refreshing->finished; }));
-        f.settleFor(20);
+        f.settle();
         QVERIFY(f.state().items.isEmpty());
         QVERIFY(!f.state().isLoading);
     }

@@ -6,6 +6,7 @@
 #include "notifications/application/notification_tap_navigation_notifier.h"
 #include "notifications/application/notifications_shell_port.h"
 #include "notifications/domain/notification_tap_destinations.h"
+#include "settle.h"
 #include "shell/main_screen/main_screen_state.h"
 
 #include <QTest>
@@ -180,7 +181,8 @@ private slots:
         QCOMPARE(screen.selectedTab(), 1);
         QVERIFY(!screen.visitedTabs().contains(2));
         QVERIFY(!channel.state());
-        QTest::qWait(100); // the user's refresh talks to a closed port
+        // The user's refresh talks to a closed port; its refusal arrives before teardown.
+        QVERIFY(settleRegistry(registry));
     }
 };
 

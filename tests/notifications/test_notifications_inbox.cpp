@@ -46,7 +46,7 @@ private slots:
     void signedOutInboxIsEmpty()
     {
         InboxFixture f({}, std::nullopt);
-        f.settleFor(50);
+        f.settle();
         QCOMPARE(f.state().unreadTotalCount, std::optional<qint64>(0));
         QCOMPARE(f.state().totalCount, std::optional<qint64>(0));
         QVERIFY(!f.state().page.isInitialLoading());

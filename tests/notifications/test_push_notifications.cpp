@@ -219,7 +219,7 @@ private slots:
         reportOrgAccessForbidden(5);
         QCOMPARE(losses, QList<qint64>{5});
         QVERIFY(settle(f.registration()->unregisterForLogout()).value);
-        f.settleFor(20);
+        f.settle();
         QCOMPARE(f.service.count(PUT, tokens), 0);
         QCOMPARE(f.service.requests(DELETE, tokens + u"/old-token"_s).size(), 0);
         QCOMPARE(f.storedToken(), std::optional<QString>(u"old-token"_s));
@@ -253,7 +253,7 @@ private slots:
         // Renewals after sign-out are not sent.
         const int puts = f.service.count(PUT, tokens);
         f.push->renew(u"fcm-token-3"_s);
-        f.settleFor(20);
+        f.settle();
         QCOMPARE(f.service.count(PUT, tokens), puts);
     }
 
@@ -313,7 +313,7 @@ private slots:
         f.registry.clock.advance(1s);
         QVERIFY(f.waitUntil([&] { return registering->finished; }));
         QCOMPARE(f.push->tokenRequests.size(), 2);
-        f.settleFor(20);
+        f.settle();
         QCOMPARE(f.service.count(PUT, tokens), 0);
         // A second registration runs again.
         QVERIFY(settle(f.registration()->registerAfterAuthentication()).value);
@@ -357,7 +357,7 @@ private slots:
             {{u"notification_id"_s, u"9"_s}, {u"setlist_id"_s, u"3"_s}, {u"session_id"_s, u"40"_s}},
             u"Live session ended"_s));
         QVERIFY(f.waitUntil([&] { return f.service.count(GET, u"/notification/9"_s) == 1; }));
-        f.settleFor(20);
+        f.settle();
         QCOMPARE(f.calls->list, QStringList{u"live 3 0 40 1"_s});
         QVERIFY(!f.toasts().visible());
         QCOMPARE(f.plays(), (QList<int>{0, 0, 0, 0}));
@@ -451,7 +451,7 @@ private slots:
                                 {{u"notification_id"_s, u"6"_s}, {u"organization_id"_s, u"8"_s}},
                                 u"Organization deleted"_s));
         QVERIFY(f.waitUntil([&] { return f.service.count(GET, u"/notification/6"_s) == 1; }));
-        f.settleFor(20);
+        f.settle();
         QVERIFY(!f.toasts().visible());
         marks.cancel(f.container(), 8, 7);
         f.push->receive(message(u"ORG_DELETED"_s,

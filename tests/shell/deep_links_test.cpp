@@ -3,6 +3,7 @@
 #include "fake_neighbours.h"
 #include "features/auth/application/auth_screen_hooks.h"
 #include "preferences/preferences_store.h"
+#include "settle.h"
 #include "shell/deep_links/deep_link_notifier.h"
 #include "shell/main_screen/main_screen_state.h"
 #include "shell/shell_overrides.h"
@@ -32,7 +33,7 @@ struct LinksFixture
     ~LinksFixture()
     {
         // The user's refresh talks to a closed port; its refusal arrives before teardown.
-        QTest::qWait(100);
+        QVERIFY(settleRegistry(registry));
     }
     std::vector<Override> overrides()
     {

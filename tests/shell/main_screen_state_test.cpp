@@ -2,6 +2,7 @@
 #include "fake_neighbours.h"
 #include "models/api/song_response.h"
 #include "organizations/application/organization_access_loss_notifier.h"
+#include "settle.h"
 #include "shell/main_screen/main_screen_state.h"
 #include "shell/ports/dashboards_port.h"
 
@@ -42,7 +43,7 @@ struct MainScreenFixture
     ~MainScreenFixture()
     {
         // The user's refresh talks to a closed port; its refusal arrives before teardown.
-        QTest::qWait(100);
+        QVERIFY(settleRegistry(registry));
     }
 
     // The faked neighbours with one of them replaced.
@@ -505,7 +506,8 @@ private Q_SLOTS:
         registry.settle();
         QCOMPARE(f.neighbours.calls, QStringList{u"notifications.markRead 77"_s});
         QCOMPARE(f.neighbours.dispatched.size(), 1);
-        QTest::qWait(100);
+        // This registry's own refresh of the user talks to the closed port too.
+        QVERIFY(settleRegistry(registry));
     }
 
     void aSetListSongCountFollowsItsOwner()

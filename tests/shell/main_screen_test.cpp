@@ -9,6 +9,7 @@
 #include "quick_items.h"
 #include "screen_test_case.h"
 #include "screen_view.h"
+#include "settle.h"
 #include "shell/main_screen/shell_navigator.h"
 #include "shell/ports/chat_port.h"
 #include "shell/ports/import_port.h"
@@ -84,12 +85,7 @@ struct ShellScreenFixture
         QVERIFY(QMetaObject::invokeMethod(state(), method, first, second));
         settle();
     }
-    void settle()
-    {
-        auth.registry.settle();
-        QTest::qWait(30);
-        auth.registry.settle();
-    }
+    void settle() { QVERIFY(settleRegistry(auth.registry, &auth.service)); }
     void screenshot(const QString &name)
     {
         QVERIFY(waitUntilSettled(*view)); // animations settle

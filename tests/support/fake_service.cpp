@@ -101,6 +101,11 @@ bool FakeWebSocket::isOpen() const
     return m_socket->state() == QAbstractSocket::ConnectedState;
 }
 
+qint64 FakeWebSocket::bytesToWrite() const
+{
+    return m_socket->bytesToWrite();
+}
+
 void FakeWebSocket::sendText(const QString &frame)
 {
     if (m_answering)
@@ -320,6 +325,21 @@ int FakeService::openHeld() const
     }));
 }
 
+int FakeService::keptWaiting() const
+{
+    return openHeld() +
+           int(std::count_if(m_stalled.cbegin(), m_stalled.cend(), [](const auto &socket) {
+               return socket && socket->state() == QAbstractSocket::ConnectedState;
+           }));
+}
+
+bool FakeService::hasAnswersToWrite() const
+{
+    const auto writing = [](const auto &socket) { return socket && socket->bytesToWrite() > 0; };
+    return m_delayedAnswers > 0 || std::any_of(m_answered.cbegin(), m_answered.cend(), writing) ||
+           std::any_of(m_webSockets.cbegin(), m_webSockets.cend(), writing);
+}
+
 void FakeService::releaseHeld()
 {
     releaseHeld(FakeReply::text(503, "released"));
@@ -394,6 +414,7 @@ void FakeService::watchForCuts(QTcpSocket *socket)
             return;
         }
         // Nobody reads from here on: the socket's buffer fills and the sender's window closes.
+        m_stalled.emplace_back(socket);
         socket->setReadBufferSize(1);
         socket->blockSignals(true);
     });
@@ -424,7 +445,9 @@ void FakeService::handle(const QHttpServerRequest &request, QHttpServerResponder
         answer(socket, reply);
         return;
     }
+    ++m_delayedAnswers;
     QTimer::singleShot(reply.delay, this, [this, socket, reply] {
+        --m_delayedAnswers;
         if (socket)
             answer(socket, reply);
     });
@@ -433,6 +456,9 @@ void FakeService::handle(const QHttpServerRequest &request, QHttpServerResponder
 void FakeService::answer(QTcpSocket *socket, const FakeReply &reply)
 {
     writeHttpResponse(socket, reply.status, reply.contentType, reply.headers, reply.body);
+    std::erase_if(m_answered, [](const QPointer<QTcpSocket> &kept) { return kept.isNull(); });
+    if (std::find(m_answered.cbegin(), m_answered.cend(), socket) == m_answered.cend())
+        m_answered.emplace_back(socket);
 }
 
 void FakeService::acceptPendingWebSockets()

@@ -71,6 +71,7 @@ public:
     QUrlQuery query() const { return QUrlQuery(m_requestUrl); }
     QList<QString> received() const { return m_received; }
     bool isOpen() const;
+    qint64 bytesToWrite() const;
 
     void sendText(const QString &frame);
     void sendJson(const nlohmann::ordered_json &frame);
@@ -141,6 +142,11 @@ public:
 
     // Held requests whose client is still connected (an aborted request closes its own).
     int openHeld() const;
+    // Requests the test keeps unanswered on purpose (held or stalled) whose client is still
+    // connected: what settleRegistry does not wait for.
+    int keptWaiting() const;
+    // A delayed answer not yet sent, or bytes of an answer or a frame not yet written out.
+    bool hasAnswersToWrite() const;
     // Answers every held request with 503 (for tests that end while one is held).
     void releaseHeld();
     // Answers every held request with `reply`, for tests that decide when the answer comes.
@@ -202,6 +208,9 @@ private:
     QList<RecordedRequest> m_upgrades;
     QList<QPointer<FakeWebSocket>> m_webSockets;
     std::vector<Held> m_held;
+    std::vector<QPointer<QTcpSocket>> m_stalled;
+    std::vector<QPointer<QTcpSocket>> m_answered;
+    int m_delayedAnswers = 0;
 };
 
 } // namespace melodeck::test

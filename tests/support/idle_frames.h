@@ -24,8 +24,9 @@ bool waitUntilSettled(QQuickWindow &window, int timeoutMs = 5000);
 // waitUntilSettled for each shown window of the program, for a test that holds none itself.
 bool waitUntilEveryWindowSettled(int timeoutMs = 5000);
 
-// Lets `ms` go by so a check after it shows that nothing happened meanwhile: the one place
-// a test waits for time and not for a condition.
+// Lets `ms` go by so a check after it shows that nothing happened meanwhile. A test that waits
+// for what is pending uses settleRegistry (settle.h); any other wait for time says what it waits
+// for.
 void proveNothingHappensFor(int ms);
 
 } // namespace melodeck::test

@@ -87,7 +87,7 @@ bool waitUntilStill(QQuickItem *item, int timeoutMs)
     QPoint last = centreOf(item);
     return QTest::qWaitFor(
         [&] {
-            QTest::qWait(30);
+            QTest::qWait(30); // two looks at the item's place, this far apart
             const QPoint now = centreOf(item);
             const bool still = now == last && !heldByAView(item);
             last = now;

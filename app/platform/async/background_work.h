@@ -1,5 +1,7 @@
 #pragma once
 
+#include "async/work_in_flight.h"
+
 #include <QCoroFuture>
 #include <QCoroTask>
 #include <QFuture>
@@ -17,6 +19,7 @@ namespace melodeck {
 template <typename Work> QCoro::Task<std::invoke_result_t<Work>> runInBackground(Work work)
 {
     using Result = std::invoke_result_t<Work>;
+    const WorkInFlight inFlight;
     auto promise = std::make_shared<QPromise<Result>>();
     QFuture<Result> future = promise->future();
     promise->start();

@@ -28,6 +28,8 @@ public:
 
     // Runs every queued task, including those queued while flushing.
     void flush();
+    // Work waits for the next turn (what waits for a frame not counted until the frame).
+    bool hasQueuedTasks() const { return !m_tasks.empty(); }
 
 private:
     void wake();

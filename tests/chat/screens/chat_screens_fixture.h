@@ -100,10 +100,8 @@ struct ChatScreensFixture : PanelFixture
     QQuickItem *anyItem(const QString &name) { return findItem(view->rootObject(), name); }
     bool settled()
     {
-        for (int i = 0; i < 4; ++i) {
-            frame();
-            QTest::qWait(5);
-        }
+        if (!settleRegistry(registry, &service))
+            return false;
         // Pages slide in and out in real time, on the root's stack and the screens' own.
         const auto moving = [this] {
             bool busy = view->rootObject()->property("moving").toBool();

@@ -11,6 +11,7 @@
 #include "shell/main_screen/shell_navigator.h"
 #include "shell/ports/chat_screens_port.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 using namespace melodeck;
@@ -47,7 +48,12 @@ class ChatsWorkspaceTest : public QObject
                 return false;
             properties.insert(u"active"_s, true);
             page = push(u"ChatsWorkspaceScreen"_s, properties);
-            return page && settled();
+            if (!page || !state())
+                return false;
+            // Every change of the panes below keeps the model's invariants.
+            panesTester = std::make_unique<QAbstractItemModelTester>(
+                state()->panes(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+            return settled();
         }
         ChatsWorkspaceState *state()
         {
@@ -62,6 +68,7 @@ class ChatsWorkspaceTest : public QObject
             settled();
         }
         QQuickItem *page = nullptr;
+        std::unique_ptr<QAbstractItemModelTester> panesTester;
     };
 
     // The main screen as the program has it, with the chat's screens in its chats tab and

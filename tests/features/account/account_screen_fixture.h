@@ -84,15 +84,8 @@ struct AccountScreenFixture : AccountFakes, OrganizationsFixture
     bool answered() { return scene()->property("answered").toBool(); }
     void tap(const QString &name) { click(view, item(name)); }
     void pressPrimary() { tap(QStringLiteral("dialogPrimaryButton")); }
-    // Transitions on the registry's clock and on the window's run out.
-    void letTransitionsRun()
-    {
-        for (int i = 0; i < 8; ++i) {
-            registry.clock.advance(std::chrono::milliseconds(50));
-            QTest::qWait(10);
-        }
-        melodeck::test::letTransitionsRun();
-    }
+    // Transitions on the registry's clock (the animated lists) and on the window's run out.
+    void letTransitionsRun() { QVERIFY(melodeck::test::letTransitionsRun(registry, &service)); }
     QString toastText() { return container().notifier(appToastProvider).message(); }
     SettingsNotifier &settings() { return container().notifier(settingsNotifierProvider); }
     void shot(const QString &name)

@@ -11,6 +11,7 @@
 #include "quick_items.h"
 #include "screen_test_case.h"
 
+#include <QAbstractItemModelTester>
 #include <QQmlComponent>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -208,6 +209,8 @@ private Q_SLOTS:
             return std::pair(signal.at(1).toInt(), signal.at(2).toInt());
         };
         AdminDirectoryListModel model;
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy resets(&model, &QAbstractItemModel::modelAboutToBeReset);
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
         QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
@@ -479,54 +482,64 @@ private Q_SLOTS:
         }
     }
 
+    // `status` 0: the first page never comes. `shown` must show and `absent` must not; a
+    // first page that failed shows the error alone, without the empty state.
     void theStatesOfTheList_data()
     {
-        QTest::addColumn<QString>("state");
-        QTest::newRow("loading") << u"loading"_s;
-        QTest::newRow("empty") << u"empty"_s;
-        QTest::newRow("error") << u"error"_s;
-        QTest::newRow("one") << u"one"_s;
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("users");
+        QTest::addColumn<bool>("loading");
+        QTest::addColumn<bool>("failed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("absent");
+        QTest::addColumn<QString>("results");
+        QTest::addColumn<QString>("footer");
+        QTest::newRow("loading") << 0 << 0 << true << false << QString() << u"adminLoadError"_s
+                                 << u"results"_s << u"0 / 0"_s;
+        QTest::newRow("empty") << 200 << 0 << false << false << u"adminDirectoryEmpty"_s
+                               << u"adminLoadError"_s << u"results"_s << u"0 / 0"_s;
+        QTest::newRow("error") << 500 << 0 << false << true << u"adminLoadError"_s
+                               << u"adminDirectoryEmpty"_s << u"results"_s << u"0 / 0"_s;
+        QTest::newRow("one") << 200 << 1 << false << false << u"admin-user-2"_s
+                             << u"adminLoadError"_s << u"result"_s << u"1 / 1"_s;
     }
 
     void theStatesOfTheList()
     {
-        QFETCH(QString, state);
+        QFETCH(int, status);
+        QFETCH(int, users);
+        QFETCH(bool, loading);
+        QFETCH(bool, failed);
+        QFETCH(QString, shown);
+        QFETCH(QString, absent);
+        QFETCH(QString, results);
+        QFETCH(QString, footer);
         AdminScreenFixture fixture({1280, 800});
         QVERIFY(fixture.view);
-        if (state == u"loading"_s)
-            fixture.service.on(u"GET"_s, kUsers, FakeReply::noAnswer());
-        else if (state == u"empty"_s)
-            fixture.service.on(u"GET"_s, kUsers,
-                               FakeReply::json(200, pageOf(Json::array(), 1, 50, 0)));
-        else if (state == u"one"_s)
-            fixture.service.on(
-                u"GET"_s, kUsers,
-                FakeReply::json(200,
-                                pageOf(Json{userRow(2, fixture.registry.clock.now())}, 1, 50, 1)));
-        else
-            fixture.service.on(u"GET"_s, kUsers, FakeReply::json(500, Json{{"code", "BOOM"}}));
+        Json rows = Json::array();
+        for (int id = 2; id < 2 + users; ++id)
+            rows.push_back(userRow(id, fixture.registry.clock.now()));
+        fixture.service.on(u"GET"_s, kUsers,
+                           status == 0     ? FakeReply::noAnswer()
+                           : status == 200 ? FakeReply::json(200, pageOf(rows, 1, 50, users))
+                                           : FakeReply::json(status, Json{{"code", "BOOM"}}));
         QCOMPARE(fixture.loadAdmin(), std::optional<qint64>(7));
         openDirectory(fixture, u"users"_s, true);
         QTRY_VERIFY(stateIn(fixture));
         AdminDirectoryScreenState *directory = stateIn(fixture);
-        if (state == u"loading"_s) {
+        if (loading)
             QTRY_COMPARE(fixture.service.openHeld(), 1);
-            QVERIFY(directory->initialLoading());
-        } else if (state == u"empty"_s) {
-            QTRY_VERIFY(fixture.item(u"adminDirectoryEmpty"_s));
-            QVERIFY(!fixture.item(u"adminLoadError"_s));
-        } else if (state == u"one"_s) {
-            QTRY_VERIFY(fixture.item(u"admin-user-2"_s));
-            QCOMPARE(directory->resultsLabel(), u"result"_s);
-            QCOMPARE(directory->footerText(), u"1 / 1"_s);
-        } else {
-            QTRY_VERIFY(fixture.item(u"adminLoadError"_s));
-            // A first page that failed shows the error alone, without the empty state.
-            QVERIFY(!fixture.item(u"adminDirectoryEmpty"_s));
-            QCOMPARE(directory->errorMessage().isEmpty(), false);
-        }
+        else
+            QTRY_VERIFY(fixture.item(shown));
         fixture.pass();
-        saveScreenshot(fixture.view->grabWindow(), u"admin-directory-users-%1.png"_s.arg(state));
+        QCOMPARE(directory->initialLoading(), loading);
+        QCOMPARE(!directory->errorMessage().isEmpty(), failed);
+        QVERIFY(!fixture.item(absent));
+        QCOMPARE(directory->resultsLabel(), results);
+        QCOMPARE(directory->footerText(), footer);
+        saveScreenshot(
+            fixture.view->grabWindow(),
+            u"admin-directory-users-%1.png"_s.arg(QString::fromLatin1(QTest::currentDataTag())));
         fixture.service.releaseHeld();
     }
 

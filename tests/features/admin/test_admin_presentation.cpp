@@ -11,6 +11,7 @@
 
 #include "admin_fixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -331,6 +332,9 @@ private Q_SLOTS:
     {
         FakeClock clock;
         AdminDailyChartState chart;
+        // The bars' rows keep the model's invariants through every series and tick below.
+        QAbstractItemModelTester tester(chart.barsModel(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         chart.setClock(&clock);
         chart.setInteractive(true);
         chart.setSeries(seriesOf({0, 0, 0}));

@@ -4,6 +4,7 @@
 #include "features/editor/editor_overrides.h"
 #include "features/viewer/song_preview_notifier.h"
 #include "features/viewer/song_preview_screen_state.h"
+#include "idle_frames.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
@@ -51,7 +52,7 @@ private Q_SLOTS:
     void cleanup()
     {
         if (m_fixture)
-            m_fixture->settleFor(100);
+            m_fixture->settle();
         m_view.reset();
         m_fixture.reset();
         QCOMPARE(qmlWarnings().join(u'\n'), QString());
@@ -208,10 +209,13 @@ private:
         return screen ? screen->property("state").value<SongPreviewScreenState *>() : nullptr;
     }
 
+    // The registry's clock `milliseconds` on and what is pending run, then the window at rest:
+    // pages slide and fields scroll on the real clock.
     void settle(int milliseconds = 100)
     {
         m_fixture->registry.clock.advance(std::chrono::milliseconds(milliseconds));
-        m_fixture->settleFor(milliseconds);
+        m_fixture->settle();
+        QVERIFY(waitUntilSettled(*m_view));
     }
 
     void shoot(const QString &name) { saveScreenshot(m_view->grabWindow(), name + u".png"_s); }

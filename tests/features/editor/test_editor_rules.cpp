@@ -9,6 +9,7 @@
 #include "features/editor/song_update_plan.h"
 #include "features/editor/time_signature.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -493,6 +494,8 @@ private Q_SLOTS:
     void previewKeepsUnchangedRows()
     {
         LivePreviewModel model;
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         PreviewSongDocument document{
             {{u"VERSE"_s, false, {lyricLine(u"one"_s), lyricLine(u"two"_s)}}}};
         model.setDocument(document);

@@ -3,6 +3,7 @@
 #include "features/editor/inline_chord_autocomplete.h"
 #include "features/editor/song_notation_review_state.h"
 #include "features/editor/song_reference_link_editor_state.h"
+#include "idle_frames.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
@@ -69,7 +70,7 @@ private Q_SLOTS:
     void cleanup()
     {
         if (m_fixture)
-            m_fixture->settleFor(50);
+            m_fixture->settle();
         m_view.reset();
         m_fixture.reset();
         QCOMPARE(qmlWarnings().join(u'\n'), QString());
@@ -669,7 +670,6 @@ private:
         QVariant page;
         QMetaObject::invokeMethod(m_view->rootObject(), "openEditor", Q_RETURN_ARG(QVariant, page),
                                   Q_ARG(QVariant, properties));
-        // The push transition runs on the real clock.
         settle(600);
         return page.value<QQuickItem *>();
     }
@@ -688,10 +688,13 @@ private:
         return screen->property("editorState").value<CreateEditSongMobileScreenState *>();
     }
 
+    // The registry's clock `milliseconds` on and what is pending run, then the window at rest:
+    // pages slide and fields scroll on the real clock.
     void settle(int milliseconds = 100)
     {
         m_fixture->registry.clock.advance(std::chrono::milliseconds(milliseconds));
-        m_fixture->settleFor(milliseconds);
+        m_fixture->settle();
+        QVERIFY(waitUntilSettled(*m_view));
     }
 
     void click(const QString &name)

@@ -139,7 +139,7 @@ private Q_SLOTS:
         state->setTagInputFocused(true);
         state->setTagInput(u"ta"_s);
         f.registry.clock.advance(219ms);
-        f.settleFor(20);
+        f.settle();
         QCOMPARE(f.service.count(u"GET"_s, u"/song/tags/suggest"_s), 0);
         f.registry.clock.advance(1ms);
         QVERIFY(f.waitUntil([&] { return !state->tagSuggestions().isEmpty(); }));

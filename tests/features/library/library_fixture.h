@@ -145,11 +145,6 @@ struct LibraryFixture : ClientFixture
         melodeck::test::proveNothingHappensFor(ms);
         registry.settle();
     }
-    void settleFor(int milliseconds)
-    {
-        QTest::qWait(milliseconds);
-        registry.settle();
-    }
 
     std::shared_ptr<SongCacheStore> store;
 

@@ -88,7 +88,7 @@ void LibraryStatesTest::songbookDeletesStopAtTheFirstRefusal()
     QCOMPARE(grid.state().visitRevision, 1);
     QCOMPARE(*fixture.registry.preferences->getString(u"songbook_last_visited_ann@example.com_2"_s),
              fixture.now().toUTC().toString(Qt::ISODateWithMs));
-    fixture.settleFor(50);
+    fixture.settle();
 }
 
 void LibraryStatesTest::shellReachesTheLibraryThroughItsPort()
@@ -392,7 +392,7 @@ void LibraryStatesTest::songbookGridFilterAndSort()
     grid.setSearchQuery(search);
     grid.setOrganizationFilter(organization);
     QCOMPARE(idsOf(grid.filterAndSort(songbooks)), expected);
-    fixture.settleFor(50);
+    fixture.settle();
 }
 
 QTEST_GUILESS_MAIN(LibraryStatesTest)

@@ -24,11 +24,6 @@ struct LiveFixture : SetlistsFixture
     }
 
     FakeClock &clock() { return registry.clock; }
-    void settle()
-    {
-        registry.settle();
-        QTest::qWait(50);
-    }
 
 private:
     static std::vector<Override> withJitter(std::vector<Override> overrides)

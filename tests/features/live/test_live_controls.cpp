@@ -201,7 +201,7 @@ private Q_SLOTS:
         });
         QSignalSpy drawn(m_view.get(), &QQuickWindow::frameSwapped);
         QSignalSpy breathed(core, &QQuickItem::scaleChanged);
-        QTest::qWait(1000);
+        QTest::qWait(1000); // a second of the breath, whose frames and moves are counted
         QVERIFY(breathed.count() > 0);
         QCOMPARE(moves, 0);
         QVERIFY2(drawn.count() > 0 && drawn.count() <= 30,

@@ -1141,7 +1141,7 @@ private Q_SLOTS:
         QTRY_VERIFY(QDir(m_fixture->mediaFolder.path())
                         .exists(PresentationMediaCache::cachedFileName(address)));
         QTRY_VERIFY(PresentationMediaImageMemory::shared().contains(address));
-        m_fixture->settleFor(50);
+        m_fixture->settle();
     }
 
     void aDeleteConfirmedAfterTheListChangedDeletesTheImageAskedAbout()
@@ -1197,7 +1197,7 @@ private Q_SLOTS:
         click(accept);
         m_fixture->registry.clock.advance(500ms);
         QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"countdownDurationDialog"_s));
-        m_fixture->settleFor(50);
+        m_fixture->settle();
         QCOMPARE(m_fixture->presentation().state().draftCustomSlides().at(0).countdownDuration(),
                  before);
     }
@@ -1220,7 +1220,7 @@ private Q_SLOTS:
         click(confirm);
         m_fixture->registry.clock.advance(500ms);
         QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"dialogPrimaryButton"_s));
-        m_fixture->settleFor(50);
+        m_fixture->settle();
         QCOMPARE(m_fixture->service.count(u"DELETE"_s, u"/organization/3/background-images/41"_s),
                  0);
     }
@@ -1354,7 +1354,7 @@ private Q_SLOTS:
                         .hasValue());
         m_fixture->policy().setOwner(false);
         actions.saveOrganizationDefaults();
-        m_fixture->settleFor(50);
+        m_fixture->settle();
         QCOMPARE(m_fixture->service.count(u"PUT"_s, u"/organization/3/presentation-settings"_s), 0);
     }
 };

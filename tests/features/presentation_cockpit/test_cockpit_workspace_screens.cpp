@@ -756,7 +756,7 @@ private Q_SLOTS:
         const QPointF from = grid->mapToScene(QPointF(grid->width() / 2, 40));
         QTest::mousePress(m_view.get(), Qt::LeftButton, {}, from.toPoint());
         for (int step = 1; step <= 16; ++step) {
-            QTest::qWait(16);
+            QTest::qWait(16); // the moves a frame apart, as a hand drags
             QTest::mouseMove(m_view.get(), (from + QPointF(0, 20.0 * step)).toPoint());
         }
         QTRY_VERIFY(grid->property("armed").toBool());

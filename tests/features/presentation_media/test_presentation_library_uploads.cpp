@@ -236,7 +236,7 @@ private Q_SLOTS:
 
         for (int second = 0; second < 3 && !f.uploads().videoPreviewPath(40).isEmpty(); ++second) {
             f.clock().advance(1s);
-            f.settleFor(100);
+            f.settle();
         }
         QVERIFY(f.waitUntil([&] { return f.uploads().videoPreviewPath(40).isEmpty(); }));
         QCOMPARE(f.container()
@@ -272,7 +272,7 @@ private Q_SLOTS:
         f.clock().advance(1s);
         QVERIFY(f.waitUntil(
             [&] { return f.service.count(u"GET"_s, u"/organization/3/media/40"_s) == 1; }));
-        f.settleFor(100);
+        f.settle();
         QCOMPARE(f.libraryIds(), QList<qint64>{});
     }
 

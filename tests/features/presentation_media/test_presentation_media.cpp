@@ -110,7 +110,7 @@ private Q_SLOTS:
                            f.service.count(u"GET"_s, u"/organization/3/media/12"_s) > asked;
                 },
                 300);
-            f.settleFor(2);
+            f.settle();
         }
         QVERIFY(f.waitUntil([&] { return outcome->finished; }));
         QCOMPARE(outcome->value->processingStatus(), u"done"_s);
@@ -141,7 +141,7 @@ private Q_SLOTS:
                            f.service.count(u"GET"_s, u"/organization/3/media/12"_s) > asked;
                 },
                 300);
-            f.settleFor(2);
+            f.settle();
         }
         QVERIFY(started.secsTo(f.now()) >= 120);
         QVERIFY(f.waitUntil([&] { return outcome->finished; }));

@@ -94,7 +94,7 @@ private Q_SLOTS:
         const Subscription observer = f.container().listen(
             lyricsPresentationLiveObserverProvider(5), [](const auto &, const auto &) {});
         QVERIFY(f.waitUntil([&] { return f.gets(activePath) == 1; }));
-        f.settleFor(50);
+        f.settle();
         QCOMPARE(f.framesOf("subscribe"), 0);
 
         f.active = summary(10);
@@ -102,7 +102,7 @@ private Q_SLOTS:
         static_cast<void>(settle(holder.refresh(true)));
         QVERIFY(f.waitUntil([&] { return f.framesOf("subscribe") == 1; }));
         static_cast<void>(settle(holder.refresh(true)));
-        f.settleFor(50);
+        f.settle();
         QCOMPARE(f.framesOf("subscribe"), 1);
 
         f.active = nullptr;
@@ -156,7 +156,7 @@ private Q_SLOTS:
         f.socket()->sendJson(updated("e-1", actor, Json::parse(fields.toStdString())));
         // The same event id again acts once.
         f.socket()->sendJson(updated("e-1", actor, Json::parse(fields.toStdString())));
-        f.settleFor(100);
+        f.settle();
         QCOMPARE(f.gets(settingsPath) - settingsBefore, settingsLoads);
         QCOMPARE(f.gets(slideshowPath) - slideshowBefore, slideshowLoads);
     }
@@ -186,7 +186,7 @@ private Q_SLOTS:
         static_cast<void>(
             settle(f.container().notifier(presentationMediaControllerProvider(key)).load()));
         QVERIFY(f.waitUntil([&] { return f.framesOf("subscribe") == 1; }));
-        f.settleFor(50);
+        f.settle();
         const int settings = f.gets(settingsPath);
         const int slideshow = f.gets(slideshowPath);
         const int session = f.gets(activePath);
@@ -209,7 +209,7 @@ private Q_SLOTS:
             return f.gets(settingsPath) == settings + 1 && f.gets(slideshowPath) == slideshow + 1 &&
                    f.gets(activePath) == session + 1 && f.gets(u"/setlist/5"_s) == detail + 1;
         }));
-        f.settleFor(100);
+        f.settle();
         QCOMPARE(f.gets(settingsPath), settings + 1);
         QCOMPARE(f.gets(slideshowPath), slideshow + 1);
         QCOMPARE(f.gets(activePath), session + 1);

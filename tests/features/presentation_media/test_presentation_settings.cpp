@@ -39,7 +39,7 @@ private Q_SLOTS:
         f.presentation().setFontScale(1.3);
         QVERIFY(f.settings().hasPendingEdits());
         f.clock().advance(999ms);
-        f.settleFor(50);
+        f.settle();
         QCOMPARE(f.patches().size(), 0);
         f.clock().advance(1ms);
         QVERIFY(f.waitUntil([&] { return !f.settings().isSaving() && f.patches().size() == 1; }));
@@ -63,7 +63,7 @@ private Q_SLOTS:
         QVERIFY(f.patches().at(1) == Json({{"line_height", 1.5}}));
         QVERIFY(f.waitUntil([&] { return !f.settings().isSaving(); }));
         f.clock().advance(1s);
-        f.settleFor(50);
+        f.settle();
         QCOMPARE(f.patches().size(), 2);
     }
 

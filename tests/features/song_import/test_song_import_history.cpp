@@ -150,7 +150,7 @@ void SongImportHistoryTest::loadNextPageWaitsForTheFirstPage()
     QVERIFY(fixture.service.waitForRequests(1));
     QVERIFY(state(fixture).isInitialLoading());
     QVERIFY(ran(history(fixture).loadNextPage()));
-    fixture.settleFor(50);
+    fixture.settle();
     QCOMPARE(fixture.service.count(u"GET"_s, listPath), 1);
     QVERIFY(!state(fixture).isLoadingMore());
 }
@@ -198,7 +198,7 @@ void SongImportHistoryTest::anEarlierFetchEndingLaterIsDropped()
     QCOMPARE(idsOf(state(fixture)), QList<qint64>({9}));
     // The first load's reply, older, arrives last.
     fixture.service.releaseHeld(page(Json::array({jobAt(8, "completed", 8)}), 1, 1));
-    fixture.settleFor(150);
+    fixture.settle();
     QCOMPARE(idsOf(state(fixture)), QList<qint64>({9}));
 }
 
@@ -229,7 +229,7 @@ void SongImportHistoryTest::detailsAreReadAgainOnceUnwatched()
         QVERIFY(fixture.waitUntil(
             [&] { return fixture.container().read(songImportDetailProvider(5)).hasValue(); }));
     }
-    fixture.settleFor(20);
+    fixture.settle();
     auto again = fixture.container().subscribe(songImportDetailProvider(5), [] {});
     QVERIFY(fixture.waitUntil(
         [&] { return fixture.service.count(u"GET"_s, u"/song-imports/5"_s) == 2; }));

@@ -79,7 +79,7 @@ void SongImportNotifierTest::aSecondCreateDoesNothing()
     QCOMPARE(notifier(fixture).state().status, SongImportUiStatus::submitting);
     auto second = start(notifier(fixture).createTextImport(u"[D]Lo"_s, 3));
     QVERIFY(second->finished);
-    fixture.settleFor(50);
+    fixture.settle();
     QCOMPARE(fixture.service.count(u"POST"_s, createText), 1);
 
     // While it is followed, too.
@@ -104,7 +104,7 @@ void SongImportNotifierTest::resetDuringSubmission()
     fixture.service.releaseHeld(created());
     QVERIFY(fixture.waitUntil([&] { return creating->finished; }));
     fixture.registry.clock.advance(5s);
-    fixture.settleFor(50);
+    fixture.settle();
     QCOMPARE(notifier(fixture).state().status, SongImportUiStatus::idle);
     QVERIFY(!notifier(fixture).state().import);
     QCOMPARE(fixture.service.count(u"GET"_s, detailOf4), 0);
@@ -127,7 +127,7 @@ void SongImportNotifierTest::doneAtTheFirstPoll()
     QVERIFY(state.isZipSession());
     QCOMPARE(notifier(fixture).progress(), 1.0);
     fixture.registry.clock.advance(5s);
-    fixture.settleFor(50);
+    fixture.settle();
     QCOMPARE(fixture.service.count(u"GET"_s, detailOf4), 1);
     // The history reloads with the new job.
     QVERIFY(fixture.waitUntil(
@@ -150,7 +150,7 @@ void SongImportNotifierTest::progressNeverMovesBack()
     QVERIFY(fixture.waitUntil([&] { return fixture.service.count(u"GET"_s, detailOf4) == 2; }));
     // The held poll comes back late with older progress.
     fixture.service.releaseHeld(detailReply(running("queued")));
-    fixture.settleFor(100);
+    fixture.settle();
     QCOMPARE(notifier(fixture).state().status, SongImportUiStatus::polling);
     QCOMPARE(notifier(fixture).progress(), 0.45);
     QCOMPARE(notifier(fixture).state().detail->items().at(0).progressStage(),
@@ -165,7 +165,7 @@ void SongImportNotifierTest::progressNeverMovesBack()
     QCOMPARE(notifier(fixture).state().import->id(), 4);
     const int polls = fixture.service.count(u"GET"_s, detailOf4);
     fixture.registry.clock.advance(3s);
-    fixture.settleFor(50);
+    fixture.settle();
     QCOMPARE(fixture.service.count(u"GET"_s, detailOf4), polls);
 }
 
@@ -281,7 +281,7 @@ void SongImportNotifierTest::aJobGoneOrNotTheUsersEndsThePoll()
     const int polls = fixture.service.count(u"GET"_s, detailOf4);
     QCOMPARE(polls, 2);
     fixture.registry.clock.advance(5s);
-    fixture.settleFor(50);
+    fixture.settle();
     QCOMPARE(fixture.service.count(u"GET"_s, detailOf4), polls);
     QCOMPARE(notifier(fixture).state().status, SongImportUiStatus::failed);
 }
@@ -308,11 +308,11 @@ void SongImportNotifierTest::overlappingPollsHandleTheEndOnce()
         [&] { return notifier(fixture).state().status == SongImportUiStatus::completed; }));
     QVERIFY(fixture.waitUntil(
         [&] { return fixture.service.count(u"GET"_s, u"/song-imports"_s) == 2; }));
-    fixture.settleFor(50);
+    fixture.settle();
 
     fixture.service.releaseHeld(detailReply(done));
     QVERIFY(fixture.waitUntil([&] { return fixture.service.openHeld() == 0; }));
-    fixture.settleFor(100);
+    fixture.settle();
     QCOMPARE(notifier(fixture).state().status, SongImportUiStatus::completed);
     QCOMPARE(fixture.service.count(u"GET"_s, u"/song-imports"_s), 2);
     QCOMPARE(fixture.service.count(u"GET"_s, detailOf4), 3);
@@ -377,10 +377,10 @@ void SongImportNotifierTest::signOutStopsThePoll()
         [&] { return fixture.container().read(songImportHistoryProvider).items().size() == 1; }));
 
     fixture.session().signOut();
-    fixture.settleFor(50);
+    fixture.settle();
     const int requests = fixture.service.requests().size();
     fixture.registry.clock.advance(5s);
-    fixture.settleFor(100);
+    fixture.settle();
     QCOMPARE(fixture.service.requests().size(), requests);
     QCOMPARE(fixture.container().read(songImportProvider).status, SongImportUiStatus::idle);
     QVERIFY(fixture.waitUntil(
@@ -392,7 +392,7 @@ void SongImportNotifierTest::signOutStopsThePoll()
     fixture.session().signIn(u"bob@example.com"_s);
     QVERIFY(fixture.waitUntil(
         [&] { return fixture.service.count(u"GET"_s, u"/song-imports"_s) == 2; }));
-    fixture.settleFor(50);
+    fixture.settle();
     QCOMPARE(fixture.container().read(songImportProvider).status, SongImportUiStatus::idle);
     QVERIFY(fixture.container().read(songImportHistoryProvider).items().isEmpty());
     QCOMPARE(fixture.container().read(songImportHistoryProvider).totalItems(), 0);

@@ -181,8 +181,7 @@ struct SongbooksScreenFixture : NavigatorHolder, LibraryFixture
     {
         view.reset();
         service.releaseHeld();
-        QTest::qWait(300);
-        registry.settle();
+        settle();
     }
 
     QStringList toasts;

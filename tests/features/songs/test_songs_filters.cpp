@@ -51,7 +51,7 @@ private Q_SLOTS:
         fixture.registry.clock.advance(100ms);
         draft.setTagQuery(u" rock "_s);
         fixture.registry.clock.advance(219ms);
-        fixture.settleFor(50);
+        fixture.settle();
         QCOMPARE(fixture.service.count(u"GET"_s, u"/song/tags/suggest"_s), 0);
         fixture.registry.clock.advance(1ms);
         QVERIFY(fixture.waitUntil([&] {
@@ -104,7 +104,7 @@ private Q_SLOTS:
         }
         draft.selectTag(u"Rock"_s);
         fixture.registry.clock.advance(220ms);
-        fixture.settleFor(100);
+        fixture.settle();
         QCOMPARE(fixture.service.count(u"GET"_s, u"/song/tags/suggest"_s), requests);
         QCOMPARE(draft.suggestions(), QStringList{u"Roots"_s});
     }

@@ -15,6 +15,7 @@
 #include "features/songs/recently_deleted_screen_state.h"
 #include "features/songs/songs_screen_state.h"
 #include "idle_frames.h"
+#include "model_testers.h"
 #include "organizations/application/organizations_notifier.h"
 #include "organizations/application/workspace_scope_preferences.h"
 #include "preferences/shared_preferences_provider.h"
@@ -273,7 +274,7 @@ private Q_SLOTS:
         m_view.reset();
         // Replies still on their way land before the service and its clock go.
         if (m_fixture)
-            m_fixture->settleFor(300);
+            m_fixture->settle();
         QCOMPARE(qmlWarnings().join(u'\n'), QString());
         m_fixture.reset();
     }
@@ -466,7 +467,7 @@ private Q_SLOTS:
 
         library().showImportedSongsView(std::nullopt);
         QTRY_COMPARE(visibleTexts(scene(), scopeLabel), QStringList{u"Personal"_s});
-        m_fixture->settleFor(100);
+        m_fixture->settle();
         QCOMPARE(library().state().filterOrganizationId, std::optional<qint64>(-1));
     }
 
@@ -731,7 +732,7 @@ private Q_SLOTS:
                         .notifier(organizationsApiProvider)
                         .createOrganization(u"Quartet"_s, OrganizationType::band);
         QTRY_COMPARE(m_fixture->service.count(u"POST"_s, u"/organization"_s), 1);
-        m_fixture->settleFor(500);
+        m_fixture->settle();
     }
 
     void selectAllProgress_data()
@@ -801,6 +802,9 @@ private Q_SLOTS:
         show(u"RecentlyDeletedSongsScreen"_s, {1280, 800});
         auto *deleted = qobject_cast<RecentlyDeletedScreenState *>(
             scene()->property("screenState").value<QObject *>());
+        QVERIFY(deleted);
+        // The rows keep the model's invariants as they load and as a restored one goes.
+        const ModelTesters testers = testModelsUnder(deleted->rows());
         QTRY_COMPARE(visibleTexts(scene(), u"deletedSongTitle"_s),
                      (QStringList{u"Abide"_s, u"Be Still"_s}));
         QSignalSpy removed(&m_fixture->container().notifier(recentlyDeletedSongRemovedProvider),
@@ -1159,13 +1163,13 @@ private Q_SLOTS:
         show(u"SongsWorkspaceScreen"_s, {1280, 800});
         QTRY_COMPARE(visibleTexts(scene(), u"workspaceRowTitle"_s).size(), 4);
         QVERIFY(state()->importAvailable());
-        m_fixture->settleFor(300);
+        m_fixture->settle();
         const qsizetype loads = m_fixture->service.requests(u"GET"_s, u"/song"_s).size();
         state()->addSongChosen(QVariantMap{{u"mode"_s, u"document"_s}, {u"organizationId"_s, 4}});
         QCOMPARE(runs->size(), 1);
         QCOMPARE(runs->first().first, SongImportAction::Document);
         QCOMPARE(runs->first().second, std::optional<qint64>(4));
-        m_fixture->settleFor(300);
+        m_fixture->settle();
         QTRY_VERIFY(m_fixture->service.requests(u"GET"_s, u"/song"_s).size() > loads);
         // The personal library, from the text tile.
         state()->addSongChosen(QVariantMap{{u"mode"_s, u"text"_s}});
@@ -1238,14 +1242,14 @@ private Q_SLOTS:
             return int(m_fixture->service.requests(u"GET"_s, u"/songbook"_s).size());
         };
         QTRY_VERIFY(m_fixture->container().read(allAccessibleSongbooksProvider).hasValue());
-        m_fixture->settleFor(300);
+        m_fixture->settle();
         QCOMPARE(loads(), 1);
         QCOMPARE(m_fixture->service.requests(u"GET"_s, u"/songbook"_s)
                      .first()
                      .query.queryItemValue(u"scope"_s),
                  u"all_accessible"_s);
         propagateSongDeleted(m_fixture->container(), 4);
-        m_fixture->settleFor(300);
+        m_fixture->settle();
         QTRY_VERIFY(!m_fixture->container().read(allAccessibleSongbooksProvider).isLoading());
         QCOMPARE(loads(), 2);
         QCOMPARE(m_fixture->container().read(allAccessibleSongbooksProvider).value().size(), 3);
@@ -1665,7 +1669,7 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
         }
         QCOMPARE(qRound(below()), 560);
-        m_fixture->settleFor(100);
+        m_fixture->settle();
         QCOMPARE(m_fixture->service.count(u"GET"_s, u"/song"_s), 1);
         // The footer that shows the next page loading lengthens the list at once.
         scrollTo(490);
@@ -1753,6 +1757,7 @@ private Q_SLOTS:
         QTRY_VERIFY(findVisibleItem(list, u"songWorkspaceRow"_s));
     }
 
+private:
     // Organisation 5 joins the user's libraries without any right, with songbook 13.
     void scriptMembershipWithoutRights()
     {
@@ -1781,7 +1786,6 @@ private Q_SLOTS:
                                                        songbookJson(13, u"Band set"_s, 5)}))));
     }
 
-private:
     void show(const QString &screen, QSize size, const QVariantMap &properties = {})
     {
         m_view = showScreen(m_fixture->container(),

@@ -82,7 +82,7 @@ private Q_SLOTS:
         m_page.clear();
         QCOMPARE(qmlWarnings().join(u'\n'), QString());
         // Replies still on their way land before the registry goes.
-        m_fixture->settleFor(100);
+        m_fixture->settle();
         m_hold = {};
         m_notifier = nullptr;
         m_fixture.reset();
@@ -484,7 +484,7 @@ private:
     void advance(int ms)
     {
         m_fixture->registry.clock.advance(std::chrono::milliseconds(ms));
-        m_fixture->settleFor(20);
+        m_fixture->settle();
     }
     // The debounce runs out and one settings write goes to the service; false when none comes.
     bool oneWriteSent()

@@ -106,7 +106,7 @@ private Q_SLOTS:
     {
         // Replies still on their way land before their client goes.
         if (m_fixture)
-            m_fixture->settleFor(100);
+            m_fixture->settle();
         m_view.reset();
         m_fixture.reset();
         QCOMPARE(qmlWarnings().join(u'\n'), QString());
@@ -202,7 +202,7 @@ private Q_SLOTS:
         advance(300ms);
         QVERIFY(!notifier || notifier->currentSongId() == 1);
         // The next song was never shown: neither it nor its settings were asked for.
-        m_fixture->settleFor(50);
+        m_fixture->settle();
         QCOMPARE(m_fixture->service.count(u"GET"_s, u"/song/2"_s), 0);
         QCOMPARE(m_fixture->service.count(u"GET"_s, u"/song/2/settings"_s), 0);
     }
@@ -334,7 +334,7 @@ private Q_SLOTS:
         SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
         QTRY_COMPARE(state->loadStatus(), u"data"_s);
         QVERIFY(!menuValues(state).contains(u"edit"_s));
-        m_fixture->settleFor(100);
+        m_fixture->settle();
         m_view.reset();
         m_fixture.reset();
 
@@ -413,7 +413,7 @@ private Q_SLOTS:
         service.on(u"GET"_s, u"/song/1"_s, FakeReply::json(200, envelope(song)));
         SongPreviewScreenState *state = stateOf(openRoute(1, {1}));
         QTRY_COMPARE(state->loadStatus(), u"data"_s);
-        m_fixture->settleFor(200);
+        m_fixture->settle();
         QCOMPARE(state->rights()->hasSetlistTarget(), false);
 
         if (loaded) {
@@ -429,7 +429,7 @@ private Q_SLOTS:
             // The set lists arrive while the viewer is open.
             m_fixture->container().invalidate(accessibleSetlistsPortProvider);
         }
-        m_fixture->settleFor(200);
+        m_fixture->settle();
         QTRY_COMPARE(state->rights()->hasSetlistTarget(), expected);
         QVariantMap item;
         for (const QVariant &entry : state->menus()->songActionsMenuItems()) {
@@ -676,7 +676,7 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->container().notifier(appToastProvider).actionLabel(), u"Undo"_s);
         QTRY_VERIFY(findItem(m_view->contentItem(), u"songPreviewScreen"_s) == nullptr);
         // The song that is gone is not asked for again.
-        m_fixture->settleFor(300);
+        m_fixture->settle();
         QCOMPARE(m_fixture->service.count(u"GET"_s, u"/song/1"_s), loads);
     }
 
@@ -690,9 +690,9 @@ private Q_SLOTS:
         m_fixture->registry.settle();
         QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"preview-transpose-button"_s));
         m_fixture->session().signOut();
-        m_fixture->settleFor(200);
+        m_fixture->settle();
         QMetaObject::invokeMethod(m_view->rootObject(), "popPage");
-        m_fixture->settleFor(400);
+        m_fixture->settle();
     }
 
     // "Song saved" and "copied" drop in below the viewer's title and key, not on them.
@@ -1206,9 +1206,8 @@ private Q_SLOTS:
         const Json stored{{"song_preview_font_size", 26}, {"source", "setlist_song"}};
         service.on(u"PATCH"_s, u"/setlist/5/songs/1/settings"_s,
                    FakeReply::json(shownStatus, envelope(stored)));
-        // The second song's answer keeps the overlay up long enough to be seen.
-        service.on(u"PATCH"_s, u"/setlist/5/songs/2/settings"_s,
-                   FakeReply::json(200, envelope(stored)).after(1000ms));
+        // The second song's answer waits until the overlay has been seen.
+        service.on(u"PATCH"_s, u"/setlist/5/songs/2/settings"_s, FakeReply::noAnswer());
         m_view->resize(900, 800);
         SongPreviewScreenState *state =
             stateOf(openRoute(1, {1, 2}, u"route"_s, "openViewer",
@@ -1233,6 +1232,7 @@ private Q_SLOTS:
         QTRY_COMPARE(visibleText(u"loadingLabel"_s), u"Applying to the set list… 1 of 2"_s);
         QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"viewer_text_settings_setlist_progress.png"_s);
+        service.releaseHeld(FakeReply::json(200, envelope(stored)));
         QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"loadingLabel"_s));
         QTRY_COMPARE(m_fixture->container().notifier(appToastProvider).message(), toast);
         QCOMPARE(state->tools()->toolsPanelBusy(), false);
@@ -1366,12 +1366,12 @@ private Q_SLOTS:
         QCOMPARE(title(), u"G"_s);
 
         tapChord(1);
-        QTest::qWait(50);
+        proveNothingHappensFor(50);
         QCOMPARE(state->tools()->wideToolsPanelName(), u"diagrams"_s);
         QTRY_COMPARE(title(), u"C"_s);
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
                           centreOf(findVisibleItem(panel, u"diagram-note-names"_s)));
-        QTest::qWait(50);
+        proveNothingHappensFor(50);
         QCOMPARE(state->tools()->wideToolsPanelName(), u"diagrams"_s);
 
         // Below the song, away from the toolbar.
@@ -1385,7 +1385,7 @@ private Q_SLOTS:
         m_fixture->registry.settle();
         QTRY_COMPARE(panel->width(), 380.0);
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, beside);
-        QTest::qWait(50);
+        proveNothingHappensFor(50);
         QCOMPARE(state->tools()->wideToolsPanelName(), u"text"_s);
     }
 
@@ -1587,25 +1587,22 @@ private:
     void advance(std::chrono::milliseconds step)
     {
         m_fixture->registry.clock.advance(step);
-        m_fixture->registry.settle();
-        QTest::qWait(1);
-        m_fixture->registry.settle();
+        m_fixture->settle();
     }
 
     // Clicks an item once it stands still inside the window (panels grow and slide in).
     void clickSettledItem(const QString &name)
     {
-        QRectF last;
-        QTRY_VERIFY([&] {
+        const auto inWindow = [&]() -> QQuickItem * {
             QQuickItem *item = findVisibleItem(m_view->contentItem(), name);
-            const QRectF now = item ? item->mapRectToScene(item->boundingRect()) : QRectF();
-            const bool settled = !now.isEmpty() && now == last &&
-                                 QRectF(QPointF(), QSizeF(m_view->size())).contains(now);
-            last = now;
-            if (!settled)
-                QTest::qWait(50);
-            return settled;
-        }());
+            const QRectF window(QPointF(), QSizeF(m_view->size()));
+            return item && window.contains(item->mapRectToScene(item->boundingRect())) ? item
+                                                                                       : nullptr;
+        };
+        QTRY_VERIFY(inWindow());
+        QQuickItem *item = inWindow();
+        QVERIFY(item && waitUntilStill(item));
+        QVERIFY(inWindow());
         clickItem(name);
     }
 

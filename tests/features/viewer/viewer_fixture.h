@@ -101,13 +101,6 @@ struct ViewerFixture : LibraryFixture
         return args;
     }
 
-    void settle()
-    {
-        for (int i = 0; i < 20; ++i) {
-            registry.settle();
-            QTest::qWait(5);
-        }
-    }
     void advance(int ms)
     {
         registry.clock.advance(std::chrono::milliseconds(ms));

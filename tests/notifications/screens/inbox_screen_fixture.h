@@ -122,7 +122,7 @@ struct InboxScreenFixture : UrlOpenerHolder, InboxFixture
         // The inbox starts again once the signed-in user is known: tests begin after that.
         if (!waitFor([&] { return container().read(userMeProvider).hasValue(); }))
             return false;
-        settleFor(100);
+        settle();
         return showScreen(
             view, container(),
             QUrl::fromLocalFile(
@@ -137,11 +137,12 @@ struct InboxScreenFixture : UrlOpenerHolder, InboxFixture
         QMetaObject::invokeMethod(view.rootObject(), "showPage", Q_RETURN_ARG(QVariant, result),
                                   Q_ARG(QVariant, notificationsScreenUrl(page).toString()),
                                   Q_ARG(QVariant, QVariantMap()));
-        pump(200);
-        // The first page (or its failure) is in before the test goes on.
+        pump();
+        // The first page (or its failure) is in, and the page has come to rest, before the test
+        // goes on.
         waitFor([&] { return !state().page.isInitialLoading(); }, 15000);
-        pump(200);
-        return true;
+        pump();
+        return waitUntilSettled(view);
     }
     int depth() { return view.rootObject()->property("depth").toInt(); }
     QQuickItem *scene() { return view.contentItem(); }
@@ -162,12 +163,13 @@ struct InboxScreenFixture : UrlOpenerHolder, InboxFixture
         });
         return found;
     }
-    void pump(int milliseconds = 60)
+    // The registry's clock 400 ms on in four steps, settled after each: the list's and the
+    // dialogs' animations run on it.
+    void pump()
     {
         for (int i = 0; i < 4; ++i) {
-            QTest::qWait(milliseconds / 4);
             registry.clock.advance(std::chrono::milliseconds(100));
-            registry.settle();
+            settle();
         }
     }
     bool waitFor(const std::function<bool()> &done, int timeoutMs = 5000)
@@ -191,7 +193,7 @@ struct InboxScreenFixture : UrlOpenerHolder, InboxFixture
             return false;
         const QPoint point = centreOf(target);
         QTest::mousePress(&view, Qt::LeftButton, {}, point);
-        QTest::qWait(40);
+        QTest::qWait(40); // a press and its release a moment apart, as a hand gives them
         QTest::mouseRelease(&view, Qt::LeftButton, {}, point);
         pump();
         return true;
@@ -199,19 +201,16 @@ struct InboxScreenFixture : UrlOpenerHolder, InboxFixture
     // The confirmation's primary button, or Escape to decline.
     bool answer(bool yes)
     {
-        if (!yes) {
-            QTest::keyClick(&view, Qt::Key_Escape);
-            pump(300);
-            return true;
-        }
-        QTest::keyClick(&view, Qt::Key_Return);
-        pump(300);
-        return true;
+        QTest::keyClick(&view, yes ? Qt::Key_Return : Qt::Key_Escape);
+        pump();
+        // The question fades out on the real clock; until it has gone it takes the clicks.
+        return waitUntilSettled(view);
     }
     QString toast() { return container().notifier(appToastProvider).message(); }
     void shoot(const QString &name)
     {
-        pump(500);
+        pump();
+        QVERIFY(waitUntilSettled(view));
         saveScreenshot(view.grabWindow(), name + QStringLiteral(".png"));
     }
     int tilesAlive()

@@ -86,7 +86,7 @@ struct CarouselFixture : InboxScreenFixture
     bool settleUntil(const std::function<bool()> &done)
     {
         return waitFor([&] {
-            pump(40);
+            pump();
             return done();
         });
     }
@@ -161,7 +161,7 @@ struct DigestFixture : InboxScreenFixture
     {
         if (!waitFor([&] { return container().read(userMeProvider).hasValue(); }))
             return false;
-        settleFor(100);
+        settle();
         if (!showScreen(view, container(), notificationsScreenUrl(u"HomeAttentionGallery"_s), size))
             return false;
         if (!waitFor([&] { return !state().page.isInitialLoading(); }))
@@ -201,7 +201,7 @@ struct DigestFixture : InboxScreenFixture
     bool settleUntil(const std::function<bool()> &done)
     {
         return waitFor([&] {
-            pump(40);
+            pump();
             return done();
         });
     }
@@ -315,7 +315,7 @@ private slots:
         QVERIFY(!f.enabledButton(u"announcement-carousel-previous"_s));
         QVERIFY(f.enabledButton(u"announcement-carousel-next"_s));
         QVERIFY(f.seenSent(1));
-        f.pump(300);
+        f.pump();
         QCOMPARE(f.service.count(POST, u"/announcements/2/seen"_s), 0);
         f.shoot(u"announcements_carousel_arrows"_s);
 
@@ -453,7 +453,7 @@ private slots:
             QVariantList{QVariantMap{{u"setlistId"_s, 5}, {u"setlistTitle"_s, u"Evening set"_s}}});
         f.host()->setProperty("pendingInvitationCount", 1);
         QVERIFY(f.settleUntil([&] { return f.keys().size() == 4; }));
-        f.pump(600);
+        f.pump();
         QVERIFY(f.clickItem(f.item(u"chatAttentionCard"_s)));
         QVERIFY(f.clickItem(f.item(u"liveAttentionCard-5"_s)));
         QVERIFY(f.clickItem(f.item(u"setReminderAttentionCard"_s)));
@@ -496,7 +496,7 @@ private slots:
         QVERIFY(callbacks.value(u"dismiss"_s).isNull());
         QVERIFY(
             !f.item(u"importIssueAttentionCard"_s)->findChild<QQuickItem *>(u"attentionTitle"_s));
-        f.pump(600);
+        f.pump();
         QVERIFY(f.clickItem(issue));
         QCOMPARE(f.taps(), QStringList{u"notification"_s});
     }

@@ -212,7 +212,7 @@ private slots:
         QVERIFY(f.click(u"notificationTile-1"_s));
         QVERIFY(
             f.waitFor([&] { return f.service.count(POST, u"/notification/1/mark-read"_s) == 1; }));
-        f.pump(300);
+        f.pump();
         QVERIFY(!f.container().read(notificationTapNavigationProvider));
         QCOMPARE(f.depth(), 2);
     }
@@ -348,7 +348,7 @@ private slots:
         QVERIFY(notificationsEntry);
         QVERIFY(f.clickItem(notificationsEntry));
         QVERIFY(f.waitFor([&] { return f.item(u"notificationTile-1"_s) != nullptr; }));
-        f.pump(300);
+        f.pump();
         QCOMPARE(f.service.count(GET, u"/notification"_s), inboxLoads);
     }
 
@@ -408,7 +408,7 @@ private slots:
                  QString::fromStdString(markup));
         QVERIFY(!card->findChild<QQuickItem *>(u"announcementImage"_s)->isVisible() ||
                 card->findChild<QQuickItem *>(u"announcementImagePlaceholder"_s));
-        f.pump(500);
+        f.pump();
         QCOMPARE(f.service.count(GET, u"/pixel"_s), 0);
         Q_UNUSED(hostile);
     }
@@ -566,7 +566,7 @@ private slots:
         QVERIFY(f.show(u"NotificationsWorkspaceScreen"_s, {1100, 700}));
         f.container().notifier(inboxTabProvider).showAnnouncements();
         QVERIFY(f.waitFor([&] { return f.item(u"announcementCard-6"_s) != nullptr; }));
-        f.pump(300);
+        f.pump();
         auto *scroll = f.item(u"announcementsFeedScroll"_s);
         QQuickItem *card = f.item(u"announcementCard-6"_s);
         const double cardTop =
@@ -574,7 +574,7 @@ private slots:
         const double viewHeight = scroll->height();
         // 45 % of the card above the view's bottom edge.
         scroll->setProperty("contentY", cardTop + card->height() * 0.45 - viewHeight);
-        f.pump(300);
+        f.pump();
         QCOMPARE(f.service.count(POST, u"/announcements/6/seen"_s), 0);
         scroll->setProperty("contentY", cardTop + card->height() * 0.65 - viewHeight);
         QVERIFY(f.waitFor([&] { return f.service.count(POST, u"/announcements/6/seen"_s) == 1; }));
@@ -605,7 +605,7 @@ private slots:
         // The title of the card with a button is no tap target.
         QVERIFY(f.clickItem(
             f.item(u"announcementCard-2"_s)->findChild<QQuickItem *>(u"announcementTitle"_s)));
-        f.pump(200);
+        f.pump();
         QCOMPARE(f.opener->opened.size(), 1);
         QVERIFY(f.click(u"announcementCta-2"_s));
         QVERIFY(f.waitFor([&] { return f.opener->opened.size() == 2; }));

@@ -50,14 +50,7 @@ struct ScreenFixture : OrganizationsFixture
     }
     // The latest error or success toast's text.
     // Transitions on the registry's clock (the animated lists) and on the window's run out.
-    void letTransitionsRun()
-    {
-        for (int i = 0; i < 8; ++i) {
-            registry.clock.advance(std::chrono::milliseconds(50));
-            QTest::qWait(10);
-        }
-        melodeck::test::letTransitionsRun();
-    }
+    void letTransitionsRun() { QVERIFY(melodeck::test::letTransitionsRun(registry, &service)); }
     QString toastText() { return container().notifier(appToastProvider).message(); }
 
     ScreenView view;

@@ -7,6 +7,7 @@
 #include "screen_test_case.h"
 #include "screen_test_support.h"
 #include "screen_view.h"
+#include "settle.h"
 #include "test_host_view.h"
 
 #include <QQuickItem>
@@ -36,14 +37,7 @@ struct Program
     QQuickItem *scene() { return view.rootObject(); }
     QQuickItem *items() { return view.contentItem(); }
     QQuickItem *item(const QString &name) { return findVisibleItem(items(), name); }
-    void letTransitionsRun()
-    {
-        for (int i = 0; i < 8; ++i) {
-            registry->clock.advance(std::chrono::milliseconds(50));
-            QTest::qWait(10);
-        }
-        melodeck::test::letTransitionsRun();
-    }
+    void letTransitionsRun() { QVERIFY(melodeck::test::letTransitionsRun(*registry)); }
 
     std::unique_ptr<TestRegistry> registry;
     ScreenView view;

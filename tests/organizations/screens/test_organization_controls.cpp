@@ -1,4 +1,5 @@
 #include "idle_frames.h"
+#include "model_testers.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
 #include "screen_test_case.h"
@@ -153,6 +154,9 @@ private Q_SLOTS:
     void homeOrganizations()
     {
         QQuickItem *home = findVisibleItem(items(), u"galleryHomeOrganizations"_s);
+        // The block's model keeps its invariants through the loads and empties below.
+        const ModelTesters testers = testModelsUnder(home);
+        QVERIFY(!testers.empty());
         QVERIFY(findVisibleItem(home, u"home-organizations-loading"_s));
         home->setProperty("organizations", scene()->property("sampleOrganizations"));
         home->setProperty("loading", false);

@@ -56,7 +56,14 @@ QVariant ChatPaneModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_rows.size())
         return {};
     const QVariantMap &row = m_rows.at(index.row());
-    return role == KeyRole ? row.value(u"key"_s) : QVariant(row);
+    switch (role) {
+    case KeyRole:
+        return row.value(u"key"_s);
+    case PaneRole:
+        return row;
+    default:
+        return {};
+    }
 }
 
 QHash<int, QByteArray> ChatPaneModel::roleNames() const

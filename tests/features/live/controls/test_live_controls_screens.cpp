@@ -143,7 +143,7 @@ private Q_SLOTS:
     void cleanup()
     {
         if (m_fixture)
-            m_fixture->settleFor(50);
+            m_fixture->settle();
         m_view.reset();
         m_state = nullptr;
         m_fixture.reset();

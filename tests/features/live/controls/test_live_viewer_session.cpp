@@ -318,7 +318,7 @@ void LiveViewerSessionTest::movesDuringARequest()
     // Without moving the clock: the newer song is sent as soon as the answer is in.
     QVERIFY(
         f.waitUntil([&] { return f.count(u"PATCH"_s, path) == sent.size() && !f.live->isBusy(); }));
-    f.settleFor(200);
+    f.settle();
     QList<qint64> bodies;
     for (const RecordedRequest &request : f.service.requests(u"PATCH"_s, path))
         bodies.append(request.json()["current_setlist_song_id"].get<qint64>());

@@ -99,7 +99,7 @@ struct Pages : HeldNavigator, SetlistsFixture
         QMetaObject::invokeMethod(view.rootObject(), "showPage", Q_RETURN_ARG(QVariant, result),
                                   Q_ARG(QVariant, u"qrc:/Melodeck/Setlists/%1.qml"_s.arg(page)),
                                   Q_ARG(QVariant, properties));
-        pump(200);
+        pump();
         return true;
     }
     QQuickItem *scene() { return view.contentItem(); }
@@ -109,13 +109,12 @@ struct Pages : HeldNavigator, SetlistsFixture
         QQuickItem *page = view.rootObject()->property("screen").value<QQuickItem *>();
         return page ? page->property(property).value<QObject *>() : nullptr;
     }
-    void pump(int milliseconds = 60)
+    // The rows grow in on the registry's clock.
+    void pump()
     {
-        // The rows grow in on the registry's clock.
         for (int i = 0; i < 4; ++i) {
-            QTest::qWait(milliseconds / 4);
             registry.clock.advance(60ms);
-            registry.settle();
+            settle();
         }
     }
     void press(const QString &name, int holdMs = 40)
@@ -125,13 +124,14 @@ struct Pages : HeldNavigator, SetlistsFixture
         QVERIFY(waitUntilStill(target));
         const QPoint point = centreOf(target);
         QTest::mousePress(&view, Qt::LeftButton, {}, point);
-        QTest::qWait(holdMs);
+        QTest::qWait(holdMs); // how long the finger stays down is what a hold is
         QTest::mouseRelease(&view, Qt::LeftButton, {}, point);
         pump();
     }
     void shoot(const QString &name)
     {
-        pump(400);
+        pump();
+        QVERIFY(waitUntilSettled(view));
         saveScreenshot(view.grabWindow(), name);
     }
     QString toast() { return container().notifier(appToastProvider).message(); }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "idle_frames.h"
 #include "quick_items.h"
 #include "screen_view.h"
+#include "settle.h"
 #include "test_host_view.h"
 #include "test_registry.h"
 
@@ -16,7 +18,10 @@ namespace melodeck::test {
 // open on it as on the program's navigator.
 struct SetlistsTestRootView
 {
-    explicit SetlistsTestRootView(TestRegistry &registry) : registry(registry) {}
+    SetlistsTestRootView(TestRegistry &registry, const FakeService &service)
+        : registry(registry), service(service)
+    {
+    }
 
     bool show(QSize size = {400, 860})
     {
@@ -37,18 +42,19 @@ struct SetlistsTestRootView
             Q_ARG(QVariant, QStringLiteral("qrc:/Melodeck/Setlists/%1.qml").arg(dialog)),
             Q_ARG(QVariant, properties));
     }
-    // Four turns of the event loop over `ms`, the registry's clock 60 ms on after each: the
-    // dialogs' transitions run on it.
-    void pump(int ms = 120)
+    // The registry's clock 240 ms on in four steps, settled after each (the dialogs'
+    // transitions run on it), then the window at rest.
+    void pump()
     {
         for (int i = 0; i < 4; ++i) {
-            QTest::qWait(ms / 4);
             registry.clock.advance(std::chrono::milliseconds(60));
-            registry.settle();
+            QVERIFY(settleRegistry(registry, &service));
         }
+        QVERIFY(waitUntilSettled(view));
     }
 
     TestRegistry &registry;
+    const FakeService &service;
     ScreenView view;
 };
 

@@ -99,11 +99,7 @@ struct ChatPane : Pages
     void advance(std::chrono::milliseconds by)
     {
         registry.clock.advance(by);
-        for (int i = 0; i < 4; ++i) {
-            registry.settle();
-            container().scheduler().flush();
-            QTest::qWait(5);
-        }
+        settle();
     }
 };
 
@@ -290,7 +286,7 @@ void SetlistsChatPaneTest::paneStatesOnScreen()
                         {u"closeHandler"_s, QVariant()}},
                        QSize(520, 640)));
         QTRY_VERIFY(f.item(u"setlistConversationPaneContent"_s));
-        f.pump(400);
+        f.pump();
         if (shown.fail)
             QTRY_VERIFY(f.item(u"setlistConversationFailed"_s));
         if (shown.known) {
@@ -322,7 +318,7 @@ void SetlistsChatPaneTest::setPageOpensItsChatInTheSidePane()
     state->tapChatEntry();
     QVERIFY(state->isConversationOpen());
     QTRY_VERIFY(f.item(u"setDetailChatPane_5"_s));
-    f.pump(400);
+    f.pump();
     QTRY_VERIFY(f.item(u"fakeConversationPanel"_s));
     f.shoot(u"setlists-workspace-detail-chat.png"_s);
     // The pane's own back closes the chat in the set's page.

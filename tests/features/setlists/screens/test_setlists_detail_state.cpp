@@ -59,14 +59,6 @@ struct Detail : SetlistsFixture
         });
         return *state;
     }
-    void settle()
-    {
-        for (int i = 0; i < 4; ++i) {
-            registry.settle();
-            container().scheduler().flush();
-            QTest::qWait(5);
-        }
-    }
     QList<qint64> shownIds()
     {
         QList<qint64> ids;

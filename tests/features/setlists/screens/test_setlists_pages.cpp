@@ -129,7 +129,7 @@ void SetlistsPagesTest::addPillAddsSongsThroughThePicker()
     const int reads = f.service.count(u"GET"_s, u"/setlist/5"_s);
     // The rows have grown in; a tap on a view still settling only stops it.
     f.registry.clock.advance(2s);
-    f.pump(200);
+    f.pump();
     for (int i = 0; i < 3 && !f.item(u"addSongsToSetlistDialog"_s); ++i) {
         click(f.view, f.item(u"setlistAddSongsPill"_s));
         f.pump();
@@ -174,7 +174,7 @@ void SetlistsPagesTest::participantDialogSavesTheChosenMembers()
                     {u"setlist"_s, QVariant::fromValue(SetlistResponse::fromJson(row))}}));
     QTRY_VERIFY(f.item(u"participantsAddPill"_s));
     f.registry.clock.advance(2s);
-    f.pump(200);
+    f.pump();
     for (int i = 0; i < 3 && !f.item(u"addParticipantDialog"_s); ++i) {
         click(f.view, f.item(u"participantsAddPill"_s));
         f.pump();
@@ -246,7 +246,7 @@ void SetlistsPagesTest::heroArtworkRepaintsOnlyForNewColours()
     const int painted = artwork->property("paintCount").toInt();
 
     artwork->setProperty("primaryColor", artwork->property("primaryColor"));
-    f.pump(200);
+    f.pump();
     QCOMPARE(artwork->property("paintCount").toInt(), painted);
     artwork->setProperty("secondaryColor", QColor(u"#10B981"_s));
     QTRY_COMPARE(artwork->property("paintCount").toInt(), painted + 1);

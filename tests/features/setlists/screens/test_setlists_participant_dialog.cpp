@@ -132,7 +132,7 @@ void SetlistsParticipantDialogTest::personalSetOffersNobody()
 {
     Participants f;
     auto state = f.open(QVariant(), {});
-    f.settleFor(50);
+    f.settle();
     QVERIFY(state->options().isEmpty());
     QVERIFY(!state->isLoading());
     QVERIFY(!state->hasError());
@@ -165,13 +165,13 @@ void SetlistsParticipantDialogTest::membersReloadAfterTheFirstFrameAndFailuresSh
 void SetlistsParticipantDialogTest::dialogOnScreen()
 {
     Participants f;
-    SetlistsTestRootView screen(f.registry);
+    SetlistsTestRootView screen(f.registry, f.service);
     QVERIFY(screen.show());
     screen.openDialog(u"AddParticipantDialog"_s,
                       {{u"organizationId"_s, 4}, {u"participantUserIds"_s, QVariantList{7}}});
     QTRY_VERIFY(screen.item(u"addParticipantDialog"_s));
     QTRY_VERIFY(screen.item(u"checklistOption_8"_s));
-    screen.pump(400);
+    screen.pump();
     saveScreenshot(screen.view.grabWindow(), u"setlists-participant-dialog.png"_s);
 }
 

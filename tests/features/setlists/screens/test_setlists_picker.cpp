@@ -8,6 +8,7 @@
 #include "features/setlists/screens/picker/add_songs_to_setlist_dialog_state.h"
 #include "features/setlists/screens/picker/duplicate_setlist_songs_state.h"
 #include "features/setlists/screens/picker/song_picker_filter_dialog_state.h"
+#include "model_testers.h"
 #include "models/api/song_tags.h"
 #include "screen_test_support.h"
 #include "setlists_screen_test_case.h"
@@ -354,7 +355,7 @@ void SetlistsPickerTest::pagesLoadOnlyNearTheEndOfAScrollingList()
     // A list that does not scroll asks for nothing; one far from its end neither.
     picker->listScrolled(0, 800, 700);
     picker->listScrolled(0, 400, 1400);
-    f.settleFor(50);
+    f.settle();
     QCOMPARE(pageTwo(), 0);
     picker->listScrolled(840, 400, 1400);
     QVERIFY(f.waitUntil([&] { return picker->rows()->rowCount() == 40; }));
@@ -366,6 +367,9 @@ void SetlistsPickerTest::appliedFilterSwitchesListsAndLastViewedIsDescending()
     Picker f;
     auto picker = f.open({{u"liveMode"_s, true}});
     QVERIFY(f.rowsShown(*picker));
+    // The rows keep the model's invariants as the filter replaces them. (The tester asks for
+    // every further page, so the tests of paging go without it.)
+    const ModelTesters testers = testModelsUnder(picker->rows());
     picker->applyFilter(SongPickerFilterSelection{
         ApiSongSortField::lastOpenedAt, ApiSortOrder::asc, false, true, {u" hymn"_s, u"Hymn"_s}}
                             .toVariant());
@@ -443,7 +447,7 @@ void SetlistsPickerTest::repeatsAreConfirmedFirst()
         QVERIFY(f.waitUntil([&] { return closed.size() == 1; }));
         QCOMPARE(closed.first().first().toBool(), true);
     } else {
-        f.settleFor(100);
+        f.settle();
         QCOMPARE(closed.size(), 0);
         // Nothing added: the choice stays for another try.
         QCOMPARE(picker->selectedIds().size(), chosenRows.size());
@@ -586,7 +590,7 @@ void SetlistsPickerTest::chatAttachmentPicksOneOrganisationSong()
 void SetlistsPickerTest::dialogsOnScreen()
 {
     Picker f;
-    SetlistsTestRootView screen(f.registry);
+    SetlistsTestRootView screen(f.registry, f.service);
     QVERIFY(screen.show());
     const auto open = [&](const QString &dialog, const QVariantMap &properties) {
         screen.openDialog(dialog, properties);
@@ -611,14 +615,14 @@ void SetlistsPickerTest::dialogsOnScreen()
     QCOMPARE(screen.item(u"songPickerSearch"_s)->property("hintText").toString(),
              u"Search songs"_s);
     press(screen.item(u"songPickerRow_1"_s));
-    screen.pump(400);
+    screen.pump();
     saveScreenshot(screen.view.grabWindow(), u"setlists-picker-add.png"_s);
     press(screen.item(u"dialogPrimaryButton"_s));
     QTRY_COMPARE(screen.root()->property("dialogAnswers").toInt(), 1);
     QCOMPARE(screen.root()->property("dialogResult").toBool(), true);
     QCOMPARE(bodiesOf(f.service, u"POST"_s, u"/setlist/5/songs/batch"_s),
              QStringList{u"{\"songs\":[{\"song_id\":1,\"transpose_steps\":0}]}"_s});
-    screen.pump(300);
+    screen.pump();
 
     // A repeat asks first; closing that question adds nothing and keeps the picker.
     open(u"AddSongsToSetlistDialog"_s,
@@ -628,7 +632,7 @@ void SetlistsPickerTest::dialogsOnScreen()
     press(screen.item(u"songPickerRow_2"_s));
     press(screen.item(u"dialogPrimaryButton"_s));
     QTRY_VERIFY(screen.item(u"duplicateSetlistSongsDialog"_s));
-    screen.pump(400);
+    screen.pump();
     saveScreenshot(screen.view.grabWindow(), u"setlists-picker-duplicates.png"_s);
     QList<QQuickItem *> closeButtons;
     const auto collect = [&](auto &&self, QQuickItem *from) -> void {
@@ -648,7 +652,7 @@ void SetlistsPickerTest::dialogsOnScreen()
     press(closeButtons.first());
     QTRY_COMPARE(screen.root()->property("dialogAnswers").toInt(), 2);
     QVERIFY(!screen.root()->property("dialogResult").isValid());
-    screen.pump(300);
+    screen.pump();
 
     // Live add with its position row, then its filters.
     open(u"AddSongsToSetlistDialog"_s,
@@ -657,7 +661,7 @@ void SetlistsPickerTest::dialogsOnScreen()
     press(screen.item(u"songPickerRow_3"_s));
     QVERIFY(screen.item(u"livePositionControl"_s));
     QVERIFY(screen.item(u"songPickerActiveFilters"_s));
-    screen.pump(400);
+    screen.pump();
     saveScreenshot(screen.view.grabWindow(), u"setlists-picker-live-add.png"_s);
     press(screen.item(u"songPickerFilterButton"_s));
     QTRY_VERIFY(screen.item(u"songPickerFilterDialog"_s));
@@ -665,7 +669,7 @@ void SetlistsPickerTest::dialogsOnScreen()
     // Last viewed has no order to choose.
     QQuickItem *order = screen.item(u"pickerSortOrderSection"_s);
     QVERIFY(!order || !order->property("shown").toBool());
-    screen.pump(400);
+    screen.pump();
     saveScreenshot(screen.view.grabWindow(), u"setlists-picker-filters.png"_s);
     press(screen.item(u"pickerSortChip_title"_s));
     // The filters' own Apply, not the Add of the picker under them.
@@ -678,19 +682,19 @@ void SetlistsPickerTest::dialogsOnScreen()
     press(screen.item(u"dialogPrimaryButton"_s));
     QTRY_COMPARE(screen.root()->property("dialogAnswers").toInt(), 3);
     QCOMPARE(screen.root()->property("dialogResult").toMap().value(u"songId"_s).toLongLong(), 3);
-    screen.pump(300);
+    screen.pump();
 
     // Chat attachment: no confirm; an organisation song closes at once.
     open(u"AddSongsToSetlistDialog"_s,
          {{u"organizationId"_s, 4}, {u"liveMode"_s, true}, {u"chatAttachment"_s, true}});
     QTRY_VERIFY(screen.item(u"songPickerRow_2"_s));
     QVERIFY(!screen.item(u"dialogPrimaryButton"_s));
-    screen.pump(400);
+    screen.pump();
     saveScreenshot(screen.view.grabWindow(), u"setlists-picker-chat.png"_s);
     press(screen.item(u"songPickerRow_2"_s));
     QTRY_COMPARE(screen.root()->property("dialogAnswers").toInt(), 4);
     QCOMPARE(screen.root()->property("dialogResult").value<SongResponse>().id(), 2);
-    screen.pump(300);
+    screen.pump();
 
     // The embedded live panel.
     QVariant ok;
@@ -700,7 +704,7 @@ void SetlistsPickerTest::dialogsOnScreen()
         Q_ARG(QVariant, u"qrc:/Melodeck/Setlists/AddSongsToSetlistPanel.qml"_s),
         Q_ARG(QVariant, panelProperties));
     QTRY_VERIFY(screen.item(u"songPickerRow_1"_s));
-    screen.pump(400);
+    screen.pump();
     saveScreenshot(screen.view.grabWindow(), u"setlists-picker-panel.png"_s);
 }
 

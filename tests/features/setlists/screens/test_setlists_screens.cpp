@@ -91,15 +91,7 @@ struct Screen : SetlistsFixture
         return found ? found->property("text").toString() : QString();
     }
     QString toastText() { return container().notifier(appToastProvider).message(); }
-    void settleScreen()
-    {
-        for (int i = 0; i < 6; ++i) {
-            registry.clock.advance(50ms);
-            QTest::qWait(15);
-            registry.settle();
-        }
-        letTransitionsRun();
-    }
+    void settleScreen() { QVERIFY(melodeck::test::letTransitionsRun(registry, &service)); }
 
     ScreenView view;
 };

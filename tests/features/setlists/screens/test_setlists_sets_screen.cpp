@@ -65,14 +65,6 @@ struct Sets : HeldNavigator, SetlistsFixture
         });
         return *state;
     }
-    void settle()
-    {
-        for (int i = 0; i < 4; ++i) {
-            registry.settle();
-            container().scheduler().flush();
-            QTest::qWait(5);
-        }
-    }
     QStringList titles(const QVariantList &rows)
     {
         QStringList list;

@@ -58,7 +58,7 @@ struct States : SetlistsFixture
         for (auto it = arguments.cbegin(); it != arguments.cend(); ++it)
             state->setProperty(it.key().toUtf8().constData(), it.value());
         state->componentComplete();
-        settleAll();
+        settle();
         return *state;
     }
     CreateEditSetlistDialogState &open(const QVariantMap &arguments = {})
@@ -68,21 +68,13 @@ struct States : SetlistsFixture
             registry.settle();
             return !form->organizationsLoading();
         });
-        settleAll();
+        settle();
         return made;
     }
     SetlistTileState &tile(const Json &row)
     {
         return make(tileState,
                     {{u"setlist"_s, QVariant::fromValue(SetlistResponse::fromJson(row))}});
-    }
-    // Replies and the steps after the frame (no window reports frames here).
-    void settleAll()
-    {
-        for (int i = 0; i < 6; ++i) {
-            registry.settle();
-            QTest::qWait(5);
-        }
     }
     QString toast() { return container().notifier(appToastProvider).message(); }
 
@@ -128,7 +120,7 @@ void SetlistsStatesTest::ownerIsChosenWhereOrganizationsExist()
     QCOMPARE(form.venuesState(), u"none"_s);
 
     form.pickOwner(4);
-    f.settleAll();
+    f.settle();
     QCOMPARE(form.ownerLabel(), u"St. Columba Choir"_s);
     // The selector draws its initial from the name.
     QCOMPARE(form.selectedOrganization().toMap().value(u"name"_s).toString(),
@@ -218,7 +210,7 @@ void SetlistsStatesTest::closingWhileSavingShowsNothing()
     form.save();
     form.dismiss();
     QTRY_COMPARE(f.service.requests(u"POST"_s, u"/setlist"_s).size(), 1);
-    f.settleAll();
+    f.settle();
     QCOMPARE(saved.size(), 0);
     QCOMPARE(f.toast(), QString());
 }
@@ -284,7 +276,7 @@ void SetlistsStatesTest::joiningNeedsASignedInUser()
     QVERIFY(!tile.canJoin());
     tile.join();
     QCOMPARE(f.toast(), u"Sign in to join this set list"_s);
-    f.settleAll();
+    f.settle();
     QCOMPARE(f.service.requests(u"POST"_s, u"/setlist/5/participants"_s).size(), 0);
 }
 

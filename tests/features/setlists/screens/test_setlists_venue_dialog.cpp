@@ -102,7 +102,7 @@ void SetlistsVenueDialogTest::blankNameKeepsConfirmDisabled()
     state->setAddress(u"Main St 1"_s);
     QVERIFY(!state->canConfirm());
     state->save();
-    f.settleFor(50);
+    f.settle();
     QVERIFY(!state->isSaving());
     QCOMPARE(f.service.count(u"POST"_s, u"/venue"_s), 0);
 }
@@ -170,7 +170,7 @@ void SetlistsVenueDialogTest::aSecondSaveWhileOneRunsSendsNothing()
     state->save();
     state->save();
     QVERIFY(f.waitUntil([&] { return saved.count() == 1; }));
-    f.settleFor(50);
+    f.settle();
     QCOMPARE(f.service.count(u"POST"_s, u"/venue"_s), 1);
     QCOMPARE(saved.count(), 1);
 }
@@ -191,14 +191,14 @@ void SetlistsVenueDialogTest::refusalToastsAndKeepsTheTexts()
     QCOMPARE(f.toast(), u"A location of that name exists"_s);
     QCOMPARE(state->name(), u"Old Hall"_s);
     QCOMPARE(state->address(), u"Main St 1"_s);
-    f.settleFor(50);
+    f.settle();
     QCOMPARE(f.venueReads(), readsBefore);
 }
 
 void SetlistsVenueDialogTest::dialogOnScreen()
 {
     Venues f;
-    SetlistsTestRootView screen(f.registry);
+    SetlistsTestRootView screen(f.registry, f.service);
     QVERIFY(screen.show({1280, 800}));
     screen.openDialog(u"AddEditVenueDialog"_s,
                       {{u"organizationId"_s, 4}, {u"venue"_s, QVariant()}});
@@ -215,7 +215,7 @@ void SetlistsVenueDialogTest::dialogOnScreen()
     QTest::keyClick(&screen.view, Qt::Key_Return);
     typeInto(&screen.view, u"Main St 1"_s);
     QCOMPARE(state->property("address").toString(), u"Main St 1"_s);
-    screen.pump(400);
+    screen.pump();
     saveScreenshot(screen.view.grabWindow(), u"setlists-venue-dialog.png"_s);
     // Enter twice in the address field: one request, and the dialog closes with no value.
     QTest::keyClick(&screen.view, Qt::Key_Return);

@@ -80,14 +80,6 @@ struct Board : SetlistsFixture
         });
         return *state;
     }
-    void settle()
-    {
-        for (int i = 0; i < 4; ++i) {
-            registry.settle();
-            container().scheduler().flush();
-            QTest::qWait(5);
-        }
-    }
     QString toast() { return container().notifier(appToastProvider).message(); }
 
     QQmlEngine engine;

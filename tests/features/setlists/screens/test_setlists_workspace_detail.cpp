@@ -56,7 +56,7 @@ struct Workspace : Pages
     bool loaded(SetWorkspaceDetailScreenState *state)
     {
         return QTest::qWaitFor([&] {
-            pump(20);
+            pump();
             return state->viewKey() == u"set-workspace-detail-5"_s && state->policyReady();
         });
     }
@@ -72,19 +72,11 @@ struct Workspace : Pages
     {
         QVERIFY2(QTest::qWaitFor([&] { return item(name) != nullptr; }), qPrintable(name));
         // What moves on the registry's clock settles first.
-        pump(240);
+        pump();
         QQuickItem *target = item(name);
         QVERIFY(waitUntilStill(target));
         QTest::mouseClick(&view, Qt::LeftButton, {}, centreOf(target));
         pump();
-    }
-    void settle()
-    {
-        for (int i = 0; i < 4; ++i) {
-            registry.settle();
-            container().scheduler().flush();
-            QTest::qWait(5);
-        }
     }
 };
 
@@ -276,7 +268,7 @@ void SetlistsWorkspaceDetailTest::policyStillLoadingShowsTheSkeletonAndDisablesL
     auto *state = f.open();
     QVERIFY(state);
     QTRY_COMPARE(state->viewKey(), u"set-workspace-detail-5"_s);
-    f.pump(200);
+    f.pump();
     QVERIFY(!state->policyReady());
     QCOMPARE(state->sidePaneKind(), u"skeleton"_s);
     QVERIFY(!state->liveEnabled());
@@ -341,8 +333,7 @@ void SetlistsWorkspaceDetailTest::reordersEachSettleAfterTheirOwnSave()
 {
     Workspace f;
     f.service.onSequence(u"PUT"_s, u"/setlist/5/songs/reorder"_s,
-                         {FakeReply::json(200, envelope(nullptr)),
-                          FakeReply::json(200, envelope(nullptr)).after(400ms)});
+                         {FakeReply::json(200, envelope(nullptr)), FakeReply::noAnswer()});
     auto *state = f.open();
     QVERIFY(state);
     QVERIFY(f.loaded(state));
@@ -358,6 +349,7 @@ void SetlistsWorkspaceDetailTest::reordersEachSettleAfterTheirOwnSave()
     f.settle();
     QCOMPARE(f.shownIds(state), (QList<qint64>{51, 52, 53, 54}));
     QVERIFY(state->isReorderPending());
+    f.service.releaseHeld(FakeReply::json(200, envelope(nullptr)));
     QTRY_VERIFY(f.service.requests(u"PUT"_s, u"/setlist/5/songs/reorder"_s).size() == 2 &&
                 f.service.count(u"GET"_s, u"/setlist/5"_s) >= 3);
     f.settle();
@@ -425,8 +417,7 @@ void SetlistsWorkspaceDetailTest::assignMeAsAChatParticipantSendsNothing()
 void SetlistsWorkspaceDetailTest::secondJoinTapSendsNothingAndTheChatOpens()
 {
     Workspace f(chatSet(detailJson(5, fourSongs(), 4), false), listOf({}), chatPaneFilled());
-    f.service.on(u"POST"_s, u"/setlist/5/participants"_s,
-                 FakeReply::json(200, envelope(participantJson(7))).after(200ms));
+    f.service.on(u"POST"_s, u"/setlist/5/participants"_s, FakeReply::noAnswer());
     auto *state = f.open();
     QVERIFY(state);
     QVERIFY(f.loaded(state));
@@ -437,6 +428,7 @@ void SetlistsWorkspaceDetailTest::secondJoinTapSendsNothingAndTheChatOpens()
     QVERIFY(state->isJoining());
     state->tapChatEntry();
     state->assignMe();
+    f.service.releaseHeld(FakeReply::json(200, envelope(participantJson(7))));
     QTRY_VERIFY(state->isConversationOpen());
     QCOMPARE(f.service.count(u"POST"_s, u"/setlist/5/participants"_s), 1);
     QVERIFY(!state->isJoining());
@@ -576,7 +568,7 @@ void SetlistsWorkspaceDetailTest::drawsNothingAtRest()
         f.tap(u"animated-setlist-song-53"_s);
         QTRY_VERIFY(f.item(u"set-workspace-pane-song-5-53"_s));
     }
-    f.pump(400);
+    f.pump();
     QVERIFY2(framesAtRest(f.view) == 0, qPrintable(runningAnimations(f.scene()).join(u'\n')));
 }
 
@@ -624,7 +616,7 @@ void SetlistsWorkspaceDetailTest::theLiveButtonKeepsItsPlaceWhenTheLyricsButtonC
     f.container().invalidate(setlistDetailApiProvider(5));
     QTRY_VERIFY(state->lyricsShown());
     QTRY_VERIFY(f.item(u"setWorkspaceLyrics"_s));
-    f.pump(200);
+    f.pump();
     QCOMPARE(f.item(u"setWorkspaceLive"_s)->mapToScene(QPointF(0, 0)), before);
 }
 

@@ -110,7 +110,7 @@ void SetlistsWorkspaceScreensTest::theBoardDrawsNothingAtRest()
     Pages f(boardRows());
     QVERIFY(f.show(u"SetsWorkspaceScreen"_s, {}, kDesktop));
     QTRY_VERIFY(f.item(u"setsWorkspaceTile_1"_s));
-    f.pump(400);
+    f.pump();
     QVERIFY2(framesAtRest(f.view) == 0, qPrintable(runningAnimations(f.scene()).join(u'\n')));
 }
 
@@ -136,7 +136,7 @@ void SetlistsWorkspaceScreensTest::theScopeChipKeepsTheBoardForTheCurrentScope()
     sets->toggleSelectionMode();
     f.press(u"setsWorkspaceTile_2"_s);
     QCOMPARE(sets->selectedCount(), 1);
-    f.pump(400);
+    f.pump();
     const int reads = f.service.count(u"GET"_s, u"/setlist"_s);
 
     f.press(u"setsWorkspaceScopeChip"_s);
@@ -152,7 +152,7 @@ void SetlistsWorkspaceScreensTest::theScopeChipKeepsTheBoardForTheCurrentScope()
     QVERIFY(waitUntilStill(menuOption(option)));
     QTest::mouseClick(&f.view, Qt::LeftButton, {}, centreOf(menuOption(option)));
     QTRY_VERIFY(!menuOption(option));
-    f.pump(400);
+    f.pump();
     QCOMPARE(sets->isSelectionMode(), kept);
     QCOMPARE(sets->selectedCount(), kept ? 1 : 0);
     if (kept) {

@@ -146,7 +146,7 @@ private Q_SLOTS:
     void cleanup()
     {
         if (m_fixture)
-            m_fixture->settleFor(50);
+            m_fixture->settle();
         m_view.reset();
         m_fixture.reset();
         QCOMPARE(qmlWarnings().join(u'\n'), QString());
@@ -377,7 +377,7 @@ private Q_SLOTS:
             QTRY_VERIFY(findVisibleItem(m_view->contentItem(), u"recording-tile-1"_s));
             QTRY_COMPARE(m_fixture->service.count(u"GET"_s, u"/song/42/recordings"_s),
                          2 * round - 1);
-            m_fixture->settleFor(50);
+            m_fixture->settle();
             clickItem(u"preview-recordings-button"_s);
             QTRY_VERIFY(!findVisibleItem(m_view->contentItem(), u"recordings-panel"_s));
         }
@@ -521,10 +521,10 @@ private:
         // The session counts in 200 ms steps.
         for (auto left = by; left.count() > 0; left -= 200ms) {
             m_fixture->registry.clock.advance(std::min<std::chrono::milliseconds>(left, 200ms));
-            m_fixture->registry.settle();
+            m_fixture->settle();
         }
-        QTest::qWait(20);
-        m_fixture->registry.settle();
+        QTest::qWait(20); // the fake microphone's thread hands over its chunks in real time
+        m_fixture->settle();
     }
 
     // The row's time as it reads: the position, and the take's length once it is known.

@@ -216,14 +216,7 @@ struct MediaFixture : MediaParts, LibraryFixture
     void advance(int ms)
     {
         registry.clock.advance(std::chrono::milliseconds(ms));
-        pump();
-    }
-    void pump()
-    {
-        for (int i = 0; i < 10; ++i) {
-            registry.settle();
-            QTest::qWait(2);
-        }
+        settle();
     }
     static void writeFile(const QString &path, const QByteArray &bytes)
     {
@@ -236,10 +229,10 @@ struct MediaFixture : MediaParts, LibraryFixture
     void recordTake()
     {
         media->toggleCompactRecording();
-        pump();
+        settle();
         QCOMPARE(state(), u"recording"_s);
         media->toggleCompactRecording();
-        pump();
+        settle();
         advance(1000);
         QCOMPARE(state(), u"preview"_s);
     }
@@ -272,7 +265,7 @@ private Q_SLOTS:
     {
         MediaFixture f;
         f.media->toggleCompactRecording();
-        f.pump();
+        f.settle();
         QCOMPARE(f.state(), u"recording"_s);
         f.advance(559'800);
         QCOMPARE(f.state(), u"recording"_s);
@@ -302,7 +295,7 @@ private Q_SLOTS:
         QObject::connect(f.media.get(), &ViewerRecordings::changed, f.media.get(),
                          [&] { seen.append(f.state()); });
         f.media->toggleCompactRecording();
-        f.pump();
+        f.settle();
         f.advance(999);
         QVERIFY(!seen.contains(u"preparing"_s));
         f.advance(1);
@@ -312,7 +305,7 @@ private Q_SLOTS:
             f.media->toggleCompactRecording();
             f.platform->release();
         }
-        f.pump();
+        f.settle();
         QCOMPARE(f.state(), u"recording"_s);
         QCOMPARE(f.platform->calls.count(u"start:system"_s), 1);
     }
@@ -340,7 +333,7 @@ private Q_SLOTS:
         f.answers = {true};
         auto dropped = start(f.media->cancelCompactRecordingPanel());
         QTRY_VERIFY(dropped->finished);
-        f.pump();
+        f.settle();
         QVERIFY(*dropped->value);
         QCOMPARE(f.state(), u"idle"_s);
         QVERIFY(!QFile::exists(take));
@@ -383,7 +376,7 @@ private Q_SLOTS:
     {
         MediaFixture f;
         f.media->toggleCompactRecording();
-        f.pump();
+        f.settle();
         f.compact().holdLoads = true;
         f.advance(560'000);
         QVERIFY(f.media->compactAutoStopPending());
@@ -430,7 +423,7 @@ private Q_SLOTS:
         f.platform->startFailure = RecordingException(RecordingErrorCode(code), u"failed"_s);
         LogCapture log;
         f.media->toggleCompactRecording();
-        f.pump();
+        f.settle();
         QCOMPARE(f.state(), u"idle"_s);
         QCOMPARE(f.toast(), toast);
         QCOMPARE(log.count(u"Could not start compact recording."_s), 1);
@@ -440,7 +433,7 @@ private Q_SLOTS:
     {
         MediaFixture f;
         f.media->showCompactMicrophoneInputDialog();
-        f.pump();
+        f.settle();
         QTRY_COMPARE(f.toast(), u"No microphone was found. Connect one and try again."_s);
         QVERIFY(f.dialogs.isEmpty());
     }
@@ -479,7 +472,7 @@ private Q_SLOTS:
         f.files->path = source;
         f.compact().loadDuration = std::nullopt;
         f.media->pickCompactAudioFile();
-        f.pump();
+        f.settle();
         f.advance(500);
         QCOMPARE(f.state(), u"preview"_s);
         QCOMPARE(f.media->compactDuration(), Microseconds(0));
@@ -507,7 +500,7 @@ private Q_SLOTS:
         QCOMPARE(f.state(), u"playing"_s);
         // The end of the take: back to the start, paused.
         f.compact().complete();
-        f.pump();
+        f.settle();
         QCOMPARE(f.state(), u"preview"_s);
         QVERIFY(f.media->compactPlaybackCompleted());
         QCOMPARE(f.media->compactPosition(), Microseconds(0));
@@ -526,7 +519,7 @@ private Q_SLOTS:
         auto second = start(f.media->playCompactTake());
         f.advance(64);
         f.compact().releaseLoads();
-        f.pump();
+        f.settle();
         QTRY_VERIFY(first->finished && second->finished);
         QCOMPARE(f.compact().loadCount(), loads + 1);
         QCOMPARE(f.state(), u"playing"_s);
@@ -542,7 +535,7 @@ private Q_SLOTS:
         QCOMPARE(f.state(), u"playing"_s);
         f.compact().calls.clear();
         f.media->beginCompactWaveformScrub(0.25);
-        f.pump();
+        f.settle();
         QCOMPARE(f.state(), u"preview"_s);
         QCOMPARE(f.compact().calls, QStringList{u"pause"_s});
         f.media->updateCompactPlaybackScrub(0.5);
@@ -566,7 +559,7 @@ private Q_SLOTS:
         f.files->path = source;
         f.compact().loadDuration = 4000ms;
         f.media->pickCompactAudioFile();
-        f.pump();
+        f.settle();
         QCOMPARE(f.state(), u"preparing"_s);
         const QString copy = *f.media->compactTakePath();
         QVERIFY(copy.startsWith(f.folder.path()));
@@ -615,7 +608,7 @@ private Q_SLOTS:
         file.close();
         f.files->path = source;
         f.media->pickCompactAudioFile();
-        f.pump();
+        f.settle();
         QCOMPARE(f.toast(), toast);
         QCOMPARE(f.state(), toast.isEmpty() ? u"preparing"_s : u"idle"_s);
         if (toast.isEmpty()) {
@@ -634,7 +627,7 @@ private Q_SLOTS:
         file.close();
         f.files->path = source;
         f.media->pickCompactAudioFile();
-        f.pump();
+        f.settle();
         const QString copy = *f.media->compactTakePath();
         f.registry.clock.advance(80ms);
         f.registry.settle();
@@ -660,7 +653,7 @@ private Q_SLOTS:
         f.compact().loadDuration = 3000ms;
         f.compact().playFailure = u"cannot decode"_s;
         f.media->pickCompactAudioFile();
-        f.pump();
+        f.settle();
         f.advance(500);
         QCOMPARE(f.state(), u"preview"_s);
         f.media->toggleCompactPlayback();
@@ -780,7 +773,7 @@ private Q_SLOTS:
         f.files->path = source;
         f.compact().loadDuration = 8000ms;
         f.media->pickCompactAudioFile();
-        f.pump();
+        f.settle();
         f.advance(500);
         QCOMPARE(f.state(), u"preview"_s);
         LogCapture log;
@@ -828,7 +821,7 @@ private Q_SLOTS:
         dialog.setLabel(u"Evening Hymn audio 3"_s);
         dialog.attach(f.container());
         auto &player = static_cast<FakeAudioPlayer &>(*dialog.player());
-        f.pump();
+        f.settle();
         QCOMPARE(player.calls.first(), u"loadFile:"_s + f.platform->draft.storage.path);
 
         dialog.updateTrim(0.2, 0.5);
@@ -841,7 +834,7 @@ private Q_SLOTS:
         QCOMPARE(dialog.reviewPositionMs(), 4500.0);
         // The trim end: paused and back at the start.
         player.report(5000ms);
-        f.pump();
+        f.settle();
         QVERIFY(!dialog.isReviewPlaying());
         QCOMPARE(dialog.reviewPositionMs(), 2000.0);
         player.calls.clear();
@@ -890,7 +883,7 @@ private Q_SLOTS:
         QCOMPARE(f.media->timeText(), QString());
 
         f.media->toggleCompactRecording();
-        f.pump();
+        f.settle();
         row = f.media->rowModel();
         QCOMPARE(row.value(u"mainKey"_s).toString(), u"compact-record-stop-button"_s);
         QVERIFY(row.value(u"mainEnabled"_s).toBool());
@@ -901,7 +894,7 @@ private Q_SLOTS:
         QCOMPARE(f.media->timeText(), u"1:15"_s);
 
         f.media->toggleCompactRecording();
-        f.pump();
+        f.settle();
         f.advance(1000);
         row = f.media->rowModel();
         QCOMPARE(row.value(u"main"_s).toString(), u"play"_s);
@@ -955,7 +948,7 @@ private Q_SLOTS:
             recorder.permissionReply = FakeMicrophoneRecorder::Reply::never;
         };
         f.makeMedia();
-        f.pump();
+        f.settle();
         QVERIFY(!f.media->rowModel().value(u"sourceOk"_s).toBool());
     }
 
@@ -1003,7 +996,7 @@ private Q_SLOTS:
         QVERIFY(!f.media->canEditSong());
         QVERIFY(!f.media->showsReferenceSection());
         f.media->record(false);
-        f.pump();
+        f.settle();
         QCOMPARE(f.host.toggles, 0);
         // A link is shown all the same.
         Json linked = songWith(42, u"Evening Hymn"_s, 1, 9);
@@ -1120,7 +1113,7 @@ private Q_SLOTS:
         QCOMPARE(player.positionText(), u"0:00"_s);
         audio->calls.clear();
         audio->complete();
-        f.pump();
+        f.settle();
         QCOMPARE(audio->calls, QStringList({u"pause"_s, u"seek:0"_s}));
         QVERIFY(!player.playing());
         QCOMPARE(player.positionMs(), 0.0);
@@ -1129,19 +1122,19 @@ private Q_SLOTS:
         audio->calls.clear();
         audio->report(1000ms);
         audio->complete();
-        f.pump();
+        f.settle();
         QCOMPARE(audio->calls, QStringList());
         QVERIFY(!player.playing());
         QCOMPARE(player.positionText(), u"0:00"_s);
         // Play starts it again from the beginning, and its next end is handled again.
         player.toggle();
-        f.pump();
+        f.settle();
         QVERIFY(player.playing());
         audio->report(400ms);
         QCOMPARE(player.positionMs(), 400.0);
         audio->calls.clear();
         audio->complete();
-        f.pump();
+        f.settle();
         QCOMPARE(audio->calls, QStringList({u"pause"_s, u"seek:0"_s}));
         QCOMPARE(player.positionMs(), 0.0);
         // Moved by hand, it shows where it was moved to.
@@ -1213,7 +1206,7 @@ private Q_SLOTS:
         f.service.on(u"GET"_s, u"/files/7.wav"_s, FakeReply::noAnswer());
         auto showing = start(f.media->showSavedRecordingPlayer(
             RecordingResponse::fromJson(recordingJson(7, url, seconds))));
-        f.pump();
+        f.settle();
         const QVariantMap strip = f.media->savedStrip();
         QCOMPARE(strip.value(u"currentText"_s).toString(), u"0:00"_s);
         QCOMPARE(strip.value(u"totalText"_s).toString(), total);
@@ -1275,7 +1268,7 @@ private Q_SLOTS:
         if (cutHalfWay) {
             QTRY_COMPARE(f.service.count(u"GET"_s, u"/files/7.wav"_s), 1);
             f.service.writeToHeld("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\nRIFFpartial");
-            f.pump();
+            f.settle();
             f.service.closeHeld();
         }
         QTRY_VERIFY(download->finished);
