@@ -109,9 +109,9 @@ private Q_SLOTS:
         Json grown = book(2, "Christmas Carols", std::nullopt, "#064E3B;#059669", "star");
         grown["song_count"] = 6;
         f->service.on(u"GET"_s, u"/songbook"_s,
-                      FakeReply::json(200, envelope(Json::array({grown}))).after(300ms));
+                      FakeReply::json(200, envelope(Json::array({grown}))).after(600ms));
         f->service.on(u"GET"_s, u"/songbook/2/songs"_s,
-                      FakeReply::json(200, pageOf(rowsOf(1, 6), 1, 20, 6)).after(300ms));
+                      FakeReply::json(200, pageOf(rowsOf(1, 6), 1, 20, 6)).after(600ms));
         const int asked = f->service.count(u"GET"_s, u"/songbook/2/songs"_s);
         QQuickItem *list = f->visible(u"songbookSongList"_s);
         QVERIFY(list && waitUntilStill(list));
@@ -124,10 +124,15 @@ private Q_SLOTS:
             return;
         }
         QTRY_VERIFY(list->property("refreshing").toBool());
-        f->screenshot(u"songbook_screen_pulled.png"_s);
-        QTRY_VERIFY(f->visible(u"songRow_16"_s));
+        // The indicator's gap has opened above the rows while the songbook reloads.
+        QTRY_COMPARE(list->property("topMargin").toReal(),
+                     list->property("contentTopMargin").toReal() + 72);
+        saveScreenshot(f->view->grabWindow(), u"songbook_screen_pulled.png"_s);
+        // It turns until the songbook, its first page and its count are in.
         QTRY_VERIFY(!list->property("refreshing").toBool());
         QCOMPARE(f->visible(u"songbookHeroCount"_s)->property("text").toString(), u"6 SONGS"_s);
+        QCOMPARE(list->property("count").toInt(), 6);
+        QTRY_VERIFY(f->visible(u"songRow_16"_s));
     }
 
     // Rows that are no longer loaded are still removed: their memberships are looked up.

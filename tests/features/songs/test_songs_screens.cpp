@@ -654,8 +654,13 @@ private Q_SLOTS:
         QVERIFY(list && waitUntilStill(list));
         QVERIFY(pullDown(m_view.get(), list));
         QTRY_VERIFY(list->property("refreshing").toBool());
-        QTRY_COMPARE(visibleTexts(scene(), u"deletedSongTitle"_s), QStringList{u"Be Still"_s});
+        // The indicator turns until the first page is back.
         QTRY_VERIFY(!list->property("refreshing").toBool());
+        auto *deleted = qobject_cast<RecentlyDeletedScreenState *>(
+            scene()->property("screenState").value<QObject *>());
+        QCOMPARE(deleted->listMode(), u"rows"_s);
+        QCOMPARE(qobject_cast<QAbstractItemModel *>(deleted->rows())->rowCount(), 1);
+        QTRY_COMPARE(visibleTexts(scene(), u"deletedSongTitle"_s), QStringList{u"Be Still"_s});
     }
 
     // The workspace's count rolls digit by digit to each new value, and its scope chip shows
@@ -1478,9 +1483,12 @@ private Q_SLOTS:
         QTRY_COMPARE(state()->selectedCount(), 1);
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(button));
         QTRY_VERIFY(itemWith(window(), "labelText", u"advent"_s));
+        // Its entries in place, not still coming in.
+        QVERIFY(waitUntilSettled(*m_view));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
                           centreOf(itemWith(window(), "labelText", u"Hymns"_s)));
         QTRY_VERIFY(!itemWith(window(), "labelText", u"advent"_s));
+        QCOMPARE(library().state().filterSongbookId, std::optional<qint64>(10));
         QCOMPARE(state()->selectedCount(), 1);
     }
 
