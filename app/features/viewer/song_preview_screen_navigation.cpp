@@ -16,6 +16,8 @@ SongPreviewScreenNavigation::SongPreviewScreenNavigation(SongPreviewScreenState 
     : QObject(&screen), m_screen(screen)
 {
     connect(&screen, &SongPreviewScreenState::changed, this, &SongPreviewScreenNavigation::changed);
+    connect(&screen, &SongPreviewScreenState::changed, this,
+            &SongPreviewScreenNavigation::dragChanged);
 }
 
 void SongPreviewScreenNavigation::start(Clock &clock)
@@ -156,7 +158,8 @@ void SongPreviewScreenNavigation::startPerformanceSongDrag()
     m_dragActive = true;
     m_dragArmed = false;
     m_dragOffset = 0;
-    Q_EMIT m_screen.changed();
+    Q_EMIT dragChanged();
+    Q_EMIT dragOffsetChanged();
 }
 
 void SongPreviewScreenNavigation::updatePerformanceSongDrag(double delta, double width)
@@ -167,13 +170,17 @@ void SongPreviewScreenNavigation::updatePerformanceSongDrag(double delta, double
         resetPerformanceSongDrag();
         return;
     }
+    const auto direction = m_dragDirection;
+    const bool armed = m_dragArmed;
     m_dragOffset += delta;
     m_dragDirection =
         m_dragOffset >= 0 ? PerformanceNavDirection::previous : PerformanceNavDirection::next;
     m_dragArmed = canNavigatePerformanceSong(*m_dragDirection, m_screen.contextIndex(),
                                              m_screen.contextCount()) &&
                   std::abs(m_dragOffset) >= performanceSongSwipeThreshold(width);
-    Q_EMIT m_screen.changed();
+    Q_EMIT dragOffsetChanged();
+    if (m_dragDirection != direction || m_dragArmed != armed)
+        Q_EMIT dragChanged();
 }
 
 void SongPreviewScreenNavigation::endPerformanceSongDrag(bool mayPublishLive)
@@ -195,6 +202,8 @@ void SongPreviewScreenNavigation::dropSwipe()
     m_dragActive = false;
     m_dragArmed = false;
     m_dragOffset = 0;
+    Q_EMIT dragChanged();
+    Q_EMIT dragOffsetChanged();
 }
 
 void SongPreviewScreenNavigation::resetPerformanceSongDrag()
@@ -204,7 +213,8 @@ void SongPreviewScreenNavigation::resetPerformanceSongDrag()
     m_dragActive = false;
     m_dragArmed = false;
     m_dragOffset = 0;
-    Q_EMIT m_screen.changed();
+    Q_EMIT dragChanged();
+    Q_EMIT dragOffsetChanged();
 }
 
 // Neighbours.

@@ -28,11 +28,13 @@ class SongPreviewScreenNavigation : public QObject
     Q_PROPERTY(bool swipeEnabled READ swipeEnabled NOTIFY changed)
     Q_PROPERTY(bool songNavigationInProgress READ songNavigationInProgress NOTIFY changed)
     Q_PROPERTY(bool songContentVisible READ songContentVisible NOTIFY changed)
-    Q_PROPERTY(bool dragActive READ dragActive NOTIFY changed)
-    Q_PROPERTY(bool dragArmed READ dragArmed NOTIFY changed)
-    Q_PROPERTY(bool dragNavigable READ dragNavigable NOTIFY changed)
-    Q_PROPERTY(QString dragDirection READ dragDirectionName NOTIFY changed)
-    Q_PROPERTY(double dragOffset READ dragOffset NOTIFY changed)
+    // The swipe has signals of its own: a pointer's move changes the offset and now and then
+    // the direction or whether it is armed, nothing else of the screen.
+    Q_PROPERTY(bool dragActive READ dragActive NOTIFY dragChanged)
+    Q_PROPERTY(bool dragArmed READ dragArmed NOTIFY dragChanged)
+    Q_PROPERTY(bool dragNavigable READ dragNavigable NOTIFY dragChanged)
+    Q_PROPERTY(QString dragDirection READ dragDirectionName NOTIFY dragChanged)
+    Q_PROPERTY(double dragOffset READ dragOffset NOTIFY dragOffsetChanged)
     Q_PROPERTY(QString previousSongTitle READ previousSongTitle NOTIFY changed)
     Q_PROPERTY(QString nextSongTitle READ nextSongTitle NOTIFY changed)
 public:
@@ -79,6 +81,10 @@ public:
 Q_SIGNALS:
     // Follows the screen's `changed`.
     void changed();
+    // The swipe began, ended, turned or armed (and with the screen's `changed`, since whether
+    // it leads anywhere depends on the screen's place among its songs).
+    void dragChanged();
+    void dragOffsetChanged();
 
 private:
     void beginSongNavigationTransition();

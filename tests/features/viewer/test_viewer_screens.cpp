@@ -10,6 +10,7 @@
 #include "features/viewer/song_preview_screen_state.h"
 #include "features/viewer/song_preview_tools_draft.h"
 #include "idle_frames.h"
+#include "notified_properties.h"
 #include "organizations/application/organization_access_loss_notifier.h"
 #include "preferences/shared_preferences_provider.h"
 #include "qml_warnings.h"
@@ -820,6 +821,39 @@ private Q_SLOTS:
         state->navigation()->endPerformanceSongDrag();
         advance(300ms);
         QCOMPARE(state->previewNotifier()->currentSongId(), qint64(2));
+    }
+
+    // A pointer's move tells the screen only what it changed of the swipe.
+    void aSwipeMoveNotifiesOnlyWhatItChanges()
+    {
+        start();
+        SongPreviewScreenState *state = stateOf(openRoute(1, {1, 2}));
+        QTRY_COMPARE(state->loadStatus(), u"data"_s);
+        SongPreviewScreenNavigation *navigation = state->navigation();
+        NotifiedProperties notified(state);
+        navigation->startPerformanceSongDrag();
+        notified.clear();
+
+        const auto move = [&](double delta) {
+            notified.clear();
+            navigation->updatePerformanceSongDrag(delta, 1000);
+            return notified.names();
+        };
+        const QString offset = u"navigation.dragOffset"_s;
+        // What a turn or an arming tells: the swipe's state and its offset.
+        const QStringList turned{u"navigation.dragActive"_s, u"navigation.dragArmed"_s,
+                                 u"navigation.dragNavigable"_s, u"navigation.dragDirection"_s,
+                                 offset};
+        // The first move gives it a direction, the next ones only move it, the threshold
+        // arms it, and back under the threshold disarms it.
+        QCOMPARE(move(-10), turned);
+        QCOMPARE(move(-10), QStringList{offset});
+        QCOMPARE(move(-130), turned);
+        QVERIFY(navigation->dragArmed());
+        QCOMPARE(move(-10), QStringList{offset});
+        QCOMPARE(move(100), turned);
+        QVERIFY(!navigation->dragArmed());
+        navigation->resetPerformanceSongDrag();
     }
 
     void performanceHostShowsTheNeighbours()

@@ -17,7 +17,9 @@ constexpr auto requestCooldown = 15s;
 } // namespace
 
 LiveViewerLeadership::LiveViewerLeadership(LiveViewerSession &session, Clock &clock)
-    : QObject(&session), m_session(session), m_incoming(clock), m_outgoing(clock)
+    : QObject(&session), m_session(session),
+      m_incoming(clock, &LiveViewerLeadership::incomingRemainingChanged),
+      m_outgoing(clock, &LiveViewerLeadership::outgoingRemainingChanged)
 {
     connect(&session, &LiveViewerSession::changed, this, &LiveViewerLeadership::changed);
 }
@@ -75,10 +77,14 @@ void LiveViewerLeadership::syncCountdown(Countdown &countdown, RequestOf request
             m_session.holder()->reconcileExpiredLeadershipRequest(request->id());
         return;
     }
-    if (countdown.requestId != request->id() || countdown.remaining != left) {
+    if (countdown.requestId != request->id()) {
         countdown.requestId = request->id();
         countdown.remaining = left;
         Q_EMIT m_session.changed();
+        Q_EMIT(this->*countdown.remainingChanged)();
+    } else if (countdown.remaining != left) {
+        countdown.remaining = left;
+        Q_EMIT(this->*countdown.remainingChanged)();
     }
     if (countdown.timer.isActive())
         return;
@@ -97,7 +103,7 @@ void LiveViewerLeadership::syncCountdown(Countdown &countdown, RequestOf request
                 leadershipRequestRemaining(*shown, m_session.m_container->clock().now());
             if (remaining > 0ms) {
                 countdown.remaining = remaining;
-                Q_EMIT m_session.changed();
+                Q_EMIT(this->*countdown.remainingChanged)();
                 return;
             }
             clearCountdown(countdown);
@@ -112,8 +118,10 @@ void LiveViewerLeadership::clearCountdown(Countdown &countdown)
     if (countdown.requestId || countdown.remaining > 0ms) {
         countdown.requestId.reset();
         countdown.remaining = 0ms;
-        if (m_session.mounted())
+        if (m_session.mounted()) {
             Q_EMIT m_session.changed();
+            Q_EMIT(this->*countdown.remainingChanged)();
+        }
     }
 }
 

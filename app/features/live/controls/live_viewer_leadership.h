@@ -27,9 +27,10 @@ class LiveViewerLeadership : public QObject
     QML_ANONYMOUS
 
     Q_PROPERTY(QVariant incomingRequestId READ incomingRequestId NOTIFY changed)
-    Q_PROPERTY(double incomingRemaining READ incomingRemaining NOTIFY changed)
+    // Each countdown's time has its own signal: a tick of the clock changes nothing else.
+    Q_PROPERTY(double incomingRemaining READ incomingRemaining NOTIFY incomingRemainingChanged)
     Q_PROPERTY(QVariant outgoingRequestId READ outgoingRequestId NOTIFY changed)
-    Q_PROPERTY(double outgoingRemaining READ outgoingRemaining NOTIFY changed)
+    Q_PROPERTY(double outgoingRemaining READ outgoingRemaining NOTIFY outgoingRemainingChanged)
 
 public:
     LiveViewerLeadership(LiveViewerSession &session, Clock &clock);
@@ -64,17 +65,23 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void incomingRemainingChanged();
+    void outgoingRemainingChanged();
 
 private:
     // The time one side has to answer a request, ticking each second.
     struct Countdown
     {
-        explicit Countdown(Clock &clock) : timer(clock) {}
+        Countdown(Clock &clock, void (LiveViewerLeadership::*remainingChanged)())
+            : timer(clock), remainingChanged(remainingChanged)
+        {
+        }
         std::optional<qint64> requestId;
         std::chrono::milliseconds remaining{0};
         ClockTimer timer;
         // The request whose panel went at once, before the service answered.
         std::optional<qint64> dropped;
+        void (LiveViewerLeadership::*remainingChanged)();
     };
     using RequestOf = const std::optional<LeadershipRequestInfo> &(LiveSetlistState::*)() const;
 

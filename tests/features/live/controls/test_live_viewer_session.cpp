@@ -1,6 +1,7 @@
 #include "../live_task.h"
 #include "features/setlists/application/setlists_overrides.h"
 #include "live_viewer_fixture.h"
+#include "notified_properties.h"
 #include "shell/ports/setlists_port.h"
 
 #include <QtTest>
@@ -65,6 +66,8 @@ private Q_SLOTS:
     void tooSoonBlocksForTheServicesTime();
     void takeRefusedWhileLeaderActiveAsksInstead();
     void failedDeclineBringsThePanelBack();
+    void aCountdownTickNotifiesOnlyItsTime_data();
+    void aCountdownTickNotifiesOnlyItsTime();
     void leaderPositionBannerShowsFiveSeconds();
     void spacesSendNoReason();
     void nowAcceptMovesTheLeader();
@@ -553,6 +556,39 @@ void LiveViewerSessionTest::failedDeclineBringsThePanelBack()
     // The next update brings it back (the heartbeat here).
     f.advance(16s);
     QVERIFY(f.waitUntil([&] { return f.live->bottomSurfaceKey() == u"incoming-leadership-70"_s; }));
+}
+
+// `leader` leads, `requester` asked to lead: the user (7) sees the countdown as `side`.
+void LiveViewerSessionTest::aCountdownTickNotifiesOnlyItsTime_data()
+{
+    QTest::addColumn<qint64>("leader");
+    QTest::addColumn<qint64>("requester");
+    QTest::addColumn<QString>("side");
+    QTest::newRow("the leader answers") << qint64(7) << qint64(8) << u"incoming"_s;
+    QTest::newRow("the requester waits") << qint64(8) << qint64(7) << u"outgoing"_s;
+}
+
+void LiveViewerSessionTest::aCountdownTickNotifiesOnlyItsTime()
+{
+    QFETCH(qint64, leader);
+    QFETCH(qint64, requester);
+    QFETCH(QString, side);
+    LiveViewerFixture f(leader);
+    f.session = LiveViewerFixture::sessionJson(leader, 12);
+    const QString expires = f.clock().now().addSecs(12).toUTC().toString(Qt::ISODateWithMs);
+    f.session["pending_leadership_requests"] = Json::array({Json{
+        {"id", 70}, {"requested_by_user_id", requester}, {"expires_at", expires.toStdString()}}});
+    f.open(joining);
+    QVERIFY(f.foreground());
+    QVERIFY(f.joined());
+    const QString remaining = side + u"Remaining"_s;
+    QVERIFY(f.waitUntil([&] { return f.live->bottomSurfaceKey() == side + u"-leadership-70"_s; }));
+    QCOMPARE(f.live->leadership()->property(qPrintable(remaining)).toDouble(), 12000.0);
+
+    NotifiedProperties notified(f.live.get());
+    f.advance(1s);
+    QCOMPARE(f.live->leadership()->property(qPrintable(remaining)).toDouble(), 11000.0);
+    QCOMPARE(notified.names(), QStringList{u"leadership."_s + remaining});
 }
 
 void LiveViewerSessionTest::leaderPositionBannerShowsFiveSeconds()
