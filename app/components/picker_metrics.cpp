@@ -85,6 +85,14 @@ QString PickerMetrics::pmText(const QString &locale) const
     return formatDatePattern(QDateTime(QDate(2026, 1, 1), QTime(21, 0)), u"a"_s, locale);
 }
 
+bool PickerMetrics::periodFirst(const QString &locale) const
+{
+    const QString written =
+        formatDateSkeleton(QDateTime(QDate(2026, 1, 1), QTime(21, 5)), u"jm"_s, locale);
+    const qsizetype marker = written.indexOf(pmText(locale));
+    return marker >= 0 && marker < written.indexOf(u'9');
+}
+
 QDate PickerMetrics::firstOfMonth(const QDate &date) const
 {
     return CalendarMonth::firstOfMonth(date);

@@ -33,6 +33,8 @@ public:
     Q_INVOKABLE bool uses24Hour(const QString &locale) const;
     Q_INVOKABLE QString amText(const QString &locale) const;
     Q_INVOKABLE QString pmText(const QString &locale) const;
+    // Whether the locale writes its AM/PM marker before the hour ("오후 5:00"), not after.
+    Q_INVOKABLE bool periodFirst(const QString &locale) const;
 
     Q_INVOKABLE QDate firstOfMonth(const QDate &date) const;
     Q_INVOKABLE QDate nextMonth(const QDate &month) const;

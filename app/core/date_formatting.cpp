@@ -196,11 +196,11 @@ bool hasTimeOfDay(const QDateTime &dateTime)
 }
 
 QString toHumanReadableDate(const QDateTime &dateTime, const QDateTime &now,
-                            const QString &intlLocale, const TextLookup &lookup)
+                            const QString &intlLocale, const TextLookup &lookup, bool withTime)
 {
     const QDate date = dateTime.toLocalTime().date();
     const qint64 days = now.toLocalTime().date().daysTo(date);
-    const QString time = toFormattedTime(dateTime, intlLocale);
+    const QString time = withTime ? toFormattedTime(dateTime, intlLocale) : QString();
     auto text = [&](const QString &key) { return lookup.text ? lookup.text(key, {}) : key; };
 
     QString label;
@@ -217,8 +217,9 @@ QString toHumanReadableDate(const QDateTime &dateTime, const QDateTime &now,
                     ? lookup.plural(u"time_ago.days_ago"_s, static_cast<double>(-days), {})
                     : u"time_ago.days_ago"_s;
     if (label.isNull())
-        return toFormattedShortDateWithTime(dateTime, intlLocale);
-    return label + u", "_s + time;
+        return withTime ? toFormattedShortDateWithTime(dateTime, intlLocale)
+                        : toFormattedShortDate(dateTime, intlLocale);
+    return withTime ? label + u", "_s + time : label;
 }
 
 } // namespace melodeck

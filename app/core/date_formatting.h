@@ -41,9 +41,10 @@ MonthDayParts toFormattedMonthDayParts(const QDateTime &dateTime, const QString 
 
 // "Today, 18:30", "Tomorrow, ...", a weekday within the coming week, "Yesterday, ..." or
 // "3 days ago, ..." (through `lookup`), else the short date with time. `now` is the current
-// time.
+// time. Without `withTime` the day alone ("Tomorrow", the short date).
 QString toHumanReadableDate(const QDateTime &dateTime, const QDateTime &now,
-                            const QString &intlLocale, const TextLookup &lookup);
+                            const QString &intlLocale, const TextLookup &lookup,
+                            bool withTime = true);
 
 // The locale's short date pattern ("dd.MM.yy", "M/d/yy", "y. MM. dd."); empty when none.
 QString shortDatePattern(const QString &intlLocale);

@@ -15,6 +15,8 @@ FocusScope {
     property string hintText
     property string label
     property Component suffix: null
+    // Before the text, as the suffix is after it (a marker some languages write first).
+    property Component prefix: null
     property bool showSearchIcon: false
     property color fillColor: Qt.rgba(1, 1, 1, 0.05)
     property var focusColor: undefined
@@ -91,13 +93,22 @@ FocusScope {
                     color: Qt.rgba(1, 1, 1, 0.4)
                 }
             }
+            Loader {
+                id: leadingSlot
+                anchors.left: leading.right
+                anchors.leftMargin: item ? 6 : 0
+                anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: root.prefix
+                width: item ? item.implicitWidth : 0
+                height: item ? item.implicitHeight : 0
+            }
 
             T.TextField {
                 id: input
-                anchors.left: leading.right
+                anchors.left: leadingSlot.right
                 anchors.right: trailing.left
                 anchors.verticalCenter: parent.verticalCenter
-                leftPadding: root.showSearchIcon ? 0 : root.horizontalPadding
+                leftPadding: root.showSearchIcon ? 0 : leadingSlot.item ? 4 : root.horizontalPadding
                 rightPadding: root.suffix ? 0 : root.horizontalPadding
                 topPadding: 0
                 bottomPadding: 0

@@ -133,8 +133,9 @@ QVariantMap homeSetItem(const SetlistResponse &setlist,
         item[u"month"_s] = parts.month;
         item[u"day"_s] = parts.day;
         // A set at 00:00 has its day alone.
-        item[u"time"_s] = hasTimeOfDay(*date) ? toFormattedTime(*date, locale) : QString();
-        item[u"humanDate"_s] = toHumanReadableDate(*date, now, locale, appTextLookup());
+        const bool timed = hasTimeOfDay(*date);
+        item[u"time"_s] = timed ? toFormattedTime(*date, locale) : QString();
+        item[u"humanDate"_s] = toHumanReadableDate(*date, now, locale, appTextLookup(), timed);
         item[u"dated"_s] = true;
     }
     QVariantList participants;

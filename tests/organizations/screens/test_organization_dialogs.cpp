@@ -286,6 +286,45 @@ private Q_SLOTS:
                               {"can_copy_out_of_organization", true}})));
     }
 
+    // A permission's row toggles from its label as from its switch: an invitation with "All
+    // permissions" clicked on its words goes out with the rights.
+    void aPermissionTogglesFromItsLabel()
+    {
+        ScreenFixture f(u"OrganizationsGallery.qml"_s);
+        f.service.on(u"GET"_s, u"/organization"_s,
+                     FakeReply::json(200, envelope(Json::array({organizationJson(3, 1)}))));
+        QVERIFY(settle(f.organizations().future()).value);
+        f.service.on(u"POST"_s, u"/organization/3/members"_s,
+                     FakeReply::json(201, envelope(memberJson(3, 12, "MEMBER", "PENDING"))));
+        QMetaObject::invokeMethod(f.scene(), "openAddMember", Q_ARG(QVariant, 3));
+        QTRY_VERIFY(f.form(u"addMemberDialog"_s));
+        QObject *form = f.form(u"addMemberDialog"_s);
+        letTransitionsRun();
+        click(f.view, findVisibleItem(f.items(), u"inviteEmailField"_s));
+        typeText(f.view, u"ada@melodeck.test"_s);
+        const auto clickLabel = [&](const QString &row) {
+            QQuickItem *item = findVisibleItem(f.items(), row);
+            QVERIFY(item);
+            QTest::mouseClick(&f.view, Qt::LeftButton, {},
+                              item->mapToScene(QPointF(40, item->height() / 2)).toPoint());
+        };
+        clickLabel(u"permissionSelectAll"_s);
+        QTRY_VERIFY(form->property("allSelected").toBool());
+        clickLabel(u"permission_canEditSongs"_s);
+        QTRY_VERIFY(!form->property("allSelected").toBool());
+        saveScreenshot(f.view.grabWindow(), u"organization_invite_by_labels.png"_s);
+        f.pressPrimary();
+        QTRY_VERIFY(f.answered());
+        const Json sent =
+            f.service.requests(u"POST"_s, u"/organization/3/members"_s).first().json();
+        QCOMPARE(QString::fromStdString(sent.value("email", "")), u"ada@melodeck.test"_s);
+        QCOMPARE(sent.value("can_edit_songs", true), false);
+        for (const char *right :
+             {"can_edit_organization", "can_edit_songbooks", "can_edit_setlists",
+              "can_invite_members", "can_copy_out_of_organization"})
+            QVERIFY2(sent.value(right, false), right);
+    }
+
     void myPermissions()
     {
         ScreenFixture f(u"OrganizationsGallery.qml"_s);

@@ -132,6 +132,7 @@ private Q_SLOTS:
         m_noSets = false;
         m_setsLoading = false;
         m_revealWrapper = false;
+        m_untimedSet = false;
     }
     void cleanup()
     {
@@ -195,6 +196,37 @@ private Q_SLOTS:
         QTRY_VERIFY(findVisibleItem(home, u"fakeAttentionDigest"_s));
         m_registry->settle();
         QVERIFY2(framesAtRest(*m_view) == 0, qPrintable(runningAnimations(home).join(u'\n')));
+    }
+
+    void anUntimedSetShowsItsDayAlone_data()
+    {
+        QTest::addColumn<bool>("large");
+        QTest::newRow("desktop home") << true;
+        QTest::newRow("mobile dashboard") << false;
+    }
+
+    // A set list saved without a time shows its day and no time, as the board does; the
+    // others keep their time.
+    void anUntimedSetShowsItsDayAlone()
+    {
+        QFETCH(bool, large);
+        fullLibrary();
+        withAreas();
+        m_untimedSet = true;
+        QQuickItem *home = large ? show(true, 1280, 800) : show(false, 412, 860);
+        QVERIFY(home);
+        const auto whenTexts = [&] {
+            QStringList texts;
+            visitItems(home, [&](QQuickItem *item) {
+                if (item->objectName() == u"homeSetWhen"_s)
+                    texts.append(item->property("text").toString());
+            });
+            return texts;
+        };
+        QTRY_VERIFY(whenTexts().contains(u"Tomorrow"_s));
+        QVERIFY(!whenTexts().join(u'|').contains(u"12:00"_s));
+        QVERIFY(whenTexts().join(u'|').contains(u"7:30"_s));
+        settleAndSave(large ? u"home_desktop_untimed_set.png"_s : u"home_mobile_untimed_set.png"_s);
     }
 
     void desktopHomeOfAnEmptyLibrary()
@@ -549,7 +581,8 @@ private:
             fields.title = u"Set %1"_s.arg(id);
             if (id == 1)
                 fields.title = u"Evensong at St. Mary's"_s;
-            fields.performanceDate = QDateTime(now.date().addDays(id - 1), QTime(19, 30));
+            fields.performanceDate = QDateTime(
+                now.date().addDays(id - 1), m_untimedSet && id == 2 ? QTime(0, 0) : QTime(19, 30));
             fields.organizationId = id % 2 == 1 ? std::optional<qint64>(7) : std::nullopt;
             fields.setType = id == 2 ? SetlistType::rehearsal : SetlistType::performance;
             if (id != 4)
@@ -621,6 +654,8 @@ private:
     bool m_noSets = false;
     bool m_setsLoading = false;
     bool m_revealWrapper = false;
+    // Set 2 (tomorrow) at 00:00: saved without a time.
+    bool m_untimedSet = false;
 };
 
 QTEST_MAIN(HomeScreensTest)

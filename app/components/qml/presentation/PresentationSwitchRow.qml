@@ -44,12 +44,7 @@ Item {
         }
     }
 
-    // A tap anywhere on the row toggles it, as on the switch itself.
-    MouseArea {
-        anchors.fill: parent
-        enabled: row.interactive
-        onClicked: row.changeHandler(!row.value)
-    }
+    SwitchRowToggleArea { control: toggle }
 
     AppSwitch {
         id: toggle

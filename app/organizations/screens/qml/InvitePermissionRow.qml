@@ -3,7 +3,7 @@ import Melodeck.Theme
 import Melodeck.Components
 import Melodeck.Organizations
 
-// One permission: its label and a switch.
+// One permission: its label and a switch; a click on the label toggles it too.
 Rectangle {
     id: row
 
@@ -29,6 +29,7 @@ Rectangle {
         textStyle: AppTextStyles.bodyMedium
         color: AppTheme.textPrimary
     }
+    SwitchRowToggleArea { control: toggle }
     AppSwitch {
         id: toggle
         objectName: "permissionSwitch"

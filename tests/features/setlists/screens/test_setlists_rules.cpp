@@ -110,6 +110,8 @@ private Q_SLOTS:
     void entryKeysOutsideEditingPassOn();
     void dateEntryReadsAsTheLanguageWrites_data();
     void dateEntryReadsAsTheLanguageWrites();
+    void typedDateCountsOnceComplete_data();
+    void typedDateCountsOnceComplete();
     void leavingTakesWhatWasTyped_data();
     void leavingTakesWhatWasTyped();
     void invalidCommitKeepsEditing();
@@ -301,12 +303,17 @@ void SetlistsRulesTest::segmentedEntry_data()
     QTest::newRow("Croatian: 28 December")
         << u"hr"_s << date << u"281226E"_s << u"2026-12-28"_s << QString();
     QTest::newRow("24-hour: 7 and Tab") << u"de"_s << time << u"7T30E"_s << u"07:30"_s << QString();
-    QTest::newRow("24-hour: 3 then 5") << u"de"_s << time << u"35"_s << QString() << u"3:00"_s;
+    // A time not chosen yet is typed over blanks; minutes left blank are on the hour.
+    QTest::newRow("24-hour: 3 then 5") << u"de"_s << time << u"35"_s << QString() << u"3:--"_s;
+    QTest::newRow("24-hour: the hour alone")
+        << u"de"_s << time << u"17E"_s << u"17:00"_s << QString();
+    QTest::newRow("a blank hour is refused")
+        << u"de"_s << time << u"T30E"_s << QString() << u"--:--"_s;
     QTest::newRow("12-hour: 12:15 AM") << u"en"_s << time << u"P1215E"_s << u"00:15"_s << QString();
     QTest::newRow("12-hour: 12:15 PM") << u"en"_s << time << u"1215E"_s << u"12:15"_s << QString();
-    QTest::newRow("12-hour: 00 refused") << u"en"_s << time << u"00"_s << QString() << u"0:00"_s;
-    QTest::newRow("backspace on 00 minutes")
-        << u"de"_s << time << u"12BB9"_s << QString() << u"9:00"_s;
+    QTest::newRow("12-hour: 00 refused") << u"en"_s << time << u"00"_s << QString() << u"0:--"_s;
+    QTest::newRow("backspace on blank minutes")
+        << u"de"_s << time << u"12BB9"_s << QString() << u"9:--"_s;
     QTest::newRow("reminder 72 hours") << u"en"_s << reminder << u"72E"_s << u"4320"_s << QString();
     QTest::newRow("reminder 0:03 is 5") << u"en"_s << reminder << u"0T03E"_s << u"5"_s << QString();
     QTest::newRow("reminder 1:58 is 115")
@@ -406,6 +413,42 @@ void SetlistsRulesTest::entryKeysOutsideEditingPassOn()
     QVERIFY(entry.handleKey(Qt::Key_5, u"5"_s, true, true));
     QVERIFY(entry.handleKey(Qt::Key_5, u"5"_s, false, false));
     QCOMPARE(entry.text(), before);
+}
+
+void SetlistsRulesTest::typedDateCountsOnceComplete_data()
+{
+    QTest::addColumn<QString>("keys");
+    // Empty: no date yet.
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("nothing typed") << QString() << QString();
+    QTest::newRow("one digit of the day") << u"3"_s << QString();
+    QTest::newRow("the day, on today's month") << u"30"_s << u"2025-07-30"_s;
+    QTest::newRow("the whole date") << u"301226"_s << u"2026-12-30"_s;
+    QTest::newRow("one digit of the year") << u"30122"_s << QString();
+    QTest::newRow("a day that cannot be") << u"00"_s << QString();
+}
+
+// While a date is being typed, the one it stands for counts as soon as every segment is
+// complete, before it is committed; the stored date changes only with the commit.
+void SetlistsRulesTest::typedDateCountsOnceComplete()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+
+    Translator::instance().setLocale(AppLocale::fromTag(u"de"_s));
+    SegmentedEntry entry(SegmentedEntry::Date);
+    entry.setToday([] { return QDate(2025, 7, 15); });
+    entry.focusGained();
+    type(entry, keys);
+    QVERIFY(entry.editing());
+    QCOMPARE(entry.dateShown() ? entry.dateShown()->toString(Qt::ISODate) : QString(), shown);
+    QCOMPARE(entry.date(), std::nullopt);
+    if (shown.isEmpty())
+        return;
+    // Saving the form takes it.
+    entry.takeTyped();
+    QVERIFY(!entry.editing());
+    QCOMPARE(entry.date()->toString(Qt::ISODate), shown);
 }
 
 void SetlistsRulesTest::leavingTakesWhatWasTyped_data()

@@ -137,6 +137,10 @@ private Q_SLOTS:
     void draggedRowReportsItsDrop();
     void formCreatesAPersonalSetByKeys();
     void clickingOnKeepsATypedDate();
+    void aDateTypedLastCreatesAtOnce_data();
+    void aDateTypedLastCreatesAtOnce();
+    void timeEntryWritesItsMarkerAsTheLanguageDoes_data();
+    void timeEntryWritesItsMarkerAsTheLanguageDoes();
     void ownerPickerClosesOnItsChoice();
     void choosingTheLibraryLeavesTheFormInPlace_data();
     void choosingTheLibraryLeavesTheFormInPlace();
@@ -397,6 +401,110 @@ void SetlistsScreensTest::clickingOnKeepsATypedDate()
     QCOMPARE(date->date()->month(), 12);
     QCOMPARE(date->date()->day(), 30);
     QVERIFY(!date->text().isEmpty());
+}
+
+void SetlistsScreensTest::aDateTypedLastCreatesAtOnce_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("German") << u"de"_s << u"301226"_s << u"30.12.26"_s
+                            << u"2026-12-29T23:00:00.000Z"_s;
+    QTest::newRow("Korean") << u"ko"_s << u"261231"_s << u"26. 12. 31."_s
+                            << u"2026-12-30T23:00:00.000Z"_s;
+}
+
+// The title first, the date last and straight to Create: the date typed counts as soon as it
+// is whole, so Create is offered without leaving the field, and the set list carries that day.
+void SetlistsScreensTest::aDateTypedLastCreatesAtOnce()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, digits);
+    QFETCH(QString, shown);
+    QFETCH(QString, sent);
+    Translator::instance().setLocale(AppLocale::fromTag(locale));
+    Screen s;
+    s.service.on(u"GET"_s, u"/organization"_s, FakeReply::json(200, envelope(Json::array())));
+    s.service.on(u"POST"_s, u"/setlist"_s,
+                 FakeReply::json(200, envelope(setlistRowJson(40, u"Adventskonzert"_s))));
+    QMetaObject::invokeMethod(s.scene(), "openForm", Q_ARG(QVariant, QVariantMap()));
+    QTRY_VERIFY(formOf(s));
+    QObject *form = formOf(s);
+    s.settleScreen();
+    QTRY_VERIFY(form->property("isPersonalOwner").toBool());
+    typeText(s.view, u"Adventskonzert"_s);
+    click(s.view, s.item(u"setlistDateField"_s));
+    auto *date = form->property("dateEntry").value<SegmentedEntry *>();
+    QTRY_VERIFY(date->editing());
+    QQuickItem *create = s.item(u"dialogPrimaryButton"_s);
+    QVERIFY(!create->isEnabled());
+    for (const QChar digit : digits.chopped(1))
+        sendKey(s.view, Qt::Key_0 + digit.digitValue(), QString(digit));
+    // The last segment half typed is not a date yet.
+    QVERIFY(!create->isEnabled());
+    sendKey(s.view, Qt::Key_0 + digits.back().digitValue(), QString(digits.back()));
+    QTRY_VERIFY(create->isEnabled());
+    QVERIFY(date->editing());
+    QCOMPARE(s.item(u"setlistDateField"_s)->property("text").toString(), shown);
+    s.settleScreen();
+    saveScreenshot(s.view.grabWindow(), u"setlists_form_date_typed_last_%1.png"_s.arg(locale));
+
+    click(s.view, create);
+    QTRY_VERIFY(s.scene()->property("answered").toBool());
+    QCOMPARE(s.scene()->property("lastResult").toBool(), true);
+    QCOMPARE(bodiesOf(s.service, u"POST"_s, u"/setlist"_s),
+             QStringList{uR"({"title":"Adventskonzert","performance_date":")"_s + sent +
+                         uR"(","set_type":"performance"})"_s});
+}
+
+void SetlistsScreensTest::timeEntryWritesItsMarkerAsTheLanguageDoes_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("pm");
+    QTest::addColumn<QString>("am");
+    QTest::addColumn<bool>("markerFirst");
+    QTest::newRow("English") << u"en"_s << u"PM"_s << u"AM"_s << false;
+    QTest::newRow("Korean") << u"ko"_s << u"오후"_s << u"오전"_s << true;
+}
+
+// A time not chosen yet shows blanks when its field is entered, never a time that would not
+// be saved; a 12-hour language's AM/PM marker is its own word, on the side it writes it.
+void SetlistsScreensTest::timeEntryWritesItsMarkerAsTheLanguageDoes()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, pm);
+    QFETCH(QString, am);
+    QFETCH(bool, markerFirst);
+    Translator::instance().setLocale(AppLocale::fromTag(locale));
+    Screen s;
+    QMetaObject::invokeMethod(s.scene(), "openForm", Q_ARG(QVariant, QVariantMap()));
+    QTRY_VERIFY(formOf(s));
+    QObject *form = formOf(s);
+    s.settleScreen();
+    auto *time = form->property("timeEntry").value<SegmentedEntry *>();
+    QQuickItem *field = s.item(u"setlistTimeField"_s);
+    click(s.view, field);
+    QTRY_VERIFY(time->editing());
+    QCOMPARE(field->property("text").toString(), u"--:--"_s);
+    QQuickItem *marker = findVisibleItem(field, u"segmentedPeriodButton"_s);
+    QVERIFY(marker);
+    QCOMPARE(marker->property("label").toString(), pm);
+    auto *input = field->property("input").value<QQuickItem *>();
+    const double markerX = marker->mapToScene({0, 0}).x();
+    const double inputX = input->mapToScene({0, 0}).x();
+    QCOMPARE(markerX < inputX, markerFirst);
+    for (const QChar digit : u"0830"_s)
+        sendKey(s.view, Qt::Key_0 + digit.digitValue(), QString(digit));
+    click(s.view, marker);
+    QTRY_COMPARE(marker->property("label").toString(), am);
+    s.settleScreen();
+    saveScreenshot(s.view.grabWindow(), u"setlists_form_time_marker_%1.png"_s.arg(locale));
+    sendKey(s.view, Qt::Key_Return);
+    QTRY_COMPARE(time->time(), std::optional(QTime(8, 30)));
+    // Left without a digit, the field stays without a time.
+    click(s.view, s.item(u"setlistReminderSwitch"_s));
+    QCOMPARE(time->time(), std::optional(QTime(8, 30)));
 }
 
 void SetlistsScreensTest::ownerPickerClosesOnItsChoice()

@@ -96,6 +96,7 @@ Rectangle {
                         textStyle: AppTextStyles.bodyMedium
                         color: "#E0E0F0"
                     }
+                    SwitchRowToggleArea { control: toggle }
                     AppSwitch {
                         id: toggle
                         objectName: modelData.key === "push" ? "notificationPushSwitch" : "notificationInboxSwitch"

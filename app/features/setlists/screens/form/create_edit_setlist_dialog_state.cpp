@@ -51,6 +51,12 @@ CreateEditSetlistDialogState::CreateEditSetlistDialogState(QObject *parent)
     m_reminder->setEnabled(false);
     for (SegmentedEntry *entry : {m_date, m_time, m_reminder})
         connect(entry, &SegmentedEntry::committed, this, &CreateEditSetlistDialogState::changed);
+    connect(this, &CreateEditSetlistDialogState::changed, this,
+            &CreateEditSetlistDialogState::canSaveChanged);
+    connect(m_date, &SegmentedEntry::textChanged, this,
+            &CreateEditSetlistDialogState::canSaveChanged);
+    connect(m_date, &SegmentedEntry::stateChanged, this,
+            &CreateEditSetlistDialogState::canSaveChanged);
 }
 
 CreateEditSetlistDialogState::~CreateEditSetlistDialogState() = default;
@@ -273,7 +279,7 @@ QVariant CreateEditSetlistDialogState::selectedOrganization() const
 
 bool CreateEditSetlistDialogState::canSave() const
 {
-    return !m_title.trimmed().isEmpty() && m_date->date().has_value() &&
+    return !m_title.trimmed().isEmpty() && m_date->dateShown().has_value() &&
            (m_isPersonalOwner || m_ownerOrganizationId.has_value());
 }
 
@@ -359,6 +365,9 @@ void CreateEditSetlistDialogState::save()
     if (m_isSaving || !registry() || m_title.trimmed().isEmpty() ||
         (!m_isPersonalOwner && !m_ownerOrganizationId))
         return;
+    // What is typed into a field still being edited is saved as it is shown.
+    for (SegmentedEntry *entry : {m_date, m_time, m_reminder})
+        entry->takeTyped();
     m_isSaving = true;
     Q_EMIT changed();
     // An update never moves a set list to another owner.

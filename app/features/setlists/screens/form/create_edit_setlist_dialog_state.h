@@ -50,7 +50,8 @@ class CreateEditSetlistDialogState : public ScreenState
     Q_PROPERTY(bool ownerChosen READ ownerChosen NOTIFY changed)
     Q_PROPERTY(bool isPersonalOwner READ isPersonalOwner NOTIFY changed)
     Q_PROPERTY(QVariant selectedOrganization READ selectedOrganization NOTIFY changed)
-    Q_PROPERTY(bool canSave READ canSave NOTIFY changed)
+    // Also while a date is typed: a complete, valid one enables saving before it is committed.
+    Q_PROPERTY(bool canSave READ canSave NOTIFY canSaveChanged)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY changed)
     Q_PROPERTY(QDate pickerDate READ pickerDate NOTIFY changed)
     Q_PROPERTY(int pickerHour READ pickerHour NOTIFY changed)
@@ -110,6 +111,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void canSaveChanged();
     void saved();
 
 private:

@@ -163,6 +163,16 @@ QString editableTime(const QTime &time, bool twentyFourHour)
     return joinTime(twoDigits(hour), twoDigits(time.minute()));
 }
 
+QString blankSegment()
+{
+    return u"--"_s;
+}
+
+QString blankTime()
+{
+    return joinTime(blankSegment(), blankSegment());
+}
+
 QString editableReminder(int minutes)
 {
     return joinReminder(QString::number(minutes / 60), twoDigits(minutes % 60));

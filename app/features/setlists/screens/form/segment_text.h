@@ -49,6 +49,9 @@ Range timeSegment(const QString &text, int segment);
 
 QString editableDate(const QDate &date, const DateLayout &layout);
 QString editableTime(const QTime &time, bool twentyFourHour);
+// A time of day not chosen yet, "--:--", and one of its segments, "--".
+QString blankTime();
+QString blankSegment();
 QString editableReminder(int minutes);
 
 // Minutes to the nearest five, at most 55: 7 gives 5, 8 gives 10, 58 gives 55.

@@ -74,11 +74,19 @@ QString SegmentedEntry::editableStoredText() const
     case Date:
         return SegmentText::editableDate(m_date.value_or(m_today()), dateLayout());
     case Time:
-        return SegmentText::editableTime(m_time.value_or(defaultTime()), !twelveHour());
+        return m_time ? SegmentText::editableTime(*m_time, !twelveHour())
+                      : SegmentText::blankTime();
     case Reminder:
         return SegmentText::editableReminder(m_minutes);
     }
     return {};
+}
+
+QString SegmentedEntry::emptySegment() const
+{
+    if (m_kind == Reminder && m_segment == hour)
+        return u"0"_s;
+    return m_kind == Time && !m_time ? SegmentText::blankSegment() : u"00"_s;
 }
 
 void SegmentedEntry::setText(const QString &text)
@@ -177,15 +185,26 @@ void SegmentedEntry::focusLost()
         return;
     // Leaving a field the user typed into takes what it holds, as Enter does; a field only
     // passed through keeps its value, and what cannot be taken is dropped.
-    if (m_typed) {
-        completeSegment();
-        if (takeText()) {
-            endEditing();
-            Q_EMIT committed();
-            return;
-        }
-    }
+    if (!takeTypedText())
+        endEditing();
+}
+
+void SegmentedEntry::takeTyped()
+{
+    if (m_editing && takeTypedText())
+        Q_EMIT focusReleaseRequested();
+}
+
+bool SegmentedEntry::takeTypedText()
+{
+    if (!m_typed)
+        return false;
+    completeSegment();
+    if (!takeText())
+        return false;
     endEditing();
+    Q_EMIT committed();
+    return true;
 }
 
 void SegmentedEntry::tapped()
@@ -348,7 +367,7 @@ void SegmentedEntry::completeSegmentAndMove()
 void SegmentedEntry::deleteSegment()
 {
     m_typed = true;
-    const QString zero = m_kind == Reminder && m_segment == hour ? u"0"_s : u"00"_s;
+    const QString zero = emptySegment();
     const bool keepsSegment = (m_kind != Date && m_segment == hour) ||
                               segmentTextAt(m_segment) != zero || !m_draft.isEmpty();
     if (keepsSegment) {
@@ -384,28 +403,52 @@ void SegmentedEntry::commit()
     Q_EMIT focusReleaseRequested();
 }
 
+std::optional<QDate> SegmentedEntry::dateOfText() const
+{
+    const QStringList parts = SegmentText::dateParts(m_text);
+    const SegmentText::DateLayout layout = dateLayout();
+    const auto value = [&](SegmentText::DateLayout::Field field) {
+        return parts
+            .at(int(std::find(layout.order.cbegin(), layout.order.cend(), field) -
+                    layout.order.cbegin()))
+            .toInt();
+    };
+    const int day = value(SegmentText::DateLayout::Day);
+    const int month = value(SegmentText::DateLayout::Month);
+    const int yearNumber = 2000 + value(SegmentText::DateLayout::Year);
+    if (month < 1 || month > 12 || day < 1)
+        return std::nullopt;
+    const int length = QDate(yearNumber, month, 1).daysInMonth();
+    return QDate(yearNumber, month, std::min(day, length));
+}
+
+std::optional<QDate> SegmentedEntry::dateShown() const
+{
+    // A segment with one digit typed is not complete yet: the next digit may change it.
+    if (m_kind == Date && m_editing && m_typed && m_draft.isEmpty()) {
+        if (const std::optional<QDate> typed = dateOfText())
+            return typed;
+    }
+    return m_date;
+}
+
 bool SegmentedEntry::takeText()
 {
     static const QRegularExpression pattern(u"^\\s*(\\d{1,2}):(\\d{1,2})\\s*\\z"_s);
     bool taken = false;
+    // Minutes left blank after the hour was typed are on the hour.
+    QString text = m_text;
+    if (m_kind == Time) {
+        const QStringList parts = SegmentText::timeParts(m_text);
+        if (parts.at(1) == SegmentText::blankSegment())
+            text = SegmentText::joinTime(parts.at(0), u"00"_s);
+    }
     if (m_kind == Date) {
-        const QStringList parts = SegmentText::dateParts(m_text);
-        const SegmentText::DateLayout layout = dateLayout();
-        const auto value = [&](SegmentText::DateLayout::Field field) {
-            return parts
-                .at(int(std::find(layout.order.cbegin(), layout.order.cend(), field) -
-                        layout.order.cbegin()))
-                .toInt();
-        };
-        const int day = value(SegmentText::DateLayout::Day);
-        const int month = value(SegmentText::DateLayout::Month);
-        const int yearNumber = 2000 + value(SegmentText::DateLayout::Year);
-        if (month >= 1 && month <= 12 && day >= 1) {
-            const int length = QDate(yearNumber, month, 1).daysInMonth();
-            m_date = QDate(yearNumber, month, std::min(day, length));
+        if (const std::optional<QDate> date = dateOfText()) {
+            m_date = date;
             taken = true;
         }
-    } else if (const QRegularExpressionMatch match = pattern.match(m_text); match.hasMatch()) {
+    } else if (const QRegularExpressionMatch match = pattern.match(text); match.hasMatch()) {
         const int h = match.captured(1).toInt();
         const int m = match.captured(2).toInt();
         if (m_kind == Time) {

@@ -16,9 +16,11 @@ namespace melodeck {
 // One field of the set-list form whose text the user never types freely: the performance day,
 // the time of day or the reminder offset. While it is being edited its keys change the text one
 // segment at a time (day, month and year; hours and minutes), and the value is taken when the
-// entry is committed (Enter, the accept button, or leaving a field typed into). Otherwise it
-// shows its value in the interface locale's form. A press on the field's picker button must not
-// start entry there, so it suppresses the field until the frame after the button lets go.
+// entry is committed (Enter, the accept button, leaving a field typed into, or saving the form).
+// Otherwise it shows its value in the interface locale's form. A time of day not chosen yet is
+// entered from blanks ("--:--"), so the field never shows a time that would not be saved. A press
+// on the field's picker button must not start entry there, so it suppresses the field until the
+// frame after the button lets go.
 class SegmentedEntry : public QObject
 {
     Q_OBJECT
@@ -37,7 +39,8 @@ class SegmentedEntry : public QObject
 public:
     enum Kind { Date, Time, Reminder };
     Q_ENUM(Kind)
-    // The 17:00 that time entry and the time picker start from when no time is chosen.
+    // The 17:00 the time picker starts from, and whose PM time entry starts with, when no time
+    // is chosen.
     static QTime defaultTime() { return QTime(17, 0); }
 
     explicit SegmentedEntry(Kind kind, QObject *parent = nullptr);
@@ -55,6 +58,9 @@ public:
     int selectionEnd() const { return m_selection.second; }
 
     std::optional<QDate> date() const { return m_date; }
+    // The date the field stands for: while it is being edited, the complete, valid date typed
+    // into it; else the stored one.
+    std::optional<QDate> dateShown() const;
     void setDate(std::optional<QDate> date);
     std::optional<QTime> time() const { return m_time; }
     void setTime(std::optional<QTime> time);
@@ -74,6 +80,9 @@ public:
     Q_INVOKABLE void accept();
     // The keyboard's done action: commits the text as it stands.
     Q_INVOKABLE void submit();
+    // The form is saved while the field is being edited: takes what was typed, as leaving the
+    // field does.
+    void takeTyped();
     // The AM/PM button of 12-hour entry.
     Q_INVOKABLE void togglePeriod();
     // The picker button: pressed, let go (the returned generation ends the suppression with
@@ -116,6 +125,12 @@ private:
     void commit();
     // Stores the value the text stands for; false when it stands for none.
     bool takeText();
+    // Takes what was typed, completing the segment typed into; false when nothing was typed or
+    // it stands for no value.
+    bool takeTypedText();
+    std::optional<QDate> dateOfText() const;
+    // What an emptied segment reads: the blanks of a time not chosen yet, else zeros.
+    QString emptySegment() const;
     bool isValidDateCandidate(int segment, int value) const;
     void reset();
 

@@ -6,8 +6,9 @@ import Melodeck.Setlists
 
 // A field of the set-list form entered segment by segment (a date, a time of day, a reminder):
 // its keys go to the entry first, which alone changes the text while editing. Not editing it
-// shows the value and a picker button; while editing, an accept button (and AM/PM for 12-hour
-// times) takes its place.
+// shows the value and a picker button; while editing, an accept button takes its place, and a
+// 12-hour time shows its AM/PM marker in the language's words, where the language writes it
+// (after the minutes, or before the hour: "오후 05:00").
 AppTextField {
     id: field
 
@@ -16,6 +17,9 @@ AppTextField {
     property bool dimmed: false
     property var pickerHandler: null
 
+    readonly property bool showsPeriod: !!entry && entry.editing && entry.twelveHour
+    readonly property bool periodFirst: PickerMetrics.periodFirst(TranslatorBackend.intlLocaleName)
+
     text: entry ? entry.text : ""
     hintText: ""
     opacity: dimmed ? 0.45 : 1
@@ -23,6 +27,7 @@ AppTextField {
                                                                         isPress, event.isAutoRepeat)
                                                 : false
     suffix: entry && entry.editing ? acceptArea : (entry && entry.enabled ? pickerButton : null)
+    prefix: showsPeriod && periodFirst ? periodButton : null
     onSubmitted: if (entry) entry.submit()
 
     Connections {
@@ -98,17 +103,25 @@ AppTextField {
         }
     }
     Component {
+        id: periodButton
+        AppTextButton {
+            objectName: "segmentedPeriodButton"
+            // The entry keeps the focus: taking it would drop the digits typed.
+            focusPolicy: Qt.NoFocus
+            leftPadding: 6
+            rightPadding: 6
+            label: field.entry.pm ? PickerMetrics.pmText(TranslatorBackend.intlLocaleName)
+                                  : PickerMetrics.amText(TranslatorBackend.intlLocaleName)
+            handler: () => field.entry.togglePeriod()
+        }
+    }
+    Component {
         id: acceptArea
         Row {
             spacing: 0
-            AppTextButton {
-                objectName: "segmentedPeriodButton"
-                // The entry keeps the focus: taking it would drop the digits typed.
-                focusPolicy: Qt.NoFocus
-                visible: field.entry.twelveHour
-                width: visible ? 32 : 0
-                label: field.entry.pm ? "PM" : "AM"
-                handler: () => field.entry.togglePeriod()
+            Loader {
+                anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: field.showsPeriod && !field.periodFirst ? periodButton : null
             }
             AppIconButton {
                 objectName: "segmentedAcceptButton"

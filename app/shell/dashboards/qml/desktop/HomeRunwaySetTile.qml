@@ -26,6 +26,7 @@ AppSurfaceCard {
         spacing: 6
         AppText {
             width: parent.width
+            objectName: "homeSetWhen"
             text: tile.setlist.humanDate || ""
             textStyle: AppTextStyles.with(AppTextStyles.labelSmall, { weight: 800 })
             color: AppTheme.amber

@@ -29,6 +29,7 @@ AppSurfaceCard {
         height: tile.availableHeight
         AppText {
             width: parent.width
+            objectName: "homeSetWhen"
             text: tile.setlist.humanDate || ""
             textStyle: AppTextStyles.with(AppTextStyles.labelSmall, { weight: 800 })
             color: AppTheme.amber

@@ -52,6 +52,7 @@ PremiumDialog {
                 text: Tr.t("admin.test_push")
                 textStyle: AppTextStyles.bodyMedium
             }
+            SwitchRowToggleArea { control: pushSwitch }
             AppSwitch {
                 id: pushSwitch
                 objectName: "adminAnnouncementTestPush"

@@ -11,11 +11,11 @@ Item {
     property bool value: false
     property var toggleHandler: null
 
-    implicitHeight: Math.max(texts.implicitHeight, control.implicitHeight)
+    implicitHeight: Math.max(texts.implicitHeight, toggleSwitch.implicitHeight)
 
     Column {
         id: texts
-        width: parent.width - control.width - 12
+        width: parent.width - toggleSwitch.width - 12
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
         TextFieldFormTitle { width: parent.width; label: toggle.title }
@@ -28,8 +28,9 @@ Item {
             color: AppTheme.textSecondary
         }
     }
+    SwitchRowToggleArea { control: toggleSwitch }
     AppSwitch {
-        id: control
+        id: toggleSwitch
         objectName: toggle.objectName + "-switch"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
