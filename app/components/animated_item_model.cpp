@@ -128,6 +128,12 @@ void AnimatedItemModel::release(int serial)
     }
 }
 
+void AnimatedItemModel::releaseLater(int serial)
+{
+    QMetaObject::invokeMethod(
+        this, [this, serial] { release(serial); }, Qt::QueuedConnection);
+}
+
 int AnimatedItemModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());

@@ -35,6 +35,9 @@ public:
     void setItemId(const QJSValue &itemId);
     // Drops a leaving row once its exit has ended.
     Q_INVOKABLE void release(int serial);
+    // The same on the next turn, unless the model went meanwhile (its page torn down in the
+    // turn the exit ended).
+    Q_INVOKABLE void releaseLater(int serial);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

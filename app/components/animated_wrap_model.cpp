@@ -67,6 +67,12 @@ void AnimatedWrapModel::setItems(const QVariantList &items)
     Q_EMIT itemsChanged();
 }
 
+void AnimatedWrapModel::releaseLater(const QVariant &key)
+{
+    QMetaObject::invokeMethod(
+        this, [this, key] { release(key); }, Qt::QueuedConnection);
+}
+
 void AnimatedWrapModel::release(const QVariant &key)
 {
     const int at = rowOf(key);

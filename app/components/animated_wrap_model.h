@@ -28,6 +28,8 @@ public:
     void setItems(const QVariantList &items);
     // Drops a child whose exit has ended, unless it was given back meanwhile.
     Q_INVOKABLE void release(const QVariant &key);
+    // The same on the next turn, unless the model went meanwhile.
+    Q_INVOKABLE void releaseLater(const QVariant &key);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

@@ -1,7 +1,9 @@
+#include "components/clock_animation.h"
 #include "components/easing_curves.h"
 #include "idle_frames.h"
 #include "localization/translator.h"
 #include "model_testers.h"
+#include "qml_warnings.h"
 #include "quick_items.h"
 #include "screen_view.h"
 #include "test_host_view.h"
@@ -59,6 +61,39 @@ private Q_SLOTS:
         if (elapsedMs == 320) {
             QTRY_VERIFY(!findItem(m_view->rootObject(), u"box-b"_s));
         }
+    }
+
+    // A row that finishes leaving as its list goes (the page around it torn down at a sign-in
+    // or a language switch) is let go quietly: nothing runs against a list no longer there.
+    void rowLeavingAsItsListGoesLeavesNoError()
+    {
+        installQmlWarningCollector();
+        const auto uninstall = qScopeGuard([] { uninstallQmlWarningCollector(); });
+        qmlWarnings().clear();
+        m_view = std::make_unique<ScreenView>();
+        const QByteArray page = QByteArrayLiteral(
+            "import QtQuick\nimport Melodeck.Components\n"
+            "Item { width: 300; height: 300; property var keys: ['a', 'b']\n"
+            " AnimatedItemList { objectName: 'list'; anchors.fill: parent; duration: 320\n"
+            "  items: parent.keys.map(key => ({ id: key }))\n"
+            "  rowDelegate: Rectangle { property var modelData; objectName: 'row-' + modelData.id\n"
+            "   width: 100; height: 40 } } }");
+        QVERIFY(showScreenQml(*m_view, *m_registry->container, page, u"list"_s, {300, 300}));
+        advance(400ms);
+        m_view->rootObject()->setProperty("keys", QStringList{u"a"_s});
+        QCoreApplication::processEvents();
+        QVERIFY(findItem(m_view->rootObject(), u"row-b"_s));
+        // The exit ends, and the list goes before the next turn.
+        QPointer<QQuickItem> list = findItem(m_view->rootObject(), u"list"_s);
+        ClockAnimation *exit = nullptr;
+        for (QQuickItem *item = findItem(list, u"row-b"_s); item && !exit;
+             item = item->parentItem())
+            exit = item->findChild<ClockAnimation *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(exit);
+        connect(exit, &ClockAnimation::dismissed, list, [list] { delete list.data(); });
+        advance(400ms);
+        QVERIFY(!list);
+        QCOMPARE(qmlWarnings().join(u'\n'), QString());
     }
 
     void childGivenBackGrowsFromWhereItWas()

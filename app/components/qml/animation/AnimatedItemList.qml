@@ -50,8 +50,9 @@ ListView {
         ClockAnimation {
             id: controller
             duration: list.effectiveDuration
-            // The serial is read now: the row may be gone by the next turn.
-            onDismissed: if (row.leaving) { const serial = row.model.serial; Qt.callLater(() => rows.release(serial)) }
+            // The model lets the row go on the next turn, unless it went meanwhile (its page
+            // torn down in the turn the exit ended).
+            onDismissed: if (row.leaving) rows.releaseLater(row.model.serial)
         }
         Component.onCompleted: {
             if (model.entering && list.effectiveDuration > 0)

@@ -61,7 +61,7 @@ Item {
                 present: model.present
                 onWidthChanged: Qt.callLater(flow.place)
                 onHeightChanged: Qt.callLater(flow.place)
-                onExitComplete: Qt.callLater(() => rows.release(child.itemKey))
+                onExitComplete: rows.releaseLater(child.itemKey)
                 Component.onCompleted: {
                     if (!wrap.delegate)
                         return

@@ -36,7 +36,7 @@ Column {
                 id: controller
                 duration: Motion.ms(420)
                 reverseDuration: Motion.ms(360)
-                onDismissed: if (row.leaving) Qt.callLater(() => rows.release(row.model.serial))
+                onDismissed: if (row.leaving) rows.releaseLater(row.model.serial)
             }
             Component.onCompleted: {
                 if (model.entering && Motion.ms(420) > 0)
