@@ -546,9 +546,18 @@ private Q_SLOTS:
         QTRY_COMPARE(m_fixture->count(u"PATCH"_s, u"/setlist/5/session/state"_s), 1);
     }
 
-    // The leader's review: grouped by position; an accepted row keeps its status.
+    void reviewWithStatuses_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("English") << u"en"_s;
+        QTest::newRow("German") << u"de"_s;
+    }
+
+    // The leader's review: grouped by position; a title reads whole beside or above its
+    // buttons, in the language's longer labels too; an accepted row keeps its status.
     void reviewWithStatuses()
     {
+        QFETCH(QString, locale);
         QVERIFY(open(7, 1280, false, [](LiveViewerFixture &f) {
             const auto request = [](qint64 id, const char *title, const char *position) {
                 return Json{{"id", id},
@@ -562,22 +571,35 @@ private Q_SLOTS:
             f.service.on(
                 u"GET"_s, u"/setlist/5/session/song-requests"_s,
                 FakeReply::json(
-                    200, envelope(Json{
-                             {"requests", Json::array({request(91, "Be Thou My Vision", "NEXT"),
-                                                       request(92, "", "END")})}})));
+                    200,
+                    envelope(Json{{"requests", Json::array({request(91, "Joy to the World", "NEXT"),
+                                                            request(92, "", "END")})}})));
             f.service.on(u"POST"_s, u"/setlist/5/session/song-requests/91/accept"_s,
                          FakeReply::json(200, envelope(Json{{"id", 91}, {"status", "ACCEPTED"}})));
         }));
+        Translator::instance().setLocale(AppLocale::fromTag(locale));
         QTRY_VERIFY(findVisibleItem(scene(), u"liveSongRequests"_s));
         QVERIFY(click(u"liveSongRequests"_s));
         QTRY_VERIFY(findVisibleItem(scene(), u"liveSongRequestRow-92"_s));
         QQuickItem *row = findVisibleItem(scene(), u"liveSongRequestRow-91"_s);
+        QVERIFY(waitUntilSettled(*m_view));
+        QQuickItem *title = findVisibleItem(row, u"liveSongRequestTitle"_s);
+        QQuickItem *actions = findVisibleItem(row, u"liveSongRequestActions"_s);
+        QCOMPARE(title->property("lineCount").toInt(), 1);
+        const QRectF titleArea = title->mapRectToScene(
+            QRectF(0, 0, title->property("contentWidth").toReal(), title->height()));
+        const QRectF actionsArea =
+            actions->mapRectToScene(QRectF(0, 0, actions->width(), actions->height()));
+        QVERIFY(!titleArea.intersects(actionsArea));
+        QVERIFY(
+            row->mapRectToScene(QRectF(0, 0, row->width(), row->height())).contains(actionsArea));
         QQuickItem *accept = findVisibleItem(row, u"liveSongRequestAccept"_s);
         waitUntilStill(accept);
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(accept));
         QTRY_VERIFY(findVisibleItem(row, u"liveSongRequestStatus"_s));
         QVERIFY(waitUntilSettled(*m_view));
-        shot(u"live_song_requests_review"_s);
+        shot(u"live_song_requests_review_"_s + locale);
+        Translator::instance().setLocale(AppLocale::english());
     }
 
     // A follower's request form: the picker's songs, the position and a reason.

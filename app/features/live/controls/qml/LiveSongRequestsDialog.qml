@@ -64,27 +64,38 @@ PremiumDialog {
                         id: row
                         required property var modelData
                         readonly property string status: dialog.statusOf(modelData.id)
+                        readonly property bool narrow: ResponsiveContext.isMobile(dialog.Window.width)
+                        // Wide, the buttons wrap under the title, at the end, where the title
+                        // would not read on one line beside them (the longer labels of German).
+                        readonly property bool stacked: !narrow
+                            && titleProbe.implicitWidth > width - 14 - 10 - 10 - actions.implicitWidth
                         objectName: "liveSongRequestRow-" + modelData.id
                         width: group.width
-                        height: Math.max(64, texts.implicitHeight + 24)
+                        height: stacked ? texts.implicitHeight + 8 + actions.implicitHeight + 24
+                                        : Math.max(64, texts.implicitHeight + 24)
                         radius: 14
                         color: Qt.rgba(1, 1, 1, 0.04)
                         border.width: 1
                         border.color: status === "accepted" ? LiveControlsStyle.green
                                     : status === "rejected" ? LiveControlsStyle.red : Qt.rgba(1, 1, 1, 0.1)
+                        AppText {
+                            id: titleProbe
+                            visible: false
+                            text: row.modelData.title
+                            textStyle: AppTextStyles.titleSmall
+                        }
                         Column {
                             id: texts
-                            anchors.left: parent.left
-                            anchors.leftMargin: 14
-                            anchors.right: actions.left
-                            anchors.rightMargin: 10
-                            anchors.verticalCenter: parent.verticalCenter
+                            x: 14
+                            y: row.stacked ? 12 : (row.height - height) / 2
+                            width: row.width - 14 - (row.stacked ? 14 : 10 + actions.width + 10)
                             AppText {
+                                objectName: "liveSongRequestTitle"
                                 width: parent.width
                                 text: row.modelData.title
                                 textStyle: AppTextStyles.titleSmall
                                 wrapMode: Text.Wrap
-                                maximumLineCount: ResponsiveContext.isMobile(dialog.Window.width) ? 4 : 2
+                                maximumLineCount: row.narrow ? 4 : 2
                                 elide: Text.ElideRight
                             }
                             AppText {
@@ -100,9 +111,9 @@ PremiumDialog {
                         }
                         Row {
                             id: actions
-                            anchors.right: parent.right
-                            anchors.rightMargin: 10
-                            anchors.verticalCenter: parent.verticalCenter
+                            objectName: "liveSongRequestActions"
+                            x: row.width - 10 - width
+                            y: row.stacked ? texts.y + texts.height + 8 : (row.height - height) / 2
                             spacing: 8
                             LivePromptActionButton {
                                 objectName: "liveSongRequestDecline"
