@@ -25,6 +25,7 @@ class SetlistsWorkspaceScreensTest : public SetlistsScreenTestCase
     Q_OBJECT
 private Q_SLOTS:
     void boardShowsItsSectionsAndOpensASet();
+    void aShorterRowKeepsItsOwnHeight();
     void emptyBoardShowsTheStarter();
     void shortSearchOnAnEmptyBoardHasNoResults();
     void selectionPicksTilesAndShowsTheBar();
@@ -56,6 +57,38 @@ void SetlistsWorkspaceScreensTest::boardShowsItsSectionsAndOpensASet()
     QMetaObject::invokeMethod(f.item(u"setWorkspaceDetail_3"_s), "close");
     QTRY_COMPARE(sets->openSetId(), -1);
     QTRY_VERIFY(f.item(u"setsWorkspaceTile_1"_s));
+}
+
+// Two columns: the choir's two sets (with their participants line) fill the first row, the
+// personal one below is its own, shorter height, and the cards of a row line up.
+void SetlistsWorkspaceScreensTest::aShorterRowKeepsItsOwnHeight()
+{
+    Pages f(listOf({dated(setlistRowJson(1, u"Evensong"_s, 4), 2),
+                    dated(setlistRowJson(2, u"Carol service with a title of two lines"_s, 4), 3),
+                    dated(setlistRowJson(3, u"Rehearsal"_s), 4),
+                    setlistRowJson(5, u"Spring concert"_s)}));
+    QVERIFY(f.show(u"SetsWorkspaceScreen"_s, {}, {1100, 900}));
+    QTRY_VERIFY(f.item(u"setsWorkspaceTile_3"_s));
+    QVERIFY(waitUntilSettled(f.view));
+    const auto sceneRect = [&](const QString &name) {
+        QQuickItem *item = f.item(name);
+        return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+    };
+    const QRectF first = sceneRect(u"setsWorkspaceTile_1"_s);
+    const QRectF second = sceneRect(u"setsWorkspaceTile_2"_s);
+    const QRectF third = sceneRect(u"setsWorkspaceTile_3"_s);
+    QCOMPARE(first.top(), second.top());
+    QCOMPARE(first.height(), second.height());
+    QVERIFY(third.top() > first.bottom());
+    QCOMPARE(third.height(), f.item(u"setsWorkspaceTile_3"_s)->implicitHeight());
+    QVERIFY(third.height() < first.height());
+    // The section ends with the shorter row.
+    QQuickItem *upcoming = f.item(u"setSection_upcoming"_s);
+    QCOMPARE(
+        qRound(
+            upcoming->mapRectToScene(QRectF(0, 0, upcoming->width(), upcoming->height())).bottom()),
+        qRound(third.bottom()));
+    f.shoot(u"setlists-workspace-board-rows.png"_s);
 }
 
 void SetlistsWorkspaceScreensTest::emptyBoardShowsTheStarter()

@@ -14,8 +14,24 @@ Column {
     readonly property int columns: sectionView.sets ? sectionView.sets.columnsForWidth(width) : 2
     readonly property real gap: 16
     readonly property real cellWidth: (width - (columns - 1) * gap) / columns
-    // One height for every cell: the tallest tile's.
-    property real cellHeight: 0
+    // The tiles' own heights by index. A row is as tall as its tallest tile and its tiles fill
+    // it, so the cards of a row line up; a shorter row below keeps its own height rather than
+    // the first row's, which left a gap above the next section.
+    property var tileHeights: []
+    function rowHeight(index) {
+        const start = index - index % columns
+        let tallest = 0
+        for (let i = start; i < Math.min(start + columns, tileHeights.length); ++i)
+            tallest = Math.max(tallest, tileHeights[i] || 0)
+        return tallest
+    }
+    function noteTileHeight(index, height) {
+        if (tileHeights[index] === height)
+            return
+        const next = tileHeights.slice(0, section.setlists.length)
+        next[index] = height
+        tileHeights = next
+    }
 
     spacing: 18
 
@@ -78,20 +94,21 @@ Column {
                 required property var modelData
                 required property int index
                 width: sectionView.cellWidth
-                height: sectionView.cellHeight
+                height: sectionView.rowHeight(index)
                 delay: 70 + 35 * Math.min(index, 6)
                 slideFactor: 8
                 SetlistTile {
                     objectName: "setsWorkspaceTile_" + modelData.id
                     width: sectionView.cellWidth
+                    height: parent.height
                     setlist: modelData.setlist
                     isPast: sectionView.section.past
                     omitBottomSpacing: true
                     isSelectionMode: sectionView.sets.isSelectionMode
                     isSelected: sectionView.sets.isSelectionMode && sectionView.sets.selectedCount >= 0 && sectionView.sets.isSelected(modelData.id)
                     canSelect: sectionView.sets.canEditSetlist(modelData.id)
-                    onImplicitHeightChanged: sectionView.cellHeight = Math.max(sectionView.cellHeight, implicitHeight)
-                    Component.onCompleted: sectionView.cellHeight = Math.max(sectionView.cellHeight, implicitHeight)
+                    onImplicitHeightChanged: sectionView.noteTileHeight(index, implicitHeight)
+                    Component.onCompleted: sectionView.noteTileHeight(index, implicitHeight)
                     tapHandler: () => sectionView.sets.tapSetlist(modelData.id)
                     longPressHandler: sectionView.sets.canEditSetlist(modelData.id) ? () => sectionView.sets.longPressSetlist(modelData.id) : null
                 }

@@ -43,7 +43,8 @@ T.AbstractButton {
             id: card
             width: tile.width
             implicitHeight: content.implicitHeight + 32
-            height: implicitHeight
+            // Given more height (a grid row of taller tiles), the card fills it.
+            height: Math.max(implicitHeight, tile.height - (tile.omitBottomSpacing ? 0 : 12))
             radius: 18
             color: tile.isSelected ? AppTheme.lerp("#0D0D1A", Accent.primary, 0.14)
                                    : AppTheme.lerp("#0D0D1A", "white", 0.055)
