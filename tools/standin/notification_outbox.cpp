@@ -67,9 +67,12 @@ OutgoingNotification setlistNotification(ServiceState &state, qint64 setlistId, 
     Json data{{"setlist_id", setlistId}, {"actor_user_id", actorUserId}};
     if (setlist && !setlist->value(1).isNull())
         data["organization_id"] = setlist->value(1).toLongLong();
+    // "%1" is the set list's title and "%2", where the message names one, the actor.
+    const QString setlistTitle = setlist ? setlist->value(0).toString() : QString();
+    const QString actorName = name.isEmpty() ? u"Someone"_s : name;
     return {type, title,
-            message.arg(setlist ? setlist->value(0).toString() : QString(),
-                        name.isEmpty() ? u"Someone"_s : name),
+            message.contains(u"%2"_s) ? message.arg(setlistTitle, actorName)
+                                      : message.arg(setlistTitle),
             std::move(data)};
 }
 

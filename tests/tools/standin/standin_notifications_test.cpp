@@ -244,6 +244,8 @@ private slots:
     // the group's inbox switch is off.
     void theServiceTellsWhatItDid()
     {
+        // Each message is written from what it names, without a placeholder left over.
+        QTest::failOnWarning(QRegularExpression(u"QString::arg"_s));
         constexpr qint64 choirRehearsal = 6; // Jonas's, without Mara
         constexpr qint64 sundayEvensong = 4; // Mara's, with Jonas
         const auto newest = [this](const QString &token) {
