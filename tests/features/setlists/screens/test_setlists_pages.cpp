@@ -1,3 +1,4 @@
+#include "components/easing_curves.h"
 #include "setlist_pages_fixture.h"
 #include "setlists_screen_test_case.h"
 
@@ -11,6 +12,7 @@ private Q_SLOTS:
     void setsListTabsAndSelection();
     void emptySetsOfferCreating();
     void detailShowsTheSummaryOverSkeletonRows();
+    void overviewFoldsWithItsParticipants();
     void pastSetIsReadOnly();
     void addPillAddsSongsThroughThePicker();
     void participantDialogSavesTheChosenMembers();
@@ -84,8 +86,66 @@ void SetlistsPagesTest::detailShowsTheSummaryOverSkeletonRows()
     f.shoot(u"setlists-detail-full.png"_s);
 
     f.press(u"setlistOverviewToggle"_s);
+    f.registry.clock.advance(300ms);
     QTRY_VERIFY(!f.item(u"setlistOverviewSchedule"_s));
     f.shoot(u"setlists-detail-collapsed.png"_s);
+}
+
+// The caret folds the overview's details and the participants together: their height over
+// 280 ms (ease-in-out cubic), their opacity over 180 ms (ease-out); they stop taking taps at
+// once, and come back the same way.
+void SetlistsPagesTest::overviewFoldsWithItsParticipants()
+{
+    Json row = dated(setlistRowJson(5, u"Evensong"_s, 4), 3);
+    Json detail = row;
+    detail["songs"] = fourSongs();
+    Pages f(listOf({row}));
+    f.service.on(u"GET"_s, u"/setlist/5"_s, FakeReply::json(200, envelope(detail)));
+    QVERIFY(f.show(u"SetlistDetailScreen"_s,
+                   {{u"setlistId"_s, 5},
+                    {u"setlist"_s, QVariant::fromValue(SetlistResponse::fromJson(row))}}));
+    QTRY_VERIFY(f.item(u"participantsAddPill"_s));
+    QTRY_VERIFY(f.item(u"animated-setlist-song-52"_s));
+    QVERIFY(waitUntilSettled(f.view));
+    QQuickItem *details = f.item(u"setlistOverviewReveal"_s);
+    QQuickItem *participants = f.item(u"setlistParticipantsReveal"_s);
+    const double detailsHeight = details->height();
+    const double participantsHeight = participants->height();
+    QVERIFY(detailsHeight > 0 && participantsHeight > 0);
+    const auto opacityOf = [](QQuickItem *reveal) {
+        return reveal->childItems().constFirst()->opacity();
+    };
+
+    QQuickItem *toggle = f.item(u"setlistOverviewToggle"_s);
+    QVERIFY(waitUntilStill(toggle));
+    QTest::mouseClick(&f.view, Qt::LeftButton, {}, centreOf(toggle));
+    QTRY_VERIFY(!details->isEnabled());
+    QVERIFY(!participants->isEnabled());
+    f.registry.clock.advance(96ms);
+    const double faded = 1 - EasingCurves::easeOut().valueForProgress(96.0 / 180);
+    QCOMPARE(qRound(opacityOf(details) * 100), qRound(faded * 100));
+    QCOMPARE(qRound(opacityOf(participants) * 100), qRound(faded * 100));
+    f.registry.clock.advance(48ms);
+    // 144 of 280 ms: a little past half the height.
+    const double folded = 1 - EasingCurves::easeInOutCubic().valueForProgress(144.0 / 280);
+    QCOMPARE(qRound(details->height()), qRound(detailsHeight * folded));
+    QCOMPARE(qRound(participants->height()), qRound(participantsHeight * folded));
+    f.registry.clock.advance(48ms);
+    QCOMPARE(opacityOf(details), 0.0);
+    QVERIFY(details->height() > 0);
+    f.registry.clock.advance(96ms);
+    QCOMPARE(details->height(), 0.0);
+    QCOMPARE(participants->height(), 0.0);
+    QVERIFY(!f.item(u"participantsAddPill"_s));
+    f.shoot(u"setlists-detail-folded.png"_s);
+
+    QTest::mouseClick(&f.view, Qt::LeftButton, {}, centreOf(toggle));
+    QTRY_VERIFY(details->isEnabled());
+    f.registry.clock.advance(288ms);
+    QCOMPARE(details->height(), detailsHeight);
+    QCOMPARE(participants->height(), participantsHeight);
+    QCOMPARE(opacityOf(participants), 1.0);
+    QVERIFY(f.item(u"participantsAddPill"_s));
 }
 
 void SetlistsPagesTest::pastSetIsReadOnly()

@@ -186,12 +186,18 @@ AppScreenWrapper {
             spacing: 18
             visible: detail.view !== "error" && detail.songsState !== "error"
 
-            SetlistParticipantsSection {
+            // Folds away with the overview's details.
+            SetOverviewReveal {
+                objectName: "setlistParticipantsReveal"
                 width: parent.width
-                visible: detail.view === "detail" && detail.isOrganizationSet
-                state: detail
-                removeHandler: userId => screen.confirmRemoveParticipant(userId)
-                addHandler: () => screen.editParticipants()
+                visible: detail.view === "detail" && detail.isOrganizationSet && heightFactor > 0
+                shown: detail.isOverviewExpanded
+                SetlistParticipantsSection {
+                    width: parent.width
+                    state: detail
+                    removeHandler: userId => screen.confirmRemoveParticipant(userId)
+                    addHandler: () => screen.editParticipants()
+                }
             }
             Item {
                 width: parent.width

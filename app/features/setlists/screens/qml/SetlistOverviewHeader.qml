@@ -5,7 +5,7 @@ import Melodeck.Components
 import Melodeck.Setlists
 
 // The phone's overview of a set: its title with the live badge, and, while expanded, its
-// type, owner, date and time, song count, venue and reminder.
+// type, owner, date and time, song count, venue and reminder, which fold away together.
 Column {
     id: header
     objectName: "setlistOverviewHeader"
@@ -39,38 +39,42 @@ Column {
             source: active ? header.state.liveBadge : ""
         }
     }
-    Column {
-        objectName: "setlistOverviewDetails"
+    SetOverviewReveal {
+        objectName: "setlistOverviewReveal"
         width: parent.width
-        spacing: 8
-        visible: header.state && header.state.isOverviewExpanded
-        Row {
+        shown: !!header.state && header.state.isOverviewExpanded
+        Column {
+            objectName: "setlistOverviewDetails"
+            width: parent.width
             spacing: 8
-            SetOwnershipChip {
-                name: facts.ownershipName
-                initial: facts.ownershipInitial
-                imageUrl: facts.ownershipImageUrl
+            Row {
+                spacing: 8
+                SetOwnershipChip {
+                    name: facts.ownershipName
+                    initial: facts.ownershipInitial
+                    imageUrl: facts.ownershipImageUrl
+                }
+                AppText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: facts.typeLabel
+                    textStyle: AppTextStyles.labelLarge
+                    color: AppTheme.textSecondary
+                }
+            }
+            SetEventSchedule {
+                objectName: "setlistOverviewSchedule"
+                width: parent.width
+                date: header.state ? header.state.performanceDate : undefined
+                venueId: header.state ? header.state.venueId : undefined
+                songCount: header.state ? header.state.songCount : -1
             }
             AppText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: facts.typeLabel
-                textStyle: AppTextStyles.labelLarge
+                objectName: "setlistOverviewReminder"
+                visible: text.length > 0
+                text: header.state ? header.state.reminderText : ""
+                textStyle: AppTextStyles.bodyMedium
                 color: AppTheme.textSecondary
             }
-        }
-        SetEventSchedule {
-            objectName: "setlistOverviewSchedule"
-            width: parent.width
-            date: header.state ? header.state.performanceDate : undefined
-            venueId: header.state ? header.state.venueId : undefined
-            songCount: header.state ? header.state.songCount : -1
-        }
-        AppText {
-            objectName: "setlistOverviewReminder"
-            visible: text.length > 0
-            text: header.state ? header.state.reminderText : ""
-            textStyle: AppTextStyles.bodyMedium
-            color: AppTheme.textSecondary
         }
     }
 }
