@@ -614,6 +614,22 @@ private Q_SLOTS:
         shot(u"live_song_request_form"_s);
     }
 
+    // An empty library asks the follower to search it for the song, not to create songs.
+    void requestFormOfAnEmptyLibrary()
+    {
+        QVERIFY(open(8, 1280, false, [](LiveViewerFixture &f) {
+            f.service.on(u"GET"_s, u"/song"_s, FakeReply::json(200, songPage(1, 0, 1, 25, 0)));
+        }));
+        QVERIFY(click(u"liveRequestSong"_s));
+        QTRY_VERIFY(findVisibleItem(scene(), u"songPickerEmpty"_s));
+        QQuickItem *empty = findVisibleItem(scene(), u"songPickerEmpty"_s);
+        QCOMPARE(empty->property("title").toString(), u"No songs yet"_s);
+        QCOMPARE(empty->property("message").toString(),
+                 u"Search the library for the song to request."_s);
+        QVERIFY(waitUntilSettled(*m_view));
+        shot(u"live_song_request_form_empty"_s);
+    }
+
     void requestFormInToolsPanel_data()
     {
         QTest::addColumn<bool>("sends");

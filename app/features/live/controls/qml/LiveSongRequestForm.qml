@@ -56,6 +56,7 @@ Item {
                 liveMode: true
                 liveAddAtPosition: true
                 embedded: true
+                songRequest: true
                 onLivePicked: draft => form.send({ songId: draft.songId, position: draft.position,
                                                    reason: reason.text.trim() })
             }

@@ -189,7 +189,8 @@ QString AddSongsToSetlistDialogState::emptyTitle() const
 QString AddSongsToSetlistDialogState::emptyMessage() const
 {
     if (m_searchQuery.isEmpty())
-        return Tr::t(u"songs.create_and_add"_s);
+        return Tr::t(m_songRequest ? u"sets.live_request_song_search_helper"_s
+                                   : u"songs.create_and_add"_s);
     return Tr::t(u"songs.no_match_query"_s, {{u"query"_s, m_searchQuery}});
 }
 

@@ -45,6 +45,8 @@ class AddSongsToSetlistDialogState : public ScreenState
     Q_PROPERTY(bool liveAddAtPosition MEMBER m_liveAddAtPosition NOTIFY changed)
     Q_PROPERTY(bool chatAttachment MEMBER m_chatAttachment NOTIFY changed)
     Q_PROPERTY(bool embedded MEMBER m_embedded NOTIFY changed)
+    // A follower's song request: an empty library asks them to search it, not to create songs.
+    Q_PROPERTY(bool songRequest MEMBER m_songRequest NOTIFY changed)
 
     Q_PROPERTY(QAbstractItemModel *rows READ rows NOTIFY rowsChanged)
     // "error", "loading", "empty" or "rows".
@@ -158,6 +160,7 @@ private:
     bool m_liveAddAtPosition = false;
     bool m_chatAttachment = false;
     bool m_embedded = false;
+    bool m_songRequest = false;
 
     std::optional<qint64> m_setlistId;
     std::optional<qint64> m_organizationId;
