@@ -382,7 +382,7 @@ private Q_SLOTS:
         QCOMPARE(lastCall(), u"addSong"_s);
     }
 
-    // While the recent songs load, both homes show their placeholder rail: 4 tiles on a
+    // While the recent songs load, the dashboard shows their placeholder rail: 4 tiles on a
     // phone and 8 wider, two to a column, rounded by 12, scrolling sideways where it runs past.
     void recentSongsPlaceholderFollowsTheWidth_data()
     {
@@ -391,7 +391,6 @@ private Q_SLOTS:
         QTest::addColumn<int>("tiles");
         QTest::newRow("phone dashboard") << false << 390 << 4;
         QTest::newRow("tablet dashboard") << false << 800 << 8;
-        QTest::newRow("desktop home") << true << 1280 << 8;
     }
     void recentSongsPlaceholderFollowsTheWidth()
     {
@@ -437,6 +436,47 @@ private Q_SLOTS:
             home->setVisible(true);
             QCOMPARE(m_view->grabWindow().copy(beside), with);
         }
+    }
+
+    void desktopRecentSongsPlaceholderIsTheGrid_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("three columns") << 1600 << 3;
+        QTest::newRow("two columns") << 1000 << 2;
+    }
+
+    // The desktop home's placeholder of its recent songs is six blocks where the grid's six
+    // tiles will stand: its columns, 79 high, 12 apart.
+    void desktopRecentSongsPlaceholderIsTheGrid()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        fullLibrary();
+        m_sources->recentPage->value.reset();
+        QQuickItem *home = show(true, width, 900);
+        QQuickItem *skeleton = nullptr;
+        QTRY_VERIFY((skeleton = findVisibleItem(home, u"desktopRecentSongsSkeleton"_s)));
+        QVERIFY(!findVisibleItem(home, u"recentSongsSkeleton"_s));
+        const auto placesOf = [](QQuickItem *root, const QString &name) {
+            QList<QRectF> places;
+            visitItems(root, [&](QQuickItem *item) {
+                if (item->objectName() == name && item->isVisible())
+                    places.append(item->mapRectToItem(root, {0, 0, item->width(), item->height()}));
+            });
+            return places;
+        };
+        QTRY_COMPARE(placesOf(skeleton, u"desktopRecentSongsSkeletonBlock"_s).size(), 6);
+        QVERIFY(waitUntilSettled(*m_view));
+        const QList<QRectF> blocks = placesOf(skeleton, u"desktopRecentSongsSkeletonBlock"_s);
+        const double blockWidth = (skeleton->width() - (columns - 1) * 12) / columns;
+        for (int i = 0; i < blocks.size(); ++i) {
+            QCOMPARE(blocks.at(i).size(), QSizeF(blockWidth, 79));
+            QCOMPARE(blocks.at(i).topLeft(),
+                     QPointF((i % columns) * (blockWidth + 12), (i / columns) * (79 + 12)));
+        }
+        saveScreenshot(m_view->grabWindow(),
+                       u"home_desktop_recent_songs_placeholder_%1.png"_s.arg(width));
     }
 
     // While the upcoming sets load on a tablet-wide dashboard, their placeholder is a rail of

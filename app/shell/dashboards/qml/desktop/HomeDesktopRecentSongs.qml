@@ -4,7 +4,7 @@ import Melodeck.Components
 import Melodeck.Songs
 import Melodeck.Dashboards
 
-// The jump-back-in grid: the placeholder rail on the first load, the error card after a
+// The jump-back-in grid: its placeholder on the first load, the error card after a
 // failure, a prompt to explore when nothing was opened, else the first six songs in two or
 // three columns (from 760 of width), 79 high and 12 apart.
 SizeFadeSwitcher {
@@ -15,7 +15,6 @@ SizeFadeSwitcher {
     property var openSong: null
     property var exploreSongs: null
     property Component errorCard: null
-    property real windowWidth: 1280
 
     readonly property int columns: HomeMetrics.recentSongsGridColumns(width)
     readonly property real tileWidth: (width - (columns - 1) * 12) / columns
@@ -31,11 +30,28 @@ SizeFadeSwitcher {
                    : section.phase === "error" ? module.errorCard
                    : section.phase === "empty" ? prompt : grid
 
+    // Six blocks laid out as the grid they stand for, not the scrolling rail of the other
+    // homes' placeholders: this home's own rule asks for the grid's shape, and a placeholder is
+    // to take the layout of the content coming, which here is the grid.
     Component {
         id: skeleton
-        RecentSongsSkeleton {
-            windowWidth: module.windowWidth
-            sideInset: HomeMetrics.railSideInset(module.windowWidth)
+        SkeletonAnimation {
+            objectName: "desktopRecentSongsSkeleton"
+            readonly property int rows: Math.ceil(6 / module.columns)
+            implicitHeight: rows * 79 + (rows - 1) * 12
+            Flow {
+                width: parent.width
+                spacing: 12
+                Repeater {
+                    model: 6
+                    SkeletonBox {
+                        objectName: "desktopRecentSongsSkeletonBlock"
+                        width: module.tileWidth
+                        height: 79
+                        radius: 12
+                    }
+                }
+            }
         }
     }
     Component {

@@ -62,7 +62,6 @@ Column {
                     id: recent
                     section: pane.home.recentSongs
                     openSong: pane.screen.openSong
-                    windowWidth: pane.screen.width
                     exploreSongs: pane.screen.openSongs
                     errorCard: Component {
                         HomeSectionStatusCard {
