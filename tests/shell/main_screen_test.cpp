@@ -11,6 +11,7 @@
 #include "screen_view.h"
 #include "settle.h"
 #include "shell/main_screen/shell_navigator.h"
+#include "shell/ports/account_port.h"
 #include "shell/ports/chat_port.h"
 #include "shell/ports/import_port.h"
 #include "shell/ports/notifications_port.h"
@@ -400,8 +401,12 @@ private Q_SLOTS:
                         .value<QQuickItem *>()
                         ->objectName() == screen);
         f.screenshot(u"shell_phone_pushed_"_s + screen + u".png"_s);
-        if (screen == u"accountWorkspacePlaceholder"_s)
+        if (screen == u"accountWorkspacePlaceholder"_s) {
             QTRY_VERIFY(f.find(u"organizationsSectionPlaceholder"_s));
+            // Named for the way back to the large form when the window widens.
+            QCOMPARE(f.auth.registry.container->read(shellNavigatorProvider)->topRouteName(),
+                     u"account/organizations"_s);
+        }
     }
 
     void aPhonePageGivesWayToItsLargeForm_data()
@@ -415,6 +420,7 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("target");
         const QString sets = u"setsWorkspacePlaceholder"_s;
         const QString chats = u"chatsWorkspacePlaceholder"_s;
+        const QString account = u"accountWorkspacePlaceholder"_s;
         QTest::newRow("a set's page") << u"setlist-7"_s << false << 2 << sets << qint64(7);
         QTest::newRow("a set's page under another")
             << u"setlist-7"_s << true << 2 << sets << qint64(7);
@@ -424,15 +430,23 @@ private Q_SLOTS:
             << u"chat-conversation-5"_s << true << 7 << chats << qint64(5);
         QTest::newRow("the conversations")
             << u"chat-threads"_s << false << 7 << chats << qint64(-1);
+        // The phone's stand-alone account pages have no way back in the large form.
+        QTest::newRow("the organisations")
+            << u"account/organizations"_s << false << 4 << account << qint64(-1);
+        QTest::newRow("an organisation's members")
+            << u"account/organizations/4/members"_s << false << 4 << account << qint64(4);
+        QTest::newRow("the preferences under another")
+            << u"account/preferences"_s << true << 4 << account << qint64(-1);
         QTest::newRow("another page")
             << u"import-results-7"_s << false << -1 << QString() << qint64(-1);
         QTest::newRow("an unnamed page") << QString() << false << -1 << QString() << qint64(-1);
     }
 
-    // Widened while a set's page or a chat page shows in the phone's form, or with it under
-    // another page that then closes (a live viewer, the conversation's information), the
-    // window shows that set on the set lists tab, or the conversation in the chats workspace,
-    // in the large form; other pages stay as they are.
+    // Widened while a set's page, a chat page or an account page shows in the phone's form,
+    // or with it under another page that then closes (a live viewer, the conversation's
+    // information), the window shows that set on the set lists tab, the conversation in the
+    // chats workspace or the account's section on its tab, in the large form; other pages stay
+    // as they are.
     void aPhonePageGivesWayToItsLargeForm()
     {
         QFETCH(QString, routeName);
@@ -470,8 +484,13 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(navigator->property("depth").toInt(), 1);
         QCOMPARE(f.state()->property("selectedTab").toInt(), tab);
-        const char *given = tab == 2 ? "pendingSetlistId" : "chatConversationId";
+        const char *given = tab == 2   ? "pendingSetlistId"
+                            : tab == 4 ? "accountOrganizationId"
+                                       : "chatConversationId";
         QCOMPARE(f.state()->property(given).toLongLong(), target);
+        if (tab == 4)
+            QCOMPARE(f.state()->property("accountSection").toString(),
+                     accountRouteOf(routeName)->section);
         QTRY_VERIFY(findVisibleItem(f.find(u"tab%1"_s.arg(tab)), placeholder));
     }
 

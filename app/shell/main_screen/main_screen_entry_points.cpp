@@ -520,14 +520,17 @@ void MainScreenState::openMobileAccountSection(const QString &section,
 {
     if (!registry())
         return;
-    push(registry()->read(accountPortProvider).workspace,
-         {{u"section"_s, section},
-          {u"sectionSignal"_s, 0},
-          {u"active"_s, true},
-          {u"organizationId"_s, idToVariant(organizationId)},
-          {u"openOrganizationMembers"_s, openOrganizationMembers},
-          {u"invitationId"_s, idToVariant(invitationId)},
-          {u"standAlone"_s, true}});
+    registry()
+        ->read(shellNavigatorProvider)
+        ->pushNamed(registry()->read(accountPortProvider).workspace,
+                    {{u"section"_s, section},
+                     {u"sectionSignal"_s, 0},
+                     {u"active"_s, true},
+                     {u"organizationId"_s, idToVariant(organizationId)},
+                     {u"openOrganizationMembers"_s, openOrganizationMembers},
+                     {u"invitationId"_s, idToVariant(invitationId)},
+                     {u"standAlone"_s, true}},
+                    accountRouteName({section, organizationId, openOrganizationMembers}));
 }
 
 void MainScreenState::openHomeOrganization(qint64 organizationId)

@@ -295,6 +295,16 @@ void MainScreenState::showPhonePagesInLargeForm()
     } else if (route == chatThreadsRouteName()) {
         leavePages();
         openChatsWorkspace();
+    } else if (const std::optional<AccountRoute> account = accountRouteOf(route)) {
+        // The phone's stand-alone account page has no way back in the large form.
+        leavePages();
+        update([&](MainScreenFields &f) {
+            f.clearDashboardSelections();
+            f.requestAccountSection(account->section);
+            f.accountOrganizationId = account->organizationId;
+            f.accountOpenOrganizationMembers = account->organizationMembers;
+            f.show(MainTab::Account);
+        });
     }
 }
 

@@ -135,6 +135,37 @@ std::optional<qint64> conversationIdOfRoute(const QString &routeName)
     return idOfRoute(kConversationRoutePrefix, routeName);
 }
 
+QString accountRouteName(const AccountRoute &route)
+{
+    QString name = u"account/"_s + route.section;
+    if (route.organizationId)
+        name += u'/' + QString::number(*route.organizationId);
+    if (route.organizationId && route.organizationMembers)
+        name += u"/members"_s;
+    return name;
+}
+
+std::optional<AccountRoute> accountRouteOf(const QString &routeName)
+{
+    const QStringList parts = routeName.split(u'/');
+    if (parts.size() < 2 || parts.size() > 4 || parts.at(0) != u"account"_s ||
+        parts.at(1).isEmpty())
+        return std::nullopt;
+    AccountRoute route{parts.at(1), std::nullopt, false};
+    if (parts.size() >= 3) {
+        bool ok = false;
+        route.organizationId = parts.at(2).toLongLong(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    if (parts.size() == 4) {
+        if (parts.at(3) != u"members"_s)
+            return std::nullopt;
+        route.organizationMembers = true;
+    }
+    return route;
+}
+
 QString chatThreadsRouteName()
 {
     return u"chat-threads"_s;

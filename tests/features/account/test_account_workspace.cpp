@@ -1,4 +1,5 @@
 #include "account_screen_fixture.h"
+#include "features/auth/presentation/root_navigator.h"
 #include "idle_frames.h"
 #include "localization/translator.h"
 #include "screen_test_case.h"
@@ -321,6 +322,9 @@ private Q_SLOTS:
         QTRY_VERIFY(f.item(content));
         QCOMPARE(f.item(u"mobileAccountSectionScreen"_s)->property("title").toString(), title);
         QCOMPARE(f.scene()->property("depth").toInt(), 3);
+        // Named for its section, so that a widened window shows it on the account tab.
+        QCOMPARE(RootNavigator::routeNameOf(f.scene()->property("currentItem").value<QObject *>()),
+                 u"account/"_s + QString::fromLatin1(QTest::currentDataTag()));
         f.shot(u"account_workspace_compact_"_s + QString::fromLatin1(QTest::currentDataTag()) +
                u".png"_s);
         // Its back action pops it.

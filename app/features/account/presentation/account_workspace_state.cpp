@@ -2,6 +2,7 @@
 
 #include "components/toast_feedback.h"
 #include "features/account/ports/admin_port.h"
+#include "shell/ports/account_port.h"
 
 #include <QStringList>
 
@@ -126,6 +127,11 @@ void AccountWorkspaceState::openAdminDashboard(bool desktop)
         return;
     if (const auto open = registry()->read(adminEntryPortProvider).openDashboard)
         open(*registry(), desktop);
+}
+
+QString AccountWorkspaceState::standAloneRouteName(const QString &section) const
+{
+    return accountRouteName({section});
 }
 
 QString AccountWorkspaceState::sectionTitleKey(const QString &section) const

@@ -61,6 +61,8 @@ public:
 
     // The title key and the desktop navigation entry of a section.
     Q_INVOKABLE QString sectionTitleKey(const QString &section) const;
+    // The route name of a section pushed as its own page on a compact window.
+    Q_INVOKABLE QString standAloneRouteName(const QString &section) const;
     Q_INVOKABLE QString navigationEntry(const QString &section) const;
 
     void componentComplete() override;

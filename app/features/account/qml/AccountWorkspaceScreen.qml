@@ -24,6 +24,9 @@ Item {
     property bool openOrganizationMembers: false
     property var invitationId: -1
     property bool standAlone: false
+    // Pushed stand-alone, the route's name (RootNavigator reads it): widened, the main screen
+    // shows its section on the account tab instead.
+    property string routeName
 
     readonly property bool compact: ShellLayout.sizeClass(Window.width) === ShellLayout.Compact
     readonly property alias workspace: workspace
@@ -48,7 +51,8 @@ Item {
             if (NavigatorKey.navigator)
                 NavigatorKey.navigator.push(Qt.resolvedUrl("AccountWorkspaceScreen.qml"), {
                     section: section, sectionSignal: 0, active: true, organizationId: -1,
-                    openOrganizationMembers: false, invitationId: -1, standAlone: true })
+                    openOrganizationMembers: false, invitationId: -1, standAlone: true,
+                    routeName: workspace.standAloneRouteName(section) })
             return
         }
         workspace.openSection(section)
