@@ -757,8 +757,17 @@ void ConversationScreensTest::reactionPillGrowsBurstsAndLeaves()
     QTRY_VERIFY(f.view->rootObject()->window()->contentItem()->findChild<QQuickItem *>(
         u"emoji-reaction-burst"_s));
     QVERIFY(pill->opacity() < 1);
-    f.registry.clock.advance(464ms);
+    auto *row = qobject_cast<QQuickItem *>(pill->parentItem()->parentItem()->parentItem());
+    QVERIFY(row);
+    QQuickItem *content = findItem(pill, u"reaction-pill-content"_s);
+    // It grows out of its start edge, and the row with it.
+    f.registry.clock.advance(224ms);
+    QVERIFY(pill->width() > 0 && pill->width() < content->width() + 12);
+    QCOMPARE(content->x(), 6.0);
+    QVERIFY(row->height() > 0 && row->height() < 34);
+    f.registry.clock.advance(240ms);
     QCOMPARE(pill->opacity(), 1.0);
+    QCOMPARE(row->height(), 34.0);
     const double full = pill->width();
     QVERIFY(full > 0);
     f.registry.clock.advance(800ms);
@@ -769,21 +778,23 @@ void ConversationScreensTest::reactionPillGrowsBurstsAndLeaves()
     cleared["reactions"] = Json::array();
     f.send(chatEvent(u"r2"_s, "reaction_removed", 3, cleared));
     QTRY_VERIFY(pill->property("exiting").toBool());
-    auto *row = qobject_cast<QQuickItem *>(pill->parentItem()->parentItem()->parentItem());
-    QVERIFY(row);
     // Shrinking, still holding its room.
     f.registry.clock.advance(208ms);
     QVERIFY(pill->width() < full && pill->width() > 0);
     QVERIFY(row->height() > 0);
-    // The linear value passes 0.08 between the frames at 416 and 432 ms: the bubble takes
-    // the room back then, and the pill goes at 460 ms.
+    // The linear value passes 0.08 between the frames at 416 and 432 ms: the row gives its
+    // room back from then, over 460 ms of its own, and the pill goes at 460 ms.
     f.registry.clock.advance(208ms);
-    QVERIFY(row->height() > 0);
+    QCOMPARE(row->height(), 34.0);
     f.registry.clock.advance(16ms);
-    QCOMPARE(row->height(), 0.0);
     QVERIFY(findItem(f.view->rootObject(), u"reaction-pill-👍"_s));
     f.registry.clock.advance(48ms);
     QTRY_VERIFY(!findItem(f.view->rootObject(), u"reaction-pill-👍"_s));
+    QVERIFY(row->height() > 17 && row->height() < 34);
+    f.registry.clock.advance(192ms);
+    QVERIFY(row->height() > 0 && row->height() < 17);
+    f.registry.clock.advance(240ms);
+    QCOMPARE(row->height(), 0.0);
 }
 
 // A quote whose message is fully on screen highlights it 80 ms later without moving the list,

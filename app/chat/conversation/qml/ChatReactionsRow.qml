@@ -4,8 +4,10 @@ import Melodeck.Components
 import Melodeck.Conversation
 
 // The reaction pills under a bubble: an emoji and the faces of who reacted; it scrolls
-// sideways when wider than its room. A tap toggles the user's reaction. Pills grow in and
-// shrink away over 460 ms on the screen's clock; a leaving one gives up its space at 0.08.
+// sideways when wider than its room. A tap toggles the user's reaction. Pills grow in from
+// their start edge and shrink away over 460 ms on the screen's clock, a new one's burst after
+// the frame that shows it; a leaving one gives up its space at 0.08, and the row's own height
+// follows over 460 ms.
 Item {
     id: root
     property var reactions: []
@@ -28,7 +30,25 @@ Item {
         reactions: root.reactions
     }
 
-    height: entries.layoutReactions.length > 0 ? 34 : 0
+    readonly property bool hasPills: entries.layoutReactions.length > 0
+    height: 34 * rowSize.value
+    ClockAnimation {
+        id: rowSize
+        duration: Motion.ms(460)
+    }
+    // As built it has its height at once; later changes animate.
+    Component.onCompleted: rowSize.value = hasPills ? 1 : 0
+    onHasPillsChanged: hasPills ? rowSize.forward() : rowSize.reverse()
+    Connections {
+        target: entries
+        function onBurstDue(emoji) {
+            for (let i = 0; i < pillRepeater.count; ++i) {
+                const pill = pillRepeater.itemAt(i)
+                if (pill && pill.emoji === emoji)
+                    pill.showBurst()
+            }
+        }
+    }
 
     ReactionScrollChevron {
         objectName: "reaction-scroll-back"
@@ -63,6 +83,7 @@ Item {
             height: 34
             spacing: 3
             Repeater {
+                id: pillRepeater
                 model: entries
                 delegate: Rectangle {
                     id: pill
@@ -111,7 +132,7 @@ Item {
                         lastCount = count
                     }
                     property int bursts: 0
-                    function scheduleBurst() { Qt.callLater(showBurst) }
+                    function scheduleBurst() { entries.burstAfterFrame(pill.emoji) }
                     function showBurst() {
                         const layer = pill.Window.window ? pill.Window.window.contentItem : null
                         if (!layer || exiting || emojiText.width <= 0)
@@ -125,7 +146,11 @@ Item {
                     }
                     Row {
                         id: chip
-                        anchors.centerIn: parent
+                        objectName: "reaction-pill-content"
+                        // It grows out of the pill's start edge.
+                        anchors.left: parent.left
+                        anchors.leftMargin: 6
+                        anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
                         Text {
                             id: emojiText

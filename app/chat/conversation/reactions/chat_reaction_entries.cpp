@@ -1,5 +1,12 @@
 #include "chat/conversation/reactions/chat_reaction_entries.h"
 
+#include "registry/provider_container.h"
+#include "registry/qml_holder.h"
+
+#include <QPointer>
+#include <QQmlEngine>
+#include <QTimer>
+
 using namespace Qt::StringLiterals;
 
 namespace melodeck {
@@ -60,6 +67,18 @@ void ChatReactionEntries::handlePillExited(const QString &emoji)
         return;
     releaseExitedLayout(emoji);
     removeExited(emoji);
+}
+
+void ChatReactionEntries::burstAfterFrame(const QString &emoji)
+{
+    const auto due = [self = QPointer<ChatReactionEntries>(this), emoji] {
+        if (self)
+            Q_EMIT self->burstDue(emoji);
+    };
+    if (ProviderContainer *container = containerForEngine(qmlEngine(this)))
+        container->scheduler().afterFrame(due);
+    else
+        QTimer::singleShot(0, this, due);
 }
 
 QHash<int, QByteArray> ChatReactionEntries::roleNames() const

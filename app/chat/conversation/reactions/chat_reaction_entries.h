@@ -35,6 +35,8 @@ public:
     Q_INVOKABLE void reportExitProgress(const QString &emoji, double value);
     // A leaving pill's exit animation ended.
     Q_INVOKABLE void handlePillExited(const QString &emoji);
+    // A pill's burst, once the frame that shows the pill has been drawn (`burstDue`).
+    Q_INVOKABLE void burstAfterFrame(const QString &emoji);
 
     QHash<int, QByteArray> roleNames() const override;
 
@@ -42,6 +44,7 @@ Q_SIGNALS:
     void layoutReactionsChanged();
     // The bubble may lay itself out without this pill.
     void reactionExited(const QString &emoji);
+    void burstDue(const QString &emoji);
 
 private:
     void releaseExitedLayout(const QString &emoji);
