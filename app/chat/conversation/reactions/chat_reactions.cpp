@@ -100,7 +100,9 @@ const QStringList &quickReactions()
 
 QList<EmojiReactionCategory> emojiReactionCategories()
 {
-    // The names follow the interface language; the emoji are the same in every language.
+    // The category names are translated, although fixed English names would do: a German or
+    // Korean user reads the pane in the language of the rest of the program, and nothing is
+    // keyed on the names. The emoji are the same in every language.
     return {
         {Tr::t(u"chat.reactions_frequent"_s),
          {u"👍"_s, u"😂"_s, u"🔥"_s, u"😱"_s, u"🏆"_s, u"\u2764\uFE0F"_s, u"👎"_s, u"👏"_s, u"🙌"_s, u"🙏"_s,
