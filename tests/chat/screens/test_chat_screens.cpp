@@ -439,6 +439,47 @@ private Q_SLOTS:
             QCOMPARE(info.participants().first().toMap().value(u"subtitle"_s), u"You"_s);
     }
 
+    void leavingTheSetTellsHowItWent_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("serviceMessage");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("left") << 200 << QString() << u"Participant removed"_s;
+        QTest::newRow("refused, in the service's words")
+            << 403 << u"Only members may leave this set."_s
+            << u"Only members may leave this set."_s;
+        QTest::newRow("a server failure")
+            << 500 << QString() << u"Something went wrong on our side. Please try again later."_s;
+    }
+
+    // Leaving the set from its information, confirmed: the service is asked once, and the
+    // toast says whether it took, in the service's words where it gives them.
+    void leavingTheSetTellsHowItWent()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, serviceMessage);
+        QFETCH(QString, toast);
+        ChatScreensFixture f;
+        f.serveSet(setDetail(44, 3));
+        f.service.on(
+            u"DELETE"_s, u"/setlist/44/participants/7"_s,
+            status == 200 ? FakeReply::json(200, envelope(Json::object()))
+            : serviceMessage.isEmpty()
+                ? FakeReply::json(status, Json::object())
+                : FakeReply::json(status,
+                                  Json{{"meta", {{"message", serviceMessage.toStdString()}}}}));
+        QVERIFY(f.loadThreads());
+        QVERIFY(f.showNavigator({420, 800}));
+        f.push(u"ChatInfoScreen"_s,
+               {{u"target"_s, setTarget(5, 44)}, {u"conversationTitle"_s, u"Evensong"_s}});
+        QVERIFY(f.tap(u"chatInfoLeave"_s));
+        QTRY_VERIFY(f.item(u"confirmationMessage"_s));
+        QVERIFY(f.tap(u"dialogPrimaryButton"_s));
+        QTRY_COMPARE(f.container().notifier(appToastProvider).message(), toast);
+        QCOMPARE(f.service.requests(u"DELETE"_s, u"/setlist/44/participants/7"_s).size(), 1);
+        f.screenshot(u"chat_info_leave_"_s + QString::number(status));
+    }
+
     void actionsShareARowOnlyWhenBothFit()
     {
         QVERIFY(infoActionsShareRow(400, 1.0));
