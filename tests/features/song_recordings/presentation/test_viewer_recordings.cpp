@@ -643,6 +643,59 @@ private Q_SLOTS:
         Q_UNUSED(copy);
     }
 
+    // The import under way whose copy fails goes back to idle, saying so, with no copy left.
+    void aFailedCopyEndsItsImportWithItsError()
+    {
+        MediaFixture f;
+        const QString source = f.folder.filePath(u"gone.mp3"_s);
+        MediaFixture::writeFile(source, QByteArray(2048, 'x'));
+        f.files->path = source;
+        f.media->pickCompactAudioFile();
+        f.pump();
+        const QString copy = *f.media->compactTakePath();
+        QVERIFY(QFile::remove(source));
+        f.advance(500);
+        QCOMPARE(f.state(), u"idle"_s);
+        QVERIFY(!f.media->compactTakePath());
+        QVERIFY(!QFile::exists(copy));
+        QCOMPARE(f.toast(), u"The recording could not be played."_s);
+    }
+
+    // An import given up (the panel reset, another file picked) whose copy then fails leaves
+    // the newer import alone: it goes on to its preview, with no error toast.
+    void aStaleImportsFailedCopyLeavesTheNewerOne()
+    {
+        MediaFixture f;
+        const QString first = f.folder.filePath(u"first.mp3"_s);
+        const QString second = f.folder.filePath(u"second.mp3"_s);
+        MediaFixture::writeFile(first, QByteArray(2048, 'x'));
+        MediaFixture::writeFile(second, QByteArray(4096, 'y'));
+        f.compact().loadDuration = 3000ms;
+        f.files->path = first;
+        f.media->pickCompactAudioFile();
+        f.pump();
+        QCOMPARE(f.state(), u"preparing"_s);
+        const QString staleCopy = *f.media->compactTakePath();
+        f.answers = {true};
+        auto closing = start(f.media->cancelCompactRecordingPanel());
+        QTRY_VERIFY(closing->finished);
+        QCOMPARE(f.state(), u"idle"_s);
+        f.advance(10);
+        f.files->path = second;
+        f.media->pickCompactAudioFile();
+        f.pump();
+        const QString copy = *f.media->compactTakePath();
+        QVERIFY(copy != staleCopy);
+        // The first file goes before its copy starts: that copy fails.
+        QVERIFY(QFile::remove(first));
+        f.advance(500);
+        QCOMPARE(f.state(), u"preview"_s);
+        QCOMPARE(f.media->compactTakePath(), std::optional(copy));
+        QCOMPARE(QFile(copy).size(), 4096);
+        QVERIFY(!QFile::exists(staleCopy));
+        QCOMPARE(f.toast(), QString());
+    }
+
     void aBrokenImportedWavFailsPlayAndNarrowedSave()
     {
         MediaFixture f;

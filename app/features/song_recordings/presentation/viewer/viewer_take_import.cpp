@@ -160,14 +160,19 @@ QCoro::Task<> ViewerRecordings::finishCompactAudioFileImport(QString copyPath, q
         const std::exception_ptr failure = std::current_exception();
         if (!*alive || !mounted())
             co_return;
-        if (m_state == CompactRecordingState::preparing) {
-            try {
-                deleteCompactTakeFile();
-            } catch (...) {
-            }
-            clearTake();
-            rebuild();
+        // An import given up meanwhile fails for nobody: a newer import, or the reset that
+        // dropped it, keeps the recorder; only its own copy goes.
+        if (!isCurrentCompactPreparingImport(copyPath)) {
+            if (QFile::exists(copyPath))
+                QFile::remove(copyPath);
+            co_return;
         }
+        try {
+            deleteCompactTakeFile();
+        } catch (...) {
+        }
+        clearTake();
+        rebuild();
         showError(
             buildApiErrorMessage(failure, Tr::t(u"song_recording.play_failed"_s), appTextLookup()));
     }
