@@ -2,7 +2,9 @@
 #include "admin_announcement_fixture.h"
 #include "admin_announcement_screen_state.h"
 #include "admin_screen_fixture.h"
+#include "features/admin/application/admin_access.h"
 #include "features/admin/presentation/admin_announcement_view.h"
+#include "features/auth/presentation/root_navigator.h"
 #include "idle_frames.h"
 #include "localization/translator.h"
 #include "pull_gesture.h"
@@ -194,6 +196,31 @@ private Q_SLOTS:
         QTRY_VERIFY(!list->property("refreshing").toBool());
         QCOMPARE(state->cards().size(), 2);
         screen.pass();
+    }
+
+    // A card's menu is one of the console's routes: when admin access goes while it is open,
+    // the menu closes with the page under it.
+    void aCardMenuClosesWhenAdminAccessGoes()
+    {
+        AnnouncementScreen screen(true);
+        QVERIFY(screen.view);
+        screen.setList({adminAnnouncementJson(5)});
+        AdminScreenState *state = screen.open(true);
+        QVERIFY(state);
+        QTRY_COMPARE(state->cards().size(), 1);
+        QQuickItem *options = screen.item(u"adminAnnouncementOptions"_s);
+        QVERIFY(options);
+        QVERIFY(waitUntilStill(options));
+        QTest::mouseClick(screen.view.get(), Qt::LeftButton, {}, centreOf(options));
+        QTRY_COMPARE(RootNavigator::openDialogRoutes(screen.navigator()).size(), 1);
+        QVERIFY(
+            RootNavigator::routeNameOf(RootNavigator::openDialogRoutes(screen.navigator()).first())
+                .startsWith(u"admin/dialog/"_s));
+        const int depth = screen.depth();
+        screen.registry.container->notifier(adminRevokedUserProvider).revoke(7);
+        QTRY_COMPARE(RootNavigator::openDialogRoutes(screen.navigator()).size(), 0);
+        QTRY_VERIFY(screen.depth() < depth);
+        QTRY_VERIFY(!screen.item(u"adminAnnouncementsScreen"_s));
     }
 
     void emptyAndFailed_data()

@@ -34,10 +34,13 @@ AppSurfaceCard {
             descriptionMaxLines: 2, destructive: entry.destructive, dividerBefore: entry.dividerAbove
         }))
         const width = Math.max(0, Math.min(360, card.Window.width - 16))
-        AppMenus.showAppActionPopupMenu(options, items, { width: width }).then(action => {
-            if (action !== undefined && card && !card.busy)
-                card.screenState.act(card.shown, action)
-        })
+        // Named as the console's own route, so that losing admin access closes it too.
+        AppMenus.showAppActionPopupMenu(options, items,
+                                        { width: width, routeName: "admin/dialog/announcement-menu" })
+            .then(action => {
+                if (action !== undefined && card && !card.busy)
+                    card.screenState.act(card.shown, action)
+            })
     }
 
     onAnnouncementChanged: newer = undefined
