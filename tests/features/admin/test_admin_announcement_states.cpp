@@ -755,6 +755,44 @@ private Q_SLOTS:
             QVERIFY(body.at("audience").at("user_ids").is_null());
     }
 
+    void anAdminChangeMidSaveEndsTheSaving_data()
+    {
+        QTest::addColumn<bool>("test");
+        QTest::newRow("a save") << false;
+        QTest::newRow("a test's start") << true;
+    }
+
+    // The admin changes while the request is out: the dialog, still shown, stops saving
+    // (its guard then closes it) and takes nothing from the reply.
+    void anAdminChangeMidSaveEndsTheSaving()
+    {
+        QFETCH(bool, test);
+        AdminAnnouncementFixture fixture;
+        static_cast<void>(fixture.loadAdmin());
+        fixture.service.on(u"PATCH"_s, u"/admin/announcements/5"_s,
+                           test ? announcementReply() : FakeReply::noAnswer());
+        fixture.service.on(u"POST"_s, u"/admin/announcements/5/test"_s, FakeReply::noAnswer());
+        AdminAnnouncementEditorDialogState editor;
+        editor.setProperty("adminUserId", 7);
+        editor.setAnnouncement(card(adminAnnouncementJson()));
+        editor.attach(*fixture.registry.container);
+        QSignalSpy closed(&editor, &AdminAnnouncementEditorDialogState::closeRequested);
+        editor.setTitle(u"Summer update"_s);
+        if (test)
+            editor.changeSection(u"test"_s);
+        fixture.registry.settle();
+        editor.submit();
+        QVERIFY(editor.saving());
+        QVERIFY(fixture.waitUntil([&] { return fixture.service.openHeld() == 1; }));
+        fixture.registry.container->notifier(adminRevokedUserProvider).revoke(7);
+        fixture.service.releaseHeld(
+            test ? FakeReply::json(200, envelope({{"announcement", adminAnnouncementJson()},
+                                                  {"push_queued", false}}))
+                 : announcementReply());
+        QVERIFY(fixture.waitUntil([&] { return !editor.saving(); }));
+        QVERIFY(closed.isEmpty());
+    }
+
     void usersAreSentInOrder()
     {
         AdminAnnouncementFixture fixture;

@@ -138,6 +138,7 @@ private:
     void updateAutoSlug();
     void setSection(Section section);
     void applyFailure(std::exception_ptr error, bool test);
+    void stopSaving(const AliveGuard &life);
     Section messageSection() const;
 
     QVariant m_announcement;

@@ -204,8 +204,10 @@ QCoro::Task<> AdminAnnouncementEditorDialogState::save(std::optional<bool> testP
         } else {
             reply = m_item;
         }
-        if (!still())
+        if (!still()) {
+            stopSaving(life);
             co_return;
+        }
         m_item = reply;
         m_enabled = reply->enabled;
         body["enabled"] = reply->enabled;
@@ -215,8 +217,10 @@ QCoro::Task<> AdminAnnouncementEditorDialogState::save(std::optional<bool> testP
         if (testPush) {
             auto starting = repository->startTest(m_item->id, *testPush);
             const AdminAnnouncementTestResult result = co_await starting;
-            if (!still())
+            if (!still()) {
+                stopSaving(life);
                 co_return;
+            }
             m_item = result.announcement;
             container.invalidate(adminAnnouncementsProvider);
             refreshUserAnnouncements(container);
@@ -235,8 +239,15 @@ QCoro::Task<> AdminAnnouncementEditorDialogState::save(std::optional<bool> testP
         if (still())
             applyFailure(error, testPush.has_value());
     }
+    stopSaving(life);
+}
+
+// Every way out of a save clears `saving` while the dialog is shown, also when the admin
+// changed meanwhile, so the dialog is not left busy, refusing Escape and its close button.
+void AdminAnnouncementEditorDialogState::stopSaving(const AliveGuard &life)
+{
     if (!life)
-        co_return;
+        return;
     m_saving = false;
     Q_EMIT changed();
 }
