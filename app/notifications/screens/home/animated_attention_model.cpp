@@ -103,6 +103,11 @@ int AnimatedAttentionModel::modelRow(int index) const
     return int(m_rows.size());
 }
 
+void AnimatedAttentionModel::releaseLater(int serial)
+{
+    QMetaObject::invokeMethod(this, [this, serial] { release(serial); }, Qt::QueuedConnection);
+}
+
 void AnimatedAttentionModel::release(int serial)
 {
     for (int row = 0; row < m_rows.size(); ++row) {

@@ -35,6 +35,8 @@ public:
     QVariantList items() const { return m_given; }
     void setItems(const QVariantList &items);
     Q_INVOKABLE void release(int serial);
+    // The same on the next turn, unless the model went meanwhile.
+    Q_INVOKABLE void releaseLater(int serial);
     // The keys of the rows, leaving ones included, in order (for tests).
     QStringList rowKeys() const;
 
