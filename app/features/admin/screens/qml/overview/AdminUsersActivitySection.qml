@@ -74,7 +74,8 @@ AdminDashboardSection {
                 Column {
                     required property var modelData
                     objectName: "admin-platform-" + modelData.platform
-                    width: parent.width
+                    // A row the repeater lets go has no parent for its last evaluation.
+                    width: parent ? parent.width : 0
                     spacing: 6
                     Item {
                         width: parent.width
