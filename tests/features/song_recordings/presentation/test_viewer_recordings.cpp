@@ -651,7 +651,7 @@ private Q_SLOTS:
         MediaFixture::writeFile(source, QByteArray(2048, 'x'));
         f.files->path = source;
         f.media->pickCompactAudioFile();
-        f.pump();
+        f.settle();
         const QString copy = *f.media->compactTakePath();
         QVERIFY(QFile::remove(source));
         f.advance(500);
@@ -673,7 +673,7 @@ private Q_SLOTS:
         f.compact().loadDuration = 3000ms;
         f.files->path = first;
         f.media->pickCompactAudioFile();
-        f.pump();
+        f.settle();
         QCOMPARE(f.state(), u"preparing"_s);
         const QString staleCopy = *f.media->compactTakePath();
         f.answers = {true};
@@ -683,7 +683,7 @@ private Q_SLOTS:
         f.advance(10);
         f.files->path = second;
         f.media->pickCompactAudioFile();
-        f.pump();
+        f.settle();
         const QString copy = *f.media->compactTakePath();
         QVERIFY(copy != staleCopy);
         // The first file goes before its copy starts: that copy fails.
