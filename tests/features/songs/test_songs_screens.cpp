@@ -593,6 +593,59 @@ private Q_SLOTS:
         QVERIFY(!findVisibleItem(scene(), u"songsErrorState"_s));
     }
 
+    void aCardComingInAboveTheRowsShows_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("listName");
+        QTest::addColumn<QString>("titleName");
+        QTest::newRow("workspace") << u"SongsWorkspaceScreen"_s << 1280 << u"songsWorkspaceList"_s
+                                   << u"workspaceRowTitle"_s;
+        QTest::newRow("compact") << u"SongsScreen"_s << 420 << u"songsList"_s << u"songTileTitle"_s;
+    }
+    // The import's card, growing above the rows after they came (an earlier import that asks
+    // for attention, once looked up), shows at the top of the list resting there, not above
+    // its view until the list is moved; and a pull then reloads the library at once.
+    void aCardComingInAboveTheRowsShows()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, width);
+        QFETCH(QString, listName);
+        QFETCH(QString, titleName);
+        QTemporaryDir folder;
+        QFile card(folder.filePath(u"Card.qml"_s));
+        QVERIFY(card.open(QIODevice::WriteOnly));
+        card.write("import QtQuick\nRectangle { objectName: 'lateImportCard'; color: 'orange'\n"
+                   "  property bool found: false; height: found ? 60 : 0\n"
+                   "  Behavior on height { NumberAnimation { duration: 320 } } }\n");
+        card.close();
+        m_imports->songsImportActivityCard = QUrl::fromLocalFile(card.fileName());
+        // More rows than the view holds.
+        for (qint64 id = 5; id <= 20; ++id)
+            m_songs.append({id, u"Song %1"_s.arg(id)});
+        show(screen, {width, 800});
+        QTRY_VERIFY(visibleTexts(scene(), titleName).contains(u"Abide"_s));
+        QQuickItem *list = findVisibleItem(scene(), listName);
+        QVERIFY(list && waitUntilStill(list));
+        QVERIFY(list->property("contentHeight").toReal() > list->height());
+        QQuickItem *late = findItem(scene(), u"lateImportCard"_s);
+        QVERIFY(late);
+        late->setProperty("found", true);
+        QTRY_COMPARE(late->height(), 60.0);
+        QVERIFY(waitUntilStill(list));
+        QCOMPARE(late->mapToItem(list, QPointF()).y(), 0.0);
+        QVERIFY(waitUntilSettled(*m_view));
+        saveScreenshot(m_view->grabWindow(), u"songs_late_import_card_%1.png"_s.arg(
+                                                 QString::fromLatin1(QTest::currentDataTag())));
+        if (screen != u"SongsWorkspaceScreen"_s)
+            return;
+        const int asked = m_fixture->service.count(u"GET"_s, u"/song"_s);
+        QVERIFY(pullDown(m_view.get(), list));
+        QTRY_VERIFY(list->property("refreshing").toBool());
+        QTRY_VERIFY(!list->property("refreshing").toBool());
+        QCOMPARE(m_fixture->service.count(u"GET"_s, u"/song"_s), asked + 1);
+    }
+
     // Results asked for while the recently deleted songs are open come in their place.
     void importResultsComeInFrontOfRecentlyDeleted()
     {

@@ -220,6 +220,7 @@ Rectangle {
         reuseItems: true
         onContentYChanged: songs.listScrolled(contentY - originY, height, contentHeight)
         onContentHeightChanged: songs.listScrolled(contentY - originY, height, contentHeight)
+        ListTopAnchor { view: songsList }
         header: Column {
             width: songsList.width
             SongsImportSection {

@@ -100,6 +100,7 @@ Item {
             // while the list lays it out would set it again inside its own binding.
             onContentYChanged: if (contentHeight > 0 && contentY - originY + height >= contentHeight - 700) Qt.callLater(songs.loadMore)
             onContentHeightChanged: if (contentHeight > 0 && contentY - originY + height >= contentHeight - 700) Qt.callLater(songs.loadMore)
+            ListTopAnchor { view: list }
             // The rows keep the header's side margins.
             header: Column {
                 x: 28
