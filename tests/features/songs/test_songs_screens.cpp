@@ -750,7 +750,17 @@ private Q_SLOTS:
         QQuickItem *image = findVisibleItem(scene(), u"songsScopeImage"_s);
         QVERIFY(image);
         QVERIFY(!image->property("showsImage").toBool());
-        state()->setOrganizationScope(4);
+        // The choir picked from the chip's menu.
+        setNavigator(u"screen"_s);
+        QTRY_VERIFY(m_fixture->container().read(organizationsApiProvider).hasValue());
+        QQuickItem *chip = findVisibleItem(scene(), u"songsScopeChip"_s);
+        QVERIFY(chip && waitUntilStill(chip));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(chip));
+        QTRY_VERIFY(itemWith(window(), "labelText", u"Choir"_s));
+        QVERIFY(waitUntilSettled(*m_view));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          centreOf(itemWith(window(), "labelText", u"Choir"_s)));
+        QTRY_COMPARE(visibleTexts(scene(), u"songsScopeLabel"_s), QStringList{u"Choir"_s});
         QTRY_VERIFY(image->property("showsImage").toBool());
         QVERIFY(waitUntilSettled(*m_view));
         saveScreenshot(m_view->grabWindow(), u"songs_workspace_scope_image.png"_s);
