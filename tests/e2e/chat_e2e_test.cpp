@@ -70,12 +70,21 @@ private:
 
     // A long press on the bubble's text (its middle may hold a reaction, which a press would
     // take back), then the action of its menu once the overlay has come in: its menu takes no
-    // taps before.
+    // taps before. A step that fails says which one it was: a run elsewhere leaves only its log.
     static bool messageAction(Program &program, const QString &bubbleName, const QString &action)
     {
-        return program.waitFor(u"chat-message-text"_s, bubbleName) && program.settled() &&
-               program.hold(u"chat-message-text"_s, bubbleName) && program.waitFor(action) &&
-               program.settled() && program.click(action);
+        const auto step = [&](bool done, const char *what) {
+            if (!done)
+                qWarning("%s: %s failed; the menu shows %s", qPrintable(action), what,
+                         qPrintable(program.names(u"chat-action-"_s).join(u", "_s)));
+            return done;
+        };
+        return step(program.waitFor(u"chat-message-text"_s, bubbleName), "finding the bubble") &&
+               step(program.settled(), "settling before the press") &&
+               step(program.hold(u"chat-message-text"_s, bubbleName), "the long press") &&
+               step(program.waitFor(action), "the menu's coming in") &&
+               step(program.settled(), "the menu's settling") &&
+               step(program.click(action), "the click");
     }
 
     // The composer's banner once it starts with `start`: the menu's action reaches the composer
