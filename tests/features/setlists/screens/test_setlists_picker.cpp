@@ -375,9 +375,11 @@ void SetlistsPickerTest::appliedFilterSwitchesListsAndLastViewedIsDescending()
                             .toVariant());
     QCOMPARE(picker->songsQuery().sortOrder, ApiSortOrder::desc);
     QCOMPARE(picker->selectedTags(), QStringList{u"hymn"_s});
+    // The filter's first page is asked for once; the tester goes on to the next pages.
     QVERIFY(f.waitUntil([&] {
         return f.songRequests([](const RecordedRequest &r) {
-            return r.query.queryItemValue(u"tags"_s) == u"hymn"_s;
+            return r.query.queryItemValue(u"tags"_s) == u"hymn"_s &&
+                   r.query.queryItemValue(u"page"_s) == u"1"_s;
         }) == 1;
     }));
     picker->removeTag(u"HYMN"_s);
