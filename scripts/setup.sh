@@ -25,6 +25,8 @@ packages=(
   fonts-lato fonts-noto-cjk qt6-translations-l10n python3-fonttools python3-brotli
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   dbus dbus-x11 gnome-keyring xvfb xauth pulseaudio libxtst-dev
+  # OpenGL on the virtual display, rasterised by Mesa's llvmpipe (the live end-to-end test)
+  libgl1-mesa-dri libglx-mesa0
 )
 # The icon font's npm package needs npm; a machine that already has Node.js keeps its own.
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)

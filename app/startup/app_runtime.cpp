@@ -56,6 +56,7 @@
 #include "platform_providers.h"
 #include "preferences/shared_preferences_provider.h"
 #include "registry/qml_holder.h"
+#include "rendering/scene_graph_renderer.h"
 #include "shell/dashboards/dashboards_overrides.h"
 #include "shell/shell_overrides.h"
 #include "startup_hooks.h"
@@ -334,6 +335,8 @@ void AppRuntime::startEngine(const QUrl &root, const QVariantMap &properties)
         scheduler.setFramesReported(true);
         QObject::connect(window, &QQuickWindow::frameSwapped, this,
                          [&scheduler] { scheduler.frameRendered(); });
+        // Where the processor draws each frame whole, the loops of the screens hold still.
+        followSceneGraphRenderer(*window, *m_container);
     }
 }
 

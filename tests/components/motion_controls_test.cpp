@@ -5,6 +5,7 @@
 #include "model_testers.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
+#include "rendering/renderer_kind.h"
 #include "screen_view.h"
 #include "test_host_view.h"
 #include "test_registry.h"
@@ -341,6 +342,72 @@ private Q_SLOTS:
         QCOMPARE(qRound(parts[0]->property("rightPadding").toReal()), gapBefore);
         QCOMPARE(qRound(parts[2]->property("leftPadding").toReal()), gapAfter);
         QCOMPARE(parts[2]->x(), parts[1]->x() + parts[1]->width());
+    }
+
+    // The motion rules with the renderer the scene graph found after the screen was built, as
+    // at start-up: only where the processor draws every frame do the loops hold still (the
+    // shimmer with its band across the middle), and only the desktop's reduced motion takes
+    // the transitions' time away.
+    void loopsHoldStillWhereTheProcessorDrawsEveryFrame_data()
+    {
+        QTest::addColumn<RendererKind>("kind");
+        QTest::addColumn<bool>("reduced");
+        QTest::addColumn<bool>("steadyLoops");
+        QTest::addColumn<bool>("breathes");
+        QTest::addColumn<int>("transitionMs");
+        QTest::newRow("graphics processor")
+            << RendererKind::GraphicsProcessor << false << false << true << 220;
+        QTest::newRow("software scene graph")
+            << RendererKind::SoftwareSceneGraph << false << false << true << 220;
+        QTest::newRow("processor") << RendererKind::Processor << false << true << false << 220;
+        QTest::newRow("graphics processor, reduced motion")
+            << RendererKind::GraphicsProcessor << true << false << false << 0;
+        QTest::newRow("processor, reduced motion")
+            << RendererKind::Processor << true << true << false << 0;
+    }
+    void loopsHoldStillWhereTheProcessorDrawsEveryFrame()
+    {
+        QFETCH(RendererKind, kind);
+        QFETCH(bool, reduced);
+        QFETCH(bool, steadyLoops);
+        QFETCH(bool, breathes);
+        QFETCH(int, transitionMs);
+        m_registry->desktopAccessibility->set({reduced, 1.0});
+        m_registry->settle();
+        m_view = std::make_unique<ScreenView>();
+        QVERIFY(showScreenQml(*m_view, *m_registry->container, R"(
+import QtQuick
+import Melodeck.Components
+Item {
+    readonly property bool steadyLoops: Motion.steadyLoops
+    readonly property bool breathes: Motion.breathes
+    readonly property int transitionMs: Motion.ms(220)
+    SkeletonAnimation {
+        objectName: "shimmer"
+        width: 300; height: 60
+        SkeletonBox { anchors.fill: parent }
+    }
+}
+)",
+                              u"motion rules"_s, {300, 60}));
+        QObject *root = m_view->rootObject();
+        QObject *shimmer = findItem(m_view->rootObject(), u"shimmer"_s);
+        // Before the scene graph is up every loop runs.
+        QVERIFY(!root->property("steadyLoops").toBool());
+        QTRY_VERIFY(shimmer->property("phase").toDouble() > 0);
+
+        m_registry->container->notifier(rendererKindProvider).sceneGraphReady(kind);
+        m_registry->settle();
+        QCOMPARE(root->property("steadyLoops").toBool(), steadyLoops);
+        QCOMPARE(root->property("breathes").toBool(), breathes);
+        QCOMPARE(root->property("transitionMs").toInt(), transitionMs);
+        if (steadyLoops) {
+            QCOMPARE(shimmer->property("phase").toDouble(), 0.5);
+            QVERIFY2(framesAtRest(*m_view) == 0, qPrintable(runningAnimations(root).join(u'\n')));
+        } else {
+            const double phase = shimmer->property("phase").toDouble();
+            QTRY_VERIFY(shimmer->property("phase").toDouble() != phase);
+        }
     }
 
 private:

@@ -98,6 +98,8 @@ public:
     // Keeps what the program writes to its error output, still passing it on, for
     // `qmlWarnings()`; called before start().
     void keepWarnings() { m_keepWarnings = true; }
+    // What the program wrote to its error output so far.
+    QString errorOutput() const { return m_errorOutput; }
     // The warnings of the program's screens written so far (a binding loop, an undefined
     // value), one a line.
     QStringList qmlWarnings() const

@@ -3,7 +3,9 @@
 // and follows the leader's song and key (the next song in its own key), sees the pause and is
 // closed when the session ends. The leader ends a session of its own by each way on offer and
 // is back on the set's page. While a session runs and nobody touches anything, a screen
-// draws only the frames of its breathing live dot, and none at all without one.
+// draws only the frames of its breathing live dot, and none at all without one; where the
+// processor draws every frame of the window (OpenGL on Mesa's llvmpipe, as on the virtual
+// display), the dot holds still and a screen costs next to nothing.
 #include "e2e_standin.h"
 
 using namespace Qt::StringLiterals;
@@ -17,6 +19,10 @@ constexpr int kReloadWindowMs = 20000;
 // What one breath repaints: the dot's glow at its largest, 18 px across, and a pixel of
 // rounding on each side.
 constexpr qint64 kBreathPixels = 20 * 20;
+// What an idle screen may cost where the processor draws each frame whole. A still screen
+// spends a fraction of a percent; one frame of the 1600 × 1000 window costs it about 40 ms, so
+// a loop at the display's rate takes most of a core even on a machine busy with other work.
+constexpr double kIdleShareOfACore = 0.05;
 
 class LiveEndToEndTest : public QObject
 {
@@ -25,14 +31,20 @@ class LiveEndToEndTest : public QObject
 private:
     StandinFixture m_e2e;
 
-    // A program in a keyring session of its own, the automation hook preloaded into it alone.
-    bool startAs(Program &program, const QString &who)
+    // A program in a keyring session of its own, the automation hook preloaded into it alone;
+    // drawn with the software scene graph or with the renderer Qt picks, which then logs it.
+    bool startAs(Program &program, const QString &who, bool softwareSceneGraph = true)
     {
         const QString folder = m_e2e.filePath(who);
         QDir().mkpath(folder);
         if (!m_e2e.configure(folder))
             return false;
         QProcessEnvironment environment = programEnvironment(folder);
+        if (!softwareSceneGraph) {
+            environment.remove(u"QT_QUICK_BACKEND"_s);
+            environment.insert(u"QT_LOGGING_RULES"_s, u"melodeck.rendering.debug=true"_s);
+            program.keepWarnings();
+        }
         const QString hook = environment.value(u"LD_PRELOAD"_s);
         environment.remove(u"LD_PRELOAD"_s);
         environment.insert(u"MELODECK_KEYRING_HOME"_s, QDir(folder).filePath(u"home"_s));
@@ -65,34 +77,43 @@ private:
                                stepTimeoutMs);
     }
 
-    // What a screen costs over the idle window, printed for the record; a screen with a live
-    // dot on it draws the dot's steps and repaints about the dot's pixels in each (a line of
-    // text changing once fits beside them, a pane repainted does not), one without draws
-    // nothing. The area repainted, not the CPU time, is checked: it does not depend on how
-    // busy the machine is.
+    // What a screen costs over the idle window, printed for the record. With the software
+    // scene graph a screen with a live dot on it draws the dot's steps and repaints about the
+    // dot's pixels in each (a line of text changing once fits beside them, a pane repainted
+    // does not); the area repainted, not the CPU time, is checked, since it does not depend on
+    // how busy the machine is. Where the processor draws every frame whole, the screen's own
+    // CPU time is checked: a still screen spends next to none of it whatever else the machine
+    // runs, and a loop spends about a core. A screen without a dot draws nothing with either.
     static void checkIdle(Program &program, const QString &screen, bool dotShown,
-                          int windowMs = kIdleWindowMs)
+                          bool softwareSceneGraph, int windowMs = kIdleWindowMs)
     {
-        QVERIFY2(dotShown ? atRest(program) : stillWindow(program), qPrintable(screen));
+        // Where the processor draws every frame the dot holds still too, so the screen rests
+        // once a second goes by without a frame; one that never does fails on its cost below.
+        const bool rested = dotShown && softwareSceneGraph ? atRest(program) : stillWindow(program);
+        QVERIFY2(rested || (dotShown && !softwareSceneGraph), qPrintable(screen));
         const Program::Drawing idle = program.drawingOver(windowMs);
-        program.grab(u"e2e_live_idle_"_s + QString(screen).replace(u' ', u'_').remove(u'\'') +
-                         u".png"_s,
+        program.grab(u"e2e_live_idle_"_s + (softwareSceneGraph ? u""_s : u"opengl_"_s) +
+                         QString(screen).replace(u' ', u'_').remove(u'\'') + u".png"_s,
                      {}, 0);
         const double seconds = windowMs / 1000.0;
-        qInfo().noquote() << u"%1: %2 frames in %3 s, %4 % of a core, %5 pixels a frame"_s
-                                 .arg(screen)
-                                 .arg(idle.frames)
-                                 .arg(seconds)
-                                 .arg(100 * idle.cpuSeconds / seconds, 0, 'f', 1)
-                                 .arg(idle.frames > 0 ? idle.pixels / idle.frames : 0);
+        const double share = idle.cpuSeconds / seconds;
+        const QString cost =
+            u"%1: %2 frames in %3 s, %4 % of a core, %5 pixels a frame"_s.arg(screen)
+                .arg(idle.frames)
+                .arg(seconds)
+                .arg(100 * share, 0, 'f', 1)
+                .arg(idle.frames > 0 ? idle.pixels / idle.frames : 0);
+        qInfo().noquote() << cost;
         QVERIFY2(idle.frames >= 0, qPrintable(screen));
-        if (dotShown) {
+        if (!dotShown) {
+            QCOMPARE(idle.frames, 0);
+        } else if (softwareSceneGraph) {
             QVERIFY2(idle.frames > 0 && idle.frames <= 26 * seconds, qPrintable(screen));
             QVERIFY2(idle.pixels > 0 && idle.pixels <= 3 * kBreathPixels * idle.frames,
                      qPrintable(screen));
-        } else {
-            QCOMPARE(idle.frames, 0);
         }
+        if (!softwareSceneGraph)
+            QVERIFY2(share <= kIdleShareOfACore, qPrintable(cost));
     }
 
     static bool signIn(Program &program, const QString &email)
@@ -116,9 +137,11 @@ private:
     };
 
     // Mara and Jonas, each in a folder named after them behind `prefix`, signed in.
-    bool startBoth(Program &mara, Program &jonas, const QString &prefix)
+    bool startBoth(Program &mara, Program &jonas, const QString &prefix,
+                   bool softwareSceneGraph = true)
     {
-        return startAs(mara, prefix + u"mara"_s) && startAs(jonas, prefix + u"jonas"_s) &&
+        return startAs(mara, prefix + u"mara"_s, softwareSceneGraph) &&
+               startAs(jonas, prefix + u"jonas"_s, softwareSceneGraph) &&
                signIn(mara, u"mara@melodeck.test"_s) && signIn(jonas, u"jonas@melodeck.test"_s);
     }
 
@@ -195,15 +218,27 @@ private slots:
         jonas.grab(u"e2e_live_ended.png"_s);
     }
 
-    // With the session running, the follower's home, set lists board and set page and the
-    // leader's viewer draw only their dot; the home scrolled past it and the account, opened
-    // after the set lists, draw nothing.
+    void aRunningSessionDrawsOnlyItsDot_data()
+    {
+        QTest::addColumn<bool>("softwareSceneGraph");
+        QTest::newRow("software scene graph") << true;
+        // On the virtual display OpenGL is Mesa's llvmpipe: the processor draws every frame of
+        // the whole window, as on machines without a graphics processor.
+        QTest::newRow("renderer Qt picks") << false;
+    }
+
+    // With the session running, the leader's viewer and the follower's home, set lists board,
+    // set page and live viewer draw only their dot (where the processor draws every frame,
+    // nothing); the home scrolled past it and the account, opened after the set lists, draw
+    // nothing.
     void aRunningSessionDrawsOnlyItsDot()
     {
-        Program mara(m_e2e.filePath(u"idle-mara/automation"_s));
-        Program jonas(m_e2e.filePath(u"idle-jonas/automation"_s));
+        QFETCH(bool, softwareSceneGraph);
+        const QString prefix = softwareSceneGraph ? u"idle-"_s : u"idle-opengl-"_s;
+        Program mara(m_e2e.filePath(prefix + u"mara/automation"_s));
+        Program jonas(m_e2e.filePath(prefix + u"jonas/automation"_s));
         const Stops stops{mara, jonas};
-        QVERIFY(startBoth(mara, jonas, u"idle-"_s));
+        QVERIFY(startBoth(mara, jonas, prefix, softwareSceneGraph));
         // The walk's window.
         QVERIFY(mara.resize(1600, 1000));
         QVERIFY(jonas.resize(1600, 1000));
@@ -214,33 +249,48 @@ private slots:
         QVERIFY(mara.click(u"setWorkspaceLive"_s));
         QVERIFY(mara.click(u"liveStartSession"_s));
         QVERIFY(mara.waitFor(u"liveEndSession"_s));
+        if (!softwareSceneGraph) {
+            // The program says what draws it once its scene graph is up.
+            for (Program *program : {&mara, &jonas}) {
+                const QString log = program->errorOutput();
+                QVERIFY2(log.contains(u"melodeck.rendering: Renderer: OpenGL, llvmpipe"_s) &&
+                             log.contains(u"the processor draws every frame whole"_s),
+                         qPrintable(log.right(2000)));
+            }
+        }
 
         // Measured while the follower stays put: the follower's moves change who is present.
-        checkIdle(mara, u"leader's live viewer"_s, true);
+        checkIdle(mara, u"leader's live viewer"_s, true, softwareSceneGraph);
 
         // The follower's home shows the running set with its dot, and draws nothing once it
         // is scrolled out of sight.
         QVERIFY(jonas.waitFor(u"liveDotCore"_s, u"tab0"_s));
-        checkIdle(jonas, u"follower's home"_s, true, kReloadWindowMs);
+        checkIdle(jonas, u"follower's home"_s, true, softwareSceneGraph, kReloadWindowMs);
         QVERIFY(jonas.resize(1600, 520));
         QVERIFY(jonas.send({{u"op"_s, u"scrollTo"_s}, {u"name"_s, u"homeSongbookShelf"_s}})[u"ok"_s]
                     .toBool());
-        checkIdle(jonas, u"home scrolled past its live set"_s, false);
+        checkIdle(jonas, u"home scrolled past its live set"_s, false, softwareSceneGraph);
         QVERIFY(jonas.resize(1600, 1000));
         QVERIFY(
             jonas.send({{u"op"_s, u"scrollTo"_s}, {u"name"_s, u"nextSetHeroSurface"_s}})[u"ok"_s]
                 .toBool());
         QVERIFY(jonas.click(u"topTabs-3"_s));
         QVERIFY(jonas.waitFor(u"liveDotCore"_s, u"tab2"_s));
-        checkIdle(jonas, u"set lists board"_s, true);
+        checkIdle(jonas, u"set lists board"_s, true, softwareSceneGraph);
         QVERIFY(jonas.click(u"topTabs-0"_s));
         QVERIFY(jonas.click(u"nextSetHeroSurface"_s));
         QVERIFY(jonas.waitFor(u"setWorkspaceLive"_s));
         QVERIFY(jonas.waitFor(u"liveDotCore"_s, u"tab2"_s));
-        checkIdle(jonas, u"live set's page"_s, true);
+        checkIdle(jonas, u"live set's page"_s, true, softwareSceneGraph);
         QVERIFY(jonas.click(u"accountButton"_s));
         QVERIFY(jonas.waitFor(u"accountNav-profile"_s));
-        checkIdle(jonas, u"account"_s, false, kReloadWindowMs);
+        checkIdle(jonas, u"account"_s, false, softwareSceneGraph, kReloadWindowMs);
+        // The follower joins from the set's page and follows in the live viewer.
+        QVERIFY(jonas.click(u"topTabs-3"_s));
+        QVERIFY(jonas.waitFor(u"setWorkspaceLive"_s));
+        QVERIFY(jonas.click(u"setWorkspaceLive"_s));
+        QVERIFY(jonas.waitFor(u"liveRequestLeadership"_s));
+        checkIdle(jonas, u"follower's live viewer"_s, true, softwareSceneGraph);
 
         // The later cases start sessions of their own on the same set list.
         QVERIFY(clickWhenIdle(mara, u"liveEndSession"_s, {{u"enabledByRule"_s, true}}));

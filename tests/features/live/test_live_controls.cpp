@@ -3,6 +3,7 @@
 #include "idle_frames.h"
 #include "qml_warnings.h"
 #include "quick_items.h"
+#include "rendering/renderer_kind.h"
 #include "screen_test_case.h"
 #include "screen_view.h"
 #include "shell/ports/live_sessions_port.h"
@@ -253,16 +254,44 @@ private Q_SLOTS:
         QTRY_VERIFY(drawn.count() > 3 && breathed.count() > 3);
     }
 
-    void reducedMotionShowsASteadyDot()
+    void theDotHoldsStillWhereMotionIsStill_data()
     {
-        m_registry->desktopAccessibility->set({true, 1.0});
+        QTest::addColumn<RendererKind>("kind");
+        QTest::addColumn<bool>("reduced");
+        QTest::addColumn<bool>("breathes");
+        QTest::newRow("graphics processor") << RendererKind::GraphicsProcessor << false << true;
+        QTest::newRow("software scene graph") << RendererKind::SoftwareSceneGraph << false << true;
+        // Each step would draw the whole window on the processor.
+        QTest::newRow("processor") << RendererKind::Processor << false << false;
+        QTest::newRow("reduced motion") << RendererKind::GraphicsProcessor << true << false;
+    }
+    // The renderer is found once the scene graph is up, after the first screen is built: a dot
+    // breathing by then holds still at full size and colour where motion is still, and the
+    // window draws no frame for it.
+    void theDotHoldsStillWhereMotionIsStill()
+    {
+        QFETCH(RendererKind, kind);
+        QFETCH(bool, reduced);
+        QFETCH(bool, breathes);
+        m_registry->desktopAccessibility->set({reduced, 1.0});
         m_registry->settle();
         show();
-        QQuickItem *dot = findItem(findItem(root(), u"badgeLive"_s), u"liveDotCore"_s);
-        QVERIFY(dot);
-        proveNothingHappensFor(300);
-        QCOMPARE(dot->scale(), 1.0);
-        QCOMPARE(dot->parentItem()->property("breathing").toBool(), false);
+        QQuickItem *core = findItem(findItem(root(), u"badgeLive"_s), u"liveDotCore"_s);
+        QVERIFY(core);
+        QQuickItem *dot = core->parentItem();
+        QTRY_COMPARE(dot->property("breathing").toBool(), !reduced);
+
+        m_registry->container->notifier(rendererKindProvider).sceneGraphReady(kind);
+        m_registry->settle();
+        QCOMPARE(dot->property("breathing").toBool(), breathes);
+        if (breathes) {
+            QSignalSpy breathed(core, &QQuickItem::scaleChanged);
+            QTRY_VERIFY(breathed.count() > 3);
+        } else {
+            QCOMPARE(core->scale(), 1.0);
+            QCOMPARE(dot->property("breath").toDouble(), 1.0);
+            QVERIFY2(framesAtRest(*m_view) == 0, qPrintable(runningAnimations(root()).join(u'\n')));
+        }
     }
 };
 

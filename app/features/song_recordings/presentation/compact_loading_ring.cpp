@@ -20,6 +20,26 @@ void CompactLoadingRing::componentComplete()
 {
     QQuickPaintedItem::componentComplete();
     m_timer = std::make_unique<ClockTimer>(controlClock(this));
+    turnWhileVisible();
+}
+
+void CompactLoadingRing::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged)
+        turnWhileVisible();
+}
+
+void CompactLoadingRing::turnWhileVisible()
+{
+    if (!m_timer)
+        return;
+    if (!isVisible()) {
+        m_timer->stop();
+        return;
+    }
+    if (m_timer->isActive())
+        return;
     m_timer->start(
         Milliseconds(33),
         [this] {

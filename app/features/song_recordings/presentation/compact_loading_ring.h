@@ -11,7 +11,8 @@ namespace melodeck {
 class ClockTimer;
 
 // The play button's loading ring: an arc of 0.725 of a turn that turns by 0.055 every 33 ms on
-// the screen's clock, for as long as it is shown.
+// the screen's clock, for as long as it is visible: a hidden ring asking for its steps would
+// have the window draw every 33 ms for nothing.
 class CompactLoadingRing : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -30,8 +31,11 @@ Q_SIGNALS:
 
 protected:
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
+    void turnWhileVisible();
+
     QColor m_color = Qt::white;
     double m_turn = 0;
     std::unique_ptr<ClockTimer> m_timer;

@@ -1,6 +1,7 @@
 #include "../../../core/client_test_support.h"
 #include "await.h"
 #include "features/song_recordings/presentation/compact_controls_rules.h"
+#include "features/song_recordings/presentation/compact_loading_ring.h"
 #include "features/song_recordings/presentation/compact_trim_editor_controller.h"
 #include "features/song_recordings/presentation/recording_upload_rules.h"
 #include "features/song_recordings/upload/song_recording_upload_notifier.h"
@@ -158,6 +159,36 @@ private Q_SLOTS:
         QVERIFY(!button->property("usesDisabledColors").toBool());
         registry.clock.advance(300ms);
         QCOMPARE(completed.size(), 1);
+    }
+
+    // A play button carries its loading ring hidden: only a visible ring steps, so the window
+    // of a button that is not loading draws nothing for it.
+    void theLoadingRingTurnsOnlyWhileVisible()
+    {
+        TestRegistry registry;
+        ScreenView view;
+        QVERIFY(showScreenQml(view, *registry.container, R"(
+import QtQuick
+import Melodeck.SongRecordings
+Item {
+    property alias loading: button.isLoading
+    CompactPlaybackButton { id: button; tapHandler: () => {} }
+}
+)",
+                              u"loading ring"_s, {120, 120}));
+        auto *ring = view.rootObject()->findChild<CompactLoadingRing *>();
+        QVERIFY(ring);
+        QSignalSpy turned(ring, &CompactLoadingRing::turnChanged);
+        registry.clock.advance(500ms);
+        QCOMPARE(turned.count(), 0);
+
+        view.rootObject()->setProperty("loading", true);
+        registry.clock.advance(330ms);
+        QCOMPARE(turned.count(), 10);
+
+        view.rootObject()->setProperty("loading", false);
+        registry.clock.advance(500ms);
+        QCOMPARE(turned.count(), 10);
     }
 
     void aTouchSelectsAHandleWithinTwentyPixels_data()

@@ -2,7 +2,8 @@ import QtQuick
 import Melodeck.Components
 import Melodeck.Theme
 
-// The breathing red dot of a live set list; steady at full size under reduced motion.
+// The breathing red dot of a live set list; steady at full size under reduced motion and
+// where the processor draws every frame of the window (Motion.breathes).
 // A breath only scales and fades layers of a fixed size, 25 times a second: each step draws
 // the dot's few pixels again and moves nothing else. It breathes only while it can be seen:
 // under a hidden tab or page, scrolled away or in a minimised window it holds its step, so
@@ -10,7 +11,7 @@ import Melodeck.Theme
 Item {
     id: dot
 
-    // 0..1 along an ease-in-out curve; 1 under reduced motion.
+    // 0..1 along an ease-in-out curve; 1 while it does not breathe.
     property real breath: 1
     readonly property bool breathing: steps.running
 
@@ -28,8 +29,8 @@ Item {
         readonly property real halfBreath: 900
         interval: 40
         repeat: true
-        running: !Motion.reduced && onScreen.shown
-        onRunningChanged: if (Motion.reduced) dot.breath = 1
+        running: Motion.breathes && onScreen.shown
+        onRunningChanged: if (!Motion.breathes) dot.breath = 1
         onTriggered: {
             const t = (Date.now() % (2 * halfBreath)) / halfBreath
             const x = t <= 1 ? t : 2 - t
