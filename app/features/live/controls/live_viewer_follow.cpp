@@ -32,19 +32,6 @@ bool LiveViewerFollow::syncEnabled() const
     return !state || state->syncEnabled();
 }
 
-QVariantMap LiveViewerFollow::pendingChangeValue() const
-{
-    if (!m_pendingChange)
-        return {};
-    const PendingLiveSongChange &change = *m_pendingChange;
-    return {{u"kind"_s, pendingLiveChangeKindName(change.kind)},
-            {u"targetSetlistSongId"_s, change.targetSetlistSongId},
-            {u"targetIndex"_s, change.targetIndex},
-            {u"transposeSteps"_s, change.transposeSteps},
-            {u"seconds"_s, change.seconds},
-            {u"title"_s, change.title ? QVariant(*change.title) : QVariant()}};
-}
-
 // The decision.
 
 void LiveViewerFollow::decide(const LiveSetlistState &state, bool forceFollow)

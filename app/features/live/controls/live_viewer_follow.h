@@ -6,7 +6,6 @@
 
 #include <QCoroTask>
 #include <QObject>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -24,15 +23,18 @@ class LiveViewerFollow : public QObject
     QML_ANONYMOUS
 
     Q_PROPERTY(bool syncEnabled READ syncEnabled NOTIFY changed)
-    // The countdown: {kind, targetSetlistSongId, targetIndex, transposeSteps, seconds, title};
-    // empty when none runs.
-    Q_PROPERTY(QVariantMap pendingChange READ pendingChangeValue NOTIFY changed)
+    // The countdown; a default one when none runs (the bottom surface shows it only while one
+    // does).
+    Q_PROPERTY(melodeck::PendingLiveSongChange pendingChange READ pendingChangeValue NOTIFY changed)
 
 public:
     LiveViewerFollow(LiveViewerSession &session, Clock &clock);
 
     bool syncEnabled() const;
-    QVariantMap pendingChangeValue() const;
+    PendingLiveSongChange pendingChangeValue() const
+    {
+        return m_pendingChange.value_or(PendingLiveSongChange{});
+    }
     const std::optional<PendingLiveSongChange> &pendingChange() const { return m_pendingChange; }
 
     Q_INVOKABLE void setSyncEnabled(bool enabled);

@@ -59,42 +59,25 @@ LiveBottomSurfaceChoice chooseLiveBottomSurface(const LiveBottomSurfaceInput &in
 {
     if (input.leads && input.incomingRequestId &&
         input.incomingRequestId != input.locallyRejectedRequestId) {
-        return {LiveBottomSurface::incomingLeadership,
+        return {LiveBottomSurface::IncomingLeadership,
                 u"incoming-leadership-%1"_s.arg(*input.incomingRequestId)};
     }
     if (input.follows && input.outgoingRequestId &&
         input.outgoingRequestId != input.locallyCancelledRequestId) {
-        return {LiveBottomSurface::outgoingLeadership,
+        return {LiveBottomSurface::OutgoingLeadership,
                 u"outgoing-leadership-%1"_s.arg(*input.outgoingRequestId)};
     }
     if (const auto &change = input.pendingChange) {
-        return {LiveBottomSurface::songChange,
+        return {LiveBottomSurface::SongChange,
                 u"live-change-%1-%2-%3"_s.arg(pendingLiveChangeKindName(change->kind))
                     .arg(change->targetSetlistSongId)
                     .arg(change->transposeSteps)};
     }
     if (input.leaderPositionKey && input.hasLiveState) {
-        return {LiveBottomSurface::leaderPosition,
+        return {LiveBottomSurface::LeaderPosition,
                 u"leader-position-%1"_s.arg(*input.leaderPositionKey)};
     }
-    return {LiveBottomSurface::liveBar, u"live-bar"_s};
-}
-
-QString liveBottomSurfaceName(LiveBottomSurface surface)
-{
-    switch (surface) {
-    case LiveBottomSurface::incomingLeadership:
-        return u"incomingLeadership"_s;
-    case LiveBottomSurface::outgoingLeadership:
-        return u"outgoingLeadership"_s;
-    case LiveBottomSurface::songChange:
-        return u"songChange"_s;
-    case LiveBottomSurface::leaderPosition:
-        return u"leaderPosition"_s;
-    case LiveBottomSurface::liveBar:
-        break;
-    }
-    return u"liveBar"_s;
+    return {LiveBottomSurface::LiveBar, u"live-bar"_s};
 }
 
 LiveStripCallbacks liveStripCallbacks(const LiveStripInput &input)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -16,9 +18,20 @@ QString pendingLiveChangeKindName(PendingLiveChangeKind kind);
 // A follower's countdown when the event names no loader seconds.
 inline constexpr int defaultLiveCountdownSeconds = 5;
 
-// A follower's countdown towards the leader's song or key.
+// A follower's countdown towards the leader's song or key, as QML reads it too
+// (`live.follow.pendingChange.kind`: "song" or "transpose"; `title` empty when none is known).
 struct PendingLiveSongChange
 {
+    Q_GADGET
+    QML_VALUE_TYPE(pendingLiveSongChange)
+    Q_PROPERTY(QString kind READ kindName)
+    Q_PROPERTY(qint64 targetSetlistSongId MEMBER targetSetlistSongId)
+    Q_PROPERTY(int targetIndex MEMBER targetIndex)
+    Q_PROPERTY(int transposeSteps MEMBER transposeSteps)
+    Q_PROPERTY(int seconds MEMBER seconds)
+    Q_PROPERTY(QString title READ titleText)
+
+public:
     PendingLiveChangeKind kind = PendingLiveChangeKind::song;
     qint64 targetSetlistSongId = 0;
     int targetIndex = -1;
@@ -26,6 +39,8 @@ struct PendingLiveSongChange
     int seconds = defaultLiveCountdownSeconds;
     std::optional<QString> title;
 
+    QString kindName() const { return pendingLiveChangeKindName(kind); }
+    QString titleText() const { return title.value_or(QString()); }
     bool operator==(const PendingLiveSongChange &) const = default;
 };
 
@@ -68,14 +83,17 @@ LiveFollowDecision decideLiveFollow(const LiveFollowInput &input);
 // replace it with their own).
 bool keepsPendingLiveChange(LiveFollowDecision decision);
 
-// The one surface at the bottom of a live viewer, in its order of precedence.
-enum class LiveBottomSurface {
-    incomingLeadership,
-    outgoingLeadership,
-    songChange,
-    leaderPosition,
-    liveBar
-};
+// What a live viewer shows at its bottom (one surface, in its order of precedence) and over its
+// song; QML reads them as `LiveSurface.SongChange`, `LiveSurface.Paused`.
+namespace LiveSurface {
+Q_NAMESPACE
+QML_ELEMENT
+enum class Bottom { IncomingLeadership, OutgoingLeadership, SongChange, LeaderPosition, LiveBar };
+Q_ENUM_NS(Bottom)
+enum class Overlay { Hidden, Leadership, Paused };
+Q_ENUM_NS(Overlay)
+} // namespace LiveSurface
+using LiveBottomSurface = LiveSurface::Bottom;
 
 struct LiveBottomSurfaceInput
 {
@@ -94,12 +112,11 @@ struct LiveBottomSurfaceInput
 
 struct LiveBottomSurfaceChoice
 {
-    LiveBottomSurface surface = LiveBottomSurface::liveBar;
+    LiveBottomSurface surface = LiveBottomSurface::LiveBar;
     // The switch animates a new key in as a new surface.
     QString key;
 };
 LiveBottomSurfaceChoice chooseLiveBottomSurface(const LiveBottomSurfaceInput &input);
-QString liveBottomSurfaceName(LiveBottomSurface surface);
 
 // Which callbacks the live bar is given; an action without one is not offered.
 struct LiveStripInput

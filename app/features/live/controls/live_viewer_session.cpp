@@ -293,11 +293,11 @@ bool LiveViewerSession::isLiveAddSongToolsOpen() const
 
 // The bottom surface.
 
-QString LiveViewerSession::bottomSurfaceName() const
+LiveBottomSurfaceChoice LiveViewerSession::bottomSurfaceChoice() const
 {
     const auto state = liveState();
     const bool follows = isLive() && !isSessionLeader();
-    const LiveBottomSurfaceChoice choice = chooseLiveBottomSurface(
+    return chooseLiveBottomSurface(
         {.leads = isSessionLeader(),
          .follows = follows,
          .incomingRequestId = state && state->leadershipRequest()
@@ -311,30 +311,24 @@ QString LiveViewerSession::bottomSurfaceName() const
          .pendingChange = m_follow->pendingChange(),
          .leaderPositionKey = m_banner->key(),
          .hasLiveState = state.has_value()});
-    return liveBottomSurfaceName(choice.surface) + u'|' + choice.key;
 }
 
-QString LiveViewerSession::bottomSurfaceKey() const
-{
-    return bottomSurfaceName().section(u'|', 1);
-}
-
-QString LiveViewerSession::overlay() const
+LiveSurface::Overlay LiveViewerSession::overlay() const
 {
     const auto state = liveState();
     if (!isLive() || !state || !state->session())
-        return QString();
+        return LiveSurface::Overlay::Hidden;
     if (!isSessionLeader() && state->session()->takeoverAllowed())
-        return u"leadership"_s;
+        return LiveSurface::Overlay::Leadership;
     if (m_exit->paused() && state->syncEnabled())
-        return u"paused"_s;
-    return QString();
+        return LiveSurface::Overlay::Paused;
+    return LiveSurface::Overlay::Hidden;
 }
 
 QString LiveViewerSession::overlayHeading() const
 {
     const auto state = liveState();
-    if (overlay() == u"leadership"_s) {
+    if (overlay() == LiveSurface::Overlay::Leadership) {
         const bool leaderless = !state->session()->leaderUserId();
         return Tr::upper(Tr::t(leaderless ? u"sets.live_no_leader"_s : u"sets.live_leader_away"_s));
     }

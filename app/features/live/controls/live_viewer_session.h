@@ -64,12 +64,11 @@ class LiveViewerSession : public QObject, public SongPreviewLiveControls
     Q_PROPERTY(bool isLiveSongsToolsOpen READ isLiveSongsToolsOpen NOTIFY changed)
     Q_PROPERTY(bool isLiveAddSongToolsOpen READ isLiveAddSongToolsOpen NOTIFY changed)
 
-    // The bottom surface: "incomingLeadership", "outgoingLeadership", "songChange",
-    // "leaderPosition" or "liveBar", keyed by what it shows.
-    Q_PROPERTY(QString bottomSurface READ bottomSurfaceName NOTIFY changed)
+    // The bottom surface, keyed by what it shows (a new key slides in as a new surface).
+    Q_PROPERTY(melodeck::LiveSurface::Bottom bottomSurface READ bottomSurface NOTIFY changed)
     Q_PROPERTY(QString bottomSurfaceKey READ bottomSurfaceKey NOTIFY changed)
-    // The overlay over the song: "", "leadership" or "paused".
-    Q_PROPERTY(QString overlay READ overlay NOTIFY changed)
+    // The overlay over the song.
+    Q_PROPERTY(melodeck::LiveSurface::Overlay overlay READ overlay NOTIFY changed)
     Q_PROPERTY(QString overlayHeading READ overlayHeading NOTIFY changed)
 
     // Joining and starting.
@@ -137,9 +136,9 @@ public:
     bool canStartCurrentLiveSetlist() const;
     LiveStripCallbacks stripCallbacks() const;
 
-    QString bottomSurfaceName() const;
-    QString bottomSurfaceKey() const;
-    QString overlay() const;
+    LiveSurface::Bottom bottomSurface() const { return bottomSurfaceChoice().surface; }
+    QString bottomSurfaceKey() const { return bottomSurfaceChoice().key; }
+    LiveSurface::Overlay overlay() const;
     QString overlayHeading() const;
     LiveViewerRequests *requests() const { return m_requests; }
     LiveViewerBanner *banner() const { return m_banner; }
@@ -181,6 +180,7 @@ private:
     friend class LiveViewerRequests;
 
     // The state and the decision.
+    LiveBottomSurfaceChoice bottomSurfaceChoice() const;
     LiveSetlistNotifier *holder() const;
     std::optional<qint64> currentUserId() const;
     bool isLiveLeaderStateUser(const std::optional<LiveSetlistState> &state) const;

@@ -18,11 +18,12 @@ Rectangle {
     property int songRequestCount: 0
     property bool hasInviteBroadcast: false
     property var strip: ({})
-    property string bottomSurface: "liveBar|live-bar"
+    property int bottomSurface: LiveSurface.LiveBar
+    property string bottomSurfaceKey: "live-bar"
     property var pendingChange: ({})
     property var incomingRequestId: null
     property real incomingRemaining: 0
-    property string overlay: ""
+    property int overlay: LiveSurface.Hidden
     property string overlayHeading: ""
     property var songEntries: []
     property int songListSelection: -1
@@ -45,9 +46,9 @@ Rectangle {
             { user_id: 8, first_name: "Jonas", last_name: "Berg", profile_photo_url: "", is_active: true }]
         readonly property var participantThemeValues: ({})
         readonly property var leaderUserId: 8
-        readonly property string bottomSurface: page.bottomSurface
-        readonly property string bottomSurfaceKey: page.bottomSurface.split("|")[1]
-        readonly property string overlay: page.overlay
+        readonly property int bottomSurface: page.bottomSurface
+        readonly property string bottomSurfaceKey: page.bottomSurfaceKey
+        readonly property int overlay: page.overlay
         readonly property string overlayHeading: page.overlayHeading
         readonly property string setlistTitle: "Sunday Evensong"
         function record(name) { page.calls = page.calls.concat([name]) }

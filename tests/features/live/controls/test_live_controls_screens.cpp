@@ -383,7 +383,7 @@ private Q_SLOTS:
         bool leavingTakesInput = true;
         bool panelEntering = false;
         const auto look = [&] {
-            if (seen || !live()->bottomSurfaceName().startsWith(u"songChange"_s))
+            if (seen || live()->bottomSurface() != LiveSurface::Bottom::SongChange)
                 return;
             seen = true;
             QQuickItem *leaving = findVisibleItem(surface, u"liveBottomSurfaceLeaving"_s);
@@ -404,6 +404,9 @@ private Q_SLOTS:
         QTRY_COMPARE(current->y(), 0.0);
         QCOMPARE(current->opacity(), 1.0);
         QVERIFY(!findVisibleItem(surface, u"livePerformanceBanner"_s));
+        // The panel reads the countdown's title from the live layer.
+        QVERIFY2(visibleTexts(current).contains(u"Song 3"_s),
+                 qPrintable(visibleTexts(current).join(u", "_s)));
     }
 
     void overlays()
@@ -866,7 +869,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::newRow("transpose countdown")
             << QVariantMap{{u"shows"_s, u"surface"_s},
-                           {u"bottomSurface"_s, u"songChange|live-change-transpose-12--2"_s},
+                           {u"bottomSurface"_s, int(LiveSurface::Bottom::SongChange)},
+                           {u"bottomSurfaceKey"_s, u"live-change-transpose-12--2"_s},
                            {u"pendingChange"_s, QVariantMap{{u"kind"_s, u"transpose"_s},
                                                             {u"title"_s, u"F"_s},
                                                             {u"seconds"_s, 5},
@@ -874,19 +878,22 @@ private Q_SLOTS:
             << u"live_countdown_transpose"_s;
         QTest::newRow("incoming request")
             << QVariantMap{{u"shows"_s, u"surface"_s},
-                           {u"bottomSurface"_s, u"incomingLeadership|incoming-leadership-4"_s},
+                           {u"bottomSurface"_s, int(LiveSurface::Bottom::IncomingLeadership)},
+                           {u"bottomSurfaceKey"_s, u"incoming-leadership-4"_s},
                            {u"incomingRequestId"_s, 4},
                            {u"incomingRemaining"_s, 10000}}
             << u"live_countdown_incoming_leadership"_s;
         QTest::newRow("outgoing request")
             << QVariantMap{{u"shows"_s, u"surface"_s},
-                           {u"bottomSurface"_s, u"outgoingLeadership|outgoing-leadership-4"_s},
+                           {u"bottomSurface"_s, int(LiveSurface::Bottom::OutgoingLeadership)},
+                           {u"bottomSurfaceKey"_s, u"outgoing-leadership-4"_s},
                            {u"incomingRequestId"_s, 4},
                            {u"incomingRemaining"_s, 10000}}
             << u"live_countdown_outgoing_leadership"_s;
         QTest::newRow("leader position")
             << QVariantMap{{u"shows"_s, u"surface"_s},
-                           {u"bottomSurface"_s, u"leaderPosition|leader-position-5:13"_s}}
+                           {u"bottomSurface"_s, int(LiveSurface::Bottom::LeaderPosition)},
+                           {u"bottomSurfaceKey"_s, u"leader-position-5:13"_s}}
             << u"live_leader_position_banner"_s;
     }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import Melodeck.Components
 import Melodeck.Localization
+import Melodeck.LiveControls
 
 // The one live surface at the bottom of the performance screen: a leadership request, the
 // follower's countdown, the leader-position banner or the live bar, each keyed by what it
@@ -9,13 +10,12 @@ Item {
     id: surface
     objectName: "liveBottomSurface"
     property var live
-    // "kind|key" of the surface to show.
-    readonly property string surfaceName: live ? live.bottomSurface : "liveBar|live-bar"
-    readonly property string kind: surfaceName.split("|")[0]
-    readonly property string key: surfaceName.split("|")[1] || ""
+    // The surface to show (a LiveSurface.Bottom) and its key.
+    readonly property int kind: live ? live.bottomSurface : LiveSurface.LiveBar
+    readonly property string key: live ? live.bottomSurfaceKey : "live-bar"
     implicitHeight: 68
     // The live bar's add-song button while the bar shows (the tools switcher lists it).
-    readonly property Item addSongAnchor: kind === "liveBar" && currentSlot ? currentSlot.addSongAnchor : null
+    readonly property Item addSongAnchor: kind === LiveSurface.LiveBar && currentSlot ? currentSlot.addSongAnchor : null
 
     // Two slots take turns: a new key's surface slides in (190 ms, ease-out cubic) over the
     // one it replaces, which keeps what it showed and slides out (150 ms, ease-in cubic).
@@ -36,8 +36,7 @@ Item {
         switching = true
         do {
             switchAgain = false
-            const parts = (live ? live.bottomSurface : "liveBar|live-bar").split("|")
-            showSurface(parts[0], parts[1] || "")
+            showSurface(live ? live.bottomSurface : LiveSurface.LiveBar, live ? live.bottomSurfaceKey : "live-bar")
         } while (switchAgain)
         switching = false
     }
@@ -61,7 +60,8 @@ Item {
         leave.restart()
         enter.restart()
     }
-    onSurfaceNameChanged: switchSurface()
+    onKindChanged: switchSurface()
+    onKeyChanged: switchSurface()
     onCurrentSlotChanged: switchSurface()
 
     NumberAnimation {
@@ -83,7 +83,7 @@ Item {
             duration: Motion.ms(150)
             easing.type: Easing.InCubic
         }
-        ScriptAction { script: if (surface.leavingSlot) surface.leavingSlot.kind = "" }
+        ScriptAction { script: if (surface.leavingSlot) surface.leavingSlot.kind = -1 }
     }
 
     Repeater {
@@ -93,15 +93,16 @@ Item {
             id: slot
             required property int index
             readonly property bool current: surface.currentIndex === index
-            property string kind: ""
+            // A LiveSurface.Bottom, or -1 while the slot shows nothing.
+            property int kind: -1
             property real slide: 0
-            readonly property Item addSongAnchor: kind === "liveBar" && panel.item ? panel.item.addSongAnchor : null
+            readonly property Item addSongAnchor: kind === LiveSurface.LiveBar && panel.item ? panel.item.addSongAnchor : null
             objectName: current ? "liveBottomSurfaceCurrent" : "liveBottomSurfaceLeaving"
             width: surface.width
             height: surface.height
             z: current ? 1 : 0
             enabled: current
-            visible: kind !== ""
+            visible: kind >= 0
             y: slide * height * 0.16
             opacity: 1 - slide
 
@@ -109,10 +110,16 @@ Item {
             Loader {
                 id: panel
                 anchors.fill: parent
-                sourceComponent: ({ liveBar: liveBarPanel, songChange: songChangePanel,
-                                    incomingLeadership: incomingLeadershipPanel,
-                                    outgoingLeadership: outgoingLeadershipPanel,
-                                    leaderPosition: leaderPositionPanel })[slot.kind] || null
+                sourceComponent: {
+                    switch (slot.kind) {
+                    case LiveSurface.LiveBar: return liveBarPanel
+                    case LiveSurface.SongChange: return songChangePanel
+                    case LiveSurface.IncomingLeadership: return incomingLeadershipPanel
+                    case LiveSurface.OutgoingLeadership: return outgoingLeadershipPanel
+                    case LiveSurface.LeaderPosition: return leaderPositionPanel
+                    }
+                    return null
+                }
             }
         }
     }
@@ -191,14 +198,14 @@ Item {
     function syncFills() {
         if (!live)
             return
-        if (kind === "songChange" && changeFillKey !== key) {
+        if (kind === LiveSurface.SongChange && changeFillKey !== key) {
             changeFillKey = key
             changeFill.duration = Motion.ms(live.follow.pendingChange.seconds * 1000)
             changeFill.value = 0
             changeFill.forward()
         }
-        const incoming = kind === "incomingLeadership"
-        if (incoming || kind === "outgoingLeadership") {
+        const incoming = kind === LiveSurface.IncomingLeadership
+        if (incoming || kind === LiveSurface.OutgoingLeadership) {
             const id = incoming ? live.leadership.incomingRequestId : live.leadership.outgoingRequestId
             const remaining = incoming ? live.leadership.incomingRemaining : live.leadership.outgoingRemaining
             if (live.leadership.fillRestarts(leadershipFillId, leadershipFillRemaining, id, remaining)) {

@@ -1,6 +1,7 @@
 import QtQuick
 import Melodeck.Components
 import Melodeck.Localization
+import Melodeck.LiveControls
 import Melodeck.Theme
 
 // Covers the song while the session has no active leader (take the lead) or is paused.
@@ -9,8 +10,8 @@ Item {
     objectName: "liveSessionStateOverlay"
     property var live
     property var viewer
-    readonly property string configuration: live ? live.overlay : ""
-    visible: configuration.length > 0
+    readonly property int configuration: live ? live.overlay : LiveSurface.Hidden
+    visible: configuration !== LiveSurface.Hidden
 
     Rectangle {
         anchors.fill: parent
@@ -55,9 +56,9 @@ Item {
             spacing: 14
             AppIcon {
                 anchors.horizontalCenter: parent.horizontalCenter
-                glyph: overlay.configuration === "leadership" ? LiveControlsStyle.leadershipAvailable : LiveControlsStyle.paused
+                glyph: overlay.configuration === LiveSurface.Leadership ? LiveControlsStyle.leadershipAvailable : LiveControlsStyle.paused
                 size: 44
-                color: overlay.configuration === "leadership" ? LiveControlsStyle.amber : "#B0B0CC"
+                color: overlay.configuration === LiveSurface.Leadership ? LiveControlsStyle.amber : "#B0B0CC"
             }
             AppText {
                 width: parent.width
@@ -69,14 +70,14 @@ Item {
             AppText {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: Tr.t(overlay.configuration === "leadership" ? "sets.live_leadership_available_desc" : "sets.live_pause_overlay_desc")
+                text: Tr.t(overlay.configuration === LiveSurface.Leadership ? "sets.live_leadership_available_desc" : "sets.live_pause_overlay_desc")
                 textStyle: AppTextStyles.bodyMedium
                 color: "#B0B0CC"
                 wrapMode: Text.Wrap
             }
             AppButton {
                 objectName: "liveTakeLeadership"
-                visible: overlay.configuration === "leadership"
+                visible: overlay.configuration === LiveSurface.Leadership
                 isFullWidth: true
                 width: parent.width
                 label: Tr.t("sets.live_take_leadership")
@@ -85,7 +86,7 @@ Item {
                 handler: overlay.live && !overlay.live.isBusy ? () => overlay.live.leadership.take() : null
             }
             Row {
-                visible: overlay.configuration === "paused" && overlay.live && overlay.live.isSessionLeader
+                visible: overlay.configuration === LiveSurface.Paused && overlay.live && overlay.live.isSessionLeader
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 16
                 AppIconButton {
