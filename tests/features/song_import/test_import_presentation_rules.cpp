@@ -419,6 +419,11 @@ void ImportPresentationRulesTest::workspaceStatusLabel_data()
     QTest::newRow("summary without stage") << importJson(1, "processing") << "Processing";
     QTest::newRow("failed whatever its stage")
         << detailJson(1, "failed", {itemJson(1, "uploading_to_ai")}) << "Failed";
+    // Where the history says "Queued" and "3 of 5 done, 2 failed".
+    QTest::newRow("queued stage") << detailJson(1, "processing", {itemJson(1, "queued")})
+                                  << "Pending";
+    QTest::newRow("partial result")
+        << importJson(1, "completed_with_errors") << "Completed with errors";
 }
 
 void ImportPresentationRulesTest::workspaceStatusLabel()

@@ -2,6 +2,7 @@
 
 #include "core/date_formatting.h"
 #include "features/song_import/presentation/import_status_badge.h"
+#include "features/song_import/presentation/import_status_texts.h"
 #include "localization/translator.h"
 
 #include <cmath>
@@ -88,16 +89,8 @@ QList<ImportChip> importChips(const SongImportResponse &import, bool withFailed)
 
 QString importHistoryStatusLabel(const SongImportResponse &import)
 {
-    const auto stage = import.primaryProgressStage();
-    if (import.isTerminal() || !stage) {
-        switch (import.status()) {
-        case SongImportStatus::completed:
-            return Tr::t(u"song_import.history_stage_done"_s);
-        case SongImportStatus::pending:
-            return Tr::t(u"song_import.stage_queued"_s);
-        case SongImportStatus::processing:
-            if (import.totalItemsCount() <= 1)
-                return Tr::t(u"song_import.status_processing"_s);
+    if (import.isTerminal() || !import.primaryProgressStage()) {
+        if (import.status() == SongImportStatus::processing && import.totalItemsCount() > 1) {
             return Tr::t(
                 u"song_import.zip_processing"_s,
                 {{u"completed"_s, import.completedItemsCount() + import.failedItemsCount()},
@@ -105,26 +98,11 @@ QString importHistoryStatusLabel(const SongImportResponse &import)
                  {u"files"_s, Tr::plural(u"song_import.zip_processing_file_noun"_s,
                                          static_cast<double>(import.totalItemsCount()))},
                  {u"skipped"_s, u"0"_s}});
-        case SongImportStatus::completedWithErrors:
-            return Tr::t(u"song_import.history_stage_partial"_s, partialArgs(import));
-        case SongImportStatus::failed:
-            break;
         }
-        return Tr::t(u"song_import.failed"_s);
+        if (import.status() == SongImportStatus::completedWithErrors)
+            return Tr::t(u"song_import.history_stage_partial"_s, partialArgs(import));
     }
-    switch (*stage) {
-    case SongImportProgressStage::queued:
-        return Tr::t(u"song_import.stage_queued"_s);
-    case SongImportProgressStage::uploadingToAi:
-        return Tr::t(u"song_import.stage_uploading"_s);
-    case SongImportProgressStage::parsingResponse:
-        return Tr::t(u"song_import.stage_parsing"_s);
-    case SongImportProgressStage::done:
-        return Tr::t(u"song_import.history_stage_done"_s);
-    case SongImportProgressStage::failed:
-        break;
-    }
-    return Tr::t(u"song_import.failed"_s);
+    return Tr::t(importStatusKey(import, ImportStatusSurface::history));
 }
 
 QString importHistoryErrorLabel(const SongImportResponse &import)

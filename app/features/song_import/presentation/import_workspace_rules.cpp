@@ -1,6 +1,7 @@
 #include "features/song_import/presentation/import_workspace_rules.h"
 
 #include "features/song_import/presentation/import_status_badge.h"
+#include "features/song_import/presentation/import_status_texts.h"
 #include "localization/translator.h"
 
 using namespace Qt::StringLiterals;
@@ -80,35 +81,7 @@ QRgb importWorkspaceStatusColor(SongImportStatus status)
 
 QString importWorkspaceStatusLabel(const SongImportResponse &import)
 {
-    const auto stage = import.primaryProgressStage();
-    if (import.isTerminal() || !stage) {
-        switch (import.status()) {
-        case SongImportStatus::pending:
-            return Tr::t(u"song_import.status_pending"_s);
-        case SongImportStatus::processing:
-            return Tr::t(u"song_import.status_processing"_s);
-        case SongImportStatus::completed:
-            return Tr::t(u"song_import.status_completed"_s);
-        case SongImportStatus::completedWithErrors:
-            return Tr::t(u"song_import.status_completed_with_errors"_s);
-        case SongImportStatus::failed:
-            break;
-        }
-        return Tr::t(u"song_import.status_failed"_s);
-    }
-    switch (*stage) {
-    case SongImportProgressStage::queued:
-        return Tr::t(u"song_import.status_pending"_s);
-    case SongImportProgressStage::uploadingToAi:
-        return Tr::t(u"song_import.stage_uploading"_s);
-    case SongImportProgressStage::parsingResponse:
-        return Tr::t(u"song_import.stage_parsing"_s);
-    case SongImportProgressStage::done:
-        return Tr::t(u"song_import.status_completed"_s);
-    case SongImportProgressStage::failed:
-        break;
-    }
-    return Tr::t(u"song_import.status_failed"_s);
+    return Tr::t(importStatusKey(import, ImportStatusSurface::workspace));
 }
 
 ImportHistoryLayout importHistoryLayout(double availableWidth, double shortestSide)
