@@ -193,9 +193,6 @@ void SongPreviewScreenTools::takeToolsPanel(BottomControlsPanel panel)
     m_wideToolsPanel = panel;
     m_toolsPanelBaseline = keepsDraft ? std::optional(state) : std::nullopt;
     m_toolsPanelDraft = m_toolsPanelBaseline;
-    m_liveSongsPanelIndex = panel == BottomControlsPanel::liveSongs
-                                ? std::optional(m_screen.contextIndex())
-                                : std::nullopt;
     m_saveTransposedToSong = false;
     m_toolsPanelBusy = false;
     m_applyTextToSetlist = false;
@@ -295,7 +292,6 @@ void SongPreviewScreenTools::clearWideToolsPanel()
         m_activeBottomPanel.reset();
     m_toolsPanelBaseline.reset();
     m_toolsPanelDraft.reset();
-    m_liveSongsPanelIndex.reset();
     m_saveTransposedToSong = false;
     m_toolsPanelBusy = false;
     m_applyTextToSetlist = false;
@@ -400,7 +396,6 @@ void SongPreviewScreenTools::reconcileToolsPanel()
         m_wideToolsPanel.reset();
         m_toolsPanelBaseline.reset();
         m_toolsPanelDraft.reset();
-        m_liveSongsPanelIndex.reset();
         m_saveTransposedToSong = false;
         m_toolsPanelBusy = false;
         m_applyTextToSetlist = false;

@@ -136,7 +136,6 @@ private:
     std::optional<BottomControlsPanel> m_activeToolsPopoverPanel;
     std::optional<SongPreviewState> m_toolsPanelBaseline;
     std::optional<SongPreviewState> m_toolsPanelDraft;
-    std::optional<int> m_liveSongsPanelIndex;
     bool m_saveTransposedToSong = false;
     bool m_applyTextToSetlist = false;
     bool m_toolsPanelBusy = false;

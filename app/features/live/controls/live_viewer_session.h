@@ -213,8 +213,6 @@ private:
     void refreshLiveSessionAfterLeaderOnlyError(std::exception_ptr failure);
     QCoro::Task<> reloadOrInvalidate();
 
-    // Adding songs (live_viewer_songs.cpp).
-
     // Notices.
     void notify(const QString &key);
     void notifySuccess(const QString &key);
