@@ -2,6 +2,7 @@
 
 #include "async/work_in_flight.h"
 #include "core/log_redaction.h"
+#include "core/reply_body.h"
 #include "core/reply_watch.h"
 #include "json/bounded_json.h"
 
@@ -87,13 +88,20 @@ QHttpMultiPart *buildMultipart(const MultipartForm &form)
     return multipart;
 }
 
-ApiResponse readResponse(QNetworkReply &reply, int status)
+// The status and headers of a reply, without its body.
+ApiResponse responseHead(QNetworkReply &reply, int status)
 {
     ApiResponse response;
     response.status = status;
     for (const auto &[name, value] : reply.rawHeaderPairs())
         response.headers.set(QString::fromLatin1(name), QString::fromLatin1(value));
-    response.rawBody = reply.readAll();
+    return response;
+}
+
+ApiResponse readResponse(QNetworkReply &reply, int status, ReplyBody &body)
+{
+    ApiResponse response = responseHead(reply, status);
+    response.rawBody = body.take();
     if (response.rawBody.isEmpty())
         return response;
     const QString contentType = response.headers.value(u"Content-Type"_s).value_or(QString());
@@ -190,6 +198,7 @@ QCoro::Task<ApiResponse> HttpTransport::send(ApiRequest request)
                      {m_limits.connect, request.receiveTimeout.value_or(m_limits.receive),
                       request.deadline.value_or(m_limits.total), request.sendTimeout},
                      request.cancelToken);
+    ReplyBody body(*reply, m_limits.replyBytes);
     if (request.onSendProgress) {
         QObject::connect(reply, &QNetworkReply::uploadProgress, reply,
                          [&request](qint64 sent, qint64 total) {
@@ -206,17 +215,22 @@ QCoro::Task<ApiResponse> HttpTransport::send(ApiRequest request)
     reply->disconnect();
 
     const QNetworkReply::NetworkError error = reply->error();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (body.tooLarge()) {
+        throw ApiClientError(ApiErrorKind::BadResponse, std::move(request),
+                             responseHead(*reply, status.toInt()),
+                             u"The reply is longer than %1 bytes"_s.arg(m_limits.replyBytes));
+    }
     if (const auto aborted = watch.abortedAs();
         aborted && (error == QNetworkReply::OperationCanceledError || watch.outlivedClock())) {
         throw ApiClientError(*aborted, std::move(request), std::nullopt);
     }
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     // A reply cut short (closed before its length, refused as too large when unpacked) has a
     // status but fails as the transport failure it is, never as a success.
     const bool cut = status.isValid() && status.toInt() >= 200 && status.toInt() <= 299 &&
                      error != QNetworkReply::NoError;
     if (status.isValid() && !cut) {
-        ApiResponse response = readResponse(*reply, status.toInt());
+        ApiResponse response = readResponse(*reply, status.toInt(), body);
         if (response.status >= 200 && response.status <= 299)
             co_return response;
         throw ApiClientError(ApiErrorKind::BadResponse, std::move(request), std::move(response));

@@ -19,7 +19,8 @@ namespace melodeck {
 // connect, receive and overall timers on the clock (ReplyWatch), because Qt reports an
 // expired transfer time-out and an abort alike: a time-out fails as an offline error, a
 // cancellation as cancelled. Any status outside 200-299 fails as a bad response, and so
-// does a redirect to another origin; a success cut short fails as its transport failure.
+// do a redirect to another origin and a body declared or grown past the limits' byte bound
+// (read no further); a success cut short fails as its transport failure.
 class HttpTransport
 {
 public:

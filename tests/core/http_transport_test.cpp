@@ -1,6 +1,7 @@
 #include "client_test_support.h"
 #include "core/api_client_error.h"
 #include "core/offline_error.h"
+#include "core/transport_limits.h"
 #include "deep_json.h"
 #include "idle_frames.h"
 #include "models/api/standard_response.h"
@@ -18,11 +19,20 @@ using Json = nlohmann::ordered_json;
 
 const Json songBody{{"meta", {{"message", "ok"}}}, {"content", {{"id", 1}}}};
 
+constexpr qint64 kMiB = 1024 * 1024;
+
 // A status line and headers that promise a JSON body of `length` bytes.
-QByteArray headOfJson(int length)
+QByteArray headOfJson(qint64 length, const QByteArray &status = "200 OK")
 {
-    return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
-           QByteArray::number(length) + "\r\n\r\n";
+    return "HTTP/1.1 " + status +
+           "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(length) +
+           "\r\n\r\n";
+}
+
+// A JSON text of exactly `length` bytes.
+QByteArray jsonTextOf(qint64 length)
+{
+    return '"' + QByteArray(length - 2, 'a') + '"';
 }
 
 } // namespace
@@ -44,6 +54,8 @@ private Q_SLOTS:
     void requestEndsWithItsRegistry();
     void deepReplyIsMalformed_data();
     void deepReplyIsMalformed();
+    void replyIsHeldToItsBound_data();
+    void replyIsHeldToItsBound();
 };
 
 void HttpTransportTest::redirectToAnotherOriginIsABadResponse_data()
@@ -229,6 +241,58 @@ void HttpTransportTest::deepReplyIsMalformed()
     QVERIFY_THROWS_EXCEPTION(RecordFormatError,
                              StandardResponse<Json>::fromJson(
                                  outcome.value->data, [](const Json &content) { return content; }));
+}
+
+void HttpTransportTest::replyIsHeldToItsBound_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<qint64>("bodyBytes"); // written after the head, the connection kept open
+    QTest::addColumn<int>("status");       // of a reply that fits; 0 for one that is too long
+    const qint64 bound = TransportLimits{}.replyBytes; // 16 MiB
+    QTest::newRow("exactly the bound") << headOfJson(bound) << bound << 200;
+    QTest::newRow("17 MiB") << headOfJson(17 * kMiB) << 17 * kMiB << 0;
+    // Refused from its header: the rest never needs to come.
+    QTest::newRow("1 GiB declared") << headOfJson(1024 * kMiB) << kMiB << 0;
+    QTest::newRow("17 MiB of a refusal")
+        << headOfJson(17 * kMiB, "500 Internal Server Error") << 17 * kMiB << 0;
+    // A body that runs until the connection closes, which it never does.
+    QTest::newRow("17 MiB undeclared")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                      "Connection: close\r\n\r\n")
+        << 17 * kMiB << 0;
+}
+
+// A reply is held whole to be read, so its size is bounded as it arrives: one past the bound,
+// or one that says it will be, fails as a bad response before the rest is read.
+void HttpTransportTest::replyIsHeldToItsBound()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(qint64, bodyBytes);
+    QFETCH(int, status);
+
+    ClientFixture fixture;
+    fixture.storeTokens(jwtExpiringAt(fixture.now().addSecs(3600)), u"refresh-1"_s);
+    fixture.service.on(u"GET"_s, u"/setlist"_s, FakeReply::noAnswer());
+    const auto outcome = start(fixture.client()->get(u"/setlist"_s));
+    QVERIFY(fixture.service.waitForRequests(1));
+    const QByteArray body = jsonTextOf(bodyBytes);
+    fixture.service.writeToHeld(head);
+    for (qint64 at = 0; at < body.size(); at += kMiB)
+        fixture.service.writeToHeld(body.mid(at, kMiB));
+    QTRY_VERIFY_WITH_TIMEOUT(outcome->finished, 20000);
+    if (status != 0) {
+        QVERIFY(outcome->value);
+        QCOMPARE(outcome->value->status, status);
+        QCOMPARE(outcome->value->rawBody.size(), bodyBytes);
+        return;
+    }
+    const auto error = outcome->errorAs<ApiClientError>();
+    QVERIFY(error);
+    QCOMPARE(error->kind(), ApiErrorKind::BadResponse);
+    QCOMPARE(error->status(), std::optional<int>(head.mid(9, 3).toInt()));
+    QVERIFY(error->response()->rawBody.isEmpty());
+    QCOMPARE(isOfflineError(outcome->error), false);
+    fixture.service.closeHeld();
 }
 
 QTEST_MAIN(HttpTransportTest)
