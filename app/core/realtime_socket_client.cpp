@@ -20,6 +20,8 @@ namespace melodeck {
 namespace {
 
 constexpr std::size_t kSeenEventWindow = 500;
+// The service's ids are UUIDs; a longer one is not an id, and the window would hold it.
+constexpr qsizetype kMaxEventIdLength = 128;
 constexpr int kCloseUnauthorized = 4401;
 constexpr int kCloseIdleTimeout = 4408;
 // As long as a request may take to connect.
@@ -179,6 +181,10 @@ void RealtimeSocketClient::connectSoon()
 
 bool RealtimeSocketClient::rememberEventId(const QString &eventId)
 {
+    if (eventId.size() > kMaxEventIdLength) {
+        log(u"event dropped: an id of %1 characters"_s.arg(eventId.size()));
+        return false;
+    }
     if (m_seenEventIds.contains(eventId))
         return false;
     m_seenEventIds.insert(eventId);

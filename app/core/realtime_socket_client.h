@@ -117,7 +117,8 @@ protected:
 
     // Starts the connect routine without waiting for it.
     void connectSoon();
-    // True the first time the id is seen among the last 500.
+    // True the first time the id is seen among the last 500; false for an id longer than 128
+    // characters, which is dropped unremembered.
     bool rememberEventId(const QString &eventId);
     // Drops the subscriptions of the ids without unsubscribe frames (access was revoked).
     void forgetSubscriptions(const QSet<qint64> &ids);

@@ -85,6 +85,8 @@ private Q_SLOTS:
     void closeCodes();
     void serviceGoneAndBack();
     void deliversEachEventOnce();
+    void eventIdsAreBounded_data();
+    void eventIdsAreBounded();
     void hostileFrames_data();
     void hostileFrames();
     void oversizedFrameClosesTheSocket();
@@ -244,6 +246,38 @@ void ChatSocketTest::deliversEachEventOnce()
     QCOMPARE(events.first().message->id(), 1);
     QCOMPARE(events.at(501).eventId, u"e-0"_s);
     QCOMPARE(events.last().eventId, u"last"_s);
+}
+
+void ChatSocketTest::eventIdsAreBounded_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("delivered");
+    QTest::newRow("128 characters") << 128 << true;
+    QTest::newRow("129 characters") << 129 << false;
+    QTest::newRow("100 KB") << 100'000 << false;
+}
+
+// The last 500 ids are remembered to drop repeats: one longer than an id needs is dropped
+// before it takes room there.
+void ChatSocketTest::eventIdsAreBounded()
+{
+    QFETCH(int, length);
+    QFETCH(bool, delivered);
+    LogCapture log(u"melodeck.chat.socket.debug=true"_s);
+    SocketFixture f;
+    QList<ChatRealtimeEvent> events;
+    QObject::connect(&f.socket(), &ChatRealtimeService::eventReceived,
+                     [&](const ChatRealtimeEvent &event) { events.append(event); });
+    f.socket().subscribe(7);
+    QVERIFY(f.connected(1));
+    const QString id(length, u'e');
+    f.server(0)->sendJson(chatEvent(id, "message_created", 7, messageJson(1)));
+    f.server(0)->sendJson(chatEvent(u"next"_s, "message_created", 7, messageJson(2)));
+    QTRY_VERIFY(!events.isEmpty() && events.last().eventId == u"next"_s);
+    QCOMPARE(events.size(), delivered ? 2 : 1);
+    QCOMPARE(events.first().eventId == id, delivered);
+    QCOMPARE(log.anyContains(u"event dropped: an id of %1 characters"_s.arg(length)), !delivered);
+    QVERIFY(f.socket().isConnected());
 }
 
 void ChatSocketTest::hostileFrames_data()
