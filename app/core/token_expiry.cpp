@@ -17,9 +17,15 @@ namespace {
 
 constexpr std::chrono::milliseconds longestEarlyRefreshWindow{120'000};
 
-// A numeric claim of the payload as a UTC instant.
-std::optional<QDateTime> instantClaim(const QString &token, const char *claim)
+// A century of seconds: a claim farther from now is no instant the service means, and
+// within it no count overflows as milliseconds.
+constexpr double kCenturySeconds = 100 * 365.25 * 24 * 3600;
+
+// A numeric claim of the payload as a UTC instant, within a century of `now`.
+std::optional<QDateTime> instantClaim(const QString &token, const char *claim, const QDateTime &now)
 {
+    if (!now.isValid())
+        return std::nullopt;
     const QStringList parts = token.split(u'.');
     if (parts.size() != 3)
         return std::nullopt;
@@ -38,36 +44,35 @@ std::optional<QDateTime> instantClaim(const QString &token, const char *claim)
     const auto value = json.find(claim);
     if (value == json.end() || !value->is_number())
         return std::nullopt;
-    qint64 milliseconds = 0;
-    if (value->is_number_integer()) {
-        milliseconds = value->template get<qint64>() * 1000;
-    } else {
-        const double seconds = value->template get<double>();
-        if (!std::isfinite(seconds))
-            return std::nullopt;
-        milliseconds = static_cast<qint64>(std::llround(seconds * 1000.0));
-    }
+    // As a double first, which every integer fits closely enough to be placed in range.
+    const double seconds = value->template get<double>();
+    const double nowSeconds = double(now.toMSecsSinceEpoch()) / 1000.0;
+    if (!std::isfinite(seconds) || std::abs(seconds - nowSeconds) > kCenturySeconds)
+        return std::nullopt;
+    const qint64 milliseconds = value->is_number_integer()
+                                    ? value->template get<qint64>() * 1000
+                                    : static_cast<qint64>(std::llround(seconds * 1000.0));
     return QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC);
 }
 
 } // namespace
 
-std::optional<QDateTime> jwtExpiresAt(const QString &token)
+std::optional<QDateTime> jwtExpiresAt(const QString &token, const QDateTime &now)
 {
-    return instantClaim(token, "exp");
+    return instantClaim(token, "exp", now);
 }
 
-std::optional<QDateTime> jwtIssuedAt(const QString &token)
+std::optional<QDateTime> jwtIssuedAt(const QString &token, const QDateTime &now)
 {
-    return instantClaim(token, "iat");
+    return instantClaim(token, "iat", now);
 }
 
 std::chrono::milliseconds earlyRefreshWindow(const QString &token, const QDateTime &seenAt)
 {
-    const auto expiry = jwtExpiresAt(token);
+    const auto expiry = jwtExpiresAt(token, seenAt);
     if (!expiry)
         return longestEarlyRefreshWindow;
-    const QDateTime start = jwtIssuedAt(token).value_or(seenAt);
+    const QDateTime start = jwtIssuedAt(token, seenAt).value_or(seenAt);
     if (!start.isValid())
         return longestEarlyRefreshWindow;
     const std::chrono::milliseconds half{std::max<qint64>(0, start.msecsTo(*expiry)) / 2};
@@ -76,7 +81,7 @@ std::chrono::milliseconds earlyRefreshWindow(const QString &token, const QDateTi
 
 bool shouldRefreshProactively(const QString &token, const QDateTime &now, const QDateTime &seenAt)
 {
-    const auto expiry = jwtExpiresAt(token);
+    const auto expiry = jwtExpiresAt(token, now);
     if (!expiry)
         return false;
     const QDateTime held = seenAt.isValid() ? seenAt : now;
@@ -87,7 +92,7 @@ QString tokenExpirySummary(const std::optional<QString> &token, const QDateTime 
 {
     if (!token)
         return u"No token attached"_s;
-    const auto expiry = jwtExpiresAt(*token);
+    const auto expiry = jwtExpiresAt(*token, now);
     if (!expiry)
         return u"Token expiry unknown"_s;
     return u"Token expires in "_s + formatDuration(std::chrono::milliseconds(now.msecsTo(*expiry)));

@@ -8,11 +8,12 @@
 
 namespace melodeck {
 
-// The `exp` of a JSON Web Token's payload as a UTC instant; nothing for any other shape.
-// The token is never verified.
-std::optional<QDateTime> jwtExpiresAt(const QString &token);
+// The `exp` of a JSON Web Token's payload as a UTC instant; nothing for any other shape, nor
+// for an instant more than a century from `now` (seconds that far would overflow as
+// milliseconds, and no token is issued for them). The token is never verified.
+std::optional<QDateTime> jwtExpiresAt(const QString &token, const QDateTime &now);
 // The `iat` of a JSON Web Token's payload as a UTC instant, read like `exp`.
-std::optional<QDateTime> jwtIssuedAt(const QString &token);
+std::optional<QDateTime> jwtIssuedAt(const QString &token, const QDateTime &now);
 // How long before its expiry a token is refreshed: 120 s, or half its lifetime when that is
 // shorter, so that a short-lived token is not refreshed before every request. The lifetime
 // runs from the token's `iat`, or from `seenAt` (when this program first held it) without one.

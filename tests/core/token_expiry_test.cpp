@@ -60,6 +60,16 @@ void TokenExpiryTest::expiry_data()
     QTest::newRow("a deep value before the expiry")
         << tokenWithPayload("{\"x\":" + nestedLists() + ",\"exp\":1767268800}") << qint64(-1);
     QTest::newRow("empty") << QString() << qint64(-1);
+    // Within a century of now (2026-01-01) an expiry is read; past it, it is none, since its
+    // seconds would overflow as milliseconds.
+    QTest::newRow("99 years ahead")
+        << tokenWithPayload(R"({"exp":4891363200})") << qint64(4891363200000);
+    QTest::newRow("a century back") << tokenWithPayload(R"({"exp":-1388534400})") << qint64(-1);
+    QTest::newRow("2^53 s") << tokenWithPayload(R"({"exp":9007199254740992})") << qint64(-1);
+    QTest::newRow("2^63-1 s") << tokenWithPayload(R"({"exp":9223372036854775807})") << qint64(-1);
+    QTest::newRow("-2^63 s") << tokenWithPayload(R"({"exp":-9223372036854775808})") << qint64(-1);
+    QTest::newRow("2^64-1 s") << tokenWithPayload(R"({"exp":18446744073709551615})") << qint64(-1);
+    QTest::newRow("1e300 s") << tokenWithPayload(R"({"exp":1e300})") << qint64(-1);
 }
 
 void TokenExpiryTest::expiry()
@@ -67,7 +77,7 @@ void TokenExpiryTest::expiry()
     QFETCH(QString, token);
     QFETCH(qint64, expectedMs);
     const SmallStack stack;
-    const auto expiry = jwtExpiresAt(token);
+    const auto expiry = jwtExpiresAt(token, QDateTime(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC));
     if (expectedMs < 0) {
         QCOMPARE(expiry.has_value(), false);
         return;

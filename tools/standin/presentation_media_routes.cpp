@@ -167,6 +167,10 @@ void requireSlideshowSettings(const QString &type, const Json &settings)
         if (!presentationSettingFits(key, model[key], value))
             throw invalidItem(
                 u"The setting %1 has the wrong kind"_s.arg(QString::fromStdString(key)));
+        // As the program's editor sets it; a larger count is served to every member.
+        if (key == "countdown_duration_seconds" &&
+            (value.get<double>() < 0 || value.get<double>() > 86400))
+            throw invalidItem(u"The setting countdown_duration_seconds must lie in 0..86400"_s);
     }
 }
 

@@ -26,6 +26,19 @@ LyricsPresentationCustomSlide withMedia(const LyricsPresentationCustomSlide &sli
     return slide.copyWith(changes);
 }
 
+// A saved countdown's seconds, as the editor sets them (0..24 h). A count beyond is taken as
+// absent: it is no duration the program wrote, and would overflow as milliseconds. A value of
+// another kind makes the item malformed.
+qint64 savedCountdownSeconds(const JsonReader &r, const nlohmann::ordered_json &settings)
+{
+    constexpr qint64 kAbsent = 1800;
+    const auto found = settings.find("countdown_duration_seconds");
+    if (found == settings.end() || !found->is_number())
+        return r.optionalTruncatedInt("countdown_duration_seconds", kAbsent);
+    const double seconds = found->get<double>();
+    return seconds > -1 && seconds < 86401 ? qint64(seconds) : kAbsent;
+}
+
 } // namespace
 
 LyricsPresentationCustomSlide LyricsPresentationNotifier::librarySlide(const MediaResponse &media,
@@ -78,8 +91,7 @@ LyricsPresentationNotifier::restoreSlideSettings(const LyricsPresentationCustomS
         return slide;
     const JsonReader r(settings, "slideshow item settings");
     if (item.type() == SetlistMediaItemType::countdown) {
-        const Milliseconds duration =
-            std::chrono::seconds(r.optionalTruncatedInt("countdown_duration_seconds", 1800));
+        const Milliseconds duration = std::chrono::seconds(savedCountdownSeconds(r, settings));
         const LyricsPresentationStyle style =
             presentationStyleFromSettings(settings, item.resolved())
                 .copyWith({.aspectRatio = state().draftStyle().aspectRatio()});

@@ -161,6 +161,36 @@ private Q_SLOTS:
         QCOMPARE(ids(f.state().draftCustomSlides()), QList<qint64>{1});
     }
 
+    // A saved countdown holds what the editor sets, 0 to 24 hours; a count beyond is none (the
+    // usual half hour), since it would overflow as milliseconds.
+    void aSavedCountdownKeepsToTheEditorsRange_data()
+    {
+        QTest::addColumn<QByteArray>("seconds");
+        QTest::addColumn<qint64>("shown");
+        QTest::newRow("0") << QByteArray("0") << qint64(0);
+        QTest::newRow("24 h") << QByteArray("86400") << qint64(86400);
+        QTest::newRow("24 h and a fraction") << QByteArray("86400.9") << qint64(86400);
+        QTest::newRow("24 h and a second") << QByteArray("86401") << qint64(1800);
+        QTest::newRow("negative") << QByteArray("-5") << qint64(1800);
+        QTest::newRow("2^53") << QByteArray("9007199254740992") << qint64(1800);
+        QTest::newRow("2^63-1") << QByteArray("9223372036854775807") << qint64(1800);
+        QTest::newRow("2^64-1") << QByteArray("18446744073709551615") << qint64(1800);
+        QTest::newRow("1e300") << QByteArray("1e300") << qint64(1800);
+    }
+
+    void aSavedCountdownKeepsToTheEditorsRange()
+    {
+        QFETCH(QByteArray, seconds);
+        QFETCH(qint64, shown);
+        PresentationFixture f;
+        f.notifier().replaceSavedSlideshow({countdownItem(
+            Json::parse(R"({"countdown_duration_seconds":)" + seconds.toStdString() + "}"))});
+        const auto slides = f.state().draftCustomSlides();
+        QCOMPARE(slides.size(), 1);
+        QCOMPARE(remainingSeconds(slides.first()), shown);
+        QCOMPARE(slides.first().countdownDuration(), std::chrono::seconds(shown));
+    }
+
     void removingAPdfPageWithItsGroup_data()
     {
         QTest::addColumn<bool>("wholeGroup");

@@ -377,6 +377,13 @@ private Q_SLOTS:
             << QByteArray(R"({"background_gradient_colors":[{"a":"black"}]})");
         QTest::newRow("a countdown's key on a media item")
             << QByteArray("media") << QByteArray(R"({"countdown_duration_seconds":60})");
+        QTest::newRow("a countdown past 24 h")
+            << QByteArray("countdown") << QByteArray(R"({"countdown_duration_seconds":86401})");
+        QTest::newRow("a negative countdown")
+            << QByteArray("countdown") << QByteArray(R"({"countdown_duration_seconds":-1})");
+        QTest::newRow("a countdown of 2^63-1 s")
+            << QByteArray("countdown")
+            << QByteArray(R"({"countdown_duration_seconds":9223372036854775807})");
     }
 
     void slideshowSettingsAreTheProgramsOwn()

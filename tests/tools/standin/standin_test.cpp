@@ -365,8 +365,8 @@ private slots:
         QCOMPARE(short_.call("POST", u"/auth/refresh-token"_s, {}, request).code(),
                  u"AUTH_INVALID_TOKEN"_s);
         // The token says when it was issued, so a client can tell its lifetime.
-        QCOMPARE(jwtIssuedAt(second.accessToken())->secsTo(*jwtExpiresAt(second.accessToken())),
-                 60);
+        const QString token = second.accessToken();
+        QCOMPARE(jwtIssuedAt(token, short_.now())->secsTo(*jwtExpiresAt(token, short_.now())), 60);
     }
 
     // With refreshes refused, a valid refresh token is turned down and the session ends
