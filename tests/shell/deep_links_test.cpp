@@ -9,6 +9,8 @@
 #include "shell/shell_overrides.h"
 #include "single_instance/single_instance.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
@@ -62,7 +64,10 @@ struct LinksFixture
 // An instance running in this process, and what it reports.
 struct RunningInstance
 {
-    explicit RunningInstance(const QString &name) : listening(instance.listen(name)) {}
+    explicit RunningInstance(const QString &name, SingleInstance::Limits limits = {})
+        : instance(limits), listening(instance.listen(name))
+    {
+    }
 
     SingleInstance instance;
     bool listening;
@@ -305,6 +310,80 @@ private Q_SLOTS:
         QCOMPARE(running.listening, crashed);
         QVERIFY(answersOn(name));
         QCOMPARE(running.activated.size(), crashed ? 1 : 0);
+    }
+
+    // A later start sends its line at once: a connection that sends none, or half of one, in
+    // time is closed unanswered, and the name goes on taking hand-overs.
+    void aSilentHandOverIsClosed_data()
+    {
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("nothing") << QByteArray();
+        QTest::newRow("half a link") << QByteArray("melodeckapp://prof");
+    }
+    void aSilentHandOverIsClosed()
+    {
+        QFETCH(QByteArray, written);
+        QTemporaryDir dir;
+        const QString name = SingleInstance::serverName(dir.filePath(u"preferences.json"_s));
+        RunningInstance running(name, {.lineWait = std::chrono::milliseconds(100)});
+        QVERIFY(running.listening);
+        QLocalSocket socket;
+        socket.connectToServer(name);
+        QVERIFY(socket.waitForConnected(1000));
+        socket.write(written);
+        QTRY_COMPARE(socket.state(), QLocalSocket::UnconnectedState);
+        QCOMPARE(socket.readAll(), QByteArray());
+        QCOMPARE(running.activated.size(), 0);
+        QVERIFY(answersOn(name));
+    }
+
+    // Hand-overs beyond those held at once are closed as they come; one that ends makes room.
+    void handOversHeldAtOnceAreCapped()
+    {
+        QTemporaryDir dir;
+        const QString name = SingleInstance::serverName(dir.filePath(u"preferences.json"_s));
+        RunningInstance running(name, {.lineWait = std::chrono::minutes(1), .connections = 2});
+        QVERIFY(running.listening);
+        std::vector<std::unique_ptr<QLocalSocket>> sockets;
+        for (int i = 0; i < 3; ++i) {
+            sockets.push_back(std::make_unique<QLocalSocket>());
+            sockets.back()->connectToServer(name);
+            QVERIFY(sockets.back()->waitForConnected(1000));
+        }
+        QTRY_COMPARE(sockets[2]->state(), QLocalSocket::UnconnectedState);
+        QCOMPARE(sockets[0]->state(), QLocalSocket::ConnectedState);
+        QCOMPARE(sockets[1]->state(), QLocalSocket::ConnectedState);
+        sockets[0]->write("\n");
+        QTRY_COMPARE(sockets[0]->state(), QLocalSocket::UnconnectedState);
+        QVERIFY(answersOn(name));
+        QCOMPARE(running.activated.size(), 2);
+    }
+
+    // A flood of hand-overs takes the running instance to its open-file limit, where Qt closes
+    // a server whose accept failed: once the held ones are closed, it listens again, and a later
+    // start hands over and leaves instead of becoming a second main instance.
+    void aFloodPastTheOpenFileLimitLeavesTheNameServed()
+    {
+        QTemporaryDir dir;
+        const QString name = SingleInstance::serverName(dir.filePath(u"preferences.json"_s));
+        QProcess holder;
+        holder.start(QStringLiteral(MELODECK_BINARY_DIR "/tests/shell/single_instance_holder"),
+                     {name, u"6"_s});
+        QVERIFY(holder.waitForReadyRead(10000));
+        QCOMPARE(holder.readAll(), QByteArray("listening\n"));
+        std::vector<std::unique_ptr<QLocalSocket>> flood;
+        for (int i = 0; i < 40; ++i) {
+            flood.push_back(std::make_unique<QLocalSocket>());
+            flood.back()->connectToServer(name);
+        }
+        // The limit was met: the server was closed, its file gone.
+        QTRY_VERIFY(!QFile::exists(QDir::temp().filePath(name)));
+        QTRY_VERIFY_WITH_TIMEOUT(answersOn(name), 20000);
+        QCOMPARE(SingleInstance::forward(name, QUrl(u"melodeckapp://profile"_s)),
+                 SingleInstance::Handover::Accepted);
+        QCOMPARE(holder.state(), QProcess::Running);
+        holder.kill();
+        QVERIFY(holder.waitForFinished());
     }
 
     void aSecondStartHandsItsLinkToTheRunningWindow()

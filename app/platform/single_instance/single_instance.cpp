@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QLocalSocket>
 #include <QLoggingCategory>
+#include <QTimer>
 
 #include <optional>
 
@@ -65,11 +66,31 @@ SingleInstance::Handover SingleInstance::forward(const QString &name, const QUrl
                                : Handover::Unanswered;
 }
 
-bool SingleInstance::listen(const QString &name)
+SingleInstance::SingleInstance(Limits limits, QObject *parent) : QObject(parent), m_limits(limits)
 {
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::accept,
-            Qt::UniqueConnection);
+    connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::accept);
+    m_listenCheck.setTimerType(Qt::VeryCoarseTimer);
+    connect(&m_listenCheck, &QTimer::timeout, this, &SingleInstance::keepListening);
+}
+
+SingleInstance::~SingleInstance()
+{
+    // The hand-overs still held go with the server: nothing listens again.
+    m_name.clear();
+}
+
+bool SingleInstance::listen(const QString &name)
+{
+    if (!listenOn(name))
+        return false;
+    m_name = name;
+    m_listenCheck.start(m_limits.listenCheck);
+    return true;
+}
+
+bool SingleInstance::listenOn(const QString &name)
+{
     // The server puts its socket file in place over any other of the name, also one that a
     // running instance, however slow, still accepts on: only one that nothing accepts on (a
     // crashed instance's) may go.
@@ -90,12 +111,46 @@ bool SingleInstance::listen(const QString &name)
     return false;
 }
 
+void SingleInstance::keepListening()
+{
+    if (m_name.isEmpty() || m_server.isListening())
+        return;
+    qCWarning(lcSingleInstance) << "The socket for later starts was closed; listening again";
+    listenOn(m_name);
+}
+
 void SingleInstance::accept()
 {
     while (QLocalSocket *socket = m_server.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
+        if (m_held >= m_limits.connections) {
+            // A flood: its later connections find themselves closed, and the descriptors stay
+            // free for the window and for the next accept.
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        hold(socket);
     }
+    keepListening();
+}
+
+void SingleInstance::hold(QLocalSocket *socket)
+{
+    ++m_held;
+    connect(socket, &QObject::destroyed, this, [this] {
+        --m_held;
+        keepListening();
+    });
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
+    // A later start writes its line at once; a connection that has not by then is closed.
+    auto *lineWait = new QTimer(socket);
+    lineWait->setSingleShot(true);
+    connect(lineWait, &QTimer::timeout, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
+    lineWait->start(m_limits.lineWait);
 }
 
 void SingleInstance::read(QLocalSocket *socket)
@@ -120,8 +175,10 @@ void SingleInstance::read(QLocalSocket *socket)
 
 void SingleInstance::answer(QLocalSocket *socket, const char *reply)
 {
-    // One answer per connection: whatever else comes is not read.
+    // One answer per connection: whatever else comes is not read, and the line came in time.
     disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+    if (auto *lineWait = socket->findChild<QTimer *>())
+        lineWait->stop();
     socket->readAll();
     socket->write(reply);
     socket->disconnectFromServer();
