@@ -12,11 +12,7 @@ Q_LOGGING_CATEGORY(lcDeviceIdentity, "melodeck.device_identity", QtInfoMsg)
 
 namespace melodeck {
 
-namespace {
-
-const QString deviceIdKey = u"melodeck_device_id"_s;
-
-} // namespace
+const QString deviceIdPreferenceKey = u"melodeck_device_id"_s;
 
 bool isValidDeviceId(const std::optional<QString> &value)
 {
@@ -32,13 +28,13 @@ DeviceIdentityService::DeviceIdentityService(PreferencesStore &preferences,
 
 QString DeviceIdentityService::getOrCreate()
 {
-    const auto stored = m_preferences.getString(deviceIdKey);
+    const auto stored = m_preferences.getString(deviceIdPreferenceKey);
     if (isValidDeviceId(stored))
         return *stored;
     const QString created = m_generateUuid();
     // The id is usable at once; a failed write only means a new id next start.
     try {
-        m_preferences.setString(deviceIdKey, created);
+        m_preferences.setString(deviceIdPreferenceKey, created);
     } catch (const PreferencesError &error) {
         qCWarning(lcDeviceIdentity) << "Could not store the device id:" << error.what();
     }

@@ -13,6 +13,10 @@ namespace melodeck {
 // True for 8 to 64 letters, digits, ".", "_", ":" or "-".
 bool isValidDeviceId(const std::optional<QString> &value);
 
+// The preference that holds the device id. The service keeps it in its sign-in records, so it
+// outlives a preferences file that does not read (a key to keep when the store is opened).
+extern const QString deviceIdPreferenceKey;
+
 // The installation's stable device id, kept in the preference `melodeck_device_id`.
 class DeviceIdentityService
 {

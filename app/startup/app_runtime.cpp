@@ -8,6 +8,7 @@
 #include "core/api_image_cache.h"
 #include "core/app_config.h"
 #include "core/app_paths.h"
+#include "core/device_identity_service.h"
 #include "core/offline_error.h"
 #include "features/account/account_overrides.h"
 #include "features/admin/admin_overrides.h"
@@ -186,7 +187,7 @@ std::unique_ptr<AppRuntime> AppRuntime::start(const QStringList &arguments,
     QObject::connect(runtime->m_singleInstance.get(), &SingleInstance::activationRequested,
                      runtime.get(), &AppRuntime::bringWindowForward);
     AppPaths::init();
-    runtime->m_preferences = PreferencesStore::open(paths.preferencesFile);
+    runtime->m_preferences = PreferencesStore::open(paths.preferencesFile, {deviceIdPreferenceKey});
     Translator::instance().attachPreferences(runtime->m_preferences.get());
     runtime->m_qtTranslations = std::make_unique<QtTranslations>(Translator::instance());
     markStartupPhase("settings");
@@ -271,7 +272,7 @@ std::unique_ptr<AppRuntime> AppRuntime::startOutputWindow(qint64 windowId,
     // A payload that does not read starts nothing: the control side gives up waiting.
     LyricsPresentationOutputPayload first = LyricsPresentationOutputPayload::fromJson(payload);
     std::unique_ptr<AppRuntime> runtime(new AppRuntime(Mode::OutputWindow));
-    runtime->m_preferences = PreferencesStore::open(paths.preferencesFile);
+    runtime->m_preferences = PreferencesStore::open(paths.preferencesFile, {deviceIdPreferenceKey});
     // The translator is the process's: a window started beside the main one leaves it alone.
     if (MultiWindowHub::instance().window(0) == nullptr) {
         Translator::instance().attachPreferences(runtime->m_preferences.get());

@@ -84,6 +84,7 @@ private Q_SLOTS:
     void deviceId_data();
     void deviceId();
     void deviceIdProviderKeepsTheId();
+    void deviceIdOutlivesAnUnreadableFile();
     void clientHeaders_data();
     void clientHeaders();
     void clientHeadersWaitAtMostThreeSeconds_data();
@@ -148,6 +149,26 @@ void IdentityTest::deviceIdProviderKeepsTheId()
     QCOMPARE(QUuid::fromString(id).version(), QUuid::Random);
     QCOMPARE(registry.preferences->getString(u"melodeck_device_id"_s), std::optional<QString>(id));
     QCOMPARE(isValidDeviceId(std::nullopt), false);
+}
+
+// The service knows the device by its id: a preferences file that no longer reads starts
+// over with the id it held.
+void IdentityTest::deviceIdOutlivesAnUnreadableFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"preferences.json"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"melodeck_device_id":"3f2c8a9e-1b4d-4c6a-9e7f-2a1b3c4d5e6f","zoom":1e400})");
+    file.close();
+    auto preferences = PreferencesStore::open(path, {deviceIdPreferenceKey});
+    int generated = 0;
+    DeviceIdentityService service(*preferences, [&generated] {
+        ++generated;
+        return u"11111111-2222-4333-8444-555555555555"_s;
+    });
+    QCOMPARE(service.getOrCreate(), u"3f2c8a9e-1b4d-4c6a-9e7f-2a1b3c4d5e6f"_s);
+    QCOMPARE(generated, 0);
 }
 
 void IdentityTest::clientHeaders_data()

@@ -6,12 +6,27 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+Q_LOGGING_CATEGORY(lcPreferences, "melodeck.preferences", QtInfoMsg)
 
 namespace melodeck {
 
 namespace {
+
+// The last plain text (no escapes, at most 1 KB) under `key` in a file that does not parse.
+std::optional<QString> textFoundUnder(const QString &text, const QString &key)
+{
+    const QRegularExpression pattern(u"(?<!\\\\)\""_s + QRegularExpression::escape(key) +
+                                     u"\"\\s*:\\s*\"([^\"\\\\\\x00-\\x1f]{1,1024})\""_s);
+    std::optional<QString> found;
+    for (auto matches = pattern.globalMatch(text); matches.hasNext();)
+        found = matches.next().captured(1);
+    return found;
+}
 
 std::string utf8(const QString &text)
 {
@@ -25,14 +40,17 @@ QString fromUtf8(const std::string &text)
 
 } // namespace
 
-PreferencesStore::PreferencesStore(QString path) : m_path(std::move(path)) {}
+PreferencesStore::PreferencesStore(QString path, QStringList keptKeys)
+    : m_path(std::move(path)), m_keptKeys(std::move(keptKeys))
+{
+}
 
-std::unique_ptr<PreferencesStore> PreferencesStore::open(const QString &path)
+std::unique_ptr<PreferencesStore> PreferencesStore::open(const QString &path, QStringList keptKeys)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         throw PreferencesError("Cannot create the folder of " + utf8(path));
-    std::unique_ptr<PreferencesStore> store(new PreferencesStore(path));
-    store->m_values = readFile(path);
+    std::unique_ptr<PreferencesStore> store(new PreferencesStore(path, std::move(keptKeys)));
+    store->m_values = store->readFile();
     return store;
 }
 
@@ -42,20 +60,45 @@ QString PreferencesStore::defaultPath()
            QStringLiteral("/preferences.json");
 }
 
-PreferencesStore::Json PreferencesStore::readFile(const QString &path)
+PreferencesStore::Json PreferencesStore::readFile() const
 {
-    QFile file(path);
+    QFile file(m_path);
     if (!file.exists())
         return Json::object();
     if (!file.open(QIODevice::ReadOnly))
-        throw PreferencesError("Cannot read " + utf8(path));
+        throw PreferencesError("Cannot read " + utf8(m_path));
     const QByteArray bytes = file.readAll();
     if (bytes.trimmed().isEmpty())
         return Json::object();
     Json values = parseJsonOrDiscarded(bytes);
     // A damaged file is not fatal: the preferences start over rather than blocking start-up.
     if (values.is_discarded() || !values.is_object())
-        return Json::object();
+        return startOver(bytes);
+    return values;
+}
+
+PreferencesStore::Json PreferencesStore::startOver(const QByteArray &unreadable) const
+{
+    // The next write replaces the file: what it held stays beside it, for the user or a
+    // later version to read.
+    const QString copy = m_path + QStringLiteral(".unreadable");
+    QFile earlier(copy);
+    // Read again before the first write replaces it: kept and told once.
+    if (!earlier.open(QIODevice::ReadOnly) || earlier.readAll() != unreadable) {
+        QSaveFile file(copy);
+        const bool kept = file.open(QIODevice::WriteOnly) &&
+                          file.write(unreadable) == unreadable.size() && file.commit();
+        qCWarning(lcPreferences).noquote()
+            << "The preferences file does not read; the preferences start over"
+            << (kept ? QStringLiteral("(it is kept as %1)").arg(copy)
+                     : QStringLiteral("(it could not be kept: %1)").arg(file.errorString()));
+    }
+    Json values = Json::object();
+    const QString text = QString::fromUtf8(unreadable);
+    for (const QString &key : m_keptKeys) {
+        if (const std::optional<QString> found = textFoundUnder(text, key))
+            values[utf8(key)] = utf8(*found);
+    }
     return values;
 }
 
@@ -72,7 +115,7 @@ void PreferencesStore::writeFile(const Json &values) const
 
 void PreferencesStore::reload()
 {
-    m_values = readFile(m_path);
+    m_values = readFile();
 }
 
 const PreferencesStore::Json *PreferencesStore::find(const QString &key) const
@@ -187,7 +230,7 @@ void PreferencesStore::update(const QString &key, std::optional<Json> value)
     QLockFile lock(m_path + QStringLiteral(".lock"));
     if (!lock.lock())
         throw PreferencesError("Cannot lock " + utf8(m_path));
-    Json values = readFile(m_path);
+    Json values = readFile();
     if (value)
         values[utf8(key)] = std::move(*value);
     else

@@ -21,13 +21,16 @@ public:
 // text list) kept in one JSON file, so every value comes back with its kind after
 // a restart. The main window and the presentation window share the file: every
 // write re-reads it under a lock and replaces it atomically, so neither loses
-// the other's keys.
+// the other's keys. A file that does not read (damaged, or one value the bounded parse
+// refuses) is kept beside it as "<name>.unreadable", logged, and the preferences start
+// over, keeping the texts of the kept keys that can still be found in it.
 class PreferencesStore : public QObject
 {
     Q_OBJECT
 public:
-    // Opens (or creates) the store at `path`; throws PreferencesError when unreadable.
-    static std::unique_ptr<PreferencesStore> open(const QString &path);
+    // Opens (or creates) the store at `path`; throws PreferencesError when it cannot be read
+    // from the disk. `keptKeys` name texts that outlive a file that does not read.
+    static std::unique_ptr<PreferencesStore> open(const QString &path, QStringList keptKeys = {});
     // The store in the application's data folder.
     static QString defaultPath();
 
@@ -57,15 +60,17 @@ Q_SIGNALS:
     void changed(const QString &key);
 
 private:
-    explicit PreferencesStore(QString path);
+    PreferencesStore(QString path, QStringList keptKeys);
     using Json = nlohmann::ordered_json;
 
     const Json *find(const QString &key) const;
     void update(const QString &key, std::optional<Json> value);
-    static Json readFile(const QString &path);
+    Json readFile() const;
+    Json startOver(const QByteArray &unreadable) const;
     void writeFile(const Json &values) const;
 
     QString m_path;
+    QStringList m_keptKeys;
     Json m_values = Json::object();
 };
 
