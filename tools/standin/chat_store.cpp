@@ -274,6 +274,21 @@ qint64 setlistConversation(ServiceState &state, qint64 setlistId, qint64 userId)
     return id;
 }
 
+void removeSetlistConversation(Database &db, qint64 setlistId)
+{
+    const auto conversation = db.one(
+        u"SELECT id FROM conversations WHERE type = 'SETLIST' AND setlist_id = ?"_s, {setlistId});
+    if (!conversation)
+        return;
+    const QVariant id = conversation->value(0);
+    db.run(u"DELETE FROM chat_reactions WHERE message_id IN (SELECT id FROM chat_messages WHERE"
+           " conversation_id = ?)"_s,
+           {id});
+    db.run(u"DELETE FROM chat_messages WHERE conversation_id = ?"_s, {id});
+    db.run(u"DELETE FROM chat_reads WHERE conversation_id = ?"_s, {id});
+    db.run(u"DELETE FROM conversations WHERE id = ?"_s, {id});
+}
+
 qint64 directConversation(ServiceState &state, qint64 peerId, qint64 userId)
 {
     if (peerId == userId)

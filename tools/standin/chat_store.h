@@ -18,6 +18,8 @@ void requireWritableConversation(Database &db, const QSqlRecord &conversation, q
 // The conversation of the organisation, the set list or the two users, made on first use.
 qint64 organizationConversation(ServiceState &state, qint64 organizationId, qint64 userId);
 qint64 setlistConversation(ServiceState &state, qint64 setlistId, qint64 userId);
+// Removes a deleted set list's conversation with its messages, reactions and read marks.
+void removeSetlistConversation(Database &db, qint64 setlistId);
 qint64 directConversation(ServiceState &state, qint64 peerId, qint64 userId);
 
 // The users a conversation's events reach.

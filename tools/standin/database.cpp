@@ -1,5 +1,6 @@
 #include "database.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QUuid>
 
@@ -11,73 +12,76 @@ namespace melodeck::standin {
 
 namespace {
 
+// An id the wire carries is never given twice: without AUTOINCREMENT, SQLite gives the next
+// row the highest id there is, that of the row deleted last among them, so a link, a cache or
+// a permission held for the old row would meet the new one.
 const char *const schema[] = {
     "CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS users (id INTEGER PRIMARY KEY, email TEXT NOT NULL UNIQUE,"
-    " first_name TEXT, last_name TEXT, language_code TEXT NOT NULL DEFAULT 'en',"
-    " profile_photo_url TEXT, app_settings TEXT, admin INTEGER NOT NULL DEFAULT 0,"
+    "CREATE TABLE IF NOT EXISTS users (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " email TEXT NOT NULL UNIQUE, first_name TEXT, last_name TEXT, language_code TEXT NOT NULL"
+    " DEFAULT 'en', profile_photo_url TEXT, app_settings TEXT, admin INTEGER NOT NULL DEFAULT 0,"
     " created_at TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS otp_codes (email TEXT PRIMARY KEY, code TEXT NOT NULL,"
     " expires_at TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS sessions (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL,"
-    " access_token TEXT NOT NULL UNIQUE, access_expires_at TEXT NOT NULL,"
-    " refresh_token TEXT NOT NULL UNIQUE, revoked INTEGER NOT NULL DEFAULT 0)",
-    "CREATE TABLE IF NOT EXISTS organizations (id INTEGER PRIMARY KEY, name TEXT NOT NULL,"
-    " owner_id INTEGER NOT NULL, organization_type TEXT NOT NULL, image_url TEXT,"
-    " created_at TEXT NOT NULL, updated_at TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS members (id INTEGER PRIMARY KEY, organization_id INTEGER NOT NULL,"
-    " user_id INTEGER NOT NULL, status TEXT NOT NULL, role TEXT NOT NULL, joined_at TEXT,"
-    " can_edit_organization INTEGER NOT NULL DEFAULT 0, can_edit_songs INTEGER NOT NULL DEFAULT 0,"
-    " can_edit_songbooks INTEGER NOT NULL DEFAULT 0, can_edit_setlists INTEGER NOT NULL DEFAULT 0,"
-    " can_invite_members INTEGER NOT NULL DEFAULT 0,"
-    " can_copy_out_of_organization INTEGER NOT NULL DEFAULT 0,"
-    " UNIQUE (organization_id, user_id))",
-    "CREATE TABLE IF NOT EXISTS background_images (id INTEGER PRIMARY KEY,"
+    "CREATE TABLE IF NOT EXISTS sessions (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " user_id INTEGER NOT NULL, access_token TEXT NOT NULL UNIQUE, access_expires_at TEXT NOT"
+    " NULL, refresh_token TEXT NOT NULL UNIQUE, revoked INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS organizations (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " name TEXT NOT NULL, owner_id INTEGER NOT NULL, organization_type TEXT NOT NULL, image_url"
+    " TEXT, created_at TEXT NOT NULL, updated_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS members (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " organization_id INTEGER NOT NULL, user_id INTEGER NOT NULL, status TEXT NOT NULL, role TEXT"
+    " NOT NULL, joined_at TEXT, can_edit_organization INTEGER NOT NULL DEFAULT 0, can_edit_songs"
+    " INTEGER NOT NULL DEFAULT 0, can_edit_songbooks INTEGER NOT NULL DEFAULT 0, can_edit_setlists"
+    " INTEGER NOT NULL DEFAULT 0, can_invite_members INTEGER NOT NULL DEFAULT 0,"
+    " can_copy_out_of_organization INTEGER NOT NULL DEFAULT 0, UNIQUE (organization_id, user_id))",
+    "CREATE TABLE IF NOT EXISTS background_images (id INTEGER PRIMARY KEY AUTOINCREMENT,"
     " organization_id INTEGER NOT NULL, name TEXT NOT NULL, extension TEXT, content_type TEXT,"
-    " size_bytes INTEGER, image_id INTEGER NOT NULL, uploaded_by_user_id INTEGER,"
-    " created_at TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS venues (id INTEGER PRIMARY KEY, organization_id INTEGER NOT NULL,"
-    " name TEXT NOT NULL, address TEXT, created_at TEXT NOT NULL, updated_at TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS images (id INTEGER PRIMARY KEY, content_type TEXT NOT NULL,"
-    " bytes BLOB NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS songs (id INTEGER PRIMARY KEY, title TEXT NOT NULL,"
-    " alternative_title TEXT, content TEXT NOT NULL, artist TEXT, tempo_bpm INTEGER,"
-    " time_signature TEXT, description TEXT, note TEXT, original_key TEXT, tone_range_low TEXT,"
-    " tone_range_high TEXT, audio_url TEXT, user_id INTEGER NOT NULL, organization_id INTEGER,"
-    " original_song_id INTEGER, tags TEXT NOT NULL DEFAULT '[]', is_favorite INTEGER NOT NULL"
-    " DEFAULT 0, version INTEGER NOT NULL DEFAULT 1, chord_validation TEXT, created_at TEXT NOT"
-    " NULL, updated_at TEXT NOT NULL, deleted_at TEXT)",
+    " size_bytes INTEGER, image_id INTEGER NOT NULL, uploaded_by_user_id INTEGER, created_at TEXT"
+    " NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS venues (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " organization_id INTEGER NOT NULL, name TEXT NOT NULL, address TEXT, created_at TEXT NOT"
+    " NULL, updated_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS images (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " content_type TEXT NOT NULL, bytes BLOB NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS songs (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " title TEXT NOT NULL, alternative_title TEXT, content TEXT NOT NULL, artist TEXT, tempo_bpm"
+    " INTEGER, time_signature TEXT, description TEXT, note TEXT, original_key TEXT, tone_range_low"
+    " TEXT, tone_range_high TEXT, audio_url TEXT, user_id INTEGER NOT NULL, organization_id"
+    " INTEGER, original_song_id INTEGER, tags TEXT NOT NULL DEFAULT '[]', is_favorite INTEGER NOT"
+    " NULL DEFAULT 0, version INTEGER NOT NULL DEFAULT 1, chord_validation TEXT, created_at TEXT"
+    " NOT NULL, updated_at TEXT NOT NULL, deleted_at TEXT)",
     "CREATE INDEX IF NOT EXISTS songs_by_owner ON songs (organization_id, user_id, deleted_at)",
     "CREATE INDEX IF NOT EXISTS songs_by_title ON songs (title COLLATE NOCASE)",
     "CREATE TABLE IF NOT EXISTS song_opens (song_id INTEGER NOT NULL, user_id INTEGER NOT NULL,"
     " opened_at TEXT NOT NULL, PRIMARY KEY (song_id, user_id))",
     "CREATE TABLE IF NOT EXISTS song_settings (song_id INTEGER NOT NULL, user_id INTEGER NOT NULL,"
     " settings TEXT NOT NULL, updated_at TEXT NOT NULL, PRIMARY KEY (song_id, user_id))",
-    "CREATE TABLE IF NOT EXISTS songbooks (id INTEGER PRIMARY KEY, name TEXT NOT NULL,"
-    " cover_color TEXT, cover_icon TEXT, cover_image_url TEXT, user_id INTEGER NOT NULL,"
-    " organization_id INTEGER, created_at TEXT NOT NULL, updated_at TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS songbook_songs (id INTEGER PRIMARY KEY,"
+    "CREATE TABLE IF NOT EXISTS songbooks (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " name TEXT NOT NULL, cover_color TEXT, cover_icon TEXT, cover_image_url TEXT, user_id INTEGER"
+    " NOT NULL, organization_id INTEGER, created_at TEXT NOT NULL, updated_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS songbook_songs (id INTEGER PRIMARY KEY AUTOINCREMENT,"
     " songbook_id INTEGER NOT NULL, song_id INTEGER NOT NULL, order_index INTEGER NOT NULL,"
     " added_at TEXT NOT NULL, UNIQUE (songbook_id, song_id))",
     "CREATE INDEX IF NOT EXISTS songbook_songs_by_song ON songbook_songs (song_id)",
-    "CREATE TABLE IF NOT EXISTS notifications (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL,"
-    " notification_type TEXT NOT NULL, title TEXT NOT NULL, message TEXT NOT NULL,"
-    " data TEXT NOT NULL DEFAULT '{}', read_at TEXT, created_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS notifications (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " user_id INTEGER NOT NULL, notification_type TEXT NOT NULL, title TEXT NOT NULL, message TEXT"
+    " NOT NULL, data TEXT NOT NULL DEFAULT '{}', read_at TEXT, created_at TEXT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS notifications_by_user ON notifications (user_id, created_at)",
     "CREATE TABLE IF NOT EXISTS notification_preferences (user_id INTEGER NOT NULL,"
     " preference_group TEXT NOT NULL, push_enabled INTEGER NOT NULL, inbox_enabled INTEGER NOT"
     " NULL, PRIMARY KEY (user_id, preference_group))",
-    "CREATE TABLE IF NOT EXISTS device_tokens (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL,"
-    " fcm_token TEXT NOT NULL, platform TEXT NOT NULL, device_label TEXT,"
-    " last_seen_at TEXT NOT NULL, created_at TEXT NOT NULL, UNIQUE (user_id, fcm_token))",
+    "CREATE TABLE IF NOT EXISTS device_tokens (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " user_id INTEGER NOT NULL, fcm_token TEXT NOT NULL, platform TEXT NOT NULL, device_label"
+    " TEXT, last_seen_at TEXT NOT NULL, created_at TEXT NOT NULL, UNIQUE (user_id, fcm_token))",
     // The push messages the service sent, one per device token (the message as JSON).
-    "CREATE TABLE IF NOT EXISTS notification_pushes (id INTEGER PRIMARY KEY,"
-    " user_id INTEGER NOT NULL, fcm_token TEXT NOT NULL, notification_id INTEGER NOT NULL,"
-    " message TEXT NOT NULL, sent_at TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS announcements (id INTEGER PRIMARY KEY, kind TEXT NOT NULL,"
-    " title TEXT NOT NULL, body TEXT NOT NULL, image_url TEXT, cta_label TEXT,"
-    " action TEXT NOT NULL DEFAULT '{}', starts_at TEXT NOT NULL, ends_at TEXT,"
-    " pinned INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS notification_pushes (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " user_id INTEGER NOT NULL, fcm_token TEXT NOT NULL, notification_id INTEGER NOT NULL, message"
+    " TEXT NOT NULL, sent_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS announcements (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " kind TEXT NOT NULL, title TEXT NOT NULL, body TEXT NOT NULL, image_url TEXT, cta_label TEXT,"
+    " action TEXT NOT NULL DEFAULT '{}', starts_at TEXT NOT NULL, ends_at TEXT, pinned INTEGER NOT"
+    " NULL DEFAULT 0)",
     // The admin side of an announcement (language maps and audience as JSON texts).
     "CREATE TABLE IF NOT EXISTS announcement_admin (announcement_id INTEGER PRIMARY KEY,"
     " slug TEXT NOT NULL UNIQUE, enabled INTEGER NOT NULL, priority INTEGER NOT NULL,"
@@ -89,25 +93,26 @@ const char *const schema[] = {
     " user_id INTEGER NOT NULL, seen INTEGER NOT NULL DEFAULT 0, dismissed INTEGER NOT NULL"
     " DEFAULT 0, home_dismissed INTEGER NOT NULL DEFAULT 0,"
     " PRIMARY KEY (announcement_id, user_id))",
-    "CREATE TABLE IF NOT EXISTS setlists (id INTEGER PRIMARY KEY, title TEXT NOT NULL,"
-    " performance_date TEXT, reminder_minutes_before INTEGER, venue_id INTEGER,"
-    " user_id INTEGER NOT NULL, organization_id INTEGER, set_type TEXT NOT NULL,"
+    "CREATE TABLE IF NOT EXISTS setlists (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " title TEXT NOT NULL, performance_date TEXT, reminder_minutes_before INTEGER, venue_id"
+    " INTEGER, user_id INTEGER NOT NULL, organization_id INTEGER, set_type TEXT NOT NULL,"
     " created_at TEXT NOT NULL, updated_at TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS setlist_songs (id INTEGER PRIMARY KEY,"
+    "CREATE TABLE IF NOT EXISTS setlist_songs (id INTEGER PRIMARY KEY AUTOINCREMENT,"
     " setlist_id INTEGER NOT NULL, song_id INTEGER NOT NULL, order_index INTEGER NOT NULL,"
     " transpose_steps INTEGER NOT NULL DEFAULT 0, added_at TEXT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS setlist_songs_by_set ON setlist_songs (setlist_id)",
-    "CREATE TABLE IF NOT EXISTS setlist_participants (id INTEGER PRIMARY KEY,"
-    " setlist_id INTEGER NOT NULL, user_id INTEGER NOT NULL, created_at TEXT NOT NULL,"
-    " UNIQUE (setlist_id, user_id))",
+    "CREATE TABLE IF NOT EXISTS setlist_participants (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " setlist_id INTEGER NOT NULL, user_id INTEGER NOT NULL, created_at TEXT NOT NULL, UNIQUE"
+    " (setlist_id, user_id))",
     "CREATE TABLE IF NOT EXISTS setlist_song_settings (setlist_id INTEGER NOT NULL,"
     " song_id INTEGER NOT NULL, user_id INTEGER NOT NULL, settings TEXT NOT NULL,"
     " updated_at TEXT NOT NULL, PRIMARY KEY (setlist_id, song_id, user_id))",
-    "CREATE TABLE IF NOT EXISTS song_imports (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL,"
-    " organization_id INTEGER, source_type TEXT NOT NULL, kind TEXT NOT NULL, status TEXT NOT"
-    " NULL, source_filename TEXT, created_at TEXT NOT NULL, started_at TEXT, completed_at TEXT)",
+    "CREATE TABLE IF NOT EXISTS song_imports (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " user_id INTEGER NOT NULL, organization_id INTEGER, source_type TEXT NOT NULL, kind TEXT NOT"
+    " NULL, status TEXT NOT NULL, source_filename TEXT, created_at TEXT NOT NULL, started_at TEXT,"
+    " completed_at TEXT)",
     "CREATE INDEX IF NOT EXISTS song_imports_by_user ON song_imports (user_id, created_at)",
-    "CREATE TABLE IF NOT EXISTS song_import_items (id INTEGER PRIMARY KEY,"
+    "CREATE TABLE IF NOT EXISTS song_import_items (id INTEGER PRIMARY KEY AUTOINCREMENT,"
     " import_id INTEGER NOT NULL, position INTEGER NOT NULL, source_kind TEXT NOT NULL,"
     " source_filename TEXT, status TEXT NOT NULL, progress_stage TEXT NOT NULL, payload BLOB,"
     " error_code TEXT, error_message TEXT, results TEXT, failed_once INTEGER NOT NULL DEFAULT 0,"
@@ -118,7 +123,7 @@ const char *const schema[] = {
     "CREATE TABLE IF NOT EXISTS song_import_skipped (import_id INTEGER NOT NULL,"
     " position INTEGER NOT NULL, filename TEXT NOT NULL, reason TEXT NOT NULL,"
     " reason_code TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS live_sessions (id INTEGER PRIMARY KEY,"
+    "CREATE TABLE IF NOT EXISTS live_sessions (id INTEGER PRIMARY KEY AUTOINCREMENT,"
     " setlist_id INTEGER NOT NULL, leader_user_id INTEGER, current_song_id INTEGER,"
     " current_setlist_song_id INTEGER, current_transpose_steps INTEGER NOT NULL DEFAULT 0,"
     " current_line_offset INTEGER NOT NULL DEFAULT 0, state_version INTEGER NOT NULL DEFAULT 0,"
@@ -127,26 +132,25 @@ const char *const schema[] = {
     "CREATE TABLE IF NOT EXISTS live_presence (session_id INTEGER NOT NULL,"
     " user_id INTEGER NOT NULL, joined_at TEXT NOT NULL, last_seen_at TEXT NOT NULL,"
     " PRIMARY KEY (session_id, user_id))",
-    "CREATE TABLE IF NOT EXISTS live_leadership_requests (id INTEGER PRIMARY KEY,"
+    "CREATE TABLE IF NOT EXISTS live_leadership_requests (id INTEGER PRIMARY KEY AUTOINCREMENT,"
     " session_id INTEGER NOT NULL, requested_by_user_id INTEGER NOT NULL, status TEXT NOT NULL,"
     " created_at TEXT NOT NULL, expires_at TEXT NOT NULL, resolved_at TEXT)",
-    "CREATE TABLE IF NOT EXISTS live_song_requests (id INTEGER PRIMARY KEY,"
-    " session_id INTEGER NOT NULL, song_id INTEGER NOT NULL,"
-    " requested_by_user_id INTEGER NOT NULL, insertion_position TEXT NOT NULL,"
-    " status TEXT NOT NULL, reason TEXT, created_at TEXT NOT NULL, resolved_at TEXT,"
-    " resolved_by_user_id INTEGER)",
-    "CREATE TABLE IF NOT EXISTS live_audit (id INTEGER PRIMARY KEY, setlist_id INTEGER NOT NULL,"
-    " session_id INTEGER NOT NULL, event_type TEXT NOT NULL, actor_user_id INTEGER,"
-    " occurred_at TEXT NOT NULL, payload TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS live_song_requests (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " session_id INTEGER NOT NULL, song_id INTEGER NOT NULL, requested_by_user_id INTEGER NOT"
+    " NULL, insertion_position TEXT NOT NULL, status TEXT NOT NULL, reason TEXT, created_at TEXT"
+    " NOT NULL, resolved_at TEXT, resolved_by_user_id INTEGER)",
+    "CREATE TABLE IF NOT EXISTS live_audit (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " setlist_id INTEGER NOT NULL, session_id INTEGER NOT NULL, event_type TEXT NOT NULL,"
+    " actor_user_id INTEGER, occurred_at TEXT NOT NULL, payload TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS deactivated_users (user_id INTEGER PRIMARY KEY,"
     " deactivated_at TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS conversations (id INTEGER PRIMARY KEY, type TEXT NOT NULL,"
-    " organization_id INTEGER, setlist_id INTEGER, dm_low_user_id INTEGER,"
+    "CREATE TABLE IF NOT EXISTS conversations (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " type TEXT NOT NULL, organization_id INTEGER, setlist_id INTEGER, dm_low_user_id INTEGER,"
     " dm_high_user_id INTEGER, created_at TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS chat_messages (id INTEGER PRIMARY KEY,"
+    "CREATE TABLE IF NOT EXISTS chat_messages (id INTEGER PRIMARY KEY AUTOINCREMENT,"
     " conversation_id INTEGER NOT NULL, sender_id INTEGER NOT NULL, content TEXT NOT NULL,"
-    " reply_to_message_id INTEGER, attachment_type TEXT, attachment_id INTEGER,"
-    " created_at TEXT NOT NULL, edited_at TEXT, is_deleted INTEGER NOT NULL DEFAULT 0)",
+    " reply_to_message_id INTEGER, attachment_type TEXT, attachment_id INTEGER, created_at TEXT"
+    " NOT NULL, edited_at TEXT, is_deleted INTEGER NOT NULL DEFAULT 0)",
     "CREATE INDEX IF NOT EXISTS chat_messages_by_conversation ON chat_messages"
     " (conversation_id, id)",
     "CREATE TABLE IF NOT EXISTS chat_reactions (message_id INTEGER NOT NULL,"
@@ -155,10 +159,10 @@ const char *const schema[] = {
     "CREATE TABLE IF NOT EXISTS chat_reads (conversation_id INTEGER NOT NULL,"
     " user_id INTEGER NOT NULL, last_read_at TEXT NOT NULL,"
     " PRIMARY KEY (conversation_id, user_id))",
-    "CREATE TABLE IF NOT EXISTS recordings (id INTEGER PRIMARY KEY, song_id INTEGER NOT NULL,"
-    " user_id INTEGER NOT NULL, label TEXT, filename TEXT NOT NULL, content_type TEXT NOT NULL,"
-    " size_bytes INTEGER NOT NULL, duration_seconds INTEGER NOT NULL, bytes BLOB NOT NULL,"
-    " created_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS recordings (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " song_id INTEGER NOT NULL, user_id INTEGER NOT NULL, label TEXT, filename TEXT NOT NULL,"
+    " content_type TEXT NOT NULL, size_bytes INTEGER NOT NULL, duration_seconds INTEGER NOT NULL,"
+    " bytes BLOB NOT NULL, created_at TEXT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS recordings_by_song ON recordings (song_id)",
     // Each recording's playback address holds a random token, as a signed address would.
     "CREATE TABLE IF NOT EXISTS recording_addresses (recording_id INTEGER PRIMARY KEY,"
@@ -170,14 +174,14 @@ const char *const schema[] = {
     " scope_id INTEGER NOT NULL, settings TEXT NOT NULL, PRIMARY KEY (scope, scope_id))",
     "CREATE TABLE IF NOT EXISTS venue_presentation (venue_id INTEGER PRIMARY KEY,"
     " aspect_ratio TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS media (id INTEGER PRIMARY KEY, organization_id INTEGER NOT NULL,"
-    " kind TEXT NOT NULL, name TEXT NOT NULL, extension TEXT NOT NULL, content_type TEXT NOT NULL,"
-    " size_bytes INTEGER NOT NULL, file_name TEXT NOT NULL, duration_seconds REAL,"
-    " uploaded_by_user_id INTEGER, client_upload_id TEXT, processed_at TEXT NOT NULL,"
-    " created_at TEXT NOT NULL, updated_at TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS setlist_media (id INTEGER PRIMARY KEY, setlist_id INTEGER NOT NULL,"
-    " type TEXT NOT NULL, media_id INTEGER, settings TEXT NOT NULL, order_index INTEGER NOT NULL,"
-    " created_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS media (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " organization_id INTEGER NOT NULL, kind TEXT NOT NULL, name TEXT NOT NULL, extension TEXT NOT"
+    " NULL, content_type TEXT NOT NULL, size_bytes INTEGER NOT NULL, file_name TEXT NOT NULL,"
+    " duration_seconds REAL, uploaded_by_user_id INTEGER, client_upload_id TEXT, processed_at TEXT"
+    " NOT NULL, created_at TEXT NOT NULL, updated_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS setlist_media (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " setlist_id INTEGER NOT NULL, type TEXT NOT NULL, media_id INTEGER, settings TEXT NOT NULL,"
+    " order_index INTEGER NOT NULL, created_at TEXT NOT NULL)",
     // The directory's per-user counts, kept on every write so that a sorted page reads
     // columns and indexes only.
     "CREATE TABLE IF NOT EXISTS admin_user_counts (user_id INTEGER PRIMARY KEY,"
@@ -261,8 +265,56 @@ Database::~Database()
 
 void Database::createSchema()
 {
+    makeKeysAutoincrement();
     for (const char *statement : schema)
         run(QString::fromLatin1(statement));
+}
+
+void Database::makeKeysAutoincrement()
+{
+    static const QRegularExpression ownKey(
+        u"^CREATE TABLE IF NOT EXISTS (\\w+) \\(id INTEGER PRIMARY KEY AUTOINCREMENT,"_s);
+    QList<std::pair<QString, QString>> outdated;
+    for (const char *statement : schema) {
+        const QString sql = QString::fromLatin1(statement);
+        const QRegularExpressionMatch match = ownKey.match(sql);
+        if (!match.hasMatch())
+            continue;
+        const auto made = one(u"SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"_s,
+                              {match.captured(1)});
+        if (made && !made->value(0).toString().contains(u"AUTOINCREMENT"_s))
+            outdated.append({match.captured(1), sql});
+    }
+    if (outdated.isEmpty())
+        return;
+    // A state file made before: each such table is made again with its rows. Its triggers and
+    // indexes went with the old one; the schema makes them again.
+    transaction([&] {
+        for (const QSqlRecord &trigger :
+             all(u"SELECT name FROM sqlite_master WHERE type = 'trigger'"_s))
+            run(u"DROP TRIGGER \"%1\""_s.arg(trigger.value(0).toString()));
+        for (const auto &[table, sql] : outdated) {
+            const QString old = table + u"_before_autoincrement"_s;
+            run(u"ALTER TABLE %1 RENAME TO %2"_s.arg(table, old));
+            run(sql);
+            QStringList kept;
+            const QStringList columns = columnsOf(old);
+            for (const QString &column : columnsOf(table)) {
+                if (columns.contains(column))
+                    kept.append(column);
+            }
+            run(u"INSERT INTO %1 (%2) SELECT %2 FROM %3"_s.arg(table, kept.join(u", "_s), old));
+            run(u"DROP TABLE %1"_s.arg(old));
+        }
+    });
+}
+
+QStringList Database::columnsOf(const QString &table)
+{
+    QStringList names;
+    for (const QSqlRecord &column : all(u"SELECT name FROM pragma_table_info(?)"_s, {table}))
+        names.append(column.value(0).toString());
+    return names;
 }
 
 QSqlQuery Database::run(const QString &sql, const QVariantList &values)

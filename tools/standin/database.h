@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -56,6 +57,10 @@ private:
     void commit();
     void rollback();
     void createSchema();
+    // Makes again, with their rows, the tables of a state file made before their keys were
+    // AUTOINCREMENT.
+    void makeKeysAutoincrement();
+    QStringList columnsOf(const QString &table);
 
     QString m_connection;
     QSqlDatabase m_db;

@@ -294,4 +294,20 @@ void LiveChanges::acceptDueLeadershipRequests()
     }
 }
 
+void LiveChanges::endWithSetlist(qint64 setlistId, qint64 actorUserId)
+{
+    Database &db = m_state.db;
+    if (const auto running = activeSession(db, setlistId)) {
+        const QVariant id = running->value(u"id"_s);
+        db.run(u"UPDATE live_sessions SET ended_at = ? WHERE id = ?"_s, {m_state.nowText(), id});
+        publishLifecycle(*db.one(u"SELECT * FROM live_sessions WHERE id = ?"_s, {id}),
+                         "session_ended", actorUserId);
+    }
+    for (const char *table : {"live_presence", "live_leadership_requests", "live_song_requests"}) {
+        db.run(u"DELETE FROM %1 WHERE session_id IN (SELECT id FROM live_sessions WHERE"
+               " setlist_id = ?)"_s.arg(QLatin1StringView(table)),
+               {setlistId});
+    }
+}
+
 } // namespace melodeck::standin

@@ -56,6 +56,10 @@ public:
     void publishSongUpdated(qint64 songId, qint64 actorUserId);
     // Accepts the leadership requests whose countdown is over.
     void acceptDueLeadershipRequests();
+    // A set list about to be deleted: its running session ends (a lifecycle frame, while the
+    // set list can still be seen), and its sessions' presence and requests go. The ended
+    // sessions stay, with their log.
+    void endWithSetlist(qint64 setlistId, qint64 actorUserId);
 
 private:
     Json eventFrame(const QSqlRecord &session, const char *type, qint64 actorUserId, qint64 version,

@@ -41,6 +41,9 @@ struct ServiceState
     std::function<void(qint64 setlistId, const char *eventType, qint64 actorUserId,
                        qint64 setlistSongId)>
         setlistSongsChanged;
+    // Before a set list is deleted: ends its running session, telling its subscribers, and
+    // removes what its sessions hold of people (presence and requests).
+    std::function<void(qint64 setlistId, qint64 actorUserId)> setlistDeleting;
     // Where the database, the release signing key and uploaded media files live.
     QString dataFolder;
     // Tells the set list's subscribers that its presentation settings or media changed.

@@ -200,12 +200,20 @@ void addSetlistWriteRoutes(Router &router, ServiceState &state)
     router.add(u"DELETE"_s, u"/setlist/{id}"_s, Access::Session, [&state](RouteContext &context) {
         requireNoBody(context);
         requireWritableSetlist(state.db, context.id(), context.userId());
+        // Nothing of the set list stays behind, for its id is never given again, and what hung
+        // on it would be no one's.
         state.db.transaction([&] {
-            for (const char *table :
-                 {"setlist_songs", "setlist_participants", "setlist_song_settings"}) {
+            if (state.setlistDeleting)
+                state.setlistDeleting(context.id(), context.userId());
+            removeSetlistConversation(state.db, context.id());
+            for (const char *table : {"setlist_songs", "setlist_participants",
+                                      "setlist_song_settings", "setlist_media"}) {
                 state.db.run(u"DELETE FROM %1 WHERE setlist_id = ?"_s.arg(QLatin1StringView(table)),
                              {context.id()});
             }
+            state.db.run(u"DELETE FROM presentation_settings WHERE scope = 'setlist' AND"
+                         " scope_id = ?"_s,
+                         {context.id()});
             state.db.run(u"DELETE FROM setlists WHERE id = ?"_s, {context.id()});
         });
         return HttpReply::content(nullptr, "Set list deleted");

@@ -104,6 +104,9 @@ Standin::Standin(StandinOptions options, QObject *parent)
                                                      : Json::object());
         }
     };
+    m_state->setlistDeleting = [this](qint64 setlistId, qint64 actorUserId) {
+        m_liveChanges->endWithSetlist(setlistId, actorUserId);
+    };
     addNotificationRoutes(*m_router, *m_state);
     addAnnouncementRoutes(*m_router, *m_state);
     addDeviceTokenRoutes(*m_router, *m_state);

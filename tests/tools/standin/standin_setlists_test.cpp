@@ -6,8 +6,13 @@
 #include "models/api/setlist_detail_response.h"
 #include "models/api/venue_response.h"
 
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace melodeck;
@@ -510,6 +515,97 @@ private slots:
         QCOMPARE(
             again.call("GET", u"/setlist/%1/songs/1/settings"_s.arg(campfireNight), mara).status,
             404);
+    }
+
+    // The id of a deleted set list is never given again, and nothing of it stays: the next set
+    // list, another member's, is a new one, with no slideshow and a conversation of its own.
+    void aDeletedSetListLeavesNothingBehind()
+    {
+        StandinClient client;
+        const QString mara = client.accessToken(u"mara@melodeck.test"_s);
+        const QString jonas = client.accessToken(u"jonas@melodeck.test"_s);
+        // The newest set list: the one whose id SQLite would give again.
+        const qint64 old =
+            client.call("POST", u"/setlist"_s, mara, setlistBody({{"organization_id", 1}}))
+                .body["content"]["id"];
+        const Json countdown{{"type", "countdown"},
+                             {"settings", {{"countdown_duration_seconds", 1234}}}};
+        QCOMPARE(client
+                     .call("PUT", u"/setlist/%1/media"_s.arg(old), mara,
+                           {{"items", Json::array({countdown})}})
+                     .status,
+                 200);
+        const qint64 chat = client.call("GET", u"/conversations/setlist/%1"_s.arg(old), mara)
+                                .body["content"]["conversation_id"];
+        QCOMPARE(client
+                     .call("POST", u"/conversations/%1/messages"_s.arg(chat), mara,
+                           {{"content", "the old set list's secret"}})
+                     .status,
+                 201);
+        const QString messages = u"/conversations/%1/messages"_s.arg(chat);
+        QCOMPARE(client.call("GET", messages, jonas).status, 403);
+        QCOMPARE(client.call("DELETE", u"/setlist/%1"_s.arg(old), mara).status, 200);
+
+        const Answer made =
+            client.call("POST", u"/setlist"_s, jonas, setlistBody({{"organization_id", 1}}));
+        QCOMPARE(made.status, 200);
+        const qint64 next = made.body["content"]["id"];
+        QCOMPARE(next, old + 1);
+        QVERIFY(client.call("GET", u"/setlist/%1/media"_s.arg(next), jonas).body["content"] ==
+                Json::array());
+        const Json conversation =
+            client.call("GET", u"/conversations/setlist/%1"_s.arg(next), jonas).body["content"];
+        QVERIFY(conversation["conversation_id"] != chat);
+        QCOMPARE(conversation["unread_count"].get<int>(), 0);
+        const QString theirs =
+            u"/conversations/%1/messages"_s.arg(conversation["conversation_id"].get<qint64>());
+        QVERIFY(client.call("GET", theirs, jonas).body["content"] == Json::array());
+        QCOMPARE(client.call("GET", messages, mara).status, 404);
+    }
+
+    // A state file made before the keys were AUTOINCREMENT starts, keeps its rows, and from
+    // then on gives no id twice.
+    void anOlderStateFileGivesNoIdTwice()
+    {
+        QTemporaryDir folder;
+        {
+            StandinClient made({}, folder.path());
+        }
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"older"_s);
+            db.setDatabaseName(folder.filePath(u"standin.sqlite"_s));
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(u"SELECT name, sql FROM sqlite_master WHERE type = 'table' AND"
+                               " sql LIKE '%AUTOINCREMENT%'"_s));
+            QList<std::pair<QString, QString>> tables;
+            while (query.next())
+                tables.append({query.value(0).toString(), query.value(1).toString()});
+            QVERIFY(tables.size() > 20);
+            for (const auto &[table, sql] : tables) {
+                for (const QString &statement :
+                     {u"ALTER TABLE %1 RENAME TO older"_s.arg(table),
+                      QString(sql).remove(u" AUTOINCREMENT"_s),
+                      u"INSERT INTO %1 SELECT * FROM older"_s.arg(table), u"DROP TABLE older"_s})
+                    QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+            }
+            QVERIFY(query.exec(u"DELETE FROM sqlite_sequence"_s));
+            query = QSqlQuery();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(u"older"_s);
+
+        StandinClient again({}, folder.path());
+        const QString mara = again.accessToken(u"mara@melodeck.test"_s);
+        QCOMPARE(again.call("GET", u"/setlist/%1"_s.arg(sundayEvensong), mara).status, 200);
+        const auto create = [&] {
+            return again.call("POST", u"/setlist"_s, mara, setlistBody())
+                .body["content"]["id"]
+                .get<qint64>();
+        };
+        const qint64 first = create();
+        QCOMPARE(again.call("DELETE", u"/setlist/%1"_s.arg(first), mara).status, 200);
+        QCOMPARE(create(), first + 1);
     }
 };
 
