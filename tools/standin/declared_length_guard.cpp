@@ -4,7 +4,9 @@
 #include "http_wire.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -20,6 +22,25 @@ struct Reading
     qint64 bodyLeft = 0;
     bool following = true;
     bool refused = false;
+    // A WebSocket upgrade was asked for: the server's 101 ends the following.
+    bool upgradeAsked = false;
+};
+
+// The connection the guard and the HTTP server share: what the server writes tells the guard
+// whether it upgraded.
+class WatchedSocket final : public QTcpSocket
+{
+public:
+    using QTcpSocket::QTcpSocket;
+    std::function<void(QByteArrayView)> written;
+
+protected:
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (written)
+            written(QByteArrayView(data, size));
+        return QTcpSocket::writeData(data, size);
+    }
 };
 
 struct Head
@@ -50,7 +71,8 @@ Head readHead(const QByteArray &head)
     const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
     read.method = requestLine.value(0);
     const QByteArray target = requestLine.value(1);
-    read.path = target.left(target.indexOf('?'));
+    const qsizetype query = target.indexOf('?');
+    read.path = query < 0 ? target : target.left(query);
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArray &line = lines.at(i);
         const qsizetype colon = line.indexOf(':');
@@ -114,7 +136,7 @@ ApiError tooLarge(const QString &detail, qint64 limit)
 
 void DeclaredLengthGuard::incomingConnection(qintptr descriptor)
 {
-    auto *socket = new QTcpSocket(this);
+    auto *socket = new WatchedSocket(this);
     if (!socket->setSocketDescriptor(descriptor)) {
         delete socket;
         return;
@@ -127,12 +149,26 @@ void DeclaredLengthGuard::incomingConnection(qintptr descriptor)
 void DeclaredLengthGuard::watch(QTcpSocket *socket)
 {
     auto reading = std::make_shared<Reading>();
-    const auto refuseWith = [socket, reading](const ApiError &error) {
+    // A head that trickles in holds its connection, and enough of them every connection the
+    // stand-in can take: one not complete in time is closed.
+    auto *headTimer = new QTimer(socket);
+    headTimer->setSingleShot(true);
+    headTimer->setInterval(m_headLimit);
+    connect(headTimer, &QTimer::timeout, socket, [socket] { socket->abort(); });
+    const auto refuseWith = [socket, reading, headTimer](const ApiError &error) {
         reading->refused = true;
+        headTimer->stop();
         refuse(socket, error);
     };
+    static_cast<WatchedSocket *>(socket)->written = [reading, headTimer](QByteArrayView data) {
+        if (reading->upgradeAsked && data.startsWith("HTTP/1.1 101 ")) {
+            // A WebSocket from here on.
+            reading->following = false;
+            headTimer->stop();
+        }
+    };
     connect(socket, &QTcpSocket::readyRead, socket,
-            [socket, reading, refuseWith, socketPaths = m_socketPaths] {
+            [socket, reading, refuseWith, headTimer, socketPaths = m_socketPaths] {
                 if (reading->refused) {
                     socket->readAll();
                     return;
@@ -151,6 +187,8 @@ void DeclaredLengthGuard::watch(QTcpSocket *socket)
                         continue;
                     }
                     const qsizetype before = reading->head.size();
+                    if (before == 0)
+                        headTimer->start();
                     reading->head.append(chunk.mid(at));
                     const qsizetype end =
                         reading->head.indexOf("\r\n\r\n", qMax<qsizetype>(0, before - 3));
@@ -165,14 +203,14 @@ void DeclaredLengthGuard::watch(QTcpSocket *socket)
                         return;
                     at += end + 4 - before;
                     reading->head.clear();
+                    headTimer->stop();
                     const Head read = readHead(head.chopped(2));
                     if (const auto why = unfollowable(read, socketPaths))
                         return refuseWith(ApiError(400, u"BAD_REQUEST"_s, *why));
-                    if (read.upgrade) {
-                        // A WebSocket from here on.
-                        reading->following = false;
-                        return;
-                    }
+                    // Followed on until the server answers 101: one it does not upgrade is
+                    // answered, and what comes next is a request again.
+                    if (read.upgrade)
+                        reading->upgradeAsked = true;
                     const qint64 limit = read.contentType.startsWith("multipart/form-data")
                                              ? maxUploadBytes
                                              : maxBodyBytes;

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QTcpServer>
 
+#include <chrono>
+
 class QTcpSocket;
 
 namespace melodeck::standin {
@@ -15,8 +17,9 @@ namespace melodeck::standin {
 // head past 64 KiB (413), and with 400 BAD_REQUEST a head with bare line feeds, a
 // Content-Length that is not one number, a Transfer-Encoding, or an Upgrade other than a
 // WebSocket's on one of the socket paths. A request sent behind a refused one without waiting
-// for its answer goes with the connection. Only a connection upgraded to a WebSocket, whose
-// frames the socket's own limits bound, is no longer looked at.
+// for its answer goes with the connection, and so does a head not complete within
+// `headLimit` of its first byte. Only a connection the server answered with 101, upgraded to
+// a WebSocket whose frames the socket's own limits bound, is no longer looked at.
 class DeclaredLengthGuard final : public QTcpServer
 {
 public:
@@ -24,8 +27,9 @@ public:
     static constexpr qint64 maxBodyBytes = 16 * 1024 * 1024;
     static constexpr qsizetype maxHeadBytes = 64 * 1024;
 
-    DeclaredLengthGuard(QStringList socketPaths, QObject *parent = nullptr)
-        : QTcpServer(parent), m_socketPaths(std::move(socketPaths))
+    DeclaredLengthGuard(QStringList socketPaths, std::chrono::milliseconds headLimit,
+                        QObject *parent = nullptr)
+        : QTcpServer(parent), m_socketPaths(std::move(socketPaths)), m_headLimit(headLimit)
     {
     }
 
@@ -36,6 +40,7 @@ private:
     void watch(QTcpSocket *socket);
 
     QStringList m_socketPaths;
+    std::chrono::milliseconds m_headLimit;
 };
 
 } // namespace melodeck::standin

@@ -45,6 +45,18 @@ QStringList socketPaths()
     return {u"/ws/setlist"_s, u"/ws/chat"_s};
 }
 
+// What the HTTP server upgrades, by its parser's rule: an Upgrade to "websocket" with
+// "upgrade" among the Connection's tokens. The WebSocket handshake checks the rest.
+bool isWebSocketUpgrade(const QHttpServerRequest &request)
+{
+    if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) != 0)
+        return false;
+    const QList<QByteArray> tokens = request.value("connection").split(',');
+    return std::any_of(tokens.cbegin(), tokens.cend(), [](const QByteArray &token) {
+        return token.trimmed().compare("upgrade", Qt::CaseInsensitive) == 0;
+    });
+}
+
 void say(const QString &line)
 {
     QTextStream out(stdout);
@@ -158,12 +170,18 @@ Standin::Standin(StandinOptions options, QObject *parent)
         [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
             handle(request, std::move(responder));
         });
-    // The server upgrades a request that a route takes without answering it.
+    // The server upgrades a request that a route takes without answering it; any other is
+    // answered here, or it would wait for an upgrade that never comes.
     for (const QString &path : socketPaths()) {
         m_server.route(
             path, [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-                if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) != 0)
-                    handle(request, std::move(responder));
+                if (isWebSocketUpgrade(request))
+                    return;
+                answer(responder.socket(),
+                       HttpReply::json(400, ApiError(400, u"BAD_REQUEST"_s,
+                                                     u"This address takes only a WebSocket"
+                                                     u" upgrade"_s)
+                                                .body()));
             });
     }
     connect(&m_server, &QAbstractHttpServer::newWebSocketConnection, this, &Standin::acceptSockets);
@@ -193,7 +211,7 @@ Standin::~Standin() = default;
 
 bool Standin::listen()
 {
-    auto *guard = new DeclaredLengthGuard(socketPaths(), this);
+    auto *guard = new DeclaredLengthGuard(socketPaths(), m_options.headLimit, this);
     if (!guard->listen(QHostAddress::LocalHost, m_options.port)) {
         delete guard;
         return false;

@@ -47,6 +47,8 @@ struct StandinOptions
     std::optional<std::chrono::milliseconds> wsDropEvery;
     // "POST /standin/chat-socket/drop" and "/resume" are answered, for end-to-end tests.
     bool testControls = false;
+    // How long a request's head may take to arrive once it began; the connection closes then.
+    std::chrono::milliseconds headLimit = std::chrono::seconds(5);
     // Tests move time; the program uses the wall clock.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
 };

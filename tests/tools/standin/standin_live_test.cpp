@@ -463,6 +463,13 @@ private slots:
         SetlistSocket unknown(client, u"nonsense"_s);
         QVERIFY(unknown.waitClosed());
         QCOMPARE(unknown.closeCode(), 4401);
+        // Without a query the address is the socket's all the same: upgraded, then closed.
+        QWebSocket bare;
+        QSignalSpy closed(&bare, &QWebSocket::disconnected);
+        bare.open(
+            QUrl(client.standin().baseUrl().replace(u"http://"_s, u"ws://"_s) + u"/ws/setlist"_s));
+        QVERIFY(closed.wait());
+        QCOMPARE(int(bare.closeCode()), 4401);
     }
 
     // Closed by the stand-in's own sweep, as the service closes a socket whose token expired.

@@ -365,50 +365,97 @@ private slots:
     void unfollowableRequestIsRefused_data()
     {
         QTest::addColumn<QList<QByteArray>>("writes");
-        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QList<QByteArray>>("statuses"); // of the answers, in order
         const QByteArray post = "POST /setlist/1/songs/batch HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                                 "device-id: test-device\r\nContent-Type: application/json\r\n";
         const QByteArray huge = "Content-Length: 300000000\r\n";
         QTest::newRow("an upgrade to another protocol")
             << QList<QByteArray>{post + "Connection: Upgrade\r\nUpgrade: h2c\r\n" + huge + "\r\n"}
-            << QByteArray("400");
+            << QList<QByteArray>{"400"};
         QTest::newRow("a WebSocket upgrade of another path")
             << QList<QByteArray>{post + "Connection: Upgrade\r\nUpgrade: websocket\r\n" + huge +
                                  "\r\n"}
-            << QByteArray("400");
+            << QList<QByteArray>{"400"};
         QTest::newRow("a WebSocket upgrade with a body")
             << QList<QByteArray>{"GET /ws/setlist?token=x HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                                  "Connection: Upgrade\r\nUpgrade: websocket\r\n"
                                  "Sec-WebSocket-Version: 13\r\n"
                                  "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n" +
                                  huge + "\r\n"}
-            << QByteArray("400");
+            << QList<QByteArray>{"400"};
         QTest::newRow("a chunked body")
             << QList<QByteArray>{post + "Transfer-Encoding: chunked\r\n\r\n11E1A300\r\n"}
-            << QByteArray("400");
+            << QList<QByteArray>{"400"};
         QTest::newRow("an unreadable Content-Length")
             << QList<QByteArray>{post + "Content-Length: 300000000 bytes\r\n\r\n"}
-            << QByteArray("400");
+            << QList<QByteArray>{"400"};
         QTest::newRow("a doubled Content-Length")
-            << QList<QByteArray>{post + huge + "Content-Length: 2\r\n\r\n"} << QByteArray("400");
+            << QList<QByteArray>{post + huge + "Content-Length: 2\r\n\r\n"}
+            << QList<QByteArray>{"400"};
         QByteArray bare = post + huge + "\r\n";
         bare.replace("\r\n", "\n");
-        QTest::newRow("bare line feeds") << QList<QByteArray>{bare} << QByteArray("400");
+        QTest::newRow("bare line feeds") << QList<QByteArray>{bare} << QList<QByteArray>{"400"};
+        // The server does not upgrade without "Connection: upgrade": answered, and followed on.
+        QTest::newRow("a lone Upgrade on a socket path")
+            << QList<QByteArray>{"GET /ws/setlist?token=x HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                 "Upgrade: websocket\r\n\r\n",
+                                 post + huge + "\r\n"}
+            << QList<QByteArray>{"400", "413"};
+        QTest::newRow("a socket path without an upgrade")
+            << QList<QByteArray>{"GET /ws/chat HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+                                 post + huge + "\r\n"}
+            << QList<QByteArray>{"400", "413"};
         const QByteArray filler = "X-Filler: " + QByteArray(40 * 1024, 'f') + "\r\n";
         QTest::newRow("a head past 64 KiB in two writes")
             << QList<QByteArray>{post + filler + filler, filler + huge + "\r\n"}
-            << QByteArray("413");
+            << QList<QByteArray>{"413"};
     }
 
     void unfollowableRequestIsRefused()
     {
         QFETCH(QList<QByteArray>, writes);
-        QFETCH(QByteArray, status);
+        QFETCH(QList<QByteArray>, statuses);
         StandinClient client;
         const QByteArray answer = exchangeRaw(client, writes);
-        QVERIFY2(answer.startsWith("HTTP/1.1 " + status), answer.left(300).constData());
-        QVERIFY(answer.contains(status == "413" ? "PAYLOAD_TOO_LARGE" : "BAD_REQUEST"));
+        qsizetype at = 0;
+        for (const QByteArray &status : statuses) {
+            QVERIFY2(answer.mid(at).startsWith("HTTP/1.1 " + status),
+                     answer.mid(at, 300).constData());
+            const qsizetype next = answer.indexOf("HTTP/1.1 ", at + 1);
+            const QByteArray one = answer.mid(at, next < 0 ? -1 : next - at);
+            QVERIFY(one.contains(status == "413" ? "PAYLOAD_TOO_LARGE" : "BAD_REQUEST"));
+            at = next;
+        }
+        QCOMPARE(at, -1);
         // The stand-in still answers.
+        QCOMPARE(client.send("GET", u"/chord-catalog"_s).status, 200);
+    }
+
+    // A head not complete within the limit of its first byte closes its connection, also one
+    // that trickles in a byte at a time; the stand-in goes on answering.
+    void aSlowHeadIsClosed_data()
+    {
+        QTest::addColumn<bool>("trickling");
+        QTest::newRow("a head that stops") << false;
+        QTest::newRow("a head that trickles") << true;
+    }
+
+    void aSlowHeadIsClosed()
+    {
+        QFETCH(bool, trickling);
+        StandinOptions options;
+        options.headLimit = std::chrono::milliseconds(300);
+        StandinClient client(options);
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, client.standin().port());
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write("GET /chord-catalog HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
+        QTimer trickle;
+        QObject::connect(&trickle, &QTimer::timeout, &socket, [&socket] { socket.write("x"); });
+        if (trickling)
+            trickle.start(50);
+        QTRY_COMPARE(socket.state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(socket.readAll(), QByteArray());
         QCOMPARE(client.send("GET", u"/chord-catalog"_s).status, 200);
     }
 
