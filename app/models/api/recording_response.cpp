@@ -23,6 +23,14 @@ std::optional<qint64> firstInt(const JsonReader &reader,
     return key ? reader.optionalInt(*key) : std::nullopt;
 }
 
+// The players turn the seconds into micro- and milliseconds: a count beyond a day is no
+// recording's (uploads are at most 50 MiB) and is taken as none.
+std::optional<qint64> recordingSeconds(std::optional<qint64> seconds)
+{
+    constexpr qint64 kDay = 24 * 3600;
+    return seconds && *seconds >= 0 && *seconds <= kDay ? seconds : std::nullopt;
+}
+
 } // namespace
 
 RecordingResponse RecordingResponse::fromJson(const nlohmann::ordered_json &json)
@@ -34,7 +42,8 @@ RecordingResponse RecordingResponse::fromJson(const nlohmann::ordered_json &json
         .playbackUrl = firstText(reader, {"playback_url", "playbackUrl", "presigned_url",
                                           "presignedUrl", "url"})
                            .value_or(QString()),
-        .durationSeconds = firstInt(reader, {"duration_seconds", "durationSeconds"}),
+        .durationSeconds =
+            recordingSeconds(firstInt(reader, {"duration_seconds", "durationSeconds"})),
     });
     // Not kept, but the song must be named and the other values well-formed.
     if (reader.has("song_id"))

@@ -222,6 +222,12 @@ private slots:
         row("first label key of wrong kind", R"("song_id": 7, "label": 1, "filename": "f")",
             u"fails"_s);
         row("duration as real", R"("song_id": 7, "duration_seconds": 1.5)", u"fails"_s);
+        // Past a day a duration is none: a player would overflow turning it into microseconds.
+        row("a day", R"("song_id": 7, "duration_seconds": 86400)", u"Recording||86400"_s);
+        row("past a day", R"("song_id": 7, "duration_seconds": 86401)", u"Recording||absent"_s);
+        row("negative", R"("song_id": 7, "duration_seconds": -1)", u"Recording||absent"_s);
+        row("2^63-1 s", R"("song_id": 7, "duration_seconds": 9223372036854775807)",
+            u"Recording||absent"_s);
         row("size checked", R"("song_id": 7, "sizeBytes": "big")", u"fails"_s);
         row("content type checked", R"("song_id": 7, "content_type": 3)", u"fails"_s);
         row("dates of any form", R"("song_id": 7, "created_at": 5, "updatedAt": [])",
