@@ -1,6 +1,8 @@
 #include "features/chords/chord_catalog_http_client.h"
 
 #include "async/clock_timer.h"
+#include "core/reply_body.h"
+#include "core/transport_limits.h"
 
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
@@ -72,6 +74,9 @@ QCoro::Task<ChordCatalogHttpReply> ChordCatalogHttpClient::get(QString path, Que
                                                                               r->disconnect();
                                                                               r->deleteLater();
                                                                           });
+    // Held whole to be read, so bounded as it arrives, like the service's other replies.
+    const qint64 maxBytes = TransportLimits{}.replyBytes;
+    ReplyBody body(*reply, maxBytes);
 
     bool timedOut = false;
     // Aborted on the next turn, so the reply never finishes inside a timer's callback.
@@ -94,13 +99,16 @@ QCoro::Task<ChordCatalogHttpReply> ChordCatalogHttpClient::get(QString path, Que
     receiveTimer.stop();
     reply->disconnect();
 
+    if (body.tooLarge())
+        throw ChordCatalogFetchError("The chord catalogue reply is longer than " +
+                                     std::to_string(maxBytes) + " bytes");
     if (timedOut)
         throw ChordCatalogFetchError("The chord catalogue request timed out");
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
         throw ChordCatalogFetchError("The chord catalogue request failed: " +
                                      reply->errorString().toStdString());
-    co_return ChordCatalogHttpReply{status.toInt(), reply->readAll(), headerValues(*reply, "ETag")};
+    co_return ChordCatalogHttpReply{status.toInt(), body.take(), headerValues(*reply, "ETag")};
 }
 
 } // namespace melodeck

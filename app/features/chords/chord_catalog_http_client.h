@@ -47,8 +47,8 @@ public:
 
     const QString &baseUrl() const { return m_baseUrl; }
 
-    // Any status comes back as a reply; a transport failure or time-out raises
-    // ChordCatalogFetchError.
+    // Any status comes back as a reply; a transport failure, a time-out or a reply past the
+    // transport's byte bound (16 MiB) raises ChordCatalogFetchError.
     QCoro::Task<ChordCatalogHttpReply> get(QString path, Query query, Headers headers);
 
 private:

@@ -142,6 +142,8 @@ private slots:
         QTest::newRow("server error") << u"500"_s;
         QTest::newRow("not json") << u"text"_s;
         QTest::newRow("a deep value before a further key") << u"deep"_s;
+        // A newer catalogue, but past the bound any reply is held to.
+        QTest::newRow("past 16 MiB") << u"too large"_s;
     }
 
     void serviceCatalogueRefused()
@@ -173,6 +175,15 @@ private slots:
                                         R"(,"catalog_revision":3}})",
                                     "application/json")
                         .withHeader("ETag", "\"r2\"");
+        } else if (kind == u"too large") {
+            CatalogJson body = CatalogJson::object();
+            body["meta"] = {{"message", "ok"}};
+            body["content"] = catalogWithRevision(assetCatalog().revision() + 1);
+            reply = FakeReply::text(200,
+                                    QByteArray::fromStdString(body.dump()) +
+                                        QByteArray(17 * 1024 * 1024, ' '),
+                                    "application/json")
+                        .withHeader("ETag", "\"r3\"");
         } else {
             reply = FakeReply::text(200, "<html>");
         }
