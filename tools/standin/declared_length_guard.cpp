@@ -173,7 +173,8 @@ void DeclaredLengthGuard::watch(QTcpSocket *socket)
                     socket->readAll();
                     return;
                 }
-                if (!reading->following)
+                // Closed by the head's time limit, with a turn's data still announced.
+                if (!reading->following || !socket->isOpen())
                     return;
                 // The server reads all there is on each turn, so what is there now is what just
                 // came.
