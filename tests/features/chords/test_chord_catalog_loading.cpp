@@ -149,10 +149,13 @@ private slots:
     void serviceCatalogueRefused()
     {
         QFETCH(QString, kind);
-        CatalogJson document = catalogWithRevision(2);
+        // The cached catalogue is newer than the built-in one, so that it is the one in force
+        // and each reply is measured against it, not refused as older than the built-in one.
+        const int cachedRevision = assetCatalog().revision() + 1;
+        CatalogJson document = catalogWithRevision(cachedRevision);
         FakeReply reply = catalogReply(document);
         if (kind == u"lower") {
-            reply = catalogReply(catalogWithRevision(1));
+            reply = catalogReply(catalogWithRevision(cachedRevision - 1));
         } else if (kind == u"changed") {
             document["display_styles"][0]["labels"]["en"] = "Short";
             reply = catalogReply(document);
@@ -172,13 +175,14 @@ private slots:
         } else if (kind == u"deep") {
             reply = FakeReply::text(200,
                                     R"({"meta":{"message":"ok"},"content":{"x":)" + nestedLists() +
-                                        R"(,"catalog_revision":3}})",
+                                        R"(,"catalog_revision":)" +
+                                        QByteArray::number(cachedRevision + 1) + "}}",
                                     "application/json")
                         .withHeader("ETag", "\"r2\"");
         } else if (kind == u"too large") {
             CatalogJson body = CatalogJson::object();
             body["meta"] = {{"message", "ok"}};
-            body["content"] = catalogWithRevision(assetCatalog().revision() + 1);
+            body["content"] = catalogWithRevision(cachedRevision + 1);
             reply = FakeReply::text(200,
                                     QByteArray::fromStdString(body.dump()) +
                                         QByteArray(17 * 1024 * 1024, ' '),
@@ -192,10 +196,11 @@ private slots:
         FakeService service;
         service.on(u"GET"_s, u"/chord-catalog"_s, reply);
         CatalogRegistry r(service.baseUrl().toString());
-        CatalogJson cached = catalogWithRevision(2);
+        CatalogJson cached = catalogWithRevision(cachedRevision);
         r.registry.preferences->setString(r.cacheKey(), cacheEntry(cached, CatalogJson("\"c\"")));
         const QString entryBefore = *r.registry.preferences->getString(r.cacheKey());
         const ChordCatalogSnapshotPtr before = r.snapshot();
+        QCOMPARE(before->catalog.revision(), cachedRevision);
         await(r.notifier().refresh());
 
         QCOMPARE(service.count(u"GET"_s, u"/chord-catalog"_s), 1);
